@@ -189,7 +189,10 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"shadow_select_2", "shadow_select_2", none},
                                          std::tuple{"shadow_select_3", "shadow_select_3", none},
                                          std::tuple{"shadow_select_4", "shadow_select_4", none},
-                                         std::tuple{"shadow_select_5", "shadow_select_5", none}}) {
+                                         std::tuple{"shadow_select_5", "shadow_select_5", none},
+                                         std::tuple{"draw_point_copy_1", "draw_point_copy_1", none},
+                                         std::tuple{"draw_point_mirror_1", "draw_point_mirror_1", none},
+                                         std::tuple{"draw_point_overlap_test_1", "draw_point_overlap_test_1", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -32,6 +32,8 @@ FOLDER_TITLE = "てんつなぎ"
 CATEGORY = "かたち"
 TEMPLATES = ROOT / "Resources/Work/Common/DrawPoint"
 STAGES = ROOT / "Resources/DrawPoint"
+# Stage files from this number on are the dot tests' (scripts/comprehension-tests/draw-point.py).
+TEST_STAGES_FROM = 501
 
 COPY_WORK = ("draw_point_1", "みほんと\nおなじ  かたち", "てんと  てんを  つないで  みほんと  おなじ  かたちを  かこう", 1)
 COPY_TITLE = "てんと  てんを  つないで\n<style=em>みほんと  おなじ  かたち</style>を  つくってね"
@@ -202,9 +204,12 @@ def task_rows(missions):
 
 
 def write_stages(all_stages):
+    if max(all_stages) >= TEST_STAGES_FROM:
+        raise SystemExit(f"stage {max(all_stages)} reaches the dot tests' numbers ({TEST_STAGES_FROM} on)")
     STAGES.mkdir(parents=True, exist_ok=True)
     for old in STAGES.glob("*.bytes"):
-        old.unlink()
+        if not old.stem.isdigit() or int(old.stem) < TEST_STAGES_FROM:
+            old.unlink()
     for stage_id, data in all_stages.items():
         text = json.dumps(data, ensure_ascii=False, separators=(",", ":")).encode("utf-8")
         (STAGES / f"{stage_id:03d}.bytes").write_bytes(gzip.compress(text, compresslevel=9, mtime=0))

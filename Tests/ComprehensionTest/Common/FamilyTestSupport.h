@@ -1,6 +1,6 @@
 #pragma once
-// What the test families' own tests share: the shipped resources read as files, a scene host that keeps
-// the title and the answers, the question bundles started, and a canvas for result cells and dialogs.
+// What the test families' own tests share: the shipped resources read as files, scene hosts that keep
+// the title and the answers, a touch camera, the question bundles started, and a canvas for result cells and dialogs.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,6 +17,10 @@
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleManager.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleSetting.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetLoaderHooks.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/UI/EventSystem.h"
+#include "Platform/UI/Physics2DRaycaster.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
@@ -79,6 +83,43 @@ public:
     std::string titleText;
     std::vector<std::string> titleVoices;
 };
+
+// The test scene of a question drawn in the world: the main camera, no voices; the title and the
+// answers kept, each result as Result (nullptr when of another type), and whether taps were blocked.
+template <class Result>
+class RecordingHost final : public IComprehensionTestWorkScene {
+public:
+    bool IsPreview() const override { return false; }
+    Platform::Camera* Camera() const override { return Platform::Camera::main(); }
+    bool IsOpenDialog() const override { return false; }
+    IWorkVoicePlayer* WorkVoicePlayer() const override { return nullptr; }
+    using IComprehensionTestWorkScene::Answer;
+    Platform::Task<> Answer(ComprehensionTestAnswerResultType type, ComprehensionTestResultPtr result, std::function<Platform::Task<>()>) override {
+        blockedWhileAnswered = TapBlocker::IsBlock();
+        answers.push_back({type, std::dynamic_pointer_cast<const Result>(result)});
+        co_return;
+    }
+    void SetTitleText(const std::string& title, const std::vector<std::string>& voices) override {
+        titleText = title;
+        titleVoices = voices;
+    }
+    Platform::Task<> OpenChildCloseDialogAsync(const std::string&) override { co_return; }
+    std::vector<std::pair<ComprehensionTestAnswerResultType, std::shared_ptr<const Result>>> answers;
+    bool blockedWhileAnswered = false;
+    std::string titleText;
+    std::vector<std::string> titleVoices;
+};
+
+// An orthographic main camera over the world (height 10.8) that touches reach through 2D colliders.
+inline void AddTouchCamera() {
+    Platform::Node* eye = Platform::Node::Create("Main Camera");
+    eye->SetLocalPosition({0, 0, -10});
+    eye->AddComponent<Platform::Physics2DRaycaster>();
+    Platform::Node::Create("EventSystem")->AddComponent<Platform::EventSystem>();
+    auto* camera = eye->AddComponent<Platform::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5.4f);
+}
 
 struct Board {
     Board() { StartQuestionBundles(engine, owner); }

@@ -165,42 +165,14 @@ TEST(DrawSquareSingleContent, TheShippedLevelPassesTheLoadCheckOfBothTemplatesAn
     EXPECT_EQ(folders, 1);
 }
 
-// The test scene as the controller sees it: no voices; the title and the answers kept.
-class Host final : public IComprehensionTestWorkScene {
-public:
-    bool IsPreview() const override { return false; }
-    Platform::Camera* Camera() const override { return Platform::Camera::main(); }
-    bool IsOpenDialog() const override { return false; }
-    IWorkVoicePlayer* WorkVoicePlayer() const override { return nullptr; }
-    using IComprehensionTestWorkScene::Answer;
-    Platform::Task<> Answer(R type, ComprehensionTestResultPtr result, std::function<Platform::Task<>()>) override {
-        blockedWhileAnswered = TapBlocker::IsBlock();
-        answers.push_back({type, std::dynamic_pointer_cast<const DrawSquareSingleResultData>(result)});
-        co_return;
-    }
-    void SetTitleText(const std::string& title, const std::vector<std::string>& voices) override {
-        titleText = title;
-        titleVoices = voices;
-    }
-    Platform::Task<> OpenChildCloseDialogAsync(const std::string&) override { co_return; }
-    std::vector<std::pair<R, std::shared_ptr<const DrawSquareSingleResultData>>> answers;
-    bool blockedWhileAnswered = false;
-    std::string titleText;
-    std::vector<std::string> titleVoices;
-};
+using Host = ComprehensionTestSupport::RecordingHost<DrawSquareSingleResultData>;
 
 // The shipped question template on the engine, its squares touched through a main camera.
 class DrawSquareSingleController1Test : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(ComprehensionTestSupport::StartQuestionBundles(engine, owner));
-        Platform::Node* eye = Platform::Node::Create("Main Camera");
-        eye->SetLocalPosition({0, 0, -10});
-        eye->AddComponent<Platform::Physics2DRaycaster>();
-        Platform::Node::Create("EventSystem")->AddComponent<Platform::EventSystem>();
-        auto* camera = eye->AddComponent<Platform::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(5.4f);
+        ComprehensionTestSupport::AddTouchCamera();
         Renew();
         ASSERT_NE(controller, nullptr);
     }

@@ -24,6 +24,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingPatternMasters.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointOverlapGrids.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointTask.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointUtils.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Stage/DrawPointLoader.h"
@@ -31,19 +32,6 @@
 namespace MyProject::DrawPoint::DrawPointOverlap1 {
 
 PLATFORM_REGISTER_COMPONENT(DrawPointOverlap1Controller, DrawPointOverlap1Controller);
-
-namespace {
-
-// The grids the screen lays out, as (Width, Height).
-constexpr std::array<std::pair<int, int>, 5> kGrids{{{2, 2}, {2, 3}, {3, 3}, {3, 4}, {4, 4}}};
-
-bool IsLaidOut(const DrawPointStageData& stage) {
-    return std::find(kGrids.begin(), kGrids.end(), std::pair{stage.Width(), stage.Height()}) != kGrids.end();
-}
-
-std::string Size(const DrawPointStageData& stage) { return std::to_string(stage.Width()) + "x" + std::to_string(stage.Height()); }
-
-}  // namespace
 
 void DrawPointOverlap1Controller::Check(const MasterTableObject<WorkTaskPatternMaster>& tasks, const std::string& tasksName,
                                         const MasterTableObject<WorkDrawPointOverlap1PatternMaster>& patterns, const std::string& patternsName) {
@@ -56,19 +44,12 @@ void DrawPointOverlap1Controller::Check(const MasterTableObject<WorkTaskPatternM
     }
     for (const WorkDrawPointOverlap1PatternMaster& pattern : patterns) {
         const std::string where = patternsName + " pattern " + std::to_string(pattern.PatternId()) + ": ";
-        const DrawPointStageData first = DrawPointTask::CheckedStage(pattern.PatternId1(), where);
-        const DrawPointStageData second = DrawPointTask::CheckedStage(pattern.PatternId2(), where);
-        if (!IsLaidOut(first)) throw Platform::InvalidOperationException(where + "a " + Size(first) + " grid the screen has no spacing for");
-        if (first.Width() != second.Width() || first.Height() != second.Height())
-            throw Platform::InvalidOperationException(where + "stages on a " + Size(first) + " and a " + Size(second) + " grid");
+        DrawPointOverlapGrids::CheckedPair(pattern.PatternId1(), pattern.PatternId2(), where);
     }
 }
 
 float DrawPointOverlap1Controller::LayoutSpacing(int width, int height) const {
-    const std::array<float, kGrids.size()> spacings{m_scale_2_2, m_scale_2_3, m_scale_3_3, m_scale_3_4, m_scale_4_4};
-    for (size_t i = 0; i < kGrids.size(); ++i)
-        if (kGrids[i] == std::pair{width, height}) return spacings[i];
-    throw Platform::ArgumentOutOfRangeException("no dot spacing for a " + std::to_string(width) + "x" + std::to_string(height) + " grid");
+    return DrawPointOverlapGrids::Spacing({m_scale_2_2, m_scale_2_3, m_scale_3_3, m_scale_3_4, m_scale_4_4}, width, height);
 }
 
 Platform::Task<> DrawPointOverlap1Controller::SetupAsync(const WorkMixPatternSetupData& given) {

@@ -1,0 +1,32 @@
+#pragma once
+#include "ComprehensionTest/Common/DrawPoint/DrawPointScreens.h"
+#include "ComprehensionTest/Pattern/3.Chie/DrawPointFlip/Scripts/ResultData/DrawPointFlipResultData.h"
+#include "ComprehensionTest/Pattern/3.Chie/DrawPointFlip/Scripts/SetupDataCreator/DrawPointFlipSetupDataCreator1.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/SampleArea.h"
+
+namespace MyProject {
+
+// The model on one side of a centre line, an empty grid on the other shown as its mirror image: the
+// child draws the model reflected at the line. The mirror is the display's alone (the right-hand side
+// turned half a turn about y), so lines are judged against the model in grid points.
+class DrawPointFlipController1 final : public DrawPointControllerBase<DrawPointFlipSetupData1, DrawPointFlipResultData> {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+
+protected:
+    void Feedback(bool isCorrect) override;
+
+private:
+    using Base = DrawPointControllerBase<DrawPointFlipSetupData1, DrawPointFlipResultData>;
+    Platform::Ref<DrawPoint::SampleArea> m_sampleArea;
+    Platform::Ref<Platform::Node> m_drawArea;
+    Platform::Ref<Platform::Node> m_sampleAreaRotate;
+    Platform::Ref<Platform::Node> m_drawAreaRotate;
+    Platform::Ref<DrawPointFlipSetupDataCreator1> m_setupDataCreator;
+    float m_scale = 9.0f;
+
+public:
+    PLATFORM_FIELDS_BASE(DrawPointFlipController1, Base, m_sampleArea, m_drawArea, m_sampleAreaRotate, m_drawAreaRotate, m_setupDataCreator, m_scale)
+};
+
+}  // namespace MyProject
