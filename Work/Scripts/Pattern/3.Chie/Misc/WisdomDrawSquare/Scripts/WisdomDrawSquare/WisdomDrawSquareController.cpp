@@ -50,15 +50,7 @@ std::vector<bool> Answer(const WisdomFallShape1::ShapeData& grid) {
 }  // namespace
 
 std::vector<glm::vec2> WisdomDrawSquareController::GetPositions(int count, int maxColumn, glm::vec2 layoutSpacing) {
-    std::vector<glm::vec2> out;
-    if (count <= 0 || maxColumn <= 0) return out;
-    const int m = std::min(count, maxColumn);
-    const float top = layoutSpacing.y * static_cast<float>((count - 1) / maxColumn) * 0.5f;
-    for (int i = 0; i < count; ++i) {
-        const int column = i % m, row = i / m;
-        out.emplace_back(layoutSpacing.x * (static_cast<float>(m - column) - 0.5f), top - layoutSpacing.y * static_cast<float>(row));
-    }
-    return out;
+    return DrawSquareUtils::MirrorPositions(count, maxColumn, layoutSpacing);
 }
 
 namespace {
