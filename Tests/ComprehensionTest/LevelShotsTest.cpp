@@ -178,7 +178,8 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"number_what_1", "number_what_1", tapCell},
                                          std::tuple{"number_order_4", "number_order_4", tapCell},
                                          std::tuple{"draw_square_flip_1", "draw_square_flip_1", none},
-                                         std::tuple{"draw_square_overlap_1", "draw_square_overlap_1", none}}) {
+                                         std::tuple{"draw_square_overlap_1", "draw_square_overlap_1", none},
+                                         std::tuple{"draw_square_multiple_1", "draw_square_multiple_1", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

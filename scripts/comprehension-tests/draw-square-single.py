@@ -43,6 +43,8 @@ SEED = 5103
 CELL_SPACING = 26
 PANEL_SPACING = 112
 
+# The several-colour level (scripts/comprehension-tests/draw-square-multiple.py) shares the painting folder.
+MULTIPLE_LEVEL = "draw_square_multiple_1"
 FLIP_LEVEL = "draw_square_flip_1"
 FLIP_PATTERNS = "comprehension_test_draw_square_flip_1_pattern"
 FLIP_CONTROLLER = "DrawSquareFlipController1"
@@ -247,7 +249,7 @@ def main():
     work_rows.replace_rows(catalogue, "a", levels, {r["a"] for r in levels})
     work_rows.save(MASTER / "comprehension_test.json", catalogue)
     folders = work_rows.load(MASTER / "comprehension_test_folder.json")
-    folder = {"a": folder_id, "b": folder_name, "c": 2, "d": thumbnail, "e": 1, "f": [r["a"] for r in levels], "g": "chie",
+    folder = {"a": folder_id, "b": folder_name, "c": 2, "d": thumbnail, "e": 1, "f": [r["a"] for r in levels] + [MULTIPLE_LEVEL], "g": "chie",
               "h": folder_voice.split("/", 1)[1], "i": True}
     work_rows.replace_rows(folders, "a", [folder], {folder_id})
     work_rows.save(MASTER / "comprehension_test_folder.json", folders)

@@ -31,6 +31,7 @@
 #include "Platform/UI/Physics2DRaycaster.h"
 #include "Platform/Resources/TemplateAsset.h"
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
+#include "Tests/ComprehensionTest/Common/PaintTestSupport.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/Support/HeardVoice.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/WisdomDrawSquare/WisdomDrawSquareFinders.h"
@@ -192,7 +193,8 @@ std::vector<std::string> StagesOf(DrawSquareSinglePatternKind kind, const std::s
         return {IHasPatternIdMasterExtensionMethods::FindByPatternId(WorkDrawSquare1PatternMaster::LoadTableObject(table)->All(), id)->Stage()};
     if (kind == DrawSquareSinglePatternKind::MIRROR)
         return {IHasPatternIdMasterExtensionMethods::FindByPatternId(WorkDrawSquare3PatternMaster::LoadTableObject(table)->All(), id)->Stage()};
-    const auto* pair = IHasPatternIdMasterExtensionMethods::FindByPatternId(WorkOverlapGrid1PatternMaster::LoadTableObject(table)->All(), id);
+    const auto pairs = WorkOverlapGrid1PatternMaster::LoadTableObject(table);
+    const auto* pair = IHasPatternIdMasterExtensionMethods::FindByPatternId(pairs->All(), id);
     return {pair->Left(), pair->Right()};
 }
 
@@ -221,7 +223,7 @@ TEST(DrawSquareSingleContent, EveryShippedLevelPassesTheLoadCheckOfBothTemplates
         EXPECT_GE(static_cast<int>(row->PatternIds().size()), level->QuestionCount());
         for (int id : row->PatternIds())
             for (const std::string& stage : StagesOf(shipped.kind, shipped.patterns, id)) {
-                EXPECT_NE(stage.find('1'), std::string::npos) << "pattern " << id << " has nothing to paint";
+                EXPECT_NE(stage.find('1'), std::string::npos) << "pattern " << id << " has nothing to paint: " << stage;
                 // A mirror that is its own mirror image would take a copy as right.
                 if (shipped.kind == DrawSquareSinglePatternKind::MIRROR) {
                     const WisdomFallShape1::ShapeData shape(stage);
@@ -242,29 +244,7 @@ TEST(DrawSquareSingleContent, EveryShippedLevelPassesTheLoadCheckOfBothTemplates
     EXPECT_EQ(folderIds.size(), 1u) << "the painting levels share one folder";
 }
 
-// The test scene as the controller sees it: no voices; the title and the answers kept.
-class Host final : public IComprehensionTestWorkScene {
-public:
-    bool IsPreview() const override { return false; }
-    Platform::Camera* Camera() const override { return Platform::Camera::main(); }
-    bool IsOpenDialog() const override { return false; }
-    IWorkVoicePlayer* WorkVoicePlayer() const override { return nullptr; }
-    using IComprehensionTestWorkScene::Answer;
-    Platform::Task<> Answer(R type, ComprehensionTestResultPtr result, std::function<Platform::Task<>()>) override {
-        blockedWhileAnswered = TapBlocker::IsBlock();
-        answers.push_back({type, std::dynamic_pointer_cast<const DrawSquareSingleResultData>(result)});
-        co_return;
-    }
-    void SetTitleText(const std::string& title, const std::vector<std::string>& voices) override {
-        titleText = title;
-        titleVoices = voices;
-    }
-    Platform::Task<> OpenChildCloseDialogAsync(const std::string&) override { co_return; }
-    std::vector<std::pair<R, std::shared_ptr<const DrawSquareSingleResultData>>> answers;
-    bool blockedWhileAnswered = false;
-    std::string titleText;
-    std::vector<std::string> titleVoices;
-};
+using Host = ComprehensionTestSupport::PaintHost<DrawSquareSingleResultData>;
 
 // The shipped question template on the engine, its squares touched through a main camera.
 class DrawSquareSingleController1Test : public ::testing::Test {
@@ -273,13 +253,7 @@ protected:
         : levelId(level), templatePath(std::string("ComprehensionTest/Controller/") + templateName) {}
     void SetUp() override {
         ASSERT_TRUE(ComprehensionTestSupport::StartQuestionBundles(engine, owner));
-        Platform::Node* eye = Platform::Node::Create("Main Camera");
-        eye->SetLocalPosition({0, 0, -10});
-        eye->AddComponent<Platform::Physics2DRaycaster>();
-        Platform::Node::Create("EventSystem")->AddComponent<Platform::EventSystem>();
-        auto* camera = eye->AddComponent<Platform::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(5.4f);
+        ComprehensionTestSupport::MakePaintCamera();
         Renew();
         ASSERT_NE(controller, nullptr);
     }

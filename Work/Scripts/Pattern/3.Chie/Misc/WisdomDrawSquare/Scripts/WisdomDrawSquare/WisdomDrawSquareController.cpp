@@ -55,13 +55,9 @@ std::vector<glm::vec2> WisdomDrawSquareController::GetPositions(int count, int m
 
 namespace {
 
-// The colour rows a palette of colorCount entries (white included) can take.
 std::vector<const WorkWisdomDrawSquare2ColorPatternMaster*> ColorRowsFor(const MasterTableObject<WorkWisdomDrawSquare2ColorPatternMaster>& colors,
                                                                          int colorCount, bool hasWhite) {
-    std::vector<const WorkWisdomDrawSquare2ColorPatternMaster*> out;
-    for (const auto& row : colors)
-        if (row.ColorCount() + 1 == colorCount && (hasWhite || !row.IsUseWhite())) out.push_back(&row);
-    return out;
+    return DrawSquareColorManager::PaletteColorRows(std::span<const WorkWisdomDrawSquare2ColorPatternMaster>(colors.All()), colorCount, hasWhite);
 }
 
 }  // namespace
@@ -183,9 +179,7 @@ void WisdomDrawSquareController::SetupPalette(const WorkMixPatternSetupData& set
     // Which colour an index gets changes from task to task: the row's colours come shuffled.
     const WorkWisdomDrawSquare2ColorPatternMaster* colorRow = UsedPatternMasters::Get(ColorRowsFor(colorRows, colorCount, hasWhite));
     const std::vector<CommonSpriteColorType> types = colorRow->GetColorTypesPrependNone(colorCount);
-    m_colors.clear();
-    for (CommonSpriteColorType type : types)
-        m_colors.push_back(type == CommonSpriteColorType::NONE ? Platform::Color::White() : CommonSpriteColorTypeExtensionMethods::GetColor(type));
+    m_colors = DrawSquareColorManager::PaletteColors(types);
 
     const auto samples = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_paletteSampleSource.Get(), m_positions);
     for (size_t i = 0; i < samples.size(); ++i) samples[i]->Setup(m_colors[static_cast<size_t>(m_answerIndexes[i])]);
