@@ -185,12 +185,12 @@ def overlap_controller():
                "m_patternKind": "OVERLAP"}
     # Each shape hops on its own plate; the answer plays every hop of the model area.
     children = [
-        {"name": "Samples", "position": [-4.6, -0.4, 0], "children": [
-            plate((8.8, 4.6)),
+        {"name": "Samples", "position": [-5.0, -0.4, 0], "children": [
+            plate((8.4, 4.6)),
             {"name": "Left", "position": [-2.1, 0, 0], "components": [HOP]},
             {"name": "Right", "position": [2.1, 0, 0], "components": [HOP]},
             PAINT.sample_source(sample)]},
-        {"name": "Paint", "position": [2.4, -0.4, 0], "scale": [1.2, 1.2, 1], "children": [
+        {"name": "Paint", "position": [2.2, -0.4, 0], "scale": [1.2, 1.2, 1], "children": [
             plate((4.4, 4.4)), {"name": "Grid", "children": [PAINT.copy_square_source("Paint/Grid/SquareSource")]}]},
         decide_button()] + marks()
     return {"name": OVERLAP_CONTROLLER, "components": [component, creator, {"type": "DrawSquareStateComponent"}], "children": children}
