@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <fstream>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -29,6 +30,7 @@
 #include "Tests/ComprehensionTest/Common/PaintTestSupport.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/Support/HeardVoice.h"
+#include "Tests/Support/TempFolder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/WisdomDrawSquare/WisdomDrawSquareFinders.h"
 
 namespace MyProject {
@@ -84,6 +86,48 @@ TEST(DrawSquareMultipleContent, TheShippedLevelPassesTheLoadCheckOfBothTemplates
         EXPECT_EQ(folder.ComprehensionTestFolderId(), "draw_square");
     }
     EXPECT_EQ(folders, 1);
+}
+
+// Beyond the painting grid check, a grid of this level needs a square to paint, an offset for its height and
+// a shipped colour row for its colours; each refusal names the pattern table and row.
+TEST(DrawSquareMultipleContent, AGridWithoutASquareAnOffsetOrAColourRowIsRefused) {
+    TestSupport::TempFolder folder{"myproject-paint-rows"};
+    std::filesystem::create_directories(folder.Path() / "Master");
+    Platform::Resources::AddSearchRoot(folder.Path().string());
+    struct Case {
+        const char* what;
+        const char* stage;
+        std::string fault;  // "" when the grid passes
+    };
+    const Case cases[] = {
+        {"two colours and white", "120\n021\n000", ""},
+        {"three colours and white", "123\n000\n310", ""},
+        {"nothing to paint", "000\n000\n000", "no square to paint"},
+        {"taller than the offsets", "12\n21\n00\n00", "4 rows have no offset"},
+        {"one colour, which no colour row offers", "110\n010\n000", "has no row of 1 colours"},
+        {"a cell past 3", "140\n021\n000", "cell '4' in row 1 is not 0 to 3"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Tables load once per name: each case its own.
+        const std::string levels = "paint_fixture_level_" + std::to_string(n), patterns = "paint_fixture_pattern_" + std::to_string(n++);
+        std::ofstream(folder.Path() / "Master" / (levels + ".json")) << R"({"m_all": [{"a": "x", "b": ["1"]}]})";
+        std::ofstream(folder.Path() / "Master" / (patterns + ".json")) << nlohmann::json{{"m_all", {{{"a", 1}, {"b", c.stage}, {"c", false}}}}}.dump();
+        std::string message;
+        try {
+            DrawSquareMultipleSetupDataCreator1::CheckLevel("Master/" + levels, "Master/" + patterns, "Master/work_wisdom_draw_square_2_color_pattern", "x",
+                                                            {4, PaintStageCheck::ScaleBy::LONGER_SIDE}, 3);
+        } catch (const MasterDataException& e) {
+            message = e.what();
+        }
+        if (c.fault.empty()) {
+            EXPECT_EQ(message, "");
+        } else {
+            EXPECT_NE(message.find("Master/" + patterns + ": pattern 1: "), std::string::npos) << message;
+            EXPECT_NE(message.find(c.fault), std::string::npos) << message;
+        }
+    }
 }
 
 using Host = ComprehensionTestSupport::PaintHost<DrawSquareMultipleResultData>;
