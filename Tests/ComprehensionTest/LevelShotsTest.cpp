@@ -192,7 +192,10 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"shadow_select_5", "shadow_select_5", none},
                                          std::tuple{"draw_point_copy_1", "draw_point_copy_1", none},
                                          std::tuple{"draw_point_mirror_1", "draw_point_mirror_1", none},
-                                         std::tuple{"draw_point_overlap_test_1", "draw_point_overlap_test_1", none}}) {
+                                         std::tuple{"draw_point_overlap_test_1", "draw_point_overlap_test_1", none},
+                                         std::tuple{"draw_square_flip_1", "draw_square_flip_1", none},
+                                         std::tuple{"draw_square_overlap_1", "draw_square_overlap_1", none},
+                                         std::tuple{"draw_square_multiple_1", "draw_square_multiple_1", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""The square-painting copy test: its shapes, level and folder rows, and its templates.
+"""The square-painting tests on one frame: their shapes, level and folder rows, and their templates.
 
-One level: each question shows a model shape of coloured squares beside an empty grid of its size; the
-child paints the same squares and taps decide. The shapes are joined squares drawn from a fixed seed, so a
-rerun writes the same; every grid has a scale in the templates' tables (by height from 3 rows), which the
-level's load check (PaintStageCheck) refuses otherwise."""
+Copy: a model shape of coloured squares beside an empty grid of its size; the child paints the same squares
+and taps decide. Mirror: the model left of a centre line, the child paints its mirror image right of it.
+Overlap: two shapes of one size, the child paints the shape they make laid on each other. The shapes are
+drawn from fixed seeds, so a rerun writes the same; every grid has a scale in the templates' tables (copy by
+height from 3 rows, overlap by width from 2, either side since a pair turns), which the level's load check
+(PaintStageCheck) refuses otherwise."""
 import random
 import sys
 from pathlib import Path
@@ -20,6 +22,8 @@ HEAD = "// Written by scripts/comprehension-tests/draw-square-single.py; edit th
 # The square pieces of the painting works' screens.
 PAINT = work_rows.script_module(ROOT / "scripts/thinking-works/paint-works.py")
 ref, sprite, plate, HOP = PAINT.ref, PAINT.sprite, PAINT.plate, PAINT.HOP
+# The overlap works' pairs of one grid size that share a square.
+OVERLAP = work_rows.script_module(ROOT / "scripts/thinking-works/overlap-works.py")
 
 LEVEL = "draw_square_single_1"
 LEVELS = "comprehension_test_draw_square_single_level"
@@ -38,6 +42,48 @@ SPACING = 1.4375
 SEED = 5103
 CELL_SPACING = 26
 PANEL_SPACING = 112
+
+# The several-colour level (scripts/comprehension-tests/draw-square-multiple.py) shares the painting folder.
+MULTIPLE_LEVEL = "draw_square_multiple_1"
+FLIP_LEVEL = "draw_square_flip_1"
+FLIP_PATTERNS = "comprehension_test_draw_square_flip_1_pattern"
+FLIP_CONTROLLER = "DrawSquareFlipController1"
+FLIP_CELL = "DrawSquareFlipResultCell1"
+FLIP_TITLE_VOICE = "work_header_2/348_work_header_2"
+# (width, height, squares): a shape each, never its own mirror image; the grids are not scaled.
+FLIP_SHAPES = [(2, 3, 3), (2, 3, 4), (3, 3, 4), (3, 3, 5), (3, 3, 5), (3, 3, 6), (3, 4, 5), (3, 4, 6), (3, 4, 6), (3, 4, 7)]
+FLIP_SEED = 5116
+FLIP_CELL_SPACING = 32
+
+OVERLAP_LEVEL = "draw_square_overlap_1"
+OVERLAP_PATTERNS = "comprehension_test_draw_square_overlap_1_pattern"
+OVERLAP_CONTROLLER = "DrawSquareOverlapController1"
+OVERLAP_CELL = "DrawSquareOverlapResultCell1"
+OVERLAP_TITLE_VOICE = "work_header_2/353_work_header_2"
+# Grid sizes of the pairs, each turned by a random quarter turn; scales by width from 2.
+OVERLAP_SIZES = [(3, 3), (4, 3)]
+OVERLAP_SCALES = [0.9, 0.72, 0.56]
+OVERLAP_SPACING = 1.5
+
+
+def flip_shapes():
+    rng = random.Random(FLIP_SEED)
+    rows, seen = [], set()
+    for width, height, squares in FLIP_SHAPES:
+        lines = PAINT.connected_shape(rng, width, height, squares)
+        while "\n".join(lines) in seen or PAINT.mirrored(lines) == lines:
+            lines = PAINT.connected_shape(rng, width, height, squares)
+        seen.add("\n".join(lines))
+        rows.append({"a": len(rows) + 1, "b": "\n".join(lines)})
+    return rows
+
+
+def overlap_pairs():
+    rows = []
+    for width, height in OVERLAP_SIZES:
+        for a, b in OVERLAP.overlap_pairs(width, height):
+            rows.append({"a": len(rows) + 1, "b": OVERLAP.grid_text(a, width), "c": OVERLAP.grid_text(b, width)})
+    return rows
 
 
 def shapes():
@@ -90,6 +136,66 @@ def controller():
     ]}
 
 
+def decide_button():
+    return next(c for c in controller()["children"] if c["name"] == "Decide")
+
+
+def marks():
+    return [c for c in controller()["children"] if c["name"] in ("Mark", "Checkmark")]
+
+
+def flip_controller():
+    board = "Board"
+    component = {"type": CONTROLLER,
+                 "m_sampleArea": ref(board),
+                 "m_sampleColorSquareSource": ref(f"{board}/Rotate/SampleSource", "WisdomDrawSquare1SampleColorSquare"),
+                 "m_mirrorColorSquareSource": ref(f"{board}/Paint/SquareSource", "DrawSquare3ColorSquare"),
+                 "m_rotateBase": ref(f"{board}/Rotate"),
+                 "m_drawSquareStateComponent": ref("", "DrawSquareStateComponent"),
+                 "m_decideButton": ref("Decide", "ButtonEvent"),
+                 "m_setupDataCreator": ref("", "DrawSquareSingleSetupDataCreator1"),
+                 "m_layoutSpacing": SPACING, "m_scales": [], "m_scaleBy": "NONE", "m_layout": "MIRRORED", "m_answerTween": "NONE",
+                 "m_titleText": PAINT.MIRROR_TITLE, "m_titleVoices": [FLIP_TITLE_VOICE + ".ogg"]}
+    creator = {"type": "DrawSquareSingleSetupDataCreator1", "m_masterTable": f"Master/{LEVELS}", "m_patternMasterTable": f"Master/{FLIP_PATTERNS}",
+               "m_patternKind": "MIRROR"}
+    children = [
+        {"name": board, "position": [-0.9, -0.4, 0], "scale": [0.9, 0.9, 1], "children": [
+            plate((12.6, 7.0)),
+            {"name": "Rotate", "children": [PAINT.sample_source(f"{board}/Rotate/SampleSource")]},
+            {"name": "CentreLine", "components": [sprite(PAINT.PANEL, 8, PAINT.CENTRE_LINE, m_drawMode="Sliced", m_size=[0.14, 6.4])]},
+            {"name": "Paint", "children": [PAINT.mirror_square_source(f"{board}/Paint/SquareSource")]}]},
+        decide_button()] + marks()
+    return {"name": FLIP_CONTROLLER, "components": [component, creator, {"type": "DrawSquareStateComponent"}], "children": children}
+
+
+def overlap_controller():
+    sample = "Samples/SampleSource"
+    component = {"type": CONTROLLER,
+                 "m_scaleBases": [ref("Samples/Left"), ref("Samples/Right"), ref("Paint/Grid")],
+                 "m_sampleParents": [ref("Samples/Left"), ref("Samples/Right")],
+                 "m_sampleArea": ref("Samples"),
+                 "m_sampleColorSquareSource": ref(sample, "WisdomDrawSquare1SampleColorSquare"),
+                 "m_colorSquareSource": ref("Paint/Grid/SquareSource", "WisdomDrawSquare1ColorSquare"),
+                 "m_drawSquareStateComponent": ref("", "DrawSquareStateComponent"),
+                 "m_decideButton": ref("Decide", "ButtonEvent"),
+                 "m_setupDataCreator": ref("", "DrawSquareSingleSetupDataCreator1"),
+                 "m_layoutSpacing": OVERLAP_SPACING, "m_scales": OVERLAP_SCALES, "m_scaleBy": "WIDTH", "m_answerTween": "ALL",
+                 "m_titleText": OVERLAP.GRID_TITLE, "m_titleVoices": [OVERLAP_TITLE_VOICE + ".ogg"]}
+    creator = {"type": "DrawSquareSingleSetupDataCreator1", "m_masterTable": f"Master/{LEVELS}", "m_patternMasterTable": f"Master/{OVERLAP_PATTERNS}",
+               "m_patternKind": "OVERLAP"}
+    # Each shape hops on its own plate; the answer plays every hop of the model area.
+    children = [
+        {"name": "Samples", "position": [-5.0, -0.4, 0], "children": [
+            plate((8.4, 4.6)),
+            {"name": "Left", "position": [-2.1, 0, 0], "components": [HOP]},
+            {"name": "Right", "position": [2.1, 0, 0], "components": [HOP]},
+            PAINT.sample_source(sample)]},
+        {"name": "Paint", "position": [2.2, -0.4, 0], "scale": [1.2, 1.2, 1], "children": [
+            plate((4.4, 4.4)), {"name": "Grid", "children": [PAINT.copy_square_source("Paint/Grid/SquareSource")]}]},
+        decide_button()] + marks()
+    return {"name": OVERLAP_CONTROLLER, "components": [component, creator, {"type": "DrawSquareStateComponent"}], "children": children}
+
+
 def ui_square(path):
     size = CELL_SPACING - 2
     return {"name": "Square", "active": False,
@@ -100,16 +206,16 @@ def ui_square(path):
                                                          {"type": "Image", "m_sprite": PAINT.FILL, "m_raycastTarget": False}]}]}
 
 
-def result_cell():
+def result_cell(name=CELL, scales=SCALES, **fields):
     panel = {"name": "Panel", "active": False,
              "components": [{"type": "RectTransform", "m_sizeDelta": [0, 0]},
                             {"type": "DrawSquareSingleResultPanel", "m_sampleColorSquareSource": ref("Panels/Panel/Square", "DrawSquareSingleResultSquare"),
                              "m_layoutPosition": CELL_SPACING}],
              "children": [ui_square("Panels/Panel/Square")]}
-    cell = {"type": CELL, "m_panelSource": ref("Panels/Panel", "DrawSquareSingleResultPanel"), "m_scales": SCALES,
-            "m_panelLayoutSpacing": PANEL_SPACING}
+    cell = {"type": CELL, "m_panelSource": ref("Panels/Panel", "DrawSquareSingleResultPanel"), "m_scales": scales,
+            "m_panelLayoutSpacing": PANEL_SPACING, **fields}
     panels = {"name": "Panels", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -25], "m_sizeDelta": [0, 0]}], "children": [panel]}
-    root = test_templates.result_cell(CELL, cell, [panels])
+    root = test_templates.result_cell(name, cell, [panels])
     # Two grids side by side want a wider cell; no dialog, so the cell takes no tap.
     root["components"][0]["m_sizeDelta"] = [250, 220]
     root["components"] = [c for c in root["components"] if c["type"] != "ButtonEvent"]
@@ -125,22 +231,36 @@ def main():
     rows = shapes()
     work_rows.save(MASTER / f"{PATTERNS}.json", {"source": "written for this project by scripts/comprehension-tests/draw-square-single.py: joined squares",
                                                  "m_all": rows})
+    flips = flip_shapes()
+    work_rows.save(MASTER / f"{FLIP_PATTERNS}.json", {"source": "written for this project by scripts/comprehension-tests/draw-square-single.py: "
+                                                                "joined squares, none its own mirror image", "m_all": flips})
+    pairs = overlap_pairs()
+    work_rows.save(MASTER / f"{OVERLAP_PATTERNS}.json", {"source": "written for this project by scripts/comprehension-tests/draw-square-single.py: "
+                                                                   "the overlap works' pairs of 3 rows and more", "m_all": pairs})
+    ids = lambda table: [str(r["a"]) for r in table]  # noqa: E731
     work_rows.save(MASTER / f"{LEVELS}.json", {"source": "written for this project by scripts/comprehension-tests/draw-square-single.py",
-                                               "m_all": [{"a": LEVEL, "b": [str(r["a"]) for r in rows]}]})
+                                               "m_all": [{"a": LEVEL, "b": ids(rows)}, {"a": FLIP_LEVEL, "b": ids(flips)},
+                                                         {"a": OVERLAP_LEVEL, "b": ids(pairs)}]})
     folder_id, folder_name, thumbnail = FOLDER
     folder_voice = work_rows.header_voice(work_rows.plain(folder_name), folder="comprehension_test_folder", ext="")
     catalogue = work_rows.load(MASTER / "comprehension_test.json")
     level = {"a": LEVEL, "b": "", "c": 2, "d": QUESTIONS, "e": "shape", "f": "chie", "g": CONTROLLER, "h": CELL, "i": 5, "k": True, "l": True}
-    work_rows.replace_rows(catalogue, "a", [level], {LEVEL})
+    levels = [level, dict(level, a=FLIP_LEVEL, g=FLIP_CONTROLLER, h=FLIP_CELL), dict(level, a=OVERLAP_LEVEL, g=OVERLAP_CONTROLLER, h=OVERLAP_CELL)]
+    work_rows.replace_rows(catalogue, "a", levels, {r["a"] for r in levels})
     work_rows.save(MASTER / "comprehension_test.json", catalogue)
     folders = work_rows.load(MASTER / "comprehension_test_folder.json")
-    folder = {"a": folder_id, "b": folder_name, "c": 2, "d": thumbnail, "e": 1, "f": [LEVEL], "g": "chie",
+    folder = {"a": folder_id, "b": folder_name, "c": 2, "d": thumbnail, "e": 1, "f": [r["a"] for r in levels] + [MULTIPLE_LEVEL], "g": "chie",
               "h": folder_voice.split("/", 1)[1], "i": True}
     work_rows.replace_rows(folders, "a", [folder], {folder_id})
     work_rows.save(MASTER / "comprehension_test_folder.json", folders)
 
     work_rows.write_template(TEMPLATES / f"Controller/{CONTROLLER}.template.json", HEAD, controller())
     work_rows.write_template(TEMPLATES / f"ResultCell/{CELL}.template.json", HEAD, result_cell())
+    work_rows.write_template(TEMPLATES / f"Controller/{FLIP_CONTROLLER}.template.json", HEAD, flip_controller())
+    work_rows.write_template(TEMPLATES / f"ResultCell/{FLIP_CELL}.template.json", HEAD,
+                             result_cell(FLIP_CELL, [], m_scaleBy="NONE", m_isMirrored=True, m_squareLayoutSpacing=FLIP_CELL_SPACING))
+    work_rows.write_template(TEMPLATES / f"Controller/{OVERLAP_CONTROLLER}.template.json", HEAD, overlap_controller())
+    work_rows.write_template(TEMPLATES / f"ResultCell/{OVERLAP_CELL}.template.json", HEAD, result_cell(OVERLAP_CELL, OVERLAP_SCALES, m_scaleBy="WIDTH"))
 
 
 if __name__ == "__main__":

@@ -22,7 +22,13 @@ std::vector<std::string> Lines(const std::string& stage) {
 }  // namespace
 
 int ScaleIndex(const WisdomFallShape1::ShapeData& shape, ScaleBy scaleBy) {
-    return scaleBy == ScaleBy::HEIGHT ? shape.Height() - MIN_ROWS : std::max(shape.Width(), shape.Height()) - 2;
+    switch (scaleBy) {
+        case ScaleBy::HEIGHT: return shape.Height() - MIN_ROWS;
+        case ScaleBy::LONGER_SIDE: return std::max(shape.Width(), shape.Height()) - 2;
+        case ScaleBy::WIDTH: return shape.Width() - 2;
+        case ScaleBy::NONE: break;
+    }
+    return -1;
 }
 
 WisdomFallShape1::ShapeData Check(const std::string& stage, const Rule& rule, const std::string& where) {
@@ -37,7 +43,9 @@ WisdomFallShape1::ShapeData Check(const std::string& stage, const Rule& rule, co
             if (c < '0' || c > MAX_CELL) throw MasterDataException(where + "cell '" + std::string(1, c) + "' in row " + std::to_string(r + 1) + " is not 0 to 3");
     }
     WisdomFallShape1::ShapeData shape(stage);
-    const int index = ScaleIndex(shape, rule.scaleBy);
+    if (rule.scaleBy == ScaleBy::NONE) return shape;
+    // A grid scaled by its width may turn: its height can become the width.
+    const int index = ScaleIndex(shape, rule.scaleBy == ScaleBy::WIDTH ? ScaleBy::LONGER_SIDE : rule.scaleBy);
     if (index < 0 || index >= rule.scaleCount)
         throw MasterDataException(where + "a " + std::to_string(shape.Width()) + " x " + std::to_string(shape.Height()) + " grid has no scale (" +
                                   std::to_string(rule.scaleCount) + " scales)");

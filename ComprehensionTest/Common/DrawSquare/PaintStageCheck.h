@@ -6,13 +6,16 @@
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
+#include "Platform/Core/Serialization/Fields.h"
 #include "Work/Scripts/Common/Common/Component/ShapeButton/ShapeData.h"
 
 namespace MyProject::PaintStageCheck {
 
 // The square-painting tests' one check of their grids, run when a question is set up and by the content
-// tests. A grid scales by its height from 3 rows, or by its longer side from 2.
-enum class ScaleBy { HEIGHT, LONGER_SIDE };
+// tests. A grid scales by its height from 3 rows, by its longer side from 2, by its width from 2 (a grid that
+// may turn, so both sides need a scale), or not at all.
+enum class ScaleBy { HEIGHT, LONGER_SIDE, WIDTH, NONE };
+PLATFORM_ENUM_NAMES(ScaleBy, HEIGHT, LONGER_SIDE, WIDTH, NONE)
 
 struct Rule {
     int scaleCount = 0;
@@ -22,7 +25,7 @@ struct Rule {
 constexpr int MIN_ROWS = 3;
 constexpr char MAX_CELL = '3';
 
-// The entry of the scale table a grid takes.
+// The entry of the scale table a grid takes (-1 for NONE).
 int ScaleIndex(const WisdomFallShape1::ShapeData& shape, ScaleBy scaleBy);
 
 // The stage as a grid, or MasterDataException(where + fault): a ragged line, under 3 rows, a cell that is

@@ -14,7 +14,8 @@ namespace MyProject::DrawSquareSingleFinder {
 bool Answer(WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
     auto* controller = task ? task->GetComponent<DrawSquareSingleController1>() : nullptr;
     if (!controller || !controller->DecideButton() || !Platform::Camera::main()) return false;
-    const std::vector<bool> model = WisdomDrawSquareFinders::SampleShape(task);
+    // The grid to paint: the model's shape, its union when it shows two.
+    const std::vector<bool>& model = controller->CorrectList();
     const auto squares = WisdomDrawSquareFinders::PaintSquares(task);
     if (squares.empty() || squares.size() != model.size()) return false;
     bool extra = isRight;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
@@ -78,6 +79,12 @@ TEST(PaintStageCheck, AGridNoQuestionCanBeDrawnOnIsRefusedNamingWhereAndFault) {
         // By the longer side from 2: a 3 x 4 grid takes entry 2.
         {"longer side within", "000\n010\n010\n000", {3, ScaleBy::LONGER_SIDE}, ""},
         {"longer side past", "00000\n01000\n01000", {3, ScaleBy::LONGER_SIDE}, "T: a 5 x 3 grid has no scale (3 scales)"},
+        // By width from 2, but a grid that turns makes its height the width: both sides need a scale.
+        {"width and height within", "0000\n0100\n0100", {3, ScaleBy::WIDTH}, ""},
+        {"height past though width within", "000\n010\n010\n000\n000", {3, ScaleBy::WIDTH}, "T: a 3 x 5 grid has no scale (3 scales)"},
+        // Unscaled grids still need their rows and cells.
+        {"unscaled, any size", "0000000\n0100000\n0100000", {0, ScaleBy::NONE}, ""},
+        {"unscaled, two rows", "010\n111", {0, ScaleBy::NONE}, "T: 2 rows, under 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -86,6 +93,32 @@ TEST(PaintStageCheck, AGridNoQuestionCanBeDrawnOnIsRefusedNamingWhereAndFault) {
     const std::vector<WisdomFallShape1::ShapeData> pair{WisdomFallShape1::ShapeData("010\n111\n000"), WisdomFallShape1::ShapeData("0100\n1110\n0000")};
     EXPECT_EQ(Refusal([&] { PaintStageCheck::CheckSameSize(pair, "T: "); }), "T: grids of 3 x 3 and 4 x 3");
     EXPECT_EQ(Refusal([&] { PaintStageCheck::CheckSameSize(std::span(pair).first(1), "T: "); }), "");
+}
+
+TEST(PaintStageCheck, AnOverlapPairIsRefusedWhenItsShapesDifferInSizeOrEitherBreaksTheGrid) {
+    using Level = ComprehensionTestLevelMaster;
+    using Pair = WorkOverlapGrid1PatternMaster;
+    const std::vector<Pair> pairs{Pair(1, "110\n010\n000", "000\n011\n010"), Pair(2, "110\n010\n000", "1100\n0100\n0000"),
+                                  Pair(3, "110\n010\n000", "000\n014\n010")};
+    struct Case {
+        const char* what;
+        const char* id;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"one size", "1", ""},
+        {"two sizes", "2", "P: pattern 2: grids of 3 x 3 and 4 x 3"},
+        {"a 4 in the second", "3", "P: pattern 3: cell '4' in row 2 is not 0 to 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Level> levels{Level("x", {c.id})};
+        EXPECT_EQ(Refusal([&] {
+                      PaintStageCheck::CheckLevel(std::span<const Level>(levels), "L", std::span<const Pair>(pairs), "P", "x", Rule{3, ScaleBy::WIDTH},
+                                                  [](const Pair& p) { return std::vector<std::string>{p.Left(), p.Right()}; });
+                  }),
+                  c.message);
+    }
 }
 
 TEST(PaintStageCheck, ALevelRowIsCheckedWithEveryPatternItNames) {
@@ -121,48 +154,93 @@ std::vector<float> TemplateScales(const char* path, const char* component) {
     return {};
 }
 
-// The shipped level on its own and the result cell's scale tables, each level row run through the load check,
-// enough shapes for a level without a repeat, the title and the folder spoken.
-TEST(DrawSquareSingleContent, TheShippedLevelPassesTheLoadCheckOfBothTemplatesAndIsSpoken) {
+// Every shipped level of the painting frame: each level row run through the load check with the scales of its
+// controller and of its result cell, enough shapes for a level without a repeat, something to paint in every
+// pattern, the title spoken by its pinned voice, and the levels' one folder spoken with its thumbnail.
+struct ShippedLevel {
+    const char* level;
+    const char* controller;
+    const char* cell;
+    const char* patterns;
+    DrawSquareSinglePatternKind kind;
+    const char* voice;
+};
+const ShippedLevel kShipped[] = {
+    {kLevel, "DrawSquareSingleController1", "DrawSquareSingleResultCell1", kPatterns, DrawSquareSinglePatternKind::COPY, "work_header_2/031_work_header_2.ogg"},
+    {"draw_square_flip_1", "DrawSquareFlipController1", "DrawSquareFlipResultCell1", "Master/comprehension_test_draw_square_flip_1_pattern",
+     DrawSquareSinglePatternKind::MIRROR, "work_header_2/348_work_header_2.ogg"},
+    {"draw_square_overlap_1", "DrawSquareOverlapController1", "DrawSquareOverlapResultCell1", "Master/comprehension_test_draw_square_overlap_1_pattern",
+     DrawSquareSinglePatternKind::OVERLAP, "work_header_2/353_work_header_2.ogg"},
+};
+
+nlohmann::json TemplateComponent(const std::string& path, const char* component) {
+    const nlohmann::json root = ComprehensionTestSupport::ReadJson(ComprehensionTestSupport::Shipped() / path);
+    for (const auto& c : root.at("components"))
+        if (c.at("type") == component) return c;
+    return nlohmann::json::object();
+}
+
+Rule RuleOf(const nlohmann::json& component) {
+    const auto scales = component.value("m_scales", std::vector<float>{});
+    const std::string by = component.value("m_scaleBy", std::string("HEIGHT"));
+    const ScaleBy scaleBy = by == "NONE" ? ScaleBy::NONE : by == "WIDTH" ? ScaleBy::WIDTH : by == "LONGER_SIDE" ? ScaleBy::LONGER_SIDE : ScaleBy::HEIGHT;
+    return {static_cast<int>(scales.size()), scaleBy};
+}
+
+std::vector<std::string> StagesOf(DrawSquareSinglePatternKind kind, const std::string& table, int id) {
+    if (kind == DrawSquareSinglePatternKind::COPY)
+        return {IHasPatternIdMasterExtensionMethods::FindByPatternId(WorkDrawSquare1PatternMaster::LoadTableObject(table)->All(), id)->Stage()};
+    if (kind == DrawSquareSinglePatternKind::MIRROR)
+        return {IHasPatternIdMasterExtensionMethods::FindByPatternId(WorkDrawSquare3PatternMaster::LoadTableObject(table)->All(), id)->Stage()};
+    const auto pairs = WorkOverlapGrid1PatternMaster::LoadTableObject(table);
+    const auto* pair = IHasPatternIdMasterExtensionMethods::FindByPatternId(pairs->All(), id);
+    return {pair->Left(), pair->Right()};
+}
+
+TEST(DrawSquareSingleContent, EveryShippedLevelPassesTheLoadCheckOfBothTemplatesAndIsSpoken) {
     Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
-    const auto controllerScales = TemplateScales("ComprehensionTest/Controller/DrawSquareSingleController1.template.json", "DrawSquareSingleController1");
-    const auto cellScales = TemplateScales("ComprehensionTest/ResultCell/DrawSquareSingleResultCell1.template.json", "DrawSquareSingleResultCell1");
-    ASSERT_FALSE(controllerScales.empty());
-    ASSERT_FALSE(cellScales.empty());
-    int levels = 0;
-    for (const ComprehensionTestMaster& level : ComprehensionTestMasterTable::All()) {
-        if (level.TemplateName() != "DrawSquareSingleController1") continue;
-        ++levels;
-        SCOPED_TRACE(level.ComprehensionTestId());
-        for (size_t scales : {controllerScales.size(), cellScales.size()})
-            EXPECT_NO_THROW(DrawSquareSingleSetupDataCreator1::CheckLevel(kLevels, kPatterns, level.ComprehensionTestId(),
-                                                                          Rule{static_cast<int>(scales), ScaleBy::HEIGHT}));
+    std::set<std::string> folderIds;
+    for (const ShippedLevel& shipped : kShipped) {
+        SCOPED_TRACE(shipped.level);
+        const nlohmann::json controller =
+            TemplateComponent(std::string("ComprehensionTest/Controller/") + shipped.controller + ".template.json", "DrawSquareSingleController1");
+        const nlohmann::json cell = TemplateComponent(std::string("ComprehensionTest/ResultCell/") + shipped.cell + ".template.json", "DrawSquareSingleResultCell1");
+        ASSERT_FALSE(controller.empty());
+        ASSERT_FALSE(cell.empty());
+        EXPECT_EQ(RuleOf(controller).scaleBy, RuleOf(cell).scaleBy) << "the cell scales its panels as the question its grids";
+        const ComprehensionTestMaster* level = nullptr;
+        for (const ComprehensionTestMaster& row : ComprehensionTestMasterTable::All())
+            if (row.ComprehensionTestId() == shipped.level) level = &row;
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->TemplateName(), shipped.controller);
+        for (const Rule& rule : {RuleOf(controller), RuleOf(cell)})
+            EXPECT_NO_THROW(DrawSquareSingleSetupDataCreator1::CheckLevel(kLevels, shipped.patterns, shipped.kind, shipped.level, rule));
         const auto rows = ComprehensionTestLevelMaster::LoadTableObject(kLevels);
         const auto* row = IHasComprehensionTestIdExtensionMethods::FindByComprehensionTestId(std::span<const ComprehensionTestLevelMaster>(rows->All()),
-                                                                                             level.ComprehensionTestId());
+                                                                                             shipped.level);
         ASSERT_NE(row, nullptr);
-        EXPECT_GE(static_cast<int>(row->PatternIds().size()), level.QuestionCount());
-        const auto patterns = WorkDrawSquare1PatternMaster::LoadTableObject(kPatterns);
-        for (int id : row->PatternIds()) {
-            const std::string stage = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns->All(), id)->Stage();
-            EXPECT_NE(stage.find('1'), std::string::npos) << "pattern " << id << " has nothing to paint";
+        EXPECT_GE(static_cast<int>(row->PatternIds().size()), level->QuestionCount());
+        for (int id : row->PatternIds())
+            for (const std::string& stage : StagesOf(shipped.kind, shipped.patterns, id)) {
+                EXPECT_NE(stage.find('1'), std::string::npos) << "pattern " << id << " has nothing to paint: " << stage;
+                // A mirror that is its own mirror image would take a copy as right.
+                if (shipped.kind == DrawSquareSinglePatternKind::MIRROR) {
+                    const WisdomFallShape1::ShapeData shape(stage);
+                    EXPECT_NE(shape.CreateLineSymmetry(), shape.List()) << "pattern " << id << " is its own mirror image";
+                }
+            }
+        const auto voices = controller.at("m_titleVoices").get<std::vector<std::string>>();
+        ASSERT_EQ(voices, std::vector<std::string>{shipped.voice});
+        EXPECT_EQ(TestSupport::HeardVoice(voices[0]), TestSupport::ShownAsHeard(controller.at("m_titleText").get<std::string>()));
+        for (const ComprehensionTestFolderMaster& folder : ComprehensionTestFolderMasterTable::All()) {
+            const auto& ids = folder.ComprehensionTestIds();
+            if (std::find(ids.begin(), ids.end(), shipped.level) == ids.end()) continue;
+            folderIds.insert(folder.ComprehensionTestFolderId());
+            EXPECT_EQ(TestSupport::HeardVoice(folder.VoiceFileName()), TestSupport::ShownAsHeard(folder.FolderName()));
+            EXPECT_NE(Platform::Resources::Load<Platform::Sprite>(WorkThumbnailImage::ResourcePathOf(folder.ThumbnailSpriteResourcesPath())), nullptr);
         }
     }
-    EXPECT_EQ(levels, 1);
-    const nlohmann::json controller = ComprehensionTestSupport::ReadJson(ComprehensionTestSupport::Shipped() / "ComprehensionTest/Controller/DrawSquareSingleController1.template.json");
-    const auto& component = controller.at("components").at(0);
-    const auto voices = component.at("m_titleVoices").get<std::vector<std::string>>();
-    ASSERT_EQ(voices, std::vector<std::string>{"work_header_2/031_work_header_2.ogg"});
-    EXPECT_EQ(TestSupport::HeardVoice(voices[0]), TestSupport::ShownAsHeard(component.at("m_titleText").get<std::string>()));
-    int folders = 0;
-    for (const ComprehensionTestFolderMaster& folder : ComprehensionTestFolderMasterTable::All()) {
-        const auto& ids = folder.ComprehensionTestIds();
-        if (std::find(ids.begin(), ids.end(), kLevel) == ids.end()) continue;
-        ++folders;
-        EXPECT_EQ(TestSupport::HeardVoice(folder.VoiceFileName()), TestSupport::ShownAsHeard(folder.FolderName()));
-        EXPECT_NE(Platform::Resources::Load<Platform::Sprite>(WorkThumbnailImage::ResourcePathOf(folder.ThumbnailSpriteResourcesPath())), nullptr);
-    }
-    EXPECT_EQ(folders, 1);
+    EXPECT_EQ(folderIds.size(), 1u) << "the painting levels share one folder";
 }
 
 using Host = ComprehensionTestSupport::RecordingHost<DrawSquareSingleResultData>;
@@ -170,6 +248,8 @@ using Host = ComprehensionTestSupport::RecordingHost<DrawSquareSingleResultData>
 // The shipped question template on the engine, its squares touched through a main camera.
 class DrawSquareSingleController1Test : public ::testing::Test {
 protected:
+    explicit DrawSquareSingleController1Test(const char* level = kLevel, const char* templateName = "DrawSquareSingleController1")
+        : levelId(level), templatePath(std::string("ComprehensionTest/Controller/") + templateName) {}
     void SetUp() override {
         ASSERT_TRUE(ComprehensionTestSupport::StartQuestionBundles(engine, owner));
         ComprehensionTestSupport::AddTouchCamera();
@@ -179,7 +259,7 @@ protected:
     // A fresh question screen, as the test scene makes one per question.
     void Renew() {
         if (root) Platform::DestroyImmediate(root);
-        const auto asset = Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/Controller/DrawSquareSingleController1");
+        const auto asset = Platform::Resources::Load<Platform::TemplateAsset>(templatePath);
         root = asset ? Platform::Instantiate(asset->Get()) : nullptr;
         controller = root ? root->GetComponent<DrawSquareSingleController1>() : nullptr;
         engine.Step();
@@ -188,19 +268,19 @@ protected:
 
     ComprehensionTestWorkPatternSetupReturnData SetUpQuestion(int task, ComprehensionTestResultPtr review = nullptr, bool isLeftHanded = false) {
         auto setup = controller->SetupAsync(
-            ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(kLevel, WorkType::CHIE, task, isLeftHanded), &host, std::move(review)));
+            ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::CHIE, task, isLeftHanded), &host, std::move(review)));
         EXPECT_TRUE(engine.RunUntil([&] { return setup.IsCompleted(); }, 200'000));
         engine.Step(2);
         return setup.GetResult();
     }
     std::vector<Platform::Node*> Squares(std::initializer_list<int> indexes) {
         std::vector<Platform::Node*> out;
-        for (int i : indexes) out.push_back(controller->Squares().at(static_cast<size_t>(i))->GetNode());
+        for (int i : indexes) out.push_back(controller->Squares().at(static_cast<size_t>(i)));
         return out;
     }
     void Paint(std::initializer_list<int> indexes) { WisdomDrawSquareFinders::Stroke(engine, Squares(indexes)); }
     void PaintEach(const std::vector<int>& indexes) {
-        for (int i : indexes) WisdomDrawSquareFinders::Stroke(engine, {controller->Squares().at(static_cast<size_t>(i))->GetNode()});
+        for (int i : indexes) WisdomDrawSquareFinders::Stroke(engine, {controller->Squares().at(static_cast<size_t>(i))});
     }
     std::vector<int> Model() const {
         std::vector<int> out;
@@ -220,6 +300,20 @@ protected:
         engine.Step(30);
     }
 
+    // A question of the given grid and model shapes, as a review sets it up.
+    void SetUpReviewed(const DrawSquareSingleSetupData1& data) {
+        SetUpQuestion(1, std::make_shared<const DrawSquareSingleResultData>(ComprehensionTestWorkPatternStatus(levelId, WorkType::CHIE, 1, false),
+                                                                            R::INCORRECT, data, nullptr));
+    }
+    R PaintAndDecide(const std::vector<int>& indexes) {
+        PaintEach(indexes);
+        host.answers.clear();
+        Decide();
+        return host.answers.empty() ? R::NONE : host.answers[0].first;
+    }
+
+    std::string levelId;
+    std::string templatePath;
     Platform::Engine engine;
     Platform::Node* owner = nullptr;
     Host host;
@@ -325,7 +419,7 @@ TEST_F(DrawSquareSingleController1Test, AReviewAsksTheSameShapeInTheSameColourAn
     const WisdomFallShape1::ShapeData shape("0110\n0100\n0100\n0000");
     const Platform::Color color{0.2f, 0.4f, 0.6f, 1.0f};
     const auto review = std::make_shared<const DrawSquareSingleResultData>(ComprehensionTestWorkPatternStatus(kLevel, WorkType::CHIE, 1, false), R::INCORRECT,
-                                                                           DrawSquareSingleSetupData1{shape, color},
+                                                                           DrawSquareSingleSetupData1{shape, color, {}},
                                                                            std::make_shared<const std::vector<bool>>(16, false));
     SetUpQuestion(1, review);
     EXPECT_EQ(controller->SetupData()->m_stageData.List(), shape.List());
@@ -364,7 +458,7 @@ TEST(DrawSquareSingleResultCell1, ShowsTheModelAndThePaintingSideBySideSwappedFo
     for (bool isLeftHanded : {false, true}) {
         SCOPED_TRACE(isLeftHanded ? "left-handed" : "right-handed");
         const auto result = std::make_shared<const DrawSquareSingleResultData>(ComprehensionTestWorkPatternStatus(kLevel, WorkType::CHIE, 2, isLeftHanded),
-                                                                               R::INCORRECT, DrawSquareSingleSetupData1{shape, color},
+                                                                               R::INCORRECT, DrawSquareSingleSetupData1{shape, color, {}},
                                                                                std::make_shared<const std::vector<bool>>(painted));
         Platform::Node* node = screen.Cell("DrawSquareSingleResultCell1", result);
         ASSERT_NE(node, nullptr);
@@ -396,6 +490,222 @@ TEST(DrawSquareSingleResultCell1, ShowsTheModelAndThePaintingSideBySideSwappedFo
         ComprehensionTestAnswerResultType AnswerResultType() const override { return R::CORRECT; }
     };
     EXPECT_THROW(screen.Cell("DrawSquareSingleResultCell1", std::make_shared<const Other>()), Platform::InvalidCastException);
+}
+
+
+std::vector<bool> Ones(const std::vector<int>& cells) {
+    std::vector<bool> out;
+    for (int v : cells) out.push_back(v == 1);
+    return out;
+}
+
+constexpr const char* kFlipLevel = "draw_square_flip_1";
+constexpr const char* kOverlapLevel = "draw_square_overlap_1";
+
+// The mirror level: the same controller on the mirrored layout.
+class DrawSquareFlipTest : public DrawSquareSingleController1Test {
+protected:
+    DrawSquareFlipTest() : DrawSquareSingleController1Test(kFlipLevel, "DrawSquareFlipController1") {}
+    std::vector<Platform::Node*> Samples() const {
+        std::vector<Platform::Node*> out;
+        for (auto* sample : root->GetComponentsInChildren<WisdomDrawSquare1::SampleColorSquare>(false))
+            if (sample->GetNode()->ActiveInHierarchy()) out.push_back(sample->GetNode());
+        return out;
+    }
+};
+
+TEST_F(DrawSquareFlipTest, ThePaintGridStandsMirroredRightOfTheLineSoTheModelsOwnCellsDrawItsMirrorImage) {
+    const WisdomFallShape1::ShapeData shape("110\n010\n010");
+    SetUpReviewed({shape, Platform::Color{0.9f, 0.5f, 0.1f, 1.0f}, {}});
+    const auto samples = Samples();
+    ASSERT_EQ(samples.size(), 9u);
+    ASSERT_EQ(controller->Squares().size(), 9u);
+    const float line = root->Find("Board/CentreLine")->Position().x;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        SCOPED_TRACE(i);
+        const glm::vec3 model = samples[i]->Position(), paint = controller->Squares()[i]->Position();
+        EXPECT_LT(model.x, line);
+        EXPECT_GT(paint.x, line);
+        EXPECT_NEAR(model.x - line, line - paint.x, 1e-4f) << "cell i of both stands mirrored about the line";
+        EXPECT_NEAR(model.y, paint.y, 1e-4f);
+    }
+    // The model reads naturally, column 0 farthest left; the paint grid's column 0 stands farthest right.
+    EXPECT_LT(samples[0]->Position().x, samples[1]->Position().x);
+    EXPECT_GT(controller->Squares()[0]->Position().x, controller->Squares()[1]->Position().x);
+    EXPECT_EQ(WisdomDrawSquareFinders::SampleShape(root), Ones(shape.List()));
+    EXPECT_EQ(controller->CorrectList(), Ones(shape.List()));
+    EXPECT_EQ(host.titleVoices, std::vector<std::string>{"work_header_2/348_work_header_2.ogg"});
+}
+
+TEST_F(DrawSquareFlipTest, OnlyTheMirrorImageIsRightAndACopyOnlyForASymmetricShape) {
+    struct Case {
+        const char* what;
+        const char* stage;
+        bool asCopy;  // paint the squares that look like the model, not its mirror image
+        R expected;
+    };
+    const Case cases[] = {
+        {"the mirror image", "110\n010\n010", false, R::CORRECT},
+        {"a copy of a lopsided shape", "110\n010\n010", true, R::INCORRECT},
+        {"a copy of a symmetric shape", "010\n111\n010", true, R::CORRECT},
+        {"a model along the line", "001\n001\n000", false, R::CORRECT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Renew();
+        const WisdomFallShape1::ShapeData shape(c.stage);
+        SetUpReviewed({shape, Platform::Color{0.2f, 0.6f, 0.9f, 1.0f}, {}});
+        std::vector<int> painted;
+        for (int i = 0; i < shape.Count(); ++i) {
+            const int row = i / shape.Width(), column = i % shape.Width();
+            if (shape.List()[static_cast<size_t>(i)] == 1) painted.push_back(c.asCopy ? row * shape.Width() + (shape.Width() - 1 - column) : i);
+        }
+        if (std::string(c.stage) == "001\n001\n000") {
+            // The model's column next to the line asks for the paint grid's column next to it.
+            const float line = root->Find("Board/CentreLine")->Position().x;
+            float nearest = 1e9f;
+            for (Platform::Node* square : controller->Squares()) nearest = std::min(nearest, square->Position().x - line);
+            for (int i : painted) EXPECT_NEAR(controller->Squares()[static_cast<size_t>(i)]->Position().x - line, nearest, 1e-4f);
+        }
+        EXPECT_EQ(PaintAndDecide(painted), c.expected);
+    }
+}
+
+// The mirror's cell: the model on the left for every child, the painting turned over as it stood right of the line.
+TEST(DrawSquareFlipResultCell1, KeepsTheModelLeftAndTurnsThePaintingOverForEveryChild) {
+    ComprehensionTestSupport::CellScreen screen;
+    const nlohmann::json fields = TemplateComponent("ComprehensionTest/ResultCell/DrawSquareFlipResultCell1.template.json", "DrawSquareSingleResultCell1");
+    const float squareSpacing = fields.at("m_squareLayoutSpacing").get<float>();
+    const WisdomFallShape1::ShapeData shape("110\n010\n010");
+    const std::vector<bool> painted{true, true, false, false, true, false, false, false, false};
+    for (bool isLeftHanded : {false, true}) {
+        SCOPED_TRACE(isLeftHanded ? "left-handed" : "right-handed");
+        const auto result = std::make_shared<const DrawSquareSingleResultData>(ComprehensionTestWorkPatternStatus(kFlipLevel, WorkType::CHIE, 1, isLeftHanded),
+                                                                               R::INCORRECT, DrawSquareSingleSetupData1{shape, Platform::Color{1, 0, 0, 1}, {}},
+                                                                               std::make_shared<const std::vector<bool>>(painted));
+        Platform::Node* node = screen.Cell("DrawSquareFlipResultCell1", result);
+        ASSERT_NE(node, nullptr);
+        auto* cell = node->GetComponent<DrawSquareSingleResultCell1>();
+        ASSERT_EQ(cell->Panels().size(), 2u);
+        EXPECT_EQ(cell->ModelPanel(), cell->Panels()[0]);
+        EXPECT_EQ(cell->AnswerPanel(), cell->Panels()[1]);
+        Platform::Node* left = cell->Panels()[0]->GetNode();
+        Platform::Node* right = cell->Panels()[1]->GetNode();
+        EXPECT_NEAR(right->LocalPosition().x - left->LocalPosition().x, squareSpacing * 3, 1e-3f);
+        EXPECT_NEAR(std::abs(right->LocalEulerAngles().y), 180.0f, 1e-2f);
+        EXPECT_NEAR(left->LocalEulerAngles().y, 0.0f, 1e-2f);
+        EXPECT_FLOAT_EQ(left->LocalScale().x, 1.0f);
+        std::vector<bool> shown;
+        for (auto* square : cell->AnswerPanel()->Squares()) shown.push_back(square->GetNode()->Find("Fill")->ActiveSelf());
+        EXPECT_EQ(shown, painted);
+    }
+}
+
+TEST(DrawSquareOverlap, APairIsTurnedAlikeAndItsUnionPaintsASquareOfBothOnce) {
+    const std::string left = "110\n010\n010\n000", right = "000\n011\n010\n010";
+    struct Case {
+        int turns;
+        int width, height;
+        const char* both;
+    };
+    // Square (1, 1) is in both shapes.
+    const Case cases[] = {
+        {0, 3, 4, "110\n011\n010\n010"},
+        {1, 4, 3, "0001\n1111\n0010"},
+        {2, 3, 4, "010\n010\n110\n011"},
+        {3, 4, 3, "0100\n1111\n1000"},
+    };
+    const Platform::Color color{0.1f, 0.2f, 0.3f, 1.0f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.turns);
+        const DrawSquareSingleSetupData1 data = DrawSquareSingleSetupDataCreator1::Overlap(left, right, c.turns, color);
+        EXPECT_EQ(data.m_stageData.Width(), c.width);
+        EXPECT_EQ(data.m_stageData.Height(), c.height);
+        EXPECT_EQ(data.m_stageData.List(), WisdomFallShape1::ShapeData(c.both).List());
+        ASSERT_EQ(data.m_cellsArray.size(), 2u);
+        for (size_t i = 0; i < data.m_stageData.List().size(); ++i)
+            EXPECT_EQ(data.m_stageData.List()[i], data.m_cellsArray[0][i] == 1 || data.m_cellsArray[1][i] == 1 ? 1 : 0);
+        EXPECT_EQ(data.m_color, color);
+    }
+}
+
+class DrawSquareOverlapTest : public DrawSquareSingleController1Test {
+protected:
+    DrawSquareOverlapTest() : DrawSquareSingleController1Test(kOverlapLevel, "DrawSquareOverlapController1") {}
+};
+
+TEST_F(DrawSquareOverlapTest, BothShapesShowOnTheirPlatesTheGridIsTheirUnionAndScalesByTheTurnedWidth) {
+    const auto data = DrawSquareSingleSetupDataCreator1::Overlap("110\n010\n010\n000", "000\n011\n010\n010", 1, Platform::Color{0.9f, 0.5f, 0.1f, 1.0f});
+    SetUpReviewed(data);
+    EXPECT_EQ(controller->SetupData()->m_cellsArray, data.m_cellsArray) << "a review shows the same shapes, turn and order";
+    EXPECT_EQ(WisdomDrawSquareFinders::SampleShape(root->Find("Samples/Left")), Ones(data.m_cellsArray[0]));
+    EXPECT_EQ(WisdomDrawSquareFinders::SampleShape(root->Find("Samples/Right")), Ones(data.m_cellsArray[1]));
+    EXPECT_EQ(controller->CorrectList(), Ones(data.m_stageData.List()));
+    ASSERT_EQ(controller->Squares().size(), 12u);
+    // Four columns after the turn: the scale of width 4.
+    const float scale = TemplateScales("ComprehensionTest/Controller/DrawSquareOverlapController1.template.json", "DrawSquareSingleController1").at(2);
+    for (const char* base : {"Samples/Left", "Samples/Right", "Paint/Grid"}) EXPECT_FLOAT_EQ(root->Find(base)->LocalScale().x, scale) << base;
+    EXPECT_EQ(host.titleVoices, std::vector<std::string>{"work_header_2/353_work_header_2.ogg"});
+}
+
+TEST_F(DrawSquareOverlapTest, OnlyTheUnionIsRightAndTheAnswerHopsBothShapes) {
+    const auto data = DrawSquareSingleSetupDataCreator1::Overlap("110\n010\n010\n000", "000\n011\n010\n010", 0, Platform::Color{0.9f, 0.5f, 0.1f, 1.0f});
+    auto cellsOf = [](const std::vector<int>& cells) {
+        std::vector<int> out;
+        for (size_t i = 0; i < cells.size(); ++i)
+            if (cells[i] == 1) out.push_back(static_cast<int>(i));
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::vector<int> painted;
+        R expected;
+    };
+    const Case cases[] = {
+        {"the union", cellsOf(data.m_stageData.List()), R::CORRECT},
+        {"the first shape only", cellsOf(data.m_cellsArray[0]), R::INCORRECT},
+        {"the second shape only", cellsOf(data.m_cellsArray[1]), R::INCORRECT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Renew();
+        SetUpReviewed(data);
+        PaintEach(c.painted);
+        // A hop moves a shape, a shake turns it.
+        auto pose = [&](const char* path) {
+            Platform::Node* n = root->Find(path);
+            return std::pair(n->LocalPosition(), n->LocalEulerAngles());
+        };
+        const auto leftAt = pose("Samples/Left"), rightAt = pose("Samples/Right");
+        host.answers.clear();
+        controller->DecideButton()->Click();
+        engine.Step(6);
+        EXPECT_NE(pose("Samples/Left"), leftAt) << "the first shape hops or shakes";
+        EXPECT_NE(pose("Samples/Right"), rightAt) << "the second shape hops or shakes";
+        engine.RunUntil([&] { return !host.answers.empty(); }, 200'000);
+        ASSERT_EQ(host.answers.size(), 1u);
+        EXPECT_EQ(host.answers[0].first, c.expected);
+    }
+}
+
+// The overlap's cell: the union as the model, at the scale of the grid's width, swapped for a left-handed child.
+TEST(DrawSquareOverlapResultCell1, ShowsTheUnionBesideThePaintingAtTheScaleOfItsWidth) {
+    ComprehensionTestSupport::CellScreen screen;
+    const auto data = DrawSquareSingleSetupDataCreator1::Overlap("110\n010\n010\n000", "000\n011\n010\n010", 1, Platform::Color{0.9f, 0.5f, 0.1f, 1.0f});
+    const std::vector<bool> painted(12, false);
+    for (bool isLeftHanded : {false, true}) {
+        SCOPED_TRACE(isLeftHanded ? "left-handed" : "right-handed");
+        const auto result = std::make_shared<const DrawSquareSingleResultData>(
+            ComprehensionTestWorkPatternStatus(kOverlapLevel, WorkType::CHIE, 1, isLeftHanded), R::INCORRECT, data, std::make_shared<const std::vector<bool>>(painted));
+        Platform::Node* node = screen.Cell("DrawSquareOverlapResultCell1", result);
+        ASSERT_NE(node, nullptr);
+        auto* cell = node->GetComponent<DrawSquareSingleResultCell1>();
+        EXPECT_EQ(cell->ModelPanel(), cell->Panels()[isLeftHanded ? 1 : 0]);
+        std::vector<bool> shown;
+        for (auto* square : cell->ModelPanel()->Squares()) shown.push_back(square->GetNode()->Find("Fill")->ActiveSelf());
+        EXPECT_EQ(shown, Ones(data.m_stageData.List()));
+        EXPECT_FLOAT_EQ(cell->Panels()[0]->GetNode()->LocalScale().x, cell->Scales().at(2));
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Component/DrawSquare/ColorSquareExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Component/DrawSquare/DrawSquareUtils.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 
@@ -27,25 +28,48 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> DrawSquareSingleCont
     const WisdomFallShape1::ShapeData& stage = m_setupData->m_stageData;
     const Platform::Color color = m_setupData->m_color;
 
-    const std::vector<glm::vec2> positions = LayoutPositionCalculator::GetPositions(stage.Count(), stage.Width(), m_layoutSpacing);
+    const bool isMirrored = m_layout == DrawSquareSingleLayout::MIRRORED;
+    const std::vector<glm::vec2> positions = isMirrored ? DrawSquareUtils::MirrorPositions(stage.Count(), stage.Width(), glm::vec2(m_layoutSpacing))
+                                                        : LayoutPositionCalculator::GetPositions(stage.Count(), stage.Width(), m_layoutSpacing);
+    std::vector<glm::vec2> modelPositions = positions;
+    if (isMirrored)
+        for (glm::vec2& p : modelPositions) p.x = -p.x;
     *m_selectedList = std::vector<bool>(static_cast<size_t>(stage.Count()), false);
     m_correctList.clear();
     for (int value : stage.List()) m_correctList.push_back(value == 1);
 
-    const float scale = m_scales.at(static_cast<size_t>(PaintStageCheck::ScaleIndex(stage, PaintStageCheck::ScaleBy::HEIGHT)));
-    for (const auto& base : m_scaleBases)
-        if (Platform::Node* node = base.Get()) node->SetLocalScale({scale, scale, node->LocalScale().z});
+    if (m_scaleBy != PaintStageCheck::ScaleBy::NONE) {
+        const float scale = m_scales.at(static_cast<size_t>(PaintStageCheck::ScaleIndex(stage, m_scaleBy)));
+        for (const auto& base : m_scaleBases)
+            if (Platform::Node* node = base.Get()) node->SetLocalScale({scale, scale, node->LocalScale().z});
+    }
 
-    const auto samples = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_sampleColorSquareSource.Get(), positions);
-    for (size_t i = 0; i < samples.size(); ++i) samples[i]->Setup(color, m_correctList[i]);
+    const auto shapes = m_setupData->ModelShapes();
+    for (size_t k = 0; k < shapes.size(); ++k) {
+        Platform::Node* parent = k < m_sampleParents.size() ? m_sampleParents[k].Get() : nullptr;
+        const auto samples = parent ? CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_sampleColorSquareSource.Get(), parent, modelPositions)
+                                    : CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_sampleColorSquareSource.Get(), modelPositions);
+        for (size_t i = 0; i < samples.size(); ++i) {
+            samples[i]->Setup(color, shapes[k][i] == 1);
+            if (Platform::Node* base = m_rotateBase.Get()) samples[i]->GetNode()->SetParent(base, true);
+        }
+    }
 
-    m_squares = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_colorSquareSource.Get(), positions);
     ColorSquareExtensionMethods::Grid grid;
     grid.drawSquareStateComponent = m_drawSquareStateComponent.Get();
     grid.list = std::make_shared<const std::vector<bool>>(m_correctList);
     grid.selectedList = m_selectedList;
     grid.color = color;
-    ColorSquareExtensionMethods::Setup(m_squares, std::move(grid));
+    m_squares.clear();
+    if (m_mirrorColorSquareSource) {
+        const auto squares = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_mirrorColorSquareSource.Get(), positions);
+        for (auto* square : squares) m_squares.push_back(square->GetNode());
+        ColorSquareExtensionMethods::Setup(squares, std::move(grid));
+    } else {
+        const auto squares = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_colorSquareSource.Get(), positions);
+        for (auto* square : squares) m_squares.push_back(square->GetNode());
+        ColorSquareExtensionMethods::Setup(squares, std::move(grid));
+    }
 
     Platform::Ref<DrawSquareSingleController1> self(this);
     if (ButtonEvent* decide = m_decideButton.Get()) decide->SetOnClick([self] {
@@ -70,8 +94,13 @@ Platform::Task<> DrawSquareSingleController1::AnswerAsync() {
     const bool isCorrect = *m_selectedList == m_correctList;
     const ComprehensionTestAnswerResultType type = isCorrect ? ComprehensionTestAnswerResultType::CORRECT : ComprehensionTestAnswerResultType::INCORRECT;
     ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(this, type);
-    if (Platform::Node* area = m_sampleArea.Get())
-        if (auto* tween = area->GetComponentInChildren<TweenSpriteCorrect>(true)) tween->PlayAnswer(isCorrect);
+    if (Platform::Node* area = m_sampleArea.Get()) {
+        if (m_answerTween == DrawSquareSingleAnswerTween::FIRST) {
+            if (auto* tween = area->GetComponentInChildren<TweenSpriteCorrect>(true)) tween->PlayAnswer(isCorrect);
+        } else if (m_answerTween == DrawSquareSingleAnswerTween::ALL) {
+            for (auto* tween : area->GetComponentsInChildren<TweenSpriteCorrect>(true)) tween->PlayAnswer(isCorrect);
+        }
+    }
     if (m_workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*m_workVoicePlayer, isCorrect);
     co_await ComprehensionTestWorkUtils::DelayAnswerAsync(this, isCorrect);
     if (!self) co_return;

@@ -32,15 +32,18 @@ void DrawSquareSingleResultPanel::Setup(const Platform::Color& color, const std:
 Platform::Task<> DrawSquareSingleResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node*) {
     const auto result = CastExtensionMethods::To<DrawSquareSingleResultData>(resultData);
     const WisdomFallShape1::ShapeData& stage = result->SetupData().m_stageData;
-    m_panels = CloneExtensionMethods::Clone(m_panelSource.Get(), 2, m_panelLayoutSpacing);
-    const bool isLeftHanded = result->Status().IsLeftHanded();
-    m_modelPanel = m_panels[isLeftHanded ? 1 : 0];
-    m_answerPanel = m_panels[isLeftHanded ? 0 : 1];
+    m_panels = CloneExtensionMethods::Clone(m_panelSource.Get(), 2, m_isMirrored ? m_squareLayoutSpacing * static_cast<float>(stage.Width()) : m_panelLayoutSpacing);
+    const bool isSwapped = !m_isMirrored && result->Status().IsLeftHanded();
+    m_modelPanel = m_panels[isSwapped ? 1 : 0];
+    m_answerPanel = m_panels[isSwapped ? 0 : 1];
     UIResultCellItemBaseExtensionMethods::SetupResultCellItems(this, *result);
-    const float scale = m_scales.at(static_cast<size_t>(PaintStageCheck::ScaleIndex(stage, PaintStageCheck::ScaleBy::HEIGHT)));
-    for (DrawSquareSingleResultPanel* panel : m_panels) {
-        Platform::Node* node = panel->GetNode();
-        node->SetLocalScale({scale, scale, node->LocalScale().z});
+    if (m_isMirrored) m_answerPanel->GetNode()->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    if (m_scaleBy != PaintStageCheck::ScaleBy::NONE) {
+        const float scale = m_scales.at(static_cast<size_t>(PaintStageCheck::ScaleIndex(stage, m_scaleBy)));
+        for (DrawSquareSingleResultPanel* panel : m_panels) {
+            Platform::Node* node = panel->GetNode();
+            node->SetLocalScale({scale, scale, node->LocalScale().z});
+        }
     }
     std::vector<bool> model;
     for (int value : stage.List()) model.push_back(value == 1);

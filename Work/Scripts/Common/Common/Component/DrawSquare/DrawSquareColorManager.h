@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <span>
 #include <vector>
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Platform/Core/Color.h"
@@ -7,6 +8,7 @@
 namespace MyProject {
 
 class WorkMixPatternSetupData;
+class WorkWisdomDrawSquare2ColorPatternMaster;
 
 // The paint colours of the one-colour grid, one per task in turn.
 class DrawSquareColorManager final {
@@ -20,6 +22,13 @@ public:
     static std::vector<Platform::Color> Colors();
     // Task 1 of every mission yellow, task 2 aqua, and so on.
     static Platform::Color GetColor(const WorkMixPatternSetupData& setupData);
+
+    // The colour rows a palette of colorCount entries (white included) can take; one that uses white only
+    // for a grid with white squares.
+    static std::vector<const WorkWisdomDrawSquare2ColorPatternMaster*> PaletteColorRows(std::span<const WorkWisdomDrawSquare2ColorPatternMaster> rows,
+                                                                                        int colorCount, bool hasWhite);
+    // The colour of each palette entry: white for NONE, else the colour table's.
+    static std::vector<Platform::Color> PaletteColors(const std::vector<CommonSpriteColorType>& types);
 };
 
 }  // namespace MyProject

@@ -1,10 +1,23 @@
 #include "Work/Scripts/Common/Common/Component/DrawSquare/DrawSquareUtils.h"
+#include <algorithm>
 
 namespace MyProject {
 
 namespace {
 const Platform::Color WHITE(1.0f, 1.0f, 1.0f, 1.0f);
 }  // namespace
+
+std::vector<glm::vec2> DrawSquareUtils::MirrorPositions(int count, int maxColumn, glm::vec2 layoutSpacing) {
+    std::vector<glm::vec2> out;
+    if (count <= 0 || maxColumn <= 0) return out;
+    const int m = std::min(count, maxColumn);
+    const float top = layoutSpacing.y * static_cast<float>((count - 1) / maxColumn) * 0.5f;
+    for (int i = 0; i < count; ++i) {
+        const int column = i % m, row = i / m;
+        out.emplace_back(layoutSpacing.x * (static_cast<float>(m - column) - 0.5f), top - layoutSpacing.y * static_cast<float>(row));
+    }
+    return out;
+}
 
 Platform::Task<> DrawSquareUtils::PlayHintAsync(WisdomDrawSquare1::HintSquare* hintSquare, const std::vector<bool>& list,
                                                 const std::vector<bool>& selectedList,

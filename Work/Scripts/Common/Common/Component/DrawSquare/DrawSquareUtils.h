@@ -1,5 +1,6 @@
 #pragma once
 #include <vector>
+#include <glm/vec2.hpp>
 #include "Platform/Core/Color.h"
 #include "Platform/Tasks/Task.h"
 #include "Work/Scripts/Common/Common/Component/DrawSquare/HintSquare.h"
@@ -30,6 +31,11 @@ public:
                                                   const std::vector<int>& selectedList, const std::vector<glm::vec3>& squarePositions,
                                                   const std::vector<Platform::Color>& colors,
                                                   double delay = WisdomDrawSquare1::HintSquare::DEFAULT_DELAY);
+
+    // A grid laid out right of a centre line at x = 0: square i at column i mod m (m = min(count, maxColumn))
+    // counted from the right, all at 0 < x < spacing.x * m, rows centred with row 0 at the top. The model
+    // left of the line takes the same points with x negated, so cell i of both stands mirrored.
+    static std::vector<glm::vec2> MirrorPositions(int count, int maxColumn, glm::vec2 layoutSpacing);
 
     // Hooks of the automatic play: they do nothing.
     template <class... Args>

@@ -50,26 +50,14 @@ std::vector<bool> Answer(const WisdomFallShape1::ShapeData& grid) {
 }  // namespace
 
 std::vector<glm::vec2> WisdomDrawSquareController::GetPositions(int count, int maxColumn, glm::vec2 layoutSpacing) {
-    std::vector<glm::vec2> out;
-    if (count <= 0 || maxColumn <= 0) return out;
-    const int m = std::min(count, maxColumn);
-    const float top = layoutSpacing.y * static_cast<float>((count - 1) / maxColumn) * 0.5f;
-    for (int i = 0; i < count; ++i) {
-        const int column = i % m, row = i / m;
-        out.emplace_back(layoutSpacing.x * (static_cast<float>(m - column) - 0.5f), top - layoutSpacing.y * static_cast<float>(row));
-    }
-    return out;
+    return DrawSquareUtils::MirrorPositions(count, maxColumn, layoutSpacing);
 }
 
 namespace {
 
-// The colour rows a palette of colorCount entries (white included) can take.
 std::vector<const WorkWisdomDrawSquare2ColorPatternMaster*> ColorRowsFor(const MasterTableObject<WorkWisdomDrawSquare2ColorPatternMaster>& colors,
                                                                          int colorCount, bool hasWhite) {
-    std::vector<const WorkWisdomDrawSquare2ColorPatternMaster*> out;
-    for (const auto& row : colors)
-        if (row.ColorCount() + 1 == colorCount && (hasWhite || !row.IsUseWhite())) out.push_back(&row);
-    return out;
+    return DrawSquareColorManager::PaletteColorRows(std::span<const WorkWisdomDrawSquare2ColorPatternMaster>(colors.All()), colorCount, hasWhite);
 }
 
 }  // namespace
@@ -191,9 +179,7 @@ void WisdomDrawSquareController::SetupPalette(const WorkMixPatternSetupData& set
     // Which colour an index gets changes from task to task: the row's colours come shuffled.
     const WorkWisdomDrawSquare2ColorPatternMaster* colorRow = UsedPatternMasters::Get(ColorRowsFor(colorRows, colorCount, hasWhite));
     const std::vector<CommonSpriteColorType> types = colorRow->GetColorTypesPrependNone(colorCount);
-    m_colors.clear();
-    for (CommonSpriteColorType type : types)
-        m_colors.push_back(type == CommonSpriteColorType::NONE ? Platform::Color::White() : CommonSpriteColorTypeExtensionMethods::GetColor(type));
+    m_colors = DrawSquareColorManager::PaletteColors(types);
 
     const auto samples = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_paletteSampleSource.Get(), m_positions);
     for (size_t i = 0; i < samples.size(); ++i) samples[i]->Setup(m_colors[static_cast<size_t>(m_answerIndexes[i])]);
