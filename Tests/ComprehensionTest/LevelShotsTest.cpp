@@ -179,7 +179,9 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"number_order_4", "number_order_4", tapCell},
                                          std::tuple{"number_money_coin_amount_1", "number_money_coin_amount_1", tapCell},
                                          std::tuple{"number_money_coin_amount_2", "number_money_coin_amount_2", none},
-                                         std::tuple{"number_money_coin_amount_5", "number_money_coin_amount_5", tapCell}}) {
+                                         std::tuple{"number_money_coin_amount_5", "number_money_coin_amount_5", tapCell},
+                                         std::tuple{"number_order_5_1", "number_order_5_1", tapCell},
+                                         std::tuple{"number_order_5_2", "number_order_5_2", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
