@@ -99,7 +99,7 @@ def check(rows, sets):
 
 def catalogue_row(level):
     template, cell, _, _ = LEVELS[level]
-    return {"a": level_id(level), "b": "", "c": 0, "d": QUESTIONS, "e": FAMILY, "f": "kazu", "g": template, "h": cell, "i": RESULT_COLUMNS, "k": True,
+    return {"a": level_id(level), "b": "", "c": 1, "d": QUESTIONS, "e": FAMILY, "f": "kazu", "g": template, "h": cell, "i": RESULT_COLUMNS, "k": True,
             "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
             "a10": f"レベル {level}", "a6": f"レベル {level}"}
 

@@ -95,7 +95,7 @@ def catalogue_row(level):
     template, _, cell, _ = LEVELS[level]
     name = str(level).replace("_", "-")
     # The catalogue names a level by the last character of its id unless the row names it.
-    return {"a": level_id(level), "b": f"レベル {name}" if "_" in str(level) else "", "c": 0, "d": QUESTIONS, "e": FAMILY, "f": "kazu", "g": template, "h": cell, "i": RESULT_COLUMNS, "k": True,
+    return {"a": level_id(level), "b": f"レベル {name}" if "_" in str(level) else "", "c": 1, "d": QUESTIONS, "e": FAMILY, "f": "kazu", "g": template, "h": cell, "i": RESULT_COLUMNS, "k": True,
             "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
             "a10": f"レベル {name}", "a6": f"レベル {name}"}
 
