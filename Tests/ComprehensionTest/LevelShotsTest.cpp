@@ -195,7 +195,12 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"draw_point_overlap_test_1", "draw_point_overlap_test_1", none},
                                          std::tuple{"draw_square_flip_1", "draw_square_flip_1", none},
                                          std::tuple{"draw_square_overlap_1", "draw_square_overlap_1", none},
-                                         std::tuple{"draw_square_multiple_1", "draw_square_multiple_1", none}}) {
+                                         std::tuple{"draw_square_multiple_1", "draw_square_multiple_1", none},
+                                         std::tuple{"number_money_coin_amount_1", "number_money_coin_amount_1", tapCell},
+                                         std::tuple{"number_money_coin_amount_2", "number_money_coin_amount_2", none},
+                                         std::tuple{"number_money_coin_amount_5", "number_money_coin_amount_5", tapCell},
+                                         std::tuple{"number_order_5_1", "number_order_5_1", tapCell},
+                                         std::tuple{"number_order_5_2", "number_order_5_2", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -7,6 +7,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import comprehension_templates as ct  # noqa: E402
+import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
 
@@ -26,9 +27,11 @@ MIN_NUMBERS = 5
 LARGEST = 100
 # level: (controller, choices, result cell, keypad)
 LEVELS = {1: ("NumberOrderController1", 3, "NumberOrderResultCell1", False), 2: ("NumberOrderController2", 2, "NumberOrderResultCell2", False),
-          4: ("NumberOrderController4", 2, "NumberOrderResultCell4", False)}
+          4: ("NumberOrderController4", 2, "NumberOrderResultCell4", False), "5_1": ("NumberOrderController5_1", 3, "NumberOrderResultCell1", False),
+          "5_2": ("NumberOrderController5_2", 3, "NumberOrderResultCell1", True)}
 TITLES = {1: ("<style=em>○</style> に  はいる  <style=em>すうじ</style>を  えらんでね", 44),
           2: ("<style=em>じゅんばん</style>が  <style=em>まちがっている</style>\n<style=em>すうじ</style>を  えらんでね", 62),
+          "5_2": ("<style=em>○</style> に  はいる  <style=em>すうじ</style>を  えらんでね", 44),
           4: ("<style=em>すうじ</style>の  <style=em>じゅんばん</style>が\n<style=em>ただしい  もの</style>は  <style=em>どちら</style>  かな", 63)}
 DIALOG = "NumberOrderResultDialog1"
 FOLDER_NAME = "かずの  じゅんばん\nテスト"
@@ -90,9 +93,11 @@ def check(patterns, levels):
 
 def catalogue_row(level):
     template, _, cell, _ = LEVELS[level]
-    return {"a": level_id(level), "b": "", "c": 0, "d": QUESTIONS, "e": FAMILY, "f": "kazu", "g": template, "h": cell, "i": RESULT_COLUMNS, "k": True,
+    name = str(level).replace("_", "-")
+    # The catalogue names a level by the last character of its id unless the row names it.
+    return {"a": level_id(level), "b": f"レベル {name}" if "_" in str(level) else "", "c": 1, "d": QUESTIONS, "e": FAMILY, "f": "kazu", "g": template, "h": cell, "i": RESULT_COLUMNS, "k": True,
             "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
-            "a10": f"レベル {level}", "a6": f"レベル {level}"}
+            "a10": f"レベル {name}", "a6": f"レベル {name}"}
 
 
 def folder_row():
@@ -140,9 +145,15 @@ def controller_template(level):
     root = {"name": name, "components": [], "children": [creator(number)]}
     fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"NumberOrderSetupDataCreator{number}"),
               "m_arrowTransformSource": ref("Arrows/Arrow", "TextMesh"),
-              "m_numberTextLayoutSpacing": SEQUENCE_SPACING, "m_title": {"m_text": TITLES[level][0], "m_voices": [header_voice_path(TITLES[level][1])]}}
+              "m_numberTextLayoutSpacing": SEQUENCE_SPACING}
+    if level in TITLES:
+        fields["m_title"] = {"m_text": TITLES[level][0], "m_voices": [header_voice_path(TITLES[level][1])]}
     if level == 4:
         return sequence_choice_template(root, fields)
+    if level == "5_1":
+        return written_template(root, fields)
+    if level == "5_2":
+        return keypad_template(root, fields)
     if level != 2:
         fields["m_numberTextSource"] = ref("Numbers/Number", "TextMesh")
     if level == 1:
@@ -176,6 +187,44 @@ def sequence_choice_template(root, fields):
         "children": [{"name": "Numbers", "children": [number]}, {"name": "Arrows", "children": [seq_arrow]}] + ct.answer_marks(w / 2 - 0.2, h / 2 - 0.2, 14)}
     # Left of the progress bar at the right edge.
     root["children"].append({"name": "Choices", "position": [-0.9, -0.8, 0], "children": [button]})
+    root["components"].append(fields)
+    return root
+
+
+def written_template(root, fields):
+    """Level 5_1: the sequence left with the ○ over its gap, the sheet to write on right; the title is the write
+    core's own."""
+    # Narrower than the tapped levels' sequence, to leave the sheet its room.
+    fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_numberTextSource": ref("Numbers/Number", "TextMesh"),
+                   "m_circleTextController": ref("", "CircleTextController"), "m_numberTextLayoutSpacing": [1.7, 2.2]})
+    core = ct.write_core()
+    core["position"] = [1.0, 0, 0]
+    core["scale"] = [0.85, 0.85, 1]
+    core["children"] = [c for c in core["children"] if c["name"] not in ("Pictures", "Sentence")]
+    label = number_label(size=7, extra=[{"type": "TweenSpriteCorrect"}, {"type": "TweenScaleOneShot0To1"}, {"type": "SetColorComponent"}])
+    label["components"][0]["m_rectSize"] = [1.6, 1.6]
+    circle = {"name": "Circle", "components": [ct.text_mesh(8, [1.6, 1.6], 9, BLUE, m_text="○"), {"type": "CircleText"}]}
+    root["children"] += [{"name": "Numbers", "position": [-5.2, 0.2, 0], "children": [label, circle]},
+                         {"name": "Arrows", "position": [-5.2, 0.2, 0], "children": [arrow(5)]}, core]
+    root["components"] += [fields, {"type": "CircleTextController", "m_circleText": ref("Numbers/Circle", "CircleText")}]
+    return root
+
+
+def keypad_template(root, fields):
+    """Level 5_2: the sequence left with its gap, the digit boxes over the gap and the keypad right (the keypad and
+    the boxes are the arithmetic tests' shared templates)."""
+    result = "Numbers/Answer/Canvas/Result"
+    fields.update({"m_numberTextSource": ref("Numbers/Number", "TextMesh"), "m_questionText": ref("Numbers/Question", "TextMesh"),
+                   "m_resultNumber": ref(result, "ResultNumber"), "m_numberKeypad": ref("Keypad/Canvas/Keypad", "NumberKeypad"),
+                   "m_numberTextLayoutSpacing": [1.9, 2.4]})
+    label = number_label(size=8, extra=[{"type": "TweenSpriteCorrect"}, {"type": "TweenScaleOneShot0To1"}, {"type": "SetColorComponent"}])
+    question = {"name": "Question", "components": [ct.text_mesh(8, [1.8, 1.8], 9, BLUE, m_text="○"), {"type": "TweenSpriteCorrect"}]}
+    answer = {"name": "Answer", "scale": [0.006, 0.006, 1], "children": [{"template": "Work/Common/NumberAddition/NumberAdditionResultNumber", "name": "Canvas"}]}
+    keypad = {"name": "Keypad", "position": [5.7, -0.6, 0], "scale": [0.0071, 0.0071, 1], "children": [
+        {"template": "Work/Common/NumberAddition/NumberAdditionWorldKeypad", "name": "Canvas",
+         "overrides": [{"path": "Keypad", "component": "NumberKeypad", "fields": {"m_resultNumber": ref(result, "ResultNumber")}}]}]}
+    root["children"] += [{"name": "Numbers", "position": [-3.6, 0.4, 0], "children": [label, question, answer]},
+                         {"name": "Arrows", "position": [-3.6, 0.4, 0], "children": [arrow(6)]}, keypad] + ct.answer_marks(7.6, 3.2, 30)
     root["components"].append(fields)
     return root
 
@@ -239,6 +288,8 @@ def main():
 
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/{LEVELS[level][0]}.template.json", HEAD, controller_template(level))
+    # Levels of one cell share its template.
+    for level in {LEVELS[n][2]: n for n in reversed(list(LEVELS))}.values():
         write_template(TEMPLATES / f"ResultCell/{LEVELS[level][2]}.template.json", HEAD, cell_template(level))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
 

@@ -6,6 +6,8 @@
 #include "ComprehensionTest/Pattern/2.Kazu/NumberOrder/Scripts/Controller/NumberOrderControllers.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
+#include "Tests/ComprehensionTest/Common/WriteFillFinder.h"
+#include "Tests/Support/WorkPlayer/NumberKeypadFinder.h"
 #include "Tests/Work/PlayableLevels.h"
 
 namespace MyProject::NumberOrderFinders {
@@ -58,11 +60,34 @@ WorkPlayerSupport::AnswerFinder TapNumber() {
     return {[](Platform::Node* task) { return NumberChoice(task, true); }, [](Platform::Node* task) { return NumberChoice(task, false); }};
 }
 
+WorkPlayerSupport::AnswerFinder WriteNumber() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        const auto* controller = task ? task->GetComponentInChildren<NumberOrderController5_1>(true) : nullptr;
+        if (!controller || !controller->Question()) return false;
+        const auto& asked = *controller->Question();
+        // A wrong answer writes another candidate.
+        const size_t other = static_cast<size_t>(asked.m_correctIndex == 0 ? 1 : 0);
+        const int written = isRight ? asked.m_correctNumber : asked.m_choiceNumbers.at(other);
+        return WriteFillFinders::WriteAndCheck(player, task, std::to_string(written));
+    };
+    return finder;
+}
+
+WorkPlayerSupport::AnswerFinder TypeNumber() {
+    return WorkPlayerSupport::NumberKeypadFinder([](Platform::Node* task) {
+        const auto* controller = task ? task->GetComponentInChildren<NumberOrderController5_2>(true) : nullptr;
+        return controller && controller->Question() ? controller->Question()->m_correctNumber : -1;
+    });
+}
+
 namespace {
 const LevelAnswerRegistration registrations[]{
     {"NumberOrderController1", &TapNumber},
     {"NumberOrderController2", &TapWrongNumber},
     {"NumberOrderController4", &TapSequence},
+    {"NumberOrderController5_1", &WriteNumber},
+    {"NumberOrderController5_2", &TypeNumber},
 };
 }  // namespace
 

@@ -16,5 +16,9 @@ WorkPlayerSupport::AnswerFinder TapWrongNumber();
 // Level 4: the sequence button showing the stored sequence (right) or the disturbed one (wrong).
 Platform::Node* SequenceChoice(Platform::Node* task, bool isRight);
 WorkPlayerSupport::AnswerFinder TapSequence();
+// Level 5_1: writes the hidden number (right) or another candidate (wrong) and checks it.
+WorkPlayerSupport::AnswerFinder WriteNumber();
+// Level 5_2: types the hidden number (right) or another (wrong) on the keypad.
+WorkPlayerSupport::AnswerFinder TypeNumber();
 
 }  // namespace MyProject::NumberOrderFinders

@@ -14,6 +14,8 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
+#include "ComprehensionTest/Common/Controller/WriteFillTexts.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberOrder/Scripts/Controller/NumberOrderControllers.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberOrder/Scripts/ResultCell/NumberOrderResultCells.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberOrder/Scripts/ResultDialog/NumberOrderResultDialog1.h"
@@ -94,7 +96,10 @@ TEST(NumberOrderTestRows, TheShippedRowsPassTheLoadChecksAndEveryNumberAndTitleI
         EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level->ResultCellTemplatePath()), nullptr);
         // A test shows no sequence twice.
         EXPECT_GE(static_cast<int>(row->PatternIds().size()), level->QuestionCount());
-        const nlohmann::json title = TemplateRoot(level->TemplateName()).value("m_title", nlohmann::json::object());
+        const nlohmann::json root = TemplateRoot(level->TemplateName());
+        // The written level shows the write core's title, which names its candidates.
+        if (root.contains("m_coreController")) continue;
+        const nlohmann::json title = root.value("m_title", nlohmann::json::object());
         EXPECT_FALSE(title.value("m_text", "").empty());
         for (const std::string& voice : title.value("m_voices", std::vector<std::string>{})) EXPECT_TRUE(IsSpoken(voice)) << voice;
     }
@@ -428,6 +433,65 @@ TEST(NumberOrderTestLevels, TwoSequenceButtonsShowTheirSequencesAndOnlyTheStored
     }
 }
 
+TEST(NumberOrderTestLevels, TheWrittenLevelCirclesTheGapAndNamesTheCandidatesInItsTitle) {
+    Board board;
+    const ComprehensionTestMaster* level = LevelWithTemplate("NumberOrderController5_1");
+    ASSERT_NE(level, nullptr);
+    Platform::Node* root = Platform::Instantiate(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath())->Get());
+    auto* controller = root->GetComponent<NumberOrderController5_1>();
+    ASSERT_NE(controller, nullptr);
+    auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1));
+    ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
+    const ComprehensionTestWorkPatternSetupReturnData forced = setup.GetResult();
+    const SetupData1& asked = *controller->Question();
+    std::vector<std::string> candidates;
+    for (const int n : asked.m_choiceNumbers) candidates.push_back(std::to_string(n));
+    EXPECT_EQ(board.host.titleText, WriteFillControllerCore1::DefaultTitleText(candidates)) << "the write core's title naming the candidates";
+    EXPECT_EQ(static_cast<int>(candidates.size()), asked.m_master->ChoiceCount());
+    Platform::TextMesh* hidden = controller->HiddenLabel();
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_EQ(std::string(hidden->text()), std::to_string(asked.m_correctNumber));
+    EXPECT_NE(hidden->GetNode()->GetComponent<HideText>(), nullptr) << "the gap's label follows the writing";
+    Platform::Node* circle = root->Find("Numbers/Circle");
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(circle->LocalPosition(), hidden->GetNode()->LocalPosition()) << "the ○ stands on the gap";
+    EXPECT_GT(PositionOf(*asked.m_patternMaster, asked.m_correctNumber), 0) << "never the first number";
+    const auto right = std::dynamic_pointer_cast<const IChoiceIndexResultData>(forced.ForceCorrectData());
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->ChoiceIndex(), asked.m_correctIndex) << "the stored answer is the index of the written candidate";
+    Platform::DestroyImmediate(root);
+}
+
+TEST(NumberOrderTestLevels, TheKeypadLevelPutsTheDigitBoxesOnTheGapAndStoresTheNumberMinusOne) {
+    Board board;
+    const ComprehensionTestMaster* level = LevelWithTemplate("NumberOrderController5_2");
+    ASSERT_NE(level, nullptr);
+    Platform::Node* root = Platform::Instantiate(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath())->Get());
+    auto* controller = root->GetComponent<NumberOrderController5_2>();
+    ASSERT_NE(controller, nullptr);
+    auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1));
+    ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
+    const ComprehensionTestWorkPatternSetupReturnData forced = setup.GetResult();
+    const SetupData1& asked = *controller->Question();
+    EXPECT_EQ(board.host.titleText, TemplateRoot("NumberOrderController5_2").at("m_title").at("m_text").get<std::string>());
+    Platform::TextMesh* hidden = controller->HiddenLabel();
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FLOAT_EQ(hidden->GetNode()->LocalScale().x, 0.0f) << "the gap shows no number";
+    const glm::vec3 gap = hidden->GetNode()->LocalPosition();
+    EXPECT_EQ(root->Find("Numbers/Question")->LocalPosition(), gap);
+    const glm::vec3 boxes = root->Find("Numbers/Answer")->LocalPosition();
+    EXPECT_FLOAT_EQ(boxes.x, gap.x) << "the digit boxes stand on the gap";
+    EXPECT_FLOAT_EQ(boxes.y, gap.y);
+    auto* display = root->GetComponentInChildren<ResultNumber>(true);
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->Units().size(), std::to_string(asked.m_correctNumber).size()) << "one box per digit";
+    const auto right = std::dynamic_pointer_cast<const IChoiceIndexResultData>(forced.ForceCorrectData());
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->ChoiceIndex(), asked.m_correctNumber - 1);
+    EXPECT_TRUE(asked.m_master->UseKeypad());
+    Platform::DestroyImmediate(root);
+}
+
 // --- result cell and dialog -------------------------------------------------------------------------------
 
 TEST(NumberOrderTestResultCells, TheCellShowsTheAnswerInTheGapAndItsDialogTheWholeSequence) {
@@ -465,6 +529,8 @@ TEST(NumberOrderTestResultCells, TheCellShowsTheAnswerInTheGapAndItsDialogTheWho
         {"the tapped right choice", ChoiceIndexResultDataCreator::Create(status, true, onTap, 1), {"12", "14", "16", "18", "20"}},
         {"a keypad entry is its index plus one", ChoiceIndexResultDataCreator::Create(status, false, onKeys, 16), {"12", "14", "17", "18", "20"}},
         {"an entered 0 shows 0", ChoiceIndexResultDataCreator::Create(status, false, onKeys, -1), {"12", "14", "0", "18", "20"}},
+        {"a written number outside the candidates shows as read",
+         ChoiceIndexResultDataCreator::Create(status, R::INCORRECT, onTap, -1, std::string("17")), {"12", "14", "17", "18", "20"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

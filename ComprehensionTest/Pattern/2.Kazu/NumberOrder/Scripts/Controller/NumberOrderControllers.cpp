@@ -7,6 +7,8 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionHost.h"
+#include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
+#include "ComprehensionTest/Common/Controller/WriteFillTexts.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberOrder/Scripts/Common/NumberOrderSequence.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
@@ -14,6 +16,8 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
+#include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypad.h"
+#include "Work/Scripts/Common/Common/Component/NumberKeypad/ResultNumber.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
@@ -25,6 +29,8 @@ namespace MyProject {
 PLATFORM_REGISTER_COMPONENT(NumberOrderController1, NumberOrderController1);
 PLATFORM_REGISTER_COMPONENT(NumberOrderController2, NumberOrderController2);
 PLATFORM_REGISTER_COMPONENT(NumberOrderController4, NumberOrderController4);
+PLATFORM_REGISTER_COMPONENT(NumberOrderController5_1, NumberOrderController5_1);
+PLATFORM_REGISTER_COMPONENT(NumberOrderController5_2, NumberOrderController5_2);
 
 namespace {
 
@@ -44,6 +50,17 @@ Platform::Task<> SayNumberAsync(const QuestionPtr& question, int number) {
     if (question->workVoicePlayer) co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*question->workVoicePlayer, VoiceUtils::GetVoiceFileName(number), true);
 }
 
+// The sequence laid out with every number shown; the label of the hidden number.
+Platform::TextMesh* LayOutWithGap(const std::string& level, Platform::TextMesh* labelSource, Platform::TextMesh* arrowSource, glm::vec2 spacing,
+                                  const NumberOrder::SetupData1& record) {
+    const int hiddenPosition = NumberOrder::PositionOf(*record.m_patternMaster, record.m_correctNumber);
+    if (hiddenPosition < 0) throw Platform::InvalidOperationException(level + ": the hidden number is not in the sequence");
+    const std::vector<int>& numbers = record.m_patternMaster->Numbers();
+    auto sequence = NumberOrder::LayOutSequence(labelSource, arrowSource, static_cast<int>(numbers.size()), spacing);
+    NumberOrder::ShowNumbers(sequence.labels, numbers);
+    return sequence.labels.at(static_cast<size_t>(hiddenPosition));
+}
+
 }  // namespace
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberOrderController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
@@ -51,12 +68,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberOrderControlle
     const NumberOrder::SetupData1 record = *m_record;
     QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
     if (!m_choiceButtonSource || !m_questionText) throw Platform::NullReferenceException("NumberOrderController1 lacks its choice button or gap mark");
-    const int hiddenPosition = NumberOrder::PositionOf(*record.m_patternMaster, record.m_correctNumber);
-    const std::vector<int>& numbers = record.m_patternMaster->Numbers();
-    auto sequence = NumberOrder::LayOutSequence(m_numberTextSource.Get(), m_arrowTransformSource.Get(), static_cast<int>(numbers.size()), m_numberTextLayoutSpacing);
-    NumberOrder::ShowNumbers(sequence.labels, numbers);
-    if (hiddenPosition < 0) throw Platform::InvalidOperationException("NumberOrderController1: the hidden number is not in the sequence");
-    Platform::TextMesh* hidden = sequence.labels.at(static_cast<size_t>(hiddenPosition));
+    Platform::TextMesh* hidden = LayOutWithGap("NumberOrderController1", m_numberTextSource.Get(), m_arrowTransformSource.Get(), m_numberTextLayoutSpacing, record);
     m_hiddenLabel = Platform::Ref<Platform::TextMesh>(hidden);
     std::vector<ChoiceButtonComponent*> buttons = CloneExtensionMethods::CloneHorizontal(m_choiceButtonSource.Get(), record.m_choiceNumbers);
     for (auto* button : buttons) question->buttons.push_back(button);
@@ -144,6 +156,65 @@ Platform::Task<> NumberOrderController4::AnswerAsync(QuestionPtr question, int i
     ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
     co_await ReportAsync(this, question, isCorrect, index);
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberOrderController5_1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    m_record = CreatorOf(m_setupDataCreator.Get()).Create(setupData);
+    const NumberOrder::SetupData1 record = *m_record;
+    WriteFillControllerCore1* core = m_coreController.Get();
+    CircleTextController* circle = m_circleTextController.Get();
+    if (!core || !circle) throw Platform::NullReferenceException("NumberOrderController5_1 lacks its write core or its circle");
+    Platform::TextMesh* hidden = LayOutWithGap("NumberOrderController5_1", m_numberTextSource.Get(), m_arrowTransformSource.Get(), m_numberTextLayoutSpacing, record);
+    m_hiddenLabel = Platform::Ref<Platform::TextMesh>(hidden);
+    // The hidden label follows the writing: hidden until a number is decided.
+    circle->Setup(hidden);
+    std::vector<std::string> candidates = Texts(record.m_choiceNumbers);
+    WriteFillControllerCore1::SetDefaultTitleText(setupData, candidates);
+    co_return co_await core->SetupAsync(std::move(setupData), record, record.m_correctIndex, std::to_string(record.m_correctNumber), std::move(candidates), false);
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberOrderController5_2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    m_record = CreatorOf(m_setupDataCreator.Get()).Create(setupData);
+    const NumberOrder::SetupData1 record = *m_record;
+    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
+    ResultNumber* display = m_resultNumber.Get();
+    NumberKeypad* keypad = m_numberKeypad.Get();
+    if (!m_questionText || !display || !keypad) throw Platform::NullReferenceException("NumberOrderController5_2 lacks its gap mark, digit boxes or keypad");
+    Platform::TextMesh* hidden = LayOutWithGap("NumberOrderController5_2", m_numberTextSource.Get(), m_arrowTransformSource.Get(), m_numberTextLayoutSpacing, record);
+    m_hiddenLabel = Platform::Ref<Platform::TextMesh>(hidden);
+    const glm::vec3 gap = hidden->GetNode()->LocalPosition();
+    m_questionText->GetNode()->SetLocalPosition(gap);
+    Sorvel::ComponentExtensionMethods::SetLocalScale0(hidden);
+    // The digit boxes sit on a canvas of their own: the node beside the labels moves.
+    Platform::Node* boxes = display->GetNode();
+    while (boxes->Parent() && boxes->Parent() != hidden->GetNode()->Parent()) boxes = boxes->Parent();
+    boxes->SetLocalPosition({gap.x, gap.y, boxes->LocalPosition().z});
+    display->Setup(record.m_correctNumber);
+    if (!question->scene->IsPreview()) {
+        Platform::Ref<NumberOrderController5_2> self(this);
+        keypad->Setup(
+            record.m_correctNumber,
+            [self, question](int number) {
+                if (self) self->AnswerAsync(question, number).Forget();
+            },
+            {}, {}, true);
+    }
+    m_title.Show(*question->scene, {}, {});
+    // The keypad stores the entered number minus one.
+    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctNumber - 1, record.m_choiceNumbers);
+}
+
+Platform::Task<> NumberOrderController5_2::AnswerAsync(QuestionPtr question, int number) {
+    auto block = TapBlocker::Block("NumberOrderController5_2.Answer");
+    const bool isCorrect = number == m_record->m_correctNumber;
+    PlayAnswerSe(question, isCorrect);
+    if (ResultNumber* display = m_resultNumber.Get()) {
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(display, isCorrect);
+        SetColorComponentExtensionMethods::MarkAsRed2AllIf(display, isCorrect);
+    }
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_numberKeypad.Get(), isCorrect);
+    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(this, isCorrect);
+    co_await ReportAsync(this, question, isCorrect, number - 1);
 }
 
 }  // namespace MyProject

@@ -13,6 +13,10 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tasks/Task.h"
 #include "Platform/Text/TextMesh.h"
+#include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
+#include "ComprehensionTest/Common/Controller/WriteFillTexts.h"
+#include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypad.h"
+#include "Work/Scripts/Common/Common/Component/NumberKeypad/ResultNumber.h"
 
 namespace MyProject {
 
@@ -80,6 +84,54 @@ private:
 
 public:
     PLATFORM_FIELDS(NumberOrderController4, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title)
+};
+
+// The sequence with a circled gap; write the missing number by hand among the same candidates as level 1.
+class NumberOrderController5_1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    const std::optional<NumberOrder::SetupData1>& Question() const { return m_record; }
+    Platform::TextMesh* HiddenLabel() const { return m_hiddenLabel.Get(); }
+
+private:
+    Platform::Ref<WriteFillControllerCore1> m_coreController;
+    Platform::Ref<Platform::TextMesh> m_numberTextSource;
+    Platform::Ref<Platform::TextMesh> m_arrowTransformSource;
+    Platform::Ref<CircleTextController> m_circleTextController;
+    Platform::Ref<NumberOrder::SetupDataCreator1> m_setupDataCreator;
+    glm::vec2 m_numberTextLayoutSpacing{0.0f};
+    std::optional<NumberOrder::SetupData1> m_record;
+    Platform::Ref<Platform::TextMesh> m_hiddenLabel;
+
+public:
+    PLATFORM_FIELDS(NumberOrderController5_1, m_coreController, m_numberTextSource, m_arrowTransformSource, m_circleTextController, m_setupDataCreator,
+                    m_numberTextLayoutSpacing)
+};
+
+// The sequence with a gap; type the missing number on the keypad.
+class NumberOrderController5_2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    const std::optional<NumberOrder::SetupData1>& Question() const { return m_record; }
+    Platform::TextMesh* HiddenLabel() const { return m_hiddenLabel.Get(); }
+
+private:
+    Platform::Task<> AnswerAsync(std::shared_ptr<ChoiceQuestionFlow::Question> question, int number);
+
+    Platform::Ref<Platform::TextMesh> m_numberTextSource;
+    Platform::Ref<Platform::TextMesh> m_arrowTransformSource;
+    Platform::Ref<Platform::TextMesh> m_questionText;
+    Platform::Ref<ResultNumber> m_resultNumber;
+    Platform::Ref<NumberKeypad> m_numberKeypad;
+    Platform::Ref<NumberOrder::SetupDataCreator1> m_setupDataCreator;
+    glm::vec2 m_numberTextLayoutSpacing{0.0f};
+    ChoiceQuestionFlow::Title m_title;
+    std::optional<NumberOrder::SetupData1> m_record;
+    Platform::Ref<Platform::TextMesh> m_hiddenLabel;
+
+public:
+    PLATFORM_FIELDS(NumberOrderController5_2, m_numberTextSource, m_arrowTransformSource, m_questionText, m_resultNumber, m_numberKeypad, m_setupDataCreator,
+                    m_numberTextLayoutSpacing, m_title)
 };
 
 }  // namespace MyProject

@@ -56,11 +56,17 @@ Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, 
                                        [hiddenPosition, numbers](ResultDialog1& dialog) { dialog.Open(hiddenPosition, numbers); });
     UIResultCellItemBaseExtensionMethods::SetupResultCellItems(this, *data);
     auto [start, window] = ResultCellUtils::GetCenteredNumbers(numbers, kShown, hiddenPosition);
-    // The keypad stores the entered number minus one, the choice levels the index of the tapped choice.
-    const int answered = record.m_master->UseKeypad() ? data->ChoiceIndex() + 1 : record.m_choiceNumbers.at(static_cast<size_t>(data->ChoiceIndex()));
+    // The keypad stores the entered number minus one, the choice levels the index of the tapped choice, the written
+    // level the index of the candidate read (-1 for a number that is none of them).
+    const bool isKeypad = record.m_master->UseKeypad();
+    const int index = data->ChoiceIndex();
+    const bool isCandidate = index >= 0 && static_cast<size_t>(index) < record.m_choiceNumbers.size();
+    const int answered = isKeypad ? index + 1 : isCandidate ? record.m_choiceNumbers[static_cast<size_t>(index)] : 0;
     const int redAt = hiddenPosition - start;
     window.at(static_cast<size_t>(redAt)) = answered;
     m_numberTexts = ShowWindow(m_numberTextSource.Get(), m_arrowTransformSource.Get(), m_numberTextLayoutSpacing, window, redAt);
+    // A written number outside the candidates shows as it was read.
+    if (!isKeypad && !isCandidate) m_numberTexts.at(static_cast<size_t>(redAt))->SetText(data->ChoiceCharacter());
     co_return;
 }
 

@@ -1,0 +1,60 @@
+// The money-amount levels answered from what the buttons show and the question their screen holds.
+#include "Tests/ComprehensionTest/NumberMoneyCoinAmount/NumberMoneyCoinAmountFinder.h"
+#include <string>
+#include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinAmount/Scripts/Controller/NumberMoneyCoinAmountControllers.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Text/TextMesh.h"
+#include "Tests/Work/PlayableLevels.h"
+
+namespace MyProject::NumberMoneyCoinAmountFinders {
+
+namespace {
+std::string LabelOf(const Platform::Node* node) {
+    const auto* text = node->GetComponentInChildren<Platform::TextMesh>();
+    return text ? std::string(text->text()) : std::string();
+}
+}  // namespace
+
+Platform::Node* AmountChoice(Platform::Node* task, bool isRight) {
+    const auto* controller = task ? task->GetComponentInChildren<NumberMoneyCoinAmountController1>(true) : nullptr;
+    if (!controller || !controller->Question()) return nullptr;
+    const std::string shown = controller->Question()->m_correctPatternMaster->TotalValueWithYen();
+    for (ChoiceButtonComponent* button : task->GetComponentsInChildren<ChoiceButtonComponent>(false))
+        if ((LabelOf(button->GetNode()) == shown) == isRight) return button->GetNode();
+    return nullptr;
+}
+
+Platform::Node* SetChoice(Platform::Node* task, bool isRight) {
+    const NumberMoneyCoinAmountSetLevel* controller = task ? task->GetComponentInChildren<NumberMoneyCoinAmountController2>(true) : nullptr;
+    const bool labelled = !controller;
+    if (!controller) controller = task ? task->GetComponentInChildren<NumberMoneyCoinAmountController5>(true) : nullptr;
+    if (!controller || !controller->Question()) return nullptr;
+    const auto& asked = *controller->Question();
+    const auto& buttons = controller->Buttons();
+    if (buttons.size() != asked.m_choicePatternMasters.size()) return nullptr;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const auto& own = asked.m_choicePatternMasters[i]->TotalValueWithYen();
+        const bool matches = labelled ? LabelOf(buttons[i]->GetNode()) == own : own == asked.m_correctPatternMaster->TotalValueWithYen();
+        if (matches == isRight) return buttons[i]->GetNode();
+    }
+    return nullptr;
+}
+
+WorkPlayerSupport::AnswerFinder TapAmount() {
+    return {[](Platform::Node* task) { return AmountChoice(task, true); }, [](Platform::Node* task) { return AmountChoice(task, false); }};
+}
+
+WorkPlayerSupport::AnswerFinder TapSet() {
+    return {[](Platform::Node* task) { return SetChoice(task, true); }, [](Platform::Node* task) { return SetChoice(task, false); }};
+}
+
+namespace {
+const LevelAnswerRegistration registrations[]{
+    {"NumberMoneyCoinAmountController1", &TapAmount},
+    {"NumberMoneyCoinAmountController2", &TapSet},
+    {"NumberMoneyCoinAmountController5", &TapSet},
+};
+}  // namespace
+
+}  // namespace MyProject::NumberMoneyCoinAmountFinders

@@ -1,0 +1,240 @@
+#!/usr/bin/env python3
+"""The money-amount test: tell what a handful of coins is worth. Writes its question table (each question's choices
+and the money work's mission whose sets it draws from), its levels and folder in the test catalogue, its title and
+folder voices, and its question, result-cell and dialog templates. Every row is checked against the money work's
+sets before anything is written."""
+import importlib.util
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import comprehension_templates as ct  # noqa: E402
+import work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+
+_spec = importlib.util.spec_from_file_location("test_templates", ROOT / "scripts/comprehension-tests/test_templates.py")
+tt = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(tt)
+
+FAMILY = "number_money_coin_amount"
+LEVEL_TABLE = "comprehension_test_number_money_coin_amount_1"
+SET_TABLE = "work_money_coin_select_correct_1"
+CATALOGUE = MASTER / "comprehension_test.json"
+FOLDERS = MASTER / "comprehension_test_folder.json"
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+HEAD = "// Written by scripts/comprehension-tests/number-money-coin-amount.py; edit the script, not this file.\n"
+HEADER = "comprehension_test_header"
+
+QUESTIONS = 5
+RESULT_COLUMNS = 5
+# A set's layout takes at most 3 x 3 places.
+LARGEST_PIECES = 9
+# level: (controller, result cell, choices, the mission of each question in order)
+LEVELS = {1: ("NumberMoneyCoinAmountController1", "NumberMoneyCoinAmountResultCell1", 3, [1, 3, 2, 6, 5]),
+          2: ("NumberMoneyCoinAmountController2", "NumberMoneyCoinAmountResultCell2", 3, [2, 4, 3, 9, 7]),
+          5: ("NumberMoneyCoinAmountController5", "NumberMoneyCoinAmountResultCell3", 2, [4, 1, 6, 8, 10])}
+# (text, pinned voice number, what the voice says); "{word}" is the amount, read by the amount's own voices.
+TITLES = {1: ("<style=em>おかね</style>の  <style=em>きんがく</style>を  えらんでね", 40, None),
+          2: ("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな"),
+          "2two": ("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな"),
+          5: ("<style=em>きんがく</style>が  <style=em>ただしい  おかね</style>は  <style=em>どちら</style>  かな", 41, None)}
+DIALOG = "NumberMoneyCoinAmountResultDialog1"
+FOLDER_NAME = "おかねの  きんがく\nテスト"
+MONEY_VALUES = [1, 5, 10, 50, 100, 500, 1000, 5000, 10000]
+# One picture per kind of money, in the order of MONEY_VALUES.
+MONEY_SPRITES = {"m_sprites": ["coin/1", "coin/5", "coin/10", "coin/50", "coin/100", "coin/500", "Work/Common/MoneyButton/bill_1000",
+                               "Work/Common/MoneyButton/bill_5000", "Work/Common/MoneyButton/bill_10000"]}
+
+INK = ct.INK
+WHITE = ct.WHITE
+ref = ct.ref
+
+
+def level_id(level):
+    return f"{FAMILY}_{level}"
+
+
+def header_voice_path(number):
+    return f"{HEADER}/{number:03d}_{HEADER}.ogg"
+
+
+def title_record(key):
+    text, number, _ = TITLES[key]
+    voices = (["{word}"] if "{word}" in text else []) + [header_voice_path(number)]
+    return {"m_text": text, "m_voices": voices}
+
+
+def title_voice_texts():
+    return {header_voice_path(number)[:-len(".ogg")]: said or work_rows.spoken(text) for text, number, said in TITLES.values()}
+
+
+# --- rows ------------------------------------------------------------------------------------------------
+
+def level_rows():
+    return [{"a": level_id(n), "b": task, "c": choices, "d": mission}
+            for n, (_, _, choices, missions) in LEVELS.items() for task, mission in enumerate(missions, start=1)]
+
+
+def check(rows, sets):
+    """What the load check refuses, before a row is written: a mission without two totals, a set without a coin
+    layout."""
+    by_mission = {}
+    for s in sets:
+        by_mission.setdefault(s["a"], []).append(s)
+    for row in rows:
+        where = f"number-money-coin-amount: {LEVEL_TABLE} row {row['a']} question {row['b']}"
+        mission = by_mission.get(row["d"], [])
+        if len({sum(s["b"]) for s in mission}) < 2:
+            raise SystemExit(f"{where}: mission {row['d']} has fewer than two totals")
+        if row["c"] < 2:
+            raise SystemExit(f"{where}: fewer than two choices")
+        for s in mission:
+            if not s["b"] or len(s["b"]) > LARGEST_PIECES or any(v not in MONEY_VALUES for v in s["b"]):
+                raise SystemExit(f"{where}: a set of mission {row['d']} ({s['b']}) shows nothing, no money or more than {LARGEST_PIECES} pieces")
+    for n, (_, _, _, missions) in LEVELS.items():
+        # A level shows each mission once.
+        if len(set(missions)) != QUESTIONS:
+            raise SystemExit(f"number-money-coin-amount: level {n}: {QUESTIONS} different missions, one a question")
+
+
+def catalogue_row(level):
+    template, cell, _, _ = LEVELS[level]
+    return {"a": level_id(level), "b": "", "c": 1, "d": QUESTIONS, "e": FAMILY, "f": "kazu", "g": template, "h": cell, "i": RESULT_COLUMNS, "k": True,
+            "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
+            "a10": f"レベル {level}", "a6": f"レベル {level}"}
+
+
+def folder_row():
+    voice = work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="").split("/", 1)[1]
+    return {"a": FAMILY, "b": FOLDER_NAME, "c": 0, "d": f"{FAMILY}_test.png", "e": 1, "f": [level_id(n) for n in LEVELS], "g": "kazu", "h": voice,
+            "i": True, "a1": True, "a2": f"work_thumbnail/{FAMILY}_test.png", "a3": FOLDER_NAME.replace("\n", "  "),
+            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+
+
+# --- templates -------------------------------------------------------------------------------------------
+
+def creator():
+    return {"name": "SetupDataCreator", "components": [{"type": "NumberMoneyCoinAmountSetupDataCreator1", "m_masterTable": f"Master/{LEVEL_TABLE}",
+                                                        "m_patternMasterTable": f"Master/{SET_TABLE}"}]}
+
+
+def piece(scale, tween):
+    """One coin of a set, copied at the layout's places."""
+    return {"name": "Piece", "active": False, "scale": [scale, scale, 1],
+            "components": [{"type": "SpriteRenderer", "m_sortingOrder": 12}, {"type": "SetSpriteComponent"}] + ([{"type": "TweenSpriteCorrect"}] if tween else [])}
+
+
+def money_button(level):
+    """A set of coins on one button; level 5 adds the amount label under the coins on a strong face."""
+    labelled = level == 5
+    w, h = (5.0, 6.2) if labelled else (5.0, 5.0)
+    path = "Choices/Choice"
+    face = [0.16, 0.45, 0.78, 1] if labelled else [0.98, 0.93, 0.78, 1]
+    children = [{"name": "Pieces", "position": [0, 0.6 if labelled else 0, 0], "children": [piece(0.8, not labelled)]}]
+    if labelled:
+        # On the face itself: the face's colour picks the label white or dark.
+        children.append({"name": "Amount", "position": [0, -2.2, 0],
+                         "components": [ct.text_mesh(7, [4.6, 1.3], 13, WHITE), {"type": "SetTextComponent"}, {"type": "CharTweenerJump"}]})
+    children += ct.answer_marks(w / 2 - 0.35, h / 2 - 0.35, 30)
+    components = [{"type": "NumberMoneyCoinAmountChoiceButton", "m_pictures": ref(path, "MultipleSpriteChoiceButton"), "m_moneySpriteSetting": MONEY_SPRITES},
+                  {"type": "MultipleSpriteChoiceButton", "m_spriteRendererSource": ref(f"{path}/Pieces/Piece", "SpriteRenderer"), "m_layoutSpacing": 1.45},
+                  {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [w, h], "m_color": face,
+                   "m_sortingOrder": 10},
+                  {"type": "BoxCollider2D", "m_size": [w, h]}, {"type": "ButtonEvent"}, {"type": "SetColorComponent"}]
+    if labelled:
+        components.append({"type": "TweenSpriteCorrect"})
+    return {"name": "Choice", "active": False, "components": components, "children": children}
+
+
+def amount_button():
+    """An amount of the right-hand column: a strong face whose label the colour picks white or dark for."""
+    w, h = 3.8, 1.9
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"},
+                           {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [w, h],
+                            "m_color": [0.16, 0.45, 0.78, 1], "m_sortingOrder": 10},
+                           {"type": "BoxCollider2D", "m_size": [w, h]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}, {"type": "GetSizeComponent"},
+                           {"type": "SetColorComponent"}],
+            "children": [{"name": "Text", "components": [ct.text_mesh(7, [w - 0.3, h - 0.2], 12, WHITE), {"type": "SetTextComponent"},
+                                                          {"type": "CharTweenerJump"}]}] + ct.answer_marks(w / 2 - 0.2, h / 2 - 0.2, 14)}
+
+
+def controller_template(level):
+    name = LEVELS[level][0]
+    if level == 1:
+        plate = {"name": "Plate", "position": [-2.4, -0.4, 0], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [9.4, 7.6], "m_color": [0.98, 0.93, 0.78, 1],
+             "m_sortingOrder": 0}]}
+        money = {"name": "Money", "position": [-2.4, -0.4, 0], "children": [piece(1.4, True)]}
+        return {"name": name, "children": [creator(), plate, money, {"name": "Choices", "position": [5.6, -3.4, 0], "children": [amount_button()]}],
+                "components": [{"type": name, "m_moneyButtonSource": ref("Money/Piece", "SpriteRenderer"),
+                                "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_moneySpriteSetting": MONEY_SPRITES,
+                                "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinAmountSetupDataCreator1"), "m_layoutSpacing": 2.4,
+                                "m_title": title_record(1)}]}
+    fields = {"type": name, "m_choiceButtonSource": ref("Choices/Choice", "NumberMoneyCoinAmountChoiceButton"),
+              "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinAmountSetupDataCreator1"), "m_layoutSpacing": 5.6, "m_title": title_record(level)}
+    if level == 2:
+        fields["m_twoWayTitle"] = title_record("2two")
+    # Left of the progress bar at the right edge.
+    return {"name": name, "children": [creator(), {"name": "Choices", "position": [-0.6, -0.6, 0], "children": [money_button(level)]}], "components": [fields]}
+
+
+def cell_template(level):
+    """The shared picture-over-name cell with the set's coins, three a row, in place of its one picture."""
+    cell = LEVELS[level][1]
+    base = ct.picture_name_cell(cell, cell, DIALOG)
+    base["components"][2] = {"type": cell, "m_spriteImageSource": ref("Pieces/Piece", "Image"), "m_nameText": ref("Name", "Text"),
+                             "m_moneySpriteSetting": MONEY_SPRITES, "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}"}
+    pieces = {"name": "Pieces", "components": [
+        {"type": "RectTransform", "m_anchoredPosition": [0, 15], "m_sizeDelta": [170, 170]},
+        {"type": "GridLayoutGroup", "m_cellSize": [50, 50], "m_spacing": [4, 4], "m_constraint": "FixedColumnCount", "m_constraintCount": 3,
+         "m_childAlignment": "MiddleCenter"}],
+        "children": [{"name": "Piece", "active": False, "components": [
+            {"type": "RectTransform", "m_sizeDelta": [50, 50]}, {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
+            {"type": "SetSpriteComponent"}]}]}
+    base["children"] = [pieces if c["name"] == "Picture" else c for c in base["children"]]
+    return base
+
+
+def dialog_template():
+    group = {"name": "Set", "active": False, "components": [
+        {"type": "RectTransform", "m_sizeDelta": [330, 330]},
+        {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_color": [0.98, 0.93, 0.78, 1], "m_raycastTarget": True},
+        {"type": "ButtonEvent"}],
+        "children": [{"name": "Piece", "active": False, "components": [
+            {"type": "RectTransform", "m_sizeDelta": [80, 80]}, {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
+            {"type": "SetSpriteComponent"}]}]}
+    label = {"name": "Name", "active": False, "components": [
+        {"type": "RectTransform", "m_sizeDelta": [340, 100]},
+        {"type": "Text", "m_fontSize": 64, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": ct.FONT,
+         "m_enableWordWrapping": False},
+        {"type": "CharTweenerJump"}]}
+    component = {"type": DIALOG, "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref("", "ResultDialogComponent"),
+                 "m_choiceButtonSource": ref("Window/Sets/Set", "Image"), "m_nameTextSource": ref("Window/Names/Name", "Text"),
+                 "m_moneySpriteSetting": MONEY_SPRITES, "m_layoutSpacing": 380, "m_pieceSpacing": 90}
+    return tt.result_dialog(DIALOG, component, [
+        {"name": "Sets", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 60], "m_sizeDelta": [0, 0]}], "children": [group]},
+        {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}], "children": [label]}])
+
+
+def main():
+    sets = load(MASTER / f"{SET_TABLE}.json")["m_all"]
+    rows = level_rows()
+    check(rows, sets)
+    save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices and the money work's mission of each money-amount question",
+                                          "m_all": rows})
+    catalogue = load(CATALOGUE)
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in range(1, 6)})
+    save(CATALOGUE, catalogue)
+    folders = load(FOLDERS)
+    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
+    save(FOLDERS, folders)
+    work_rows.add_voices(title_voice_texts(), replace=False)
+    for level in LEVELS:
+        write_template(TEMPLATES / f"Controller/{LEVELS[level][0]}.template.json", HEAD, controller_template(level))
+        write_template(TEMPLATES / f"ResultCell/{LEVELS[level][1]}.template.json", HEAD, cell_template(level))
+    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+
+
+if __name__ == "__main__":
+    main()
