@@ -1,4 +1,5 @@
 #include "ComprehensionTest/Common/SameOrDifferent/SameOrDifferentQuestions.h"
+#include <algorithm>
 #include <map>
 #include <utility>
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
@@ -26,6 +27,22 @@ std::vector<Picture> Pictures(const Pair& pair, int kind, int count) {
 }
 
 int Coin() { return Sorvel::RandomUtils::Range(2); }
+
+std::vector<Picture> Checked(std::vector<Picture> pictures, size_t count, const char* what) {
+    if (pictures.size() != count) throw Platform::InvalidOperationException(std::string("SameOrDifferent: the source gave a wrong number of pictures for ") + what);
+    for (Picture picture : pictures)
+        if (!picture) throw Platform::InvalidOperationException(std::string("SameOrDifferent: the source gave no picture for ") + what);
+    return pictures;
+}
+
+// The main picture and the list's first picture that is not it.
+std::pair<Picture, Picture> MainAndOther(const PictureList& list) {
+    if (!list.main) throw Platform::InvalidOperationException("SameOrDifferent: the source has no main picture");
+    const Picture main = Checked({list.main()}, 1, "the main picture").at(0);
+    for (Picture picture : list.pictures)
+        if (picture != main) return {main, picture};
+    throw Platform::InvalidOperationException("SameOrDifferent: the list has no picture other than the main one");
+}
 
 }  // namespace
 
@@ -87,6 +104,55 @@ SetupData5 Build5(const Pair& pair, std::vector<const CommonLayoutMaster*> layou
     return SetupData5(correctIndex, std::move(groups), std::move(layouts));
 }
 
+SetupData1 BuildFromList1(const PictureList& list) {
+    if (list.pictures.empty()) throw Platform::InvalidOperationException("SameOrDifferent: an empty picture list");
+    const Picture first = Sorvel::EnumerableExtensionMethods::ElementAtRandom(list.pictures);
+    const Picture second = Sorvel::EnumerableExtensionMethods::ElementAtRandom(list.pictures);
+    return SetupData1(first == second ? 0 : 1, nullptr, Checked({first, second}, 2, "level 1"), nullptr);
+}
+
+SetupData1 BuildFromList2(const PictureList& list) {
+    if (!list.sampleChoices) throw Platform::InvalidOperationException("SameOrDifferent: the source has no sample choices");
+    std::vector<Picture> choices = Checked(list.sampleChoices(), 2, "level 2");
+    const int correctIndex = Sorvel::RandomUtils::Range(static_cast<int>(choices.size()));
+    const Picture sample = choices[static_cast<size_t>(correctIndex)];
+    return SetupData1(correctIndex, sample, std::move(choices), nullptr);
+}
+
+SetupData1 BuildFromList3(const PictureList& list) {
+    if (!list.oddOneOut) throw Platform::InvalidOperationException("SameOrDifferent: the source has no odd-one-out pictures");
+    std::vector<Picture> shown = Checked(list.oddOneOut(), 2, "level 3");
+    if (shown[0] == shown[1]) throw Platform::InvalidOperationException("SameOrDifferent: level 3 needs two different pictures");
+    shown.push_back(Sorvel::EnumerableExtensionMethods::ElementAtRandom(shown));
+    Sorvel::EnumerableExtensionMethods::Shuffle(shown);
+    int correctIndex = 0;
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (std::count(shown.begin(), shown.end(), shown[i]) == 1) {
+            correctIndex = static_cast<int>(i);
+            break;
+        }
+    return SetupData1(correctIndex, nullptr, std::move(shown), nullptr);
+}
+
+SetupData1 BuildFromList4(const PictureList& list) {
+    const auto [main, other] = MainAndOther(list);
+    std::vector<Picture> pictures(4, main);
+    const int correctIndex = Coin();
+    if (correctIndex == 1) pictures[static_cast<size_t>(Sorvel::RandomUtils::Range(4))] = other;
+    return SetupData1(correctIndex, nullptr, std::move(pictures), nullptr);
+}
+
+SetupData5 BuildFromList5(const PictureList& list) {
+    const auto [main, other] = MainAndOther(list);
+    const std::vector<Picture> one(3, main);
+    std::vector<Picture> mixed = one;
+    mixed[static_cast<size_t>(Sorvel::RandomUtils::Range(3))] = other;
+    std::vector<std::vector<Picture>> groups{one, mixed};
+    Sorvel::EnumerableExtensionMethods::Shuffle(groups);
+    const int correctIndex = groups[0] == one ? 0 : 1;
+    return SetupData5(correctIndex, std::move(groups), {});
+}
+
 const CommonLayoutMaster* DrawLayout(int count, const ColumnRowData& area, const std::string& levelTable, const std::string& levelId) {
     const CommonLayoutMaster* layout = nullptr;
     std::string why;
@@ -109,35 +175,57 @@ const Source& FindSource(const std::string& name) {
     return found->second;
 }
 
-Pair SetupDataCreator::Draw(const ComprehensionTestWorkPatternSetupData& setupData) const {
+const Source& SetupDataCreator::Found() const {
     const Source& source = FindSource(m_source);
-    if (!source.draw) throw Platform::InvalidOperationException("SameOrDifferent: source \"" + m_source + "\" draws nothing");
-    return source.draw(setupData, m_masterTable, m_patternMasterTable);
+    if (!source.draw && !source.drawList) throw Platform::InvalidOperationException("SameOrDifferent: source \"" + m_source + "\" draws nothing");
+    return source;
+}
+
+Pair SetupDataCreator::Draw(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    return Found().draw(setupData, m_masterTable, m_patternMasterTable);
+}
+
+PictureList SetupDataCreator::DrawList(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    return Found().drawList(setupData, m_masterTable, m_patternMasterTable);
 }
 
 SetupData1 SetupDataCreator::Create1(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (auto review = ChoiceQuestionFlow::Review<SetupData1>(setupData)) return *review;
+    if (Found().drawList) return BuildFromList1(DrawList(setupData));
     return Build1(Draw(setupData));
 }
 
 SetupData1 SetupDataCreator::Create2(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (auto review = ChoiceQuestionFlow::Review<SetupData1>(setupData)) return *review;
+    if (Found().drawList) return BuildFromList2(DrawList(setupData));
     return Build2(Draw(setupData));
 }
 
 SetupData1 SetupDataCreator::Create3(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (auto review = ChoiceQuestionFlow::Review<SetupData1>(setupData)) return *review;
+    if (Found().drawList) return BuildFromList3(DrawList(setupData));
     return Build3(Draw(setupData));
 }
 
 SetupData1 SetupDataCreator::Create4(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (auto review = ChoiceQuestionFlow::Review<SetupData1>(setupData)) return *review;
+    if (Found().drawList) {
+        SetupData1 record = BuildFromList4(DrawList(setupData));
+        record.m_commonLayoutMaster = DrawLayout(4, m_maxColumnRowData.Data(), m_masterTable, setupData.ComprehensionTestId());
+        return record;
+    }
     const Pair pair = Draw(setupData);
     return Build4(pair, DrawLayout(4, m_maxColumnRowData.Data(), m_masterTable, setupData.ComprehensionTestId()));
 }
 
 SetupData5 SetupDataCreator::Create5(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (auto review = ChoiceQuestionFlow::Review<SetupData5>(setupData)) return *review;
+    if (Found().drawList) {
+        SetupData5 record = BuildFromList5(DrawList(setupData));
+        for (int group = 0; group < 2; ++group)
+            record.m_commonLayoutMasters.push_back(DrawLayout(3, m_maxColumnRowData.Data(), m_masterTable, setupData.ComprehensionTestId()));
+        return record;
+    }
     const Pair pair = Draw(setupData);
     std::vector<const CommonLayoutMaster*> layouts;
     for (int group = 0; group < 2; ++group) layouts.push_back(DrawLayout(3, m_maxColumnRowData.Data(), m_masterTable, setupData.ComprehensionTestId()));

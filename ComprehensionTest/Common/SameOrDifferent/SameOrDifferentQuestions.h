@@ -26,6 +26,15 @@ struct Pair {
     std::function<std::vector<Picture>(int kind, int count)> pictures;
 };
 
+// The pictures of one question for a family that sets pictures of one list against each other (an
+// object's pictures, a shadow pair), with the family's own picks from that list.
+struct PictureList {
+    std::vector<Picture> pictures;  // in list order
+    std::function<std::vector<Picture>()> sampleChoices;  // level 2: the two buttons, in order
+    std::function<std::vector<Picture>()> oddOneOut;      // level 3: the two different pictures
+    std::function<Picture()> main;                        // levels 4 and 5: the repeated picture
+};
+
 // Levels 1 to 4: two pictures (1), a sample and two buttons (2), three buttons (3), four pictures on a
 // layout (4). Levels 1 and 4 answer 0 (same) or 1 (different).
 struct SetupData1 {
@@ -60,6 +69,14 @@ SetupData1 Build3(const Pair& pair);
 SetupData1 Build4(const Pair& pair, const CommonLayoutMaster* layout);
 SetupData5 Build5(const Pair& pair, std::vector<const CommonLayoutMaster*> layouts);
 
+// The questions from a picture list: levels 1 to 3 pick at random and leave main alone; levels 4 and 5
+// repeat main's picture and set the list's first other picture against it. Layouts are set by the caller.
+SetupData1 BuildFromList1(const PictureList& list);
+SetupData1 BuildFromList2(const PictureList& list);
+SetupData1 BuildFromList3(const PictureList& list);
+SetupData1 BuildFromList4(const PictureList& list);
+SetupData5 BuildFromList5(const PictureList& list);
+
 // A layout of count pictures within the area, not one of the excluded names; refused naming the level row
 // ("<table> row <row>: no layout of <count> pictures within <columns> x <rows>") when the layout table has none.
 const CommonLayoutMaster* DrawLayout(int count, const ColumnRowData& area, const std::string& levelTable, const std::string& levelId);
@@ -67,8 +84,11 @@ const CommonLayoutMaster* DrawLayout(int count, const ColumnRowData& area, const
 // A family's rules: the pair of one question from the level row of its test id in the level table at a
 // resource path (and the family's pattern table, for a family that has one). The source checks its tables
 // on first use and refuses a row it cannot draw from, naming table, row and fault.
+// A source gives either two kinds (draw) or one picture list (drawList).
 struct Source {
     std::function<Pair(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& masterTable, const std::string& patternMasterTable)> draw;
+    std::function<PictureList(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& masterTable, const std::string& patternMasterTable)>
+        drawList;
 };
 void RegisterSource(const std::string& name, Source source);
 // InvalidOperationException naming the source when none is registered under the name.
@@ -85,7 +105,9 @@ public:
     SetupData5 Create5(const ComprehensionTestWorkPatternSetupData& setupData) const;
 
 private:
+    const Source& Found() const;
     Pair Draw(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    PictureList DrawList(const ComprehensionTestWorkPatternSetupData& setupData) const;
 
     std::string m_source;
     std::string m_masterTable;

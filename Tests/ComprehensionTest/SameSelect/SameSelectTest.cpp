@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <span>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "ComprehensionTest/Pattern/3.Chie/SameSelect/Scripts/SetupData/SameSelectSetupData.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/Image.h"
+#include "Tests/ComprehensionTest/SameOrDifferent/SameOrDifferentDraws.h"
 #include "Tests/ComprehensionTest/SameOrDifferent/SameOrDifferentFinder.h"
 #include "Tests/ComprehensionTest/SameOrDifferent/SameOrDifferentScreen.h"
 
@@ -156,6 +158,51 @@ TEST(SameSelectLevels, EachLevelSetsPicturesOfOnePatternAgainstEachOtherAndRepor
             SameOrDifferentTest::Tap(choices[static_cast<size_t>(tapped)]);
             SameOrDifferentTest::ExpectReported(screen, tapped, right);
         }
+    }
+}
+
+// Levels 1 to 3 pick plainly at random from the pattern's pictures (level 1: two independent draws, so
+// "same" one time in n); levels 4 and 5 repeat the picker's main picture against the list's first other.
+TEST(SameSelectDraws, EachLevelDrawsFromThePatternsPicturesByItsOwnRule) {
+    ComprehensionTestSupport::Board board;
+    std::vector<PatternSpriteMaster> rows;
+    rows.reserve(4);
+    for (int i = 1; i <= 4; ++i) rows.emplace_back(100 + i, 1, "stripe", false, "s", "");
+    const struct {
+        int level;
+        size_t pictures;
+    } cases[] = {{1, 2}, {1, 4}, {2, 2}, {2, 4}, {3, 2}, {3, 4}, {4, 2}, {4, 4}, {5, 2}, {5, 3}};
+    for (const auto& c : cases) {
+        const std::string name = "SameSelectDraws level " + std::to_string(c.level) + " of " + std::to_string(c.pictures);
+        SCOPED_TRACE(name);
+        std::vector<const PatternSpriteMaster*> pattern;
+        for (size_t i = 0; i < c.pictures; ++i) pattern.push_back(&rows[i]);
+        const auto draws = SameOrDifferentTest::DrawMany(c.level, [&] { return PictureListOf(pattern); }, 2000, name);
+        SameOrDifferentTest::ExpectLevelRules(c.level, draws, std::vector<Picture>(pattern.begin(), pattern.end()));
+    }
+}
+
+// The main picture comes from the run's picker: it never repeats from one question to the next, and every
+// picture of the pattern gets its turn (plain random picks would repeat one question in four here).
+TEST(SameSelectDraws, TheMainPictureOfLevelsFourAndFiveComesFromTheRunsPicker) {
+    ComprehensionTestSupport::Board board;
+    std::vector<PatternSpriteMaster> rows;
+    rows.reserve(4);
+    for (int i = 1; i <= 4; ++i) rows.emplace_back(200 + i, 1, "dot", false, "d", "");
+    const std::vector<const PatternSpriteMaster*> pattern{&rows[0], &rows[1], &rows[2], &rows[3]};
+    for (const int level : {4, 5}) {
+        SCOPED_TRACE(level);
+        const auto draws = SameOrDifferentTest::DrawMany(level, [&] { return PictureListOf(pattern); }, 400, "SameSelectDraws picker " + std::to_string(level));
+        std::map<Picture, int> turns;
+        for (size_t i = 0; i < draws.size(); ++i) {
+            ASSERT_EQ(draws[i].mains.size(), 1u);
+            ++turns[draws[i].mains[0]];
+            if (i > 0) {
+                EXPECT_NE(draws[i].mains[0], draws[i - 1].mains[0]) << "question " << i;
+            }
+        }
+        EXPECT_EQ(turns.size(), 4u);
+        for (const auto& [picture, times] : turns) EXPECT_GE(times, 50);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "Platform/Core/Time.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/UI/Image.h"
+#include "Tests/ComprehensionTest/SameOrDifferent/SameOrDifferentDraws.h"
 #include "Tests/ComprehensionTest/SameOrDifferent/SameOrDifferentFinder.h"
 #include "Tests/ComprehensionTest/SameOrDifferent/SameOrDifferentScreen.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
@@ -183,6 +184,48 @@ TEST(ShadowSelectLevels, AControllerGoneDuringTheRevealReportsNothing) {
 }
 
 // The sample's cell image is drawn as a shadow beside the chosen picture in its own colours.
+// Two catalogue pictures of different groups, as a pair row names them.
+std::vector<const CommonSpriteMaster*> PairOfTwoGroups() {
+    const auto& all = CommonSpriteMasterTable::All();
+    for (const CommonSpriteMaster& second : all)
+        if (second.CommonSpriteGroupId() != all.at(0).CommonSpriteGroupId()) return {&all[0], &second};
+    return {};
+}
+
+// Every level over a pair: levels 1 to 3 pick plainly at random (level 1: same one time in two), levels 4
+// and 5 repeat the picker's picture against the pair's other one.
+TEST(ShadowSelectDraws, EachLevelDrawsFromThePairByItsOwnRule) {
+    ComprehensionTestSupport::Board board;
+    const std::vector<const CommonSpriteMaster*> pair = PairOfTwoGroups();
+    ASSERT_EQ(pair.size(), 2u);
+    for (int level = 1; level <= 5; ++level) {
+        const std::string name = "ShadowSelectDraws level " + std::to_string(level);
+        SCOPED_TRACE(name);
+        const auto draws = SameOrDifferentTest::DrawMany(level, [&] { return PictureListOf(pair); }, 2000, name);
+        SameOrDifferentTest::ExpectLevelRules(level, draws, {pair[0], pair[1]});
+        if (level == 2) {
+            // The buttons are the pair shuffled, so either picture stands first.
+            SameOrDifferentTest::ExpectShare(draws, [&](const SameOrDifferentTest::Drawn& d) { return d.shown[0] == pair[0]; }, 0.5, "pair order kept");
+        }
+    }
+}
+
+// The repeated picture of levels 4 and 5 comes from the run's picker by catalogue group, not a coin: over
+// one pair it takes the two pictures in turn.
+TEST(ShadowSelectDraws, TheRepeatedPictureOfLevelsFourAndFiveComesFromTheRunsPicker) {
+    ComprehensionTestSupport::Board board;
+    const std::vector<const CommonSpriteMaster*> pair = PairOfTwoGroups();
+    ASSERT_EQ(pair.size(), 2u);
+    for (const int level : {4, 5}) {
+        SCOPED_TRACE(level);
+        const auto draws = SameOrDifferentTest::DrawMany(level, [&] { return PictureListOf(pair); }, 200, "ShadowSelectDraws picker " + std::to_string(level));
+        for (size_t i = 1; i < draws.size(); ++i) {
+            ASSERT_EQ(draws[i].mains.size(), 1u);
+            EXPECT_NE(draws[i].mains[0], draws[i - 1].mains[0]) << "question " << i;
+        }
+    }
+}
+
 TEST(ShadowSelectResultCells, TheSampleCellShowsTheShadowAndThePictureChosen) {
     ComprehensionTestSupport::Board board;
     const auto& all = CommonSpriteMasterTable::All();

@@ -79,7 +79,7 @@ SameOrDifferent::Pair Draw(const ComprehensionTestWorkPatternSetupData& setupDat
 }
 
 [[maybe_unused]] const bool registered = [] {
-    SameOrDifferent::RegisterSource("pattern", {Draw});
+    SameOrDifferent::RegisterSource("pattern", {Draw, {}});
     return true;
 }();
 

@@ -14,6 +14,7 @@
 #include "ComprehensionTest/Pattern/3.Chie/SameSelect/Scripts/ResultCell/SameSelectResultCells.h"
 #include "ComprehensionTest/Pattern/3.Chie/SameSelect/Scripts/SetupDataCreator/SameSelectSetupDataCreators.h"
 #include "Platform/Core/Exceptions.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
@@ -70,6 +71,15 @@ void Validate(std::span<const ComprehensionTestLevelMaster> levels, const std::s
     }
 }
 
+SameOrDifferent::PictureList PictureListOf(const std::vector<const PatternSpriteMaster*>& pictures) {
+    SameOrDifferent::PictureList list;
+    list.pictures.assign(pictures.begin(), pictures.end());
+    list.sampleChoices = [shown = list.pictures] { return Sorvel::EnumerableExtensionMethods::RandomElements(shown, 2); };
+    list.oddOneOut = list.sampleChoices;
+    list.main = [pictures]() -> SameOrDifferent::Picture { return UsedPatternMasters::Get(pictures); };
+    return list;
+}
+
 namespace {
 
 struct Tables {
@@ -88,9 +98,7 @@ const Tables& TablesOf(const std::string& levelTable, const std::string& pattern
     return checked.emplace(key, std::move(tables)).first->second;
 }
 
-// Two pictures of one pattern: the run's picture picker gives the main one, the other is the first of the
-// list that is not it. Each kind is that one picture, however many the question shows.
-SameOrDifferent::Pair Draw(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& levelTable, const std::string& patternTable) {
+SameOrDifferent::PictureList Draw(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& levelTable, const std::string& patternTable) {
     const Tables& tables = TablesOf(levelTable, patternTable);
     const ComprehensionTestLevelMaster* row =
         IHasComprehensionTestIdExtensionMethods::FindByComprehensionTestId(std::span<const ComprehensionTestLevelMaster>(tables.levels->All()), setupData.ComprehensionTestId());
@@ -98,21 +106,11 @@ SameOrDifferent::Pair Draw(const ComprehensionTestWorkPatternSetupData& setupDat
     const int id = UsedPatternIds::GetUnusedPatternId(*row);
     const ComprehensionTestSameSelect1PatternMaster* pattern = IHasPatternIdMasterExtensionMethods::FindByPatternId(tables.patterns->All(), id);
     if (!pattern) throw Platform::InvalidOperationException(patternTable + ": no row for pattern " + std::to_string(id));
-    const std::vector<const PatternSpriteMaster*> pictures = PicturesOf(*pattern, PatternSpriteMasterTable::All());
-    const PatternSpriteMaster* main = UsedPatternMasters::Get(pictures);
-    const PatternSpriteMaster* other = nullptr;
-    for (const PatternSpriteMaster* picture : pictures)
-        if (picture != main) {
-            other = picture;
-            break;
-        }
-    SameOrDifferent::Pair pair;
-    pair.pictures = [main, other](int kind, int count) { return std::vector<SameOrDifferent::Picture>(static_cast<size_t>(count), kind == 0 ? main : other); };
-    return pair;
+    return PictureListOf(PicturesOf(*pattern, PatternSpriteMasterTable::All()));
 }
 
 [[maybe_unused]] const bool registered = [] {
-    SameOrDifferent::RegisterSource("same_object", {Draw});
+    SameOrDifferent::RegisterSource("same_object", {{}, Draw});
     return true;
 }();
 

@@ -13,6 +13,7 @@
 #include "ComprehensionTest/Pattern/3.Chie/ShadowSelect/Scripts/ResultCell/ShadowSelectResultCells.h"
 #include "ComprehensionTest/Pattern/3.Chie/ShadowSelect/Scripts/SetupDataCreator/ShadowSelectSetupDataCreators.h"
 #include "Platform/Core/Exceptions.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
@@ -52,6 +53,19 @@ void Validate(std::span<const ComprehensionTestLevelMaster> levels, const std::s
     }
 }
 
+SameOrDifferent::PictureList PictureListOf(const std::vector<const CommonSpriteMaster*>& pair) {
+    SameOrDifferent::PictureList list;
+    list.pictures.assign(pair.begin(), pair.end());
+    list.sampleChoices = [shown = list.pictures] { return Sorvel::EnumerableExtensionMethods::ShuffleSafe(shown); };
+    list.oddOneOut = [shown = list.pictures] { return shown; };
+    list.main = [pair]() -> SameOrDifferent::Picture {
+        // The picker gives nothing only when the pair has no picture at all; the check refuses such a pair.
+        const CommonSpriteMaster* main = UsedCommonSpriteManager::UnusedElementAtRandom(pair);
+        return main ? main : pair.at(0);
+    };
+    return list;
+}
+
 namespace {
 
 struct Tables {
@@ -70,9 +84,7 @@ const Tables& TablesOf(const std::string& levelTable, const std::string& pairTab
     return checked.emplace(key, std::move(tables)).first->second;
 }
 
-// The two pictures of one pair: the run's picture picker gives the main one (by catalogue group), the
-// other is the pair's other picture. Each kind is that one picture, however many the question shows.
-SameOrDifferent::Pair Draw(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& levelTable, const std::string& pairTable) {
+SameOrDifferent::PictureList Draw(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& levelTable, const std::string& pairTable) {
     const Tables& tables = TablesOf(levelTable, pairTable);
     const ComprehensionTestLevelMaster* row =
         IHasComprehensionTestIdExtensionMethods::FindByComprehensionTestId(std::span<const ComprehensionTestLevelMaster>(tables.levels->All()), setupData.ComprehensionTestId());
@@ -80,17 +92,11 @@ SameOrDifferent::Pair Draw(const ComprehensionTestWorkPatternSetupData& setupDat
     const int id = UsedPatternIds::GetUnusedPatternId(*row);
     const WorkShadowSame1PatternMaster* found = IHasPatternIdMasterExtensionMethods::FindByPatternId(tables.pairs->All(), id);
     if (!found) throw Platform::InvalidOperationException(pairTable + ": no row for pair " + std::to_string(id));
-    const std::vector<const CommonSpriteMaster*> pictures = found->CommonSpriteMasters();
-    const CommonSpriteMaster* main = UsedCommonSpriteManager::UnusedElementAtRandom(pictures);
-    if (!main) main = pictures.at(0);
-    const CommonSpriteMaster* other = pictures.at(0) == main ? pictures.at(1) : pictures.at(0);
-    SameOrDifferent::Pair pair;
-    pair.pictures = [main, other](int kind, int count) { return std::vector<SameOrDifferent::Picture>(static_cast<size_t>(count), kind == 0 ? main : other); };
-    return pair;
+    return PictureListOf(found->CommonSpriteMasters());
 }
 
 [[maybe_unused]] const bool registered = [] {
-    SameOrDifferent::RegisterSource("shadow", {Draw});
+    SameOrDifferent::RegisterSource("shadow", {{}, Draw});
     return true;
 }();
 
