@@ -176,7 +176,12 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"number_addition_sentence_2", "number_addition_sentence_2", tapCell},
                                          std::tuple{"number_subtract_sentence_3", "number_subtract_sentence_3", none},
                                          std::tuple{"number_what_1", "number_what_1", tapCell},
-                                         std::tuple{"number_order_4", "number_order_4", tapCell}}) {
+                                         std::tuple{"number_order_4", "number_order_4", tapCell},
+                                         std::tuple{"janken_select_1", "janken_select_1", tapCell},
+                                         std::tuple{"janken_select_2", "janken_select_2", tapCell},
+                                         std::tuple{"janken_select_3", "janken_select_3", tapCell},
+                                         std::tuple{"janken_select_4", "janken_select_4", tapCell},
+                                         std::tuple{"janken_select_5", "janken_select_5", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
