@@ -181,7 +181,8 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"janken_select_2", "janken_select_2", tapCell},
                                          std::tuple{"janken_select_3", "janken_select_3", tapCell},
                                          std::tuple{"janken_select_4", "janken_select_4", tapCell},
-                                         std::tuple{"janken_select_5", "janken_select_5", tapCell}}) {
+                                         std::tuple{"janken_select_5", "janken_select_5", tapCell},
+                                         std::tuple{"comparison_select_1", "comparison_select_1", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
