@@ -200,7 +200,13 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"number_money_coin_amount_2", "number_money_coin_amount_2", none},
                                          std::tuple{"number_money_coin_amount_5", "number_money_coin_amount_5", tapCell},
                                          std::tuple{"number_order_5_1", "number_order_5_1", tapCell},
-                                         std::tuple{"number_order_5_2", "number_order_5_2", none}}) {
+                                         std::tuple{"number_order_5_2", "number_order_5_2", none},
+                                         std::tuple{"janken_select_1", "janken_select_1", tapCell},
+                                         std::tuple{"janken_select_2", "janken_select_2", tapCell},
+                                         std::tuple{"janken_select_3", "janken_select_3", tapCell},
+                                         std::tuple{"janken_select_4", "janken_select_4", tapCell},
+                                         std::tuple{"janken_select_5", "janken_select_5", tapCell},
+                                         std::tuple{"comparison_select_1", "comparison_select_1", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -1,0 +1,96 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
+#include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "ComprehensionTest/Pattern/3.Chie/JankenSelect/Scripts/SetupDataCreator/JankenSelectSetupDataCreators.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Tasks/Task.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/Janken/JankenSpriteSetting.h"
+
+namespace MyProject {
+
+// The hands in one centred row, each a picture button; a tap names the tapped hand. The creator on the
+// template says which hands (all three, or one and the hand it beats); the title's "{word}" names the
+// "right" hand, the hand the right one "beaten", or "none".
+class JankenSelectHandRowController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    // The question on screen, also for the level player; empty before the set-up.
+    const std::optional<JankenSelect::SetupData1>& Question() const { return m_record; }
+    const JankenSpriteSetting& SpriteSetting() const { return m_spriteSetting; }
+
+private:
+    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
+
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    JankenSpriteSetting m_spriteSetting;
+    Platform::Ref<Platform::Component> m_setupDataCreator;
+    std::string m_patternMasterTable = "Master/janken_type";
+    float m_layoutSpacing = 8.5f;
+    ChoiceQuestionFlow::Title m_title;
+    std::string m_titleHand = "none";
+    std::optional<JankenSelect::SetupData1> m_record;
+
+public:
+    PLATFORM_FIELDS(JankenSelectHandRowController, m_choiceButtonSource, m_spriteSetting, m_setupDataCreator, m_patternMasterTable, m_layoutSpacing, m_title,
+                    m_titleHand)
+};
+
+// One large hand and the three names in a column: tap the hand's name.
+class JankenSelectController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    const std::optional<JankenSelect::SetupData1>& Question() const { return m_record; }
+    const JankenSpriteSetting& SpriteSetting() const { return m_spriteSetting; }
+
+private:
+    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
+
+    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    JankenSpriteSetting m_spriteSetting;
+    Platform::Ref<JankenSelect::SetupDataCreator1> m_setupDataCreator;
+    ChoiceQuestionFlow::Title m_title;
+    std::optional<JankenSelect::SetupData1> m_record;
+
+public:
+    PLATFORM_FIELDS(JankenSelectController2, m_spriteRenderer, m_choiceButtonSource, m_spriteSetting, m_setupDataCreator, m_title)
+};
+
+// The opponent's hand and the three hands placed by a drawn layout: tap the hand that beats it.
+class JankenSelectController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    const std::optional<JankenSelect::SetupData1>& Question() const { return m_record; }
+    const JankenSpriteSetting& SpriteSetting() const { return m_spriteSetting; }
+    // The hand the opponent shows; null before the set-up.
+    const JankenTypeMaster* Opponent() const { return m_opponent; }
+
+private:
+    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
+
+    Platform::Ref<Platform::SpriteRenderer> m_sampleSpriteRenderer;
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    JankenSpriteSetting m_spriteSetting;
+    Platform::Ref<JankenSelect::SetupDataCreator1> m_setupDataCreator;
+    std::string m_patternMasterTable = "Master/janken_type";
+    int m_maxColumn = 2;
+    int m_maxRow = 2;
+    float m_layoutSpacing = 8.5f;
+    ChoiceQuestionFlow::Title m_title;
+    std::optional<JankenSelect::SetupData1> m_record;
+    const JankenTypeMaster* m_opponent = nullptr;
+
+public:
+    PLATFORM_FIELDS(JankenSelectController5, m_sampleSpriteRenderer, m_choiceButtonSource, m_spriteSetting, m_setupDataCreator, m_patternMasterTable, m_maxColumn,
+                    m_maxRow, m_layoutSpacing, m_title)
+};
+
+}  // namespace MyProject

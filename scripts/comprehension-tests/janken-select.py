@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""The rock-paper-scissors test: the hands' names and which hand beats which, over the works' hand table
+(Master/janken_type) and hand pictures. Writes its level table, its levels and folder in the test catalogue,
+its title voices and its question, result-cell and dialog templates. Every row is checked before anything
+is written."""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import comprehension_templates as ct  # noqa: E402
+import work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+import picture_choice  # noqa: E402
+from test_templates import result_cell, result_dialog  # noqa: E402
+
+FAMILY = "janken_select"
+PREFIX = "JankenSelect"
+LEVEL_TABLE = "comprehension_test_janken_select_level"
+HAND_TABLE = "janken_type"
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+HEAD = "// Written by scripts/comprehension-tests/janken-select.py; edit the script, not this file.\n"
+HANDS_PICTURES = {"m_gu": "Work/Common/Janken/gu", "m_choki": "Work/Common/Janken/choki", "m_pa": "Work/Common/Janken/pa"}
+FOLDER_NAME = "じゃんけん\nテスト"
+
+
+def header(number):
+    return picture_choice.header_voice_path(number)
+
+
+def work_header(number):
+    return f"work_header_2/{number:03d}_work_header_2.ogg"
+
+
+# level: (screen class at the template's root, creator, choices, result cell, title, its voices, the hand "{word}" names)
+LEVELS = {
+    1: ("JankenSelectHandRowController", 1, 3, 1, "{word}は  <style=em>どれ</style>かな", ["{word}", work_header(255)], "right"),
+    2: ("JankenSelectController2", 1, 3, 2, "<style=em>じゃんけん</style>の  <style=em>て</style>の  <style=em>なまえ</style>を  えらんでね", [header(150)],
+        None),
+    3: ("JankenSelectHandRowController", 3, 2, 3, "<style=em>かつ</style>のは  <style=em>どちら</style>  かな", [work_header(256)], "none"),
+    4: ("JankenSelectHandRowController", 1, 3, 4, "{word}に  <style=em>かつ</style>のは  <style=em>どれ</style>かな", ["{word}", work_header(259)], "beaten"),
+    5: ("JankenSelectController5", 1, 3, 4,
+        "<style=em>あいて</style>の  <style=em>て</style>に  <style=em>かつ</style>のは  <style=em>どれ</style>かな", [header(159)], None),
+}
+# The pinned title voices and their words as spoken: は is said わ.
+PINNED = {150: "じゃんけんの  ての  なまえを  えらんでね", 159: "あいての  てに  かつのわ  どれかな"}
+# cell: (class, field values)
+CELLS = {1: ("JankenSelectNameCell", {"m_shownPicture": "tapped", "m_shownName": "right"}),
+         2: ("JankenSelectNameCell", {"m_shownPicture": "right", "m_shownName": "tapped"}),
+         3: ("JankenSelectMatchCell", {"m_sample": "untapped"}),
+         4: ("JankenSelectMatchCell", {"m_sample": "beaten"})}
+DIALOG1 = f"{PREFIX}ResultDialog1"
+DIALOG2 = f"{PREFIX}ResultDialog2"
+PLATE = [0.98, 0.96, 0.9, 1]
+
+
+def level_id(level):
+    return f"{FAMILY}_{level}"
+
+
+def check(levels):
+    hands = load(MASTER / f"{HAND_TABLE}.json")["m_all"]
+    kinds = sorted(h["a"] for h in hands)
+    if kinds != [1, 2, 3]:
+        raise SystemExit(f"janken-select: {HAND_TABLE}: not one row for each of the three hands")
+    by_kind = {h["a"]: h for h in hands}
+    for h in hands:
+        if not h["b"] or not h["e"]:
+            raise SystemExit(f"janken-select: {HAND_TABLE} row {h['a']}: a hand without name or voice")
+        if h["c"] not in by_kind or h["c"] == h["a"] or by_kind[h["c"]]["d"] != h["a"]:
+            raise SystemExit(f"janken-select: {HAND_TABLE} row {h['a']}: the hand it beats does not lose to it")
+    voices = load(ROOT / "Resources/Voice/voice_table.json")["voices"]
+    for n, (_, _, choices, _, _, title_voices, _) in LEVELS.items():
+        if choices < 2:
+            raise SystemExit(f"janken-select: {LEVEL_TABLE} row {level_id(n)}: fewer than two choices")
+        for voice in title_voices:
+            key = voice[:-len(".ogg")]
+            if voice != "{word}" and key not in voices and int(key.split("/")[1][:3]) not in PINNED:
+                raise SystemExit(f"janken-select: level {n}: the title voice {voice} is not in the voice table")
+    if [row["a"] for row in levels] != [level_id(n) for n in LEVELS]:
+        raise SystemExit("janken-select: a level without its level row")
+
+
+# --- templates -------------------------------------------------------------------------------------------
+
+ref = ct.ref
+
+
+def creator(number):
+    fields = {"m_patternMasterTable": f"Master/{HAND_TABLE}"}
+    if number == 1:
+        fields = {"m_masterTable": f"Master/{LEVEL_TABLE}", **fields}
+    return {"name": "SetupDataCreator", "components": [{"type": f"{PREFIX}SetupDataCreator{number}", **fields}]}
+
+
+def hand_picture(name, scale, sorting, extra=()):
+    return {"name": name, "scale": [scale, scale, 1],
+            "components": [{"type": "SpriteRenderer", "m_sortingOrder": sorting}, {"type": "SetSpriteComponent"}, {"type": "SetFlipComponent"}, *extra]}
+
+
+def hand_button(size=4.6, picture_scale=2.1):
+    """A hand choice: a light plate (painted a random light colour) with the hand's picture on it."""
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"},
+                           {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [size, size], "m_sortingOrder": 8},
+                           {"type": "SetColorComponent"}, {"type": "BoxCollider2D", "m_size": [size, size]}, {"type": "ButtonEvent"}],
+            "children": [hand_picture("Picture", picture_scale, 10, [{"type": "TweenSpriteCorrect"}])] + ct.answer_marks(size / 2 - 0.3, size / 2 - 0.3, 14)}
+
+
+def controller_template(level):
+    screen, number, _, _, title, voices, title_hand = LEVELS[level]
+    name = f"{PREFIX}Controller{level}"
+    fields = {"type": screen, "m_setupDataCreator": ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}"), "m_spriteSetting": dict(HANDS_PICTURES),
+              "m_title": {"m_text": title, "m_voices": voices}}
+    children = [creator(number)]
+    if screen == "JankenSelectHandRowController":
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 5.4, "m_titleHand": title_hand,
+                       "m_patternMasterTable": f"Master/{HAND_TABLE}"})
+        children.append({"name": "Choices", "position": [-0.75, -0.5, 0], "children": [hand_button()]})
+    elif level == 2:
+        fields.update({"m_spriteRenderer": ref("Hand", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
+        children += [{"name": "Plate", "position": [-4.6, -0.3, 0], "components": [
+                         {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [6.4, 6.4], "m_color": PLATE,
+                          "m_sortingOrder": 6}]},
+                     dict(hand_picture("Hand", 2.3, 8, [{"type": "TweenSpriteCorrect"}]), position=[-4.6, -0.3, 0]),
+                     # The lowest name stands at the parent's origin; three names rise above it.
+                     {"name": "Choices", "position": [3.4, -3.0, 0], "children": [ct.text_button([6.0, 1.9], 6.5)]}]
+    else:
+        fields.update({"m_sampleSpriteRenderer": ref("Opponent", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+                       "m_patternMasterTable": f"Master/{HAND_TABLE}", "m_maxColumn": 2, "m_maxRow": 2, "m_layoutSpacing": 4.1})
+        children += [{"name": "OpponentPlate", "position": [-5.4, -0.3, 0], "components": [
+                         {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [5.6, 5.6], "m_color": [0.9, 0.93, 0.98, 1],
+                          "m_sortingOrder": 6}]},
+                     dict(hand_picture("Opponent", 2.0, 8), position=[-5.4, -0.3, 0]),
+                     {"name": "Choices", "position": [3.2, -0.6, 0], "children": [hand_button(3.8, 1.7)]}]
+    return {"name": name, "components": [fields], "children": children}
+
+
+def cell_image(name, position, side):
+    return {"name": name, "components": [{"type": "RectTransform", "m_anchoredPosition": position, "m_sizeDelta": [side, side]},
+                                         {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False}, {"type": "SetSpriteComponent"},
+                                         {"type": "UIFlip"}, {"type": "SetFlipComponent"}]}
+
+
+def cell_template(number):
+    cell_type, options = CELLS[number]
+    name = f"{PREFIX}ResultCell{number}"
+    fields = {"type": cell_type, "m_spriteSetting": dict(HANDS_PICTURES), **options}
+    if cell_type == "JankenSelectNameCell":
+        fields.update({"m_nameText": ref("Name", "Text"), "m_spriteImage": ref("Picture", "Image"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG1}"})
+        children = [cell_image("Picture", [0, 25], 160),
+                    {"name": "Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -100], "m_sizeDelta": [220, 60]},
+                                                    {"type": "Text", "m_fontSize": 38, "m_color": ct.INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
+                                                     "m_font": ct.FONT, "m_enableWordWrapping": False}]}]
+    else:
+        fields.update({"m_sampleSpriteImage": ref("Sample", "Image"), "m_choiceSpriteImage": ref("Choice", "Image"),
+                       "m_patternMasterTable": f"Master/{HAND_TABLE}", "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG2}"})
+        children = [cell_image("Sample", [-56, 0], 96), cell_image("Choice", [56, 0], 104)]
+    return result_cell(name, fields, children)
+
+
+def dialog2_template():
+    def place(side, x):
+        return [cell_image(f"{side}Picture", [x, 60], 300),
+                {"name": f"{side}Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [x, -160], "m_sizeDelta": [360, 110]},
+                                                       {"type": "Text", "m_fontSize": 56, "m_color": ct.INK, "m_horizontalAlignment": 1,
+                                                        "m_verticalAlignment": 1, "m_font": ct.FONT}]}]
+    dialog = {"type": DIALOG2, "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref("", "ResultDialogComponent"),
+              "m_losePicture": ref("Window/LosePicture", "Image"), "m_loseName": ref("Window/LoseName", "Text"),
+              "m_winPicture": ref("Window/WinPicture", "Image"), "m_winName": ref("Window/WinName", "Text")}
+    return result_dialog(DIALOG2, dialog, place("Lose", -300) + place("Win", 300))
+
+
+def main():
+    levels = [{"a": level_id(n), "b": LEVELS[n][2], "c": []} for n in LEVELS]
+    check(levels)
+    save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices of each rock-paper-scissors test level", "m_all": levels})
+
+    catalogue = load(picture_choice.CATALOGUE)
+    rows = [picture_choice.catalogue_row(FAMILY, n, f"{PREFIX}Controller{n}", f"{PREFIX}ResultCell{LEVELS[n][3]}") for n in LEVELS]
+    work_rows.replace_rows(catalogue, "a", rows, {level_id(n) for n in range(1, 6)})
+    save(picture_choice.CATALOGUE, catalogue)
+    folders = load(picture_choice.FOLDERS)
+    work_rows.replace_rows(folders, "a", [picture_choice.folder_row(FAMILY, FOLDER_NAME, list(LEVELS))], {FAMILY})
+    save(picture_choice.FOLDERS, folders)
+    work_rows.add_voices({header(n)[:-len(".ogg")]: words for n, words in PINNED.items()}, replace=False)
+
+    for level in LEVELS:
+        write_template(TEMPLATES / f"Controller/{PREFIX}Controller{level}.template.json", HEAD, controller_template(level))
+    for number in CELLS:
+        write_template(TEMPLATES / f"ResultCell/{PREFIX}ResultCell{number}.template.json", HEAD, cell_template(number))
+    dialog1 = picture_choice.dialog_template(DIALOG1, single=True)
+    write_template(TEMPLATES / f"ResultDialog/{DIALOG1}.template.json", HEAD, dialog1)
+    write_template(TEMPLATES / f"ResultDialog/{DIALOG2}.template.json", HEAD, dialog2_template())
+
+
+if __name__ == "__main__":
+    main()
