@@ -42,8 +42,8 @@ DIALOG = "NumberMoneyCoinAmountResultDialog1"
 FOLDER_NAME = "おかねの  きんがく\nテスト"
 MONEY_VALUES = [1, 5, 10, 50, 100, 500, 1000, 5000, 10000]
 # One picture per kind of money, in the order of MONEY_VALUES.
-MONEY_SPRITES = {"m_sprites": ["coin/1", "coin/5", "coin/10", "coin/50", "coin/100", "coin/500", "Work/Common/MoneyButton/bill_1000",
-                               "Work/Common/MoneyButton/bill_5000", "Work/Common/MoneyButton/bill_10000"]}
+# The money pictures in value order, as the money works set their buttons.
+MONEY_SPRITES = work_rows.script_module(ROOT / "scripts/money-works/money-works.py").MONEY_SPRITES
 
 INK = ct.INK
 WHITE = ct.WHITE
