@@ -180,7 +180,8 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"number_what_2", "number_what_2", tapCell},
                                          std::tuple{"number_what_5", "number_what_5", tapCell},
                                          std::tuple{"number_money_coin_name_1", "number_money_coin_name_1", tapCell},
-                                         std::tuple{"number_money_coin_name_2", "number_money_coin_name_2", tapCell}}) {
+                                         std::tuple{"number_money_coin_name_2", "number_money_coin_name_2", tapCell},
+                                         std::tuple{"number_money_coin_name_5", "number_money_coin_name_5", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The money-name test: find the coin or note the title names among pictures (level 1), or tap the name of the one
-shown (level 2). Writes its level and pattern tables, its levels and folder in the test catalogue, its title and
+shown (level 2), or the button of coin or note whose label names it truly (level 5). Writes its level and pattern tables, its levels and folder in the test catalogue, its title and
 folder voices, and its question, result-cell and dialog templates. Every row is checked before anything is written."""
 import sys
 from pathlib import Path
@@ -25,15 +25,17 @@ COINS = [v for v in MONEY if v < 1000]
 # One pattern per kind of money: a coin among the coins, a note among the notes and the 500-yen coin.
 PATTERNS = {n: (value, COINS if value < 1000 else [500, 1000, 5000, 10000]) for n, value in enumerate(MONEY, 1)}
 # level: (choices, pattern ids). A level draws no pattern twice until all are drawn, so QUESTIONS patterns show no repeat.
-LEVELS = {1: (3, list(PATTERNS)), 2: (3, list(PATTERNS))}
-CONTROLLERS = {1: "NumberMoneyCoinNameController1", 2: "NumberMoneyCoinNameController2"}
+LEVELS = {1: (3, list(PATTERNS)), 2: (3, list(PATTERNS)), 5: (2, list(PATTERNS))}
+CONTROLLERS = {1: "NumberMoneyCoinNameController1", 2: "NumberMoneyCoinNameController2", 5: "NumberMoneyCoinNameController5"}
 # Level 1 asks a name and shows the money tapped; level 2 shows a money and the name tapped.
-CELLS = {1: "NumberMoneyCoinNameResultCell2", 2: "NumberMoneyCoinNameResultCell1"}
+# Level 5 shows the money tapped with its label.
+CELLS = {1: "NumberMoneyCoinNameResultCell2", 2: "NumberMoneyCoinNameResultCell1", 5: "NumberMoneyCoinNameResultCell3"}
 DIALOG = "NumberMoneyCoinNameResultDialog1"
 # Titles with their pinned voice numbers; "{word}" is the asked money's name, read by its own voice first. A voice
 # that follows the name opens with the particle, spelt as it is said.
 FIND_TITLES = {"two": ("「{word}」は  <style=em>どちら</style>  かな", 106), "many": ("「{word}」は  <style=em>どれ</style>かな", 20)}
 NAME_TITLE = ("<style=em>おかね</style>の  <style=em>なまえ</style>を  えらんでね", 42)
+TRUE_NAME_TITLE = ("<style=em>なまえ</style>が  <style=em>ただしい  おかね</style>は  <style=em>どちら</style>  かな", 43)
 FOLDER_NAME = "おかねの\nなまえの\nテスト"
 
 INK = [0.22, 0.18, 0.27, 1]
@@ -52,7 +54,7 @@ def level_id(level):
 
 def title_voices():
     voices = {}
-    for text, number in list(FIND_TITLES.values()) + [NAME_TITLE]:
+    for text, number in list(FIND_TITLES.values()) + [NAME_TITLE, TRUE_NAME_TITLE]:
         words = titles.voice_text(text)
         voices[titles.header_voice_path(number)[:-len(".ogg")]] = "わ" + words[1:] if words.startswith("は") else words
     return voices
@@ -149,6 +151,36 @@ def name_template():
                      incorrect.row("Choices", [3.8, -3.0, 0], name_button())]}
 
 
+def labelled_button():
+    """A plate in its money's colour holding the coin or note, with its label on a white caption below."""
+    size = [4.6, 4.6]
+    label = {"name": "Label", "components": [{"type": "TextMesh", "m_text": "", "m_font": incorrect.FONT, "m_fontSize": 7, "m_color": INK,
+                                              "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_enableWordWrapping": False,
+                                              "m_rectSize": [3.9, 1.0], "m_sortingOrder": 14},
+                                             {"type": "SetTextComponent"}, {"type": "CharTweenerJump"}]}
+    return {"name": "Choice", "active": False, "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face(size, [1, 1, 1, 1], [{"type": "SetColorComponent"}]),
+            "children": [{"name": "Content", "position": [0, 0.55, 0], "components": [{"type": "GetParentComponent"}]},
+                         {"name": "Caption", "position": [0, -1.55, 0], "components": [
+                             {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [4.1, 1.1],
+                              "m_color": [1, 1, 1, 0.95], "m_sortingOrder": 12}], "children": [label]}]
+            + incorrect.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
+
+
+def plain_money(name, scale):
+    """A coin or note laid on a button: the button takes the tap."""
+    return {"name": name, "active": False, "scale": [scale, scale, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 10}, {"type": "SetSpriteComponent"}]}
+
+
+def true_name_template():
+    name = CONTROLLERS[5]
+    return {"name": name, "components": [{
+        "type": name, "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_moneyCoinButtonSource": ref("Pieces/Coin", "SpriteRenderer"),
+        "m_moneyBillButtonSource": ref("Pieces/Bill", "SpriteRenderer"), **MONEY_SPRITES,
+        "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinNameSetupDataCreator1"), "m_layoutSpacing": 5.5, "m_title": titles.record(*TRUE_NAME_TITLE)}],
+        "children": [creator(), incorrect.row("Choices", [0, -0.3, 0], labelled_button()),
+                     incorrect.row("Pieces", [0, 0, 0], plain_money("Coin", 2.4), plain_money("Bill", 1.7))]}
+
+
 def cell_template(level):
     cell = CELLS[level]
     base = comprehension_templates.picture_name_cell(cell, cell, DIALOG)
@@ -188,6 +220,7 @@ def main():
 
     write_template(TEMPLATES / f"Controller/{CONTROLLERS[1]}.template.json", HEAD, find_template())
     write_template(TEMPLATES / f"Controller/{CONTROLLERS[2]}.template.json", HEAD, name_template())
+    write_template(TEMPLATES / f"Controller/{CONTROLLERS[5]}.template.json", HEAD, true_name_template())
     for level in LEVELS:
         write_template(TEMPLATES / f"ResultCell/{CELLS[level]}.template.json", HEAD, cell_template(level))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())

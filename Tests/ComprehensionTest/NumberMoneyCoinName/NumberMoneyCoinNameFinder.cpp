@@ -11,6 +11,7 @@ const NumberMoneyCoinName::SetupData1* Asked(Platform::Node* task) {
     if (!task) return nullptr;
     if (const auto* one = task->GetComponentInChildren<NumberMoneyCoinNameController1>(true); one && one->Question()) return &*one->Question();
     if (const auto* two = task->GetComponentInChildren<NumberMoneyCoinNameController2>(true); two && two->Question()) return &*two->Question();
+    if (const auto* five = task->GetComponentInChildren<NumberMoneyCoinNameController5>(true); five && five->Question()) return &*five->Question();
     return nullptr;
 }
 
@@ -23,6 +24,8 @@ std::vector<Platform::Node*> Choices(Platform::Node* task) {
         for (Platform::SpriteRenderer* picture : one->Pictures()) out.push_back(picture->GetNode());
     if (const auto* two = task->GetComponentInChildren<NumberMoneyCoinNameController2>(true))
         for (ChoiceButtonComponent* button : two->Buttons()) out.push_back(button->GetNode());
+    if (const auto* five = task->GetComponentInChildren<NumberMoneyCoinNameController5>(true))
+        for (ChoiceButtonComponent* button : five->Buttons()) out.push_back(button->GetNode());
     return out;
 }
 
@@ -44,6 +47,7 @@ namespace {
 const LevelAnswerRegistration registrations[]{
     {"NumberMoneyCoinNameController1", &TapChoice},
     {"NumberMoneyCoinNameController2", &TapChoice},
+    {"NumberMoneyCoinNameController5", &TapChoice},
 };
 }  // namespace
 

@@ -267,6 +267,38 @@ TEST(NumberMoneyCoinNameLevels, TheNameLevelShowsTheAskedMoneyAndOneNameButtonPe
     }
 }
 
+TEST(NumberMoneyCoinNameLevels, OnTheTrueNameLevelOneLabelNamesItsMoneyAndEveryButtonWearsItsOwnMoneysColour) {
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right ? "right" : "wrong");
+        Screen screen("NumberMoneyCoinNameController5", Pattern(1, 1000, "500, 1000, 5000"), 3);
+        ASSERT_TRUE(screen.ready);
+        const auto* controller = screen.root->GetComponent<NumberMoneyCoinNameController5>();
+        const SetupData1& q = *controller->Question();
+        ASSERT_EQ(controller->Buttons().size(), 3u);
+        int trueLabels = 0;
+        for (size_t i = 0; i < 3; ++i) {
+            Platform::Node* button = controller->Buttons()[i]->GetNode();
+            const std::string label = button->Find("Caption/Label")->GetComponent<Platform::TextMesh>()->text();
+            EXPECT_EQ(label, q.m_pairPatternMasters[i]->NameHalf());
+            if (label == q.m_choicePatternMasters[i]->NameHalf()) ++trueLabels;
+            const Platform::Color face = button->GetComponent<Platform::SpriteRenderer>()->color();
+            const Platform::Color own = q.m_choicePatternMasters[i]->Color();
+            EXPECT_FLOAT_EQ(face.r, own.r) << "the colour of the money held, not of the label";
+            EXPECT_FLOAT_EQ(face.g, own.g);
+            EXPECT_FLOAT_EQ(face.b, own.b);
+            // The money's picture lies in the button's content node.
+            std::vector<Platform::SpriteRenderer*> pictures = button->Find("Content")->GetComponentsInChildren<Platform::SpriteRenderer>(false);
+            ASSERT_EQ(pictures.size(), 1u);
+            EXPECT_NE(pictures[0]->sprite(), nullptr);
+            EXPECT_EQ(pictures[0]->GetNode()->Name(), q.m_choicePatternMasters[i]->IsBill() ? "Bill" : "Coin");
+        }
+        EXPECT_EQ(trueLabels, 1) << "exactly one label names its own money";
+        ASSERT_EQ(screen.fixture.board.host.titleVoices.size(), 1u);
+        EXPECT_NE(screen.fixture.board.host.titleVoices[0].find("/043_"), std::string::npos);
+        screen.Answer(right);
+    }
+}
+
 // --- result cells and dialog ------------------------------------------------------------------------------
 
 TEST(NumberMoneyCoinNameResultCells, EachCellShowsItsMoneyAndNameAndOpensTheChoicesWithTheirTrueNames) {
@@ -278,7 +310,7 @@ TEST(NumberMoneyCoinNameResultCells, EachCellShowsItsMoneyAndNameAndOpensTheChoi
         const char* cell;
         const char* name;  // the label's name
     };
-    const Case cases[]{{"NumberMoneyCoinNameResultCell1", "500えん"}, {"NumberMoneyCoinNameResultCell2", "100えん"}};
+    const Case cases[]{{"NumberMoneyCoinNameResultCell1", "500えん"}, {"NumberMoneyCoinNameResultCell2", "100えん"}, {"NumberMoneyCoinNameResultCell3", "10えん"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
         ComprehensionTestSupport::CellScreen screen;

@@ -14,6 +14,9 @@
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
+#include "Work/Scripts/Common/Common/Tween/GetParentComponent/GetParentComponent.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasColorExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
@@ -22,6 +25,7 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(NumberMoneyCoinNameController1, NumberMoneyCoinNameController1);
 PLATFORM_REGISTER_COMPONENT(NumberMoneyCoinNameController2, NumberMoneyCoinNameController2);
+PLATFORM_REGISTER_COMPONENT(NumberMoneyCoinNameController5, NumberMoneyCoinNameController5);
 
 namespace {
 
@@ -42,16 +46,22 @@ Platform::Task<> FindAnswerAsync(QuestionPtr question, std::string voice, int in
     co_await ChoiceQuestionFlow::ReportAsync(picture, question, isCorrect, index);
 }
 
-// Only a right name is said, while its label's characters jump.
+// Only a right name is said, while its label's characters jump. With a money shown apart (name the money) that one
+// hops or shakes and the button only shakes; else the button does both.
 Platform::Task<> NameAnswerAsync(QuestionPtr question, Platform::Ref<Platform::SpriteRenderer> shown, std::string voice, int index) {
     auto block = TapBlocker::Block("NumberMoneyCoinName.Name");
     const bool isCorrect = index == question->correctIndex;
     const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
     Platform::Ref<Platform::Component> alive(const_cast<Platform::Component*>(button));
     ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
-    if (shown) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(shown.Get(), isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrectIf(button, !isCorrect);
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    if (shown) {
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(shown.Get(), isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrectIf(button, !isCorrect);
+        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    } else {
+        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    }
     if (question->workVoicePlayer) {
         const auto jump = CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, voice, std::nullopt, true);
         co_await jump;
@@ -109,6 +119,36 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberMoneyCoinNameC
         return NameAnswerAsync(std::move(q), shown, voices.at(static_cast<size_t>(index)), index);
     });
     NumberButtonExtensionMethods::SetColorAtRandom(flow->buttons);
+    m_title.ShowSpokenBy(*flow->scene, {}, {});
+    co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choicePatternMasters);
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberMoneyCoinNameController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    if (!m_setupDataCreator) throw Platform::NullReferenceException("NumberMoneyCoinNameController5 has no setup data creator");
+    const SetupData1 question = m_setupDataCreator->Create(setupData);
+    m_question = question;
+    if (!m_choiceButtonSource || !m_moneyCoinButtonSource || !m_moneyBillButtonSource)
+        throw Platform::NullReferenceException("NumberMoneyCoinNameController5 has no button, coin or note template");
+    QuestionPtr flow = ChoiceQuestionFlow::New(setupData, question, question.m_correctIndex);
+    m_buttons = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), question.m_choicePatternMasters, m_layoutSpacing);
+    for (auto* button : m_buttons) flow->buttons.push_back(button);
+    SetTextComponentExtensionMethods::SetText2(flow->buttons, MoneyMasterExtensionMethods::GetNameHalf(question.m_pairPatternMasters));
+    // A button wears its own money's colour, not its label's.
+    SetColorComponentExtensionMethods::SetColor2(flow->buttons, IHasColorExtensionMethods::GetColors(question.m_choicePatternMasters));
+    std::vector<std::string> voices;
+    for (const MoneyMaster* money : question.m_choicePatternMasters) voices.push_back(money->VoiceFileName());
+    ChoiceQuestionFlow::BindAnswers(this, flow, [voices](NumberMoneyCoinNameController5*, QuestionPtr q, int index) {
+        return NameAnswerAsync(std::move(q), {}, voices.at(static_cast<size_t>(index)), index);
+    });
+    for (size_t i = 0; i < question.m_choicePatternMasters.size(); ++i) {
+        const MoneyMaster* money = question.m_choicePatternMasters[i];
+        Platform::Component* content = GetParentComponentExtensionMethods::GetParent2(m_buttons[i]);
+        Platform::SpriteRenderer* copy = Sorvel::ObjectInstantiateExtensionMethods::InstantiateFromSceneObject(
+            (money->IsBill() ? m_moneyBillButtonSource : m_moneyCoinButtonSource).Get(), content->GetNode());
+        SetSpriteComponentExtensionMethods::SetSpriteAndScale2(copy, m_moneySpriteSetting.SharedSprite(money->GetMoneyType()));
+    }
+    m_moneyCoinButtonSource->GetNode()->SetActive(false);
+    m_moneyBillButtonSource->GetNode()->SetActive(false);
     m_title.ShowSpokenBy(*flow->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choicePatternMasters);
 }

@@ -61,4 +61,28 @@ public:
     PLATFORM_FIELDS(NumberMoneyCoinNameController2, m_moneySpriteRenderer, m_choiceButtonSource, m_moneySpriteSetting, m_setupDataCreator, m_title)
 };
 
+// Every button holds a coin or note and a name label; tap the one whose label names its own money.
+class NumberMoneyCoinNameController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    const std::optional<NumberMoneyCoinName::SetupData1>& Question() const { return m_question; }
+    // The labelled buttons in choice order, left to right.
+    const std::vector<ChoiceButtonComponent*>& Buttons() const { return m_buttons; }
+
+private:
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<Platform::SpriteRenderer> m_moneyCoinButtonSource;
+    Platform::Ref<Platform::SpriteRenderer> m_moneyBillButtonSource;
+    MoneySpriteSetting m_moneySpriteSetting;
+    Platform::Ref<NumberMoneyCoinName::SetupDataCreator1> m_setupDataCreator;
+    float m_layoutSpacing = 5.5f;
+    ChoiceQuestionFlow::Title m_title;
+    std::optional<NumberMoneyCoinName::SetupData1> m_question;
+    std::vector<ChoiceButtonComponent*> m_buttons;
+
+public:
+    PLATFORM_FIELDS(NumberMoneyCoinNameController5, m_choiceButtonSource, m_moneyCoinButtonSource, m_moneyBillButtonSource, m_moneySpriteSetting,
+                    m_setupDataCreator, m_layoutSpacing, m_title)
+};
+
 }  // namespace MyProject

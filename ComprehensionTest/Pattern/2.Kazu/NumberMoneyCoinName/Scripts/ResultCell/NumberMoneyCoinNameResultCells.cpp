@@ -13,6 +13,7 @@ namespace MyProject::NumberMoneyCoinName {
 
 PLATFORM_REGISTER_COMPONENT(ResultCell1, NumberMoneyCoinNameResultCell1);
 PLATFORM_REGISTER_COMPONENT(ResultCell2, NumberMoneyCoinNameResultCell2);
+PLATFORM_REGISTER_COMPONENT(ResultCell3, NumberMoneyCoinNameResultCell3);
 
 namespace {
 
@@ -50,6 +51,12 @@ Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, 
 Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
     Fill(this, m_spriteImage.Get(), m_nameText.Get(), m_moneySpriteSetting, m_resultDialog, resultData, resultDialogParent,
          [](const SetupData1& q, size_t c) { return Shown{q.m_choicePatternMasters[c], q.m_correctPatternMaster}; });
+    co_return;
+}
+
+Platform::Task<> ResultCell3::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+    Fill(this, m_spriteImage.Get(), m_nameText.Get(), m_moneySpriteSetting, m_resultDialog, resultData, resultDialogParent,
+         [](const SetupData1& q, size_t c) { return Shown{q.m_choicePatternMasters[c], q.m_pairPatternMasters.at(c)}; });
     co_return;
 }
 

@@ -31,6 +31,8 @@ namespace MyProject::NumberMoneyCoinName {
 NUMBER_MONEY_COIN_NAME_RESULT_CELL(ResultCell1)
 // The money the child tapped, with the name that was asked.
 NUMBER_MONEY_COIN_NAME_RESULT_CELL(ResultCell2)
+// The money the child tapped, with the label its button carried.
+NUMBER_MONEY_COIN_NAME_RESULT_CELL(ResultCell3)
 
 #undef NUMBER_MONEY_COIN_NAME_RESULT_CELL
 
