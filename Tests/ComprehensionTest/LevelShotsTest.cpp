@@ -206,7 +206,12 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"janken_select_3", "janken_select_3", tapCell},
                                          std::tuple{"janken_select_4", "janken_select_4", tapCell},
                                          std::tuple{"janken_select_5", "janken_select_5", tapCell},
-                                         std::tuple{"comparison_select_1", "comparison_select_1", tapCell}}) {
+                                         std::tuple{"comparison_select_1", "comparison_select_1", tapCell},
+                                         std::tuple{"number_what_2", "number_what_2", tapCell},
+                                         std::tuple{"number_what_5", "number_what_5", tapCell},
+                                         std::tuple{"number_money_coin_name_1", "number_money_coin_name_1", tapCell},
+                                         std::tuple{"number_money_coin_name_2", "number_money_coin_name_2", tapCell},
+                                         std::tuple{"number_money_coin_name_5", "number_money_coin_name_5", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

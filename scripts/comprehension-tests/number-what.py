@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The ordinal-position test: a row of pictures with one marked, its place counted from the left or the right
-picked among numbers. Writes its level table, its levels and folder in the test catalogue, its title and folder
+"""The ordinal-position test: a row of pictures counted from the left or the right. The place of a marked picture
+picked among numbers (level 1) or written by hand (level 5); the picture at a named place tapped (level 2). Writes its level table, its levels and folder in the test catalogue, its title and folder
 voices, and its question, result-cell and dialog templates. Every row is checked before anything is written."""
 import sys
 from pathlib import Path
@@ -20,15 +20,25 @@ QUESTIONS = 5
 RESULT_COLUMNS = 5
 # level: (choices, pictures in the row, counted from the right, question scale, dialog scale). The positions
 # drawn in a test do not repeat until all of 1 to the count are drawn, so a count of QUESTIONS shows no repeat.
-LEVELS = {1: (3, 5, False, 0.75, 1.0)}
-CONTROLLERS = {1: "NumberWhatController1"}
-CELLS = {1: "NumberWhatResultCell1"}
+# Level 2 offers every place, so its choices are its count.
+LEVELS = {1: (3, 5, False, 0.75, 1.0), 2: (5, 5, True, 0.75, 1.0), 5: (5, 5, True, 1.0, 1.0)}
+CONTROLLERS = {1: "NumberWhatController1", 2: "NumberWhatController2", 5: "NumberWhatController5"}
+CELLS = {1: "NumberWhatResultCell1", 2: "NumberWhatResultCell2", 5: "NumberWhatResultCell1"}
+SIDES = {1: ("left", "right"), 2: ("named left", "named right"), 5: ("written left", "written right")}
 DIALOG = "NumberWhatResultDialog1"
 # Titles with their pinned voice numbers; "{word}" is the marked picture's name, read by its own voice first. The
 # pinned voice opens with the particle, spelt as it is said.
 TITLES = {
     "left": ("{word}は  <style=em>ひだり</style>から  <style=em>なんばんめ</style>  かな", 65),
     "right": ("{word}は  <style=em>みぎ</style>から  <style=em>なんばんめ</style>  かな", 64),
+    "written left": ("{word}は  <style=em>ひだり</style>から  <style=em>なんばんめ</style>  かな\nすうじを  <style=em>かいて</style>  こたえてね", 123),
+    "written right": ("{word}は  <style=em>みぎ</style>から  <style=em>なんばんめ</style>  かな？\nすうじを  <style=em>かいて</style>  こたえてね", 122),
+}
+# Level 2 names the place in the middle of its title: "{word}" is the place's number, read by its number voice
+# between the two pinned voices.
+NAMED_TITLES = {
+    "named left": ("<style=em>ひだり</style>から  {word}<style=em> ばんめ</style>の  ものを  えらんでね", 67, 68),
+    "named right": ("<style=em>みぎ</style>から  {word}<style=em> ばんめ</style>の  ものを  えらんでね", 66, 68),
 }
 # Said after the number of a place tapped in the dialog.
 ORDER_VOICE = (119, "ばんめ")
@@ -41,6 +51,7 @@ FONT = "NotoSansCJK-Bold"
 incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
 large = work_rows.script_module(ROOT / "scripts/comprehension-tests/number-large.py")
 titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
+fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
 ref = incorrect.ref
 
 
@@ -49,6 +60,9 @@ def level_id(level):
 
 
 def title_record(key):
+    if key in NAMED_TITLES:
+        text, before, after = NAMED_TITLES[key]
+        return {"m_text": text, "m_voices": [titles.header_voice_path(before), "{word}", titles.header_voice_path(after)]}
     return titles.record(*TITLES[key])
 
 
@@ -57,6 +71,10 @@ def title_voices():
     for text, number in TITLES.values():
         words = work_rows.spoken(text.replace("{word}", ""))
         voices[titles.header_voice_path(number)[:-len(".ogg")]] = "わ" + words[1:] if words.startswith("は") else words
+    for text, before, after in NAMED_TITLES.values():
+        head, tail = text.split("{word}")
+        voices[titles.header_voice_path(before)[:-len(".ogg")]] = work_rows.spoken(head).strip()
+        voices[titles.header_voice_path(after)[:-len(".ogg")]] = work_rows.spoken(tail).strip()
     voices[titles.header_voice_path(ORDER_VOICE[0])[:-len(".ogg")]] = ORDER_VOICE[1]
     return voices
 
@@ -122,7 +140,24 @@ def arrow(name, active, rotation=0):
         {"type": "SetFlipComponent"}]}
 
 
+def picture_button():
+    """A light plate with the picture on it; the plate takes a drawn light colour."""
+    size = [2.9, 2.9]
+    return {"name": "Choice", "active": False, "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face(size, WHITE, [{"type": "SetColorComponent"}]),
+            "children": [{"name": "Picture", "scale": [1.25, 1.25, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 2}, {"type": "SetSpriteComponent"}]}]
+            + incorrect.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
+
+
+def titles_of(level):
+    left, right = SIDES[level]
+    return {"m_leftTitle": title_record(left), "m_rightTitle": title_record(right)}
+
+
 def controller_template(level):
+    if level == 2:
+        return named_template()
+    if level == 5:
+        return written_template()
     name = CONTROLLERS[level]
     spacing = 3.3
     scale = {"name": "Scale", "position": [0, 1.2, 0], "children": [
@@ -134,10 +169,45 @@ def controller_template(level):
         "type": name, "m_scaleTransform": ref("Scale"), "m_spriteRendererSource": ref("Scale/Slots/Slot", "SpriteRenderer"),
         "m_arrowTransformSource": ref("Scale/Arrows/Arrow", "SpriteRenderer"), "m_targetArrowTransform": ref("Scale/Target"),
         "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_setupDataCreator": ref("SetupDataCreator", "NumberWhatSetupDataCreator1"),
-        "m_layoutSpacing": spacing, "m_leftTitle": title_record("left"), "m_rightTitle": title_record("right")}],
-        "children": [{"name": "SetupDataCreator", "components": [{"type": "NumberWhatSetupDataCreator1", "m_masterTable": f"Master/{LEVEL_TABLE}"}]},
-                     scale, incorrect.row("Choices", [0, -3.2, 0], large.number_button([2.6, 2.6], 12))]}
+        "m_layoutSpacing": spacing, **titles_of(level)}],
+        "children": [creator_node(1), scale, incorrect.row("Choices", [0, -3.2, 0], large.number_button([2.6, 2.6], 12))]}
     return root
+
+
+def creator_node(level):
+    return {"name": "SetupDataCreator", "components": [{"type": f"NumberWhatSetupDataCreator{level}", "m_masterTable": f"Master/{LEVEL_TABLE}"}]}
+
+
+def named_template():
+    name = CONTROLLERS[2]
+    spacing = 3.6
+    scale = {"name": "Scale", "position": [0, 0.2, 0], "children": [
+        incorrect.row("Choices", [0, 0.4, 0], picture_button()),
+        # Under the plates, halfway between neighbours.
+        incorrect.row("Arrows", [0, -1.9, 0], arrow("Arrow", False))]}
+    return {"name": name, "components": [{
+        "type": name, "m_scaleTransform": ref("Scale"), "m_choiceButtonSource": ref("Scale/Choices/Choice", "ChoiceButtonComponent"),
+        "m_arrowTransformSource": ref("Scale/Arrows/Arrow", "SpriteRenderer"), "m_setupDataCreator": ref("SetupDataCreator", "NumberWhatSetupDataCreator2"),
+        "m_layoutSpacing": spacing, **titles_of(2)}],
+        "children": [creator_node(2), scale]}
+
+
+def written_template():
+    name = CONTROLLERS[5]
+    core = fill.write_core(name)
+    # The write core's sheet and buttons, moved down and right; the row of pictures above it is this level's own.
+    core["components"] = core["components"][1:]
+    core["children"] = [c for c in core["children"] if c["name"] not in ("Picture", "Sentence")]
+    core.update({"position": [0, -2.35, 0], "scale": [0.8, 0.8, 1]})
+    target = arrow("Target", True, 90)
+    target["components"][0]["m_sortingOrder"] = 3
+    row = {"name": "Row", "position": [0, 1.6, 0], "children": [
+        incorrect.row("Slots", [0, 0, 0], dict(slot(), scale=[0.95, 0.95, 1])), dict(target, position=[0, -1.6, 0])]}
+    return {"name": name, "components": [{
+        "type": name, "m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRendererSource": ref("Row/Slots/Slot", "SpriteRenderer"),
+        "m_targetArrowTransform": ref("Row/Target"), "m_setupDataCreator": ref("SetupDataCreator", "NumberWhatSetupDataCreator5"), "m_layoutSpacing": 2.4,
+        **titles_of(5)}],
+        "children": [creator_node(5), row, core]}
 
 
 def ui_image(name, position, size, extra=(), active=True, sprite=None, color=WHITE):

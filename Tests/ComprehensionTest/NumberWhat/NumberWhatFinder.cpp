@@ -2,6 +2,8 @@
 #include "Tests/ComprehensionTest/NumberWhat/NumberWhatFinder.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberWhat/Scripts/Controller/NumberWhatControllers.h"
+#include <string>
+#include "Tests/ComprehensionTest/Common/WriteFillFinder.h"
 #include "Tests/Work/PlayableLevels.h"
 
 namespace MyProject::NumberWhatFinders {
@@ -13,8 +15,20 @@ std::vector<Platform::Node*> Choices(Platform::Node* task) {
     return out;
 }
 
+Platform::Node* Picture(Platform::Node* task, bool isRight) {
+    const auto* controller = task ? task->GetComponentInChildren<NumberWhatController2>(true) : nullptr;
+    if (!controller || !controller->Question()) return nullptr;
+    const std::vector<ChoiceButtonComponent*>& buttons = controller->Buttons();
+    const int correct = controller->Question()->m_correctIndex;
+    if (buttons.size() < 2 || correct < 0 || static_cast<size_t>(correct) >= buttons.size()) return nullptr;
+    // A wrong tap takes the neighbour in counting order.
+    const size_t index = isRight ? static_cast<size_t>(correct) : (correct > 0 ? static_cast<size_t>(correct) - 1 : 1);
+    return buttons[index]->GetNode();
+}
+
 Platform::Node* Choice(Platform::Node* task, bool isRight) {
     if (!task) return nullptr;
+    if (task->GetComponentInChildren<NumberWhatController2>(true)) return Picture(task, isRight);
     const auto* controller = task->GetComponentInChildren<NumberWhatController1>(true);
     if (!controller || !controller->Question()) return nullptr;
     const std::vector<Platform::Node*> choices = Choices(task);
@@ -28,9 +42,24 @@ WorkPlayerSupport::AnswerFinder TapNumber() {
     return {[](Platform::Node* task) { return Choice(task, true); }, [](Platform::Node* task) { return Choice(task, false); }};
 }
 
+WorkPlayerSupport::AnswerFinder WritePlace() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        const auto* controller = task ? task->GetComponentInChildren<NumberWhatController5>(true) : nullptr;
+        if (!controller || !controller->Question()) return false;
+        const int correct = controller->Question()->m_correctNumber;
+        // A wrong answer writes the next place.
+        const int written = isRight ? correct : (correct > 1 ? correct - 1 : correct + 1);
+        return WriteFillFinders::WriteAndCheck(player, task, std::to_string(written));
+    };
+    return finder;
+}
+
 namespace {
 const LevelAnswerRegistration registrations[]{
     {"NumberWhatController1", &TapNumber},
+    {"NumberWhatController2", &TapNumber},
+    {"NumberWhatController5", &WritePlace},
 };
 }  // namespace
 

@@ -7,8 +7,10 @@ namespace MyProject::NumberWhatFinders {
 
 // The number buttons of the question on screen, in screen order.
 std::vector<Platform::Node*> Choices(Platform::Node* task);
-// The right (or a wrong) number button; nullptr before the question stands.
+// The right (or a wrong) number or picture button; nullptr before the question stands.
 Platform::Node* Choice(Platform::Node* task, bool isRight);
+// The written level: writes the asked place (or a wrong one) and checks it.
+WorkPlayerSupport::AnswerFinder WritePlace();
 WorkPlayerSupport::AnswerFinder TapNumber();
 
 }  // namespace MyProject::NumberWhatFinders

@@ -14,6 +14,7 @@
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberWhat/Scripts/Controller/NumberWhatControllers.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberWhat/Scripts/ResultCell/NumberWhatResultCells.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberWhat/Scripts/ResultDialog/NumberWhatResultDialog1.h"
@@ -160,6 +161,42 @@ TEST(NumberWhatCreator, AQuestionDrawsDistinctPicturesAndAReviewKeepsTheWholeRow
     EXPECT_EQ(again.m_commonSpriteIndex, asked.m_commonSpriteIndex);
 }
 
+TEST(NumberWhatCreator, ThePictureAndWrittenLevelsOfferEveryPlaceAndAskTheDrawnOneCountedFromTheLevelsSide) {
+    struct Case {
+        int level;
+        int number;  // drawn
+        bool right;
+        int correctIndex;
+        int correctNumber;
+        int asked;  // picture index: in counting order for level 2, from the left for level 5
+    };
+    // Level 2 counts its buttons from the side: a drawn 2 from the right asks the 4th.
+    const Case cases[]{{2, 2, true, 3, 4, 3}, {2, 2, false, 1, 2, 1}, {5, 3, false, 2, 3, 2}, {5, 2, true, 1, 2, 3}, {5, 5, true, 4, 5, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", drawn " + std::to_string(c.number) + (c.right ? " from the right" : " from the left"));
+        const LevelRow row("number_what_" + std::to_string(c.level), 5, 5, c.right, 1.0f, 1.0f);
+        const SetupData1 q = c.level == 2 ? SetupDataCreator2::Create(row, c.number, Pictures(5)) : SetupDataCreator5::Create(row, c.number, Pictures(5));
+        EXPECT_EQ(q.m_choiceNumbers, (std::vector<int>{1, 2, 3, 4, 5}));
+        EXPECT_EQ(q.m_correctIndex, c.correctIndex);
+        EXPECT_EQ(q.m_correctNumber, c.correctNumber);
+        EXPECT_EQ(q.m_commonSpriteIndex, c.asked);
+    }
+}
+
+TEST(NumberWhatCreator, TheWrittenLevelKeepsItsOwnReviewAndRefusesAnotherFamilysRecord) {
+    Fixture fixture;
+    SetupDataCreator5 creator;
+    creator.m_masterTable = fixture.Write("nw_review5", "[" + Level("number_what_5", 5, 5, true) + "]");
+    const SetupData1 asked = creator.Create(fixture.board.Question("number_what_5", 1));
+    const ComprehensionTestWorkPatternStatus status("number_what_5", WorkType::KAZU, 1, false);
+    const SetupData1 again = creator.Create(fixture.board.Question("number_what_5", 1, ChoiceIndexResultDataCreator::Create(status, true, asked, asked.m_correctIndex)));
+    EXPECT_EQ(again.m_commonSpriteMasters, asked.m_commonSpriteMasters);
+    EXPECT_EQ(again.m_commonSpriteIndex, asked.m_commonSpriteIndex);
+    EXPECT_EQ(again.m_correctNumber, asked.m_correctNumber);
+    const auto foreign = ChoiceIndexResultDataCreator::Create(status, true, std::string("x"), 0);
+    EXPECT_THROW(creator.Create(fixture.board.Question("number_what_5", 1, foreign)), Platform::InvalidCastException);
+}
+
 // --- screen -----------------------------------------------------------------------------------------------
 
 TEST(NumberWhatLevels, TheMarkedPictureCarriesTheRingAndArrowAndATapReportsThePlace) {
@@ -209,6 +246,63 @@ TEST(NumberWhatLevels, TheMarkedPictureCarriesTheRingAndArrowAndATapReportsThePl
     }
 }
 
+TEST(NumberWhatLevels, ThePictureButtonsStandInCountingOrderAndATapReportsTheTappedPlace) {
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right ? "right" : "wrong");
+        Fixture fixture;
+        auto asset = Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/Controller/NumberWhatController2");
+        ASSERT_NE(asset, nullptr);
+        Platform::Node* root = Platform::Instantiate(asset->Get());
+        auto* controller = root->GetComponent<NumberWhatController2>();
+        ASSERT_NE(controller, nullptr);
+        root->GetComponentInChildren<SetupDataCreator2>(true)->m_masterTable =
+            fixture.Write(std::string("nw_named_") + (right ? "r" : "w"), "[" + Level("number_what_2", 5, 5, true) + "]");
+        auto& board = fixture.board;
+        auto setup = controller->SetupAsync(board.Question("number_what_2", 1));
+        ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
+        setup.GetResult();
+        const SetupData1& q = *controller->Question();
+        const std::vector<ChoiceButtonComponent*>& buttons = controller->Buttons();
+        ASSERT_EQ(buttons.size(), 5u);
+        // Counted from the right: the first button is the rightmost, each next one stands left of it.
+        for (size_t i = 1; i < buttons.size(); ++i) EXPECT_LT(buttons[i]->GetNode()->Position().x, buttons[i - 1]->GetNode()->Position().x) << i;
+        for (size_t i = 0; i < buttons.size(); ++i) EXPECT_NE(buttons[i]->GetNode()->Find("Picture")->GetComponent<Platform::SpriteRenderer>()->sprite(), nullptr) << i;
+        EXPECT_EQ(q.m_correctNumber, q.m_correctIndex + 1);
+        EXPECT_NE(board.host.titleText.find(std::to_string(q.m_correctNumber)), std::string::npos) << board.host.titleText;
+        ASSERT_EQ(board.host.titleVoices.size(), 3u);
+        EXPECT_EQ(board.host.titleVoices[1], VoiceUtils::GetVoiceFileName(q.m_correctNumber)) << "the asked place is read between the header voices";
+
+        Platform::Node* target = NumberWhatFinders::Choice(root, right);
+        ASSERT_NE(target, nullptr);
+        target->GetComponent<ButtonEvent>()->Click();
+        ASSERT_TRUE(board.engine.RunUntil([&] { return !board.host.answers.empty(); }, 200'000));
+        board.engine.Step(120);
+        ASSERT_EQ(board.host.answers.size(), 1u);
+        EXPECT_EQ(board.host.answers[0].type, right ? R::CORRECT : R::INCORRECT);
+        EXPECT_EQ(buttons.at(static_cast<size_t>(board.host.answers[0].result->ChoiceIndex()))->GetNode(), target);
+        EXPECT_FALSE(TapBlocker::IsBlock());
+        Platform::DestroyImmediate(root);
+    }
+}
+
+TEST(NumberWhatLevels, TheWrittenLevelMarksTheAskedPictureAndNamesItFirstInItsTitle) {
+    ComprehensionTestSupport::LevelScreen screen("NumberWhatController5");
+    ASSERT_TRUE(screen.ready);
+    const SetupData1& q = *screen.root->GetComponent<NumberWhatController5>()->Question();
+    std::vector<Platform::Node*> slots;
+    Platform::Node* row = screen.root->Find("Row/Slots");
+    for (int i = 0; i < row->ChildCount(); ++i)
+        if (row->GetChild(i)->ActiveSelf()) slots.push_back(row->GetChild(i));
+    ASSERT_EQ(slots.size(), q.m_commonSpriteMasters.size());
+    for (size_t i = 0; i < slots.size(); ++i)
+        EXPECT_FLOAT_EQ(slots[i]->Find("Ring")->GetComponent<Platform::SpriteRenderer>()->color().a, static_cast<int>(i) == q.m_commonSpriteIndex ? 1.0f : 0.0f);
+    EXPECT_FLOAT_EQ(screen.root->Find("Row/Target")->Position().x, slots[static_cast<size_t>(q.m_commonSpriteIndex)]->Position().x);
+    const CommonSpriteMaster* marked = q.m_commonSpriteMasters[static_cast<size_t>(q.m_commonSpriteIndex)];
+    EXPECT_EQ(screen.board.host.titleText.rfind(marked->Name() + "は", 0), 0u) << screen.board.host.titleText;
+    ASSERT_EQ(screen.board.host.titleVoices.size(), 2u);
+    EXPECT_EQ(screen.board.host.titleVoices[0], marked->VoiceFileName());
+}
+
 // --- result cell and dialog -------------------------------------------------------------------------------
 
 TEST(NumberWhatResultCells, TheCellNamesTheAnsweredPlaceAndItsDialogReadsATappedPictureFromTheLevelsSide) {
@@ -243,6 +337,40 @@ TEST(NumberWhatResultCells, ACellGivenAnotherFamilysRecordFailsWithTheCastError)
     ComprehensionTestSupport::CellScreen screen;
     const auto foreign = ChoiceIndexResultDataCreator::Create(ComprehensionTestWorkPatternStatus("number_what_1", WorkType::KAZU, 1, false), true, std::string("x"), 0);
     EXPECT_THROW(screen.Cell("NumberWhatResultCell1", foreign), Platform::InvalidCastException);
+}
+
+TEST(NumberWhatResultCells, ThePictureLevelsCellPutsTheCursorOnThePickedPictureAndNamesTheAskedPlace) {
+    ComprehensionTestSupport::Board board;
+    const LevelRow row("number_what_2", 5, 5, true, 1.0f, 1.0f);
+    // Asked: 4th from the right; the child tapped the 2nd from the right, the 4th picture from the left.
+    const SetupData1 question = SetupDataCreator2::Create(row, 2, Pictures(5));
+    ComprehensionTestSupport::CellScreen screen;
+    const auto result = ChoiceIndexResultDataCreator::Create(ComprehensionTestWorkPatternStatus("number_what_2", WorkType::KAZU, 1, false), false, question, 1);
+    Platform::Node* cell = screen.Cell("NumberWhatResultCell2", result);
+    ASSERT_NE(cell, nullptr);
+    const auto* two = cell->GetComponent<ResultCell2>();
+    ASSERT_EQ(two->Pictures().size(), 5u);
+    EXPECT_EQ(cell->Find("Order")->GetComponent<Platform::Text>()->text(), OrderText(true, 4)) << "the asked place";
+    EXPECT_EQ(cell->Find("Pictures/Cursor")->LocalPosition().x, two->Pictures()[3]->GetNode()->LocalPosition().x) << "the cursor on the tapped picture";
+
+    Platform::UITestInput::Tap(cell);
+    screen.screen.engine->Step(90);
+    auto dialogs = screen.screen.dialogParent->GetNode()->GetComponentsInChildren<ResultDialog1>(true);
+    ASSERT_EQ(dialogs.size(), 1u);
+    ASSERT_EQ(dialogs[0]->Pictures().size(), 5u);
+    EXPECT_EQ(dialogs[0]->GetNode()->Find("Window/Scale/Cursor")->LocalPosition().x, dialogs[0]->Pictures()[3]->GetNode()->LocalPosition().x);
+}
+
+TEST(NumberWhatResultCells, AWrittenAnswerThatWasNoneOfTheNumbersLeavesThePlaceEmpty) {
+    ComprehensionTestSupport::Board board;
+    const LevelRow row("number_what_5", 5, 5, false, 1.0f, 1.0f);
+    const SetupData1 question = SetupDataCreator5::Create(row, 3, Pictures(5));
+    ComprehensionTestSupport::CellScreen screen;
+    const auto none = ChoiceIndexResultDataCreator::Create(ComprehensionTestWorkPatternStatus("number_what_5", WorkType::KAZU, 1, false), false, question, -1);
+    Platform::Node* cell = screen.Cell("NumberWhatResultCell1", none);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->Find("Order")->GetComponent<Platform::Text>()->text(), "");
+    EXPECT_EQ(cell->Find("Pictures/Cursor")->LocalPosition().x, cell->GetComponent<ResultCell1>()->Pictures()[2]->GetNode()->LocalPosition().x);
 }
 
 }  // namespace

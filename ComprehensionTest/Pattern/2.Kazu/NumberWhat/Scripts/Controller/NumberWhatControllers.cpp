@@ -14,6 +14,8 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
@@ -23,6 +25,8 @@
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(NumberWhatController1, NumberWhatController1);
+PLATFORM_REGISTER_COMPONENT(NumberWhatController2, NumberWhatController2);
+PLATFORM_REGISTER_COMPONENT(NumberWhatController5, NumberWhatController5);
 
 namespace {
 
@@ -58,6 +62,28 @@ Platform::Task<> AnswerAsync(QuestionPtr question, std::vector<int> numbers, Pla
     co_await ChoiceQuestionFlow::ReportAsync(button, question, isCorrect, index);
 }
 
+// The row left to right with the asked picture marked: its ring shown and the target arrow under it.
+Platform::Task<Platform::Ref<Platform::SpriteRenderer>> ShowMarkedRowAsync(Platform::Component* owner, Platform::SpriteRenderer* source, Platform::Node* targetArrow,
+                                                                           const SetupData1& question, float spacing) {
+    const std::vector<Platform::SpriteRenderer*> slots = CloneExtensionMethods::Clone(source, question.m_master->Count(), spacing);
+    Platform::Ref<Platform::SpriteRenderer> target(slots.at(static_cast<size_t>(question.m_commonSpriteIndex)));
+    const auto loadSprites = ILoadableSpriteExtensionMethods::LoadSpritesAsync(Loadable(question.m_commonSpriteMasters), owner);
+    const std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await loadSprites;
+    std::vector<const Platform::Component*> slotTargets(slots.begin(), slots.end());
+    SetSpriteComponentExtensionMethods::SetSprite2(slotTargets, sprites);
+    SetAlphaComponentExtensionMethods::SetAlpha2(slotTargets, 0.0f);
+    SetAlphaComponentExtensionMethods::SetAlpha2(target.Get(), 1.0f);
+    if (targetArrow) Sorvel::NodeExtensionMethods::SetPositionX(targetArrow, target->GetNode()->Position().x);
+    co_return target;
+}
+
+// Between neighbouring pictures, pointing the way of counting. The copies, not the hidden template, take the
+// side: a hidden marker takes nothing.
+void ShowArrowsBetween(Platform::SpriteRenderer* source, const NumberWhat::LevelRow& row, float spacing) {
+    const std::vector<Platform::SpriteRenderer*> arrows = CloneExtensionMethods::Clone(source, row.Count() - 1, spacing);
+    SetFlipComponentExtensionMethods::SetFlipX2(std::vector<const Platform::Component*>(arrows.begin(), arrows.end()), row.IsRight());
+}
+
 }  // namespace
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberWhatController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
@@ -70,22 +96,11 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberWhatController
     const CommonSpriteMaster* asked = question.m_commonSpriteMasters.at(static_cast<size_t>(question.m_commonSpriteIndex));
     QuestionPtr flow = ChoiceQuestionFlow::New(setupData, question, question.m_correctIndex);
 
-    std::vector<Platform::SpriteRenderer*> slots = CloneExtensionMethods::Clone(m_spriteRendererSource.Get(), row.Count(), m_layoutSpacing);
     for (auto* button : CloneExtensionMethods::CloneHorizontal(m_choiceButtonSource.Get(), question.m_choiceNumbers)) flow->buttons.push_back(button);
-    Platform::Ref<Platform::SpriteRenderer> target(slots.at(static_cast<size_t>(question.m_commonSpriteIndex)));
-
-    const auto loadSprites = ILoadableSpriteExtensionMethods::LoadSpritesAsync(Loadable(question.m_commonSpriteMasters), this);
-    const std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await loadSprites;
-
     if (auto* scale = m_scaleTransform.Get()) scale->SetLocalScale({row.ControllerScale(), row.ControllerScale(), 1.0f});
-    // The copies, not the hidden template, take the side: a hidden marker takes nothing.
-    const std::vector<Platform::SpriteRenderer*> arrows = CloneExtensionMethods::Clone(m_arrowTransformSource.Get(), row.Count() - 1, m_layoutSpacing);
-    SetFlipComponentExtensionMethods::SetFlipX2(std::vector<const Platform::Component*>(arrows.begin(), arrows.end()), row.IsRight());
-    std::vector<const Platform::Component*> slotTargets(slots.begin(), slots.end());
-    SetSpriteComponentExtensionMethods::SetSprite2(slotTargets, sprites);
-    SetAlphaComponentExtensionMethods::SetAlpha2(slotTargets, 0.0f);
-    SetAlphaComponentExtensionMethods::SetAlpha2(target.Get(), 1.0f);
-    if (auto* arrow = m_targetArrowTransform.Get()) Sorvel::NodeExtensionMethods::SetPositionX(arrow, target->GetNode()->Position().x);
+    const auto showRow = ShowMarkedRowAsync(this, m_spriteRendererSource.Get(), m_targetArrowTransform.Get(), question, m_layoutSpacing);
+    const Platform::Ref<Platform::SpriteRenderer> target = co_await showRow;
+    ShowArrowsBetween(m_arrowTransformSource.Get(), row, m_layoutSpacing);
 
     std::vector<std::string> texts;
     for (const int n : question.m_choiceNumbers) texts.push_back(std::to_string(n));
@@ -97,6 +112,53 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberWhatController
     });
     ShowTitle(*flow->scene, row.IsRight() ? m_rightTitle : m_leftTitle, asked->Name(), asked->VoiceFileName());
     co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choiceNumbers);
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberWhatController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    if (!m_setupDataCreator) throw Platform::NullReferenceException("NumberWhatController2 has no setup data creator");
+    if (!m_choiceButtonSource || !m_arrowTransformSource) throw Platform::NullReferenceException("NumberWhatController2 has no picture button or arrow template");
+    const SetupData1 question = m_setupDataCreator->Create(setupData);
+    m_question = question;
+    const NumberWhat::LevelRow& row = *question.m_master;
+    QuestionPtr flow = ChoiceQuestionFlow::New(setupData, question, question.m_correctIndex);
+
+    // Counting from the right, the first button is the rightmost.
+    m_buttons = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), row.Count(), m_layoutSpacing);
+    Sorvel::EnumerableExtensionMethods::ReverseIf(m_buttons, row.IsRight());
+    for (auto* button : m_buttons) flow->buttons.push_back(button);
+
+    const auto loadSprites = ILoadableSpriteExtensionMethods::LoadSpritesAsync(Loadable(question.m_commonSpriteMasters), this);
+    const std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await loadSprites;
+
+    if (auto* scale = m_scaleTransform.Get()) scale->SetLocalScale({row.ControllerScale(), row.ControllerScale(), 1.0f});
+    ShowArrowsBetween(m_arrowTransformSource.Get(), row, m_layoutSpacing);
+    SetSpriteComponentExtensionMethods::SetSprite2(flow->buttons, sprites);
+    const std::vector<int> numbers = question.m_choiceNumbers;
+    ChoiceQuestionFlow::BindAnswers(this, flow, [numbers](NumberWhatController2*, QuestionPtr q, int index) {
+        return AnswerAsync(std::move(q), numbers, {}, index);
+    });
+    SetColorComponentExtensionMethods::SetMostLightColorAtRandomOver5(flow->buttons);
+    (row.IsRight() ? m_rightTitle : m_leftTitle).Show(*flow->scene, std::to_string(question.m_correctNumber), VoiceUtils::GetVoiceFileName(question.m_correctNumber));
+    co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choiceNumbers);
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberWhatController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    if (!m_setupDataCreator) throw Platform::NullReferenceException("NumberWhatController5 has no setup data creator");
+    WriteFillControllerCore1* core = m_coreController.Get();
+    if (!core || !m_spriteRendererSource) throw Platform::NullReferenceException("NumberWhatController5 has no write core or picture template");
+    IComprehensionTestWorkScene* scene = setupData.WorkScene();
+    if (!scene) throw Platform::ArgumentNullException("setupData.WorkScene");
+    const SetupData1 question = m_setupDataCreator->Create(setupData);
+    m_question = question;
+    const NumberWhat::LevelRow& row = *question.m_master;
+    const CommonSpriteMaster* asked = question.m_commonSpriteMasters.at(static_cast<size_t>(question.m_commonSpriteIndex));
+    std::vector<std::string> characters;
+    for (const int n : question.m_choiceNumbers) characters.push_back(std::to_string(n));
+
+    const auto showRow = ShowMarkedRowAsync(this, m_spriteRendererSource.Get(), m_targetArrowTransform.Get(), question, m_layoutSpacing);
+    co_await showRow;
+    ShowTitle(*scene, row.IsRight() ? m_rightTitle : m_leftTitle, asked->Name(), asked->VoiceFileName());
+    co_return co_await core->SetupAsync(std::move(setupData), question, question.m_correctIndex, std::to_string(question.m_correctNumber), characters, false);
 }
 
 }  // namespace MyProject

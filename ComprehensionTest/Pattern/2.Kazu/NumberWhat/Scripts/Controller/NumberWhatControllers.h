@@ -1,9 +1,11 @@
 #pragma once
 #include <optional>
+#include <vector>
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberWhat/Scripts/SetupDataCreator/NumberWhatSetupDataCreators.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Node.h"
@@ -37,6 +39,53 @@ private:
 public:
     PLATFORM_FIELDS(NumberWhatController1, m_scaleTransform, m_spriteRendererSource, m_arrowTransformSource, m_targetArrowTransform, m_choiceButtonSource,
                     m_setupDataCreator, m_layoutSpacing, m_leftTitle, m_rightTitle)
+};
+
+// Picture buttons in counting order: tap the one at the position the title names.
+class NumberWhatController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    const std::optional<NumberWhat::SetupData1>& Question() const { return m_question; }
+    // The picture buttons in counting order (index 0 stands at the level's side); empty before the set-up.
+    const std::vector<ChoiceButtonComponent*>& Buttons() const { return m_buttons; }
+
+private:
+    Platform::Ref<Platform::Node> m_scaleTransform;
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<Platform::SpriteRenderer> m_arrowTransformSource;
+    Platform::Ref<NumberWhat::SetupDataCreator2> m_setupDataCreator;
+    float m_layoutSpacing = 0.0f;
+    // "{word}" is the asked position, read by its number voice.
+    ChoiceQuestionFlow::Title m_leftTitle;
+    ChoiceQuestionFlow::Title m_rightTitle;
+    std::optional<NumberWhat::SetupData1> m_question;
+    std::vector<ChoiceButtonComponent*> m_buttons;
+
+public:
+    PLATFORM_FIELDS(NumberWhatController2, m_scaleTransform, m_choiceButtonSource, m_arrowTransformSource, m_setupDataCreator, m_layoutSpacing, m_leftTitle,
+                    m_rightTitle)
+};
+
+// The row with one marked picture: write its position by hand on the write core.
+class NumberWhatController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    const std::optional<NumberWhat::SetupData1>& Question() const { return m_question; }
+
+private:
+    Platform::Ref<WriteFillControllerCore1> m_coreController;
+    Platform::Ref<Platform::SpriteRenderer> m_spriteRendererSource;
+    Platform::Ref<Platform::Node> m_targetArrowTransform;
+    Platform::Ref<NumberWhat::SetupDataCreator5> m_setupDataCreator;
+    float m_layoutSpacing = 0.0f;
+    // "{word}" is the marked picture's name, read by its own voice.
+    ChoiceQuestionFlow::Title m_leftTitle;
+    ChoiceQuestionFlow::Title m_rightTitle;
+    std::optional<NumberWhat::SetupData1> m_question;
+
+public:
+    PLATFORM_FIELDS(NumberWhatController5, m_coreController, m_spriteRendererSource, m_targetArrowTransform, m_setupDataCreator, m_layoutSpacing, m_leftTitle,
+                    m_rightTitle)
 };
 
 }  // namespace MyProject

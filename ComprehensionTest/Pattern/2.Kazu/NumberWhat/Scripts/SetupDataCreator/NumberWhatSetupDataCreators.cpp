@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <utility>
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
@@ -20,6 +21,8 @@
 namespace MyProject::NumberWhat {
 
 PLATFORM_REGISTER_COMPONENT(SetupDataCreator1, NumberWhatSetupDataCreator1);
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator2, NumberWhatSetupDataCreator2);
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator5, NumberWhatSetupDataCreator5);
 
 using ChoiceQuestionFlow::RefuseRow;
 
@@ -56,13 +59,19 @@ std::shared_ptr<const LevelTable> LoadTable(const std::string& tableName) {
 
 namespace {
 
+std::vector<int> Positions(const LevelRow& row) {
+    std::vector<int> positions(static_cast<size_t>(std::max(row.Count(), 0)));
+    std::iota(positions.begin(), positions.end(), 1);
+    return positions;
+}
+
+int FromLeft(const LevelRow& row, int number) { return row.IsRight() ? row.Count() - number : number - 1; }
+
 Drawn Draw(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& tableName) {
     const std::shared_ptr<const LevelTable> table = LoadTable(tableName);
     const LevelRow* row = IHasComprehensionTestIdExtensionMethods::FindByComprehensionTestId(std::span<const LevelRow>(table->All()), setupData.ComprehensionTestId());
     if (!row) throw Platform::InvalidOperationException("NumberWhat: no level row for " + setupData.ComprehensionTestId());
-    std::vector<int> positions(static_cast<size_t>(row->Count()));
-    std::iota(positions.begin(), positions.end(), 1);
-    Drawn drawn{row, UsedValuesStatic::Get(positions), {}};
+    Drawn drawn{row, UsedValuesStatic::Get(Positions(*row)), {}};
     const std::vector<const CommonSpriteMaster*> eligible = EligiblePictures();
     drawn.pictures = UsedCommonSpriteManager::UnusedElementsAtRandom(eligible, row->Count());
     if (static_cast<int>(drawn.pictures.size()) != row->Count())
@@ -70,23 +79,45 @@ Drawn Draw(const ComprehensionTestWorkPatternSetupData& setupData, const std::st
     return drawn;
 }
 
+template <class Creator>
+SetupData1 DrawQuestion(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& tableName) {
+    Drawn drawn = Draw(setupData, tableName);
+    return Creator::Create(*drawn.row, drawn.number, std::move(drawn.pictures));
+}
+
 }  // namespace
 
 SetupData1 SetupDataCreator1::Create(const LevelRow& row, int number, std::vector<const CommonSpriteMaster*> pictures) {
-    std::vector<int> positions(static_cast<size_t>(row.Count()));
-    std::iota(positions.begin(), positions.end(), 1);
-    const std::vector<int> pool = Sorvel::EnumerableExtensionMethods::WithinRange(positions, number, row.ChoiceCount() - 1);
+    const std::vector<int> pool = Sorvel::EnumerableExtensionMethods::WithinRange(Positions(row), number, row.ChoiceCount() - 1);
     std::vector<int> choices = Sorvel::EnumerableExtensionMethods::RandomElements2(pool, number, row.ChoiceCount());
     const int correctIndex = static_cast<int>(std::find(choices.begin(), choices.end(), number) - choices.begin());
-    const int asked = row.IsRight() ? row.Count() - number : number - 1;
-    return SetupData1(correctIndex, std::move(choices), std::move(pictures), asked, &row);
+    return SetupData1(correctIndex, std::move(choices), std::move(pictures), FromLeft(row, number), &row);
 }
 
 SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     // Only this family's record is a review; anything else is drawn anew.
     if (auto review = std::dynamic_pointer_cast<const ChoiceIndexResultData<SetupData1>>(setupData.ReviewData())) return review->SetupData();
-    Drawn drawn = Draw(setupData, m_masterTable);
-    return Create(*drawn.row, drawn.number, std::move(drawn.pictures));
+    return DrawQuestion<SetupDataCreator1>(setupData, m_masterTable);
+}
+
+SetupData1 SetupDataCreator2::Create(const LevelRow& row, int number, std::vector<const CommonSpriteMaster*> pictures) {
+    // The buttons stand in counting order, so the asked position's index is also its picture's.
+    const int correctIndex = FromLeft(row, number);
+    return SetupData1(correctIndex, Positions(row), std::move(pictures), correctIndex, &row);
+}
+
+SetupData1 SetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    if (auto review = std::dynamic_pointer_cast<const ChoiceIndexResultData<SetupData1>>(setupData.ReviewData())) return review->SetupData();
+    return DrawQuestion<SetupDataCreator2>(setupData, m_masterTable);
+}
+
+SetupData1 SetupDataCreator5::Create(const LevelRow& row, int number, std::vector<const CommonSpriteMaster*> pictures) {
+    return SetupData1(number - 1, Positions(row), std::move(pictures), FromLeft(row, number), &row);
+}
+
+SetupData1 SetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    if (std::optional<SetupData1> review = ChoiceQuestionFlow::Review<SetupData1>(setupData)) return *review;
+    return DrawQuestion<SetupDataCreator5>(setupData, m_masterTable);
 }
 
 }  // namespace MyProject::NumberWhat

@@ -41,4 +41,26 @@ public:
     PLATFORM_FIELDS(SetupDataCreator1, m_masterTable)
 };
 
+// The picture at a named position: the choices are every position, in counting order.
+class SetupDataCreator2 final : public Sorvel::CacheableBehaviour {
+public:
+    SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    // The question of a drawn position m: the correct index and the asked picture are m - 1 counted from the row's side.
+    static SetupData1 Create(const LevelRow& row, int number, std::vector<const CommonSpriteMaster*> pictures);
+
+    std::string m_masterTable = "Master/comprehension_test_number_what_1";
+    PLATFORM_FIELDS(SetupDataCreator2, m_masterTable)
+};
+
+// The marked picture's position, written by hand among the numerals 1 to Count. A review of another record
+// type throws.
+class SetupDataCreator5 final : public Sorvel::CacheableBehaviour {
+public:
+    SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    static SetupData1 Create(const LevelRow& row, int number, std::vector<const CommonSpriteMaster*> pictures);
+
+    std::string m_masterTable = "Master/comprehension_test_number_what_1";
+    PLATFORM_FIELDS(SetupDataCreator5, m_masterTable)
+};
+
 }  // namespace MyProject::NumberWhat

@@ -1,0 +1,63 @@
+#include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinName/Scripts/ResultCell/NumberMoneyCoinNameResultCells.h"
+#include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestCast.h"
+#include "Base/Scenes/ComprehensionTest/Common/UIResultCellItemBase.h"
+#include "ComprehensionTest/Common/ResultCell/ResultDialogTap.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinName/Scripts/ResultDialog/NumberMoneyCoinNameResultDialog1.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinName/Scripts/SetupData/NumberMoneyCoinNameSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/UIExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/TypeRegistry.h"
+
+namespace MyProject::NumberMoneyCoinName {
+
+PLATFORM_REGISTER_COMPONENT(ResultCell1, NumberMoneyCoinNameResultCell1);
+PLATFORM_REGISTER_COMPONENT(ResultCell2, NumberMoneyCoinNameResultCell2);
+PLATFORM_REGISTER_COMPONENT(ResultCell3, NumberMoneyCoinNameResultCell3);
+
+namespace {
+
+// The money and the name a cell shows, from the question and the chosen index.
+struct Shown {
+    const MoneyMaster* money;
+    const MoneyMaster* name;
+};
+
+template <class Pick>
+void Fill(Platform::Component* cell, Platform::UI::Image* image, Platform::Text* nameText, const MoneySpriteSetting& sprites,
+          const Platform::AssetRef<Platform::TemplateAsset>& resultDialog, const ComprehensionTestResultPtr& resultData, Platform::Node* resultDialogParent,
+          Pick pick) {
+    if (!resultData) throw Platform::ArgumentNullException("resultData");
+    const auto data = CastExtensionMethods::To<ChoiceIndexResultData<SetupData1>>(resultData);
+    const SetupData1 question = data->SetupData();
+    const int c = data->ChoiceIndex();
+    if (c < 0 || static_cast<size_t>(c) >= question.m_choicePatternMasters.size()) throw Platform::ArgumentOutOfRangeException("ChoiceIndex");
+    auto open = [choices = question.m_choicePatternMasters](ResultDialog1& dialog) { dialog.Open(choices); };
+    BindResultDialogTap<ResultDialog1>(cell, resultDialog, resultDialogParent, open);
+    UIResultCellItemBaseExtensionMethods::SetupResultCellItems(cell, *resultData);
+    const Shown shown = pick(question, static_cast<size_t>(c));
+    if (image) Sorvel::UIExtensionMethods::SetSpriteAndFitWidthByHeight(image, sprites.SharedSprite(shown.money->GetMoneyType()));
+    if (nameText) nameText->SetText(shown.name->NameHalf());
+}
+
+}  // namespace
+
+Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+    Fill(this, m_spriteImage.Get(), m_nameText.Get(), m_moneySpriteSetting, m_resultDialog, resultData, resultDialogParent,
+         [](const SetupData1& q, size_t c) { return Shown{q.m_correctPatternMaster, q.m_choicePatternMasters[c]}; });
+    co_return;
+}
+
+Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+    Fill(this, m_spriteImage.Get(), m_nameText.Get(), m_moneySpriteSetting, m_resultDialog, resultData, resultDialogParent,
+         [](const SetupData1& q, size_t c) { return Shown{q.m_choicePatternMasters[c], q.m_correctPatternMaster}; });
+    co_return;
+}
+
+Platform::Task<> ResultCell3::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+    Fill(this, m_spriteImage.Get(), m_nameText.Get(), m_moneySpriteSetting, m_resultDialog, resultData, resultDialogParent,
+         [](const SetupData1& q, size_t c) { return Shown{q.m_choicePatternMasters[c], q.m_pairPatternMasters.at(c)}; });
+    co_return;
+}
+
+}  // namespace MyProject::NumberMoneyCoinName

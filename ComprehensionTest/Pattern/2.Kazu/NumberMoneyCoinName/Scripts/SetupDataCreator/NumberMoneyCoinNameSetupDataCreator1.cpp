@@ -1,0 +1,90 @@
+#include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinName/Scripts/SetupDataCreator/NumberMoneyCoinNameSetupDataCreator1.h"
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <set>
+#include <utility>
+#include <vector>
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
+
+namespace MyProject::NumberMoneyCoinName {
+
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator1, NumberMoneyCoinNameSetupDataCreator1);
+
+using ChoiceQuestionFlow::RefuseRow;
+
+namespace {
+
+bool IsMoney(int value) {
+    const auto& all = MoneyMasterTable::All();
+    return std::any_of(all.begin(), all.end(), [value](const MoneyMaster& m) { return m.Value() == value; });
+}
+
+}  // namespace
+
+void Validate(const LevelTable& levels, const std::string& levelTableName, const PatternTable& patterns, const std::string& patternTableName) {
+    std::set<int> ids;
+    for (const PatternRow& pattern : patterns.All()) {
+        const std::string name = std::to_string(pattern.PatternId());
+        if (!ids.insert(pattern.PatternId()).second) RefuseRow(patternTableName, name, "the pattern id is used twice");
+        if (!IsMoney(pattern.CorrectValue())) RefuseRow(patternTableName, name, std::to_string(pattern.CorrectValue()) + " yen is no coin or note");
+        std::set<int> listed;
+        for (const int value : pattern.ChoiceValues()) {
+            if (!IsMoney(value)) RefuseRow(patternTableName, name, std::to_string(value) + " yen is no coin or note");
+            if (!listed.insert(value).second) RefuseRow(patternTableName, name, std::to_string(value) + " yen is listed twice");
+        }
+        if (listed.size() - listed.count(pattern.CorrectValue()) < 1) RefuseRow(patternTableName, name, "no money besides the asked one to choose");
+        if (listed.size() < 2) RefuseRow(patternTableName, name, "a label needs another money of the list than its own");
+    }
+    for (const LevelRow& level : levels.All()) {
+        const std::string& name = level.ComprehensionTestId();
+        if (!ComprehensionTestMasterTable::FindByComprehensionTestId(name)) RefuseRow(levelTableName, name, "no catalogue row has this level id");
+        if (level.ChoiceCount() < 2) RefuseRow(levelTableName, name, "fewer than two choices");
+        if (level.PatternIds().empty()) RefuseRow(levelTableName, name, "the pattern list is empty");
+        for (const int id : level.PatternIds())
+            if (!ids.contains(id)) RefuseRow(levelTableName, name, "pattern " + std::to_string(id) + " has no row in " + patternTableName);
+    }
+}
+
+Tables LoadTables(const std::string& levelTableName, const std::string& patternTableName) {
+    static std::mutex mutex;
+    static std::map<std::pair<std::string, std::string>, Tables> loaded;
+    std::lock_guard lock(mutex);
+    const auto key = std::make_pair(levelTableName, patternTableName);
+    if (auto it = loaded.find(key); it != loaded.end()) return it->second;
+    Tables tables{LevelRow::LoadTableObject(levelTableName), PatternRow::LoadTableObject(patternTableName)};
+    if (!tables.levels || !tables.patterns) throw Platform::InvalidOperationException("NumberMoneyCoinName: cannot read " + levelTableName + " or " + patternTableName);
+    Validate(*tables.levels, levelTableName, *tables.patterns, patternTableName);
+    loaded.emplace(key, tables);
+    return tables;
+}
+
+SetupData1 DrawQuestion(const LevelRow& level, const PatternRow& pattern) {
+    const std::vector<const MoneyMaster*> all = MoneyMasterTable::FindByValues(pattern.ChoiceValues());
+    const std::vector<int> values = Sorvel::EnumerableExtensionMethods::RandomElements2(pattern.ChoiceValues(), pattern.CorrectValue(), level.ChoiceCount());
+    std::vector<const MoneyMaster*> choices = MoneyMasterTable::FindByValues(values);
+    const int correctIndex = static_cast<int>(std::find(values.begin(), values.end(), pattern.CorrectValue()) - values.begin());
+    std::vector<const MoneyMaster*> pairs;
+    for (size_t i = 0; i < choices.size(); ++i)
+        pairs.push_back(static_cast<int>(i) == correctIndex ? choices[i] : Sorvel::EnumerableExtensionMethods::ElementAtRandomWithout(all, choices[i]));
+    return SetupData1(correctIndex, std::move(choices), std::move(pairs), nullptr);
+}
+
+SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    if (auto review = ChoiceQuestionFlow::Review<SetupData1>(setupData)) return *review;
+    const Tables tables = LoadTables(m_masterTable, m_patternMasterTable);
+    const LevelRow* level = IHasComprehensionTestIdExtensionMethods::FindByComprehensionTestId(std::span<const LevelRow>(tables.levels->All()), setupData);
+    if (!level) throw Platform::InvalidOperationException("NumberMoneyCoinName: " + m_masterTable + " has no row for " + setupData.ComprehensionTestId());
+    const PatternRow* pattern = IHasPatternIdMasterExtensionMethods::FindByPatternId(tables.patterns->All(), UsedPatternIds::GetUnusedPatternId(*level));
+    if (!pattern) throw Platform::InvalidOperationException("NumberMoneyCoinName: a drawn pattern id has no row in " + m_patternMasterTable);
+    return DrawQuestion(*level, *pattern);
+}
+
+}  // namespace MyProject::NumberMoneyCoinName

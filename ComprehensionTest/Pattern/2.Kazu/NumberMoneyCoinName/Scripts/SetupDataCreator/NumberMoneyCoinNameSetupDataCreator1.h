@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string>
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestLevelMaster.h"
+#include "Base/Master/ComprehensionTestNumberMoneyCoinNameMaster/Master/Generated/Scripts/Runtime/ComprehensionTestNumberMoneyCoinName1Masters.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinName/Scripts/SetupData/NumberMoneyCoinNameSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Serialization/Fields.h"
+
+namespace MyProject::NumberMoneyCoinName {
+
+using LevelRow = ComprehensionTestLevelChoiceCountMaster;
+using LevelTable = ComprehensionTestLevelChoiceCountMasterTableObject;
+using PatternRow = ComprehensionTestNumberMoneyCoinName1PatternMaster;
+using PatternTable = ComprehensionTestNumberMoneyCoinName1PatternMasterTableObject;
+
+struct Tables {
+    std::shared_ptr<const LevelTable> levels;
+    std::shared_ptr<const PatternTable> patterns;
+};
+// Loaded and checked once for the run of the app.
+Tables LoadTables(const std::string& levelTableName, const std::string& patternTableName);
+
+// The load check: InvalidOperationException "<table> row <row>: <fault>" for a pattern id used twice, a value that is
+// no coin or note, a value listed twice, a list with no value besides the asked one or with one value only (a label
+// would have no other money to name); a level without catalogue row, with fewer than two choices, an empty pattern
+// list or a pattern id without row.
+void Validate(const LevelTable& levels, const std::string& levelTableName, const PatternTable& patterns, const std::string& patternTableName);
+
+// The question of a pattern: up to ChoiceCount moneys of its list with the asked one, shuffled, and a label per choice.
+SetupData1 DrawQuestion(const LevelRow& level, const PatternRow& pattern);
+
+class SetupDataCreator1 final : public Sorvel::CacheableBehaviour {
+public:
+    // A review returns the stored question; a review of another record type throws.
+    SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+
+    std::string m_masterTable = "Master/comprehension_test_number_money_coin_name_level";
+    std::string m_patternMasterTable = "Master/comprehension_test_number_money_coin_name_1_pattern";
+    PLATFORM_FIELDS(SetupDataCreator1, m_masterTable, m_patternMasterTable)
+};
+
+}  // namespace MyProject::NumberMoneyCoinName

@@ -1,0 +1,230 @@
+#!/usr/bin/env python3
+"""The money-name test: find the coin or note the title names among pictures (level 1), or tap the name of the one
+shown (level 2), or the button of coin or note whose label names it truly (level 5). Writes its level and pattern tables, its levels and folder in the test catalogue, its title and
+folder voices, and its question, result-cell and dialog templates. Every row is checked before anything is written."""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import work_rows  # noqa: E402
+import comprehension_templates  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+
+FAMILY = "number_money_coin_name"
+LEVEL_TABLE = "comprehension_test_number_money_coin_name_level"
+PATTERN_TABLE = "comprehension_test_number_money_coin_name_1_pattern"
+CATALOGUE = MASTER / "comprehension_test.json"
+FOLDERS = MASTER / "comprehension_test_folder.json"
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+HEAD = "// Written by scripts/comprehension-tests/number-money-coin-name.py; edit the script, not this file.\n"
+
+QUESTIONS = 5
+RESULT_COLUMNS = 5
+MONEY = [1, 5, 10, 50, 100, 500, 1000, 5000, 10000]
+COINS = [v for v in MONEY if v < 1000]
+# One pattern per kind of money: a coin among the coins, a note among the notes and the 500-yen coin.
+PATTERNS = {n: (value, COINS if value < 1000 else [500, 1000, 5000, 10000]) for n, value in enumerate(MONEY, 1)}
+# level: (choices, pattern ids). A level draws no pattern twice until all are drawn, so QUESTIONS patterns show no repeat.
+LEVELS = {1: (3, list(PATTERNS)), 2: (3, list(PATTERNS)), 5: (2, list(PATTERNS))}
+CONTROLLERS = {1: "NumberMoneyCoinNameController1", 2: "NumberMoneyCoinNameController2", 5: "NumberMoneyCoinNameController5"}
+# Level 1 asks a name and shows the money tapped; level 2 shows a money and the name tapped.
+# Level 5 shows the money tapped with its label.
+CELLS = {1: "NumberMoneyCoinNameResultCell2", 2: "NumberMoneyCoinNameResultCell1", 5: "NumberMoneyCoinNameResultCell3"}
+DIALOG = "NumberMoneyCoinNameResultDialog1"
+# Titles with their pinned voice numbers; "{word}" is the asked money's name, read by its own voice first. A voice
+# that follows the name opens with the particle, spelt as it is said.
+FIND_TITLES = {"two": ("「{word}」は  <style=em>どちら</style>  かな", 106), "many": ("「{word}」は  <style=em>どれ</style>かな", 20)}
+NAME_TITLE = ("<style=em>おかね</style>の  <style=em>なまえ</style>を  えらんでね", 42)
+TRUE_NAME_TITLE = ("<style=em>なまえ</style>が  <style=em>ただしい  おかね</style>は  <style=em>どちら</style>  かな", 43)
+FOLDER_NAME = "おかねの\nなまえの\nテスト"
+
+INK = [0.22, 0.18, 0.27, 1]
+
+incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
+large = work_rows.script_module(ROOT / "scripts/comprehension-tests/number-large.py")
+titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
+money_works = work_rows.script_module(ROOT / "scripts/money-works/money-works.py")
+ref = incorrect.ref
+MONEY_SPRITES = {"m_moneySpriteSetting": money_works.MONEY_SPRITES}
+
+
+def level_id(level):
+    return f"{FAMILY}_{level}"
+
+
+def title_voices():
+    voices = {}
+    for text, number in list(FIND_TITLES.values()) + [NAME_TITLE, TRUE_NAME_TITLE]:
+        words = titles.voice_text(text)
+        voices[titles.header_voice_path(number)[:-len(".ogg")]] = "わ" + words[1:] if words.startswith("は") else words
+    return voices
+
+
+# --- rows ------------------------------------------------------------------------------------------------
+
+def pattern_rows():
+    return [{"a": n, "b": value, "c": list(values)} for n, (value, values) in PATTERNS.items()]
+
+
+def level_rows():
+    return [{"a": level_id(level), "b": choices, "c": [str(n) for n in ids]} for level, (choices, ids) in LEVELS.items()]
+
+
+def check(levels, patterns):
+    ids = set()
+    for row in patterns:
+        name = f"number-money-coin-name: {PATTERN_TABLE} row {row['a']}"
+        if row["a"] in ids:
+            raise SystemExit(f"{name}: the pattern id is used twice")
+        ids.add(row["a"])
+        for value in [row["b"]] + row["c"]:
+            if value not in MONEY:
+                raise SystemExit(f"{name}: {value} yen is no coin or note")
+        if len(set(row["c"])) != len(row["c"]):
+            raise SystemExit(f"{name}: a value is listed twice")
+        if not set(row["c"]) - {row["b"]} or len(row["c"]) < 2:
+            raise SystemExit(f"{name}: too few values to choose from and to label with")
+    for row in levels:
+        name = f"number-money-coin-name: {LEVEL_TABLE} row {row['a']}"
+        if row["b"] < 2:
+            raise SystemExit(f"{name}: fewer than two choices")
+        if not row["c"]:
+            raise SystemExit(f"{name}: the pattern list is empty")
+        if any(int(n) not in ids for n in row["c"]):
+            raise SystemExit(f"{name}: a pattern id has no row")
+        if len(set(row["c"])) < QUESTIONS:
+            raise SystemExit(f"{name}: too few patterns for {QUESTIONS} questions without a repeat")
+
+
+def catalogue_row(level):
+    template, cell = CONTROLLERS[level], CELLS[level]
+    return {"a": level_id(level), "b": "", "c": 1, "d": QUESTIONS, "e": FAMILY, "f": "kazu", "g": template, "h": cell, "i": RESULT_COLUMNS, "k": True,
+            "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
+            "a10": f"レベル {level}", "a6": f"レベル {level}"}
+
+
+def folder_row():
+    voice = work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="").split("/", 1)[1]
+    return {"a": FAMILY, "b": FOLDER_NAME, "c": 1, "d": f"{FAMILY}_test.png", "e": 1, "f": [level_id(n) for n in LEVELS], "g": "kazu", "h": voice,
+            "i": True, "a1": True, "a2": f"work_thumbnail/{FAMILY}_test.png", "a3": FOLDER_NAME.replace("\n", "  "),
+            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+
+
+# --- templates -------------------------------------------------------------------------------------------
+
+def creator():
+    return {"name": "SetupDataCreator", "components": [{"type": "NumberMoneyCoinNameSetupDataCreator1", "m_masterTable": f"Master/{LEVEL_TABLE}",
+                                                        "m_patternMasterTable": f"Master/{PATTERN_TABLE}"}]}
+
+
+def money_picture(name, size, scale):
+    """A tappable coin or note that hops or shakes, with its answer mark."""
+    return {"name": name, "active": False, "scale": [scale, scale, 1], "components": [
+        {"type": "SpriteRenderer", "m_sortingOrder": 2}, {"type": "SetSpriteComponent"}, {"type": "BoxCollider2D", "m_size": list(size)},
+        {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}], "children": incorrect.answer_mark(size[0] / 2 - 0.2, size[1] / 2 - 0.2)}
+
+
+def find_template():
+    name = CONTROLLERS[1]
+    return {"name": name, "components": [{
+        "type": name, "m_moneyCoinButtonSource": ref("Choices/Coin", "SpriteRenderer"), "m_moneyBillButtonSource": ref("Choices/Bill", "SpriteRenderer"),
+        **MONEY_SPRITES, "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinNameSetupDataCreator1"), "m_layoutSpacing": 5.0,
+        "m_twoChoiceTitle": titles.record(*FIND_TITLES["two"]), "m_manyChoiceTitle": titles.record(*FIND_TITLES["many"])}],
+        "children": [creator(), incorrect.row("Choices", [0, -0.4, 0], money_picture("Coin", (2.0, 2.0), 1.6), money_picture("Bill", (3.8, 2.0), 1.25))]}
+
+
+def name_button():
+    button = large.number_button([5.4, 1.9], 9)
+    label = button["children"][0]["components"]
+    label.append({"type": "CharTweenerJump"})
+    return button
+
+
+def name_template():
+    name = CONTROLLERS[2]
+    return {"name": name, "components": [{
+        "type": name, "m_moneySpriteRenderer": ref("Money", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+        **MONEY_SPRITES, "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinNameSetupDataCreator1"), "m_title": titles.record(*NAME_TITLE)}],
+        "children": [creator(),
+                     {"name": "Money", "position": [-3.8, 0, 0], "scale": [2.0, 2.0, 1], "components": [
+                         {"type": "SpriteRenderer", "m_sortingOrder": 2}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]},
+                     incorrect.row("Choices", [3.8, -3.0, 0], name_button())]}
+
+
+def labelled_button():
+    """A plate in its money's colour holding the coin or note, with its label on a white caption below."""
+    size = [4.6, 4.6]
+    label = {"name": "Label", "components": [{"type": "TextMesh", "m_text": "", "m_font": incorrect.FONT, "m_fontSize": 7, "m_color": INK,
+                                              "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_enableWordWrapping": False,
+                                              "m_rectSize": [3.9, 1.0], "m_sortingOrder": 14},
+                                             {"type": "SetTextComponent"}, {"type": "CharTweenerJump"}]}
+    return {"name": "Choice", "active": False, "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face(size, [1, 1, 1, 1], [{"type": "SetColorComponent"}]),
+            "children": [{"name": "Content", "position": [0, 0.55, 0], "components": [{"type": "GetParentComponent"}]},
+                         {"name": "Caption", "position": [0, -1.55, 0], "components": [
+                             {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [4.1, 1.1],
+                              "m_color": [1, 1, 1, 0.95], "m_sortingOrder": 12}], "children": [label]}]
+            + incorrect.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
+
+
+def plain_money(name, scale):
+    """A coin or note laid on a button: the button takes the tap."""
+    return {"name": name, "active": False, "scale": [scale, scale, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 10}, {"type": "SetSpriteComponent"}]}
+
+
+def true_name_template():
+    name = CONTROLLERS[5]
+    return {"name": name, "components": [{
+        "type": name, "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_moneyCoinButtonSource": ref("Pieces/Coin", "SpriteRenderer"),
+        "m_moneyBillButtonSource": ref("Pieces/Bill", "SpriteRenderer"), **MONEY_SPRITES,
+        "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinNameSetupDataCreator1"), "m_layoutSpacing": 5.5, "m_title": titles.record(*TRUE_NAME_TITLE)}],
+        "children": [creator(), incorrect.row("Choices", [0, -0.3, 0], labelled_button()),
+                     incorrect.row("Pieces", [0, 0, 0], plain_money("Coin", 2.4), plain_money("Bill", 1.7))]}
+
+
+def cell_template(level):
+    cell = CELLS[level]
+    base = comprehension_templates.picture_name_cell(cell, cell, DIALOG)
+    base["components"][2].update(MONEY_SPRITES)
+    for child in base["children"]:
+        if child["name"] == "Picture":
+            # A note is twice as wide as it is high: the picture's width follows its height.
+            child["components"][0]["m_sizeDelta"] = [110, 110]
+    return base
+
+
+def dialog_template():
+    d = incorrect.dialog_template()
+    d["name"] = DIALOG
+    fields = d["components"][1]
+    fields.update({"type": DIALOG, "m_layoutSpacing": 350, **MONEY_SPRITES})
+    for child in d["children"][1]["children"]:
+        if child["name"] == "Pictures":
+            child["children"][0]["components"][0]["m_sizeDelta"] = [170, 170]
+    return d
+
+
+def main():
+    levels, patterns = level_rows(), pattern_rows()
+    check(levels, patterns)
+    save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices and patterns of each money-name level", "m_all": levels})
+    save(MASTER / f"{PATTERN_TABLE}.json", {"source": "written for this project: the money asked and the money to choose from", "m_all": patterns})
+
+    catalogue = load(CATALOGUE)
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in (1, 2, 5)})
+    save(CATALOGUE, catalogue)
+    folders = load(FOLDERS)
+    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
+    save(FOLDERS, folders)
+
+    work_rows.add_voices(title_voices(), replace=False)
+
+    write_template(TEMPLATES / f"Controller/{CONTROLLERS[1]}.template.json", HEAD, find_template())
+    write_template(TEMPLATES / f"Controller/{CONTROLLERS[2]}.template.json", HEAD, name_template())
+    write_template(TEMPLATES / f"Controller/{CONTROLLERS[5]}.template.json", HEAD, true_name_template())
+    for level in LEVELS:
+        write_template(TEMPLATES / f"ResultCell/{CELLS[level]}.template.json", HEAD, cell_template(level))
+    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+
+
+if __name__ == "__main__":
+    main()
