@@ -176,7 +176,10 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"number_addition_sentence_2", "number_addition_sentence_2", tapCell},
                                          std::tuple{"number_subtract_sentence_3", "number_subtract_sentence_3", none},
                                          std::tuple{"number_what_1", "number_what_1", tapCell},
-                                         std::tuple{"number_order_4", "number_order_4", tapCell}}) {
+                                         std::tuple{"number_order_4", "number_order_4", tapCell},
+                                         std::tuple{"number_how_to_count_test_1", "number_how_to_count_test_1", tapCell},
+                                         std::tuple{"number_how_to_count_test_2", "number_how_to_count_test_2", tapCell},
+                                         std::tuple{"number_how_to_count_test_5", "number_how_to_count_test_5", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
