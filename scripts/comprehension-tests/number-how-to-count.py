@@ -114,17 +114,11 @@ def check(levels, patterns):
 
 
 def catalogue_row(level):
-    template, cell = f"NumberHowToCountController{level}", LEVELS[level][4]
-    return {"a": level_id(level), "b": "", "c": 0, "d": QUESTIONS, "e": FAMILY, "f": "kazu", "g": template, "h": cell, "i": RESULT_COLUMNS, "k": True,
-            "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
-            "a10": f"レベル {level}", "a6": f"レベル {level}"}
+    return tt.catalogue_row(level_id(level), FAMILY, f"NumberHowToCountController{level}", LEVELS[level][4], level, QUESTIONS, RESULT_COLUMNS)
 
 
 def folder_row():
-    voice = work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="").split("/", 1)[1]
-    return {"a": FAMILY, "b": FOLDER_NAME, "c": 0, "d": f"{FAMILY}.png", "e": 1, "f": [level_id(n) for n in LEVELS], "g": "kazu", "h": voice,
-            "i": True, "a1": True, "a2": f"work_thumbnail/{FAMILY}.png", "a3": FOLDER_NAME.replace("\n", "  "),
-            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+    return tt.folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVELS], work_rows.header_voice, work_rows.plain)
 
 
 # --- templates -------------------------------------------------------------------------------------------

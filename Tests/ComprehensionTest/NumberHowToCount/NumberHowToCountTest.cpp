@@ -29,6 +29,7 @@
 #include "Platform/Text/Text.h"
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/Image.h"
+#include "Tests/ComprehensionTest/Common/ChoiceLevelScreen.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/ComprehensionTest/Common/ResultCellScreen.h"
 #include "Tests/ComprehensionTest/Common/ShippedFiles.h"
@@ -60,9 +61,7 @@ nlohmann::json TemplateRoot(const std::string& templateName) {
 }
 
 const ComprehensionTestMaster* LevelWithTemplate(const std::string& templateName) {
-    for (const ComprehensionTestMaster& level : ComprehensionTestMasterTable::All())
-        if (level.ComprehensionTestId().rfind(kFamily, 0) == 0 && level.TemplateName() == templateName) return &level;
-    return nullptr;
+    return ComprehensionTestSupport::LevelWithTemplate(kFamily, templateName);
 }
 
 const HowToCountTypeNumberMaster& Reading(T type, int number) {
@@ -324,39 +323,8 @@ TEST(NumberHowToCountTestCreator, AReviewRebuildsTheQuestionAndReviewDataOfAnoth
 // --- screens --------------------------------------------------------------------------------------------
 
 template <class Controller>
-struct Screen {
-    explicit Screen(const std::string& templateName) {
-        level = LevelWithTemplate(templateName);
-        if (!level) return;
-        auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
-        if (!asset) return;
-        root = Platform::Instantiate(asset->Get());
-        controller = root->GetComponent<Controller>();
-        if (!controller) return;
-        auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1));
-        board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000);
-        forced = setup.GetResult();
-    }
-    ~Screen() {
-        if (root) Platform::DestroyImmediate(root);
-    }
-    // Taps choice i, and another one while the first is judged; the scene's one answer.
-    std::pair<R, int> Answer(int index, int other) {
-        controller->Buttons().at(static_cast<size_t>(index))->GetNode()->template GetComponent<ButtonEvent>()->Click();
-        EXPECT_TRUE(TapBlocker::IsBlock());
-        controller->Buttons().at(static_cast<size_t>(other))->GetNode()->template GetComponent<ButtonEvent>()->Click();
-        board.engine.RunUntil([&] { return !board.host.answers.empty(); }, 200'000);
-        board.engine.Step(120);
-        EXPECT_EQ(board.host.answers.size(), 1u) << "one answer per question";
-        EXPECT_FALSE(TapBlocker::IsBlock());
-        if (board.host.answers.empty()) return {R::NONE, -2};
-        return {board.host.answers[0].first, ChoiceIndexOf(board.host.answers[0].second)};
-    }
-    Board board;
-    const ComprehensionTestMaster* level = nullptr;
-    Platform::Node* root = nullptr;
-    Controller* controller = nullptr;
-    ComprehensionTestWorkPatternSetupReturnData forced;
+struct Screen : ComprehensionTestSupport::ChoiceLevelScreen<Controller> {
+    explicit Screen(const std::string& templateName) : ComprehensionTestSupport::ChoiceLevelScreen<Controller>(kFamily, templateName) {}
 };
 
 TEST(NumberHowToCountTestLevels, LevelOneShowsTheRightReadingsThingsAndEveryReadingOnAButtonAndJudgesTheTap) {
@@ -372,8 +340,8 @@ TEST(NumberHowToCountTestLevels, LevelOneShowsTheRightReadingsThingsAndEveryRead
         for (size_t i = 0; i < asked.m_choicePatternMasters.size(); ++i)
             EXPECT_EQ(std::string(screen.controller->Buttons()[i]->GetNode()->GetComponentInChildren<Platform::TextMesh>()->text()),
                       asked.m_choicePatternMasters[i]->Text());
-        EXPECT_EQ(screen.board.host.titleText, "「<style=em>" + things.front()->Name() + "</style>」の  <style=em>かぞえかた</style>を  えらんでね");
-        EXPECT_EQ(screen.board.host.titleVoices,
+        EXPECT_EQ(screen.host.titleText, "「<style=em>" + things.front()->Name() + "</style>」の  <style=em>かぞえかた</style>を  えらんでね");
+        EXPECT_EQ(screen.host.titleVoices,
                   (std::vector<std::string>{things.front()->VoiceFileName(), "comprehension_test_header/034_comprehension_test_header.ogg"}));
         EXPECT_EQ(ChoiceIndexOf(screen.forced.ForceCorrectData()), asked.m_correctIndex);
         const int wrong = asked.m_correctIndex == 0 ? 1 : 0;
@@ -400,9 +368,9 @@ TEST(NumberHowToCountTestLevels, LevelTwoShowsEachChoiceAsItsGroupScaledByTheLar
             EXPECT_FLOAT_EQ(button->GetNode()->LocalScale().x, scale);
         }
         const bool two = asked.m_choicePatternMasters.size() == 2;
-        EXPECT_EQ(screen.board.host.titleText, "「<style=em>" + asked.m_correctPatternMaster->Text() + "</style>」は  <style=em>" +
+        EXPECT_EQ(screen.host.titleText, "「<style=em>" + asked.m_correctPatternMaster->Text() + "</style>」は  <style=em>" +
                                                    (two ? std::string("どちら</style>  かな") : std::string("どれ</style>かな")));
-        EXPECT_EQ(screen.board.host.titleVoices,
+        EXPECT_EQ(screen.host.titleVoices,
                   (std::vector<std::string>{asked.m_correctPatternMaster->VoiceFileName(),
                                             two ? "comprehension_test_header/106_comprehension_test_header.ogg" : "comprehension_test_header/020_comprehension_test_header.ogg"}));
         const int wrong = asked.m_correctIndex == 0 ? 1 : 0;
@@ -427,7 +395,7 @@ TEST(NumberHowToCountTestLevels, LevelFiveShowsTheThingsAndTheReadingWithOneCirc
     EXPECT_EQ(shown.rfind(before, 0), 0u) << shown;
     EXPECT_TRUE(shown.ends_with(after)) << shown;
     EXPECT_NE(shown.find("○"), std::string::npos) << shown;
-    for (const std::string& candidate : asked.m_choiceCharacters) EXPECT_NE(screen.board.host.titleText.find(candidate), std::string::npos) << "the title names the candidates: " << screen.board.host.titleText;
+    for (const std::string& candidate : asked.m_choiceCharacters) EXPECT_NE(screen.host.titleText.find(candidate), std::string::npos) << "the title names the candidates: " << screen.host.titleText;
     EXPECT_EQ(ChoiceIndexOf(screen.forced.ForceCorrectData()), asked.m_correctIndex);
 }
 
