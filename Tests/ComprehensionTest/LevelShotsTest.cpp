@@ -211,7 +211,12 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"number_what_5", "number_what_5", tapCell},
                                          std::tuple{"number_money_coin_name_1", "number_money_coin_name_1", tapCell},
                                          std::tuple{"number_money_coin_name_2", "number_money_coin_name_2", tapCell},
-                                         std::tuple{"number_money_coin_name_5", "number_money_coin_name_5", tapCell}}) {
+                                         std::tuple{"number_money_coin_name_5", "number_money_coin_name_5", tapCell},
+                                         std::tuple{"number_how_to_count_test_1", "number_how_to_count_test_1", tapCell},
+                                         std::tuple{"number_how_to_count_test_2", "number_how_to_count_test_2", tapCell},
+                                         std::tuple{"number_how_to_count_test_5", "number_how_to_count_test_5", tapCell},
+                                         std::tuple{"number_read_test_1", "number_read_test_1", tapCell},
+                                         std::tuple{"number_read_test_2", "number_read_test_2", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -186,44 +186,11 @@ def controller_template(level):
 
 
 def cell_template(level):
-    """The shared picture-over-name cell with a grid of the counted pictures in place of its one picture."""
-    cell = LEVELS[level][2]
-    base = comprehension_templates.picture_name_cell(cell, cell, DIALOG)
-    base["components"][2] = {"type": cell, "m_spriteImageSource": ref("Pictures/Picture", "Image"), "m_nameText": ref("Name", "Text"),
-                             "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}"}
-    pictures = {"name": "Pictures", "components": [
-        {"type": "RectTransform", "m_anchoredPosition": [0, 10], "m_sizeDelta": [170, 170]},
-        {"type": "GridLayoutGroup", "m_cellSize": [50, 50], "m_spacing": [4, 4], "m_constraint": "FixedColumnCount", "m_constraintCount": 3,
-         "m_childAlignment": "MiddleCenter"}],
-        "children": [{"name": "Picture", "active": False, "components": [
-            {"type": "RectTransform", "m_sizeDelta": [50, 50]}, {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
-            {"type": "SetSpriteComponent"}]}]}
-    base["children"] = [pictures if c["name"] == "Picture" else c for c in base["children"]]
-    for c in base["children"]:
-        if c["name"] == "Name":
-            c["components"][1]["m_fontSizeMax"] = 56
-            c["components"][1]["m_fontSize"] = 56
-    return base
+    return tt.counted_cell(LEVELS[level][2], DIALOG, comprehension_templates.picture_name_cell)
 
 
 def dialog_template():
-    group = {"name": "Group", "active": False, "components": [
-        {"type": "RectTransform", "m_sizeDelta": [330, 330]},
-        {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_color": [0.95, 0.95, 0.97, 1], "m_raycastTarget": True},
-        {"type": "ButtonEvent"}],
-        "children": [{"name": "Picture", "active": False, "components": [
-            {"type": "RectTransform", "m_sizeDelta": [92, 92]}, {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
-            {"type": "SetSpriteComponent"}]}]}
-    label = {"name": "Name", "active": False, "components": [
-        {"type": "RectTransform", "m_sizeDelta": [300, 100]},
-        {"type": "Text", "m_fontSize": 72, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT},
-        {"type": "CharTweenerJump"}]}
-    component = {"type": DIALOG, "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref("", "ResultDialogComponent"),
-                 "m_choiceButtonSource": ref("Window/Groups/Group", "Image"), "m_nameTextSource": ref("Window/Names/Name", "Text"),
-                 "m_layoutSpacing": 380, "m_pictureSpacing": 100}
-    return tt.result_dialog(DIALOG, component, [
-        {"name": "Groups", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 60], "m_sizeDelta": [0, 0]}], "children": [group]},
-        {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}], "children": [label]}])
+    return tt.group_dialog(DIALOG, INK)
 
 
 def main():

@@ -81,3 +81,62 @@ def dialog_pictures(y):
                           "components": [{"type": "RectTransform", "m_sizeDelta": [300, 300]},
                                          {"type": "Image", "m_raycastTarget": True, "m_preserveAspect": True}, {"type": "SetSpriteComponent"},
                                          {"type": "SetAlphaComponent"}, {"type": "ButtonEvent"}]}]}
+
+
+def counted_cell(cell, dialog, picture_name_cell, name_font=56):
+    """The picture-over-name cell (comprehension_templates.picture_name_cell) with a 3-column grid of the counted
+    pictures in place of its one picture: the cell copies "Pictures/Picture" once per thing."""
+    base = picture_name_cell(cell, cell, dialog)
+    base["components"][2] = {"type": cell, "m_spriteImageSource": ref("Pictures/Picture", "Image"), "m_nameText": ref("Name", "Text"),
+                             "m_resultDialog": f"ComprehensionTest/ResultDialog/{dialog}"}
+    pictures = {"name": "Pictures", "components": [
+        {"type": "RectTransform", "m_anchoredPosition": [0, 10], "m_sizeDelta": [170, 170]},
+        {"type": "GridLayoutGroup", "m_cellSize": [50, 50], "m_spacing": [4, 4], "m_constraint": "FixedColumnCount", "m_constraintCount": 3,
+         "m_childAlignment": "MiddleCenter"}],
+        "children": [{"name": "Picture", "active": False, "components": [
+            {"type": "RectTransform", "m_sizeDelta": [50, 50]}, {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
+            {"type": "SetSpriteComponent"}]}]}
+    base["children"] = [pictures if c["name"] == "Picture" else c for c in base["children"]]
+    for c in base["children"]:
+        if c["name"] == "Name":
+            c["components"][1]["m_fontSizeMax"] = name_font
+            c["components"][1]["m_fontSize"] = name_font
+    return base
+
+
+def group_dialog(dialog, ink, label_size=(300, 100), label_font=72, extra_fields=None):
+    """A dialog of counted groups in a row, each a tappable plate whose inactive "Picture" is copied at a layout's
+    places, with a jumping label under each group."""
+    group = {"name": "Group", "active": False, "components": [
+        {"type": "RectTransform", "m_sizeDelta": [330, 330]},
+        {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_color": [0.95, 0.95, 0.97, 1], "m_raycastTarget": True},
+        {"type": "ButtonEvent"}],
+        "children": [{"name": "Picture", "active": False, "components": [
+            {"type": "RectTransform", "m_sizeDelta": [92, 92]}, {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
+            {"type": "SetSpriteComponent"}]}]}
+    label = {"name": "Name", "active": False, "components": [
+        {"type": "RectTransform", "m_sizeDelta": list(label_size)},
+        {"type": "Text", "m_fontSize": label_font, "m_color": ink, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT},
+        {"type": "CharTweenerJump"}]}
+    component = {"type": dialog, "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref("", "ResultDialogComponent"),
+                 "m_choiceButtonSource": ref("Window/Groups/Group", "Image"), "m_nameTextSource": ref("Window/Names/Name", "Text"),
+                 "m_layoutSpacing": 380, "m_pictureSpacing": 100, **(extra_fields or {})}
+    return result_dialog(dialog, component, [
+        {"name": "Groups", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 60], "m_sizeDelta": [0, 0]}], "children": [group]},
+        {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}], "children": [label]}])
+
+
+def catalogue_row(level_id, family, template, cell, level, questions=5, columns=5):
+    """A number test level's catalogue row: its controller and result-cell templates, questions and result columns."""
+    return {"a": level_id, "b": "", "c": 0, "d": questions, "e": family, "f": "kazu", "g": template, "h": cell, "i": columns, "k": True,
+            "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, questions + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
+            "a10": f"レベル {level}", "a6": f"レベル {level}"}
+
+
+def folder_row(family, name, level_ids, header_voice, plain):
+    """A number test family's folder row: its name, levels, thumbnail and the folder voice saying the name (numbered by
+    its words through header_voice)."""
+    voice = header_voice(plain(name), folder="comprehension_test_folder", ext="").split("/", 1)[1]
+    return {"a": family, "b": name, "c": 0, "d": f"{family}.png", "e": 1, "f": list(level_ids), "g": "kazu", "h": voice,
+            "i": True, "a1": True, "a2": f"work_thumbnail/{family}.png", "a3": name.replace("\n", "  "),
+            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}

@@ -27,6 +27,12 @@ void Title::ShowSpokenBy(IComprehensionTestWorkScene& scene, const std::string& 
     scene.SetTitleText(text, voices);
 }
 
+float ScaleAt(const std::vector<float>& scales, int size, const char* level) {
+    if (size < 1 || static_cast<size_t>(size) > scales.size())
+        throw Platform::InvalidOperationException(std::string(level) + " has no scale for size " + std::to_string(size));
+    return scales[static_cast<size_t>(size - 1)];
+}
+
 void PlayAnswerSe(const QuestionPtr& question, bool isCorrect) {
     if (IWorkVoicePlayer* player = question->workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*player, isCorrect);
 }

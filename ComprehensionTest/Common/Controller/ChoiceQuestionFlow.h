@@ -72,6 +72,17 @@ std::optional<T> Review(const ComprehensionTestWorkPatternSetupData& setupData) 
     return review->SetupData();
 }
 
+// The controller's setup data creator; NullReferenceException naming the level when the template has none.
+template <class Creator>
+const Creator& CreatorOf(const Platform::Ref<Creator>& creator, const char* level) {
+    if (!creator) throw Platform::NullReferenceException(std::string(level) + " has no setup data creator");
+    return *creator.Get();
+}
+
+// A template's scale for a group of `size` (rows or columns, from 1); InvalidOperationException naming the level when the
+// list has none.
+float ScaleAt(const std::vector<float>& scales, int size, const char* level);
+
 // The load checks' refusal: InvalidOperationException "<table> row <row>: <fault>".
 [[noreturn]] void RefuseRow(const std::string& table, const std::string& row, const std::string& fault);
 

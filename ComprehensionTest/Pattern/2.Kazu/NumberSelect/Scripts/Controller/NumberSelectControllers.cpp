@@ -31,21 +31,11 @@ PLATFORM_REGISTER_COMPONENT(NumberSelectController5, NumberSelectController5);
 namespace {
 
 using ChoiceQuestionFlow::BindAnswers;
+using ChoiceQuestionFlow::CreatorOf;
 using ChoiceQuestionFlow::PlayAnswerSe;
 using ChoiceQuestionFlow::QuestionPtr;
 using ChoiceQuestionFlow::ReportAsync;
-
-template <class Creator>
-const Creator& CreatorOf(const Platform::Ref<Creator>& creator, const char* level) {
-    if (!creator) throw Platform::NullReferenceException(std::string(level) + " has no setup data creator");
-    return *creator.Get();
-}
-
-float ScaleAt(const std::vector<float>& scales, int size, const char* level) {
-    if (size < 1 || static_cast<size_t>(size) > scales.size())
-        throw Platform::InvalidOperationException(std::string(level) + " has no scale for size " + std::to_string(size));
-    return scales[static_cast<size_t>(size - 1)];
-}
+using ChoiceQuestionFlow::ScaleAt;
 
 void ReplaceAll(std::string& text, const std::string& mark, const std::string& value) {
     for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) text.replace(at, mark.size(), value);

@@ -1,0 +1,182 @@
+#include "ComprehensionTest/Pattern/2.Kazu/NumberHowToCount/Scripts/Controller/NumberHowToCountControllers.h"
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
+#include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Render/Sprite.h"
+#include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/SetLocalScaleComponent/SetLocalScaleComponent.h"
+#include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(NumberHowToCountController1, NumberHowToCountController1);
+PLATFORM_REGISTER_COMPONENT(NumberHowToCountController2, NumberHowToCountController2);
+PLATFORM_REGISTER_COMPONENT(NumberHowToCountController5, NumberHowToCountController5);
+
+namespace {
+
+using ChoiceQuestionFlow::BindAnswers;
+using ChoiceQuestionFlow::CreatorOf;
+using ChoiceQuestionFlow::Feedback;
+using ChoiceQuestionFlow::FeedbackAsync;
+using ChoiceQuestionFlow::PlayAnswerSe;
+using ChoiceQuestionFlow::QuestionPtr;
+using ChoiceQuestionFlow::ReportAsync;
+using ChoiceQuestionFlow::ScaleAt;
+using SpritePtr = std::shared_ptr<Platform::Sprite>;
+
+std::vector<const ILoadableSprite*> Loadable(const std::vector<const HowToCountSpriteMaster*>& pictures) {
+    return std::vector<const ILoadableSprite*>(pictures.begin(), pictures.end());
+}
+
+// Copies of the picture template at the layout's places, given their pictures, under a scaled node.
+Platform::Task<std::vector<Platform::SpriteRenderer*>> PlaceThingsAsync(Platform::Component* owner, Platform::SpriteRenderer* source, Platform::Node* scaleNode,
+                                                                        std::vector<const HowToCountSpriteMaster*> pictures,
+                                                                        const CommonLayoutMaster* layout, float spacing, float scale) {
+    Platform::Ref<Platform::Component> alive(owner);
+    std::vector<Platform::SpriteRenderer*> copies =
+        CommonLayoutExtensionMethods::InstantiatesFromSceneObject(source, static_cast<int>(pictures.size()), *layout, spacing);
+    std::vector<SpritePtr> sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(Loadable(pictures), owner);
+    if (!alive) throw Platform::OperationCanceledException();
+    if (scaleNode) scaleNode->SetLocalScale({scale, scale, scaleNode->LocalScale().z});
+    SpriteRendererExtensionMethods::SetSpriteAndScale2(copies, sprites);
+    co_return copies;
+}
+
+std::vector<std::string> Texts(const std::vector<const HowToCountTypeNumberMaster*>& readings) {
+    std::vector<std::string> out;
+    for (const auto* reading : readings) out.push_back(reading->Text());
+    return out;
+}
+
+}  // namespace
+
+// --- 1: tap the reading of the shown group ------------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberHowToCountController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    constexpr const char* level = "NumberHowToCountController1";
+    m_record = CreatorOf(m_setupDataCreator, level).Create(setupData);
+    const NumberHowToCount::SetupData1 record = *m_record;
+    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
+    if (!m_thingSource || !m_choiceButtonSource) throw Platform::NullReferenceException(std::string(level) + " has no picture or button template");
+    const auto& pictures = record.m_howToCountSpriteMastersArray.at(static_cast<size_t>(record.m_correctIndex));
+    const CommonLayoutMaster* layout = record.m_commonLayoutMasters.at(static_cast<size_t>(record.m_correctIndex));
+    if (!layout || pictures.empty()) throw Platform::InvalidOperationException(std::string(level) + ": the question has no pictures or layout");
+    m_buttons = CloneExtensionMethods::CloneVerticalFromBottom(m_choiceButtonSource.Get(), static_cast<int>(record.m_choicePatternMasters.size()));
+    for (auto* button : m_buttons) question->buttons.push_back(button);
+    const float scale = ScaleAt(m_scales, layout->Row(), level);
+    m_copies = co_await PlaceThingsAsync(this, m_thingSource.Get(), m_scaleTransform.Get(), pictures, layout, m_layoutSpacing, scale);
+    SetTextComponentExtensionMethods::SetText2(question->buttons, Texts(record.m_choicePatternMasters));
+    BindAnswers(this, question, [](NumberHowToCountController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
+    NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
+    m_title.Show(*question->scene, pictures.front()->Name(), pictures.front()->VoiceFileName());
+    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choicePatternMasters);
+}
+
+Platform::Task<> NumberHowToCountController1::AnswerAsync(QuestionPtr question, int index) {
+    constexpr const char* level = "NumberHowToCountController1";
+    auto block = TapBlocker::Block("NumberHowToCountController1.Answer");
+    Platform::Ref<NumberHowToCountController1> self(this);
+    const bool isCorrect = index == question->correctIndex;
+    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
+    Feedback(level, "the answer's marks", [&] {
+        PlayAnswerSe(question, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_copies, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrectIf(button, !isCorrect);
+        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    });
+    // Only a right reading is read aloud.
+    const std::string voice = m_record->m_choicePatternMasters.at(static_cast<size_t>(index))->VoiceFileName();
+    auto jump = [question, button, isCorrect, voice]() {
+        return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, voice, std::nullopt, true);
+    };
+    co_await FeedbackAsync(level, "the reading's voice", jump);
+    if (!self) co_return;
+    co_await ReportAsync(this, question, isCorrect, index);
+}
+
+// --- 2: tap the group the reading counts --------------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberHowToCountController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    constexpr const char* level = "NumberHowToCountController2";
+    Platform::Ref<NumberHowToCountController2> self(this);
+    m_record = CreatorOf(m_setupDataCreator, level).Create(setupData);
+    const NumberHowToCount::SetupData1 record = *m_record;
+    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
+    if (!m_choiceButtonSource) throw Platform::NullReferenceException(std::string(level) + " has no picture button template");
+    m_buttons = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), record.m_choicePatternMasters, m_layoutSpacing);
+    for (auto* button : m_buttons) question->buttons.push_back(button);
+    int largest = 0;
+    for (const CommonLayoutMaster* layout : record.m_commonLayoutMasters) largest = std::max(largest, layout ? layout->MaxSize() : 0);
+    const float scale = ScaleAt(m_scales, largest, level);
+    std::vector<std::vector<const ILoadableSprite*>> loadable;
+    for (const auto& pictures : record.m_howToCountSpriteMastersArray) loadable.push_back(Loadable(pictures));
+    std::vector<std::vector<SpritePtr>> sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::move(loadable), this);
+    if (!self) throw Platform::OperationCanceledException();
+    MultipleSpriteChoiceButtonExtensionMethods::Setup(m_buttons, sprites, record.m_commonLayoutMasters);
+    SetColorComponentExtensionMethods::SetMostLightColorAtRandom(question->buttons);
+    BindAnswers(this, question, [](NumberHowToCountController2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
+    SetLocalScaleComponentExtensionMethods::SetLocalScale2(question->buttons, scale);
+    const HowToCountTypeNumberMaster& asked = *record.m_correctPatternMaster;
+    (record.m_choicePatternMasters.size() == 2 ? m_twoTitle : m_title).Show(*question->scene, asked.Text(), asked.VoiceFileName());
+    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choicePatternMasters);
+}
+
+Platform::Task<> NumberHowToCountController2::AnswerAsync(QuestionPtr question, int index) {
+    constexpr const char* level = "NumberHowToCountController2";
+    auto block = TapBlocker::Block("NumberHowToCountController2.Answer");
+    Platform::Ref<NumberHowToCountController2> self(this);
+    const bool isCorrect = index == question->correctIndex;
+    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
+    Feedback(level, "the answer's marks", [&] {
+        PlayAnswerSe(question, isCorrect);
+        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
+    });
+    // The tapped group's own reading, right or wrong.
+    const std::string voice = m_record->m_choicePatternMasters.at(static_cast<size_t>(index))->VoiceFileName();
+    auto say = [question, voice]() -> Platform::Task<> {
+        if (IWorkVoicePlayer* player = question->workVoicePlayer) co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, voice, true);
+    };
+    co_await FeedbackAsync(level, "the reading's voice", say);
+    if (!self) co_return;
+    co_await ReportAsync(this, question, isCorrect, index);
+}
+
+// --- 5: write the hidden kana of the reading ----------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberHowToCountController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    constexpr const char* level = "NumberHowToCountController5";
+    m_record = CreatorOf(m_setupDataCreator, level).Create(setupData);
+    const NumberHowToCount::SetupData5 record = *m_record;
+    WriteFillControllerCore1* core = m_coreController.Get();
+    if (!core || !m_spriteRendererSource || !m_writeSentenceText) throw Platform::NullReferenceException(std::string(level) + " has no write core, picture or sentence");
+    if (!record.m_commonLayoutMaster) throw Platform::InvalidOperationException(std::string(level) + ": the question has no layout");
+    const float scale = ScaleAt(m_scales, record.m_commonLayoutMaster->Row(), level);
+    m_copies = co_await PlaceThingsAsync(this, m_spriteRendererSource.Get(), m_scaleTransform.Get(), record.m_howToCountSpriteMasters,
+                                         record.m_commonLayoutMaster, m_layoutSpacing, scale);
+    const std::string text = record.m_patternMaster->Text();
+    const int hideIndex = record.m_hideIndex;
+    auto replaced = [text, hideIndex](const std::string& character) { return Sorvel::StringExtensionMethods::ReplaceAt(text.c_str(), hideIndex, character.c_str()); };
+    m_writeSentenceText->Setup(hideIndex, replaced(SentenceLevel5Utils::AquaCircle()), replaced);
+    WriteFillControllerCore1::SetDefaultTitleText(setupData, record.m_choiceCharacters);
+    co_return co_await core->SetupAsync(std::move(setupData), record, record.m_correctIndex, record.m_correctCharacter, record.m_choiceCharacters, false);
+}
+
+}  // namespace MyProject

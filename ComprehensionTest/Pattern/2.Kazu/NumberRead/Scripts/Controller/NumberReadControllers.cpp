@@ -1,0 +1,115 @@
+#include "ComprehensionTest/Pattern/2.Kazu/NumberRead/Scripts/Controller/NumberReadControllers.h"
+#include <string>
+#include <utility>
+#include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/System/NumberReading/NumberReadUtils.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(NumberReadController1, NumberReadController1);
+PLATFORM_REGISTER_COMPONENT(NumberReadController2, NumberReadController2);
+
+namespace {
+
+using ChoiceQuestionFlow::BindAnswers;
+using ChoiceQuestionFlow::CreatorOf;
+using ChoiceQuestionFlow::Feedback;
+using ChoiceQuestionFlow::FeedbackAsync;
+using ChoiceQuestionFlow::PlayAnswerSe;
+using ChoiceQuestionFlow::QuestionPtr;
+using ChoiceQuestionFlow::ReportAsync;
+
+}  // namespace
+
+// --- 1: tap the numeral of the reading ----------------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberReadController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    m_record = CreatorOf(m_setupDataCreator, "NumberReadController1").Create(setupData);
+    const NumberRead::SetupData1 record = *m_record;
+    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
+    if (!m_choiceButtonSource) throw Platform::NullReferenceException("NumberReadController1 has no button template");
+    m_buttons = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), record.m_choicePatternMasters, m_layoutSpacing);
+    for (size_t i = 0; i < m_buttons.size(); ++i) {
+        question->buttons.push_back(m_buttons[i]);
+        SetTextComponentExtensionMethods::SetText2(m_buttons[i], static_cast<double>(record.m_choicePatternMasters[i]));
+    }
+    SetColorComponentExtensionMethods::SetMostLightColorAtRandom(question->buttons);
+    BindAnswers(this, question, [](NumberReadController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
+    const int asked = record.m_correctPatternMaster;
+    (record.m_choicePatternMasters.size() == 2 ? m_twoTitle : m_title).Show(*question->scene, NumberReadUtils::GetText(asked), VoiceUtils::GetVoiceFileName(asked));
+    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choicePatternMasters);
+}
+
+Platform::Task<> NumberReadController1::AnswerAsync(QuestionPtr question, int index) {
+    constexpr const char* level = "NumberReadController1";
+    auto block = TapBlocker::Block("NumberReadController1.Answer");
+    Platform::Ref<NumberReadController1> self(this);
+    const bool isCorrect = index == question->correctIndex;
+    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
+    Feedback(level, "the answer's marks", [&] {
+        PlayAnswerSe(question, isCorrect);
+        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
+    });
+    // The tapped numeral read aloud, right or wrong.
+    const std::string voice = VoiceUtils::GetVoiceFileName(m_record->m_choicePatternMasters.at(static_cast<size_t>(index)));
+    auto say = [question, voice]() -> Platform::Task<> {
+        if (IWorkVoicePlayer* player = question->workVoicePlayer) co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, voice, true);
+    };
+    co_await FeedbackAsync(level, "the numeral's voice", say);
+    if (!self) co_return;
+    co_await ReportAsync(this, question, isCorrect, index);
+}
+
+// --- 2: tap the reading of the numeral ----------------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberReadController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    m_record = CreatorOf(m_setupDataCreator, "NumberReadController2").Create(setupData);
+    const NumberRead::SetupData1 record = *m_record;
+    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
+    if (!m_choiceButtonSource || !m_numberText) throw Platform::NullReferenceException("NumberReadController2 has no button template or numeral");
+    m_buttons = CloneExtensionMethods::CloneVerticalFromBottom(m_choiceButtonSource.Get(), static_cast<int>(record.m_choicePatternMasters.size()));
+    for (auto* button : m_buttons) question->buttons.push_back(button);
+    SetTextComponentExtensionMethods::SetText2(m_numberText.Get(), static_cast<double>(record.m_correctPatternMaster));
+    SetTextComponentExtensionMethods::SetText2(question->buttons, NumberReadUtils::GetText(record.m_choicePatternMasters));
+    BindAnswers(this, question, [](NumberReadController2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
+    NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
+    m_title.Show(*question->scene, {}, {});
+    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choicePatternMasters);
+}
+
+Platform::Task<> NumberReadController2::AnswerAsync(QuestionPtr question, int index) {
+    constexpr const char* level = "NumberReadController2";
+    auto block = TapBlocker::Block("NumberReadController2.Answer");
+    Platform::Ref<NumberReadController2> self(this);
+    const bool isCorrect = index == question->correctIndex;
+    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
+    Feedback(level, "the answer's marks", [&] {
+        PlayAnswerSe(question, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_numberText.Get(), isCorrect);
+        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrectIf(button, !isCorrect);
+    });
+    // Only a right reading is read aloud.
+    const std::string voice = VoiceUtils::GetVoiceFileName(m_record->m_choicePatternMasters.at(static_cast<size_t>(index)));
+    auto jump = [question, button, isCorrect, voice]() {
+        return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, voice, std::nullopt, true);
+    };
+    co_await FeedbackAsync(level, "the reading's voice", jump);
+    if (!self) co_return;
+    co_await ReportAsync(this, question, isCorrect, index);
+}
+
+}  // namespace MyProject

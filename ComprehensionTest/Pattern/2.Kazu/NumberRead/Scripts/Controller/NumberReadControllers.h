@@ -1,0 +1,62 @@
+#pragma once
+#include <optional>
+#include <vector>
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
+#include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberRead/Scripts/SetupDataCreator/NumberReadSetupDataCreator1.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Tasks/Task.h"
+#include "Platform/Text/TextMesh.h"
+
+namespace MyProject {
+
+// The title gives a reading; tap the numeral that reads so.
+class NumberReadController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    const std::optional<NumberRead::SetupData1>& Question() const { return m_record; }
+    const std::vector<ChoiceButtonComponent*>& Buttons() const { return m_buttons; }
+
+private:
+    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
+
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<NumberRead::SetupDataCreator1> m_setupDataCreator;
+    float m_layoutSpacing = 5.5f;
+    // "{word}": the asked reading; two choices, and three or more.
+    ChoiceQuestionFlow::Title m_twoTitle;
+    ChoiceQuestionFlow::Title m_title;
+    std::optional<NumberRead::SetupData1> m_record;
+    std::vector<ChoiceButtonComponent*> m_buttons;
+
+public:
+    PLATFORM_FIELDS(NumberReadController1, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_twoTitle, m_title)
+};
+
+// One numeral; tap the button with its reading.
+class NumberReadController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    const std::optional<NumberRead::SetupData1>& Question() const { return m_record; }
+    const std::vector<ChoiceButtonComponent*>& Buttons() const { return m_buttons; }
+
+private:
+    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
+
+    Platform::Ref<Platform::TextMesh> m_numberText;
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<NumberRead::SetupDataCreator1> m_setupDataCreator;
+    ChoiceQuestionFlow::Title m_title;
+    std::optional<NumberRead::SetupData1> m_record;
+    std::vector<ChoiceButtonComponent*> m_buttons;
+
+public:
+    PLATFORM_FIELDS(NumberReadController2, m_numberText, m_choiceButtonSource, m_setupDataCreator, m_title)
+};
+
+}  // namespace MyProject

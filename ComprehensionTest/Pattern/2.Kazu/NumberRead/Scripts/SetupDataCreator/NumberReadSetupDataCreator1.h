@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <string>
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestLevelMaster.h"
+#include "Base/Master/ComprehensionTestNumberReadMaster/Master/Generated/Scripts/Runtime/ComprehensionTestNumberRead1PatternMaster.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberRead/Scripts/SetupData/NumberReadSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Serialization/Fields.h"
+
+namespace MyProject::NumberRead {
+
+using LevelTable = ComprehensionTestLevelChoiceCountMasterTableObject;
+using PatternRow = ComprehensionTestNumberRead1PatternMaster;
+using PatternTable = ComprehensionTestNumberRead1PatternMasterTableObject;
+
+// The load check: InvalidOperationException "<table> row <row>: <fault>" for a level with fewer than two choices, no or
+// broken pattern ids, a pattern id without pattern row; a pattern with a number outside 1 to 100 or a single distinct
+// number (its question would offer one choice).
+void Validate(const LevelTable& levels, const std::string& levelTableName, const PatternTable& patterns, const std::string& patternTableName);
+// Both tables by resource path, loaded and checked once for the run of the app.
+std::shared_ptr<const LevelTable> LoadLevels(const std::string& levelTableName, const std::string& patternTableName);
+std::shared_ptr<const PatternTable> LoadPatterns(const std::string& patternTableName);
+
+// A new question of the level, drawn from the app-wide pickers.
+SetupData1 DrawQuestion1(const ComprehensionTestLevelChoiceCountMaster& level, const PatternTable& patterns);
+
+// Numbers of a pattern as choices, each with a pair number for the reading on its button.
+class SetupDataCreator1 final : public Sorvel::CacheableBehaviour {
+public:
+    SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+
+private:
+    std::string m_masterTable = "Master/comprehension_test_number_read_level";
+    std::string m_patternMasterTable = "Master/comprehension_test_number_read_1_pattern";
+
+public:
+    PLATFORM_FIELDS(SetupDataCreator1, m_masterTable, m_patternMasterTable)
+};
+
+}  // namespace MyProject::NumberRead

@@ -1,0 +1,15 @@
+// The numeral-reading levels answered from the question their controller asks.
+#include "ComprehensionTest/Pattern/2.Kazu/NumberRead/Scripts/Controller/NumberReadControllers.h"
+#include "Tests/ComprehensionTest/Common/ChoiceControllerFinder.h"
+#include "Tests/Work/PlayableLevels.h"
+
+namespace MyProject::NumberReadFinders {
+
+namespace {
+const LevelAnswerRegistration registrations[]{
+    {"NumberReadController1", &ChoiceControllerFinder::TapChoice<NumberReadController1>},
+    {"NumberReadController2", &ChoiceControllerFinder::TapChoice<NumberReadController2>},
+};
+}  // namespace
+
+}  // namespace MyProject::NumberReadFinders

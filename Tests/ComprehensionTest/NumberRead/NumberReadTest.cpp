@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+#include <nlohmann/json.hpp>
+
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
+#include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/System/NumberReading/NumberReadUtils.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberRead/Scripts/Controller/NumberReadControllers.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberRead/Scripts/ResultCell/NumberReadResultCells.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberRead/Scripts/ResultDialog/NumberReadResultDialog1.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Instantiate.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Resources/Resources.h"
+#include "Platform/Resources/TemplateAsset.h"
+#include "Platform/Text/Text.h"
+#include "Platform/Text/TextMesh.h"
+#include "Tests/ComprehensionTest/Common/ChoiceLevelScreen.h"
+#include "Tests/ComprehensionTest/Common/QuestionBundles.h"
+#include "Tests/ComprehensionTest/Common/ResultCellScreen.h"
+#include "Tests/ComprehensionTest/Common/ShippedFiles.h"
+#include "Tests/ComprehensionTest/Pattern/1.Moji/CharacterFill/CharacterFillHost.h"
+
+namespace MyProject {
+namespace {
+
+using namespace NumberRead;
+using L = ComprehensionTestLevelChoiceCountMaster;
+using P = ComprehensionTestNumberRead1PatternMaster;
+using R = ComprehensionTestAnswerResultType;
+
+constexpr const char* kLevels = "Master/comprehension_test_number_read_level";
+constexpr const char* kPatterns = "Master/comprehension_test_number_read_1_pattern";
+constexpr const char* kFamily = "number_read_test_";
+
+using ShippedFiles::IsSpoken;
+using ShippedFiles::ReadJson;
+
+nlohmann::json TemplateRoot(const std::string& templateName) {
+    const nlohmann::json root = ReadJson(ShippedFiles::Resources() / "ComprehensionTest/Controller" / (templateName + ".template.json"));
+    for (const auto& component : root.at("components"))
+        if (component.value("type", "") == templateName) return component;
+    return {};
+}
+
+const ComprehensionTestMaster* LevelWithTemplate(const std::string& templateName) {
+    return ComprehensionTestSupport::LevelWithTemplate(kFamily, templateName);
+}
+
+struct Board {
+    Board() { ComprehensionTestSupport::StartQuestionBundles(engine, owner); }
+    ComprehensionTestWorkPatternSetupData Question(const std::string& levelId, int task, ComprehensionTestResultPtr review = nullptr) {
+        return ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::KAZU, task, false), &host, std::move(review));
+    }
+    Platform::Engine engine;
+    Platform::Node* owner = nullptr;
+    CharacterFillTests::Host host;
+};
+
+int ChoiceIndexOf(const ComprehensionTestResultPtr& result) {
+    const auto data = std::dynamic_pointer_cast<const IChoiceIndexResultData>(result);
+    return data ? data->ChoiceIndex() : -2;
+}
+
+std::string Label(const Platform::Component* button) { return std::string(button->GetNode()->GetComponentInChildren<Platform::TextMesh>()->text()); }
+
+// --- rows -----------------------------------------------------------------------------------------------
+
+TEST(NumberReadTestRows, EveryShippedLevelPassesTheLoadCheckAndEveryNumberAndTitleIsSpoken) {
+    std::shared_ptr<const LevelTable> levels;
+    ASSERT_NO_THROW(levels = LoadLevels(kLevels, kPatterns));
+    const std::shared_ptr<const PatternTable> patterns = LoadPatterns(kPatterns);
+    int catalogued = 0;
+    for (const ComprehensionTestMaster& level : ComprehensionTestMasterTable::All()) {
+        if (level.ComprehensionTestId().rfind(kFamily, 0) != 0) continue;
+        ++catalogued;
+        SCOPED_TRACE(level.ComprehensionTestId());
+        const L* row = nullptr;
+        for (const L& r : levels->All())
+            if (r.ComprehensionTestId() == level.ComprehensionTestId()) row = &r;
+        ASSERT_NE(row, nullptr);
+        EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level.TemplatePath()), nullptr);
+        EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level.ResultCellTemplatePath()), nullptr);
+        EXPECT_GE(row->PatternIds().size(), static_cast<size_t>(level.QuestionCount())) << "no pattern twice in a test";
+        for (int id : row->PatternIds()) {
+            for (const P& p : patterns->All()) {
+                if (p.PatternId() != id) continue;
+                for (int n : p.Numbers()) EXPECT_TRUE(IsSpoken(VoiceUtils::GetVoiceFileName(n))) << n;
+            }
+        }
+        const nlohmann::json root = TemplateRoot(level.TemplateName());
+        for (const char* key : {"m_title", "m_twoTitle"}) {
+            if (!root.contains(key)) continue;
+            for (const std::string& voice : root.at(key).value("m_voices", std::vector<std::string>{}))
+                if (voice != "{word}") {
+                    EXPECT_TRUE(IsSpoken(voice)) << voice;
+                }
+        }
+    }
+    EXPECT_EQ(catalogued, 2);
+}
+
+TEST(NumberReadTestRows, TheLoadCheckRefusesARowWhoseQuestionCouldNotBeMadeNamingTableRowAndFault) {
+    struct Case {
+        const char* what;
+        L level;
+        P pattern;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"one choice", L("n_1", 1, {"1"}), P(1, {1, 2}, 2), "levels row n_1: fewer than two choices"},
+        {"no patterns", L("n_1", 3, {}), P(1, {1, 2}, 2), "levels row n_1: no pattern ids"},
+        {"a pattern id without row", L("n_1", 3, {"7"}), P(1, {1, 2}, 2), "levels row n_1: pattern id \"7\" has no row in patterns"},
+        {"a pattern of one distinct number", L("n_1", 3, {"1"}), P(1, {5, 5}, 2), "patterns row 1: fewer than two different numbers"},
+        {"a number no reading has", L("n_1", 3, {"1"}), P(1, {99, 101}, 2), "patterns row 1: number 101 is not from 1 to 100"},
+        {"zero", L("n_1", 3, {"1"}), P(1, {0, 1}, 2), "patterns row 1: number 0 is not from 1 to 100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            Validate(LevelTable(std::vector<L>{c.level}), "levels", PatternTable(std::vector<P>{c.pattern}), "patterns");
+            ADD_FAILURE() << "accepted";
+        } catch (const Platform::InvalidOperationException& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.fault, 0), 0u) << e.what();
+        }
+    }
+    EXPECT_NO_THROW(Validate(LevelTable(std::vector<L>{L("n_1", 3, {"1"})}), "levels", PatternTable(std::vector<P>{P(1, {99, 100}, 2)}), "patterns"));
+}
+
+// --- questions ------------------------------------------------------------------------------------------
+
+TEST(NumberReadTestCreator, ChoicesComeFromOnePatternAndOnlyTheRightButtonPairsItsOwnNumber) {
+    Board board;
+    const PatternTable patterns(std::vector<P>{P(1, {1, 2, 3, 4}, 4), P(2, {47, 90}, 2)});
+    const L level("n", 3, {"1", "2"});
+    std::set<int> sizes;
+    for (int k = 0; k < 60; ++k) {
+        const SetupData1 q = DrawQuestion1(level, patterns);
+        const bool small = q.m_correctPatternMaster < 10;
+        const std::vector<int> pool = small ? std::vector<int>{1, 2, 3, 4} : std::vector<int>{47, 90};
+        sizes.insert(static_cast<int>(q.m_choicePatternMasters.size()));
+        EXPECT_EQ(q.m_choicePatternMasters.size(), std::min<size_t>(3, pool.size())) << "fewer choices when the pattern is short";
+        EXPECT_EQ(q.m_choicePatternMasters.at(static_cast<size_t>(q.m_correctIndex)), q.m_correctPatternMaster);
+        EXPECT_EQ(std::set<int>(q.m_choicePatternMasters.begin(), q.m_choicePatternMasters.end()).size(), q.m_choicePatternMasters.size());
+        ASSERT_EQ(q.m_pairPatternMasters.size(), q.m_choicePatternMasters.size());
+        for (size_t i = 0; i < q.m_choicePatternMasters.size(); ++i) {
+            EXPECT_NE(std::find(pool.begin(), pool.end(), q.m_choicePatternMasters[i]), pool.end()) << "one pattern per question";
+            EXPECT_NE(std::find(pool.begin(), pool.end(), q.m_pairPatternMasters[i]), pool.end());
+            EXPECT_EQ(q.m_pairPatternMasters[i] == q.m_choicePatternMasters[i], static_cast<int>(i) == q.m_correctIndex);
+        }
+        EXPECT_EQ(q.m_commonLayoutMaster, nullptr);
+    }
+    EXPECT_EQ(sizes, (std::set<int>{2, 3})) << "both patterns come up";
+}
+
+TEST(NumberReadTestCreator, AReviewRebuildsTheQuestionAndAReviewOfAnotherTypeIsRefused) {
+    Board board;
+    const ComprehensionTestMaster* level = LevelWithTemplate("NumberReadController1");
+    ASSERT_NE(level, nullptr);
+    Platform::Node* node = Platform::Node::Create("Creator");
+    auto* creator = node->AddComponent<SetupDataCreator1>();
+    Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
+    const SetupData1 first = creator->Create(board.Question(level->ComprehensionTestId(), 1));
+    const ComprehensionTestWorkPatternStatus status(level->ComprehensionTestId(), WorkType::KAZU, 1, false);
+    const SetupData1 again = creator->Create(board.Question(level->ComprehensionTestId(), 1, ChoiceIndexResultDataCreator::Create(status, false, first, 0)));
+    EXPECT_EQ(again.m_correctIndex, first.m_correctIndex);
+    EXPECT_EQ(again.m_choicePatternMasters, first.m_choicePatternMasters);
+    EXPECT_EQ(again.m_pairPatternMasters, first.m_pairPatternMasters);
+    EXPECT_THROW(creator->Create(board.Question(level->ComprehensionTestId(), 1, ChoiceIndexResultDataCreator::Create(status, true, std::string("x"), 0))),
+                 std::exception);
+    EXPECT_THROW(creator->Create(board.Question("number_read_test_none", 1)), Platform::InvalidOperationException);
+    Platform::DestroyImmediate(node);
+}
+
+// --- screens --------------------------------------------------------------------------------------------
+
+template <class Controller>
+struct Screen : ComprehensionTestSupport::ChoiceLevelScreen<Controller> {
+    explicit Screen(const std::string& templateName) : ComprehensionTestSupport::ChoiceLevelScreen<Controller>(kFamily, templateName) {}
+};
+
+TEST(NumberReadTestLevels, LevelOneAsksAReadingOnNumeralButtonsAndLevelTwoShowsANumeralWithReadingButtons) {
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right);
+        {
+            Screen<NumberReadController1> screen("NumberReadController1");
+            ASSERT_NE(screen.controller, nullptr);
+            const SetupData1& asked = *screen.controller->Question();
+            ASSERT_EQ(screen.controller->Buttons().size(), asked.m_choicePatternMasters.size());
+            for (size_t i = 0; i < asked.m_choicePatternMasters.size(); ++i)
+                EXPECT_EQ(Label(screen.controller->Buttons()[i]), std::to_string(asked.m_choicePatternMasters[i]));
+            const bool two = asked.m_choicePatternMasters.size() == 2;
+            EXPECT_EQ(screen.host.titleText, "「<style=em>" + NumberReadUtils::GetText(asked.m_correctPatternMaster) + "</style>」は  <style=em>" +
+                                                       (two ? std::string("どちら</style>  かな") : std::string("どれ</style>かな")));
+            EXPECT_EQ(screen.host.titleVoices,
+                      (std::vector<std::string>{VoiceUtils::GetVoiceFileName(asked.m_correctPatternMaster),
+                                                two ? "comprehension_test_header/106_comprehension_test_header.ogg"
+                                                    : "comprehension_test_header/020_comprehension_test_header.ogg"}));
+            EXPECT_EQ(ChoiceIndexOf(screen.forced.ForceCorrectData()), asked.m_correctIndex);
+            const int wrong = asked.m_correctIndex == 0 ? 1 : 0;
+            const auto [type, index] = screen.Answer(right ? asked.m_correctIndex : wrong, right ? wrong : asked.m_correctIndex);
+            EXPECT_EQ(type, right ? R::CORRECT : R::INCORRECT);
+            EXPECT_EQ(index, right ? asked.m_correctIndex : wrong);
+        }
+        {
+            Screen<NumberReadController2> screen("NumberReadController2");
+            ASSERT_NE(screen.controller, nullptr);
+            const SetupData1& asked = *screen.controller->Question();
+            EXPECT_EQ(std::string(screen.root->Find("Number")->GetComponent<Platform::TextMesh>()->text()), std::to_string(asked.m_correctPatternMaster));
+            ASSERT_EQ(screen.controller->Buttons().size(), asked.m_choicePatternMasters.size());
+            for (size_t i = 0; i < asked.m_choicePatternMasters.size(); ++i)
+                EXPECT_EQ(Label(screen.controller->Buttons()[i]), NumberReadUtils::GetText(asked.m_choicePatternMasters[i]));
+            EXPECT_EQ(screen.host.titleText, "<style=em>すうじ</style>の  <style=em>よみかた</style>を  えらんでね");
+            EXPECT_EQ(screen.host.titleVoices, std::vector<std::string>{"comprehension_test_header/046_comprehension_test_header.ogg"});
+            const int wrong = asked.m_correctIndex == 0 ? 1 : 0;
+            const auto [type, index] = screen.Answer(right ? asked.m_correctIndex : wrong, right ? wrong : asked.m_correctIndex);
+            EXPECT_EQ(type, right ? R::CORRECT : R::INCORRECT);
+            EXPECT_EQ(index, right ? asked.m_correctIndex : wrong);
+        }
+    }
+}
+
+// --- result cells and dialog ----------------------------------------------------------------------------
+
+TEST(NumberReadTestResultCells, EachCellPairsItsNumeralWithItsReadingAndOpensTheDialogOfEveryChoiceWithItsTrueReading) {
+    ComprehensionTestSupport::ResultCellScreen screen;
+    const SetupData1 question(2, {14, 47, 90}, {47, 14, 90}, nullptr);
+    const ComprehensionTestWorkPatternStatus status("number_read_test_1", WorkType::KAZU, 2, false);
+    struct Case {
+        const char* cell;
+        int chosen;
+        std::string number, reading;
+    };
+    const Case cases[] = {
+        {"NumberReadResultCell1", 0, "14", "きゅうじゅう"},  // the tapped numeral, the asked reading
+        {"NumberReadResultCell1", 2, "90", "きゅうじゅう"},
+        {"NumberReadResultCell2", 1, "90", "よんじゅうなな"},  // the shown numeral, the tapped reading
+        {"NumberReadResultCell2", 2, "90", "きゅうじゅう"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cell) + " " + std::to_string(c.chosen));
+        Platform::Node* cell = screen.Cell<ResultCell1, ResultCell2>(c.cell, ChoiceIndexResultDataCreator::Create(status, c.chosen == 2, question, c.chosen));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->Find("Number")->GetComponent<Platform::Text>()->text(), c.number);
+        EXPECT_EQ(cell->Find("Name")->GetComponent<Platform::Text>()->text(), c.reading);
+        screen.screen.Step(10);
+        screen.screen.Tap(cell->Find("Button"));
+        screen.screen.Settle();
+        Platform::Node* parent = screen.screen.dialogParent->GetNode();
+        ASSERT_EQ(parent->ChildCount(), 1) << "a tap opens the dialog";
+        auto* dialog = parent->GetChild(0)->GetComponent<ResultDialog1>();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->NumberTexts().size(), 3u);
+        const std::vector<std::string> numbers{"14", "47", "90"}, readings{"じゅうよん", "よんじゅうなな", "きゅうじゅう"};
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(dialog->NumberTexts()[i]->text(), numbers[i]);
+            EXPECT_EQ(dialog->NameTexts()[i]->text(), readings[i]) << "each numeral with its own reading";
+        }
+        Platform::DestroyImmediate(parent->GetChild(0));
+        Platform::DestroyImmediate(cell);
+    }
+    EXPECT_ANY_THROW(screen.Cell<ResultCell1>("NumberReadResultCell1", ChoiceIndexResultDataCreator::Create(status, true, std::string("x"), 0)));
+}
+
+}  // namespace
+}  // namespace MyProject

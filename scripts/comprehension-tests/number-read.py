@@ -1,0 +1,169 @@
+#!/usr/bin/env python3
+"""The numeral-reading test: the kana reading of a numeral, and the numeral of a reading. Writes its level table
+(choice count and pattern ids per level) and pattern table (the numbers a question draws from), its levels and folder
+in the test catalogue, its title and folder voices, and its question, result-cell and dialog templates. Every row is
+checked before anything is written."""
+import importlib.util
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+import comprehension_templates as ct  # noqa: E402
+
+
+def _module(name):
+    spec = importlib.util.spec_from_file_location(name, ROOT / f"scripts/comprehension-tests/{name}.py")
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+tt = _module("test_templates")
+titles = _module("test_titles")
+
+FAMILY = "number_read_test"
+LEVEL_TABLE = "comprehension_test_number_read_level"
+PATTERN_TABLE = "comprehension_test_number_read_1_pattern"
+CATALOGUE = MASTER / "comprehension_test.json"
+FOLDERS = MASTER / "comprehension_test_folder.json"
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+HEAD = "// Written by scripts/comprehension-tests/number-read.py; edit the script, not this file.\n"
+
+QUESTIONS = 5
+RESULT_COLUMNS = 5
+# Pattern n: the numbers of the n-th ten, 1 to 10, 11 to 20, ... 91 to 100.
+PATTERNS = {n: list(range(10 * n - 9, 10 * n + 1)) for n in range(1, 11)}
+# level: (choices, pattern ids, result cell)
+LEVELS = {1: (3, [1, 2, 3, 4, 5], "NumberReadResultCell1"), 2: (3, list(PATTERNS), "NumberReadResultCell2")}
+# (title, pinned voice, what the voice says)
+TITLE_1_TWO = ("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")
+TITLE_1_MANY = ("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな")
+TITLE_2 = ("<style=em>すうじ</style>の  <style=em>よみかた</style>を  えらんでね", 46, "すうじの  よみかたを  えらんでね")
+DIALOG = "NumberReadResultDialog1"
+FOLDER_NAME = "すうじの  よみかた\nテスト"
+
+
+def level_id(level):
+    return f"{FAMILY}_{level}"
+
+
+def level_rows():
+    return [{"a": level_id(n), "b": choices, "c": [str(p) for p in ids]} for n, (choices, ids, _) in LEVELS.items()]
+
+
+def pattern_rows():
+    return [{"a": n, "b": numbers, "c": len(numbers)} for n, numbers in PATTERNS.items()]
+
+
+def check(levels, patterns):
+    by_id = {p["a"]: p for p in patterns}
+    for p in patterns:
+        if any(not 1 <= n <= 100 for n in p["b"]) or len(set(p["b"])) < 2:
+            raise SystemExit(f"number-read: {PATTERN_TABLE} row {p['a']}: numbers outside 1 to 100 or fewer than two different ones")
+    for level in levels:
+        name = f"number-read: {LEVEL_TABLE} row {level['a']}"
+        if level["b"] < 2:
+            raise SystemExit(f"{name}: fewer than two choices")
+        ids = [int(x) for x in level["c"]]
+        if any(i not in by_id for i in ids):
+            raise SystemExit(f"{name}: a pattern id without pattern row")
+        if len(set(ids)) < QUESTIONS:
+            raise SystemExit(f"{name}: too few patterns for {QUESTIONS} questions without a repeat")
+
+
+def catalogue_row(level):
+    return tt.catalogue_row(level_id(level), FAMILY, f"NumberReadController{level}", LEVELS[level][2], level, QUESTIONS, RESULT_COLUMNS)
+
+
+def folder_row():
+    return tt.folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVELS], work_rows.header_voice, work_rows.plain)
+
+
+ref = tt.ref
+
+
+def creator():
+    return {"name": "SetupDataCreator", "components": [{"type": "NumberReadSetupDataCreator1", "m_masterTable": f"Master/{LEVEL_TABLE}",
+                                                         "m_patternMasterTable": f"Master/{PATTERN_TABLE}"}]}
+
+
+def reading_button():
+    """A reading on a strong face; the face's colour picks the label white or dark."""
+    button = ct.text_button([5.6, 1.6], 6, face=None, text_color=ct.WHITE)
+    for component in button["components"]:
+        if component["type"] == "SpriteRenderer":
+            component["m_color"] = [0.16, 0.45, 0.78, 1]
+    return button
+
+
+def controller_template(level):
+    name = f"NumberReadController{level}"
+    if level == 1:
+        fields = {"type": name, "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+                  "m_setupDataCreator": ref("SetupDataCreator", "NumberReadSetupDataCreator1"), "m_layoutSpacing": 4.6,
+                  "m_twoTitle": titles.record(*TITLE_1_TWO[:2]), "m_title": titles.record(*TITLE_1_MANY[:2])}
+        children = [creator(), {"name": "Choices", "position": [0, -0.6, 0], "children": [ct.text_button([4.0, 3.4], 14)]}]
+    else:
+        plate = {"name": "Plate", "position": [-3.4, -0.4, 0], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [7.0, 6.4], "m_color": ct.WHITE,
+             "m_sortingOrder": 0}]}
+        number = {"name": "Number", "position": [-3.4, -0.4, 0],
+                  "components": [ct.text_mesh(20, [6.6, 5.0], 4), {"type": "SetTextComponent"}, {"type": "TweenSpriteCorrect"}]}
+        fields = {"type": name, "m_numberText": ref("Number", "TextMesh"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+                  "m_setupDataCreator": ref("SetupDataCreator", "NumberReadSetupDataCreator1"), "m_title": titles.record(*TITLE_2[:2])}
+        children = [creator(), plate, number, {"name": "Choices", "position": [4.6, -3.4, 0], "children": [reading_button()]}]
+    return {"name": name, "children": children, "components": [fields]}
+
+
+def cell_template(level):
+    """The picture-over-name cell with the numeral in place of its picture."""
+    cell = LEVELS[level][2]
+    base = ct.picture_name_cell(cell, cell, DIALOG)
+    base["components"][2] = {"type": cell, "m_nameText": ref("Name", "Text"), "m_numberText": ref("Number", "Text"),
+                             "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}"}
+    number = {"name": "Number", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 20], "m_sizeDelta": [200, 150]},
+                                               {"type": "Text", "m_fontSize": 110, "m_color": ct.INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
+                                                "m_font": ct.FONT}]}
+    base["children"] = [number if c["name"] == "Picture" else c for c in base["children"]]
+    return base
+
+
+def dialog_template():
+    numeral = {"name": "Number", "active": False, "components": [
+        {"type": "RectTransform", "m_sizeDelta": [300, 220]},
+        {"type": "Text", "m_fontSize": 150, "m_color": ct.INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": ct.FONT},
+        {"type": "ButtonEvent"}]}
+    label = {"name": "Name", "active": False, "components": [
+        {"type": "RectTransform", "m_sizeDelta": [360, 100]},
+        {"type": "Text", "m_fontSize": 48, "m_color": ct.INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": ct.FONT},
+        {"type": "CharTweenerJump"}]}
+    component = {"type": DIALOG, "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref("", "ResultDialogComponent"),
+                 "m_numberTextSource": ref("Window/Numbers/Number", "Text"), "m_nameTextSource": ref("Window/Names/Name", "Text"), "m_layoutSpacing": 380}
+    return tt.result_dialog(DIALOG, component, [
+        {"name": "Numbers", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 60], "m_sizeDelta": [0, 0]}], "children": [numeral]},
+        {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -160], "m_sizeDelta": [0, 0]}], "children": [label]}])
+
+
+def main():
+    levels, patterns = level_rows(), pattern_rows()
+    check(levels, patterns)
+    save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices and number patterns of each numeral-reading level",
+                                          "m_all": levels})
+    save(MASTER / f"{PATTERN_TABLE}.json", {"source": "written for this project: the numbers each numeral-reading question draws from", "m_all": patterns})
+    catalogue = load(CATALOGUE)
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in range(1, 7)})
+    save(CATALOGUE, catalogue)
+    folders = load(FOLDERS)
+    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
+    save(FOLDERS, folders)
+    work_rows.add_voices({titles.header_voice_path(n)[:-len(".ogg")]: said for _, n, said in (TITLE_1_TWO, TITLE_1_MANY, TITLE_2)}, replace=False)
+    for level in LEVELS:
+        write_template(TEMPLATES / f"Controller/NumberReadController{level}.template.json", HEAD, controller_template(level))
+        write_template(TEMPLATES / f"ResultCell/{LEVELS[level][2]}.template.json", HEAD, cell_template(level))
+    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+
+
+if __name__ == "__main__":
+    main()
