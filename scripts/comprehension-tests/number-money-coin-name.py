@@ -9,6 +9,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 import comprehension_templates  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+import comprehension_templates as templates  # noqa: E402
 
 FAMILY = "number_money_coin_name"
 LEVEL_TABLE = "comprehension_test_number_money_coin_name_level"
@@ -97,17 +98,12 @@ def check(levels, patterns):
 
 
 def catalogue_row(level):
-    template, cell = CONTROLLERS[level], CELLS[level]
-    return {"a": level_id(level), "b": "", "c": 1, "d": QUESTIONS, "e": FAMILY, "f": "kazu", "g": template, "h": cell, "i": RESULT_COLUMNS, "k": True,
-            "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
-            "a10": f"レベル {level}", "a6": f"レベル {level}"}
+    return templates.catalogue_row(level_id(level), FAMILY, "kazu", CONTROLLERS[level], CELLS[level], QUESTIONS, f"レベル {level}", columns=RESULT_COLUMNS,
+                             folder_type=1)
 
 
 def folder_row():
-    voice = work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="").split("/", 1)[1]
-    return {"a": FAMILY, "b": FOLDER_NAME, "c": 1, "d": f"{FAMILY}_test.png", "e": 1, "f": [level_id(n) for n in LEVELS], "g": "kazu", "h": voice,
-            "i": True, "a1": True, "a2": f"work_thumbnail/{FAMILY}_test.png", "a3": FOLDER_NAME.replace("\n", "  "),
-            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+    return templates.folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVELS], "kazu", folder_type=1)
 
 
 # --- templates -------------------------------------------------------------------------------------------

@@ -95,16 +95,12 @@ def catalogue_row(level):
     template, _, cell, _ = LEVELS[level]
     name = str(level).replace("_", "-")
     # The catalogue names a level by the last character of its id unless the row names it.
-    return {"a": level_id(level), "b": f"レベル {name}" if "_" in str(level) else "", "c": 1, "d": QUESTIONS, "e": FAMILY, "f": "kazu", "g": template, "h": cell, "i": RESULT_COLUMNS, "k": True,
-            "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
-            "a10": f"レベル {name}", "a6": f"レベル {name}"}
+    return ct.catalogue_row(level_id(level), FAMILY, "kazu", template, cell, QUESTIONS, f"レベル {name}", columns=RESULT_COLUMNS, folder_type=1,
+                             title=f"レベル {name}" if "_" in str(level) else "")
 
 
 def folder_row():
-    voice = work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="").split("/", 1)[1]
-    return {"a": FAMILY, "b": FOLDER_NAME, "c": 0, "d": f"{FAMILY}_test.png", "e": 1, "f": [level_id(n) for n in LEVELS], "g": "kazu", "h": voice,
-            "i": True, "a1": True, "a2": f"work_thumbnail/{FAMILY}_test.png", "a3": FOLDER_NAME.replace("\n", "  "),
-            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+    return ct.folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVELS], "kazu")
 
 
 # --- templates -------------------------------------------------------------------------------------------

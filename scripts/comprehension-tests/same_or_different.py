@@ -11,6 +11,7 @@ from comprehension_templates import FONT, INK, answer_marks, ref, text_mesh  # n
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import test_templates  # noqa: E402
+import comprehension_templates as templates  # noqa: E402
 
 CATALOGUE = MASTER / "comprehension_test.json"
 FOLDERS = MASTER / "comprehension_test_folder.json"
@@ -167,16 +168,11 @@ def cell_template(family, level):
 def catalogue_row(family, level):
     template = f"{family['prefix']}Controller{level}"
     cell = f"{family['prefix']}ResultCell{level}"
-    return {"a": level_id(family, level), "b": "", "c": 0, "d": QUESTIONS, "e": family["id"], "f": "chie", "g": template, "h": cell, "i": 5, "k": True,
-            "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
-            "a10": f"レベル {level}", "a6": f"レベル {level}"}
+    return templates.catalogue_row(level_id(family, level), family["id"], "chie", template, cell, QUESTIONS, f"レベル {level}")
 
 
 def folder_row(family):
-    voice = work_rows.header_voice(work_rows.plain(family["folder"]), folder="comprehension_test_folder", ext="").split("/", 1)[1]
-    return {"a": family["id"], "b": family["folder"], "c": 0, "d": f"{family['id']}_test.png", "e": 1, "f": [level_id(family, n) for n in LEVELS],
-            "g": "chie", "h": voice, "i": True, "a1": True, "a2": f"work_thumbnail/{family['id']}_test.png", "a3": family["folder"].replace("\n", "  "),
-            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+    return templates.folder_row(family["id"], family["folder"], [level_id(family, n) for n in LEVELS], "chie")
 
 
 def write_tables(family, pattern_rows, patterns_about, levels_about):
