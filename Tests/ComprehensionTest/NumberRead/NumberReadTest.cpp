@@ -349,6 +349,15 @@ TEST(NumberReadTestLevels, LevelSixPairsEachNumeralWithAReadingThatIsItsOwnOnlyO
 
 // --- result cells and dialog ----------------------------------------------------------------------------
 
+// The dialog a tap on the cell opens; null unless exactly one opens.
+ResultDialog1* TapToDialog(ComprehensionTestSupport::ResultCellScreen& screen, Platform::Node* cell) {
+    screen.screen.Step(10);
+    screen.screen.Tap(cell->Find("Button"));
+    screen.screen.Settle();
+    Platform::Node* parent = screen.screen.dialogParent->GetNode();
+    return parent->ChildCount() == 1 ? parent->GetChild(0)->GetComponent<ResultDialog1>() : nullptr;
+}
+
 TEST(NumberReadTestResultCells, EachCellPairsItsNumeralWithItsReadingAndOpensTheDialogOfEveryChoiceWithItsTrueReading) {
     ComprehensionTestSupport::ResultCellScreen screen;
     const SetupData1 question(2, {14, 47, 90}, {47, 14, 90}, nullptr);
@@ -370,20 +379,15 @@ TEST(NumberReadTestResultCells, EachCellPairsItsNumeralWithItsReadingAndOpensThe
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->Find("Number")->GetComponent<Platform::Text>()->text(), c.number);
         EXPECT_EQ(cell->Find("Name")->GetComponent<Platform::Text>()->text(), c.reading);
-        screen.screen.Step(10);
-        screen.screen.Tap(cell->Find("Button"));
-        screen.screen.Settle();
-        Platform::Node* parent = screen.screen.dialogParent->GetNode();
-        ASSERT_EQ(parent->ChildCount(), 1) << "a tap opens the dialog";
-        auto* dialog = parent->GetChild(0)->GetComponent<ResultDialog1>();
-        ASSERT_NE(dialog, nullptr);
+        ResultDialog1* dialog = TapToDialog(screen, cell);
+        ASSERT_NE(dialog, nullptr) << "a tap opens one dialog";
         ASSERT_EQ(dialog->NumberTexts().size(), 3u);
         const std::vector<std::string> numbers{"14", "47", "90"}, readings{"じゅうよん", "よんじゅうなな", "きゅうじゅう"};
         for (size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(dialog->NumberTexts()[i]->text(), numbers[i]);
             EXPECT_EQ(dialog->NameTexts()[i]->text(), readings[i]) << "each numeral with its own reading";
         }
-        Platform::DestroyImmediate(parent->GetChild(0));
+        Platform::DestroyImmediate(dialog->GetNode());
         Platform::DestroyImmediate(cell);
     }
     EXPECT_ANY_THROW(screen.Cell<ResultCell1>("NumberReadResultCell1", ChoiceIndexResultDataCreator::Create(status, true, std::string("x"), 0)));
@@ -413,19 +417,14 @@ TEST(NumberReadTestResultCells, TheWrittenCellMarksTheReadKanaAndTheTrueReadingC
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->Find("Number")->GetComponent<Platform::Text>()->text(), c.number);
         EXPECT_EQ(cell->Find("Name")->GetComponent<Platform::Text>()->text(), c.reading);
-        screen.screen.Step(10);
-        screen.screen.Tap(cell->Find("Button"));
-        screen.screen.Settle();
-        Platform::Node* parent = screen.screen.dialogParent->GetNode();
-        ASSERT_EQ(parent->ChildCount(), 1) << "a tap opens the dialog";
-        auto* dialog = parent->GetChild(0)->GetComponent<ResultDialog1>();
-        ASSERT_NE(dialog, nullptr);
+        ResultDialog1* dialog = TapToDialog(screen, cell);
+        ASSERT_NE(dialog, nullptr) << "a tap opens one dialog";
         ASSERT_EQ(dialog->NumberTexts().size(), c.dialogNumbers.size());
         for (size_t i = 0; i < c.dialogNumbers.size(); ++i) {
             EXPECT_EQ(dialog->NumberTexts()[i]->text(), c.dialogNumbers[i]);
             EXPECT_EQ(dialog->NameTexts()[i]->text(), NumberReadUtils::GetText(std::stoi(c.dialogNumbers[i]))) << "each numeral with its own reading";
         }
-        Platform::DestroyImmediate(parent->GetChild(0));
+        Platform::DestroyImmediate(dialog->GetNode());
         Platform::DestroyImmediate(cell);
     }
     EXPECT_ANY_THROW(screen.Cell<ResultCell5>("NumberReadResultCell5", ChoiceIndexResultDataCreator::Create(status, true, choice, 0)));
