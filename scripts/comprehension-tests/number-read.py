@@ -191,7 +191,8 @@ def dialog_template():
         {"type": "ButtonEvent"}]}
     label = {"name": "Name", "active": False, "components": [
         {"type": "RectTransform", "m_sizeDelta": [360, 100]},
-        {"type": "Text", "m_fontSize": 48, "m_color": ct.INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": ct.FONT},
+        # Eight kana (ななじゅうきゅう) on one line.
+        {"type": "Text", "m_fontSize": 42, "m_color": ct.INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": ct.FONT},
         {"type": "CharTweenerJump"}]}
     component = {"type": DIALOG, "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref("", "ResultDialogComponent"),
                  "m_numberTextSource": ref("Window/Numbers/Number", "Text"), "m_nameTextSource": ref("Window/Names/Name", "Text"), "m_layoutSpacing": 380}
