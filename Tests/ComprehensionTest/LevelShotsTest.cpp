@@ -216,7 +216,9 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"number_how_to_count_test_2", "number_how_to_count_test_2", tapCell},
                                          std::tuple{"number_how_to_count_test_5", "number_how_to_count_test_5", tapCell},
                                          std::tuple{"number_read_test_1", "number_read_test_1", tapCell},
-                                         std::tuple{"number_read_test_2", "number_read_test_2", tapCell}}) {
+                                         std::tuple{"number_read_test_2", "number_read_test_2", tapCell},
+                                         std::tuple{"number_read_test_5", "number_read_test_5", tapCell},
+                                         std::tuple{"number_read_test_6", "number_read_test_6", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

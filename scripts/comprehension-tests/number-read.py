@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The numeral-reading test: the kana reading of a numeral, and the numeral of a reading. Writes its level table
 (choice count and pattern ids per level) and pattern table (the numbers a question draws from), its levels and folder
-in the test catalogue, its title and folder voices, and its question, result-cell and dialog templates. Every row is
-checked before anything is written."""
+in the test catalogue, the look-alike rows of the kana its handwriting level may hide, its title and folder voices,
+and its question, result-cell and dialog templates. Every row is checked before anything is written."""
 import importlib.util
 import sys
 from pathlib import Path
@@ -22,6 +22,7 @@ def _module(name):
 
 tt = _module("test_templates")
 titles = _module("test_titles")
+kana = _module("number_reading_kana")
 
 FAMILY = "number_read_test"
 LEVEL_TABLE = "comprehension_test_number_read_level"
@@ -35,12 +36,17 @@ QUESTIONS = 5
 RESULT_COLUMNS = 5
 # Pattern n: the numbers of the n-th ten, 1 to 10, 11 to 20, ... 91 to 100.
 PATTERNS = {n: list(range(10 * n - 9, 10 * n + 1)) for n in range(1, 11)}
-# level: (choices, pattern ids, result cell)
-LEVELS = {1: (3, [1, 2, 3, 4, 5], "NumberReadResultCell1"), 2: (3, list(PATTERNS), "NumberReadResultCell2")}
+# level: (choices, pattern ids, result cell); level 5's choices are the kana the writing is recognised among.
+LEVELS = {1: (3, [1, 2, 3, 4, 5], "NumberReadResultCell1"), 2: (3, list(PATTERNS), "NumberReadResultCell2"),
+          5: (3, list(PATTERNS), "NumberReadResultCell5"), 6: (2, list(PATTERNS), "NumberReadResultCell6")}
 # (title, pinned voice, what the voice says)
 TITLE_1_TWO = ("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")
 TITLE_1_MANY = ("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな")
 TITLE_2 = ("<style=em>すうじ</style>の  <style=em>よみかた</style>を  えらんでね", 46, "すうじの  よみかたを  えらんでね")
+TITLE_6 = ("<style=em>よみかた</style>が  <style=em>ただしい  すうじ</style>は  <style=em>どちら</style>  かな", 47,
+           "よみかたが  ただしい  すうじは  どちら  かな")
+UNITS = ["", "いち", "に", "さん", "よん", "ご", "ろく", "なな", "はち", "きゅう"]
+NOT_HIDDEN = work_rows.SMALL_KANA | {"ー"}
 DIALOG = "NumberReadResultDialog1"
 FOLDER_NAME = "すうじの  よみかた\nテスト"
 
@@ -55,6 +61,27 @@ def level_rows():
 
 def pattern_rows():
     return [{"a": n, "b": numbers, "c": len(numbers)} for n, numbers in PATTERNS.items()]
+
+
+def reading(number):
+    """The reading the app speaks and shows for 1 to 100."""
+    if number == 100:
+        return "ひゃく"
+    if number < 10:
+        return UNITS[number]
+    tens, ones = divmod(number, 10)
+    return ("" if tens == 1 else UNITS[tens]) + "じゅう" + UNITS[ones]
+
+
+def hidden_kana(levels, patterns):
+    """Every kana a level's numbers may hide, small kana left out; the load check asks it of every level of the table."""
+    by_id = {p["a"]: p for p in patterns}
+    out = []
+    for level in levels:
+        for pattern in level["c"]:
+            for number in by_id[int(pattern)]["b"]:
+                out += [c for c in reading(number) if c not in NOT_HIDDEN and c not in out]
+    return out
 
 
 def check(levels, patterns):
@@ -84,9 +111,22 @@ def folder_row():
 ref = tt.ref
 
 
-def creator():
-    return {"name": "SetupDataCreator", "components": [{"type": "NumberReadSetupDataCreator1", "m_masterTable": f"Master/{LEVEL_TABLE}",
-                                                         "m_patternMasterTable": f"Master/{PATTERN_TABLE}"}]}
+def creator(number=1):
+    fields = {"type": f"NumberReadSetupDataCreator{number}", "m_masterTable": f"Master/{LEVEL_TABLE}", "m_patternMasterTable": f"Master/{PATTERN_TABLE}"}
+    if number == 5:
+        fields["m_similarMasterTable"] = f"Master/{kana.TABLE}"
+    return {"name": "SetupDataCreator", "components": [fields]}
+
+
+def numeral_reading_button():
+    """A numeral above a reading; only the reading jumps when read."""
+    button = ct.text_button([5.8, 4.4], 6)
+    for child in button["children"]:
+        if child["name"] == "Text":
+            child["position"] = [0, -1.1, 0]
+    button["children"].append({"name": "SubText", "position": [0, 0.6, 0],
+                               "components": [ct.text_mesh(14, [5.4, 2.6], 12), {"type": "SetSubTextComponent"}]})
+    return button
 
 
 def reading_button():
@@ -105,6 +145,20 @@ def controller_template(level):
                   "m_setupDataCreator": ref("SetupDataCreator", "NumberReadSetupDataCreator1"), "m_layoutSpacing": 4.6,
                   "m_twoTitle": titles.record(*TITLE_1_TWO[:2]), "m_title": titles.record(*TITLE_1_MANY[:2])}
         children = [creator(), {"name": "Choices", "position": [0, -0.6, 0], "children": [ct.text_button([4.0, 3.4], 14)]}]
+    elif level == 5:
+        core = ct.write_core()
+        core["children"] = [c for c in core["children"] if c["name"] != "Pictures"]
+        for child in core["children"]:
+            if child["name"] == "Sentence":
+                child["position"] = [-5.0, -2.6, 0]
+        number = {"name": "Number", "position": [-5.0, 1.2, 0], "components": [ct.text_mesh(16, [6.0, 4.0], 4)]}
+        fields = {"type": name, "m_coreController": ref("Core", "WriteFillControllerCore1"), "m_numberText": ref("Number", "TextMesh"),
+                  "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText"), "m_setupDataCreator": ref("SetupDataCreator", "NumberReadSetupDataCreator5")}
+        children = [creator(5), number, core]
+    elif level == 6:
+        fields = {"type": name, "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+                  "m_setupDataCreator": ref("SetupDataCreator", "NumberReadSetupDataCreator1"), "m_layoutSpacing": 6.4, "m_title": titles.record(*TITLE_6[:2])}
+        children = [creator(), {"name": "Choices", "position": [0, -0.6, 0], "children": [numeral_reading_button()]}]
     else:
         plate = {"name": "Plate", "position": [-3.4, -0.4, 0], "components": [
             {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [7.0, 6.4], "m_color": ct.WHITE,
@@ -137,7 +191,8 @@ def dialog_template():
         {"type": "ButtonEvent"}]}
     label = {"name": "Name", "active": False, "components": [
         {"type": "RectTransform", "m_sizeDelta": [360, 100]},
-        {"type": "Text", "m_fontSize": 48, "m_color": ct.INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": ct.FONT},
+        # Eight kana (ななじゅうきゅう) on one line.
+        {"type": "Text", "m_fontSize": 42, "m_color": ct.INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": ct.FONT},
         {"type": "CharTweenerJump"}]}
     component = {"type": DIALOG, "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref("", "ResultDialogComponent"),
                  "m_numberTextSource": ref("Window/Numbers/Number", "Text"), "m_nameTextSource": ref("Window/Names/Name", "Text"), "m_layoutSpacing": 380}
@@ -149,6 +204,8 @@ def dialog_template():
 def main():
     levels, patterns = level_rows(), pattern_rows()
     check(levels, patterns)
+    similar = kana.add_rows(load(MASTER / f"{kana.TABLE}.json"), hidden_kana(levels, patterns), "number-read")
+    save(MASTER / f"{kana.TABLE}.json", similar)
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices and number patterns of each numeral-reading level",
                                           "m_all": levels})
     save(MASTER / f"{PATTERN_TABLE}.json", {"source": "written for this project: the numbers each numeral-reading question draws from", "m_all": patterns})
@@ -158,7 +215,7 @@ def main():
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
     save(FOLDERS, folders)
-    work_rows.add_voices({titles.header_voice_path(n)[:-len(".ogg")]: said for _, n, said in (TITLE_1_TWO, TITLE_1_MANY, TITLE_2)}, replace=False)
+    work_rows.add_voices({titles.header_voice_path(n)[:-len(".ogg")]: said for _, n, said in (TITLE_1_TWO, TITLE_1_MANY, TITLE_2, TITLE_6)}, replace=False)
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/NumberReadController{level}.template.json", HEAD, controller_template(level))
         write_template(TEMPLATES / f"ResultCell/{LEVELS[level][2]}.template.json", HEAD, cell_template(level))

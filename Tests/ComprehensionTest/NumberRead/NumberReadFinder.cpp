@@ -9,6 +9,8 @@ namespace {
 const LevelAnswerRegistration registrations[]{
     {"NumberReadController1", &ChoiceControllerFinder::TapChoice<NumberReadController1>},
     {"NumberReadController2", &ChoiceControllerFinder::TapChoice<NumberReadController2>},
+    {"NumberReadController5", &ChoiceControllerFinder::WriteCharacter<NumberReadController5>},
+    {"NumberReadController6", &ChoiceControllerFinder::TapChoice<NumberReadController6>},
 };
 }  // namespace
 

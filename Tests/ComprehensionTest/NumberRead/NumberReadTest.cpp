@@ -9,8 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
+#include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMastersExtras.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
+#include "Base/Scripts/System/Utils/MyProjectUtils.h"
 #include "Base/Scripts/System/NumberReading/NumberReadUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
@@ -18,6 +21,7 @@
 #include "ComprehensionTest/Pattern/2.Kazu/NumberRead/Scripts/Controller/NumberReadControllers.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberRead/Scripts/ResultCell/NumberReadResultCells.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberRead/Scripts/ResultDialog/NumberReadResultDialog1.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
@@ -43,6 +47,7 @@ using R = ComprehensionTestAnswerResultType;
 
 constexpr const char* kLevels = "Master/comprehension_test_number_read_level";
 constexpr const char* kPatterns = "Master/comprehension_test_number_read_1_pattern";
+constexpr const char* kSimilars = "Master/comprehension_test_character_similar";
 constexpr const char* kFamily = "number_read_test_";
 
 using ShippedFiles::IsSpoken;
@@ -80,7 +85,7 @@ std::string Label(const Platform::Component* button) { return std::string(button
 
 TEST(NumberReadTestRows, EveryShippedLevelPassesTheLoadCheckAndEveryNumberAndTitleIsSpoken) {
     std::shared_ptr<const LevelTable> levels;
-    ASSERT_NO_THROW(levels = LoadLevels(kLevels, kPatterns));
+    ASSERT_NO_THROW(levels = LoadLevels(kLevels, kPatterns, kSimilars)) << "every kana a level may hide has a look-alike row";
     const std::shared_ptr<const PatternTable> patterns = LoadPatterns(kPatterns);
     int catalogued = 0;
     for (const ComprehensionTestMaster& level : ComprehensionTestMasterTable::All()) {
@@ -109,7 +114,7 @@ TEST(NumberReadTestRows, EveryShippedLevelPassesTheLoadCheckAndEveryNumberAndTit
                 }
         }
     }
-    EXPECT_EQ(catalogued, 2);
+    EXPECT_EQ(catalogued, 4);
 }
 
 TEST(NumberReadTestRows, TheLoadCheckRefusesARowWhoseQuestionCouldNotBeMadeNamingTableRowAndFault) {
@@ -137,6 +142,18 @@ TEST(NumberReadTestRows, TheLoadCheckRefusesARowWhoseQuestionCouldNotBeMadeNamin
         }
     }
     EXPECT_NO_THROW(Validate(LevelTable(std::vector<L>{L("n_1", 3, {"1"})}), "levels", PatternTable(std::vector<P>{P(1, {99, 100}, 2)}), "patterns"));
+
+    // The handwriting check: ご of 5 may be hidden; ゅ of 19 never is, so it needs no row.
+    using S = ComprehensionTestCharacterSimilarMaster;
+    const SimilarTable some(std::vector<S>{S("じ", "しぐ"), S("う", "つら"), S("き", "さ"), S("ろ", "そる"), S("く", "しへ")});
+    const LevelTable level(std::vector<L>{L("n_1", 3, {"1"})});
+    EXPECT_NO_THROW(Validate(level, "levels", PatternTable(std::vector<P>{P(1, {19, 6}, 2)}), "patterns", &some, "similars"));
+    try {
+        Validate(level, "levels", PatternTable(std::vector<P>{P(1, {19, 5}, 2)}), "patterns", &some, "similars");
+        ADD_FAILURE() << "accepted";
+    } catch (const Platform::InvalidOperationException& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("levels row n_1: \"ご\" of ご may be hidden but has no row in similars", 0), 0u) << e.what();
+    }
 }
 
 // --- questions ------------------------------------------------------------------------------------------
@@ -181,6 +198,65 @@ TEST(NumberReadTestCreator, AReviewRebuildsTheQuestionAndAReviewOfAnotherTypeIsR
     EXPECT_THROW(creator->Create(board.Question(level->ComprehensionTestId(), 1, ChoiceIndexResultDataCreator::Create(status, true, std::string("x"), 0))),
                  std::exception);
     EXPECT_THROW(creator->Create(board.Question("number_read_test_none", 1)), Platform::InvalidOperationException);
+    Platform::DestroyImmediate(node);
+}
+
+TEST(NumberReadTestCreator, TheHandwritingQuestionHidesOneKanaThatIsNeverSmallAmongItsLookAlikes) {
+    struct Case {
+        int number;
+        std::vector<int> hideable;
+    };
+    for (const Case& c : {Case{19, {0, 2, 3, 5}}, Case{100, {0, 2}}, Case{4, {0, 1}}, Case{10, {0, 2}}}) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(HideIndexes(c.number), c.hideable);
+    }
+    Board board;
+    const std::shared_ptr<const SimilarTable> similars = ComprehensionTestCharacterSimilarMaster::LoadTableObject(kSimilars);
+    ASSERT_NE(similars, nullptr);
+    const PatternTable patterns(std::vector<P>{P(1, {19, 100, 47}, 3)});
+    const L level("n", 3, {"1"});
+    std::set<int> hidden19;
+    for (int k = 0; k < 80; ++k) {
+        const SetupData5 q = DrawQuestion5(level, patterns, *similars);
+        const std::vector<std::string> characters = Sorvel::StringExtensionMethods::SplitByOneCharacter(NumberReadUtils::GetText(q.m_number).c_str());
+        SCOPED_TRACE(NumberReadUtils::GetText(q.m_number));
+        ASSERT_TRUE(q.m_number == 19 || q.m_number == 100 || q.m_number == 47);
+        ASSERT_GE(q.m_hideIndex, 0);
+        ASSERT_LT(static_cast<size_t>(q.m_hideIndex), characters.size());
+        const std::string& kana = characters[static_cast<size_t>(q.m_hideIndex)];
+        EXPECT_FALSE(MyProjectUtils::IsSmallCharacter(kana.c_str()));
+        EXPECT_EQ(q.m_correctCharacter, kana);
+        EXPECT_EQ(q.m_choiceCharacters.at(static_cast<size_t>(q.m_correctIndex)), kana);
+        const auto* row = ComprehensionTestCharacterSimilarMasterExtensionMethods::FindByCharacter(similars->All(), kana);
+        ASSERT_NE(row, nullptr);
+        const std::vector<std::string> looks = Sorvel::StringExtensionMethods::SplitByOneCharacter(row->SimilarString().c_str());
+        EXPECT_EQ(q.m_choiceCharacters.size(), std::min<size_t>(3, 1 + looks.size())) << "the kana and up to two look-alikes";
+        for (const std::string& other : q.m_choiceCharacters)
+            if (other != kana) {
+                EXPECT_NE(std::find(looks.begin(), looks.end(), other), looks.end()) << other;
+            }
+        EXPECT_EQ(std::set<std::string>(q.m_choiceCharacters.begin(), q.m_choiceCharacters.end()).size(), q.m_choiceCharacters.size());
+        if (q.m_number == 19) hidden19.insert(q.m_hideIndex);
+    }
+    EXPECT_GT(hidden19.size(), 1u) << "the hidden place is drawn";
+}
+
+TEST(NumberReadTestCreator, AHandwritingReviewRebuildsTheQuestionAndAReviewOfTheChoiceRecordIsRefused) {
+    Board board;
+    const ComprehensionTestMaster* level = LevelWithTemplate("NumberReadController5");
+    ASSERT_NE(level, nullptr);
+    Platform::Node* node = Platform::Node::Create("Creator");
+    auto* creator = node->AddComponent<SetupDataCreator5>();
+    Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
+    const SetupData5 first = creator->Create(board.Question(level->ComprehensionTestId(), 1));
+    const ComprehensionTestWorkPatternStatus status(level->ComprehensionTestId(), WorkType::KAZU, 1, false);
+    const SetupData5 again = creator->Create(board.Question(level->ComprehensionTestId(), 1, ChoiceIndexResultDataCreator::Create(status, false, first, 0)));
+    EXPECT_EQ(again.m_number, first.m_number);
+    EXPECT_EQ(again.m_hideIndex, first.m_hideIndex);
+    EXPECT_EQ(again.m_choiceCharacters, first.m_choiceCharacters);
+    EXPECT_EQ(again.m_correctIndex, first.m_correctIndex);
+    const SetupData1 choice(0, {1, 2}, {1, 1}, nullptr);
+    EXPECT_THROW(creator->Create(board.Question(level->ComprehensionTestId(), 2, ChoiceIndexResultDataCreator::Create(status, true, choice, 0))), std::exception);
     Platform::DestroyImmediate(node);
 }
 
@@ -232,7 +308,55 @@ TEST(NumberReadTestLevels, LevelOneAsksAReadingOnNumeralButtonsAndLevelTwoShowsA
     }
 }
 
+TEST(NumberReadTestLevels, LevelFiveShowsTheNumeralAndItsReadingWithOneCircleInPlaceOfTheHiddenKana) {
+    Screen<NumberReadController5> screen("NumberReadController5");
+    ASSERT_NE(screen.controller, nullptr);
+    const SetupData5& asked = *screen.controller->Question();
+    EXPECT_EQ(std::string(screen.root->Find("Number")->GetComponent<Platform::TextMesh>()->text()), std::to_string(asked.m_number));
+    const std::string shown = screen.root->Find("Core/Sentence")->GetComponent<Platform::TextMesh>()->text();
+    const std::vector<std::string> characters = Sorvel::StringExtensionMethods::SplitByOneCharacter(NumberReadUtils::GetText(asked.m_number).c_str());
+    std::string before, after;
+    for (int i = 0; i < static_cast<int>(characters.size()); ++i)
+        if (i != asked.m_hideIndex) (i < asked.m_hideIndex ? before : after) += characters[static_cast<size_t>(i)];
+    EXPECT_EQ(shown.rfind(before, 0), 0u) << shown;
+    EXPECT_TRUE(shown.ends_with(after)) << shown;
+    EXPECT_NE(shown.find("○"), std::string::npos) << shown;
+    for (const std::string& candidate : asked.m_choiceCharacters) EXPECT_NE(screen.host.titleText.find(candidate), std::string::npos) << screen.host.titleText;
+    EXPECT_EQ(ChoiceIndexOf(screen.forced.ForceCorrectData()), asked.m_correctIndex);
+}
+
+TEST(NumberReadTestLevels, LevelSixPairsEachNumeralWithAReadingThatIsItsOwnOnlyOnTheRightButton) {
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right);
+        Screen<NumberReadController6> screen("NumberReadController6");
+        ASSERT_NE(screen.controller, nullptr);
+        const SetupData1& asked = *screen.controller->Question();
+        ASSERT_EQ(screen.controller->Buttons().size(), asked.m_choicePatternMasters.size());
+        for (size_t i = 0; i < asked.m_choicePatternMasters.size(); ++i) {
+            Platform::Node* button = screen.controller->Buttons()[i]->GetNode();
+            EXPECT_EQ(std::string(button->Find("SubText")->GetComponent<Platform::TextMesh>()->text()), std::to_string(asked.m_choicePatternMasters[i]));
+            EXPECT_EQ(std::string(button->Find("Text")->GetComponent<Platform::TextMesh>()->text()), NumberReadUtils::GetText(asked.m_pairPatternMasters[i]));
+            EXPECT_EQ(asked.m_pairPatternMasters[i] == asked.m_choicePatternMasters[i], static_cast<int>(i) == asked.m_correctIndex);
+        }
+        EXPECT_EQ(screen.host.titleText, "<style=em>よみかた</style>が  <style=em>ただしい  すうじ</style>は  <style=em>どちら</style>  かな");
+        EXPECT_EQ(screen.host.titleVoices, std::vector<std::string>{"comprehension_test_header/047_comprehension_test_header.ogg"});
+        const int wrong = asked.m_correctIndex == 0 ? 1 : 0;
+        const auto [type, index] = screen.Answer(right ? asked.m_correctIndex : wrong, right ? wrong : asked.m_correctIndex);
+        EXPECT_EQ(type, right ? R::CORRECT : R::INCORRECT);
+        EXPECT_EQ(index, right ? asked.m_correctIndex : wrong);
+    }
+}
+
 // --- result cells and dialog ----------------------------------------------------------------------------
+
+// The dialog a tap on the cell opens; null unless exactly one opens.
+ResultDialog1* TapToDialog(ComprehensionTestSupport::ResultCellScreen& screen, Platform::Node* cell) {
+    screen.screen.Step(10);
+    screen.screen.Tap(cell->Find("Button"));
+    screen.screen.Settle();
+    Platform::Node* parent = screen.screen.dialogParent->GetNode();
+    return parent->ChildCount() == 1 ? parent->GetChild(0)->GetComponent<ResultDialog1>() : nullptr;
+}
 
 TEST(NumberReadTestResultCells, EachCellPairsItsNumeralWithItsReadingAndOpensTheDialogOfEveryChoiceWithItsTrueReading) {
     ComprehensionTestSupport::ResultCellScreen screen;
@@ -255,23 +379,55 @@ TEST(NumberReadTestResultCells, EachCellPairsItsNumeralWithItsReadingAndOpensThe
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->Find("Number")->GetComponent<Platform::Text>()->text(), c.number);
         EXPECT_EQ(cell->Find("Name")->GetComponent<Platform::Text>()->text(), c.reading);
-        screen.screen.Step(10);
-        screen.screen.Tap(cell->Find("Button"));
-        screen.screen.Settle();
-        Platform::Node* parent = screen.screen.dialogParent->GetNode();
-        ASSERT_EQ(parent->ChildCount(), 1) << "a tap opens the dialog";
-        auto* dialog = parent->GetChild(0)->GetComponent<ResultDialog1>();
-        ASSERT_NE(dialog, nullptr);
+        ResultDialog1* dialog = TapToDialog(screen, cell);
+        ASSERT_NE(dialog, nullptr) << "a tap opens one dialog";
         ASSERT_EQ(dialog->NumberTexts().size(), 3u);
         const std::vector<std::string> numbers{"14", "47", "90"}, readings{"じゅうよん", "よんじゅうなな", "きゅうじゅう"};
         for (size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(dialog->NumberTexts()[i]->text(), numbers[i]);
             EXPECT_EQ(dialog->NameTexts()[i]->text(), readings[i]) << "each numeral with its own reading";
         }
-        Platform::DestroyImmediate(parent->GetChild(0));
+        Platform::DestroyImmediate(dialog->GetNode());
         Platform::DestroyImmediate(cell);
     }
     EXPECT_ANY_THROW(screen.Cell<ResultCell1>("NumberReadResultCell1", ChoiceIndexResultDataCreator::Create(status, true, std::string("x"), 0)));
+}
+
+TEST(NumberReadTestResultCells, TheWrittenCellMarksTheReadKanaAndTheTrueReadingCellShowsTheTappedButton) {
+    ComprehensionTestSupport::ResultCellScreen screen;
+    const ComprehensionTestWorkPatternStatus status("number_read_test_5", WorkType::KAZU, 2, false);
+    const SetupData5 written(0, {"じ", "し", "ぐ"}, 19, 0);  // じゅうきゅう, its first kana hidden
+    const SetupData1 choice(2, {14, 47, 90}, {90, 14, 90}, nullptr);
+    struct Case {
+        const char* cell;
+        ComprehensionTestResultPtr result;
+        std::string number, reading;
+        std::vector<std::string> dialogNumbers;
+    };
+    const Case cases[] = {
+        {"NumberReadResultCell5", ChoiceIndexResultDataCreator::Create(status, true, written, 0), "19", ColorTagExtensionMethods::MarkAsRed("じ") + "ゅうきゅう", {"19"}},
+        {"NumberReadResultCell5", ChoiceIndexResultDataCreator::Create(status, false, written, 2), "19", ColorTagExtensionMethods::MarkAsRed("ぐ") + "ゅうきゅう", {"19"}},
+        // What the tapped button showed: its numeral and its pair's reading, not the numeral's own.
+        {"NumberReadResultCell6", ChoiceIndexResultDataCreator::Create(status, false, choice, 0), "14", "きゅうじゅう", {"14", "47", "90"}},
+        {"NumberReadResultCell6", ChoiceIndexResultDataCreator::Create(status, true, choice, 2), "90", "きゅうじゅう", {"14", "47", "90"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cell) + " " + c.reading);
+        Platform::Node* cell = screen.Cell<ResultCell5, ResultCell6>(c.cell, c.result);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->Find("Number")->GetComponent<Platform::Text>()->text(), c.number);
+        EXPECT_EQ(cell->Find("Name")->GetComponent<Platform::Text>()->text(), c.reading);
+        ResultDialog1* dialog = TapToDialog(screen, cell);
+        ASSERT_NE(dialog, nullptr) << "a tap opens one dialog";
+        ASSERT_EQ(dialog->NumberTexts().size(), c.dialogNumbers.size());
+        for (size_t i = 0; i < c.dialogNumbers.size(); ++i) {
+            EXPECT_EQ(dialog->NumberTexts()[i]->text(), c.dialogNumbers[i]);
+            EXPECT_EQ(dialog->NameTexts()[i]->text(), NumberReadUtils::GetText(std::stoi(c.dialogNumbers[i]))) << "each numeral with its own reading";
+        }
+        Platform::DestroyImmediate(dialog->GetNode());
+        Platform::DestroyImmediate(cell);
+    }
+    EXPECT_ANY_THROW(screen.Cell<ResultCell5>("NumberReadResultCell5", ChoiceIndexResultDataCreator::Create(status, true, choice, 0)));
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/NumberReading/NumberReadUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UI/Setter/SetSubTextComponent.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
@@ -15,11 +17,14 @@
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
 
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(NumberReadController1, NumberReadController1);
 PLATFORM_REGISTER_COMPONENT(NumberReadController2, NumberReadController2);
+PLATFORM_REGISTER_COMPONENT(NumberReadController5, NumberReadController5);
+PLATFORM_REGISTER_COMPONENT(NumberReadController6, NumberReadController6);
 
 namespace {
 
@@ -108,6 +113,61 @@ Platform::Task<> NumberReadController2::AnswerAsync(QuestionPtr question, int in
         return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, voice, std::nullopt, true);
     };
     co_await FeedbackAsync(level, "the reading's voice", jump);
+    if (!self) co_return;
+    co_await ReportAsync(this, question, isCorrect, index);
+}
+
+// --- 5: write the hidden kana of the reading ----------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberReadController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    constexpr const char* level = "NumberReadController5";
+    m_record = CreatorOf(m_setupDataCreator, level).Create(setupData);
+    const NumberRead::SetupData5 record = *m_record;
+    WriteFillControllerCore1* core = m_coreController.Get();
+    if (!core || !m_numberText || !m_writeSentenceText) throw Platform::NullReferenceException(std::string(level) + " has no write core, numeral or sentence");
+    const std::string text = NumberReadUtils::GetText(record.m_number);
+    const int hideIndex = record.m_hideIndex;
+    auto replaced = [text, hideIndex](const std::string& character) { return Sorvel::StringExtensionMethods::ReplaceAt(text.c_str(), hideIndex, character.c_str()); };
+    m_numberText->SetText(std::to_string(record.m_number));
+    m_writeSentenceText->Setup(hideIndex, replaced(SentenceLevel5Utils::AquaCircle()), replaced);
+    WriteFillControllerCore1::SetDefaultTitleText(setupData, record.m_choiceCharacters);
+    co_return co_await core->SetupAsync(std::move(setupData), record, record.m_correctIndex, record.m_correctCharacter, record.m_choiceCharacters, false);
+}
+
+// --- 6: tap the button whose reading is its numeral's ---------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberReadController6::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    m_record = CreatorOf(m_setupDataCreator, "NumberReadController6").Create(setupData);
+    const NumberRead::SetupData1 record = *m_record;
+    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
+    if (!m_choiceButtonSource) throw Platform::NullReferenceException("NumberReadController6 has no button template");
+    m_buttons = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), record.m_choicePatternMasters, m_layoutSpacing);
+    for (auto* button : m_buttons) question->buttons.push_back(button);
+    SetSubTextComponentExtensionMethods::SetSubText2(question->buttons, record.m_choicePatternMasters);
+    SetTextComponentExtensionMethods::SetText2(question->buttons, NumberReadUtils::GetText(record.m_pairPatternMasters));
+    NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
+    BindAnswers(this, question, [](NumberReadController6* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
+    m_title.Show(*question->scene, {}, {});
+    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choicePatternMasters);
+}
+
+Platform::Task<> NumberReadController6::AnswerAsync(QuestionPtr question, int index) {
+    constexpr const char* level = "NumberReadController6";
+    auto block = TapBlocker::Block("NumberReadController6.Answer");
+    Platform::Ref<NumberReadController6> self(this);
+    const bool isCorrect = index == question->correctIndex;
+    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
+    Feedback(level, "the answer's marks", [&] {
+        PlayAnswerSe(question, isCorrect);
+        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    });
+    // Only a right button is read aloud.
+    const std::string voice = VoiceUtils::GetVoiceFileName(m_record->m_choicePatternMasters.at(static_cast<size_t>(index)));
+    auto jump = [question, button, isCorrect, voice]() {
+        return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, voice, std::nullopt, true);
+    };
+    co_await FeedbackAsync(level, "the number's voice", jump);
     if (!self) co_return;
     co_await ReportAsync(this, question, isCorrect, index);
 }

@@ -5,6 +5,8 @@
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
+#include "ComprehensionTest/Common/Controller/WriteFillTexts.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberRead/Scripts/SetupDataCreator/NumberReadSetupDataCreator1.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Node.h"
@@ -57,6 +59,44 @@ private:
 
 public:
     PLATFORM_FIELDS(NumberReadController2, m_numberText, m_choiceButtonSource, m_setupDataCreator, m_title)
+};
+
+// A numeral and its reading with one kana hidden; write it by hand.
+class NumberReadController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    const std::optional<NumberRead::SetupData5>& Question() const { return m_record; }
+
+private:
+    Platform::Ref<WriteFillControllerCore1> m_coreController;
+    Platform::Ref<Platform::TextMesh> m_numberText;
+    Platform::Ref<WriteSentenceText> m_writeSentenceText;
+    Platform::Ref<NumberRead::SetupDataCreator5> m_setupDataCreator;
+    std::optional<NumberRead::SetupData5> m_record;
+
+public:
+    PLATFORM_FIELDS(NumberReadController5, m_coreController, m_numberText, m_writeSentenceText, m_setupDataCreator)
+};
+
+// Each button a numeral and a reading; tap the one whose reading is its numeral's.
+class NumberReadController6 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    const std::optional<NumberRead::SetupData1>& Question() const { return m_record; }
+    const std::vector<ChoiceButtonComponent*>& Buttons() const { return m_buttons; }
+
+private:
+    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
+
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<NumberRead::SetupDataCreator1> m_setupDataCreator;
+    float m_layoutSpacing = 5.5f;
+    ChoiceQuestionFlow::Title m_title;
+    std::optional<NumberRead::SetupData1> m_record;
+    std::vector<ChoiceButtonComponent*> m_buttons;
+
+public:
+    PLATFORM_FIELDS(NumberReadController6, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title)
 };
 
 }  // namespace MyProject

@@ -5,10 +5,12 @@
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestCast.h"
 #include "Base/Scenes/ComprehensionTest/Common/UIResultCellItemBase.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/System/NumberReading/NumberReadUtils.h"
 #include "ComprehensionTest/Common/ResultCell/ResultDialogTap.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberRead/Scripts/ResultDialog/NumberReadResultDialog1.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberRead/Scripts/SetupData/NumberReadSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 
@@ -16,6 +18,8 @@ namespace MyProject::NumberRead {
 
 PLATFORM_REGISTER_COMPONENT(ResultCell1, NumberReadResultCell1);
 PLATFORM_REGISTER_COMPONENT(ResultCell2, NumberReadResultCell2);
+PLATFORM_REGISTER_COMPONENT(ResultCell5, NumberReadResultCell5);
+PLATFORM_REGISTER_COMPONENT(ResultCell6, NumberReadResultCell6);
 
 namespace {
 
@@ -46,6 +50,27 @@ Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, 
 Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
     Fill(this, m_nameText.Get(), m_numberText.Get(), m_resultDialog, resultData, resultDialogParent,
          [](const SetupData1& q, size_t c) { return std::pair<int, int>{q.m_correctPatternMaster, q.m_choicePatternMasters[c]}; });
+    co_return;
+}
+
+Platform::Task<> ResultCell5::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+    if (!resultData) throw Platform::ArgumentNullException("resultData");
+    const auto data = CastExtensionMethods::To<ChoiceIndexResultData<SetupData5>>(resultData);
+    const SetupData5 record = data->SetupData();
+    const int chosen = data->ChoiceIndex();
+    if (chosen < 0 || static_cast<size_t>(chosen) >= record.m_choiceCharacters.size()) throw Platform::ArgumentOutOfRangeException("ChoiceIndex");
+    BindResultDialogTap<ResultDialog1>(this, m_resultDialog, resultDialogParent, [number = record.m_number](ResultDialog1& d) { d.Open(number); });
+    UIResultCellItemBaseExtensionMethods::SetupResultCellItems(this, *resultData);
+    if (Platform::Text* text = m_numberText.Get()) text->SetText(std::to_string(record.m_number));
+    const std::string written = ColorTagExtensionMethods::MarkAsRed(record.m_choiceCharacters[static_cast<size_t>(chosen)]);
+    if (Platform::Text* text = m_nameText.Get())
+        text->SetText(Sorvel::StringExtensionMethods::ReplaceAt(NumberReadUtils::GetText(record.m_number).c_str(), record.m_hideIndex, written.c_str()));
+    co_return;
+}
+
+Platform::Task<> ResultCell6::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+    Fill(this, m_nameText.Get(), m_numberText.Get(), m_resultDialog, resultData, resultDialogParent,
+         [](const SetupData1& q, size_t c) { return std::pair<int, int>{q.m_choicePatternMasters[c], q.m_pairPatternMasters.at(c)}; });
     co_return;
 }
 

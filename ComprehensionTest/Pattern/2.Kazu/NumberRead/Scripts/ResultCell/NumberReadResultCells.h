@@ -28,6 +28,10 @@ namespace MyProject::NumberRead {
 NUMBER_READ_RESULT_CELL(ResultCell1)
 // The numeral shown, with the reading the child tapped.
 NUMBER_READ_RESULT_CELL(ResultCell2)
+// The numeral, with its reading as the child's writing was read.
+NUMBER_READ_RESULT_CELL(ResultCell5)
+// The numeral and the reading of the tapped button.
+NUMBER_READ_RESULT_CELL(ResultCell6)
 
 #undef NUMBER_READ_RESULT_CELL
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <utility>
 #include <vector>
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
@@ -20,6 +21,22 @@ struct SetupData1 {
     std::vector<int> m_pairPatternMasters;
     // Always empty here.
     const CommonLayoutMaster* m_commonLayoutMaster = nullptr;
+};
+
+// A numeral and its reading with one kana hidden, written by hand among look-alike kana.
+struct SetupData5 {
+    SetupData5(int correctIndex, std::vector<std::string> choiceCharacters, int number, int hideIndex)
+        : m_correctIndex(correctIndex),
+          m_correctCharacter(choiceCharacters.at(static_cast<size_t>(correctIndex))),
+          m_choiceCharacters(std::move(choiceCharacters)),
+          m_number(number),
+          m_hideIndex(hideIndex) {}
+    int m_correctIndex = 0;
+    std::string m_correctCharacter;
+    std::vector<std::string> m_choiceCharacters;
+    int m_number = 0;
+    // Character position in the number's reading.
+    int m_hideIndex = 0;
 };
 
 }  // namespace MyProject::NumberRead
