@@ -101,11 +101,12 @@ def check(levels, patterns):
 
 
 def catalogue_row(level):
-    return tt.catalogue_row(level_id(level), FAMILY, f"NumberReadController{level}", LEVELS[level][2], level, QUESTIONS, RESULT_COLUMNS)
+    return ct.catalogue_row(level_id(level), FAMILY, "kazu", f"NumberReadController{level}", LEVELS[level][2], QUESTIONS, f"レベル {level}",
+                            columns=RESULT_COLUMNS)
 
 
 def folder_row():
-    return tt.folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVELS], work_rows.header_voice, work_rows.plain)
+    return ct.folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVELS], "kazu", thumbnail=f"{FAMILY}.png")
 
 
 ref = tt.ref

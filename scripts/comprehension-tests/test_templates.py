@@ -124,19 +124,3 @@ def group_dialog(dialog, ink, label_size=(300, 100), label_font=72, extra_fields
     return result_dialog(dialog, component, [
         {"name": "Groups", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 60], "m_sizeDelta": [0, 0]}], "children": [group]},
         {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}], "children": [label]}])
-
-
-def catalogue_row(level_id, family, template, cell, level, questions=5, columns=5):
-    """A number test level's catalogue row: its controller and result-cell templates, questions and result columns."""
-    return {"a": level_id, "b": "", "c": 0, "d": questions, "e": family, "f": "kazu", "g": template, "h": cell, "i": columns, "k": True,
-            "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, questions + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
-            "a10": f"レベル {level}", "a6": f"レベル {level}"}
-
-
-def folder_row(family, name, level_ids, header_voice, plain):
-    """A number test family's folder row: its name, levels, thumbnail and the folder voice saying the name (numbered by
-    its words through header_voice)."""
-    voice = header_voice(plain(name), folder="comprehension_test_folder", ext="").split("/", 1)[1]
-    return {"a": family, "b": name, "c": 0, "d": f"{family}.png", "e": 1, "f": list(level_ids), "g": "kazu", "h": voice,
-            "i": True, "a1": True, "a2": f"work_thumbnail/{family}.png", "a3": name.replace("\n", "  "),
-            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
