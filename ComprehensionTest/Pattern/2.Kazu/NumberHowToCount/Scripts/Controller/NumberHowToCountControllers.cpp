@@ -8,6 +8,7 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/SentenceChoiceAnswer.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
@@ -31,13 +32,10 @@ PLATFORM_REGISTER_COMPONENT(NumberHowToCountController5, NumberHowToCountControl
 
 namespace {
 
+using ChoiceQuestionFlow::ChoiceAnswerAsync;
 using ChoiceQuestionFlow::BindAnswers;
 using ChoiceQuestionFlow::CreatorOf;
-using ChoiceQuestionFlow::Feedback;
-using ChoiceQuestionFlow::FeedbackAsync;
-using ChoiceQuestionFlow::PlayAnswerSe;
 using ChoiceQuestionFlow::QuestionPtr;
-using ChoiceQuestionFlow::ReportAsync;
 using ChoiceQuestionFlow::ScaleAt;
 using SpritePtr = std::shared_ptr<Platform::Sprite>;
 
@@ -90,25 +88,17 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberHowToCountCont
 }
 
 Platform::Task<> NumberHowToCountController1::AnswerAsync(QuestionPtr question, int index) {
-    constexpr const char* level = "NumberHowToCountController1";
-    auto block = TapBlocker::Block("NumberHowToCountController1.Answer");
-    Platform::Ref<NumberHowToCountController1> self(this);
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    Feedback(level, "the answer's marks", [&] {
-        PlayAnswerSe(question, isCorrect);
+    auto marks = [this](const Platform::Component* button, bool isCorrect) {
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_copies, isCorrect);
         TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrectIf(button, !isCorrect);
         ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-    });
+    };
     // Only a right reading is read aloud.
     const std::string voice = m_record->m_choicePatternMasters.at(static_cast<size_t>(index))->VoiceFileName();
-    auto jump = [question, button, isCorrect, voice]() {
-        return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, voice, std::nullopt, true);
+    auto jump = [player = question->workVoicePlayer, voice](const Platform::Component* button, bool isCorrect) {
+        return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, player, voice, std::nullopt, true);
     };
-    co_await FeedbackAsync(level, "the reading's voice", jump);
-    if (!self) co_return;
-    co_await ReportAsync(this, question, isCorrect, index);
+    return ChoiceAnswerAsync(this, "NumberHowToCountController1", std::move(question), index, marks, "the reading's voice", jump);
 }
 
 // --- 2: tap the group the reading counts --------------------------------------------------------------
@@ -139,24 +129,16 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberHowToCountCont
 }
 
 Platform::Task<> NumberHowToCountController2::AnswerAsync(QuestionPtr question, int index) {
-    constexpr const char* level = "NumberHowToCountController2";
-    auto block = TapBlocker::Block("NumberHowToCountController2.Answer");
-    Platform::Ref<NumberHowToCountController2> self(this);
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    Feedback(level, "the answer's marks", [&] {
-        PlayAnswerSe(question, isCorrect);
-        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
-    });
     // The tapped group's own reading, right or wrong.
     const std::string voice = m_record->m_choicePatternMasters.at(static_cast<size_t>(index))->VoiceFileName();
-    auto say = [question, voice]() -> Platform::Task<> {
-        if (IWorkVoicePlayer* player = question->workVoicePlayer) co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, voice, true);
+    auto marks = [](const Platform::Component* button, bool isCorrect) {
+        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
     };
-    co_await FeedbackAsync(level, "the reading's voice", say);
-    if (!self) co_return;
-    co_await ReportAsync(this, question, isCorrect, index);
+    auto say = [player = question->workVoicePlayer, voice](const Platform::Component*, bool) -> Platform::Task<> {
+        if (player) co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, voice, true);
+    };
+    return ChoiceAnswerAsync(this, "NumberHowToCountController2", std::move(question), index, marks, "the reading's voice", say);
 }
 
 // --- 5: write the hidden kana of the reading ----------------------------------------------------------

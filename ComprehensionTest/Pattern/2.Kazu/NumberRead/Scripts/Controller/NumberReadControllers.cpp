@@ -7,6 +7,7 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/Setter/SetSubTextComponent.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/SentenceChoiceAnswer.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
@@ -28,13 +29,10 @@ PLATFORM_REGISTER_COMPONENT(NumberReadController6, NumberReadController6);
 
 namespace {
 
+using ChoiceQuestionFlow::ChoiceAnswerAsync;
 using ChoiceQuestionFlow::BindAnswers;
 using ChoiceQuestionFlow::CreatorOf;
-using ChoiceQuestionFlow::Feedback;
-using ChoiceQuestionFlow::FeedbackAsync;
-using ChoiceQuestionFlow::PlayAnswerSe;
 using ChoiceQuestionFlow::QuestionPtr;
-using ChoiceQuestionFlow::ReportAsync;
 
 }  // namespace
 
@@ -58,24 +56,16 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberReadController
 }
 
 Platform::Task<> NumberReadController1::AnswerAsync(QuestionPtr question, int index) {
-    constexpr const char* level = "NumberReadController1";
-    auto block = TapBlocker::Block("NumberReadController1.Answer");
-    Platform::Ref<NumberReadController1> self(this);
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    Feedback(level, "the answer's marks", [&] {
-        PlayAnswerSe(question, isCorrect);
-        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
-    });
     // The tapped numeral read aloud, right or wrong.
     const std::string voice = VoiceUtils::GetVoiceFileName(m_record->m_choicePatternMasters.at(static_cast<size_t>(index)));
-    auto say = [question, voice]() -> Platform::Task<> {
-        if (IWorkVoicePlayer* player = question->workVoicePlayer) co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, voice, true);
+    auto marks = [](const Platform::Component* button, bool isCorrect) {
+        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
     };
-    co_await FeedbackAsync(level, "the numeral's voice", say);
-    if (!self) co_return;
-    co_await ReportAsync(this, question, isCorrect, index);
+    auto say = [player = question->workVoicePlayer, voice](const Platform::Component*, bool) -> Platform::Task<> {
+        if (player) co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, voice, true);
+    };
+    return ChoiceAnswerAsync(this, "NumberReadController1", std::move(question), index, marks, "the reading's voice", say);
 }
 
 // --- 2: tap the reading of the numeral ----------------------------------------------------------------
@@ -96,25 +86,17 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberReadController
 }
 
 Platform::Task<> NumberReadController2::AnswerAsync(QuestionPtr question, int index) {
-    constexpr const char* level = "NumberReadController2";
-    auto block = TapBlocker::Block("NumberReadController2.Answer");
-    Platform::Ref<NumberReadController2> self(this);
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    Feedback(level, "the answer's marks", [&] {
-        PlayAnswerSe(question, isCorrect);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_numberText.Get(), isCorrect);
-        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrectIf(button, !isCorrect);
-    });
     // Only a right reading is read aloud.
     const std::string voice = VoiceUtils::GetVoiceFileName(m_record->m_choicePatternMasters.at(static_cast<size_t>(index)));
-    auto jump = [question, button, isCorrect, voice]() {
-        return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, voice, std::nullopt, true);
+    auto marks = [number = m_numberText.Get()](const Platform::Component* button, bool isCorrect) {
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(number, isCorrect);
+        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrectIf(button, !isCorrect);
     };
-    co_await FeedbackAsync(level, "the reading's voice", jump);
-    if (!self) co_return;
-    co_await ReportAsync(this, question, isCorrect, index);
+    auto jump = [player = question->workVoicePlayer, voice](const Platform::Component* button, bool isCorrect) {
+        return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, player, voice, std::nullopt, true);
+    };
+    return ChoiceAnswerAsync(this, "NumberReadController2", std::move(question), index, marks, "the reading's voice", jump);
 }
 
 // --- 5: write the hidden kana of the reading ----------------------------------------------------------
@@ -152,24 +134,16 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberReadController
 }
 
 Platform::Task<> NumberReadController6::AnswerAsync(QuestionPtr question, int index) {
-    constexpr const char* level = "NumberReadController6";
-    auto block = TapBlocker::Block("NumberReadController6.Answer");
-    Platform::Ref<NumberReadController6> self(this);
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    Feedback(level, "the answer's marks", [&] {
-        PlayAnswerSe(question, isCorrect);
-        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    });
     // Only a right button is read aloud.
     const std::string voice = VoiceUtils::GetVoiceFileName(m_record->m_choicePatternMasters.at(static_cast<size_t>(index)));
-    auto jump = [question, button, isCorrect, voice]() {
-        return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, voice, std::nullopt, true);
+    auto marks = [](const Platform::Component* button, bool isCorrect) {
+        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     };
-    co_await FeedbackAsync(level, "the number's voice", jump);
-    if (!self) co_return;
-    co_await ReportAsync(this, question, isCorrect, index);
+    auto jump = [player = question->workVoicePlayer, voice](const Platform::Component* button, bool isCorrect) {
+        return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, player, voice, std::nullopt, true);
+    };
+    return ChoiceAnswerAsync(this, "NumberReadController6", std::move(question), index, marks, "the number's voice", jump);
 }
 
 }  // namespace MyProject
