@@ -9,9 +9,29 @@ WHITE = [1, 1, 1, 1]
 FONT = "NotoSansCJK-Bold"
 
 
-def catalogue_row(level_id, folder, work_type, template, cell, questions, name, columns=5, folder_type=0, title=""):
-    """A level's catalogue row on its question and result-cell templates; `name` is the level's label in its folder."""
-    return {"a": level_id, "b": title, "c": folder_type, "d": questions, "e": folder, "f": work_type, "g": template, "h": cell, "i": columns, "k": True,
+# A row's work type follows its category colour: the folder screen files a folder under its type's tab and the
+# result cells paint their plates in its colour, so the two can never disagree.
+WORK_TYPES = {"moji": 0, "kazu": 1, "chie": 2}
+
+
+# The work category whose works a level's result screen recommends: the family's folder when it is one, else
+# the one that teaches what the family asks, else the type's broadest.
+RECOMMENDED = {"kanji_fill": "kanji", "kanji_similar": "kanji", "number_clock": "clock", "number_money_coin_amount": "money",
+               "number_money_coin_name": "money", "color_select": "color"}
+BROADEST = {"moji": "hiragana", "kazu": "number", "chie": "shape"}
+
+
+def recommended_category(folder, category):
+    ids = {row["a"] for row in work_rows.load(work_rows.MASTER / "work_category.json")["m_all"]}
+    chosen = folder if folder in ids else RECOMMENDED.get(folder, BROADEST[category])
+    assert chosen in ids, f"{folder}: no work category {chosen}"
+    return chosen
+
+
+def catalogue_row(level_id, folder, category, template, cell, questions, name, columns=5, title=""):
+    """A level's catalogue row on its question and result-cell templates; `folder` is the family's folder id,
+    `category` "moji", "kazu" or "chie"; `name` is the level's label in its folder."""
+    return {"a": level_id, "b": title, "c": WORK_TYPES[category], "d": questions, "e": recommended_category(folder, category), "f": category, "g": template, "h": cell, "i": columns, "k": True,
             "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, questions + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
             "a10": name, "a6": name}
 
@@ -21,11 +41,11 @@ def folder_voice(name):
     return work_rows.header_voice(work_rows.plain(name), folder="comprehension_test_folder", ext="").split("/", 1)[1]
 
 
-def folder_row(folder, name, level_ids, work_type, folder_type=0, thumbnail=None, voice=None, level=1):
+def folder_row(folder, name, level_ids, category, thumbnail=None, voice=None, level=1):
     """A family's folder with its thumbnail and the voice that says its name."""
     thumbnail = thumbnail or f"{folder}_test.png"
     voice = voice or folder_voice(name)
-    return {"a": folder, "b": name, "c": folder_type, "d": thumbnail, "e": level, "f": list(level_ids), "g": work_type, "h": voice,
+    return {"a": folder, "b": name, "c": WORK_TYPES[category], "d": thumbnail, "e": level, "f": list(level_ids), "g": category, "h": voice,
             "i": True, "a1": True, "a2": f"work_thumbnail/{thumbnail}", "a3": name.replace("\n", "  "),
             "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
 

@@ -3,7 +3,10 @@
 #include <string>
 #include <tuple>
 #include <vector>
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
+#include "Platform/UI/UITestInput.h"
 #include "Tests/Support/WorkPlayer/LevelPlayer.h"
 #include "Tests/Work/PlayableLevels.h"
 #include "Tests/Work/PlayedDevices.h"
@@ -52,6 +55,53 @@ TEST_P(PlayableLevelTest, EveryQuestionIsAnsweredOnceAndTheRunIsStoredAndShown) 
     EXPECT_EQ(result.storedCorrectCount, level.questionCount - 1) << where;
     EXPECT_EQ(result.cellResults, expected) << where;
 }
+
+class LevelResultDialogTest : public ::testing::TestWithParam<size_t> {};
+
+// The families whose cells show the whole question and answer, with no dialog behind them.
+constexpr const char* kNoDialogFamilies[] = {"draw_point", "draw_square", "pattern_select", "same_select", "shadow_select"};
+
+// A tap on the wrongly answered question's cell opens its dialog on the result screen; the cells of the
+// families above open nothing.
+TEST_P(LevelResultDialogTest, TheWrongCellOpensItsDialog) {
+    const PlayableLevel& level = PlayableLevels()[GetParam()];
+    ASSERT_NE(level.finder, nullptr) << level.unanswered;
+    Platform::Log::SetEcho(false);
+    WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
+    const WorkPlayerSupport::LevelResult result = player.Play(level.levelId, level.finder(), {true, false});
+    Platform::Log::SetEcho(true);
+    ASSERT_EQ(result.failure, "") << level.levelId;
+    ASSERT_GE(result.cellNodes.size(), 2u) << level.levelId;
+    Platform::Node* parent = Platform::UITestInput::Find("ResultDialogParent");
+    ASSERT_NE(parent, nullptr);
+    ASSERT_EQ(parent->ChildCount(), 0) << level.levelId;
+    ASSERT_TRUE(player.Player().WaitUntil([] { return !TapBlocker::IsBlock(); }, 200000, "the result screen to take taps"));
+    player.Player().Step(30);
+    // Some cells take the tap on a button of their own, the others as a whole.
+    Platform::Node* button = result.cellNodes[1]->Find("Button");
+    if (!button) button = result.cellNodes[1];
+    bool takesNoTap = false;
+    for (const char* family : kNoDialogFamilies) takesNoTap = takesNoTap || level.levelId.rfind(family, 0) == 0;
+    if (takesNoTap) {
+        Platform::UITestInput::Tap(button);
+        player.Player().Step(60);
+        EXPECT_EQ(parent->ChildCount(), 0) << level.levelId;
+        return;
+    }
+    Platform::UITestInput::Tap(button);
+    const bool opened = player.Player().WaitUntil(
+        [parent] {
+            for (int i = 0; i < parent->ChildCount(); ++i)
+                if (parent->GetChild(i)->ActiveInHierarchy()) return true;
+            return false;
+        },
+        2000, "the result dialog");
+    EXPECT_TRUE(opened) << level.levelId;
+}
+
+// The shipped levels; the tests' own level has no dialog template.
+INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelResultDialogTest, ::testing::Range<size_t>(1, RowIds().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) { return RowIds()[info.param]; });
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, PlayableLevelTest,
                          ::testing::Combine(::testing::Range<size_t>(0, RowIds().size()), ::testing::Range<size_t>(0, kPlayedDeviceCount)),

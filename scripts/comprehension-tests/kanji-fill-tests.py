@@ -60,7 +60,6 @@ SIMILAR = [
 ]
 
 QUESTIONS = 5
-FOLDER_TYPE = 0  # moji
 CATEGORY = "moji"
 
 # (level id, controller template, result cell, choice count, the title and its pinned voice number).
@@ -505,7 +504,7 @@ def write_templates():
 # --- catalogue -------------------------------------------------------------------------------------------
 
 def catalogue_row(level, template, cell, folder, number):
-    return templates.catalogue_row(level, folder, CATEGORY, template, cell, QUESTIONS, f"レベル {number}", folder_type=FOLDER_TYPE)
+    return templates.catalogue_row(level, folder, CATEGORY, template, cell, QUESTIONS, f"レベル {number}")
 
 
 def write_catalogue():
@@ -524,7 +523,7 @@ def write_catalogue():
         voice = work_rows.header_voice(work_rows.spoken(name), "comprehension_test_folder", ext="")
         short = voice.split("/", 1)[1]
         folders.append({
-            "a": folder, "b": name, "c": FOLDER_TYPE, "d": thumbnail, "e": 1, "f": levels, "g": CATEGORY, "h": short, "i": True,
+            "a": folder, "b": name, "c": templates.WORK_TYPES[CATEGORY], "d": thumbnail, "e": 1, "f": levels, "g": CATEGORY, "h": short, "i": True,
             "a1": True, "a2": f"work_thumbnail/{thumbnail}", "a3": work_rows.plain(name), "a4": f"{voice}.ogg", "a5": True,
         })
     path = MASTER / "comprehension_test_folder.json"

@@ -142,11 +142,11 @@ def check(levels, sprites):
 
 def catalogue_row(kind, style):
     return templates.catalogue_row(level_id(kind, style), FAMILY, "kazu", controller_name(kind, style), cell_name(kind, style), QUESTIONS, f"レベル {kind}",
-                                   columns=RESULT_COLUMNS, folder_type=1)
+                                   columns=RESULT_COLUMNS)
 
 
 def folder_row():
-    return templates.folder_row(FAMILY, FOLDER_NAME, [level_id(k, s) for k, s in LEVELS], "kazu", folder_type=1)
+    return templates.folder_row(FAMILY, FOLDER_NAME, [level_id(k, s) for k, s in LEVELS], "kazu")
 
 
 # --- templates -------------------------------------------------------------------------------------------

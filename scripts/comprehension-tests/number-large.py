@@ -106,12 +106,11 @@ def check(levels, patterns):
 
 
 def catalogue_row(level):
-    return templates.catalogue_row(level_id(level), FAMILY, "kazu", CONTROLLERS[level], CELLS[level], QUESTIONS, f"レベル {level}", columns=RESULT_COLUMNS,
-                                   folder_type=1)
+    return templates.catalogue_row(level_id(level), FAMILY, "kazu", CONTROLLERS[level], CELLS[level], QUESTIONS, f"レベル {level}", columns=RESULT_COLUMNS)
 
 
 def folder_row():
-    return templates.folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVELS], "kazu", folder_type=1)
+    return templates.folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVELS], "kazu")
 
 
 # --- templates -------------------------------------------------------------------------------------------

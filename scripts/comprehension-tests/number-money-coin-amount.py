@@ -99,7 +99,7 @@ def check(rows, sets):
 
 def catalogue_row(level):
     template, cell, _, _ = LEVELS[level]
-    return ct.catalogue_row(level_id(level), FAMILY, "kazu", template, cell, QUESTIONS, f"レベル {level}", columns=RESULT_COLUMNS, folder_type=1)
+    return ct.catalogue_row(level_id(level), FAMILY, "kazu", template, cell, QUESTIONS, f"レベル {level}", columns=RESULT_COLUMNS)
 
 
 def folder_row():

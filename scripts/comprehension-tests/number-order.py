@@ -95,7 +95,7 @@ def catalogue_row(level):
     template, _, cell, _ = LEVELS[level]
     name = str(level).replace("_", "-")
     # The catalogue names a level by the last character of its id unless the row names it.
-    return ct.catalogue_row(level_id(level), FAMILY, "kazu", template, cell, QUESTIONS, f"レベル {name}", columns=RESULT_COLUMNS, folder_type=1,
+    return ct.catalogue_row(level_id(level), FAMILY, "kazu", template, cell, QUESTIONS, f"レベル {name}", columns=RESULT_COLUMNS,
                              title=f"レベル {name}" if "_" in str(level) else "")
 
 

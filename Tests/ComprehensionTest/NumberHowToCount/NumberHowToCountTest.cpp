@@ -282,7 +282,7 @@ TEST(NumberHowToCountTestCreator, TheHiddenKanaIsNeverSmallAndLiesInTheAskedPart
     }
 }
 
-TEST(NumberHowToCountTestCreator, AReviewRebuildsTheQuestionAndReviewDataOfAnotherTypeFailsTheChoiceLevelsButNotTheWrittenOne) {
+TEST(NumberHowToCountTestCreator, AReviewRebuildsTheQuestionAndReviewDataOfAnotherTypeFails) {
     Board board;
     const ComprehensionTestMaster* choiceLevel = LevelWithTemplate("NumberHowToCountController1");
     const ComprehensionTestMaster* writtenLevel = LevelWithTemplate("NumberHowToCountController5");
@@ -309,11 +309,9 @@ TEST(NumberHowToCountTestCreator, AReviewRebuildsTheQuestionAndReviewDataOfAnoth
     EXPECT_EQ(rewritten.m_choiceCharacters, written.m_choiceCharacters);
     EXPECT_EQ(rewritten.m_howToCountSpriteMasters, written.m_howToCountSpriteMasters);
 
-    // A choice record handed to the written level: a new question, no cast error.
-    SetupData5 fresh = written;
-    EXPECT_NO_THROW(fresh = creator5->Create(board.Question(writtenLevel->ComprehensionTestId(), 2, ChoiceIndexResultDataCreator::Create(status5, true, first, 0))));
-    EXPECT_NE(fresh.m_patternMaster, nullptr);
-    // The choice levels refuse a written record.
+    // Every level refuses a record of another level's kind.
+    EXPECT_THROW(creator5->Create(board.Question(writtenLevel->ComprehensionTestId(), 2, ChoiceIndexResultDataCreator::Create(status5, true, first, 0))),
+                 std::exception);
     EXPECT_THROW(creator1->Create(board.Question(choiceLevel->ComprehensionTestId(), 1, ChoiceIndexResultDataCreator::Create(status1, true, written, 0))),
                  std::exception);
     EXPECT_THROW(creator1->Create(board.Question("number_how_to_count_test_none", 1)), Platform::InvalidOperationException);

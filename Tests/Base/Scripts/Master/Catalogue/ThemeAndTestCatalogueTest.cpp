@@ -4,6 +4,7 @@
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Master/ThemeWorkMaster/Master/Generated/Scripts/Runtime/ThemeWorkMaster.h"
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryMaster.h"
 #include "Base/Scripts/Master/MasterTestSupport.h"
 #include "Platform/Core/Exceptions.h"
 
@@ -119,4 +120,22 @@ TEST_F(ShippedThemeAndTestTables, TestLevelsAndFoldersAreFoundByIdAndBelongToThe
         for (const std::string& id : folder.ComprehensionTestIds()) EXPECT_NE(ComprehensionTestMasterTable::FindByComprehensionTestId(id), nullptr) << id;
     EXPECT_EQ(ComprehensionTestFolderMasterTable::FindByComprehensionTestFolderId("hiragana")->VoiceFileName(),
               "comprehension_test_folder/001_comprehension_test_folder.ogg");
+}
+
+// The folder screen files a folder under its type's tab and the cells paint their plates in its colour:
+// a thinking test typed as letters shows among the letter tests. The result screen recommends the works of
+// the level's category: one the search does not know falls back to the first, the letters'.
+TEST_F(ShippedThemeAndTestTables, EveryTestLevelAndFolderIsTypedAsItsColourSaysAndRecommendsWorksOfItsType) {
+    for (const ComprehensionTestFolderMaster& folder : ComprehensionTestFolderMasterTable::All()) {
+        EXPECT_EQ(WorkTypeExtensionMethods::GetLowerOrEmpty(folder.WorkType()), folder.WorkCategoryColorId()) << folder.ComprehensionTestFolderId();
+        for (const std::string& id : folder.ComprehensionTestIds()) {
+            const ComprehensionTestMaster* level = ComprehensionTestMasterTable::FindByComprehensionTestId(id);
+            ASSERT_NE(level, nullptr) << id;
+            EXPECT_EQ(level->WorkType(), folder.WorkType()) << id << " in " << folder.ComprehensionTestFolderId();
+            EXPECT_EQ(WorkTypeExtensionMethods::GetLowerOrEmpty(level->WorkType()), level->WorkCategoryColorId()) << id;
+            const WorkCategoryMaster* recommended = WorkCategoryMasterTable::FindByWorkCategoryIdCanBeNull(level->WorkCategoryId());
+            ASSERT_NE(recommended, nullptr) << id << " recommends " << level->WorkCategoryId();
+            EXPECT_EQ(recommended->WorkCategoryColorId(), level->WorkCategoryColorId()) << id << " recommends " << level->WorkCategoryId();
+        }
+    }
 }

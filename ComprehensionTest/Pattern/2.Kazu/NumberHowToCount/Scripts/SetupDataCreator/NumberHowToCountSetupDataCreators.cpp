@@ -230,8 +230,8 @@ SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData
 }
 
 SetupData5 SetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    // Review data of another record type is not this question's: a new one is drawn.
-    if (auto review = std::dynamic_pointer_cast<const ChoiceIndexResultData<SetupData5>>(setupData.ReviewData())) return review->SetupData();
+    // A new question in place of the one reviewed would store a result for a question never asked.
+    if (auto review = Review<SetupData5>(setupData)) return *review;
     const std::shared_ptr<const LevelTable> levels = LoadLevels(m_masterTable, "", m_similarMasterTable);
     return DrawQuestion5(RowOf(*levels, setupData, m_masterTable), *LoadSimilars(m_similarMasterTable));
 }

@@ -154,16 +154,18 @@ void Seed(int seed) {
 }
 
 TEST(TraceRoad1Screen, WallsAndRoadEdgesHoldTheCarAndATargetOffTheAreaIsClampedToItsEdge) {
-    // Every cell off the road of the maps that a few seeds draw, each on a fresh screen: the car sent
+    // Every cell off the road of each route that the seeds draw, each on a fresh screen: the car sent
     // there stays on the road. Where its way along the road passes the flag it answers there instead,
-    // and the screen takes no more driving.
+    // and the screen takes no more driving. Drawn until the straight road across the middle row has
+    // been driven both ways: bare ground lies along its whole length on both sides.
+    const std::vector<int> straight{4, 5, 6, 7}, straightBack{7, 6, 5, 4};
     std::set<std::vector<int>> routes;
-    for (int seed = 1; seed <= 8; ++seed) {
+    for (int seed = 1; seed <= 200 && !(routes.size() >= 4 && routes.count(straight) && routes.count(straightBack)); ++seed) {
         Screen first;
         Seed(seed);
         first.Open(1, 1);
         const RoadPuzzle::JsonMap map = first.screen->Map();
-        routes.insert(map.orders);
+        if (!routes.insert(map.orders).second) continue;
         const std::set<int> route(map.orders.begin(), map.orders.end());
         for (int index = 0; index < map.Count(); ++index) {
             if (route.count(index)) continue;
@@ -182,6 +184,7 @@ TEST(TraceRoad1Screen, WallsAndRoadEdgesHoldTheCarAndATargetOffTheAreaIsClampedT
     }
     // The seeds draw several maps, some driven from the former goal.
     EXPECT_GE(routes.size(), 4u);
+    EXPECT_TRUE(routes.count(straight) && routes.count(straightBack)) << "the straight road was not drawn both ways";
 
     Screen s;
     Seed(1);
