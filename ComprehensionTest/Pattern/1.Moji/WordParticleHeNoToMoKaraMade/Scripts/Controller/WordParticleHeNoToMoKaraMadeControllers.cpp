@@ -5,6 +5,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
+#include "Base/Scripts/Master/MasterText/MasterText.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEventExtensionMethods.h"
@@ -224,7 +225,9 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> WordParticleHeNoToMo
     ChoiceButtonComponent* source = Required(m_choiceButtonSource, "sentence button template");
     question->buttons = Targets(CloneExtensionMethods::CloneVerticalFromBottom(source, static_cast<int>(question->choices.size())));
     std::vector<std::string> sentences;
-    for (const std::string& choice : question->choices) sentences.push_back(row.GetSentence(ColorTagExtensionMethods::MarkAsRed(choice)));
+    // One line with a space between every two words: the row's one-line sentence runs its first two words together.
+    for (const std::string& choice : question->choices)
+        sentences.push_back(MasterText::ReplaceAll(row.GetResultCellSentence(ColorTagExtensionMethods::MarkAsRed(choice)), "\n", "  "));
     question->pictures = co_await ShowPicturesAsync(this, m_spriteRendererSource.Get(), row, m_spriteRendererLayoutSpacing);
     if (!self) throw Platform::OperationCanceledException();
     SetTextComponentExtensionMethods::SetText2(question->buttons, sentences);
