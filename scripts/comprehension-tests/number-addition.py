@@ -143,9 +143,9 @@ def table_of(level):
 
 def check(rows, additions, subtractions, hundreds, sub_hundreds):
     for row in rows:
-        table = table_of(row["a"])[0]
+        table, level_table = table_of(row["a"])
         sums = {r["c"] for r in {SUBTRACTIONS: subtractions, HUNDREDS: hundreds, ADDITIONS: additions, SUB_HUNDREDS: sub_hundreds}[table]}
-        name = f"number-addition: {LEVEL_TABLE} row {row['a']}"
+        name = f"number-addition: {level_table} row {row['a']}"
         if row["e"] < 1:
             raise SystemExit(f"{name}: the counting unit is below 1")
         if row["b"] < 2:
