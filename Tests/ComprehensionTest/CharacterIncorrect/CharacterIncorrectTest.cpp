@@ -231,6 +231,11 @@ TEST(CharacterIncorrectRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFa
         {"a name the catalogue lacks", oneLevel, {P(1, base.CorrectCharacter(), {base.CommonSpriteNames()[0], "もじもじくん"})}, "patterns", "1",
          "no catalogue picture is named もじもじくん"},
         {"a name without the kana", oneLevel, {P(1, "ぬ", {"ねこ", "いぬ"})}, "patterns", "1", "ねこ does not hold ぬ"},
+        // Level 1 hides a kana of a name that repeats none; level 2 shows a name of at most six.
+        {"only names with a repeated character for level 1", oneLevel, {P(1, "ま", {"しまうま", "とまと"})}, "patterns", "1",
+         "no listed picture names ま without a repeated character"},
+        {"only a name too long for level 2", oneLevel, {P(1, "む", {"そふとくりーむ"})}, "patterns", "1",
+         "no listed picture has a name of at most 6 characters"},
         {"one picture for the two of level 3", oneLevel, {P(1, "ぬ", {"いぬ"})}, "patterns", "1", "fewer than two pictures"},
         {"a pattern id twice", oneLevel, {good, good}, "patterns", "1", "used twice"},
     };

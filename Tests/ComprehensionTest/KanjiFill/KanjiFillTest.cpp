@@ -64,6 +64,13 @@ TEST(ComprehensionTestKanjiFill1PatternMaster, TheWrongKanjiLeaveOutTheAskedOneA
 // Each row a fault the screens could not show, and the one message that names it.
 TEST(KanjiFillRows, ARowTheScreensCannotShowIsNamedWithItsTableAndRow) {
     const Level level("kanji_fill_1", 3, {"1"});
+    // The shipped words and a few no shipped row has: one of six characters, one of seven, one without a
+    // picture and one without a voice.
+    std::vector<KanjiWordMaster> words = KanjiWordMasterTable::All();
+    words.emplace_back("まい日さんぽ", "ま", "い", "にち", "さ", "ん", "ぽ", "kanji_word_001.png", "kanji_word/001_kanji_word.ogg", false);
+    words.emplace_back("まい日のさんぽ", "ま", "い", "にち", "の", "さ", "ん", "kanji_word_001.png", "kanji_word/001_kanji_word.ogg", false);
+    words.emplace_back("日かげ", "ひ", "か", "げ", "", "", "", "", "kanji_word/001_kanji_word.ogg", false);
+    words.emplace_back("日なた", "ひ", "な", "た", "", "", "", "kanji_word_001.png", "", false);
     struct Case {
         Pattern row;
         std::vector<Level> levels;
@@ -80,10 +87,14 @@ TEST(KanjiFillRows, ARowTheScreensCannotShowIsNamedWithItsTableAndRow) {
         {Pattern(1, "日", "目", {"夕日"}), {Level("kanji_fill_1", 3, {"1", "7"})}, {"l: kanji_fill_1: no pattern 7"}},
         {Pattern(1, "日", "目", {"夕日"}), {Level("kanji_fill_1", 3, {})}, {"l: kanji_fill_1: no pattern ids"}},
         {Pattern(1, "日", "目", {"夕日"}), {Level("kanji_fill_1", 1, {"1"})}, {"l: kanji_fill_1: fewer than two choices"}},
+        {Pattern(1, "日", "目", {"まい日さんぽ"}), {level}, {}},
+        {Pattern(1, "日", "目", {"夕日", "まい日のさんぽ"}), {level}, {"p: patternId 1: the word まい日のさんぽ is longer than six characters"}},
+        {Pattern(1, "日", "目", {"日かげ", "日なた"}), {level},
+         {"p: patternId 1: the word 日かげ has no picture or voice", "p: patternId 1: the word 日なた has no picture or voice"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row.ToString());
-        EXPECT_EQ(FillRowFaults(LevelTable(c.levels), "l", FillTable({c.row}), "p"), c.faults);
+        EXPECT_EQ(FillRowFaults(LevelTable(c.levels), "l", FillTable({c.row}), "p", words), c.faults);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -133,6 +134,17 @@ struct Fixture {
     void Write(const std::string& name, const nlohmann::json& rows) const {
         std::ofstream(folder.Path() / "Master" / (name + ".json")) << nlohmann::json{{"m_all", rows}}.dump();
     }
+    // The shipped look-alike rows less those of kana, laid over the shipped table: the fixture's folder
+    // becomes the root, searched before the shipped resources.
+    void LookAlikesWithout(const std::string& kana) const {
+        nlohmann::json rows = ReadShipped(std::string(SIMILAR_TABLE) + ".json").at("m_all");
+        const size_t before = rows.size();
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const nlohmann::json& row) { return row.at("a") == kana; }), rows.end());
+        ASSERT_EQ(rows.size(), before - 1) << kana << " has one shipped look-alike row";
+        std::ofstream(folder.Path() / (std::string(SIMILAR_TABLE) + ".json")) << nlohmann::json{{"m_all", rows}}.dump();
+        Platform::Resources::SetRoot(folder.Path().string());
+        Platform::Resources::AddSearchRoot(MasterTest::ShippedRoot());
+    }
     Platform::Engine engine;
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
     TestSupport::TempFolder folder{"myproject-character-small"};
@@ -153,6 +165,7 @@ TEST(CharacterSmallRows, TheLoadCheckNamesTheTableTheRowAndTheFault) {
         nlohmann::json ids;
         void (*change)(nlohmann::json& patterns);
         const char* message;  // empty: the rows pass
+        const char* lookAlikeLeftOut = nullptr;  // a kana whose look-alike row the fixture drops
     };
     const auto same = [](nlohmann::json&) {};
     const Case cases[] = {
@@ -172,6 +185,8 @@ TEST(CharacterSmallRows, TheLoadCheckNamesTheTableTheRowAndTheFault) {
         {"one picture where two are shown", 3, {"4"}, same, "Master/t_pattern: pattern 4: 1 pictures of level 3 hold ょ, a question shows 2"},
         {"a wrong kana no short name holds", 5, {"1"}, [](nlohmann::json& p) { p[0]["c"] = "つを"; },
          "Master/t_pattern: pattern 1: no picture of level 5 holds the wrong kana を"},
+        {"an asked kana without a look-alike row", 1, {"1", "4"}, same,
+         "Master/t_pattern: pattern 4: no look-alike row of ょ in Master/comprehension_test_character_similar", "ょ"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -180,6 +195,7 @@ TEST(CharacterSmallRows, TheLoadCheckNamesTheTableTheRowAndTheFault) {
         c.change(patterns);
         fixture.Write("t", c.ids.is_null() ? nlohmann::json::array() : Levels(c.ids));
         fixture.Write("t_pattern", patterns);
+        if (c.lookAlikeLeftOut) fixture.LookAlikesWithout(c.lookAlikeLeftOut);
         if (!*c.message) {
             EXPECT_NO_THROW(CheckedLevel("Master/t", "Master/t_pattern", "cs", c.level));
             continue;

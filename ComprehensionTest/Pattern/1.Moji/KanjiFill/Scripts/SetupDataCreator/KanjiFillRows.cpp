@@ -21,12 +21,18 @@ std::string PatternPrefix(const std::string& patternsName, int patternId) { retu
 
 size_t CharacterCount(const std::string& text) { return Sorvel::StringExtensionMethods::SplitByOneCharacter(text).size(); }
 
+const KanjiWordMaster* FindWord(WordRows rows, const std::string& name) {
+    const auto it = std::find_if(rows.begin(), rows.end(), [&](const KanjiWordMaster& row) { return row.KanjiWord() == name; });
+    return it == rows.end() ? nullptr : &*it;
+}
+
 // What every pattern of both tests must hold: its words exist, hold the asked kanji and fit the screen.
-void CheckWords(std::vector<std::string>& faults, const std::string& prefix, const std::string& correct, const std::vector<std::string>& words) {
+void CheckWords(std::vector<std::string>& faults, const std::string& prefix, const std::string& correct, const std::vector<std::string>& words,
+                WordRows wordRows) {
     if (CharacterCount(correct) != 1) faults.push_back(prefix + "the asked kanji \"" + correct + "\" is not one character");
     if (words.empty()) faults.push_back(prefix + "no words");
     for (const std::string& name : words) {
-        const KanjiWordMaster* word = KanjiWordMasterTable::FindByKanjiWordCanBeNull(name);
+        const KanjiWordMaster* word = FindWord(wordRows, name);
         if (!word) {
             faults.push_back(prefix + "the word " + name + " has no kanji_word row");
             continue;
@@ -127,11 +133,16 @@ void ThrowNoPattern(const std::string& patternsName, int patternId) {
 }
 
 std::vector<std::string> FillRowFaults(const LevelTable& levels, const std::string& levelsName, const FillTable& patterns, const std::string& patternsName) {
+    return FillRowFaults(levels, levelsName, patterns, patternsName, KanjiWordMasterTable::All());
+}
+
+std::vector<std::string> FillRowFaults(const LevelTable& levels, const std::string& levelsName, const FillTable& patterns, const std::string& patternsName,
+                                       WordRows words) {
     std::vector<std::string> faults;
     CheckUniqueIds(faults, patterns, patternsName);
     for (const ComprehensionTestKanjiFill1PatternMaster& row : patterns) {
         const std::string prefix = PatternPrefix(patternsName, row.PatternId());
-        CheckWords(faults, prefix, row.CorrectCharacter(), row.KanjiWords());
+        CheckWords(faults, prefix, row.CorrectCharacter(), row.KanjiWords(), words);
         const std::vector<std::string>& wrong = row.IncorrectCharacters();
         if (wrong.empty()) faults.push_back(prefix + "no wrong kanji");
         if (std::set<std::string>(wrong.begin(), wrong.end()).size() != wrong.size()) faults.push_back(prefix + "a wrong kanji twice");
@@ -147,7 +158,7 @@ std::vector<std::string> SimilarRowFaults(const LevelTable& levels, const std::s
     CheckUniqueIds(faults, patterns, patternsName);
     for (const ComprehensionTestKanjiSimilar1PatternMaster& row : patterns) {
         const std::string prefix = PatternPrefix(patternsName, row.PatternId());
-        CheckWords(faults, prefix, row.CorrectCharacter(), row.KanjiWords());
+        CheckWords(faults, prefix, row.CorrectCharacter(), row.KanjiWords(), KanjiWordMasterTable::All());
         if (CharacterCount(row.IncorrectCharacter()) != 1 || row.IncorrectCharacter() == row.CorrectCharacter())
             faults.push_back(prefix + "the look-alike \"" + row.IncorrectCharacter() + "\" is not one other character");
         const bool hasPartner = std::any_of(patterns.begin(), patterns.end(), [&](const ComprehensionTestKanjiSimilar1PatternMaster& other) {

@@ -1,16 +1,17 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestKanjiFillMasters.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestLevelMaster.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
 #include "Base/Scripts/System/KanjiRuby/KanjiRubyData.h"
 
 namespace MyProject {
 
 class ComprehensionTestWorkPatternSetupData;
-class KanjiWordMaster;
 
 namespace KanjiFill {
 
@@ -36,8 +37,13 @@ struct SimilarRows {
 const FillRows& LoadFillRows(const std::string& levelsPath, const std::string& patternsPath);
 const SimilarRows& LoadSimilarRows(const std::string& levelsPath, const std::string& patternsPath);
 
+// The words a check looks its patterns' words up in: the shipped kanji_word rows, or a test's own.
+using WordRows = std::span<const KanjiWordMaster>;
+
 // The checks themselves, for the content test: every fault of the tables, each naming its table and row.
 std::vector<std::string> FillRowFaults(const LevelTable& levels, const std::string& levelsName, const FillTable& patterns, const std::string& patternsName);
+std::vector<std::string> FillRowFaults(const LevelTable& levels, const std::string& levelsName, const FillTable& patterns, const std::string& patternsName,
+                                       WordRows words);
 std::vector<std::string> SimilarRowFaults(const LevelTable& levels, const std::string& levelsName, const SimilarTable& patterns,
                                           const std::string& patternsName);
 

@@ -158,6 +158,51 @@ TEST(SelectPatternContent, EveryTaskOfEachWorkSetsUpOnItsTemplateAndItsTitleIsHe
     EveryTaskSetsUpAndIsHeardAsShown<SelectPattern11::SelectPattern11Controller>("select_pattern_11");
 }
 
+// A core on its shipped template set up with the board, then check(core). One board at a time: each
+// loads the picture bundles.
+template <class Core, class Check>
+void OnCore(const std::string& templatePath, const Board& board, Check check) {
+    AdditionCoreTest::Board b;
+    auto* core = b.Make<Core>(templatePath);
+    ASSERT_NE(core, nullptr);
+    auto setup = core->SetupAsync(b.Setup(), board.right, board.shown);
+    b.Await(setup);
+    check(*core);
+}
+
+// A group with fewer pictures than the row asks for: a shorter board, every other picture once beside
+// the copies, which the tap core (and with one copy the drag core) lays out and plays as any other.
+TEST(SelectPatternDraw, AGroupWithFewerPicturesThanTheRowAsksGivesAShorterBoardTheCoresTake) {
+    const PatternSpriteGroupMaster& group = PatternSpriteGroupMasterTable::All().front();
+    const auto pictures = Candidates(group.PatternSpriteGroupId(), SelectPattern2::SelectPattern2Controller::Needs().leaves);
+    struct Case {
+        size_t pictures;  // the first pictures of the group make the small group
+        int total;
+        int rightCount;
+        size_t shown;
+    };
+    for (const Case& c : {Case{3, 7, 2, 4}, Case{3, 5, 1, 3}, Case{1, 4, 3, 3}, Case{1, 3, 1, 1}}) {
+        SCOPED_TRACE(std::to_string(c.rightCount) + " of " + std::to_string(c.total) + " from " + std::to_string(c.pictures));
+        ASSERT_GE(pictures.size(), c.pictures);
+        const Draw small{&group, {pictures.begin(), pictures.begin() + static_cast<long>(c.pictures)}};
+        const Board board = LayBoard(small, c.total, c.rightCount);
+        ASSERT_EQ(board.shown.size(), c.shown);
+        EXPECT_EQ(std::count(board.shown.begin(), board.shown.end(), board.right), c.rightCount);
+        std::multiset<const ILoadableSprite*> others(board.shown.begin(), board.shown.end()), expected(small.candidates.begin(), small.candidates.end());
+        others.erase(board.right);
+        expected.erase(board.right);
+        EXPECT_EQ(others, expected) << "every other picture of the group once";
+
+        OnCore<SelectPattern2Core::SelectPattern2CoreController>("Work/Common/SelectPatternCore/SelectPattern2Core", board, [&](const auto& core) {
+            EXPECT_EQ(core.SpriteButtons().size(), c.shown);
+            EXPECT_EQ(core.ToFind().size(), static_cast<size_t>(c.rightCount));
+        });
+        if (c.rightCount == 1)
+            OnCore<SelectPattern3Core::SelectPattern3CoreController>("Work/Common/SelectPatternCore/SelectPattern3Core", board,
+                                                                     [&](const auto& core) { EXPECT_EQ(core.Cards().size(), c.shown); });
+    }
+}
+
 // What each first picture may be paired with, over many draws.
 TEST(SelectPatternDraw, TheDifferentPairTakesAnotherPatternUnlessTheFirstShowsNone) {
     const PatternSpriteMaster none(1, 1, "none", false, "a", ""), stripe(2, 1, "stripe", false, "b", ""), stripe2(3, 1, "stripe", false, "c", ""),

@@ -2,12 +2,17 @@
 // kana is), the load check of its rows, the shipped rows, and a mission as a child plays it: the hidden
 // name read back through the hints is the right picture's, a wrong picture is one miss.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
+#include "Base/Scripts/Master/Framework/MasterJson.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
@@ -15,9 +20,12 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Resources/Resources.h"
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Support/ExpectRefusal.h"
+#include "Tests/Support/TempFolder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/SymbolName/SymbolNameFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -74,7 +82,38 @@ TEST(SymbolNameCode, AKanaIsOneSymbolWhereverItStandsAndEverySymbolIsItsOwn) {
     EXPECT_THROW(Get(22), Platform::ArgumentOutOfRangeException);
 }
 
+// The shipped catalogue and pictures of the names given, laid over the shipped one while this lives.
+class CatalogueWith {
+public:
+    explicit CatalogueWith(const std::vector<std::string>& names) {
+        std::vector<CommonSpriteMaster> rows = CommonSpriteMasterTable::All();
+        const CommonSpriteMaster first = rows.front();
+        for (size_t i = 0; i < names.size(); ++i) {
+            const std::string id = std::to_string(90001 + i);
+            rows.emplace_back(id, id, names[i], "", "", "", "", first.SpriteCategoryId(), std::vector<int>{}, true, false, false, first.VoiceFileName(),
+                              "common_sprite", Platform::Color(), false);
+        }
+        std::filesystem::create_directories(m_folder.Path() / "Master");
+        std::ofstream(m_folder.Path() / "Master" / "common_sprite.json") << MasterJson::ToTableText(rows, "test");
+        m_root.emplace(m_folder.Path().string());
+        Platform::Resources::AddSearchRoot(MasterTest::ShippedRoot());
+        CommonSpriteMasterTable::ResetForTests();
+    }
+    ~CatalogueWith() {
+        m_root.reset();
+        CommonSpriteMasterTable::ResetForTests();
+    }
+
+private:
+    TestSupport::TempFolder m_folder{"myproject-symbol-name"};
+    std::optional<MasterTest::RootScope> m_root;
+};
+
 TEST(SymbolNameRows, ATaskOrPatternTheScreenCouldNotPlayIsRefusedNamingIt) {
+    // Names of different kana, none in two of them: the first holds ね, the others こ. The first two
+    // hold 22 kana, one more than there are symbols; the first and the last 21.
+    const std::string manyNe = "あいうえおかきくけねさ", manyKo = "しすせそたちつてとこな", fewerKo = "しすせそたちつてとこ";
+    const CatalogueWith catalogue({manyNe, manyKo, fewerKo});
     // ねこ: ね in ねずみ and きつね, こ in ひよこ.
     const Pattern cat(1, "ねこ", {"ねずみ", "きつね"}, {"ひよこ"}, {});
     const Task two(1, 2, 3, 3);
@@ -99,6 +138,10 @@ TEST(SymbolNameRows, ATaskOrPatternTheScreenCouldNotPlayIsRefusedNamingIt) {
          "patterns pattern 1: the hints きつね ぱんだ have no こ"},
         {"a hidden name of 4 kana", {two}, {cat, Pattern(2, "ねずみみ", {"ねずみ"}, {"ねずみ"}, {"ねずみ"})},
          "patterns pattern 2: \"ねずみみ\" is no name of 2 or 3 kana"},
+        {"hints of as many kana as there are symbols", {two}, {Pattern(1, "ねこ", {manyNe}, {fewerKo}, {})}, nullptr},
+        // Drawn with ねずみ the hints fit; with the long name they hold one kana too many.
+        {"a draw of hints with more kana than symbols", {two}, {Pattern(1, "ねこ", {"ねずみ", manyNe}, {manyKo}, {})},
+         "patterns pattern 1: 22 hint kana, 21 symbols"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

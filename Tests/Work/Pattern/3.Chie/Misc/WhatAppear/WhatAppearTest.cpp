@@ -35,6 +35,8 @@ using Pattern = WorkWhatAppear1PatternMaster;
 
 TEST(WhatAppearRows, ARowIsRefusedWhenItsGradeSetsOrButtonsCannotMakeATask) {
     const std::vector<Pattern> patterns{Pattern(1, 1, {"a", "b", "c", "d"}), Pattern(2, 2, {"a", "b"})};
+    const std::vector<int> toOne{64, 8, 1}, none, withZero{8, 0, 1};
+    const std::string task = "Master/t task 4: ";
     struct Case {
         const char* what;
         Task task;
@@ -43,12 +45,16 @@ TEST(WhatAppearRows, ARowIsRefusedWhenItsGradeSetsOrButtonsCannotMakeATask) {
     };
     const std::vector<Case> cases{
         {"four buttons of four pictures", {4, 1, 4, 3, false}, {.readsSize = true}, ""},
-        {"one button", {4, 1, 1, 3, false}, {}, "1 picture buttons leave nothing wrong to tap"},
-        {"more buttons than a layout of the grid holds", {4, 1, 5, 3, false}, {}, "no layout of 5 buttons within 2 x 2"},
-        {"no picture set of the grade", {4, 3, 2, 3, false}, {}, "no picture set of grade 3"},
-        {"a set with fewer pictures than buttons", {4, 2, 3, 3, false}, {}, "picture set 2 has 2 pictures for 3 buttons"},
-        {"no squares where they are read", {4, 1, 2, 0, false}, {.readsSize = true}, "a size of 0 squares a side"},
+        {"one button", {4, 1, 1, 3, false}, {}, task + "1 picture buttons leave nothing wrong to tap"},
+        {"more buttons than a layout of the grid holds", {4, 1, 5, 3, false}, {}, task + "no layout of 5 buttons within 2 x 2"},
+        {"no picture set of the grade", {4, 3, 2, 3, false}, {}, task + "no picture set of grade 3"},
+        {"a set with fewer pictures than buttons", {4, 2, 3, 3, false}, {}, task + "picture set 2 has 2 pictures for 3 buttons"},
+        {"no squares where they are read", {4, 1, 2, 0, false}, {.readsSize = true}, task + "a size of 0 squares a side"},
         {"no squares where they are not read", {4, 1, 2, 0, false}, {}, ""},
+        // The mosaic's sizes are the template's: a fault there names it whatever the rows say.
+        {"mosaic sizes down to 1", {4, 1, 2, 3, false}, {.mosaicSizes = &toOne, .templatePath = "Work/M"}, ""},
+        {"no mosaic size", {4, 1, 2, 3, false}, {.mosaicSizes = &none, .templatePath = "Work/M"}, "Work/M: no mosaic cell sizes"},
+        {"a mosaic size of 0", {4, 1, 2, 3, false}, {.mosaicSizes = &withZero, .templatePath = "Work/M"}, "Work/M: a mosaic cell size of 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -59,7 +65,7 @@ TEST(WhatAppearRows, ARowIsRefusedWhenItsGradeSetsOrButtonsCannotMakeATask) {
         } catch (const Platform::InvalidOperationException& e) {
             refusal = e.what();
         }
-        EXPECT_EQ(refusal, c.refusal.empty() ? "" : "Master/t task 4: " + c.refusal);
+        EXPECT_EQ(refusal, c.refusal);
     }
 }
 
@@ -119,6 +125,25 @@ TEST(WhatAppear1Screen, TheMosaicStepsAtItsPaceAndARightTapFinishesItInTheRemain
     EXPECT_EQ(s.b.host.answers, std::vector<bool>{false}) << "the answer waits for the delay";
     s.b.engine.RunUntil([&] { return s.b.host.answers.size() == 2; }, 600);
     EXPECT_EQ(s.b.host.answers, (std::vector<bool>{false, true}));
+}
+
+// The template's mosaic sizes are checked with the rows as the first task is set up.
+TEST(WhatAppear1Screen, MosaicSizesThatCouldNotSharpenThePictureFailTheFirstTaskNamingTheTemplate) {
+    struct Case {
+        std::vector<int> sizes;
+        std::string fault;
+    };
+    for (const Case& c : {Case{{}, "no mosaic cell sizes"}, Case{{24, 0, 1}, "a mosaic cell size of 0"}}) {
+        SCOPED_TRACE(c.fault);
+        Screen s;
+        std::string refusal;
+        try {
+            s.SetUp<WhatAppear1Controller>("what_appear_1", 1, [&](WhatAppear1Controller& w) { w.m_mosaicPixelSizes = c.sizes; });
+        } catch (const Platform::InvalidOperationException& e) {
+            refusal = e.what();
+        }
+        EXPECT_EQ(refusal, s.shipped->Row().Kind().templatePath + ": " + c.fault);
+    }
 }
 
 // Once the mosaic is done the picture stays clear, and a right tap still waits one quick step and the delay.
@@ -191,7 +216,7 @@ TEST(WhatAppear2Screen, TheSquaresGoSteadilyAndARightTapWaitsTheWholeQuickDurati
     EXPECT_EQ(s.b.host.answers, (std::vector<bool>{false, true}));
 }
 
-// Every shipped task of both works passes the load check with its template's grid, each work has ten
+// Every shipped task of both works passes the load check with its template's grid and mosaic sizes, each work has ten
 // missions of five, every picture of the sets loads, and the title is heard.
 TEST(WhatAppearContent, EveryShippedTaskPassesItsCheckAndEveryPictureAndTitleResolve) {
     AdditionCoreTest::Board b;
@@ -204,7 +229,8 @@ TEST(WhatAppearContent, EveryShippedTaskPassesItsCheckAndEveryPictureAndTitleRes
         const auto& patterns = tables.Get<Pattern>("patterns").All();
         auto* screen = b.Make<WhatAppear::WhatAppearControllerBase>(shipped.Row().Kind().templatePath);
         ASSERT_NE(screen, nullptr);
-        const WhatAppear::Needs needs{.readsSize = std::string(id) == "what_appear_2"};
+        const auto* mosaic = dynamic_cast<const WhatAppear1Controller*>(screen);
+        const WhatAppear::Needs needs{.readsSize = std::string(id) == "what_appear_2", .mosaicSizes = mosaic ? &mosaic->m_mosaicPixelSizes : nullptr};
         EXPECT_NO_THROW(WhatAppear::Check(shipped.Row().TablePath("tasks"), tasks, patterns, screen->m_maxColumnRowData.Data(), screen->m_excludeLayoutNames, needs));
         std::set<int> ids;
         for (const Task& t : tasks) ids.insert(t.TaskId());

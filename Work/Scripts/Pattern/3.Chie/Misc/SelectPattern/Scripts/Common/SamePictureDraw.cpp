@@ -64,9 +64,10 @@ Draw DrawGroup(const WorkSelectPattern1Master& row, Leaves leaves) {
     return {PatternSpriteGroupMasterTable::FindByPatternSpriteGroupId(id), Candidates(id, leaves)};
 }
 
-Board DrawBoard(const WorkSelectPattern1Master& row, Leaves leaves, int total, int rightCount) {
+Board DrawBoard(const WorkSelectPattern1Master& row, Leaves leaves, int total, int rightCount) { return LayBoard(DrawGroup(row, leaves), total, rightCount); }
+
+Board LayBoard(const Draw& draw, int total, int rightCount) {
     using namespace Sorvel::EnumerableExtensionMethods;
-    const Draw draw = DrawGroup(row, leaves);
     Board board{draw.group, ElementAtRandom(draw.candidates), {}};
     std::vector<const PatternSpriteMaster*> others;
     for (const PatternSpriteMaster* picture : draw.candidates)

@@ -60,6 +60,8 @@ struct Board {
     std::vector<const ILoadableSprite*> shown;
 };
 Board DrawBoard(const WorkSelectPattern1Master& row, Leaves leaves, int total, int rightCount);
+// The board of a drawn group: the right picture drawn among its candidates, the others drawn to fill it.
+Board LayBoard(const Draw& draw, int total, int rightCount);
 
 // The title's {name}: the group's name and its voice.
 WorkTitleValue NameValue(const PatternSpriteGroupMaster& group);

@@ -48,7 +48,13 @@ std::string Question(const Draw& d) { return "what_appear:" + d.right + ":" + As
 }  // namespace
 
 void Check(const std::string& path, std::span<const WorkWhatAppear1Master> tasks, std::span<const Pattern> patterns, const ColumnRowData& grid,
-           const std::vector<std::string>& excludeLayoutNames, Needs needs) {
+           const std::vector<std::string>& excludeLayoutNames, const Needs& needs) {
+    if (needs.mosaicSizes) {
+        // The material cannot lay cells smaller than a pixel, and without a size there is nothing to sharpen.
+        if (needs.mosaicSizes->empty()) throw Platform::InvalidOperationException(needs.templatePath + ": no mosaic cell sizes");
+        for (int size : *needs.mosaicSizes)
+            if (size < 1) throw Platform::InvalidOperationException(needs.templatePath + ": a mosaic cell size of " + std::to_string(size));
+    }
     for (const WorkWhatAppear1Master& task : tasks) {
         const std::string where = path + " task " + std::to_string(task.TaskId()) + ": ";
         auto fail = [&](const std::string& why) { throw Platform::InvalidOperationException(where + why); };
@@ -72,8 +78,10 @@ Platform::Task<> WhatAppearControllerBase::SetupAsync(const WorkMixPatternSetupD
     const WorkMixPatternSetupData data = setupData;
     m_scene = data.WorkMixScene();
     const auto& patterns = data.Tables().Get<Pattern>("patterns").All();
+    Needs needs = WorkNeeds();
+    needs.templatePath = data.Row().Kind().templatePath;
     const auto& tasks = TaskTable::Load<WorkWhatAppear1Master>(data, [&](const std::string& path, std::span<const WorkWhatAppear1Master> rows) {
-        Check(path, rows, patterns, m_maxColumnRowData.Data(), m_excludeLayoutNames, WorkNeeds());
+        Check(path, rows, patterns, m_maxColumnRowData.Data(), m_excludeLayoutNames, needs);
     });
     const WorkWhatAppear1Master& row = TaskTable::TaskRow(tasks.All(), data);
     const std::vector<const Pattern*> sets = OfGrade(patterns, row.Grade());

@@ -24,17 +24,22 @@ class WorkWhatAppear1PatternMaster;
 
 namespace MyProject::WhatAppear {
 
-// What each work asks of the task rows beyond the shared check.
+// What each work asks of its rows and its template beyond the shared check.
 struct Needs {
     // The squares' work reads Size: at least 1.
     bool readsSize = false;
+    // The mosaic's cell sizes where the work plays one, coarsest first: at least one, each at least 1.
+    const std::vector<int>* mosaicSizes = nullptr;
+    // The template the sizes come from, named when they are refused.
+    std::string templatePath = {};
 };
 
-// Refuses, naming path and the task, a row whose grade has no picture set, whose set holds fewer
-// pictures than its buttons, with fewer than two buttons or no layout of them within the grid (the
-// exclusions left out), or, where it is read, a Size below 1.
+// Refuses, naming the template, mosaic sizes the work could not play; then, naming path and the task, a
+// row whose grade has no picture set, whose set holds fewer pictures than its buttons, with fewer than
+// two buttons or no layout of them within the grid (the exclusions left out), or, where it is read, a
+// Size below 1.
 void Check(const std::string& path, std::span<const WorkWhatAppear1Master> tasks, std::span<const WorkWhatAppear1PatternMaster> patterns,
-           const ColumnRowData& grid, const std::vector<std::string>& excludeLayoutNames, Needs needs);
+           const ColumnRowData& grid, const std::vector<std::string>& excludeLayoutNames, const Needs& needs);
 
 // One picture hidden and revealed bit by bit while the child looks at a layout of picture buttons and
 // taps the one being revealed; a wrong tap is one miss and the reveal goes on, a right one completes the

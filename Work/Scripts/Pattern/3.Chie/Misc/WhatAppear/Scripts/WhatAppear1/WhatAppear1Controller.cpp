@@ -1,6 +1,5 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/WhatAppear/Scripts/WhatAppear1/WhatAppear1Controller.h"
 
-#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Sprite.h"
@@ -11,7 +10,6 @@ namespace MyProject::WhatAppear::WhatAppear1 {
 PLATFORM_REGISTER_COMPONENT(WhatAppear1Controller, WhatAppear1Controller);
 
 void WhatAppear1Controller::SetUpReveal(const WorkWhatAppear1Master&, const std::shared_ptr<Platform::Sprite>& correctSprite) {
-    if (m_mosaicPixelSizes.empty()) throw Platform::InvalidOperationException("emerging picture: no mosaic cell sizes");
     m_correctSprite = MosaicTween::CentredCopy(*correctSprite);
     m_mosaicMaterial = Platform::Material::Copy(*m_mosaicMaterialSource.Get());
     m_reveal = PlayMosaic(0, m_mosaicDuration);

@@ -25,7 +25,7 @@ public:
                          m_mosaicPixelSizes, m_mosaicDuration, m_correctMosaicDuration)
 
 protected:
-    Needs WorkNeeds() const override { return {}; }
+    Needs WorkNeeds() const override { return {.mosaicSizes = &m_mosaicPixelSizes}; }
     void SetUpReveal(const WorkWhatAppear1Master& row, const std::shared_ptr<Platform::Sprite>& correctSprite) override;
     Platform::Tween FinishReveal() override;
     std::vector<const Platform::Component*> RevealedPictures() const override;
