@@ -1,4 +1,5 @@
-// The shipped debug panel: its app-wide switch, its entries, its two looks and the place it is dragged to.
+// The shipped debug panel: its app-wide switch, its entries, its two looks and the place it is dragged to;
+// without the debug tools, that nothing of it shows.
 #include "Packages/Sorvel.UIDebugPanel/Runtime/DebugPanel.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -6,6 +7,7 @@
 #include "Packages/Sorvel.UIDebugText/Runtime/DebugText.h"
 #include "Platform/Core/Node.h"
 #include "Platform/UI/UITestInput.h"
+#include "Support/DebugToolsBuild.h"
 #include "Support/OverlayScreen.h"
 
 namespace Sorvel {
@@ -29,6 +31,7 @@ protected:
 };
 
 TEST_F(DebugPanelTest, SettingIsDisableEitherWayDestroysEveryLivePanelAndWhileTrueNewOnesGoAtOnce) {
+    SKIP_WITHOUT_DEBUG_TOOLS();
     for (const bool value : {true, false}) {
         SCOPED_TRACE(value);
         TestSupport::OverlayScreen fresh;
@@ -55,6 +58,7 @@ TEST_F(DebugPanelTest, SettingIsDisableEitherWayDestroysEveryLivePanelAndWhileTr
 }
 
 TEST_F(DebugPanelTest, SetupLaysOutOneButtonPerEntryThatRunsItsOwnActionAndAnEmptyListLeavesAnEmptyColumn) {
+    SKIP_WITHOUT_DEBUG_TOOLS();
     DebugPanel* panel = NewPanel();
     panel->SetState(true);
     std::vector<std::string> clicks;
@@ -79,6 +83,7 @@ TEST_F(DebugPanelTest, SetupLaysOutOneButtonPerEntryThatRunsItsOwnActionAndAnEmp
 }
 
 TEST_F(DebugPanelTest, TheButtonsOpenAndCloseItAndANewPanelWakesInTheLookLastSet) {
+    SKIP_WITHOUT_DEBUG_TOOLS();
     DebugPanel* panel = NewPanel();
     screen.Step();
     Platform::Node* opened = At(panel, "SafeArea/Root/Opened");
@@ -106,6 +111,7 @@ TEST_F(DebugPanelTest, TheButtonsOpenAndCloseItAndANewPanelWakesInTheLookLastSet
 }
 
 TEST_F(DebugPanelTest, ADraggedPanelReopensWhereItWasLeftForTheRestOfTheRun) {
+    SKIP_WITHOUT_DEBUG_TOOLS();
     DebugPanel* panel = NewPanel();
     screen.Step();
     Platform::Node* root = At(panel, "SafeArea/Root");
@@ -126,6 +132,22 @@ TEST_F(DebugPanelTest, ADraggedPanelReopensWhereItWasLeftForTheRestOfTheRun) {
     DebugPanel* fresh = nextRun.Add<DebugPanel>(kPanel);
     nextRun.Step();
     EXPECT_EQ(At(fresh, "SafeArea/Root")->Position(), start) << "a new run starts where the template puts it";
+}
+
+// Nothing wakes a panel, so its safe-area panel stays off as the template has it, whatever a screen calls.
+TEST_F(DebugPanelTest, WithoutTheToolsNothingOfItShowsAndNothingFillsIt) {
+    SKIP_WITH_DEBUG_TOOLS();
+    DebugPanel* panel = NewPanel();
+    panel->SetState(true);
+    panel->Setup({DebugPanelData("いち", [] {}), DebugPanelData("に", [] {})});
+    panel->SetVisible(false);
+    panel->Close();
+    screen.Step(2);
+    EXPECT_FALSE(At(panel, "SafeArea")->ActiveInHierarchy());
+    EXPECT_EQ(Column(panel)->ChildCount(), 0);
+    EXPECT_EQ(panel->GetNode()->GetComponent<Platform::CanvasGroup>()->alpha(), 1.0f);
+    EXPECT_FALSE(DebugPanel::IsOpen());
+    EXPECT_EQ(DebugPanel::LiveCount(), 0u) << "never woken, so never listed";
 }
 
 }  // namespace

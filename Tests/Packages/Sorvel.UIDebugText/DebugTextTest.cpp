@@ -1,8 +1,10 @@
-// The shipped debug text: what it shows while closed or open, its refresh, and its background's size.
+// The shipped debug text: what it shows while closed or open, its refresh, and its background's size;
+// without the debug tools, that no setup asks for the text and nothing shows.
 #include "Packages/Sorvel.UIDebugText/Runtime/DebugText.h"
 #include <gtest/gtest.h>
 #include <string>
 #include "Platform/Core/Node.h"
+#include "Support/DebugToolsBuild.h"
 #include "Support/OverlayScreen.h"
 
 namespace Sorvel {
@@ -19,6 +21,7 @@ protected:
 };
 
 TEST_F(DebugTextTest, WhileClosedTheLabelKeepsItsTextButTheRootStillFollowsWhetherThereIsAny) {
+    SKIP_WITHOUT_DEBUG_TOOLS();
     DebugText* text = NewText();
     text->SetState(false);
     std::string source = "FPS 60";
@@ -34,6 +37,7 @@ TEST_F(DebugTextTest, WhileClosedTheLabelKeepsItsTextButTheRootStillFollowsWheth
 }
 
 TEST_F(DebugTextTest, OpenAndAskedToItReadsTheTextAgainEveryInterval) {
+    SKIP_WITHOUT_DEBUG_TOOLS();
     struct Case {
         bool isOpen;
         bool isNeedUpdate;
@@ -60,6 +64,7 @@ TEST_F(DebugTextTest, OpenAndAskedToItReadsTheTextAgainEveryInterval) {
 }
 
 TEST_F(DebugTextTest, TheBoardTakesTheLabelsSizePlusTheOffsetAFrameLater) {
+    SKIP_WITHOUT_DEBUG_TOOLS();
     DebugText* text = NewText();
     text->SetState(true);
     text->Setup([] { return std::string("ながい テキスト\nにぎょうめ"); }, 1.0f, false);
@@ -69,6 +74,27 @@ TEST_F(DebugTextTest, TheBoardTakesTheLabelsSizePlusTheOffsetAFrameLater) {
     ASSERT_GT(label->rect().width, 100);
     EXPECT_NEAR(board->sizeDelta().x, label->rect().width + 40, 0.5f);
     EXPECT_NEAR(board->sizeDelta().y, label->rect().height + 28, 0.5f);
+}
+
+TEST_F(DebugTextTest, WithoutTheToolsNoSetupKeepsTheGetterAndNothingShows) {
+    SKIP_WITH_DEBUG_TOOLS();
+    DebugText* text = NewText();
+    int reads = 0;
+    auto getText = [&reads] {
+        ++reads;
+        return std::string("FPS 60");
+    };
+    text->SetState(true);
+    text->Setup(getText, 0.1f, true);
+    text->Setup(getText);
+    text->Setup(getText, 0.1f);
+    text->SetupEveryFrame(getText);
+    screen.Step(30);
+    EXPECT_EQ(text->GetText(), "");
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(Label(text)->text(), "");
+    EXPECT_FALSE(At(text, "SafeArea")->ActiveInHierarchy());
+    EXPECT_FALSE(DebugText::IsOpen());
 }
 
 }  // namespace

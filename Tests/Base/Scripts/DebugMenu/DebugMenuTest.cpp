@@ -1,8 +1,7 @@
 // The debug menu on a test child: each entry does what its label says and a toast confirms it; and
 // what the menu looks like with a toast and the profiler (MYPROJECT_DEBUG_MENU_SHOTS=<folder> keeps
-// the picture).
+// the picture). Without the debug tools, that no menu opens.
 #include "Base/Scripts/DebugMenu/DebugMenu.h"
-#include "Config/DebugBuild.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -14,9 +13,13 @@
 #include "Base/Scripts/DebugMenu/Toast/Internal/DebugToastComponent.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Core/Scene.h"
+#include "Platform/Core/SceneManager.h"
 #include "Platform/Diagnostics/Log.h"
 #include "Platform/UI/UITestInput.h"
+#include "Support/DebugToolsBuild.h"
 #include "Support/OverlayScreen.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/System/UserDataManagerWrapper/AccountLayerTestSupport.h"
@@ -51,21 +54,11 @@ protected:
     Platform::Node* host = Platform::Node::Create("Host");
 };
 
-// Only a build with the debug tools has the menu; without them the first test checks it stays away.
-#ifdef ENABLE_SORVEL_DEBUG_MENU
-#define SKIP_WITHOUT_MENU() (void)0
-#else
-#define SKIP_WITHOUT_MENU() GTEST_SKIP() << "a build without the debug tools has no menu"
-#endif
-
 TEST_F(DebugMenuTest, EachEntryDoesWhatItSaysAndAToastConfirmsIt) {
+    SKIP_WITHOUT_DEBUG_TOOLS();
     layer.SignIn();
     const std::string id = layer.AddChild("テスト");
     DebugMenu* menu = OpenMenu();
-#ifndef ENABLE_SORVEL_DEBUG_MENU
-    EXPECT_EQ(menu, nullptr) << "a build without the debug tools opens no menu";
-    return;
-#endif
     ASSERT_NE(menu, nullptr);
     const DebugMenu::Texts& t = menu->GetTexts();
     ASSERT_EQ(menu->GetNode()->Find("DebugPanel/SafeArea/Root/Opened/Column")->ChildCount(), 6);
@@ -108,14 +101,14 @@ TEST_F(DebugMenuTest, EachEntryDoesWhatItSaysAndAToastConfirmsIt) {
 }
 
 TEST_F(DebugMenuTest, WithoutAChildTheCompletionSaysSo) {
-    SKIP_WITHOUT_MENU();
+    SKIP_WITHOUT_DEBUG_TOOLS();
     layer.SignIn();
     DebugMenu* menu = OpenMenu();
     EXPECT_EQ(TapAndHear(menu, 0), menu->GetTexts().noChild);
 }
 
 TEST_F(DebugMenuTest, F12ShowsAndPutsAwayThePanelAndTheCommandLineCanShowItAtStart) {
-    SKIP_WITHOUT_MENU();
+    SKIP_WITHOUT_DEBUG_TOOLS();
     for (const bool openAtStart : {false, true}) {
         SCOPED_TRACE(openAtStart);
         TestSupport::OverlayScreen run;
@@ -134,8 +127,22 @@ TEST_F(DebugMenuTest, F12ShowsAndPutsAwayThePanelAndTheCommandLineCanShowItAtSta
     }
 }
 
+// The app makes its opener at start-up: without the tools there is none, so neither the command line
+// nor F12 opens a menu.
+TEST_F(DebugMenuTest, WithoutTheToolsNoMenuOpensByLoadAtStartOrOnF12) {
+    SKIP_WITH_DEBUG_TOOLS();
+    EXPECT_EQ(OpenMenu(), nullptr);
+    EXPECT_EQ(host->ChildCount(), 0);
+    for (const bool openAtStart : {false, true}) EXPECT_EQ(DebugMenuOpener::Create(openAtStart), nullptr) << openAtStart;
+    screen.Step(2);
+    Platform::UITestInput::PressKey(Platform::KeyCode::F12);
+    screen.Step(2);
+    for (Platform::Scene* scene : screen.engine->Scenes().AllScenes())
+        for (Platform::Node* root : scene->GetRootNodes()) EXPECT_EQ(root->GetComponentInChildren<DebugMenu>(true), nullptr);
+}
+
 TEST(DebugMenuScreenshot, ThePanelAToastAndTheProfilerStandApartOverTheScreen) {
-    SKIP_WITHOUT_MENU();
+    SKIP_WITHOUT_DEBUG_TOOLS();
     auto window = DialogTest::HeadlessWindow(1920, 1080);
     ASSERT_TRUE(window);
     TestSupport::OverlayScreen screen;

@@ -1,5 +1,6 @@
 // The shipped toast through its static entry: the newest message wins and stays for the toast's whole
-// duration of real time, a switched-off toast is switched on, and a scene without one is said once.
+// duration of real time, a switched-off toast is switched on, and a scene without one is said once;
+// without the debug tools, that nothing shows and nothing is said.
 #include "Base/Scripts/DebugMenu/Toast/DebugToast.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -8,7 +9,9 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Diagnostics/Log.h"
+#include "Support/DebugToolsBuild.h"
 #include "Support/OverlayScreen.h"
+#include "Tests/Base/Scripts/System/SaveData/SaveDataTestSupport.h"
 
 namespace MyProject {
 namespace {
@@ -21,6 +24,7 @@ protected:
 };
 
 TEST_F(DebugToastTest, ASecondMessageHidesTheFirstAtOnceAndStaysTheFullDurationAtEveryTimeScale) {
+    SKIP_WITHOUT_DEBUG_TOOLS();
     for (const float scale : {1.0f, 0.0f}) {
         SCOPED_TRACE(scale);
         TestSupport::OverlayScreen run;
@@ -51,6 +55,7 @@ TEST_F(DebugToastTest, ASecondMessageHidesTheFirstAtOnceAndStaysTheFullDurationA
 }
 
 TEST_F(DebugToastTest, ASwitchedOffToastIsSwitchedOnAndItsBoardFitsTheText) {
+    SKIP_WITHOUT_DEBUG_TOOLS();
     Toast* toast = screen.Add<DebugToastComponent>(kToast)->GetToast();
     toast->GetNode()->SetActive(false);
     DebugToast::Open("さくひんを ぜんぶ クリアしました");
@@ -64,6 +69,7 @@ TEST_F(DebugToastTest, ASwitchedOffToastIsSwitchedOnAndItsBoardFitsTheText) {
 }
 
 TEST_F(DebugToastTest, WithoutAToastTheFirstMessageIsLoggedOnceAndALaterToastIsFound) {
+    SKIP_WITHOUT_DEBUG_TOOLS();
     std::vector<std::string> warnings;
     Platform::Log::SetEcho(false);
     const uint64_t id = Platform::Log::Subscribe([&warnings](const std::string& m, const std::string&, Platform::LogType t) {
@@ -81,6 +87,25 @@ TEST_F(DebugToastTest, WithoutAToastTheFirstMessageIsLoggedOnceAndALaterToastIsF
     screen.Step(2);
     EXPECT_TRUE(toast->IsShown());
     EXPECT_EQ(toast->Text(), "さん");
+}
+
+TEST_F(DebugToastTest, WithoutTheToolsNoMessageShowsAndNoneIsSaid) {
+    SKIP_WITH_DEBUG_TOOLS();
+    SaveDataTest::WarningLog log;
+    DebugToast::Open("いち");
+    auto* component = screen.Add<DebugToastComponent>(kToast);
+    Toast* toast = component->GetToast();
+    screen.Step();
+    DebugToast::Open("に");
+    component->Open("さん");
+    screen.Step(2);
+    EXPECT_FALSE(toast->IsShown());
+    EXPECT_EQ(toast->Text(), "");
+
+    toast->GetNode()->SetActive(false);
+    DebugToast::Open("よん");
+    EXPECT_FALSE(toast->GetNode()->ActiveSelf()) << "a switched-off toast stays off";
+    EXPECT_TRUE(log.Lines().empty()) << "not even the first message without a toast";
 }
 
 }  // namespace
