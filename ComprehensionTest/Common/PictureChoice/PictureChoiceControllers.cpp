@@ -158,8 +158,9 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> PictureChoiceControl
     auto sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(PicturesOf(choices), this);
     if (!self) throw Platform::OperationCanceledException();
     MultipleSpriteChoiceButtonExtensionMethods::Setup(buttons, sprites);
-    if (m_alphaByBackground) SetAlphaByBackground(*screen);
     SetColorComponentExtensionMethods::SetMostLightColorAtRandom(screen->flow->buttons);
+    // After the plates' colours, whose see-through light would bring a hidden plate back.
+    if (m_alphaByBackground) SetAlphaByBackground(*screen);
     ChoiceQuestionFlow::BindAnswers(this, screen->flow, [screen](PictureChoiceController1* c, const ChoiceQuestionFlow::QuestionPtr&, int index) {
         return c->AnswerAsync(screen, index);
     });
@@ -269,10 +270,12 @@ Platform::Task<> PictureChoiceController5::AnswerAsync(ScreenPtr screen, int ind
     const Platform::Component* button = Judge(*screen, index, isCorrect);
     if (m_markRed) SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, screen->flow->buttons);
     ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-    if (m_tweenEveryPicture)
+    if (m_tweenEveryPicture) {
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
-    else
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    } else if (const auto* group = dynamic_cast<const MultipleSpriteChoiceButton*>(button); group && !group->SpriteRenderers().empty()) {
+        // The first picture shown: the group's hidden picture template comes first under the button.
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(group->SpriteRenderers().front(), isCorrect);
+    }
     // The button's own item is read: right, its caption names it.
     co_await JumpIfAsync(button, isCorrect, screen->flow->workVoicePlayer, screen->question.choices.at(static_cast<size_t>(index)).voice);
     if (!self) co_return;

@@ -102,8 +102,8 @@ public:
 
 // A row of picture groups, each with a caption: tap the one whose caption names its own pictures. The
 // template says how the buttons are painted ("random" strong colours, the "item"'s own, or "none"), whether
-// a right tap marks its caption red, the feedback plays on every picture or on the button, and a picture
-// with its own background hides its plate.
+// a right tap marks its caption red, the feedback plays on every picture of the tapped group or on its first
+// one, and a picture with its own background hides its plate.
 class PictureChoiceController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;

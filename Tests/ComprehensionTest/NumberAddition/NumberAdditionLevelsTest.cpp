@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -28,6 +29,7 @@
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/ComprehensionTest/Common/ResultCellScreen.h"
 #include "Tests/ComprehensionTest/Common/ShippedFiles.h"
+#include "Tests/ComprehensionTest/Common/TableFixture.h"
 #include "Tests/ComprehensionTest/Pattern/1.Moji/CharacterFill/CharacterFillHost.h"
 #include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
 
@@ -36,8 +38,6 @@ namespace {
 
 using namespace NumberAdditionTest;
 using R = ComprehensionTestAnswerResultType;
-constexpr const char* kLevels = "Master/comprehension_test_number_addition_1";
-constexpr const char* kAdditions = "Master/work_number_addition_1_pattern";
 
 std::vector<const ComprehensionTestMaster*> FamilyLevels() {
     std::vector<const ComprehensionTestMaster*> out;
@@ -67,30 +67,28 @@ struct Board {
 
 TEST(NumberAdditionTestContent, EveryLevelRowPassesTheLoadChecksAndEveryVoiceAndTemplateResolves) {
     Board board;
-    std::vector<ComprehensionTestNumberAddition1Master> all;
-    struct Pair {
-        const char* levels;
-        const char* formulas;
-        bool isSubtract;
-    };
-    for (const Pair& pair : {Pair{kLevels, kAdditions, false}, Pair{"Master/comprehension_test_number_subtract_1", "Master/work_number_subtract_1_pattern", true},
-                             Pair{"Master/comprehension_test_number_addition_up_to_hundred_1",
-                                  "Master/comprehension_test_number_addition_up_to_hundred_pattern", false},
-                             Pair{"Master/comprehension_test_number_subtract_up_to_hundred_1",
-                                  "Master/comprehension_test_number_subtract_up_to_hundred_pattern", true}}) {
-        Tables tables;
-        ASSERT_NO_THROW(tables = LoadTables(pair.levels, pair.formulas, pair.isSubtract)) << pair.levels;
-        all.insert(all.end(), tables.levels->All().begin(), tables.levels->All().end());
-    }
+    // Each level's tables as its template's drawer reads and checks them (the tens and ones screens too).
+    std::map<std::string, ComprehensionTestNumberAddition1Master> all;
     const auto levels = FamilyLevels();
     ASSERT_FALSE(levels.empty());
-    std::set<std::string> rows;
-    for (const auto& row : all) rows.insert(row.ComprehensionTestId());
     for (const ComprehensionTestMaster* level : levels) {
         SCOPED_TRACE(level->ComprehensionTestId());
-        EXPECT_TRUE(rows.count(level->ComprehensionTestId())) << "a level without its level row";
-        EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath()), nullptr);
+        const auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
+        ASSERT_NE(asset, nullptr);
         EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level->ResultCellTemplatePath()), nullptr);
+        Platform::Node* root = Platform::Instantiate(asset->Get());
+        const auto* creator = root->GetComponentInChildren<SetupDataCreator1>(true);
+        ASSERT_NE(creator, nullptr);
+        Tables tables;
+        EXPECT_NO_THROW(tables = creator->GetTables()) << creator->m_masterTable;
+        Platform::DestroyImmediate(root);
+        ASSERT_NE(tables.levels, nullptr);
+        bool hasRow = false;
+        for (const auto& row : tables.levels->All()) {
+            all.emplace(row.ComprehensionTestId(), row);
+            hasRow = hasRow || row.ComprehensionTestId() == level->ComprehensionTestId();
+        }
+        EXPECT_TRUE(hasRow) << "a level without its row in the table its drawer reads";
         const nlohmann::json fields = ControllerFields(level->TemplateName());
         for (const char* title : {"m_title", "m_additionTitle", "m_subtractionTitle", "m_decompositionTitle"}) {
             if (!fields.contains(title)) {
@@ -103,11 +101,8 @@ TEST(NumberAdditionTestContent, EveryLevelRowPassesTheLoadChecksAndEveryVoiceAnd
                 }
         }
     }
-    for (const auto& row : all) {
-        SCOPED_TRACE(row.ComprehensionTestId());
-        if (row.ComprehensionTestId().find("up_to_hundred") != std::string::npos) {
-            EXPECT_NO_THROW(ValidateUpToHundred(row, "levels"));
-        }
+    for (const auto& [id, row] : all) {
+        SCOPED_TRACE(id);
         EXPECT_NE(ComprehensionTestMasterTable::FindByComprehensionTestId(row.ComprehensionTestId()), nullptr);
         EXPECT_GE(std::set<int>(row.ResultNumbers().begin(), row.ResultNumbers().end()).size(), 5u) << "no sum twice in a test";
     }
@@ -124,6 +119,56 @@ TEST(NumberAdditionTestContent, EveryLevelRowPassesTheLoadChecksAndEveryVoiceAnd
         for (const std::string& level : folder->ComprehensionTestIds()) inFolders += level.find("_sentence_") == std::string::npos;
     }
     EXPECT_EQ(inFolders, levels.size()) << "every level in a folder";
+}
+
+// The tens and ones screens read their level file as such: one row of it without the up-to-hundred pictures
+// refuses the file when the first question is set up, whichever row it asks; other screens take the row.
+TEST(NumberAdditionTestContent, ATensAndOnesScreenRefusesItsLevelFileWhenARowLacksTheUpToHundredPictures) {
+    ComprehensionTestSupport::TableFixture fixture("myproject-number-addition");
+    const std::string asked = "number_addition_up_to_hundred_11";
+    const std::string other = "number_addition_up_to_hundred_12";
+    const auto row = [](const std::string& id, bool pictures) {
+        return R"({"a": ")" + id + R"(", "b": 3, "c": [15, 16, 17, 18, 19], "d": [12, 13, 14, 15, 16, 17, 18, 19, 20, 21], "e": 1, "f": )" +
+               (pictures ? "true" : "false") + R"(, "g": false})";
+    };
+    struct Case {
+        const char* what;
+        const char* templateName;
+        bool askedHasPictures, otherHasPictures;
+        std::string refusedRow;  // empty: set up
+    };
+    const Case cases[] = {
+        {"tens and ones, the asked row without the pictures", "NumberAdditionUpToHundredController11", false, true, asked},
+        {"tens and ones, another row of the file without them", "NumberAdditionUpToHundredController11", true, false, other},
+        {"tens and ones, every row with them", "NumberAdditionUpToHundredController11", true, true, ""},
+        {"a formula screen over rows without them", "NumberAdditionController13", false, false, ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string table =
+            fixture.Write("na_up_to_hundred_" + std::to_string(n++), "[" + row(asked, c.askedHasPictures) + ", " + row(other, c.otherHasPictures) + "]");
+        const ComprehensionTestMaster* level = ComprehensionTestSupport::LevelWithTemplate(c.templateName);
+        ASSERT_NE(level, nullptr);
+        Platform::Node* root = Platform::Instantiate(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath())->Get());
+        auto* creator = root->GetComponentInChildren<SetupDataCreator1>(true);
+        ASSERT_NE(creator, nullptr);
+        creator->m_masterTable = table;
+        creator->m_formulaMasterTable = "Master/comprehension_test_number_addition_up_to_hundred_pattern";
+        auto setup = root->GetComponent<Controller>()->SetupAsync(fixture.board.Question(asked, 1));
+        ASSERT_TRUE(fixture.board.engine.RunUntil([&] { return setup.IsCompleted(); }, 200'000));
+        if (c.refusedRow.empty()) {
+            EXPECT_NO_THROW(setup.GetResult());
+        } else {
+            try {
+                setup.GetResult();
+                ADD_FAILURE() << "set up";
+            } catch (const std::exception& e) {
+                EXPECT_EQ(std::string(e.what()), table + " row " + c.refusedRow + ": a tens and ones level without up-to-hundred pictures");
+            }
+        }
+        Platform::DestroyImmediate(root);
+    }
 }
 
 // --- level screens ----------------------------------------------------------------------------------------

@@ -113,6 +113,7 @@ TEST(NumberAdditionRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFault)
     struct Case {
         Level level;
         const char* fault;
+        bool isUpToHundred = false;  // read for the tens and ones screens
     };
     const Case cases[] = {
         {Level("no_such_level", 3, {5}, {4, 6}, 1, false, false), "no catalogue row"},
@@ -122,11 +123,12 @@ TEST(NumberAdditionRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFault)
         {Row(3, {25}, {24, 26}), "the result 25 has no formula row in additions"},
         {Row(3, {5, 9}, {4, 5}), "the result 9 has no wrong answer within its window"},
         {Row(3, {0, 5}, {1, 4, 6}, 1, false, true), "the result 0 cannot be entered on the keypad"},
+        {Row(3, {5}, {4, 6}), "a tens and ones level without up-to-hundred pictures", true},
     };
     for (const Case& c : cases) {
         const LevelTable levels({c.level});
         try {
-            Validate(levels, "levels", Additions(), "additions");
+            Validate(levels, "levels", Additions(), "additions", c.isUpToHundred);
             ADD_FAILURE() << "accepted: " << c.fault;
         } catch (const std::exception& e) {
             const std::string message = e.what();
@@ -134,9 +136,8 @@ TEST(NumberAdditionRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFault)
             EXPECT_NE(message.find(c.fault), std::string::npos) << message;
         }
     }
-    EXPECT_NO_THROW(Validate(LevelTable({Row(3, {5, 6}, {4, 5, 6, 7})}), "levels", Additions(), "additions"));
-    EXPECT_THROW(ValidateUpToHundred(Row(3, {5}, {4, 6}), "levels"), std::exception);
-    EXPECT_NO_THROW(ValidateUpToHundred(Row(3, {5}, {4, 6}, 1, true), "levels"));
+    EXPECT_NO_THROW(Validate(LevelTable({Row(3, {5, 6}, {4, 5, 6, 7})}), "levels", Additions(), "additions", false));
+    EXPECT_NO_THROW(Validate(LevelTable({Row(3, {5, 6}, {4, 5, 6, 7}, 1, true)}), "levels", Additions(), "additions", true));
 }
 
 }  // namespace

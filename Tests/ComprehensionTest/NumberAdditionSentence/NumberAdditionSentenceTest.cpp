@@ -136,26 +136,38 @@ TEST(NumberAdditionSentenceQuestions, TheLoadCheckRefusesABadRowNamingIt) {
     const Tables shipped = Shipped();
     const int addition = shipped.addition.patterns.front()->PatternId();
     const int subtraction = shipped.subtraction.patterns.front()->PatternId();
+    using Sum = WorkNumberAddition1PatternMaster;
+    using Difference = WorkNumberSubtract1PatternMaster;
     // A sum beyond the counted forms any counter has.
-    std::vector<WorkNumberAddition1PatternMaster> big{WorkNumberAddition1PatternMaster(30, 40, 70), WorkNumberAddition1PatternMaster(1, 2, 3)};
+    const std::vector<Sum> big{Sum(30, 40, 70), Sum(1, 2, 3)};
+    // Every sum 3: a result button has no other result to stand beside it.
+    const std::vector<Sum> oneResult{Sum(1, 2, 3), Sum(2, 1, 3)};
+    // 0 - 0 = 0: every mix of its numbers is the story's own formula.
+    const std::vector<Difference> allZero{Difference(0, 0, 0)};
     struct Case {
         const char* what;
         Level row;
-        bool bigFormulas;
+        std::vector<Sum> additions;         // the shipped formulas when empty
+        std::vector<Difference> subtractions;
         const char* fault;
     };
     const Case cases[] = {
-        {"ButtonType NONE", Level("number_addition_sentence_1", 3, {addition}, ButtonType::NONE, false), false, "button type 0"},
-        {"a single choice", Level("number_addition_sentence_1", 1, {addition}, ButtonType::FORMULA, false), false, "fewer than two choices"},
-        {"a pattern of the other operation", Level("number_addition_sentence_1", 3, {subtraction}, ButtonType::FORMULA, false), false, "not in"},
-        {"an unknown level", Level("no_such_level", 3, {addition}, ButtonType::FORMULA, false), false, "no catalogue row"},
-        {"a number without a counted form", Level("number_addition_sentence_1", 3, {addition}, ButtonType::RESULT, false), true, "no counted form of 30"},
+        {"ButtonType NONE", Level("number_addition_sentence_1", 3, {addition}, ButtonType::NONE, false), {}, {}, "button type 0"},
+        {"a single choice", Level("number_addition_sentence_1", 1, {addition}, ButtonType::FORMULA, false), {}, {}, "fewer than two choices"},
+        {"a pattern of the other operation", Level("number_addition_sentence_1", 3, {subtraction}, ButtonType::FORMULA, false), {}, {}, "not in"},
+        {"an unknown level", Level("no_such_level", 3, {addition}, ButtonType::FORMULA, false), {}, {}, "no catalogue row"},
+        {"a number without a counted form", Level("number_addition_sentence_1", 3, {addition}, ButtonType::RESULT, false), big, {}, "no counted form of 30"},
+        {"result buttons over formulas of one result", Level("number_addition_sentence_1", 3, {addition}, ButtonType::RESULT, false), oneResult, {},
+         "the formula 1+2=3 leaves a single button"},
+        {"formula buttons over a formula whose mixes are all itself", Level("number_subtract_sentence_1", 3, {subtraction}, ButtonType::FORMULA, true), {},
+         allZero, "the formula 0-0=0 leaves a single button"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Tables tables = shipped;
         tables.levels = std::make_shared<LevelTable>(std::vector<Level>{c.row});
-        if (c.bigFormulas) tables.addition.formulas = std::make_shared<WorkNumberAddition1PatternMasterTableObject>(big);
+        if (!c.additions.empty()) tables.addition.formulas = std::make_shared<WorkNumberAddition1PatternMasterTableObject>(c.additions);
+        if (!c.subtractions.empty()) tables.subtraction.formulas = std::make_shared<WorkNumberSubtract1PatternMasterTableObject>(c.subtractions);
         try {
             Validate(tables, "levels");
             ADD_FAILURE() << "accepted";

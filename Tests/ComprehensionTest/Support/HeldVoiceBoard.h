@@ -15,6 +15,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Core/Template.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
@@ -24,9 +25,10 @@
 namespace MyProject::HeldVoiceBoard {
 
 // Every voice it is asked for is kept and says it lasts `length`; the current one ends when End() is called.
-// With `fail` a voice cannot start, as a missing voice.
+// With `fail` a voice cannot start, as a missing voice. Nothing playing, its task is complete, as the app's.
 class HeldVoicePlayer final : public IWorkVoicePlayer {
 public:
+    HeldVoicePlayer() { m_end.TrySetResult(); }
     Platform::Task<> Task() override { return m_end.GetTask(); }
     void Stop() override {}
     float Length() const override { return length; }
@@ -102,18 +104,28 @@ inline nlohmann::json TemplateFields(const std::string& templateName) {
     return {};
 }
 
-// The shipped level of a template, set up for its first question on the board.
+// The shipped level of a template, set up for its first question on the board (or for the reviewed one).
+// Fields given replace the root component's fields of the shipped template, as another level's template would.
 struct Screen {
-    Screen(Board& board, const std::string& templateName) : level(LevelWithTemplate(templateName)) {
+    Screen(Board& board, const std::string& templateName, const nlohmann::json& fields = nlohmann::json::object(),
+           ComprehensionTestResultPtr review = nullptr)
+        : level(LevelWithTemplate(templateName)) {
         if (!level) return;
-        auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
-        if (!asset) return;
-        root = Platform::Instantiate(asset->Get());
+        if (fields.empty()) {
+            auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
+            if (!asset) return;
+            root = Platform::Instantiate(asset->Get());
+        } else {
+            nlohmann::json shipped =
+                ComprehensionTestSupport::ReadJson(ComprehensionTestSupport::Shipped() / "ComprehensionTest/Controller" / (templateName + ".template.json"));
+            shipped.at("components").at(0).update(fields);
+            root = Platform::Instantiate(*Platform::Template::Parse(shipped.dump(), templateName));
+        }
         auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
         if (!controller) return;
-        auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1));
+        auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1, std::move(review)));
         if (!board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) return;
-        setup.GetResult();
+        forced = setup.GetResult();
         ready = true;
     }
     ~Screen() {
@@ -123,6 +135,7 @@ struct Screen {
     Screen& operator=(const Screen&) = delete;
     const ComprehensionTestMaster* level;
     Platform::Node* root = nullptr;
+    ComprehensionTestWorkPatternSetupReturnData forced;
     bool ready = false;
 };
 

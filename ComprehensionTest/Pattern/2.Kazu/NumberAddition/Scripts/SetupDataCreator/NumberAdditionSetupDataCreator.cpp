@@ -65,10 +65,12 @@ SpriteMaster DrawPicture(const ComprehensionTestNumberAddition1Master& row) {
 
 }  // namespace
 
-void Validate(const LevelTable& levels, const std::string& levelTableName, const FormulaTable& formulas, const std::string& formulaTableName) {
+void Validate(const LevelTable& levels, const std::string& levelTableName, const FormulaTable& formulas, const std::string& formulaTableName,
+              bool isUpToHundred) {
     for (const auto& row : levels) {
         const std::string& name = row.ComprehensionTestId();
         if (!ComprehensionTestMasterTable::FindByComprehensionTestId(name)) RefuseRow(levelTableName, name, "no catalogue row has this level id");
+        if (isUpToHundred && !row.UseUpToHundredSprite()) RefuseRow(levelTableName, name, "a tens and ones level without up-to-hundred pictures");
         if (row.RoundNumber() < 1) RefuseRow(levelTableName, name, "the counting unit " + std::to_string(row.RoundNumber()) + " is below 1");
         if (row.ChoiceCount() < 2) RefuseRow(levelTableName, name, "fewer than two choices");
         if (row.ResultNumbers().empty()) RefuseRow(levelTableName, name, "no result is listed");
@@ -86,22 +88,18 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
     }
 }
 
-void ValidateUpToHundred(const ComprehensionTestNumberAddition1Master& level, const std::string& levelTableName) {
-    if (!level.UseUpToHundredSprite()) RefuseRow(levelTableName, level.ComprehensionTestId(), "a tens and ones level without up-to-hundred pictures");
-}
-
-Tables LoadTables(const std::string& levelTableName, const std::string& formulaTableName, bool isSubtractTable) {
+Tables LoadTables(const std::string& levelTableName, const std::string& formulaTableName, bool isSubtractTable, bool isUpToHundred) {
     // Loaded and checked once: every question of every level reads the same tables.
     static std::mutex mutex;
-    static std::map<std::tuple<std::string, std::string, bool>, Tables> loaded;
+    static std::map<std::tuple<std::string, std::string, bool, bool>, Tables> loaded;
     std::lock_guard lock(mutex);
-    const auto key = std::make_tuple(levelTableName, formulaTableName, isSubtractTable);
+    const auto key = std::make_tuple(levelTableName, formulaTableName, isSubtractTable, isUpToHundred);
     if (auto it = loaded.find(key); it != loaded.end()) return it->second;
     Tables tables{ComprehensionTestNumberAddition1Master::LoadTableObject(levelTableName),
                   isSubtractTable ? std::shared_ptr<const FormulaTable>(WorkNumberSubtract1PatternMasterTableObject::Load(formulaTableName))
                                   : std::shared_ptr<const FormulaTable>(WorkNumberAddition1PatternMasterTableObject::Load(formulaTableName))};
     if (!tables.levels || !tables.formulas) throw Platform::InvalidOperationException("NumberAddition: cannot read " + levelTableName + " or " + formulaTableName);
-    Validate(*tables.levels, levelTableName, *tables.formulas, formulaTableName);
+    Validate(*tables.levels, levelTableName, *tables.formulas, formulaTableName, isUpToHundred);
     loaded.emplace(key, tables);
     return tables;
 }
@@ -112,7 +110,6 @@ SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData
     const auto* row = IHasComprehensionTestIdExtensionMethods::FindByComprehensionTestId(
         std::span<const ComprehensionTestNumberAddition1Master>(tables.levels->All()), setupData);
     if (!row) throw Platform::InvalidOperationException("NumberAddition: no level row for " + setupData.ComprehensionTestId());
-    if (m_isUpToHundred) ValidateUpToHundred(*row, m_masterTable);
     return Draw(*row, *tables.formulas);
 }
 

@@ -17,15 +17,16 @@ struct Tables {
     std::shared_ptr<const LevelTable> levels;
     std::shared_ptr<const FormulaTable> formulas;
 };
-Tables LoadTables(const std::string& levelTableName, const std::string& formulaTableName, bool isSubtractTable);
+// isUpToHundred: the tables of the screens that draw tens and ones.
+Tables LoadTables(const std::string& levelTableName, const std::string& formulaTableName, bool isSubtractTable, bool isUpToHundred);
 
 // The load check: InvalidOperationException naming the table, the row and the fault for a level without
 // catalogue row, a counting unit below 1, no result, a result without formula row, a result whose window
-// leaves fewer than two choices, a keypad level asking 0 (the keypad takes no lone 0), or up-to-hundred
-// pictures asked of an empty picture table.
-void Validate(const LevelTable& levels, const std::string& levelTableName, const FormulaTable& formulas, const std::string& formulaTableName);
-// The levels drawn in tens and ones: their row must ask for the up-to-hundred pictures.
-void ValidateUpToHundred(const ComprehensionTestNumberAddition1Master& level, const std::string& levelTableName);
+// leaves fewer than two choices, a keypad level asking 0 (the keypad takes no lone 0), up-to-hundred
+// pictures asked of an empty picture table, or, read for the tens and ones screens, a row that does not
+// ask for the up-to-hundred pictures.
+void Validate(const LevelTable& levels, const std::string& levelTableName, const FormulaTable& formulas, const std::string& formulaTableName,
+              bool isUpToHundred);
 
 // A new question of the level: steps after the review, for the creator and its tests.
 SetupData1 Draw(const ComprehensionTestNumberAddition1Master& level, const FormulaTable& formulas);
@@ -35,7 +36,7 @@ SetupData1 Draw(const ComprehensionTestNumberAddition1Master& level, const Formu
 class SetupDataCreator1 final : public Sorvel::CacheableBehaviour {
 public:
     SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
-    Tables GetTables() const { return LoadTables(m_masterTable, m_formulaMasterTable, m_isSubtractTable); }
+    Tables GetTables() const { return LoadTables(m_masterTable, m_formulaMasterTable, m_isSubtractTable, m_isUpToHundred); }
 
     std::string m_masterTable = "Master/comprehension_test_number_addition_1";
     std::string m_formulaMasterTable = "Master/work_number_addition_1_pattern";
