@@ -376,14 +376,15 @@ def hundred_controller_template(level):
               "m_leftNumberText": ref("Left", "TextMesh"), "m_rightNumberText": ref("Right", "TextMesh"),
               "m_tenSpriteTransformSource": ref("Ten", "SetSpriteComponent"), "m_oneSpriteTransformSource": ref("One", "SetSpriteComponent"),
               "m_firstTenSpriteTransformParent": ref("FirstTens", "GetParentComponent"), "m_firstOneSpriteTransformParent": ref("FirstOnes", "GetParentComponent"),
-              "m_secondSpriteButtonParent": ref("SecondOnes", "GetParentComponent"), "m_tenSpriteLayoutSpacing": 0.7, "m_oneSpriteLayoutSpacing": 0.75,
+              "m_secondSpriteButtonParent": ref("SecondOnes", "GetParentComponent"), "m_tenSpriteLayoutSpacing": 0.6, "m_oneSpriteLayoutSpacing": 0.75,
               "m_tenSpriteColumn": 1, "m_oneSpriteColumn": 5, "m_title": title(PANEL_TITLE)}
     ten, one = tens_and_ones()
     holder = lambda n, x, y: {"name": n, "position": [x, y, 0], "components": [{"type": "GetParentComponent"}]}
     children = [c, ten, one,
-                {"name": "Left", "position": [x_left, 2.5, 0], "components": text(11, INK, [3.0, 1.8], 6)},
-                {"name": "Right", "position": [x_right, 2.5, 0], "components": text(11, INK, [3.0, 1.8], 6)},
-                holder("FirstTens", x_left - 1.2, 0.0), holder("FirstOnes", x_left + 2.4, 0.0), holder("SecondOnes", x_right, 0.0)]
+                {"name": "Left", "position": [x_left, 2.9, 0], "components": text(11, INK, [3.0, 1.8], 6)},
+                {"name": "Right", "position": [x_right, 2.9, 0], "components": text(11, INK, [3.0, 1.8], 6)},
+                # Nine tens, one above another, stand between the numbers and the buttons.
+                holder("FirstTens", x_left - 1.2, -0.4), holder("FirstOnes", x_left + 2.4, -0.4), holder("SecondOnes", x_right, -0.4)]
     if level == 11:
         fields["m_choiceButtonSource"] = ref("Choices/Choice", "ChoiceButtonComponent")
         children.append(incorrect.row("Choices", [0, -3.6, 0], number_button()))
@@ -450,7 +451,10 @@ def tens_formula_template(name, subtract, kind):
         x = -3.0 if kind == "keypad" else 0.0
         pictures = [incorrect.row("Tens", [x - 2.4, -1.2, 0], ten), incorrect.row("Ones", [x + 2.2, -1.2, 0], one)]
         if kind == "take_away":
-            fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignLayoutSpacing": 1.0})
+            # Nine tens stay clear of the buttons under them.
+            pictures[0]["position"][1] = -0.8
+            fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignLayoutSpacing": 1.0,
+                           "m_tenSpriteLayoutSpacing": 0.5})
             children += [incorrect.row("Formula", [0, 2.6, 0], *texts), *pictures, incorrect.row("Choices", [0, -4.2, 0], number_button())]
         else:
             fields.update({"m_resultNumber": ref("Formula/Answer/Canvas/Result", "ResultNumber"), "m_numberKeypad": ref("Keypad/Canvas/Keypad", "NumberKeypad"),

@@ -64,6 +64,19 @@ std::vector<const Platform::Component*> Pictures(SetSpriteComponent* source, int
     return out;
 }
 
+// The tens take their picture; a ten taller than its row (standing pencils) shrinks to the row, so tens
+// stacked one above another stay apart and can be counted.
+void SetTenSprites(const std::vector<const Platform::Component*>& tens, const std::shared_ptr<Platform::Sprite>& sprite, float rowSpacing) {
+    SetSpriteComponentExtensionMethods::SetSprite2(tens, sprite);
+    if (!sprite) return;
+    const float room = rowSpacing * 0.9f;
+    for (const Platform::Component* ten : tens) {
+        Platform::Node* node = ten->GetNode();
+        const float height = sprite->size().y * node->LocalScale().y;
+        if (height > room) node->SetLocalScale(node->LocalScale() * (room / height));
+    }
+}
+
 // The pictures at the template's own parent, on a centred grid (none for a count of 0).
 std::vector<const Platform::Component*> Grid(SetSpriteComponent* source, int count, int column, float spacing) {
     std::vector<const Platform::Component*> out;
@@ -226,7 +239,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionUpToHu
                      [](NumberAdditionUpToHundredController* c, QuestionPtr q, int i) { return c->AnswerAsync(std::move(q), i); });
     const auto [tenSprite, oneSprite] = co_await record.m_spriteMaster.LoadTenSpriteAndOneSpriteAsync(this);
     if (!self) throw Platform::OperationCanceledException();
-    SetSpriteComponentExtensionMethods::SetSprite2(tens, tenSprite);
+    SetTenSprites(tens, tenSprite, m_tenSpriteLayoutSpacing);
     SetSpriteComponentExtensionMethods::SetSprite2(firstOnes, oneSprite);
     SetSpriteComponentExtensionMethods::SetSprite2(secondOnes, oneSprite);
     m_pictures = tens;
@@ -298,7 +311,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionFormul
         }
         const auto [tenSprite, oneSprite] = co_await record.m_spriteMaster.LoadTenSpriteAndOneSpriteAsync(this);
         if (!self) throw Platform::OperationCanceledException();
-        SetSpriteComponentExtensionMethods::SetSprite2(tens, tenSprite);
+        SetTenSprites(tens, tenSprite, m_tenSpriteLayoutSpacing);
         SetSpriteComponentExtensionMethods::SetSprite2(ones, oneSprite);
     }
     if (isTensAndOnes) {
