@@ -1,7 +1,9 @@
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include <utility>
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/AnswerFeedback.h"
 #include "Platform/Diagnostics/Log.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 
@@ -42,22 +44,10 @@ Platform::Task<> ReportAsync(const Platform::Component* controller, QuestionPtr 
     co_await question->scene->Answer(isCorrect, question->makeResult(isCorrect, index), nullptr);
 }
 
-void Feedback(const char* level, const char* step, const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const std::exception& e) {
-        Platform::Log::Warning(std::string(level) + ": " + step + " failed and was skipped: " + e.what());
-    }
-}
+void Feedback(const char* level, const char* step, const std::function<void()>& run) { AnswerFeedback::Step(level, step, run); }
 
 Platform::Task<> FeedbackAsync(const char* level, const char* step, std::function<Platform::Task<>()> run) {
-    std::string failure;
-    try {
-        co_await run();
-    } catch (const std::exception& e) {
-        failure = e.what();
-    }
-    if (!failure.empty()) Platform::Log::Warning(std::string(level) + ": " + step + " failed and was skipped: " + failure);
+    co_await AnswerFeedback::StepAsync(level, step, std::move(run));
 }
 
 }  // namespace MyProject::ChoiceQuestionFlow

@@ -13,6 +13,7 @@
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/UI/TextHelpers/MyProject_Text_TextExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/AnswerFeedback.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "ComprehensionTest/Common/ResultCell/ResultDialogTap.h"
 #include "ComprehensionTest/Common/ResultDialog/PictureWordsResultDialog.h"
@@ -57,23 +58,6 @@ SetupDataCreator& CreatorOf(SetupDataCreator* creator, const char* level) {
 ChoiceButtonComponent* ButtonSourceOf(ChoiceButtonComponent* source, const char* level) {
     if (!source) throw Platform::NullReferenceException(std::string(level) + " has no choice button template");
     return source;
-}
-
-// A feedback step that fails (a missing voice, a tween whose node went) is logged; the answer goes on.
-void Try(const char* what, const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        Platform::Log::Error(std::string(what) + ": " + e.what());
-    }
-}
-
-Platform::Task<> TryAsync(const char* what, Platform::Task<> step) {
-    try {
-        co_await std::move(step);
-    } catch (const std::exception& e) {
-        Platform::Log::Error(std::string(what) + ": " + e.what());
-    }
 }
 
 Platform::Task<> JumpIfAsync(const QuestionPtr& question, const Platform::Component* button, bool isCorrect, const Row& row) {
@@ -133,7 +117,7 @@ Platform::Task<> Controller1::AnswerAsync(QuestionPtr question, int index) {
     const bool isCorrect = index == question->correctIndex;
     const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
     const RowPtr row = m_record->m_patternMaster;
-    Try("SentenceWordController1 feedback", [&] {
+    AnswerFeedback::Step("SentenceWordController1", "feedback", [&] {
         ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
         ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
@@ -148,7 +132,7 @@ Platform::Task<> Controller1::AnswerAsync(QuestionPtr question, int index) {
         TweenFadeOutOneShotExtensionMethods::PlayFadeOut(m_squareSpriteRenderer.Get());
     });
     if (question->workVoicePlayer)
-        co_await TryAsync("SentenceWordController1 voice", IWorkVoicePlayerExtensionMethods::PlayAndWaitIfAsync(*question->workVoicePlayer, isCorrect, *row, true));
+        co_await AnswerFeedback::StepAsync("SentenceWordController1", "voice", [&] { return IWorkVoicePlayerExtensionMethods::PlayAndWaitIfAsync(*question->workVoicePlayer, isCorrect, *row, true); });
     if (!self) co_return;
     co_await ChoiceQuestionFlow::ReportAsync(this, question, isCorrect, index);
 }
@@ -179,13 +163,13 @@ Platform::Task<> Controller2::AnswerAsync(QuestionPtr question, int index) {
     const bool isCorrect = index == question->correctIndex;
     const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
     const RowPtr row = m_record->m_patternMaster;
-    Try("SentenceWordController2 feedback", [&] {
+    AnswerFeedback::Step("SentenceWordController2", "feedback", [&] {
         ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
         SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, question->buttons);
         ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
     });
-    co_await TryAsync("SentenceWordController2 voice", JumpIfAsync(question, button, isCorrect, *row));
+    co_await AnswerFeedback::StepAsync("SentenceWordController2", "voice", [&] { return JumpIfAsync(question, button, isCorrect, *row); });
     if (!self) co_return;
     co_await ChoiceQuestionFlow::ReportAsync(this, question, isCorrect, index);
 }
@@ -217,13 +201,13 @@ Platform::Task<> Controller4::AnswerAsync(QuestionPtr question, int index) {
     const bool isCorrect = index == question->correctIndex;
     const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
     const RowPtr row = m_record->m_patternMasters.at(static_cast<size_t>(index));
-    Try("SentenceWordController4 feedback", [&] {
+    AnswerFeedback::Step("SentenceWordController4", "feedback", [&] {
         ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
         SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, question->buttons);
         ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     });
-    co_await TryAsync("SentenceWordController4 voice", JumpIfAsync(question, button, isCorrect, *row));
+    co_await AnswerFeedback::StepAsync("SentenceWordController4", "voice", [&] { return JumpIfAsync(question, button, isCorrect, *row); });
     if (!self) co_return;
     co_await ChoiceQuestionFlow::ReportAsync(this, question, isCorrect, index);
 }
