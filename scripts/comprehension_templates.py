@@ -1,6 +1,8 @@
 """Template pieces the word tests' generators share: labels, choice buttons with their answer marks, the
 handwriting core and the result dialog's frame."""
 
+import functools
+
 import paint_canvas
 import work_rows
 
@@ -9,9 +11,10 @@ WHITE = [1, 1, 1, 1]
 FONT = "NotoSansCJK-Bold"
 
 
-# A row's work type follows its category colour: the folder screen files a folder under its type's tab and the
-# result cells paint their plates in its colour, so the two can never disagree.
-WORK_TYPES = {"moji": 0, "kazu": 1, "chie": 2}
+def work_type(category):
+    """A row's work type follows its category colour ("moji", "kazu", "chie"): the folder screen files a folder
+    under its type's tab and the result cells paint their plates in its colour, so the two can never disagree."""
+    return work_rows.WORK_TYPES[category.upper()]
 
 
 # The work category whose works a level's result screen recommends: the family's folder when it is one, else
@@ -21,8 +24,13 @@ RECOMMENDED = {"kanji_fill": "kanji", "kanji_similar": "kanji", "number_clock": 
 BROADEST = {"moji": "hiragana", "kazu": "number", "chie": "shape"}
 
 
+@functools.cache
+def work_category_ids():
+    return frozenset(row["a"] for row in work_rows.load(work_rows.MASTER / "work_category.json")["m_all"])
+
+
 def recommended_category(folder, category):
-    ids = {row["a"] for row in work_rows.load(work_rows.MASTER / "work_category.json")["m_all"]}
+    ids = work_category_ids()
     chosen = folder if folder in ids else RECOMMENDED.get(folder, BROADEST[category])
     assert chosen in ids, f"{folder}: no work category {chosen}"
     return chosen
@@ -31,7 +39,7 @@ def recommended_category(folder, category):
 def catalogue_row(level_id, folder, category, template, cell, questions, name, columns=5, title=""):
     """A level's catalogue row on its question and result-cell templates; `folder` is the family's folder id,
     `category` "moji", "kazu" or "chie"; `name` is the level's label in its folder."""
-    return {"a": level_id, "b": title, "c": WORK_TYPES[category], "d": questions, "e": recommended_category(folder, category), "f": category, "g": template, "h": cell, "i": columns, "k": True,
+    return {"a": level_id, "b": title, "c": work_type(category), "d": questions, "e": recommended_category(folder, category), "f": category, "g": template, "h": cell, "i": columns, "k": True,
             "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, questions + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
             "a10": name, "a6": name}
 
@@ -45,7 +53,7 @@ def folder_row(folder, name, level_ids, category, thumbnail=None, voice=None, le
     """A family's folder with its thumbnail and the voice that says its name."""
     thumbnail = thumbnail or f"{folder}_test.png"
     voice = voice or folder_voice(name)
-    return {"a": folder, "b": name, "c": WORK_TYPES[category], "d": thumbnail, "e": level, "f": list(level_ids), "g": category, "h": voice,
+    return {"a": folder, "b": name, "c": work_type(category), "d": thumbnail, "e": level, "f": list(level_ids), "g": category, "h": voice,
             "i": True, "a1": True, "a2": f"work_thumbnail/{thumbnail}", "a3": name.replace("\n", "  "),
             "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
 

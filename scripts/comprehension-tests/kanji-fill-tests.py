@@ -523,7 +523,7 @@ def write_catalogue():
         voice = work_rows.header_voice(work_rows.spoken(name), "comprehension_test_folder", ext="")
         short = voice.split("/", 1)[1]
         folders.append({
-            "a": folder, "b": name, "c": templates.WORK_TYPES[CATEGORY], "d": thumbnail, "e": 1, "f": levels, "g": CATEGORY, "h": short, "i": True,
+            "a": folder, "b": name, "c": templates.work_type(CATEGORY), "d": thumbnail, "e": 1, "f": levels, "g": CATEGORY, "h": short, "i": True,
             "a1": True, "a2": f"work_thumbnail/{thumbnail}", "a3": work_rows.plain(name), "a4": f"{voice}.ogg", "a5": True,
         })
     path = MASTER / "comprehension_test_folder.json"

@@ -28,6 +28,17 @@ Shown ShownOf(Platform::Node* task) {
     return shown;
 }
 
+// The record of whichever of the controllers the task carries and has set up, or nullptr.
+template <class Record, class... Controllers>
+const Record* AskedOf(Platform::Node* task) {
+    const Record* asked = nullptr;
+    auto read = [&](auto* controller) {
+        if (!asked && controller && controller->Question()) asked = &*controller->Question();
+    };
+    if (task) (read(task->GetComponentInChildren<Controllers>(true)), ...);
+    return asked;
+}
+
 // Taps the right choice, or the first other one.
 template <class... Controllers>
 WorkPlayerSupport::AnswerFinder TapChoice() {

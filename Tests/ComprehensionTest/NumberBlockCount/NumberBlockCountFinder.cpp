@@ -4,6 +4,7 @@
 #include "ComprehensionTest/Pattern/2.Kazu/NumberBlockCount/Scripts/Controller/NumberBlockCountControllers.h"
 #include <string>
 #include "Platform/Core/Node.h"
+#include "Tests/ComprehensionTest/Common/ChoiceControllerFinder.h"
 #include "Tests/ComprehensionTest/Common/WriteFillFinder.h"
 #include "Tests/Work/PlayableLevels.h"
 
@@ -12,11 +13,7 @@ namespace MyProject::NumberBlockCountFinders {
 namespace {
 
 const NumberBlockCount::SetupData1* Asked(Platform::Node* task) {
-    if (!task) return nullptr;
-    if (const auto* one = task->GetComponentInChildren<NumberBlockCountController1>(true); one && one->Question()) return &*one->Question();
-    if (const auto* two = task->GetComponentInChildren<NumberBlockCountController2>(true); two && two->Question()) return &*two->Question();
-    if (const auto* six = task->GetComponentInChildren<NumberBlockCountController6>(true); six && six->Question()) return &*six->Question();
-    return nullptr;
+    return ChoiceControllerFinder::AskedOf<NumberBlockCount::SetupData1, NumberBlockCountController1, NumberBlockCountController2, NumberBlockCountController6>(task);
 }
 
 }  // namespace

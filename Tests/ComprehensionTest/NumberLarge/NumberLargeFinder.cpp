@@ -4,6 +4,7 @@
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberLarge/Scripts/Controller/NumberLargeControllers.h"
 #include "Platform/Core/Node.h"
+#include "Tests/ComprehensionTest/Common/ChoiceControllerFinder.h"
 #include "Tests/ComprehensionTest/Common/WriteFillFinder.h"
 #include "Tests/Work/PlayableLevels.h"
 
@@ -12,11 +13,7 @@ namespace MyProject::NumberLargeFinders {
 namespace {
 
 const NumberLarge::SetupData1* Asked(Platform::Node* task) {
-    if (!task) return nullptr;
-    if (const auto* one = task->GetComponentInChildren<NumberLargeController1>(true); one && one->Question()) return &*one->Question();
-    if (const auto* two = task->GetComponentInChildren<NumberLargeController2>(true); two && two->Question()) return &*two->Question();
-    if (const auto* five = task->GetComponentInChildren<NumberLargeController5_1>(true); five && five->Question()) return &*five->Question();
-    return nullptr;
+    return ChoiceControllerFinder::AskedOf<NumberLarge::SetupData1, NumberLargeController1, NumberLargeController2, NumberLargeController5_1>(task);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The money-name levels answered from the question their controller shows.
 #include "Tests/ComprehensionTest/NumberMoneyCoinName/NumberMoneyCoinNameFinder.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinName/Scripts/Controller/NumberMoneyCoinNameControllers.h"
+#include "Tests/ComprehensionTest/Common/ChoiceControllerFinder.h"
 #include "Tests/Work/PlayableLevels.h"
 
 namespace MyProject::NumberMoneyCoinNameFinders {
@@ -8,11 +9,7 @@ namespace MyProject::NumberMoneyCoinNameFinders {
 namespace {
 
 const NumberMoneyCoinName::SetupData1* Asked(Platform::Node* task) {
-    if (!task) return nullptr;
-    if (const auto* one = task->GetComponentInChildren<NumberMoneyCoinNameController1>(true); one && one->Question()) return &*one->Question();
-    if (const auto* two = task->GetComponentInChildren<NumberMoneyCoinNameController2>(true); two && two->Question()) return &*two->Question();
-    if (const auto* five = task->GetComponentInChildren<NumberMoneyCoinNameController5>(true); five && five->Question()) return &*five->Question();
-    return nullptr;
+    return ChoiceControllerFinder::AskedOf<NumberMoneyCoinName::SetupData1, NumberMoneyCoinNameController1, NumberMoneyCoinNameController2, NumberMoneyCoinNameController5>(task);
 }
 
 }  // namespace
