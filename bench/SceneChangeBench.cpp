@@ -209,8 +209,10 @@ void BM_EveryMenuWorkOpened(benchmark::State& state) {
                 Platform::Node* node = Platform::UITestInput::Find(host);
                 return node && !node->IsDestroyQueued();
             });
+            WorkPlayerSupport::PlayOptions attach;
+            attach.sceneName = host;
             if (!row.toFirstTask.ok ||
-                !player.Attach(WorkId(workIds[k]), MissionNumber(1), [] { return MissionSelectTest::FindMissionSelect() != nullptr; }, {.sceneName = host})) {
+                !player.Attach(WorkId(workIds[k]), MissionNumber(1), [] { return MissionSelectTest::FindMissionSelect() != nullptr; }, attach)) {
                 failed.push_back(workIds[k] + " (first task)");
                 continue;
             }

@@ -1,6 +1,7 @@
 #include "Platform/Resources/AssetBundle.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <filesystem>
 #include <map>
@@ -16,18 +17,29 @@
 namespace Platform {
 
 struct AssetBundle::Contents {
-    // Mapped, not read: a bundle of pictures stays the file's pages. Bundle files are delivered whole
-    // (shipped, or an asset pack) and never rewritten in place while loaded.
+    // Mapped, not read: a bundle of pictures stays the file's pages, and only the entries a screen
+    // loads are ever touched. Bundle files are delivered whole (shipped, or an asset pack) and never
+    // rewritten in place while loaded.
     std::shared_ptr<const MappedFile> file;
+    std::string path;
     std::vector<AssetBundleFormat::Entry> entries;
+    // Per entry: its checksum has held once. Reads run on the thread pool too.
+    std::unique_ptr<std::atomic<bool>[]> checked;
     std::map<std::string, size_t, std::less<>> byPath;
 
     const AssetBundleFormat::Entry* Find(std::string_view path) const {
         auto it = byPath.find(path);
         return it == byPath.end() ? nullptr : &entries[it->second];
     }
+    // The entry's data, its checksum checked on the first read.
     std::span<const uint8_t> Bytes(const AssetBundleFormat::Entry& e) const {
-        return file->Bytes().subspan(static_cast<size_t>(e.offset), static_cast<size_t>(e.size));
+        auto bytes = file->Bytes().subspan(static_cast<size_t>(e.offset), static_cast<size_t>(e.size));
+        std::atomic<bool>& done = checked[static_cast<size_t>(&e - entries.data())];
+        if (!done.load(std::memory_order_acquire)) {
+            AssetBundleFormat::CheckData(e, bytes, path);
+            done.store(true, std::memory_order_release);
+        }
+        return bytes;
     }
 };
 
@@ -54,7 +66,9 @@ void CheckNotLoaded(const std::string& key, const std::string& path) {
 std::shared_ptr<const AssetBundle::Contents> Parse(std::shared_ptr<const MappedFile> file, const std::string& path) {
     auto c = std::make_shared<AssetBundle::Contents>();
     c->entries = AssetBundleFormat::ReadTable(file->Bytes(), path);
+    c->checked = std::make_unique<std::atomic<bool>[]>(c->entries.size());
     c->file = std::move(file);
+    c->path = path;
     for (size_t i = 0; i < c->entries.size(); ++i) c->byPath.emplace(c->entries[i].path, i);
     return c;
 }
@@ -76,7 +90,10 @@ detail::Locator LocatorOf(std::string filePath, std::shared_ptr<const AssetBundl
         f.assetName = NameWithout(path, ext);
         f.extension = ext;
         f.read = [contents, entry]() -> std::pair<std::shared_ptr<const void>, std::span<const uint8_t>> {
-            return {contents, contents->Bytes(*entry)};
+            auto bytes = contents->Bytes(*entry);
+            // Once the decoded asset holds what it needs, the entry's pages leave resident memory.
+            std::shared_ptr<const void> hold(contents.get(), [contents, bytes](const void*) { contents->file->Release(bytes); });
+            return {std::move(hold), bytes};
         };
         f.readSide = [contents, path](std::string_view suffix) -> std::optional<std::vector<uint8_t>> {
             const AssetBundleFormat::Entry* side = contents->Find(path + std::string(suffix));

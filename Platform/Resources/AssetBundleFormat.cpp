@@ -42,6 +42,10 @@ private:
 
 }  // namespace
 
+void CheckData(const Entry& e, std::span<const uint8_t> data, const std::string& sourceName) {
+    if (Crc32(data) != e.crc) Reader(data, sourceName).Fail("entry '" + e.path + "': checksum mismatch");
+}
+
 uint32_t Crc32(std::span<const uint8_t> data) {
     uLong crc = crc32(0L, Z_NULL, 0);
     // zlib counts in uInt: feed large data in pieces.
@@ -94,7 +98,6 @@ std::vector<Entry> ReadTable(std::span<const uint8_t> file, const std::string& s
         if (e.offset < dataStart || e.offset > file.size() || e.size > file.size() - e.offset)
             r.Fail(what + ": data [" + std::to_string(e.offset) + ", +" + std::to_string(e.size) + ") lies outside the data area [" +
                    std::to_string(dataStart) + ", " + std::to_string(file.size()) + ")");
-        if (Crc32(file.subspan(static_cast<size_t>(e.offset), static_cast<size_t>(e.size))) != e.crc) r.Fail(what + ": checksum mismatch");
         entries.push_back(std::move(e));
     }
     if (r.Left() != 0) r.Fail(std::to_string(r.Left()) + " stray bytes at the end of the table");

@@ -25,8 +25,9 @@
 //                   4  CRC-32 of the data (the zlib polynomial)
 //        -     -  the entries' data
 //
-// Reading checks all of it (magic, version, flags, sizes, table checksum, safe unique paths, data
-// ranges inside the file, every entry's checksum) before any asset is handed out.
+// Opening checks the header and the table (magic, version, flags, sizes, table checksum, safe unique
+// paths, data ranges inside the file) before any asset is handed out; an entry's checksum is checked
+// when its data is first read, so opening a bundle reads none of its data.
 
 namespace Platform::AssetBundleFormat {
 
@@ -44,6 +45,8 @@ struct Entry {
 
 // The checked table of a whole bundle file; AssetBundleException naming sourceName when anything is wrong.
 std::vector<Entry> ReadTable(std::span<const uint8_t> file, const std::string& sourceName);
+// AssetBundleException naming sourceName and the entry when data is not what the entry's checksum says.
+void CheckData(const Entry& e, std::span<const uint8_t> data, const std::string& sourceName);
 
 uint32_t Crc32(std::span<const uint8_t> data);
 

@@ -43,6 +43,7 @@ std::shared_ptr<const MappedFile> MappedFile::TryOpen(const std::string& path) {
     if (::fstat(fd, &st) == 0 && st.st_size > 0) {
         void* map = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
         if (map != MAP_FAILED) {
+            ::madvise(map, static_cast<size_t>(st.st_size), MADV_RANDOM);
             file->m_map = map;
             file->m_mapSize = static_cast<size_t>(st.st_size);
             file->m_bytes = {static_cast<const uint8_t*>(map), file->m_mapSize};
@@ -54,6 +55,19 @@ std::shared_ptr<const MappedFile> MappedFile::TryOpen(const std::string& path) {
         file->m_bytes = file->m_read;
     }
     return file;
+}
+
+void MappedFile::Release(std::span<const uint8_t> range) const {
+    if (!m_map || range.empty()) return;
+    const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto base = reinterpret_cast<uintptr_t>(m_map);
+    const auto begin = reinterpret_cast<uintptr_t>(range.data());
+    const auto end = begin + range.size();
+    if (begin < base || end > base + m_mapSize) return;
+    // Whole pages only, so the bytes of a neighbour that shares an end page stay where they are.
+    const uintptr_t first = (begin + page - 1) / page * page;
+    const uintptr_t last = end / page * page;
+    if (first < last) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }
 
 MappedFile::~MappedFile() {

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -229,13 +230,11 @@ TEST(AssetBundle, ADamagedBundleThrowsNamingTheFile) {
         {"table beyond the file", changed([](auto& d) { d.resize(40); }), "truncated table"},
         {"table checksum", changed([](auto& d) { d[40] ^= 0x20; }), "table checksum"},
         {"truncated data", changed([](auto& d) { d.pop_back(); }), "outside the data area"},
-        {"data checksum", changed([](auto& d) { d.back() ^= 0x01; }), "checksum mismatch"},
         {"too many entries", WriteBundle({{"a.json", "TextAsset", ok}}, 1, 100000), "cannot fit"},
         {"more entries than records", WriteBundle({{"a.json", "TextAsset", ok}}, 1, 0), "stray bytes"},
         {"offset into the table", WriteBundle({RawEntry("a.json", "TextAsset", ok).Offset(8)}), "outside the data area"},
         {"offset past the end", WriteBundle({RawEntry("a.json", "TextAsset", ok).Offset(1u << 20)}), "outside the data area"},
         {"size overflows", WriteBundle({RawEntry("a.json", "TextAsset", ok).Size(~uint64_t(0))}), "outside the data area"},
-        {"entry checksum", WriteBundle({RawEntry("a.json", "TextAsset", ok).Crc(1234)}), "checksum mismatch"},
         {"climbing path", WriteBundle({{"../../outside.json", "TextAsset", ok}}), "unsafe path"},
         {"absolute path", WriteBundle({{"/etc/passwd", "TextAsset", ok}}), "unsafe path"},
         {"backslash path", WriteBundle({{"a\\..\\b.json", "TextAsset", ok}}), "unsafe path"},
@@ -262,6 +261,81 @@ TEST(AssetBundle, ADamagedBundleThrowsNamingTheFile) {
     ASSERT_TRUE(bundle);
     EXPECT_EQ(bundle->LoadAsset<TextAsset>("a.json")->text(), "{\"a\": 1}");
     EXPECT_EQ(bundle->LoadAsset<TextAsset>("b.txt")->dataSize(), 0u);
+}
+
+// Opening reads none of the entries' data, so a damaged entry fails when it is read, naming the file and
+// the entry, and the bundle's other entries still load.
+TEST(AssetBundle, AnEntryWhoseDataFailsItsChecksumThrowsWhenReadNamingFileAndEntry) {
+    RootScope root;
+    PackedBundle packed;
+    std::vector<uint8_t> lastByte = ReadBytes(packed.file);
+    lastByte.back() ^= 0x01;
+    ScratchDir dir;
+    const std::vector<uint8_t> ok = SomeBytes("{\"a\": 1}");
+    struct Case { const char* name; std::vector<uint8_t> bytes; };
+    const Case cases[] = {
+        {"last byte of the packed data", lastByte},
+        {"wrong checksum in the table", WriteBundle({RawEntry("b.json", "TextAsset", ok), RawEntry("a.json", "TextAsset", ok).Crc(1234)})},
+    };
+    for (const Case& c : cases) {
+        const std::string file = (dir / (std::string(c.name) + ".bundle")).string();
+        WriteBytes(file, c.bytes);
+        auto bundle = AssetBundle::LoadFromFile(file);
+        ASSERT_TRUE(bundle) << c.name;
+        int failed = 0, loaded = 0;
+        for (const std::string& name : bundle->GetAllAssetNames()) {
+            try {
+                if (bundle->LoadAsset(name)) ++loaded;
+            } catch (const AssetBundleException& e) {
+                ++failed;
+                const std::string what = e.what();
+                EXPECT_NE(what.find(file), std::string::npos) << c.name << ": " << what;
+                EXPECT_NE(what.find("checksum mismatch"), std::string::npos) << c.name << ": " << what;
+                EXPECT_NE(what.find("'" + name), std::string::npos) << c.name << ": names the entry: " << what;
+            }
+        }
+        EXPECT_EQ(failed, 1) << c.name;
+        EXPECT_GE(loaded, 1) << c.name;
+        bundle->Unload(true);
+    }
+}
+
+// A bundle's pages are the process's only while an entry is read: opening touches no entry's data, and
+// the pages of an entry that was loaded are handed back once its asset holds what it needs.
+TEST(AssetBundle, OnlyTheEntryBeingReadIsResidentAndItsPagesGoBackAfterTheLoad) {
+    RootScope root;
+    constexpr size_t kEntry = 4u << 20;
+    std::vector<RawEntry> entries;
+    for (int i = 0; i < 4; ++i) {
+        std::vector<uint8_t> text(kEntry, static_cast<uint8_t>('a' + i));
+        entries.emplace_back("t" + std::to_string(i) + ".txt", "TextAsset", std::move(text));
+    }
+    ScratchDir dir;
+    const std::string file = std::filesystem::canonical(dir.Path()).string() + "/big.bundle";
+    WriteBytes(file, WriteBundle(entries));
+    auto residentKiB = [&] {
+        std::ifstream smaps("/proc/self/smaps");
+        bool inside = false;
+        long kib = -1;
+        for (std::string line; std::getline(smaps, line);) {
+            if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') != std::string::npos)
+                inside = line.ends_with(" " + file);
+            else if (inside && line.starts_with("Rss:"))
+                kib = std::stol(line.substr(4));
+        }
+        return kib;
+    };
+    auto bundle = AssetBundle::LoadFromFile(file);
+    ASSERT_TRUE(bundle);
+    const long opened = residentKiB();
+    ASSERT_GE(opened, 0) << "the file is mapped";
+    EXPECT_LT(opened, 256) << "opening read the entries' data";
+    auto text = bundle->LoadAsset<TextAsset>("t2.txt");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->dataSize(), kEntry);
+    EXPECT_EQ(text->text()[kEntry / 2], 'c');
+    EXPECT_LT(residentKiB(), 256) << "the loaded entry's pages stayed resident";
+    bundle->Unload(true);
 }
 
 TEST(AssetBundle, AsyncLoadsCompleteAfterStepping) {
