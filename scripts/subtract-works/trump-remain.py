@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the rows of the playing-card and how-many-remain subtraction works: the playing-card catalogue,
+"""Writes the rows of the playing-card and how-many-remain subtraction works: the playing-card catalogue
+(and the deck, its cards without the 0s),
 the task tables, the task templates' pattern rows, the catalogue rows, the missions and the title voices.
 Edit the tables below and run it again; rows it writes again keep their place."""
 import json
@@ -20,15 +21,18 @@ REMAIN_2_PROBLEMS = "Master/work_number_subtract_remain_2_pattern"
 SUITS = [(1, "club", "#2b2f36"), (2, "diamond", "#e53935"), (3, "heart", "#e53935"), (4, "spade", "#2b2f36")]
 # 0 is offered as an answer where a problem's result is 0.
 TRUMP_NUMBERS = range(0, 14)
+# The cards a deck holds, for the works that show cards as they are rather than as answers: a 0 of a
+# suit is no card a child has seen.
+DECK_NUMBERS = range(1, 14)
 
 
 def colour(hex_text):
     return {"r": int(hex_text[1:3], 16) / 255, "g": int(hex_text[3:5], 16) / 255, "b": int(hex_text[5:7], 16) / 255, "a": 1.0}
 
 
-def trump_rows():
+def trump_rows(numbers=TRUMP_NUMBERS):
     return [{"a": suit, "b": n, "c": f"{word}_{n}", "d": colour(ink), "a1": f"Sprites/trump_sprite/{word}_{n}.png"}
-            for suit, word, ink in SUITS for n in TRUMP_NUMBERS]
+            for suit, word, ink in SUITS for n in numbers]
 
 
 # (work id, task template, title, description, level, folder, task table, left numbers by mission)
@@ -465,6 +469,8 @@ def remain5_template():
 def main():
     worklib.save_table("work_trump_sprite", "written for this project by scripts/subtract-works/trump-remain.py: every suit with the "
                        "numbers 0 to 13; pictures drawn by scripts/picture-maker/make-catalogue.py", trump_rows())
+    worklib.save_table("work_trump_deck", "written for this project by scripts/subtract-works/trump-remain.py: the cards of a deck, "
+                       "every suit with the numbers 1 to 13; the pictures are those of work_trump_sprite", trump_rows(DECK_NUMBERS))
     TEMPLATES.mkdir(parents=True, exist_ok=True)
     for n in range(1, 6):
         path = worklib.ROOT / "Resources" / (shared_trump_template_path(n, "minus") + ".template.json") if n <= 3 else \

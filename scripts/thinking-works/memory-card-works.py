@@ -303,8 +303,8 @@ def main():
                    ("<style=em>かくれた</style>  とらんぷは  どれかな？", "work_header_2/710_work_header_2"))
     rows = [card_row("memory_card_1", "card_1", "picture", "Master/work_memory_card_1", "Master/work_memory_card_1_pattern", picture),
             card_row("memory_card_2", "card_2", "picture", "Master/work_memory_card_2", "Master/work_memory_card_2_pattern", picture),
-            card_row("memory_trump_1", "trump_1", "trump", "Master/work_memory_trump_1", "Master/work_trump_sprite", trump),
-            card_row("memory_trump_2", "trump_2", "trump", "Master/work_memory_trump_2", "Master/work_trump_sprite", trump),
+            card_row("memory_trump_1", "trump_1", "trump", "Master/work_memory_trump_1", "Master/work_trump_deck", trump),
+            card_row("memory_trump_2", "trump_2", "trump", "Master/work_memory_trump_2", "Master/work_trump_deck", trump),
             row("memory_card_all_1", "MemoryCardAll", {"task_rows": "picture"}, "Master/work_memory_card_all_1", "Master/work_memory_card_1_pattern",
                 all_titles),
             row("memory_trump_all_1", "MemoryCardAll", {"task_rows": "trump"}, "Master/work_memory_trump_all_1", "Master/work_memory_trump_1_pattern",

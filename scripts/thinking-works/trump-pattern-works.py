@@ -30,7 +30,7 @@ FOLDER_TITLE = "とらんぷで\nかんがえよう"
 CATEGORY = "かたち"
 TEMPLATES = ROOT / "Resources/Work/Common/TrumpPattern"
 TEMPLATE_PATH = "Work/Common/TrumpPattern"
-CARD_TABLE = "Master/work_trump_sprite"
+CARD_TABLE = "Master/work_trump_deck"
 PANEL = "UI/Common/rounded_panel"
 INK = [0.22, 0.18, 0.27, 1]
 

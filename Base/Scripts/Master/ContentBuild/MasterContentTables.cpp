@@ -79,6 +79,7 @@ std::map<std::string, Value> Make() {
         {"work_pattern", &F<WorkPatternMaster>::Run},
         {"work_task_pattern", &F<WorkTaskPatternMaster>::Run},
         {"work_task_choice_count_pattern", &F<WorkTaskChoiceCountPatternMaster>::Run},
+        {"work_trump_deck", &F<WorkTrumpSpriteMaster>::Run},
         {"work_trump_sprite", &F<WorkTrumpSpriteMaster>::Run},
         {"theme_work", &F<ThemeWorkMaster>::Run},
         {"theme_work_folder", &F<ThemeWorkFolderMaster>::Run},

@@ -42,3 +42,18 @@ std::vector<CommonSpriteColorType> GetColorType(std::span<const TrumpType> self)
 }
 
 }  // namespace MyProject::TrumpTypeExtensionMethods
+
+namespace MyProject::TrumpTypeUtils {
+
+std::vector<const TrumpType*> Constants(std::span<const TrumpType> suits) {
+    std::vector<const TrumpType*> out;
+    out.reserve(suits.size());
+    for (TrumpType suit : suits) {
+        const int value = static_cast<int>(suit);
+        if (value < 1 || value > static_cast<int>(All.size())) throw Platform::ArgumentOutOfRangeException("suits: " + std::to_string(value) + " is no suit");
+        out.push_back(&All[static_cast<size_t>(value - 1)]);
+    }
+    return out;
+}
+
+}  // namespace MyProject::TrumpTypeUtils

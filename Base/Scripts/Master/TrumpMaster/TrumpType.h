@@ -12,6 +12,10 @@ enum class TrumpType : int { NONE = 0, CLUB = 1, DIAMOND = 2, HEART = 3, SPADE =
 
 namespace TrumpTypeUtils {
 inline constexpr std::array<TrumpType, 4> All{TrumpType::CLUB, TrumpType::DIAMOND, TrumpType::HEART, TrumpType::SPADE};
+// The constant of All for each suit, in order: the run's row picker remembers what it handed out by
+// identity, so suits given as these are one memory for every work that draws suits through it.
+// ArgumentOutOfRangeException for NONE or a value that is no suit.
+std::vector<const TrumpType*> Constants(std::span<const TrumpType> suits);
 }
 
 // ArgumentOutOfRangeException naming the value for NONE and anything outside CLUB..SPADE.

@@ -65,17 +65,38 @@ TEST(UsedShapeSpriteMasters, TwoCirclesOfOneCallDifferAndEachHasItsType) {
     EXPECT_THROW(SelectShape::UsedShapeSpriteMasters::Get(tooMany), Platform::InvalidOperationException);
 }
 
-TEST(UsedShapeSpriteMasters, DrawsOnlyPlainShapesWhereNamedThingsShareTheShape) {
+TEST(UsedShapeSpriteMasters, AThingOfTheShapeComesFirstAndThePlainShapeOnlyWhereNoThingIsLeft) {
     Platform::Engine engine;
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
-    int plain = 0, named = 0;
-    for (const ShapeSpriteMaster& row : ShapeSpriteMasterTable::All())
-        if (row.GetShapeType() == ShapeType::TRIANGLE) ++(row.HasName() ? named : plain);
-    ASSERT_GT(named, 0) << "no named triangle to keep out";
-    const std::vector<ShapeType> all(static_cast<size_t>(plain), ShapeType::TRIANGLE);
-    for (const ShapeSpriteMaster* row : SelectShape::UsedShapeSpriteMasters::Get(all)) EXPECT_FALSE(row->HasName()) << row->SpritePath();
-    const std::vector<ShapeType> oneMore(static_cast<size_t>(plain + 1), ShapeType::TRIANGLE);
+    const auto count = [](ShapeType type, bool named) {
+        int n = 0;
+        for (const ShapeSpriteMaster& row : ShapeSpriteMasterTable::All()) n += row.GetShapeType() == type && row.HasName() == named;
+        return n;
+    };
+    const int things = count(ShapeType::TRIANGLE, true), plain = count(ShapeType::TRIANGLE, false);
+    ASSERT_GT(things, 1) << "no triangular things to draw";
+    ASSERT_GT(plain, 0);
+    // Task after task, the run's memory shows every thing once before any again, and never a plain one.
+    std::set<const ShapeSpriteMaster*> seen;
+    for (int k = 0; k < things; ++k) {
+        const ShapeSpriteMaster* row = SelectShape::UsedShapeSpriteMasters::Get(ShapeType::TRIANGLE);
+        EXPECT_TRUE(row->HasName()) << row->SpritePath();
+        seen.insert(row);
+    }
+    EXPECT_EQ(static_cast<int>(seen.size()), things);
+    // One call asking more triangles than there are things tops up with plain ones, each once.
+    const std::vector<ShapeType> more(static_cast<size_t>(things + plain), ShapeType::TRIANGLE);
+    const auto rows = SelectShape::UsedShapeSpriteMasters::Get(more);
+    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]->HasName(), static_cast<int>(i) < things) << "picture " << i;
+    EXPECT_EQ(std::set<const ShapeSpriteMaster*>(rows.begin(), rows.end()).size(), rows.size());
+    const std::vector<ShapeType> oneMore(static_cast<size_t>(things + plain + 1), ShapeType::TRIANGLE);
     EXPECT_THROW(SelectShape::UsedShapeSpriteMasters::Get(oneMore), Platform::InvalidOperationException);
+    // A shape the table has no thing of still gets its plain shape.
+    for (const ShapeType type : {ShapeType::CIRCLE, ShapeType::SQUARE, ShapeType::STAR, ShapeType::HEART}) {
+        const ShapeSpriteMaster* row = SelectShape::UsedShapeSpriteMasters::Get(type);
+        EXPECT_EQ(row->GetShapeType(), type);
+        EXPECT_EQ(row->HasName(), count(type, true) > 0) << static_cast<int>(type);
+    }
 }
 
 TEST(ColourTables, StrongColoursAndPaleColumnsAreDrawnWithoutRepeats) {

@@ -1,5 +1,7 @@
 #include "Tests/Work/Pattern/3.Chie/Shape/SelectShapeFinders.h"
+#include <algorithm>
 #include <functional>
+#include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Physics/BoxCollider2D.h"
 #include "Platform/Render/Sprite.h"
@@ -17,6 +19,14 @@ std::string ShapeShown(Platform::Node* node) {
     if (!renderer || !renderer->sprite()) return {};
     std::string name = renderer->sprite()->Name();
     if (const size_t slash = name.rfind('/'); slash != std::string::npos) name = name.substr(slash + 1);
+    if (const size_t dot = name.rfind('.'); dot != std::string::npos) name = name.substr(0, dot);
+    // A thing's picture is named for the thing: its shape is its row's, spelt as the plain pictures are.
+    const auto& rows = ShapeSpriteMasterTable::All();
+    const auto thing = std::find_if(rows.begin(), rows.end(), [&](const ShapeSpriteMaster& r) { return r.HasName() && r.SpriteFileName() == name; });
+    if (thing != rows.end()) {
+        const auto plain = std::find_if(rows.begin(), rows.end(), [&](const ShapeSpriteMaster& r) { return r.IsPlainShape(thing->GetShapeType()); });
+        if (plain != rows.end()) name = plain->SpriteFileName();
+    }
     return name.substr(0, name.find('_'));
 }
 

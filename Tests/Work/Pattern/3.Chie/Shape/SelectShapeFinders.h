@@ -9,7 +9,7 @@ class Node;
 }
 
 // How the work player answers the shape-selection works, from what stands on screen: a picture is told
-// by its shape, the start of its picture's name ("circle_red" is a circle).
+// by its shape: the start of a plain picture's name ("circle_red" is a circle), a thing's by its row.
 namespace MyProject::SelectShapeFinders {
 
 // The shape of the picture a renderer node shows ("circle"); "" without one.

@@ -28,6 +28,11 @@ using Draw = SelectShapeTapController::Draw;
 constexpr ShapeType C = ShapeType::CIRCLE, T = ShapeType::TRIANGLE, S = ShapeType::SQUARE, R = ShapeType::STAR, H = ShapeType::HEART;
 const std::vector<ShapeType> kAll{C, T, S, R, H};
 
+bool HasThing(ShapeType shape) {
+    const auto& rows = ShapeSpriteMasterTable::All();
+    return std::any_of(rows.begin(), rows.end(), [&](const ShapeSpriteMaster& r) { return r.HasName() && r.GetShapeType() == shape; });
+}
+
 // The message of the check's failure; empty when the row passes.
 std::string Refusal(const std::string& rule, const WorkSelectShape1Master& row, int maxChoices) {
     try {
@@ -110,7 +115,8 @@ TEST_F(SelectShapeTapDraw, TheButtonsShowTheAskedShapeOnceAmongDifferentDistract
             EXPECT_EQ(std::count(d.choices.begin(), d.choices.end(), d.asked), 1);
             EXPECT_EQ(std::set<ShapeType>(d.choices.begin(), d.choices.end()).size(), d.choices.size()) << "no shape twice";
             ASSERT_EQ(d.pictures.size(), 1u);
-            EXPECT_TRUE(d.pictures[0]->IsPlainShape(d.asked)) << "the thing has the asked shape";
+            EXPECT_EQ(d.pictures[0]->GetShapeType(), d.asked) << "the thing has the asked shape";
+            EXPECT_EQ(d.pictures[0]->HasName(), HasThing(d.asked)) << "a picture of a thing wherever the table holds one of the shape";
         }
     }
 }
@@ -126,7 +132,7 @@ TEST_F(SelectShapeTapDraw, TheGridHoldsTheRightCountOfTheAskedShapeAndDifferentP
         }
         ASSERT_EQ(d.pictures.size(), d.choices.size());
         for (size_t i = 0; i < d.pictures.size(); ++i) {
-            EXPECT_TRUE(d.pictures[i]->IsPlainShape(d.choices[i])) << "picture " << i;
+            EXPECT_EQ(d.pictures[i]->GetShapeType(), d.choices[i]) << "picture " << i;
         }
         EXPECT_EQ(std::set<const ShapeSpriteMaster*>(d.pictures.begin(), d.pictures.end()).size(), d.pictures.size()) << "every picture differs";
     }

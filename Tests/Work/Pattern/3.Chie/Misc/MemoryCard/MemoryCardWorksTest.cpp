@@ -13,15 +13,20 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Support/TempFolder.h"
 #include "Tests/Support/WorkPlayer/ShownPicture.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/MemoryCard/MemoryCardFinders.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/MemoryCard/Scripts/MemoryCardAll1/MemoryCardAll1Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/MemoryCard/Scripts/MemoryCardCore1/MemoryCardCore1Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/MemoryTrump/Master/Generated/Scripts/Runtime/WorkMemoryTrump1Master.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/TrumpPattern/Scripts/Common/TrumpPatternCards.h"
 
 namespace MyProject {
 namespace {
@@ -174,11 +179,11 @@ TEST(MemoryCardScreen, ATaskWhosePatternsCannotServeItIsRefusedNamingTaskAndPatt
          Json::array({{{"a", 3}, {"b", {1, 2}}, {"c", {1}}, {"d", 3}, {"e", 3}, {"f", 0.0}}}),
          Json::array({{{"a", 1}, {"b", first(2)}}, {{"a", 2}, {"b", first(5)}}}), "task 3 pattern 1: 2 pictures, needs 3"},
         {"one suit: fewer numbers than cards", "memory_trump_1", Json::array({{{"a", 1}, {"b", {2, 3}}, {"c", {1}}, {"d", 3}, {"e", 2}, {"f", 0.0}}}),
-         noPatterns, "task 1: 2 numbers for 3 cards", "Master/work_trump_sprite"},
+         noPatterns, "task 1: 2 numbers for 3 cards", "Master/work_trump_deck"},
         {"one number: fewer suits than cards", "memory_trump_2", Json::array({{{"a", 1}, {"b", {5}}, {"c", {1, 3}}, {"d", 3}, {"e", 2}, {"f", 0.0}}}),
-         noPatterns, "task 1: 2 suits for 3 cards", "Master/work_trump_sprite"},
+         noPatterns, "task 1: 2 suits for 3 cards", "Master/work_trump_deck"},
         {"a number without a card", "memory_trump_1", Json::array({{{"a", 1}, {"b", {1, 2, 99}}, {"c", {1}}, {"d", 2}, {"e", 2}, {"f", 0.0}}}),
-         noPatterns, "task 1: no card 99", "Master/work_trump_sprite"},
+         noPatterns, "task 1: no card 99", "Master/work_trump_deck"},
     };
     for (const Case& c : cases) {
         const WorkRow& row = fixture.Row(c.work, c.tasks, c.patterns, c.pictures);
@@ -261,7 +266,7 @@ TEST(MemoryCardScreen, PlayingCardDrawsOfferNeighboursOffTheTableOrTheSameColour
     };
     for (const Case& c : cases) {
         const Json task = {{"a", 1}, {"b", c.numbers}, {"c", c.suits}, {"d", c.cards}, {"e", c.choices}, {"f", 0.0}};
-        const WorkRow& row = fixture.Row(c.work, Json::array({task}), Json::array(), "Master/work_trump_sprite");
+        const WorkRow& row = fixture.Row(c.work, Json::array({task}), Json::array(), "Master/work_trump_deck");
         const WorkMixPatternSetupData data = Data(board, fixture, row, 1);
         const MemoryCard::Picker& picker = MemoryCard::PickerOf(data);
         EXPECT_NO_THROW(picker.check(data)) << c.label;
@@ -289,6 +294,67 @@ TEST(MemoryCardScreen, PlayingCardDrawsOfferNeighboursOffTheTableOrTheSameColour
             EXPECT_LE(topUps, 1) << c.label << ": only the one top-up card may be no free neighbour";
             if (row.Is("picker", "trump_2")) EXPECT_EQ(drawn.choices.size(), 2u) << c.label << ": the hidden card and its twin";
             else EXPECT_LE(static_cast<int>(drawn.choices.size()), c.choices) << c.label;
+        }
+    }
+}
+
+// The suits come from the run's picker of rows, which the card pattern works draw their suits from too
+// and which a new work scene does not renew: in a fresh run the first four suits drawn are the four
+// suits, and the suit drawn last does not come again at once when they start over.
+TEST(MemoryCardScreen, PlayingCardSuitsDoNotRepeatUntilEverySuitHasComeAcrossWorksAndScenes) {
+    const auto cardOf = [](const MemoryCard::Card& card) { return static_cast<const WorkTrumpSpriteMaster*>(card.picture); };
+    for (int run = 0; run < 6; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        AdditionCoreTest::Board board;
+        Fixture fixture;
+        const Json oneSuit = {{"a", 1}, {"b", {1, 2, 3, 4, 5}}, {"c", {1, 2, 3, 4}}, {"d", 3}, {"e", 2}, {"f", 0.0}};
+        const Json oneNumber = {{"a", 1}, {"b", {7}}, {"c", {1, 2, 3, 4}}, {"d", 2}, {"e", 2}, {"f", 0.0}};
+        const WorkRow& suitRow = fixture.Row("memory_trump_1", Json::array({oneSuit}), Json::array(), "Master/work_trump_deck");
+        const WorkMixPatternSetupData suitData = Data(board, fixture, suitRow, 1);
+        const WorkRow& numberRow = fixture.Row("memory_trump_2", Json::array({oneNumber}), Json::array(), "Master/work_trump_deck");
+        const WorkMixPatternSetupData numberData = Data(board, fixture, numberRow, 1);
+        std::vector<TrumpType> suits;
+        const auto newScene = [] { Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{}); };
+        const auto oneSuitDraw = [&] {
+            newScene();
+            const MemoryCard::CardDraw d = MemoryCard::PickerOf(suitData).draw(suitData);
+            for (const MemoryCard::Card& card : d.cards) EXPECT_EQ(cardOf(card)->GetTrumpType(), cardOf(d.cards[0])->GetTrumpType()) << "one suit";
+            suits.push_back(cardOf(d.cards[0])->GetTrumpType());
+        };
+        oneSuitDraw();
+        newScene();
+        suits.push_back(TrumpPattern::DrawSuit());
+        newScene();
+        const MemoryCard::CardDraw pair = MemoryCard::PickerOf(numberData).draw(numberData);
+        for (const MemoryCard::Card& card : pair.cards) suits.push_back(cardOf(card)->GetTrumpType());
+        oneSuitDraw();
+        ASSERT_EQ(suits.size(), 5u);
+        EXPECT_EQ(std::set<TrumpType>(suits.begin(), suits.begin() + 4).size(), 4u) << "every suit once before any twice";
+        EXPECT_NE(suits[4], suits[3]) << "the suit drawn last is not drawn again as they start over";
+    }
+}
+
+// The shipped playing-card memory works show and offer only cards a deck holds: no 0 of a suit beside
+// its 1, on the table, among the look-alikes or as the top-up card.
+TEST(MemoryCardScreen, TheShippedPlayingCardWorksOfferNoCardADeckLacks) {
+    AdditionCoreTest::Board board;
+    for (const char* work : {"memory_trump_1", "memory_trump_2"}) {
+        SCOPED_TRACE(work);
+        const TestSupport::ShippedWorkRow shipped(work);
+        WorkRowTables tables(shipped.Row());
+        for (const WorkMemoryTrump1Master& task : tables.Get<WorkMemoryTrump1Master>("tasks").All()) {
+            WorkMixPatternSetupData data(&board.host, WorkId(work), MissionNumber(1), task.TaskId(), 1, false, true);
+            data.SetRow(&shipped.Row(), &tables);
+            for (int draw = 0; draw < 4; ++draw) {
+                Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
+                const MemoryCard::CardDraw d = MemoryCard::PickerOf(data).draw(data);
+                std::vector<MemoryCard::Card> shown = d.cards;
+                shown.insert(shown.end(), d.choices.begin(), d.choices.end());
+                for (const MemoryCard::Card& card : shown) {
+                    const int number = static_cast<const WorkTrumpSpriteMaster*>(card.picture)->Number();
+                    EXPECT_TRUE(number >= 1 && number <= 13) << "task " << task.TaskId() << " shows the card " << number;
+                }
+            }
         }
     }
 }

@@ -99,6 +99,8 @@ void ExpectShippedTasksPlayable(const std::string& workId, Most most) {
     for (const WorkTrumpPattern1Master& row : rows) ids.insert(row.TaskId());
     for (int id = 1; id <= 50; ++id) EXPECT_TRUE(ids.count(id)) << "no row for task " << id;
     const auto cards = WorkTrumpSpriteMasterExtensionMethods::AsCards(tables.Get<WorkTrumpSpriteMaster>("cards").All());
+    // The works draw look-alikes one number away: a 0 of a suit in the table would stand beside its 1.
+    for (const WorkTrumpSpriteMaster* card : cards) EXPECT_TRUE(card->Number() >= 1 && card->Number() <= 13) << "no deck holds the card " << card->SpriteFileName();
     EXPECT_NO_THROW(Controller::Check(shipped.Row().TablePath("tasks"), shipped.Row().String("rule"), rows, cards, most(*screen)));
     for (TrumpType suit : TrumpTypeUtils::All) {
         const std::string suitVoice = TrumpTypeExtensionMethods::GetVoiceFileName(suit);

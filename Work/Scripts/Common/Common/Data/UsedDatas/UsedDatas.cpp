@@ -39,10 +39,18 @@ std::vector<Platform::Color> Take(const std::vector<Platform::Color>& pool, int 
 namespace SelectShape {
 std::vector<const ShapeSpriteMaster*> UsedShapeSpriteMasters::Get(std::span<const ShapeType> shapeTypes) {
     std::vector<const ShapeSpriteMaster*> result;
+    const auto free = [&](const ShapeSpriteMaster& row, ShapeType type, bool named) {
+        return row.GetShapeType() == type && row.HasName() == named && std::find(result.begin(), result.end(), &row) == result.end();
+    };
     for (ShapeType type : shapeTypes) {
+        // A picture of a thing of that shape; the plain shape only where the table holds no thing of it
+        // that this call has not shown already.
         std::vector<const ShapeSpriteMaster*> candidates;
-        for (const ShapeSpriteMaster& row : ShapeSpriteMasterTable::All())
-            if (row.IsPlainShape(type) && std::find(result.begin(), result.end(), &row) == result.end()) candidates.push_back(&row);
+        for (const bool named : {true, false}) {
+            for (const ShapeSpriteMaster& row : ShapeSpriteMasterTable::All())
+                if (free(row, type, named)) candidates.push_back(&row);
+            if (!candidates.empty()) break;
+        }
         result.push_back(Run().shapes.Get(candidates));
     }
     return result;

@@ -16,8 +16,9 @@ namespace SelectShape {
 class UsedShapeSpriteMasters final {
 public:
     UsedShapeSpriteMasters() = delete;
-    // One picture per type, in order, none twice in a call; InvalidOperationException when a type has
-    // no picture left for the call.
+    // One picture per type, in order, none twice in a call: a thing of that shape, or its plain shape
+    // where the table holds no thing of it the call has not taken; InvalidOperationException when a
+    // type has no picture left for the call.
     static std::vector<const ShapeSpriteMaster*> Get(std::span<const ShapeType> shapeTypes);
     static const ShapeSpriteMaster* Get(ShapeType shapeType);
 };

@@ -5,6 +5,7 @@
 #include <set>
 #include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
+#include "Base/Scripts/Master/TrumpMaster/TrumpType.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
@@ -12,6 +13,7 @@
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/MemoryCard/Scripts/MemoryCardCore1/MemoryCardDraw.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/MemoryTrump/Master/Generated/Scripts/Runtime/WorkMemoryTrump1Master.h"
@@ -62,7 +64,8 @@ CardDraw DrawOneSuit(const WorkMixPatternSetupData& setupData) {
         [&] {
             const std::vector<int> numbers = UsedValuesStatic::GetMultiple(row.Numbers(), row.CardCount());
             const int hideIndex = Sorvel::RandomUtils::Range(row.CardCount());
-            const TrumpType suit = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.TrumpTypes());
+            // The run's row picker, shared with the other works that draw suits and never reset.
+            const TrumpType suit = *UsedPatternMasters::Get(TrumpTypeUtils::Constants(row.TrumpTypes()));
             const Cards suitCards = Trumps::FindAllByTrumpType(all, suit);
             Cards cards;
             for (int number : numbers) cards.push_back(Trumps::FindByTrumpTypeAndNumber(suitCards, suit, number));
@@ -90,7 +93,8 @@ CardDraw DrawOneNumber(const WorkMixPatternSetupData& setupData) {
         [&] {
             const int number = UsedValuesStatic::Get(row.Numbers());
             const int hideIndex = Sorvel::RandomUtils::Range(row.CardCount());
-            const std::vector<TrumpType> suits = Sorvel::EnumerableExtensionMethods::RandomElements(row.TrumpTypes(), row.CardCount());
+            std::vector<TrumpType> suits;
+            for (const TrumpType* suit : UsedPatternMasters::Get(TrumpTypeUtils::Constants(row.TrumpTypes()), row.CardCount())) suits.push_back(*suit);
             const Cards numberCards = Trumps::FindAllByNumber(all, number);
             Cards cards;
             for (TrumpType suit : suits) cards.push_back(Trumps::FindByTrumpTypeAndNumber(numberCards, suit, number));

@@ -75,11 +75,7 @@ void RequireEverySuitFills(const std::string& where, const Cards& cards, std::sp
     }
 }
 
-TrumpType DrawSuit() {
-    std::vector<const TrumpType*> suits;
-    for (const TrumpType& suit : TrumpTypeUtils::All) suits.push_back(&suit);
-    return *UsedPatternMasters::Get(suits);
-}
+TrumpType DrawSuit() { return *UsedPatternMasters::Get(TrumpTypeUtils::Constants(TrumpTypeUtils::All)); }
 
 const WorkTrumpSpriteMaster& DrawTaskCard(const WorkTrumpPattern1Master& row, const Cards& cards) {
     const int number = UsedValuesStatic::Get(row.Numbers());
