@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The character-writing test: its question rows, level and folder rows, and its templates.
 
-One level: each question shows a model character (hiragana, katakana or a digit) to copy by hand; no kanji rows yet.
+One level: each question shows a model character (hiragana, katakana, a first-grade kanji or a digit) to copy by hand.
 A row names the characters easily written for it instead, which the recogniser weighs against the model;
 every character of a row has recognition patterns and stroke data. The rows are checked when the level
 loads them (CharacterWrite::CheckRows)."""
@@ -26,6 +26,9 @@ QUESTION_ROWS = [
     ("ね", "れわ", HIRAGANA),
     ("シ", "ツ", KATAKANA),
     ("ぬ", "め", HIRAGANA),
+    ("木", "本", KANJI),
+    ("人", "入八", KANJI),
+    ("右", "石", KANJI),
     ("6", "0", NUMBER),
 ]
 CONTROLLER = "CharacterWriteController1"

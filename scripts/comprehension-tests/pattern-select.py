@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The pattern choice test: are the pictures of one pattern? Writes its level table (the patterns each
-level draws two of), its levels and folder in the test catalogue, its title voices and its question and
+"""The pattern choice test: are the pictures of one pattern? Writes its level table (the sub-pattern ids
+each level draws two of), its levels and folder in the test catalogue, its title voices and its question and
 result-cell templates (same_or_different.py)."""
 import json
 import sys
@@ -30,21 +30,27 @@ MIN_PICTURES = 3
 
 
 def patterns():
-    """Every pattern with enough patterned pictures, in table order (the plain pictures carry none)."""
-    counts = {}
+    """Every sub-pattern with enough pictures, in table order: the SubPatternId of the patterned pictures,
+    each the family of one pattern (the plain pictures carry none)."""
+    counts, kinds = {}, {}
     for row in load(PICTURES)["m_all"]:
-        if not row["d"]:
-            counts[row["c"]] = counts.get(row["c"], 0) + 1
-    return [p for p, n in counts.items() if n >= MIN_PICTURES]
+        if row["d"] or not row["f"]:
+            continue
+        counts[row["f"]] = counts.get(row["f"], 0) + 1
+        kinds.setdefault(row["f"], set()).add(row["c"])
+    mixed = [s for s, k in kinds.items() if len(k) > 1]
+    if mixed:
+        raise SystemExit(f"{PICTURES.name}: sub-pattern {mixed[0]} holds pictures of the patterns {sorted(kinds[mixed[0]])}")
+    return [s for s, n in counts.items() if n >= MIN_PICTURES]
 
 
 def main():
     found = patterns()
     if len(found) < 2:
-        raise SystemExit(f"{PICTURES.name}: fewer than two patterns with {MIN_PICTURES} pictures")
+        raise SystemExit(f"{PICTURES.name}: fewer than two sub-patterns with {MIN_PICTURES} pictures")
     levels = [{"a": same_or_different.level_id(FAMILY, n), "b": found} for n in same_or_different.LEVELS]
     save(FAMILY["levels"], {"source": "written for this project by scripts/comprehension-tests/pattern-select.py: the patterns each level of the "
-                                      "pattern choice test draws two of", "m_all": levels})
+                                      "pattern choice test draws two of (sub-pattern ids)", "m_all": levels})
     same_or_different.write_family(FAMILY)
 
 

@@ -7,6 +7,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+sys.path.insert(1, str(Path(__file__).resolve().parent.parent))
+import pattern_picture_names  # noqa: E402
 import same_or_different  # noqa: E402
 from same_or_different import MASTER, load  # noqa: E402
 
@@ -35,7 +37,7 @@ def patterns():
     for row in load(PICTURES)["m_all"]:
         if row["c"] == "ignore":
             continue
-        groups.setdefault((row["b"], row["f"]), []).append(row["a"])
+        groups.setdefault((row["b"], pattern_picture_names.colour_set(row["e"])), []).append(row["a"])
     return [{"a": n, "b": ids} for n, ids in enumerate((ids for ids in groups.values() if len(ids) >= 2), start=1)]
 
 

@@ -14,6 +14,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import chie_maze_rows  # noqa: E402
+import pattern_picture_names  # noqa: E402
 from chie_maze_rows import GRIDS, maze  # noqa: E402
 from work_rows import header_voice, MASTER, title, ROOT, load, replace_rows, save, task_ids, write_work_rows  # noqa: E402
 
@@ -23,10 +24,10 @@ _spec.loader.exec_module(picture_mazes)
 
 # The patterns every object is drawn in, in the order of their rows; "none" is the plain object.
 PATTERNS = ["stripe", "border", "dot", "star", "none"]
-# Further pictures of each object and pattern, in other colours (SubPatternId "2", "3", "4"), so the works
-# that ask for every picture of a pattern find several; the plain object is drawn once. Appended after the
-# first sixty rows, which keep their ids.
-SUB_PATTERNS = ["2", "3", "4"]
+# Further pictures of each object and pattern, in other colour sets (file names ending _2, _3, _4), so the
+# works that ask for every picture of a pattern find several; the plain object is drawn once. Appended
+# after the first sixty rows, which keep their ids.
+COLOUR_SETS = ["2", "3", "4"]
 # (picture file kind, group id, name, voice number): the shirt and the umbrella first, as they always were.
 # Group ids 10 and 13 to 17 stay empty: the maze never shows those groups beside the road.
 OBJECTS = [("shirt", 1, "しゃつ", 0), ("umbrella", 2, "かさ", 1), ("cup", 3, "コップ", 2), ("hat", 4, "ぼうし", 3), ("bag", 5, "かばん", 4),
@@ -48,17 +49,19 @@ def group_voice(number):
 def pattern_pictures():
     pictures = load(MASTER / "pattern_sprite.json")
     rows = []
+    # SubPatternId names the pattern family: every picture of a pattern, in any colour set, shares it; the
+    # plain objects carry none.
     for kind, group, _, _ in OBJECTS:
         assert group not in EMPTY_GROUPS
         for pattern in PATTERNS:
-            name = f"{kind}_{pattern}"
-            rows.append({"a": len(rows) + 1, "b": group, "c": pattern, "d": pattern == "none", "e": name, "f": "",
-                         "a1": f"Sprites/pattern_sprite/{name}.png"})
+            name = pattern_picture_names.file_name(kind, pattern)
+            rows.append({"a": len(rows) + 1, "b": group, "c": pattern, "d": pattern == "none", "e": name,
+                         "f": "" if pattern == "none" else pattern, "a1": f"Sprites/pattern_sprite/{name}.png"})
     for kind, group, _, _ in OBJECTS:
-        for sub in SUB_PATTERNS:
+        for colours in COLOUR_SETS:
             for pattern in PATTERNS[:-1]:
-                name = f"{kind}_{pattern}_{sub}"
-                rows.append({"a": len(rows) + 1, "b": group, "c": pattern, "d": False, "e": name, "f": sub,
+                name = pattern_picture_names.file_name(kind, pattern, colours)
+                rows.append({"a": len(rows) + 1, "b": group, "c": pattern, "d": False, "e": name, "f": pattern,
                              "a1": f"Sprites/pattern_sprite/{name}.png"})
     replace_rows(pictures, "a", rows, {r["a"] for r in rows})
     pictures["source"] = ("written for this project by scripts/maze-works/pattern-maze.py: objects in each pattern and plain, "

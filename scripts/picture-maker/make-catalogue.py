@@ -351,6 +351,7 @@ THUMBNAIL_LABELS.update({"sentence_adjective_10": "ち○さい", "sentence_adje
 # The choose-the-word and connect-the-words sentence works (scripts/sentence-works/choose.py).
 sys.path.insert(0, os.path.join(REPO, "scripts"))
 from work_rows import script_module  # noqa: E402
+import pattern_picture_names  # noqa: E402
 THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works/choose.py")).thumbnail_labels())
 # The sentence choice works of the counter, sound-word and time-word folders (scripts/sentence-works/pick.py).
 THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works/pick.py")).thumbnail_labels())
@@ -955,11 +956,11 @@ PATTERN_COLOURS = {"shirt": ("#42a5f5", "#ffffff"), "umbrella": ("#ef5350", "#ff
                    "cushion": ("#7cb342", "#ffffff"), "kite": ("#fdd835", "#e53935"), "ball": ("#ff7043", "#ffffff"), "scarf": ("#26c6da", "#ffffff")}
 
 
-def pattern_colours(kind, sub_pattern):
-    """The object's own colours, or for a further picture of a pattern ("2", "3" ...) the colours of
+def pattern_colours(kind, colour_set):
+    """The object's own colours, or for a further colour set of a pattern ("2", "3" ...) the colours of
     another object, a quarter of the list on for each: never its own, and each with an ink that shows."""
     kinds = list(PATTERN_COLOURS)
-    step = int(sub_pattern) - 1 if sub_pattern else 0
+    step = int(colour_set) - 1 if colour_set else 0
     return PATTERN_COLOURS[kinds[(kinds.index(kind) + 3 * step) % len(kinds)]]
 
 
@@ -996,7 +997,7 @@ def thinking_pictures():
         if kind not in PATTERN_COLOURS:
             print(f"make-catalogue: no picture for the pattern row '{row['e']}'", file=sys.stderr)
             continue
-        colour, ink = pattern_colours(kind, row["f"])
+        colour, ink = pattern_colours(kind, pattern_picture_names.colour_set(row["e"]))
         out.append({"path": row["a1"][:-len(".png")], "shape": kind, "pattern": row["c"], "color": colour, "patternColor": ink})
     for row in table_rows("wanted_sprite"):
         layers = WANTED_PICTURES.get(row["a"])

@@ -4,12 +4,14 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternStatus.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
@@ -124,12 +126,14 @@ TEST(CharacterWriteContent, EveryQuestionIsASoundRowJudgedAsWrittenAndSpoken) {
         SCOPED_TRACE(level.ComprehensionTestId());
         EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level.ResultCellTemplatePath()), nullptr);
         std::set<std::string> asked;
+        std::set<MojiType> kinds;
         for (int task = 1; task <= level.QuestionCount(); ++task) {
             const Row* row = IHasComprehensionTestIdAndTaskNumberExtensionMethods::FindByComprehensionTestIdAndTaskNumber(
                 std::span<const Row>(table->All()), level.ComprehensionTestId(), task);
             ASSERT_NE(row, nullptr) << "question " << task;
             SCOPED_TRACE(row->Character());
             EXPECT_TRUE(asked.insert(row->Character()).second) << "asked twice";
+            kinds.insert(row->MojiType());
             EXPECT_EQ(PaintWarningDialog::MojiTypeOf(row->Character(), row->MojiType() == MojiType::KANJI), row->MojiType());
             for (const std::string& c : row->Characters()) {
                 const R judged = HandwritingRecognitionResultTypeToComprehensionTestAnswerResultTypeExtensionMethods::ToComprehensionTestAnswerResultTypeStrict(
@@ -137,8 +141,14 @@ TEST(CharacterWriteContent, EveryQuestionIsASoundRowJudgedAsWrittenAndSpoken) {
                 EXPECT_EQ(judged, c == row->Character() ? R::CORRECT : R::INCORRECT) << "written: " << c;
             }
             EXPECT_TRUE(StrokeOrderSpriteLoader::FindSpritePath(row->Character()));
-            const auto voice = VoiceUtils::GetVoiceFileName(row->Character());
+            // A kanji is spoken by its row of the kanji voices, which the app hooks into the voice lookup.
+            const KanjiVoiceMaster* kanjiVoice = row->MojiType() == MojiType::KANJI ? KanjiVoiceMasterTable::FindByKanji(row->Character()) : nullptr;
+            if (row->MojiType() == MojiType::KANJI) {
+                ASSERT_NE(kanjiVoice, nullptr) << "no voice of its own";
+            }
+            const auto voice = kanjiVoice ? std::optional<std::string>(kanjiVoice->VoiceFileName()) : VoiceUtils::GetVoiceFileName(row->Character());
             ASSERT_TRUE(voice);
+            ASSERT_FALSE(voice->empty()) << "no voice of its own";
             const std::string character = TestSupport::HeardVoice(*voice);
             EXPECT_EQ(character.find("(no voice"), std::string::npos);
             std::string shown = CharacterWriteController1::Title(row->Character());
@@ -148,6 +158,8 @@ TEST(CharacterWriteContent, EveryQuestionIsASoundRowJudgedAsWrittenAndSpoken) {
                           TestSupport::HeardVoice(CharacterWriteController1::TITLE_VOICE_TAIL),
                       TestSupport::ShownAsHeard(shown));
         }
+        // The level asks kana of both scripts, kanji and digits.
+        EXPECT_EQ(kinds, (std::set<MojiType>{MojiType::HIRAGANA, MojiType::KATAKANA, MojiType::KANJI, MojiType::NUMBER}));
     }
 }
 
@@ -521,6 +533,35 @@ TEST(CharacterWriteResultDialog1, TheReplayAndTheTracingShowInTheirPanelsAndAFin
     level.player.Player().Step(5);
     shoot("character_write_1_traced.png");
     EXPECT_GT(CountInPanel(*window, trace->GetNode()).ink, 500) << "the traced stroke drawn in the panel";
+}
+
+// The level played up to its first kanji, right on every question before it: the model shows the kanji,
+// the recogniser's patterns of it and its look-alikes are loaded, and the screen is shot to be looked at.
+TEST(CharacterWriteLevel, TheLevelReachesAKanjiAndShowsItAsTheModel) {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
+    WorkPlayerSupport::AnswerFinder finder;
+    for (const PlayableLevel& level : PlayableLevels())
+        if (level.levelId == kLevel && level.finder) finder = level.finder();
+    WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
+    ASSERT_TRUE(player.Open(kLevel)) << player.Failure();
+    for (int k = 0; k < player.QuestionCount(); ++k) {
+        player.Player().Step(90);
+        auto* controller = player.QuestionRoot()->GetComponent<CharacterWriteController1>();
+        ASSERT_NE(controller->Row(), nullptr);
+        const Row& row = *controller->Row();
+        if (row.MojiType() != MojiType::KANJI) {
+            ASSERT_TRUE(player.PlayQuestion(finder, true)) << player.Failure();
+            continue;
+        }
+        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "character_write_1_kanji_question.png").string());
+        EXPECT_EQ(player.QuestionRoot()->Find("Model/Text")->GetComponent<Platform::TextMesh>()->text(), row.Character());
+        std::set<std::string> loaded;
+        for (const auto& pattern : controller->Patterns()) loaded.insert(pattern.Master().Character());
+        EXPECT_EQ(loaded, std::set<std::string>(row.Characters().begin(), row.Characters().end()));
+        return;
+    }
+    ADD_FAILURE() << "no kanji question";
 }
 
 // A forced result (no pixels, no samples) and the tracing's voiced-kana flag, on the shipped templates.

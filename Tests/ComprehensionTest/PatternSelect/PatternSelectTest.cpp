@@ -152,27 +152,33 @@ TEST(SameOrDifferentQuestions, ALayoutAreaThatHoldsNoneIsRefusedNamingTheLevelRo
     EXPECT_NE(SameOrDifferent::DrawLayout(3, ColumnRowData(3, 2), "levels", "x_5"), nullptr);
 }
 
-// The load check names the table, the row and the fault.
+// The load check names the table, the row and the fault. The pictures stand in families by SubPatternId;
+// the last ones number their colour sets there, one number shared by every pattern.
 TEST(PatternSelectRows, TheLoadCheckRefusesARowAQuestionCouldNotShow) {
     std::vector<PatternSpriteMaster> pictures;
-    for (int i = 0; i < 3; ++i) pictures.emplace_back(i + 1, 1, "stripe", false, "s", "");
-    for (int i = 0; i < 3; ++i) pictures.emplace_back(i + 10, 1, "dot", false, "d", "");
-    pictures.emplace_back(20, 1, "star", false, "x", "");
+    for (int i = 0; i < 3; ++i) pictures.emplace_back(i + 1, 1, "stripe", false, "s", "lines");
+    for (int i = 0; i < 3; ++i) pictures.emplace_back(i + 10, 1, "dot", false, "d", "spots");
+    pictures.emplace_back(20, 1, "star", false, "x", "stars");
     for (int i = 0; i < 3; ++i) pictures.emplace_back(i + 30, 1, "none", true, "n", "");
+    for (const char* pattern : {"stripe", "dot", "star"})
+        for (const char* colours : {"2", "3"}) pictures.emplace_back(static_cast<int>(pictures.size()) + 40, 1, pattern, false, std::string(pattern) + "_" + colours, colours);
     struct Case {
-        std::vector<std::string> patterns;
+        std::vector<std::string> ids;
         std::string fault;  // empty: accepted
     };
     const Case cases[] = {
-        {{"stripe", "dot"}, ""},
-        {{"stripe"}, "fewer than two different patterns"},
-        {{"stripe", "stripe"}, "fewer than two different patterns"},
-        {{"stripe", "star"}, "pattern \"star\" has fewer than three pictures"},
+        {{"lines", "spots"}, ""},
+        {{"lines"}, "fewer than two different sub-patterns"},
+        {{"lines", "lines"}, "fewer than two different sub-patterns"},
+        {{"lines", "stars"}, "sub-pattern \"stars\" has fewer than three pictures"},
+        // A pattern's own id is no sub-pattern id.
+        {{"lines", "dot"}, "sub-pattern \"dot\" has fewer than three pictures"},
         // Plain pictures carry no pattern.
-        {{"stripe", "none"}, "pattern \"none\" has fewer than three pictures"},
+        {{"lines", ""}, "sub-pattern \"\" holds the plain picture n"},
+        {{"2", "3"}, "sub-pattern \"2\" holds the patterns stripe and dot"},
     };
     for (const Case& c : cases) {
-        const std::vector<ComprehensionTestPatternSelect1Master> levels{{"pattern_select_1", c.patterns}};
+        const std::vector<ComprehensionTestPatternSelect1Master> levels{{"pattern_select_1", c.ids}};
         if (c.fault.empty()) {
             EXPECT_NO_THROW(Validate(levels, "levels", pictures));
             continue;
@@ -186,6 +192,36 @@ TEST(PatternSelectRows, TheLoadCheckRefusesARowAQuestionCouldNotShow) {
     }
 }
 
+std::string FamilyOf(Picture picture) { return dynamic_cast<const PatternSpriteMaster&>(*picture).SubPatternId(); }
+
+// A question's pictures come by SubPatternId: on pictures whose colour sets (the numbers of their file
+// names) run across both patterns, the pictures of one kind are one family, and "same" means one family.
+TEST(PatternSelectRows, AQuestionDrawsEachKindFromItsSubPatternAlone) {
+    Board board;
+    std::vector<PatternSpriteMaster> pictures;
+    for (const auto& [pattern, family] : {std::pair{"stripe", "lines"}, std::pair{"dot", "spots"}})
+        for (const char* colours : {"", "_2", "_3", "_4"})
+            pictures.emplace_back(static_cast<int>(pictures.size()) + 1, 1, pattern, false, std::string(pattern) + colours, family);
+    const Pair pair = PairOf(pictures, {"spots", "lines"});
+    for (const auto& [kind, family] : {std::pair{0, "spots"}, std::pair{1, "lines"}}) {
+        const std::vector<Picture> drawn = pair.pictures(kind, 4);
+        ASSERT_EQ(drawn.size(), 4u);
+        EXPECT_TRUE(Distinct(drawn)) << family;
+        for (Picture p : drawn) EXPECT_EQ(FamilyOf(p), family);
+    }
+    std::set<int> answers;
+    for (int draw = 0; draw < 60; ++draw) {
+        const SetupData1 one = SameOrDifferent::Build1(pair);
+        ASSERT_EQ(one.m_choiceSpriteMasters.size(), 2u);
+        EXPECT_EQ(FamilyOf(one.m_choiceSpriteMasters[0]) == FamilyOf(one.m_choiceSpriteMasters[1]), one.m_correctIndex == 0);
+        answers.insert(one.m_correctIndex);
+        const SetupData1 two = SameOrDifferent::Build2(pair);
+        EXPECT_EQ(FamilyOf(two.m_sampleSpriteMaster), FamilyOf(two.m_correctSpriteMaster));
+        EXPECT_NE(FamilyOf(two.m_sampleSpriteMaster), FamilyOf(two.m_choiceSpriteMasters[static_cast<size_t>(1 - two.m_correctIndex)]));
+    }
+    EXPECT_EQ(answers.size(), 2u);
+}
+
 // The shipped rows: every level has its catalogue row, templates, a level row that passes the load check,
 // its pinned title voice (spoken) and the folder a voice and a thumbnail.
 TEST(PatternSelectRows, TheShippedRowsPassTheLoadCheckAndEveryVoiceALevelPlaysIsSpoken) {
@@ -194,6 +230,23 @@ TEST(PatternSelectRows, TheShippedRowsPassTheLoadCheckAndEveryVoiceALevelPlaysIs
     const auto levels = ComprehensionTestPatternSelect1Master::LoadTableObject(kLevels);
     ASSERT_NE(levels, nullptr);
     ASSERT_NO_THROW(Validate(levels->All(), kLevels, PatternSpriteMasterTable::All()));
+    // One SubPatternId per pattern, in every colour set, and none on the plain pictures.
+    std::map<std::string, std::set<std::string>> familiesOf;
+    for (const PatternSpriteMaster& picture : PatternSpriteMasterTable::All()) {
+        if (picture.IsPlain()) {
+            EXPECT_EQ(picture.SubPatternId(), "") << picture.SpriteFileName();
+            continue;
+        }
+        familiesOf[picture.PatternId()].insert(picture.SubPatternId());
+    }
+    std::set<std::string> families;
+    for (const auto& [pattern, ids] : familiesOf) {
+        ASSERT_EQ(ids.size(), 1u) << pattern;
+        EXPECT_FALSE(ids.begin()->empty()) << pattern;
+        EXPECT_TRUE(families.insert(*ids.begin()).second) << pattern << " shares its sub-pattern";
+    }
+    for (const auto& row : levels->All())
+        for (const std::string& id : row.PatternIdsString()) EXPECT_TRUE(families.count(id)) << row.ComprehensionTestId() << " names " << id;
     const std::map<int, int> pinned{{1, 78}, {2, 77}, {3, 79}, {4, 80}, {5, 88}};
     for (const auto& [number, voiceNumber] : pinned) {
         const std::string id = "pattern_select_" + std::to_string(number);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
+#include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMastersExtras.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasComprehensionTestId.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
@@ -34,21 +35,40 @@ PLATFORM_REGISTER_COMPONENT(ResultCell3, PatternSelectResultCell3);
 PLATFORM_REGISTER_COMPONENT(ResultCell4, PatternSelectResultCell4);
 PLATFORM_REGISTER_COMPONENT(ResultCell5, PatternSelectResultCell5);
 
-std::vector<const PatternSpriteMaster*> PicturesOf(std::span<const PatternSpriteMaster> pictures, const std::string& pattern) {
-    std::vector<const PatternSpriteMaster*> out;
-    for (const PatternSpriteMaster& picture : pictures)
-        if (picture.PatternId() == pattern && !picture.IsPlain()) out.push_back(&picture);
-    return out;
+std::vector<const PatternSpriteMaster*> PicturesOf(std::span<const PatternSpriteMaster> pictures, const std::string& subPatternId) {
+    std::vector<const PatternSpriteMaster*> rows;
+    rows.reserve(pictures.size());
+    for (const PatternSpriteMaster& picture : pictures) rows.push_back(&picture);
+    return PatternSpriteMasterExtensionMethods::FindAllBySubPatternId(rows, subPatternId);
 }
 
 void Validate(std::span<const ComprehensionTestPatternSelect1Master> levels, const std::string& levelTable, std::span<const PatternSpriteMaster> pictures) {
     for (const ComprehensionTestPatternSelect1Master& level : levels) {
-        const std::set<std::string> patterns(level.PatternIdsString().begin(), level.PatternIdsString().end());
-        if (patterns.size() < 2) ChoiceQuestionFlow::RefuseRow(levelTable, level.ComprehensionTestId(), "fewer than two different patterns");
-        for (const std::string& pattern : patterns)
-            if (PicturesOf(pictures, pattern).size() < 3)
-                ChoiceQuestionFlow::RefuseRow(levelTable, level.ComprehensionTestId(), "pattern \"" + pattern + "\" has fewer than three pictures");
+        const std::set<std::string> ids(level.PatternIdsString().begin(), level.PatternIdsString().end());
+        auto refuse = [&](const std::string& fault) { ChoiceQuestionFlow::RefuseRow(levelTable, level.ComprehensionTestId(), fault); };
+        if (ids.size() < 2) refuse("fewer than two different sub-patterns");
+        for (const std::string& id : ids) {
+            const auto of = PicturesOf(pictures, id);
+            if (of.size() < 3) refuse("sub-pattern \"" + id + "\" has fewer than three pictures");
+            // A sub-pattern is one pattern: a picture of another pattern, or a plain one, would be "the same" by it.
+            for (const PatternSpriteMaster* picture : of) {
+                if (picture->IsPlain()) refuse("sub-pattern \"" + id + "\" holds the plain picture " + picture->SpriteFileName());
+                if (picture->PatternId() != of.front()->PatternId())
+                    refuse("sub-pattern \"" + id + "\" holds the patterns " + of.front()->PatternId() + " and " + picture->PatternId());
+            }
+        }
     }
+}
+
+SameOrDifferent::Pair PairOf(std::span<const PatternSpriteMaster> pictures, std::vector<std::string> ids) {
+    SameOrDifferent::Pair pair;
+    pair.pictures = [pictures, ids = std::move(ids)](int kind, int count) {
+        const auto of = PicturesOf(pictures, ids.at(static_cast<size_t>(kind)));
+        std::vector<SameOrDifferent::Picture> out;
+        for (const PatternSpriteMaster* picture : UsedPatternMasters::Get(of, count)) out.push_back(picture);
+        return out;
+    };
+    return pair;
 }
 
 namespace {
@@ -67,15 +87,7 @@ SameOrDifferent::Pair Draw(const ComprehensionTestWorkPatternSetupData& setupDat
     const auto levels = LevelsOf(table);
     const ComprehensionTestPatternSelect1Master* row = IHasComprehensionTestIdExtensionMethods::FindByComprehensionTestId<ComprehensionTestPatternSelect1Master>(levels->All(), setupData.ComprehensionTestId());
     if (!row) throw Platform::InvalidOperationException(table + ": no row for " + setupData.ComprehensionTestId());
-    const std::vector<std::string> patterns = UsedCharacters::UnusedElementsAtRandom(row->PatternIdsString(), 2);
-    SameOrDifferent::Pair pair;
-    pair.pictures = [patterns](int kind, int count) {
-        const auto of = PicturesOf(PatternSpriteMasterTable::All(), patterns.at(static_cast<size_t>(kind)));
-        std::vector<SameOrDifferent::Picture> out;
-        for (const PatternSpriteMaster* picture : UsedPatternMasters::Get(of, count)) out.push_back(picture);
-        return out;
-    };
-    return pair;
+    return PairOf(PatternSpriteMasterTable::All(), UsedCharacters::UnusedElementsAtRandom(row->PatternIdsString(), 2));
 }
 
 [[maybe_unused]] const bool registered = [] {
