@@ -22,7 +22,7 @@ TEMPLATES = work_rows.ROOT / "Resources/Work/Common/NumberAdditionTrump"
 # Both addends from 1: a card of 0 shows no pips to count.
 PROBLEMS = "Master/work_number_addition_no_zero_pattern"
 CARDS = "Master/work_trump_sprite"
-FOLDER, FOLDER_TITLE = "addition_trump", "とらんぷで\nたしざん"
+FOLDER, FOLDER_TITLE = "addition_trump", "トランプで\nたしざん"
 
 
 # Totals by mission (ten lists), rising, the last missions mixing them. The shared problem table holds
@@ -42,17 +42,17 @@ NEIGHBOURS = {"neighbour_min": 1, "neighbour_max": 9}
 WORKS = [
     ("number_addition_trump_1", "NumberAdditionTrump1", "NumberTrump1", SHARED,
      title("<style=em>たしざんの  しき</style>に  あう  とらんぷを\nゆびで  うごかしてね", header_voice("たしざんの  しきに  あう  とらんぷを  ゆびで  うごかしてね")),
-     "とらんぷを\nしきに  あわせよう", "たしざんの  しきに  あう  とらんぷを  うごかそう", 3070, TOTALS_TO_TEN),
+     "トランプを\nしきに  あわせよう", "たしざんの  しきに  あう  トランプを  うごかそう", 3070, TOTALS_TO_TEN),
     ("number_addition_trump_2", "NumberAdditionTrump2", "NumberTrump2", SHARED,
      title("とらんぷに  あう  すうじを  <style=em>ゆびで  うごかして</style>\n<style=em>たしざんの  しき</style>を  つくってね", header_voice("とらんぷに  あう  すうじを  ゆびで  うごかして  たしざんの  しきを  つくってね")),
-     "とらんぷに\nすうじを  あわせよう", "とらんぷに  あう  すうじで  たしざんの  しきを  つくろう", 3071, TOTALS_TO_TEN),
+     "トランプに\nすうじを  あわせよう", "トランプに  あう  すうじで  たしざんの  しきを  つくろう", 3071, TOTALS_TO_TEN),
     ("number_addition_trump_3", "NumberAdditionTrump3", "NumberTrump3", {**SHARED, **RESULT_CHOICES, "offered_cards": "random"},
      title("とらんぷで  <style=em>たしざん</style>を  してね", header_voice("とらんぷで  たしざんを  してね")),
-     "とらんぷで\nたしざん", "こたえの  とらんぷを  うごかそう", 3072, TOTALS_TO_NINE),
+     "トランプで\nたしざん", "こたえの  トランプを  うごかそう", 3072, TOTALS_TO_NINE),
     ("number_addition_trump_4", "NumberAdditionTrump4", "NumberAdditionTrump4", {"picker": "total", **RIGHT_CHOICES}, None,
-     "あわせて  いくつの\nとらんぷ", "あわせた  かずに  なる  とらんぷを  うごかそう", 3073, TOTALS_TO_TEN),
+     "あわせて  いくつの\nトランプ", "あわせた  かずに  なる  トランプを  うごかそう", 3073, TOTALS_TO_TEN),
     ("number_addition_trump_5", "NumberAdditionTrump5", "NumberAdditionTrump5", {"picker": "total", **NEIGHBOURS}, None,
-     "あわせて  いくつ\nふたつの  とらんぷ", "あわせた  かずに  なる  とらんぷを  ふたつ  うごかそう", 3074, TOTALS_TO_TEN),
+     "あわせて  いくつ\nふたつの  トランプ", "あわせた  かずに  なる  トランプを  ふたつ  うごかそう", 3074, TOTALS_TO_TEN),
 ]
 
 TABLES_DOC = {"tasks": "WorkNumberAddition1Master", "problems": "WorkNumberAddition1PatternMaster", "cards": "WorkTrumpSpriteMaster"}

@@ -238,7 +238,7 @@ WORKS = [
      {"tasks": ("WorkNumberBlockSelectCount1Master", "Master/work_number_block_select_count_2")}),
     ("number_block_count_maze_1", "NumberBlockCountMaze1", "ブロックの\nめいろ", "ブロックの  かずを  かぞえて  めいろを  すすもう", 2,
      "Trace the cells whose block shapes have the asked square count ({count}: the number and its voice).", ["count"], [],
-     title("ブロックの  かずが  「{count|em}」の  ばしょを  なぞって\n<style=em>ゴール</style>まで  すすもう", header2("ブロックの  かずが"), "{count}", header2("の  ばしょを  なぞって  ゴールまで  すすもう")),
+     title("ぶろっくの  かずが  「{count|em}」の  ばしょを  なぞって\n<style=em>ゴール</style>まで  すすもう", header2("ぶろっくの  かずが"), "{count}", header2("の  ばしょを  なぞって  ゴールまで  すすもう")),
      {"tasks": ("WorkNumberBlockCountMaze1Master", "Master/work_number_block_count_maze_1"),
       "grids": ("WorkGridMaze1PatternMasterTableObject, the stored grids", GRIDS)}),
 ]

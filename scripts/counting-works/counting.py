@@ -36,8 +36,8 @@ FOLDERS = [
     ("number_line", "かずの\nせん", [f"number_line_{n}" for n in range(1, 5)]),
     ("number_pair", "くみあわせて\nつくろう", [f"number_pair_{n}" for n in range(1, 4)]),
     ("number_memory", "すうじを\nおぼえよう", ["number_memory_1"]),
-    ("number_trump", "とらんぷの\nかず", [f"number_trump_{n}" for n in range(1, 6)]),
-    ("number_trump_order", "とらんぷを\nならべよう", [f"number_trump_order_{n}" for n in range(1, 4)]),
+    ("number_trump", "トランプの\nかず", [f"number_trump_{n}" for n in range(1, 6)]),
+    ("number_trump_order", "トランプを\nならべよう", [f"number_trump_order_{n}" for n in range(1, 4)]),
     ("number_two_digit", "2けたの\nかず", [f"number_two_digit_{n}" for n in range(1, 4)]),
     # The review works replay works of these folders under the ids they keep here.
     ("number_select_number", "すうじを\nえらぼう", ["number_select_number_1", "number_select_number_2",

@@ -280,23 +280,23 @@ KINDS_ORDER = [
 # (work id, row name, kind, params, title, task table kind, catalogue title, description, level)
 TRUMP_WORKS = [
     ("number_trump_1", "NumberTrump1Controller", "NumberTrumpSelect", {"rule": "named"}, both(NAMED), "plain",
-     "すうじの\nとらんぷ", "いわれた  すうじの  とらんぷを  えらぼう", 1),
+     "すうじの\nトランプ", "いわれた  すうじの  トランプを  えらぼう", 1),
     ("number_trump_2", "NumberTrump2Controller", "NumberTrumpSelect", {"rule": "same"}, both(SAME), "plain",
-     "おなじ  すうじの\nとらんぷ", "みほんと  おなじ  すうじの  とらんぷを  えらぼう", 1),
+     "おなじ  すうじの\nトランプ", "みほんと  おなじ  すうじの  トランプを  えらぼう", 1),
     ("number_trump_3", "NumberTrump3Controller", "NumberTrumpSelect", {"rule": "largest"}, LARGEST, "extreme",
-     "いちばんを\nさがそう", "すうじが  いちばん  おおきい  とらんぷや  ちいさい  とらんぷを  えらぼう", 2),
+     "いちばんを\nさがそう", "すうじが  いちばん  おおきい  トランプや  ちいさい  トランプを  えらぼう", 2),
     ("number_trump_4", "NumberTrump4Controller", "NumberTrumpSelect", {"rule": "larger"}, LARGER, "extreme",
-     "みほんと\nくらべよう", "みほんより  すうじが  おおきい  とらんぷや  ちいさい  とらんぷを  えらぼう", 2),
+     "みほんと\nくらべよう", "みほんより  すうじが  おおきい  トランプや  ちいさい  トランプを  えらぼう", 2),
     ("number_trump_5", "NumberTrump5Controller", "NumberTrumpCore1", {"rows": "trump"}, GAP, "run",
-     "とらんぷの\nじゅんばん", "ならんだ  とらんぷの  あいだに  はいる  とらんぷを  うごかそう", 2),
+     "トランプの\nじゅんばん", "ならんだ  トランプの  あいだに  はいる  トランプを  うごかそう", 2),
 ]
 ORDER_WORKS = [
     ("number_trump_order_1", "NumberTrumpOrder1Controller", "NumberTrumpCore1", {"rows": "trump_order"}, GAP, True,
-     "あいだの\nとらんぷ", "おおきい  じゅんや  ちいさい  じゅんに  ならんだ  とらんぷの  あいだに  はいる  とらんぷを  うごかそう", 2),
+     "あいだの\nトランプ", "おおきい  じゅんや  ちいさい  じゅんに  ならんだ  トランプの  あいだに  はいる  トランプを  うごかそう", 2),
     ("number_trump_order_2", "NumberTrumpOrder2Controller", "NumberTrumpOrder2", {}, ORDER, False,
-     "じゅんばんに\nならべよう", "とらんぷを  すうじの  じゅんばんに  ならべよう", 2),
+     "じゅんばんに\nならべよう", "トランプを  すうじの  じゅんばんに  ならべよう", 2),
     ("number_trump_order_3", "NumberTrumpOrder3Controller", "NumberTrumpOrder3", {}, ORDER, False,
-     "とらんぷを\nいれかえよう", "とらんぷを  よこに  うごかして  すうじの  じゅんばんに  ならべよう", 3),
+     "トランプを\nいれかえよう", "トランプを  よこに  うごかして  すうじの  じゅんばんに  ならべよう", 3),
 ]
 
 

@@ -44,15 +44,15 @@ LEFT_TO_NINE = [[2, 3], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [6, 7, 8
 # 3 alone are fewer than a mission's five tasks, so the first mission splits 4 too.
 LEFT_FROM_THREE = [[3, 4], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 10], [5, 6, 7, 8, 9, 10], [3, 4, 5, 6, 7, 8, 9, 10]]
 WORKS = [
-    ("number_subtract_trump_1", "NumberSubtractTrump1", "とらんぷを\nしきに  あわせよう", "ひきざんの  しきに  あう  とらんぷを  うごかそう",
+    ("number_subtract_trump_1", "NumberSubtractTrump1", "トランプを\nしきに  あわせよう", "ひきざんの  しきに  あう  トランプを  うごかそう",
      2, "subtract_trump", "trump_1", LEFT_RISING),
-    ("number_subtract_trump_2", "NumberSubtractTrump2", "とらんぷに\nすうじを  あわせよう", "とらんぷに  あう  すうじで  ひきざんの  しきを  つくろう",
+    ("number_subtract_trump_2", "NumberSubtractTrump2", "トランプに\nすうじを  あわせよう", "トランプに  あう  すうじで  ひきざんの  しきを  つくろう",
      2, "subtract_trump", "trump_2", LEFT_RISING),
-    ("number_subtract_trump_3", "NumberSubtractTrump3", "とらんぷで\nひきざん", "こたえの  とらんぷを  うごかそう",
+    ("number_subtract_trump_3", "NumberSubtractTrump3", "トランプで\nひきざん", "こたえの  トランプを  うごかそう",
      2, "subtract_trump", "trump_3", LEFT_TO_NINE),
-    ("number_subtract_trump_4", "NumberSubtractTrump4", "とらんぷで\nいくつと  いくつ", "かずを  ふたつに  わける  とらんぷを  さがそう",
+    ("number_subtract_trump_4", "NumberSubtractTrump4", "トランプで\nいくつと  いくつ", "かずを  ふたつに  わける  トランプを  さがそう",
      2, "subtract_trump", "trump_4", LEFT_FROM_THREE),
-    ("number_subtract_trump_5", "NumberSubtractTrump5", "うらがえしの\nとらんぷ", "うらがえしの  とらんぷの  かずを  こたえよう",
+    ("number_subtract_trump_5", "NumberSubtractTrump5", "うらがえしの\nトランプ", "うらがえしの  トランプの  かずを  こたえよう",
      2, "subtract_trump", "trump_5", LEFT_RISING),
     ("number_subtract_remain_1", "NumberSubtractRemain1", "のこりを\nえで  えらぼう", "とった  あとに  のこる  えの  ボタンを  えらぼう",
      1, "subtract_remain", "remain_1", LEFT_RISING),
@@ -69,7 +69,7 @@ WORKS = [
 SHIPPED = {"number_subtract_remain_1", "number_subtract_trump_1", "number_subtract_trump_2", "number_subtract_trump_3", "number_subtract_trump_4",
            "number_subtract_trump_5", "number_subtract_remain_2", "number_subtract_remain_3", "number_subtract_remain_4",
            "number_subtract_remain_5"}
-FOLDERS = [("subtract_trump", "とらんぷで\nひきざん"), ("subtract_remain", "いくつ\nのこる")]
+FOLDERS = [("subtract_trump", "トランプで\nひきざん"), ("subtract_remain", "いくつ\nのこる")]
 
 
 # Every screen is the kind of its own row: the row names its tables and gives what differed in code, the

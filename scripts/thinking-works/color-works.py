@@ -127,7 +127,7 @@ OWN_KINDS = [
     ("SelectColor4", "Pictures and colour names; the child draws a line from each picture to the name of its colour.", None,
      {"text": "えに  あう  いろを  <style=em>せんで  つなげてね</style>", "voices": [header("えに  あう  いろを  せんで  つなげてね")]}),
     ("SelectColor5", "Two rockets and two spinning stars; the child flies each rocket into the star of its colour.", None,
-     {"text": "ロケットを  <style=em>ゆびで  うごかして</style>\n<style=em>おなじ  いろ</style>の  ほしに  つれていこう", "voices": [header("ロケットを  ゆびで  うごかして  おなじ  いろの  ほしに  つれていこう")]}),
+     {"text": "ろけっとを  <style=em>ゆびで  うごかして</style>\n<style=em>おなじ  いろ</style>の  ほしに  つれていこう", "voices": [header("ろけっとを  ゆびで  うごかして  おなじ  いろの  ほしに  つれていこう")]}),
     ("SelectColor6", "Shape buttons on coloured bases; the child taps every one of the named colour ({color}: its name and voice).", ["one", "many"],
      by_count("{color}を  えらんでね", "{color}を  <style=em>すべて</style>  えらんでね", header("を  えらんでね", take=2), header("を  すべて  えらんでね"))),
 ]

@@ -86,8 +86,8 @@ GROUP_SIZE = 4
 WORKS = [
     ("memory_card_1", "memory_card_1", None, "えを\nおぼえよう", "かくれた  えを  あてよう", None, 2),
     ("memory_card_2", "memory_card_2", None, "にている\nえを  おぼえよう", "にている  えの  なかから  かくれた  えを  あてよう", None, 3),
-    ("memory_trump_1", "memory_trump_1", None, "とらんぷを\nおぼえよう", "かくれた  とらんぷの  かずを  あてよう", None, 2),
-    ("memory_trump_2", "memory_trump_2", None, "とらんぷの\nしるし", "かくれた  とらんぷの  しるしを  あてよう", None, 3),
+    ("memory_trump_1", "memory_trump_1", None, "トランプを\nおぼえよう", "かくれた  トランプの  かずを  あてよう", None, 2),
+    ("memory_trump_2", "memory_trump_2", None, "トランプの\nしるし", "かくれた  トランプの  しるしを  あてよう", None, 3),
     ("memory_card_all_1", "memory_card_all_1", None, "ぜんぶ\nおぼえよう", "かくれた  えを  ひだりから  じゅんばんに  あてよう", None, 3),
     ("memory_trump_all_1", "memory_trump_all_1", None, "いろいろな  えを\nぜんぶ  おぼえよう", "いろいろな  えを  おぼえて  ひだりから  じゅんばんに  えらぼう", None, 3),
 ]

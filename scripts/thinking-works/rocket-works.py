@@ -23,7 +23,7 @@ TEMPLATES = ROOT / "Resources/Work/Common/MoveRocket"
 # The title voices at the numbers their screens name: written once, then found by their words.
 VOICES = HERE / "rocket-voices.json"
 
-ROCKET_TITLE = "ロケットを  <style=em>ゆびで  うごかして</style>\nほしを  <style=em>すべて</style>  あつめよう"
+ROCKET_TITLE = "ろけっとを  <style=em>ゆびで  うごかして</style>\nほしを  <style=em>すべて</style>  あつめよう"
 ELEPHANT_TITLE = "ぞうを  <style=em>ゆびで  うごかして</style>\n{fruit}を  <style=em>すべて</style>  あつめよう"
 
 WORKS = [
@@ -195,7 +195,7 @@ ARROW_PANEL_SOLVED = (1.0, 0.92, 0.62, 1)
 # The fruits by the task index modulo their count: the name in the title, the title voice's number (the title
 # with that name, in rocket-voices.json), the picture file and the emoji the picture maker draws it from.
 FRUITS = [("りんご", 399, "apple", "🍎"), ("もも", 400, "peach", "🍑"), ("ようなし", 401, "pear", "🍐"),
-          ("パイナップル", 402, "pineapple", "🍍"), ("いちご", 403, "strawberry", "🍓"), ("みかん", 404, "mandarin", "🍊"),
+          ("ぱいなっぷる", 402, "pineapple", "🍍"), ("いちご", 403, "strawberry", "🍓"), ("みかん", 404, "mandarin", "🍊"),
           ("れもん", 418, "lemon", "🍋")]
 FRUIT_EMOJI = {file: emoji for _, _, file, emoji in FRUITS}
 # The elephant's colours: a scarf on the emoji elephant; two frames, the second a little hop up.

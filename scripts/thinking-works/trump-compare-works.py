@@ -55,11 +55,11 @@ SUIT_TITLE = SUIT_FIRST + "{suit|em}" + SUIT_REST
 # (work id, row name, rule, missions, catalogue title, description, level)
 WORKS = [
     ("trump_pattern_2", "TrumpPattern2Controller", "pair", PAIR_MISSIONS, "ひだりと  みぎは\nおなじ  かな？",
-     "ひだりと  みぎの  とらんぷが  おなじか  ちがうか  こたえよう", 1),
-    ("trump_pattern_3", "TrumpPattern3Controller", "all", ALL_MISSIONS, "すべて  おなじ\nとらんぷ  かな？",
-     "ならんだ  とらんぷが  すべて  おなじか  ちがうか  こたえよう", 2),
-    ("trump_pattern_7", "TrumpPattern7Controller", "suit", SUIT_MISSIONS, "すべて  おなじ\nまーく  かな？",
-     "ならんだ  とらんぷが  すべて  いわれた  まーくか  こたえよう", 2),
+     "ひだりと  みぎの  トランプが  おなじか  ちがうか  こたえよう", 1),
+    ("trump_pattern_3", "TrumpPattern3Controller", "all", ALL_MISSIONS, "すべて  おなじ\nトランプ  かな？",
+     "ならんだ  トランプが  すべて  おなじか  ちがうか  こたえよう", 2),
+    ("trump_pattern_7", "TrumpPattern7Controller", "suit", SUIT_MISSIONS, "すべて  おなじ\nマーク  かな？",
+     "ならんだ  トランプが  すべて  いわれた  マークか  こたえよう", 2),
 ]
 
 C, D, H, S = 1, 2, 3, 4  # the suits as the task table stores them
@@ -87,14 +87,14 @@ NAME_TITLE = "とらんぷの  <style=em>まーく</style>の  <style=em>なま�
 
 # (work id, row name, rule, task rows, catalogue title, description, level)
 SPOKEN_WORKS = [
-    ("trump_pattern_6", "TrumpPattern6Controller", "named", None, "いわれた\nまーくの  とらんぷ",
-     "いわれた  まーくの  とらんぷを  えらぼう", 1),
-    ("trump_pattern_8", "TrumpPattern8Controller1", "suit_pair", None, "おなじ  まーくを\n2まい  えらぼう",
-     "まーくが  おなじ  とらんぷを  2まい  えらぼう", 2),
-    ("trump_pattern_11", "TrumpPattern11Controller", "touch", None, "さわって\nまーくを  きこう",
-     "とらんぷを  さわって  まーくの  なまえを  きこう", 1),
-    ("trump_pattern_12", "TrumpPattern12Controller", "name", None, "まーくの\nなまえは  どれ？",
-     "とらんぷの  まーくの  なまえを  えらぼう", 2),
+    ("trump_pattern_6", "TrumpPattern6Controller", "named", None, "いわれた\nマークの  トランプ",
+     "いわれた  マークの  トランプを  えらぼう", 1),
+    ("trump_pattern_8", "TrumpPattern8Controller1", "suit_pair", None, "おなじ  マークを\n2まい  えらぼう",
+     "マークが  おなじ  トランプを  2まい  えらぼう", 2),
+    ("trump_pattern_11", "TrumpPattern11Controller", "touch", None, "さわって\nマークを  きこう",
+     "トランプを  さわって  マークの  なまえを  きこう", 1),
+    ("trump_pattern_12", "TrumpPattern12Controller", "name", None, "マークの\nなまえは  どれ？",
+     "トランプの  マークの  なまえを  えらぼう", 2),
 ]
 
 
@@ -132,12 +132,12 @@ LINES_PAIRS = 2
 
 # (work id, row name, rule, task rows, catalogue title, description, level)
 TWO_SIDED_WORKS = [
-    ("trump_pattern_4", "TrumpPattern4Controller", "lines", LINES_MISSIONS, "おなじ  とらんぷを\nせんで  つなごう",
-     "ひだりと  みぎの  おなじ  とらんぷを  せんで  つなげよう", 1),
-    ("trump_pattern_9", "TrumpPattern9Controller", "groups", GROUPS_MISSIONS, "おなじ  まーく\nだけの  なかま",
-     "いわれた  まーくの  とらんぷ  だけが  あつまっている  ほうを  えらぼう", 2),
-    ("trump_pattern_10", "TrumpPattern10Controller", "spot", SPOT_MISSIONS, "ひだりと  みぎで\nちがう  とらんぷ",
-     "ひだりと  みぎを  くらべて  ちがう  とらんぷを  さがそう", 2),
+    ("trump_pattern_4", "TrumpPattern4Controller", "lines", LINES_MISSIONS, "おなじ  トランプを\nせんで  つなごう",
+     "ひだりと  みぎの  おなじ  トランプを  せんで  つなげよう", 1),
+    ("trump_pattern_9", "TrumpPattern9Controller", "groups", GROUPS_MISSIONS, "おなじ  マーク\nだけの  なかま",
+     "いわれた  マークの  トランプ  だけが  あつまっている  ほうを  えらぼう", 2),
+    ("trump_pattern_10", "TrumpPattern10Controller", "spot", SPOT_MISSIONS, "ひだりと  みぎで\nちがう  トランプ",
+     "ひだりと  みぎを  くらべて  ちがう  トランプを  さがそう", 2),
 ]
 
 TWO_SIDED_KIND = {

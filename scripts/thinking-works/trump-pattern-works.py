@@ -26,7 +26,7 @@ SOURCE = "written for this project by scripts/thinking-works/trump-pattern-works
 VOICES = HERE / "trump-pattern-voices.json"
 ROWS_FILE = "chie_trump_pattern.json"
 FOLDER = "thinking_trump"
-FOLDER_TITLE = "とらんぷで\nかんがえよう"
+FOLDER_TITLE = "トランプで\nかんがえよう"
 CATEGORY = "かたち"
 TEMPLATES = ROOT / "Resources/Work/Common/TrumpPattern"
 TEMPLATE_PATH = "Work/Common/TrumpPattern"
@@ -55,10 +55,10 @@ ODD_TITLE = "ひとつだけ  <style=em>ちがう</style>\nとらんぷは  ど�
 
 # (work id, row name, rule, title, missions, catalogue title, description, level)
 WORKS = [
-    ("trump_pattern_1", "TrumpPattern1Controller", "same", SAME_TITLE, SAME_MISSIONS, "みほんと\nおなじ  とらんぷ",
-     "みほんと  おなじ  とらんぷを  にている  とらんぷの  なかから  えらぼう", 1),
-    ("trump_pattern_5", "TrumpPattern5Controller", "odd", ODD_TITLE, ODD_MISSIONS, "ひとつだけ\nちがう  とらんぷ",
-     "ならんだ  とらんぷの  なかから  ひとつだけ  ちがう  とらんぷを  さがそう", 2),
+    ("trump_pattern_1", "TrumpPattern1Controller", "same", SAME_TITLE, SAME_MISSIONS, "みほんと\nおなじ  トランプ",
+     "みほんと  おなじ  トランプを  にている  トランプの  なかから  えらぼう", 1),
+    ("trump_pattern_5", "TrumpPattern5Controller", "odd", ODD_TITLE, ODD_MISSIONS, "ひとつだけ\nちがう  トランプ",
+     "ならんだ  トランプの  なかから  ひとつだけ  ちがう  トランプを  さがそう", 2),
 ]
 
 

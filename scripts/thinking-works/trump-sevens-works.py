@@ -119,7 +119,7 @@ def main():
            "tables": {"tasks": f"Master/work_{WORK_ID}", "cards": pattern.CARD_TABLE}, "title": title(TITLE, header_voice(TITLE_VOICE))}
     write_kind_rows(ROWS_FILE, "The card-row gap work: missing cards dragged into the rows of cards.\n"
                     "Written by scripts/thinking-works/trump-sevens-works.py.", [KIND], [row])
-    write_work_rows([(WORK_ID, WORK_ID, None, "とらんぷの\nすきまを  うめよう", "ならんだ  とらんぷの  あいている  ところに  はいる  とらんぷを  うごかそう", None, 2)],
+    write_work_rows([(WORK_ID, WORK_ID, None, "トランプの\nすきまを  うめよう", "ならんだ  トランプの  あいている  ところに  はいる  トランプを  うごかそう", None, 2)],
                     pattern.CATEGORY, pattern.FOLDER, pattern.FOLDER_TITLE, shared_folder=True)
 
 

@@ -6,7 +6,9 @@
 // hiragana on purpose. A word alone is a word list's entry: the picture catalogue keeps each name in
 // hiragana with its katakana form beside it, and the kana works' word lists hold the letters the works
 // turn into the script they teach. And a table that only letter works read (their kind, or its title,
-// names the hiragana or katakana they teach) holds sentences whose letters are the task.
+// names the hiragana or katakana they teach) holds sentences whose letters are the task. A screen title
+// the works were given word for word keeps its spelling: the given hiragana loanwords
+// (Text/given_spellings.json) may stand in a rows file's titles, and nowhere else.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -98,9 +100,15 @@ bool StandsIn(const std::u32string& text, const std::u32string& word) {
 // A text of phrases (spaced, or punctuated), not a word alone or a grid of letters.
 bool IsSentence(const std::u32string& text) { return text.find_first_of(U" 。、？！") != std::u32string::npos; }
 
+// Where a rows file's screen title stands (Strings marks it so).
+const std::string kTitleMark = " title";
+bool IsScreenTitle(const std::string& where) {
+    return where.size() >= kTitleMark.size() && where.compare(where.size() - kTitleMark.size(), kTitleMark.size(), kTitleMark) == 0;
+}
+
 // "<where>: <hiragana>, written <katakana> elsewhere" for every hiragana spelling of a katakana word in a
-// sentence.
-std::vector<std::string> HiraganaLoanwords(const std::vector<Text>& texts) {
+// sentence, but for a given spelling in a screen title.
+std::vector<std::string> HiraganaLoanwords(const std::vector<Text>& texts, const std::set<std::string>& given = {}) {
     std::vector<std::string> found;
     std::vector<std::pair<std::u32string, std::u32string>> spellings;  // (katakana, hiragana)
     for (const std::u32string& word : KatakanaWords(texts)) spellings.emplace_back(word, Decode(Kana::ToHiragana(Encode(word))));
@@ -108,7 +116,7 @@ std::vector<std::string> HiraganaLoanwords(const std::vector<Text>& texts) {
         const std::u32string chars = Decode(text);
         if (!IsSentence(chars)) continue;
         for (const auto& [word, hiragana] : spellings)
-            if (StandsIn(chars, hiragana)) found.push_back(where + ": " + Encode(hiragana) + ", written " + Encode(word) + " elsewhere");
+            if (StandsIn(chars, hiragana) && !(IsScreenTitle(where) && given.count(Encode(hiragana)))) found.push_back(where + ": " + Encode(hiragana) + ", written " + Encode(word) + " elsewhere");
     }
     return found;
 }
@@ -129,15 +137,24 @@ const nlohmann::json& Rows(const std::string& table) {
     return it->second.at("m_all");
 }
 
-// Every text under value; a resource path is not read.
-void Strings(const nlohmann::json& value, const std::string& where, std::vector<Text>& out) {
+// A resource path: a slash that is not the end of a style mark.
+bool IsPath(const std::string& text) {
+    for (size_t at = text.find('/'); at != std::string::npos; at = text.find('/', at + 1))
+        if (at == 0 || text[at - 1] != '<') return true;
+    return false;
+}
+
+// Every text under value; a resource path is not read. titles: a text under a "title" key is marked a
+// screen title (a rows file's).
+void Strings(const nlohmann::json& value, const std::string& where, std::vector<Text>& out, bool titles = false) {
     if (value.is_string()) {
         const std::string& text = value.get_ref<const std::string&>();
-        if (text.find('/') == std::string::npos) out.emplace_back(where, text);
+        if (!IsPath(text)) out.emplace_back(where, text);
     } else if (value.is_object()) {
-        for (const auto& [key, item] : value.items()) Strings(item, where, out);
+        for (const auto& [key, item] : value.items())
+            Strings(item, titles && key == "title" && !IsScreenTitle(where) ? where + kTitleMark : where, out, titles);
     } else if (value.is_array()) {
-        for (const nlohmann::json& item : value) Strings(item, where, out);
+        for (const nlohmann::json& item : value) Strings(item, where, out, titles);
     }
 }
 
@@ -233,7 +250,7 @@ std::vector<Text> ShippedTexts() {
     for (const auto& entry : fs::directory_iterator(root / "Work" / "Rows")) {
         if (entry.path().extension() != ".json") continue;
         rowsFiles.push_back(ReadJson(entry.path()));
-        Strings(rowsFiles.back(), entry.path().filename().string(), texts);
+        Strings(rowsFiles.back(), entry.path().filename().string(), texts, true);
         FilledTitles(rowsFiles.back(), entry.path().filename().string(), pictures, texts);
     }
     const std::set<std::string> letterTables = LetterTables(rowsFiles);
@@ -265,6 +282,14 @@ std::vector<Text> ShippedTexts() {
     return texts;
 }
 
+// The hiragana loanwords that given screen titles keep.
+std::set<std::string> GivenSpellings() {
+    const nlohmann::json file = ReadJson(fs::path(MasterTest::ShippedRoot()) / "Text" / "given_spellings.json");
+    std::set<std::string> out;
+    for (const nlohmann::json& word : file.at("hiragana")) out.insert(word.get<std::string>());
+    return out;
+}
+
 TEST(ShippedLoanwords, NoSentenceSpellsInHiraganaAWordTheOthersSpellInKatakana) {
     const std::vector<Text> texts = ShippedTexts();
     ASSERT_GT(texts.size(), 3000u);
@@ -272,8 +297,17 @@ TEST(ShippedLoanwords, NoSentenceSpellsInHiraganaAWordTheOthersSpellInKatakana) 
     const std::set<std::u32string> words = KatakanaWords(texts);
     for (const char32_t* word : {U"ドーナツ", U"ブロック", U"カード"}) EXPECT_TRUE(words.count(word)) << Encode(word);
     std::string found;
-    for (const std::string& line : HiraganaLoanwords(texts)) found += "\n  " + line;
+    const std::set<std::string> given = GivenSpellings();
+    for (const std::string& line : HiraganaLoanwords(texts, given)) found += "\n  " + line;
     EXPECT_EQ(found, "") << "hiragana spellings of loanwords:";
+    // A given spelling is a word another text writes in katakana, and a title still keeps it: no entry of the
+    // list outlives the title it was given for.
+    for (const std::string& word : given) {
+        bool kept = false;
+        for (const auto& [where, text] : texts) kept = kept || (IsScreenTitle(where) && IsSentence(Decode(text)) && StandsIn(Decode(text), Decode(word)));
+        EXPECT_TRUE(kept) << word << " stands in no screen title";
+        EXPECT_TRUE(words.count(Decode(Kana::ToKatakana(word)))) << word << " is written in katakana nowhere";
+    }
 }
 
 TEST(ShippedLoanwords, TheCheckFindsAHiraganaSpellingOnlyOfAWordWrittenInKatakana) {
@@ -293,6 +327,21 @@ TEST(ShippedLoanwords, TheCheckFindsAHiraganaSpellingOnlyOfAWordWrittenInKatakan
                                             "question: どーなつ, written ドーナツ elsewhere"};
     EXPECT_EQ(HiraganaLoanwords(texts), expected);
     EXPECT_EQ(KatakanaWords(texts), (std::set<std::u32string>{U"ドーナツ", U"マス"}));
+}
+
+TEST(ShippedLoanwords, AGivenSpellingStandsOnlyInARowsFilesTitle) {
+    const nlohmann::json rowsFile = nlohmann::json::parse(R"({
+        "kinds": [{"kind": "Fly", "title": {"text": "ろけっとを  うごかしてね", "voices": []}}],
+        "rows": [{"id": "fly", "kind": "Fly", "params": {"hint": "ろけっとを  とばそう"},
+                  "title": {"default": {"text": "ろけっとで  <style=em>ばなな</style>を  はこぼう", "voices": []}}}]
+    })");
+    std::vector<Text> texts{{"work.json", "ロケットで  とぼう"}, {"work.json", "バナナを  はこぼう"}, {"work.json", "ろけっとに  のろう"}};
+    Strings(rowsFile, "fly.json", texts, true);
+    // The kind's and the row's titles keep the given word, but not a hiragana word that was not given (a
+    // title's style marks make it no resource path); a parameter and a catalogue text are no titles.
+    EXPECT_EQ(HiraganaLoanwords(texts, {"ろけっと"}),
+              (std::vector<std::string>{"work.json: ろけっと, written ロケット elsewhere", "fly.json: ろけっと, written ロケット elsewhere",
+                                        "fly.json title: ばなな, written バナナ elsewhere"}));
 }
 
 CommonSpriteMaster Picture(const std::string& id, const std::string& name, const std::string& katakana, bool isLoanword) {

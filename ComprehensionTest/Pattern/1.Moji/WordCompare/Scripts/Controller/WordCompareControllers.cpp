@@ -9,6 +9,7 @@
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/AnswerFeedback.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
@@ -107,8 +108,10 @@ Platform::Task<> WordCompareController1::AnswerAsync(QuestionPtr question, int i
     // The chosen word is the opposite when right: its own voice plays over the hop of the button's characters.
     const WordCompare::PatternRow* chosen = m_record->m_choiceWords.at(static_cast<size_t>(index));
     if (question->workVoicePlayer)
-        co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, chosen->VoiceFileName2(), std::nullopt,
-                                                                             true);
+        co_await AnswerFeedback::StepAsync("WordCompareController1", "voice", [&] {
+            return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, chosen->VoiceFileName2(),
+                                                                               std::nullopt, true);
+        });
     if (!self) co_return;
     co_await ReportAsync(this, question, isCorrect, index);
 }

@@ -6,6 +6,7 @@
 #include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/AnswerFeedback.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
@@ -69,8 +70,10 @@ void ShowFrames(const QuestionPtr& question, const SetupData1& record) {
 // The word of the tapped button hops over its voice, when right.
 Platform::Task<> JumpIfAsync(const QuestionPtr& question, const Platform::Component* button, bool isCorrect, const WordRow& word) {
     if (!question->workVoicePlayer) co_return;
-    co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, word.ShortVoiceFileName(), std::nullopt,
-                                                                         true);
+    co_await AnswerFeedback::StepAsync("WordOnomatopoeia", "voice", [&] {
+        return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, word.ShortVoiceFileName(), std::nullopt,
+                                                                           true);
+    });
 }
 
 std::vector<const Platform::Component*> CloneRow(ChoiceButtonComponent* source, size_t count, float spacing, const char* level) {
@@ -142,7 +145,10 @@ Platform::Task<> WordOnomatopoeiaController2::AnswerAsync(QuestionPtr question, 
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
     // The chosen picture's word is read out, right or wrong.
     if (IWorkVoicePlayer* player = question->workVoicePlayer)
-        co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, m_record->m_choicePatternMasters.at(static_cast<size_t>(index))->ShortVoiceFileName(), true);
+        co_await AnswerFeedback::StepAsync("WordOnomatopoeiaController2", "voice", [&] {
+            return IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, m_record->m_choicePatternMasters.at(static_cast<size_t>(index))->ShortVoiceFileName(),
+                                                                      true);
+        });
     if (!self) co_return;
     co_await ReportAsync(this, question, isCorrect, index);
 }

@@ -12,6 +12,7 @@
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/AnswerFeedback.h"
 #include "ComprehensionTest/Common/Controller/ChoiceTemplateFields.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
@@ -106,13 +107,15 @@ Platform::Task<> SpeakAsync(const QuestionPtr& question, const std::string& text
     if (!player) co_return;
     const auto voice = VoiceUtils::GetVoiceFileName(text);
     if (!voice) co_return;
-    co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, *voice, true);
+    co_await AnswerFeedback::StepAsync("WordParticleHeNoToMoKaraMade", "voice", [&] { return IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, *voice, true); });
 }
 
 // The sentence's characters hop while its voice plays, when right; without a voice player nothing plays.
 Platform::Task<> JumpIfAsync(const Platform::Component* button, bool isCorrect, const QuestionPtr& question, const std::string& voice) {
     if (!question->workVoicePlayer) co_return;
-    co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, voice, std::nullopt, true);
+    co_await AnswerFeedback::StepAsync("WordParticleHeNoToMoKaraMade", "voice", [&] {
+        return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, voice, std::nullopt, true);
+    });
 }
 
 // The row's pictures in a centred row, loaded with the owner.

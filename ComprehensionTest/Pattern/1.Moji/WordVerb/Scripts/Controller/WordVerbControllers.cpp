@@ -9,6 +9,7 @@
 #include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/AnswerFeedback.h"
 #include "ComprehensionTest/Common/Controller/ChoiceTemplateFields.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Base/Scripts/Master/MasterText/MasterText.h"
@@ -124,7 +125,9 @@ Platform::Task<> ReportAsync(const Platform::Component* controller, QuestionPtr 
 // The word's characters hop while the verb is read, when right; without a voice player nothing plays.
 Platform::Task<> JumpIfAsync(const Platform::Component* button, bool isCorrect, const QuestionPtr& question, const WorkVerbPatternMaster& verb) {
     if (!question->workVoicePlayer) co_return;
-    co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, verb.VoiceFileName(), std::nullopt, true);
+    co_await AnswerFeedback::StepAsync("WordVerb", "voice", [&] {
+        return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, verb.VoiceFileName(), std::nullopt, true);
+    });
 }
 
 ComprehensionTestWorkPatternSetupReturnData Forced(const QuestionPtr& question) {
@@ -170,7 +173,10 @@ Platform::Task<> WordVerbController1::AnswerAsync(QuestionPtr question, int inde
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
     // The tapped picture's verb is read, right or wrong.
     if (IWorkVoicePlayer* player = question->workVoicePlayer)
-        co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, question->record.m_choicePatternMasters.at(static_cast<size_t>(index))->VoiceFileName(), true);
+        co_await AnswerFeedback::StepAsync("WordVerbController1", "voice", [&] {
+            return IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, question->record.m_choicePatternMasters.at(static_cast<size_t>(index))->VoiceFileName(),
+                                                                      true);
+        });
     if (!self) co_return;
     co_await ReportAsync(this, question, isCorrect, index);
 }

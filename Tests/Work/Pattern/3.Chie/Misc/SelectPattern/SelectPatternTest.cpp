@@ -109,6 +109,29 @@ TEST(SelectPatternScreen, TheTapBoardHoldsTheDrawnCopiesOfOneThingAndTheTitleSay
     }
 }
 
+TEST(SelectPatternScreen, TheTapBoardRefusesAtLoadARowAskingMorePicturesThanItsPlaces) {
+    const TestSupport::ShippedWorkRow shipped("select_pattern_2");
+    AdditionCoreTest::Board b;
+    auto* work = SetUpTask<SelectPattern2::SelectPattern2Controller>(b, shipped, 1);
+    ASSERT_NE(work, nullptr);
+    // The places the template's board lays out bound the rows, as they bound the screen.
+    const int places = work->m_coreController->m_maxColumnRowData.Data().Count();
+    const Needs needs = SelectPattern2::SelectPattern2Controller::Needs(places);
+    const int group = PatternSpriteGroupMasterTable::All().front().PatternSpriteGroupId();
+    struct Case {
+        const char* what;
+        Needs needs;
+        WorkSelectPattern1Master row;
+        const char* refusal;
+    };
+    const std::string more = "a count of " + std::to_string(places + 1) + " pictures, more than the " + std::to_string(places) + " places";
+    const std::vector<Case> cases{
+        {"a full board", needs, {4, {1}, {3, places}, {group}}, nullptr},
+        {"one picture more than the board", needs, {4, {1}, {3, places + 1}, {group}}, more.c_str()},
+    };
+    PatternWorkTest::ExpectRefusals(cases, &Check);
+}
+
 TEST(SelectPatternScreen, TheDragRowHoldsTheSamplesCardOnceAmongOtherPicturesOfTheThing) {
     const TestSupport::ShippedWorkRow shipped("select_pattern_3");
     AdditionCoreTest::Board b;

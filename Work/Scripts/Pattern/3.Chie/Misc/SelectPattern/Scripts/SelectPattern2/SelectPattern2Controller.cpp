@@ -11,12 +11,13 @@ namespace MyProject::SelectPattern2 {
 
 PLATFORM_REGISTER_COMPONENT(SelectPattern2Controller, SelectPattern2Controller);
 
-SelectPattern::Needs SelectPattern2Controller::Needs() { return {{.plain = true}, 1, true}; }
+SelectPattern::Needs SelectPattern2Controller::Needs(int places) { return {{.plain = true}, 1, true, true, places}; }
 
 Platform::Task<> SelectPattern2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     using namespace Sorvel::EnumerableExtensionMethods;
     const WorkMixPatternSetupData data = setupData;
-    const WorkSelectPattern1Master& row = SelectPattern::TaskRow(data, Needs());
+    // A row asking more pictures than the board has places is refused at load, not when its task comes.
+    const WorkSelectPattern1Master& row = SelectPattern::TaskRow(data, Needs(m_coreController->m_maxColumnRowData.Data().Count()));
     const int total = ElementAtRandom(row.TotalCounts());
     const int rightCount = ElementAtRandom(row.CorrectCounts());
     // A group with fewer pictures than the row asks for gives a smaller board.

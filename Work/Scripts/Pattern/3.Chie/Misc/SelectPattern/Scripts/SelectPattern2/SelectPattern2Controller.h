@@ -12,7 +12,8 @@ namespace MyProject::SelectPattern2 {
 class SelectPattern2Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    static SelectPattern::Needs Needs();
+    // places: the pictures the tap board lays out (0: no bound).
+    static SelectPattern::Needs Needs(int places = 0);
 
     Platform::Ref<SelectPattern2Core::SelectPattern2CoreController> m_coreController;
     PLATFORM_FIELDS(SelectPattern2Controller, m_coreController)
