@@ -19,10 +19,19 @@ inline void ExpectPicturesInsideWorkArea(Platform::Node* task) {
     }
 }
 
+// The host's work area under the header, in the task's own units.
+inline constexpr float kAreaLeft = -9.2f, kAreaRight = 9.2f, kAreaBottom = -4.2f, kAreaTop = 4.3f;
+
+// Whether world bounds lie within the task's work area.
+inline bool InsideWorkArea(Platform::Node* task, const Platform::Bounds& bounds) {
+    const glm::vec3 origin = task->Position();
+    return bounds.min().x - origin.x >= kAreaLeft && bounds.max().x - origin.x <= kAreaRight && bounds.min().y - origin.y >= kAreaBottom &&
+           bounds.max().y - origin.y <= kAreaTop;
+}
+
 // Every shown picture and text of the task (the hint's hand aside) within the host's work area under the
 // header, in the task's own units.
 inline void ExpectInsideWorkArea(Platform::Node* task, const std::string& what) {
-    constexpr float kAreaLeft = -9.2f, kAreaRight = 9.2f, kAreaBottom = -4.2f, kAreaTop = 4.3f;
     const glm::vec3 origin = task->Position();
     auto check = [&](const Platform::Bounds& bounds, const std::string& name) {
         EXPECT_GE(bounds.min().x - origin.x, kAreaLeft) << what << ": " << name;

@@ -187,7 +187,7 @@ PlayableWork PlayableWorkAt(size_t row) {
 }
 
 const std::vector<std::string>& TesterWorks() {
-    static const std::vector<std::string> works{"glyph_checker_test_1"};
+    static const std::vector<std::string> works{"glyph_checker_test_1", "work_canvas_test_1"};
     return works;
 }
 

@@ -40,8 +40,8 @@ const std::vector<PlayableWork>& PlayableWorks();
 // finder costs more than the play.
 PlayableWork PlayableWorkAt(size_t row);
 
-// Works for testers that never answer their task (the glyph check): shipped with missions, kept off
-// the menu and out of the rows, and played by their own tests.
+// Works for testers (the glyph check, which never answers its task; the canvas host's copy of a menu
+// work): shipped with missions, kept off the menu and out of the rows, and played by their own tests.
 const std::vector<std::string>& TesterWorks();
 
 // A work that ships and can be played, with the host scene it opens in.

@@ -98,8 +98,14 @@ TEST(PlayableWorks, EveryShippedWorkWhoseTemplatesAllExistHasARow) {
     const auto onMenu = WorkOrderMasterExtensionMethods::GetOrderedWorkIds(WorkOrderMasterTable::EnabledAll());
     for (const std::string& workId : testers) {
         EXPECT_NE(std::find(order.begin(), order.end(), workId), order.end()) << workId << " ships with missions";
-        EXPECT_FALSE(listed.count(workId)) << workId << " never answers: the rows cannot play it";
+        EXPECT_FALSE(listed.count(workId)) << workId << " is for testers: the menu's rows do not play it";
         EXPECT_EQ(std::find(onMenu.begin(), onMenu.end(), WorkId(workId)), onMenu.end()) << workId << " is for testers, not on the menu";
+    }
+    // A work on the menu is one of the family's own, under its category: the testers' works have none.
+    for (const WorkId& id : onMenu) {
+        const WorkMaster* row = WorkMasterTable::FindByWorkId(id);
+        ASSERT_NE(row, nullptr) << id.Value();
+        EXPECT_FALSE(row->WorkCategories().empty()) << id.Value() << " is on the menu under no category";
     }
     for (const std::string& workId : order)
         if (!incomplete.count(workId) && !testWorks.count(workId) && std::find(testers.begin(), testers.end(), workId) == testers.end()) {

@@ -5,6 +5,7 @@ pattern, mission, folder and title-voice rows (through scripts/work_rows.py). Ed
 
     scripts/money-works/money-works.py
 """
+import itertools
 import json
 import random
 import sys
@@ -355,8 +356,27 @@ PRODUCTS = [(1, 20, "96"), (15, 60, "102"), (50, 120, "101"), (100, 200, "79"), 
 MONEY_VALUES = [1, 5, 10, 50, 100, 500, 1000, 5000, 10000]
 
 
+def can_overpay(values, extras):
+    """Whether some of the price's pieces and these extras, laid on one by one in some order, end above the
+    price without making it exactly on the way: the wrong total the work counts as a miss. Three 100 yen
+    pieces beside a price of two of them cannot: every way passes 200 first."""
+    price = sum(values)
+    pieces = values + extras
+    for size in range(1, len(pieces) + 1):
+        for chosen in itertools.combinations(pieces, size):
+            if sum(chosen) <= price:
+                continue
+            for order in set(itertools.permutations(chosen)):
+                if all(total != price for total in itertools.accumulate(order[:-1])):
+                    return True
+    return False
+
+
 def match_rows(rng):
-    # Tasks of a mission pay with 2 to 5 pieces; extra pieces tempt a wrong total, the first task has none.
+    # Tasks of a mission pay with 2 to 5 pieces; extra pieces tempt a wrong total. The first task of a
+    # mission, with the hand hint, has one small set; every set the work may draw leaves a wrong total to
+    # give. Sets that leave none are drawn again from a generator of the task's own, so the shared one
+    # (and the tables after this one) draw as before.
     rows = []
     for mission, coins in enumerate(MATCH_COINS, start=1):
         for task_id in task_ids(mission):
@@ -369,6 +389,11 @@ def match_rows(rng):
                     extras[2] = []
                 if sum(values) + max(sum(e) for e in extras) <= 999:
                     break
+            own = random.Random(task_id)
+            wanted = 1 if task_id % 5 == 1 else len([e for e in extras if e])
+            for k in range(wanted):
+                while not extras[k] or not can_overpay(values, extras[k]):
+                    extras[k] = group(own, coins, 1 if task_id % 5 == 1 else own.randint(1, 3), 999 - sum(values))
             rows.append({"a": task_id, "b": values, "c": extras[0], "d": extras[1], "e": extras[2]})
     return rows
 

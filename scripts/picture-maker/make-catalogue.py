@@ -480,6 +480,25 @@ def own_title_marks(labels, works, folders):
     return out
 
 
+# The test folders stand side by side on the tests' folder select: each shows what its tests ask, in
+# the colour of its own category (a counting test is not drawn in the letters' colour).
+TEST_FOLDER_MARKS = {
+    "hiragana_test": "あいう", "long_vowel_test": "おかあさん", "character_incorrect_test": "まちがい", "character_table_test": "あかさた",
+    "kanji_fill_test": "山川", "kanji_similar_test": "木・本", "kanji_okurigana_test": "大きい", "character_write_test": "かく",
+    "small_kana_test": "っ・ゃ", "kanji_read_test": "山→やま", "word_particle_ga_ha_wo_ni_de": "が・は・を", "word_particle_ha_wa_o_wo_ehe": "は・わ",
+    "word_particle_henoto_test": "へ・の・と", "word_verb_test": "はしる", "word_compare_test": "うえ⇔した", "word_onomatopoeia_test": "わんわん",
+    "sentence_onomatopoeia_test": "ざあざあ", "sentence_subject_test": "ねこが", "sentence_verb_test": "たべる", "sentence_adjective_test": "あかい",
+    "sentence_basic_test": "ぶんと え", "sentence_how_to_count_test": "2ひき", "sentence_particle_test": "ねこを", "sentence_time_test": "きのう",
+    "addition_test": "1+2", "subtraction_test": "3-1", "number_order_test": "1・2・3", "number_clock_test": "3じ", "number_large_test": "100",
+    "number_block_count_test": "つみき", "number_select_test": "いくつ", "number_what_test": "なんばんめ", "number_money_coin_amount_test": "10えん",
+    "number_money_coin_name_test": "おかね", "number_how_to_count_test": "1ぽん", "number_read_test": "1 いち",
+    "chie_category_select_test": "なかま", "chie_fruit_select_test": "りんご", "chie_shape_select_test": "○△□", "chie_color_select_test": "あか あお",
+    "pattern_select_test": "しましま", "chie_use_thing_select_test": "はさみ", "same_select_test": "おなじ", "shadow_select_test": "かげ",
+    "chie_janken_select_test": "ぐー", "chie_comparison_select_test": "くらべる",
+}
+TEST_FOLDER_KINDS = {"moji": 0, "kazu": 1, "chie": 2}
+
+
 def thumbnail_pictures():
     # The kanji works and folders without a mark of their own show kanji their tasks ask; the other cards
     # without one words of their titles.
@@ -494,8 +513,9 @@ def thumbnail_pictures():
         if kinds:
             folder_kinds[folder["b1"]] = max(set(kinds), key=kinds.count)
     paths = {}
+    labels.update(TEST_FOLDER_MARKS)
     for table, path_field, kind_field in (("work", "e1", "f"), ("work_folder", "b1", None), ("work_override", "d1", None),
-                                          ("comprehension_test_folder", "a2", None), ("theme_work", "d1", None)):
+                                          ("comprehension_test_folder", "a2", "g"), ("theme_work", "d1", None)):
         try:
             with open(os.path.join(REPO, f"Resources/Master/{table}.json"), encoding="utf-8") as f:
                 rows = json.load(f)["m_all"]
@@ -506,6 +526,7 @@ def thumbnail_pictures():
             if "/" not in path or path.endswith("/") or not path.endswith(".png") or path in paths:
                 continue
             kind = row.get(kind_field, 0) if kind_field else folder_kinds.get(path, thumbnail_kind_by_name(path))
+            kind = TEST_FOLDER_KINDS.get(kind, kind)
             colour, label = THUMBNAIL_KINDS.get(kind, THUMBNAIL_KINDS[0])
             label = labels.get(path.rsplit("/", 1)[1][:-len(".png")], label)
             paths[path] = {"path": path[:-len(".png")], "shape": "card", "color": colour, "label": label}

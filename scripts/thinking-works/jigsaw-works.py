@@ -101,12 +101,15 @@ PUZZLE_TABLES = {"tasks": "Master/work_jigsaw_puzzle_2", "patterns": "Master/wor
 # ones. Cells stay near square, so a tab never reaches the tab across its piece.
 PUZZLE_MISSIONS = [(2, 2, False), (2, 2, False), (3, 2, True), (3, 2, True), (3, 3, False), (3, 3, False), (4, 3, True), (4, 3, False),
                    (4, 4, False), (4, 4, False)]
-# The screen in picture pixels under Root, which scales them into world units.
-PUZZLE_SCALE = 0.0085
-PUZZLE_ROOT_Y = -0.45
-# Loose pieces are scattered over [-x / 2, y / 2] on both axes and kept within +-RANGE while dragged.
-PUZZLE_LAYOUT = [520, 380]
-PUZZLE_RANGE = [870, 300]
+# The screen in picture pixels under Root, which scales them into world units. Loose pieces lie around the
+# picture within the host's work area below the header (x -9.0 to 9.0, y -4.0 to 4.1 in world units,
+# Root in its middle) and are kept there while dragged. At this scale every grid of PUZZLE_MISSIONS
+# finds a free place for each piece even when one piece has tabs out on all four sides.
+PUZZLE_SCALE = 0.0065
+PUZZLE_ROOT_Y = 0.05
+PUZZLE_AREA = (18.0, 8.1)
+PUZZLE_LAYOUT = [round(PUZZLE_AREA[0] / PUZZLE_SCALE), round(PUZZLE_AREA[1] / PUZZLE_SCALE)]
+PUZZLE_RANGE = [PUZZLE_LAYOUT[0] // 2, PUZZLE_LAYOUT[1] // 2]
 PIECE_LINE = [1, 1, 1, 0.85]
 LINE_WIDTH = 0.04
 SLOT_LINE = [0.45, 0.47, 0.55, 0.9]
@@ -178,7 +181,7 @@ def puzzle_screen():
 
 
 PUZZLE_KIND = {"kind": "JigsawPuzzle1",
-               "comment": "The task's picture cut by the app into a grid of interlocking pieces scattered over their outlined slots: a piece "
+               "comment": "The task's picture cut by the app into a grid of interlocking pieces scattered around their outlined slots: a piece "
                           "dropped with its own slot nearest under it snaps in for good; once all are in, the finish button ends the task. "
                           "Nothing is a miss.",
                "template": "Work/Common/JigsawPuzzle/JigsawPuzzle1", "params": {},

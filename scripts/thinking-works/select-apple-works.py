@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the named-thing works: select_apple_1 (three pictures, the title names one of them, one right tap
-ends the task), its copy work_canvas_test_1 played in the canvas host (the same screen with a run-long memory
-of its own, reading the same task table) and select_apple_2 (a board of pictures of one category holding the
+ends the task), its copy work_canvas_test_1 played in the canvas host for testers, off the menu (the same screen with a
+run-long memory of its own, reading the same task table) and select_apple_2 (a board of pictures of one category holding the
 named thing once or several times; the child taps every copy). Writes the task tables, the templates, the
 kinds and rows in Resources/Work/Rows/chie_select_apple.json, missions, catalogue rows, the menu folder and
 the title voices. scripts/generate.py thinking-works runs it.
@@ -153,6 +153,10 @@ def rows():
 WORKS = [
     Work("select_apple_1", "select_apple_1", None, "なまえの  ものを\nえらぼう", "なまえを  きいて  みっつの  えから  えらぼう", None, 1),
     Work("select_apple_2", "select_apple_2", None, "なまえの  ものを\nすべて  えらぼう", "なまえの  ものを  ぜんぶ  みつけよう", None, 1),
+]
+# The canvas host's own test work: a copy of select_apple_1 played in that host, for its tests and the
+# automatic play only, so it has no folder and no category (off every menu).
+TESTER_WORKS = [
     Work("work_canvas_test_1", "work_canvas_test_1", None, "みっつの  えから\nえらぼう", "なまえを  きいて  みっつの  えから  えらぼう", None, 1,
          scene="WorkCanvasScene"),
 ]
@@ -169,6 +173,7 @@ def main():
     write_kind_rows(ROWS_FILE, "The named-thing works, rows of their own screens' kinds.\nWritten by scripts/thinking-works/select-apple-works.py.",
                     KINDS, rows())
     write_work_rows(WORKS, CATEGORY, FOLDER, FOLDER_TITLE)
+    write_work_rows(TESTER_WORKS, None, None, None, work_type="CHIE")
 
 
 if __name__ == "__main__":

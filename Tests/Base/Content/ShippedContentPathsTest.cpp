@@ -17,6 +17,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
 #include "Base/Master/Generated/Scripts/Runtime/SealMaster.h"
 #include "Base/Master/Generated/Scripts/Runtime/WorkBackgroundMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryColorMaster.h"
@@ -528,6 +529,34 @@ TEST_F(ShippedContentPaths, EveryWorkAndFolderCardShowsAMarkOfItsOwn) {
         EXPECT_EQ(folderCard.value("color", ""), most->first) << "the folder is drawn apart from its works";
     }
     EXPECT_GT(folders, 1);
+}
+
+// The tests' folder select shows every test folder side by side: each card shows a mark of its own (a
+// row of the same "あ" tells the child nothing), in one colour per category, the categories apart.
+TEST_F(ShippedContentPaths, EveryTestFolderCardShowsAMarkOfItsOwnInItsCategorysColour) {
+    const auto manifest = nlohmann::json::parse(ReadText(Source() / "Pictures/manifest.json"));
+    std::map<std::string, nlohmann::json> drawn;
+    for (const auto& picture : manifest.at("pictures")) drawn[picture.at("path").get<std::string>()] = picture;
+    std::map<std::string, std::string> folderWithMark, colourOf;
+    int folders = 0;
+    for (const MyProject::ComprehensionTestFolderMaster& folder : Parse<MyProject::ComprehensionTestFolderMaster>("comprehension_test_folder")) {
+        if (!folder.IsEnable()) continue;
+        ++folders;
+        SCOPED_TRACE(folder.ComprehensionTestFolderId());
+        const std::string& picture = folder.ThumbnailSpriteResourcesPath();
+        EXPECT_TRUE(PictureExists(picture)) << picture;
+        const auto found = drawn.find(WithoutExtension(picture));
+        ASSERT_NE(found, drawn.end()) << picture << " is not drawn by the manifest";
+        const std::string mark = found->second.value("label", "");
+        EXPECT_FALSE(mark.empty());
+        const auto [same, isNew] = folderWithMark.emplace(mark, folder.ComprehensionTestFolderId());
+        EXPECT_TRUE(isNew) << "\"" << mark << "\" is also the card of " << same->second;
+        const auto [colour, isFirst] = colourOf.emplace(folder.WorkCategoryColorId(), found->second.value("color", ""));
+        EXPECT_EQ(found->second.value("color", ""), colour->second) << "drawn apart from its category's other tests";
+    }
+    EXPECT_GT(folders, 1);
+    std::set<std::string> colours;
+    for (const auto& [category, colour] : colourOf) EXPECT_TRUE(colours.insert(colour).second) << category << " shares its colour";
 }
 
 TEST_F(ShippedContentPaths, TheOutlinedSealIsTheSealInColour) {

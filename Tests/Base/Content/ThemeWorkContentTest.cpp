@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,6 +65,27 @@ TEST_F(ThemeWorkContent, EveryThemeHasFortyStagesOverMissionsThatExist) {
         }
     }
     for (const ThemeWorkMaster& theme : ThemeWorkMasterTable::All()) EXPECT_TRUE(listed.count(theme.ThemeWorkId())) << theme.ThemeWorkId();
+}
+
+// Theme select lists the enabled folders and each folder its themes: a theme in no enabled folder cannot
+// be reached, and a folder listing another kind's theme shows it twice.
+TEST_F(ThemeWorkContent, EveryThemeSitsInOneEnabledFolderOfItsKind) {
+    std::map<std::string, std::string> folderOf;
+    for (const ThemeWorkFolderMaster& folder : ThemeWorkFolderMasterTable::All()) {
+        if (!folder.IsEnable()) continue;
+        for (const std::string& id : folder.ThemeWorkIds()) {
+            SCOPED_TRACE(folder.ThemeWorkFolderId() + " lists " + id);
+            const ThemeWorkMaster* theme = ThemeWorkMasterTable::FindByThemeWorkId(id);
+            ASSERT_NE(theme, nullptr);
+            EXPECT_EQ(theme->ThemeWorkType(), folder.ThemeWorkType());
+            const auto [at, isNew] = folderOf.emplace(id, folder.ThemeWorkFolderId());
+            EXPECT_TRUE(isNew) << "also in " << at->second;
+        }
+    }
+    for (const ThemeWorkMaster& theme : ThemeWorkMasterTable::All()) {
+        EXPECT_TRUE(folderOf.contains(theme.ThemeWorkId())) << theme.ThemeWorkId() << " is in no enabled folder";
+        EXPECT_TRUE(theme.IsEnable()) << theme.ThemeWorkId() << ": the first folder that lists it is off";
+    }
 }
 
 TEST_F(ThemeWorkContent, EveryMapBackgroundHasALayoutWithTenButtonPlaces) {

@@ -69,10 +69,10 @@ TEST_F(ShippedThemeAndTestTables, ThemeResolvesItsPagesFolderColoursAndPicture) 
     EXPECT_EQ(pages[3]->ThemeWorkMapTextAssetPath(), "TextAsset/theme_work_map_data/004.json");
     ASSERT_NE(theme->ThemeWorkFolderMaster(), nullptr);
     EXPECT_EQ(theme->ThemeWorkFolderMaster()->ThemeWorkFolderId(), "kazu");
-    EXPECT_FALSE(theme->IsEnable()) << "its folder is switched off";
-    const ThemeWorkMaster* listedTwice = ThemeWorkMasterTable::FindByThemeWorkId("theme_moji_1");
-    EXPECT_EQ(listedTwice->ThemeWorkFolderMaster()->ThemeWorkFolderId(), "moji") << "the first folder that lists it";
-    EXPECT_TRUE(listedTwice->IsEnable());
+    EXPECT_TRUE(theme->IsEnable()) << "its folder is on";
+    const ThemeWorkMaster* letters = ThemeWorkMasterTable::FindByThemeWorkId("theme_moji_1");
+    EXPECT_EQ(letters->ThemeWorkFolderMaster()->ThemeWorkFolderId(), "moji") << "the folder that lists it";
+    EXPECT_TRUE(letters->IsEnable());
     EXPECT_EQ(theme->ThemeWorkFolderMaster()->TextColor(), Platform::Color(0.1f, 0.4f, 0.5f, 1));
     ASSERT_NE(theme->CommonSpriteMaster(), nullptr);
     EXPECT_EQ(theme->CommonSpriteMaster(), theme->CommonSpriteMaster()) << "looked up once and kept";

@@ -59,13 +59,14 @@ TEST_F(PlayerDataCollectionsTest, TheCollectionsAreBuiltOnceAndSurviveReBinding)
 TEST_F(PlayerDataCollectionsTest, ThemeFoldersChainTheChildsOwnThemeWorks) {
     const auto& folders = child->GetThemeWorkFolderDatas();
     ASSERT_EQ(folders.size(), ThemeWorkFolderMasterTable::All().size());
-    const ThemeWorkFolderData& kazu = *folders[1];
-    EXPECT_EQ(&kazu.ThemeWorkFolderMaster(), &ThemeWorkFolderMasterTable::All()[1]);
-    ASSERT_EQ(kazu.ThemeWorkLinkedDatas().size(), 2u);
-    EXPECT_EQ(kazu.ThemeWorkLinkedDatas()[0].ThemeWorkData(), child->ThemeWorkDatas2().GetIdData("theme_kazu_1"));
-    EXPECT_TRUE(kazu.ThemeWorkLinkedDatas()[1].IsLock());
-    SetThemeProgress("theme_kazu_1", 40);
-    EXPECT_FALSE(kazu.ThemeWorkLinkedDatas()[1].IsLock()) << "the lock reads the live progress";
+    // The addition folder, third in the table, chains two themes.
+    const ThemeWorkFolderData& addition = *folders[2];
+    EXPECT_EQ(&addition.ThemeWorkFolderMaster(), &ThemeWorkFolderMasterTable::All()[2]);
+    ASSERT_EQ(addition.ThemeWorkLinkedDatas().size(), 2u);
+    EXPECT_EQ(addition.ThemeWorkLinkedDatas()[0].ThemeWorkData(), child->ThemeWorkDatas2().GetIdData("theme_kazu_2"));
+    EXPECT_TRUE(addition.ThemeWorkLinkedDatas()[1].IsLock());
+    SetThemeProgress("theme_kazu_2", 40);
+    EXPECT_FALSE(addition.ThemeWorkLinkedDatas()[1].IsLock()) << "the lock reads the live progress";
     EXPECT_EQ(child->ThemeWorkDatas2().TotalCertificateCount(), 1);
 }
 

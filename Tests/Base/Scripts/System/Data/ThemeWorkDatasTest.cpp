@@ -33,7 +33,7 @@ protected:
 TEST_F(ThemeWorkDatasTest, ATrackedThemeFindsItsFirstFolderAndItsBackgrounds) {
     const ThemeWorkData& moji = Theme("theme_moji_1");
     const ThemeWorkData& kazu = Theme("theme_kazu_1");
-    // Two folders list the letters theme: the first in table order wins.
+    // Each theme's folder is the first in table order that lists it.
     EXPECT_EQ(moji.ThemeWorkFolderId(), "moji");
     EXPECT_EQ(kazu.ThemeWorkFolderId(), "kazu");
     EXPECT_EQ(moji.ThemeWorkName(), moji.ThemeWorkMaster().ThemeWorkName());

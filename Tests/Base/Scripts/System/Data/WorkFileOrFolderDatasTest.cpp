@@ -255,31 +255,34 @@ protected:
 };
 
 TEST_F(ThemeWorkFolderDataTest, AThemeOpensOnceTheOneBeforeItHasItsCertificate) {
-    ThemeWorkFolderData kazu(*ThemeWorkFolderMasterTable::FindByThemeWorkFolderId("kazu"), list);
-    const auto& chain = kazu.ThemeWorkLinkedDatas();
+    ThemeWorkFolderData addition(*ThemeWorkFolderMasterTable::FindByThemeWorkFolderId("kazu_tashizan"), list);
+    const auto& chain = addition.ThemeWorkLinkedDatas();
     ASSERT_EQ(chain.size(), 2u);
-    EXPECT_EQ(chain[0].ThemeWorkData()->ThemeWorkId(), "theme_kazu_1");
-    EXPECT_EQ(chain[1].ThemeWorkData()->ThemeWorkId(), "theme_moji_1");
+    EXPECT_EQ(chain[0].ThemeWorkData()->ThemeWorkId(), "theme_kazu_2");
+    EXPECT_EQ(chain[1].ThemeWorkData()->ThemeWorkId(), "theme_kazu_3");
     EXPECT_TRUE(chain[0].HasNext());
     EXPECT_FALSE(chain[1].HasNext());
-    EXPECT_EQ(&chain[1].ThemeWorkFolderData(), &kazu);
+    EXPECT_EQ(&chain[1].ThemeWorkFolderData(), &addition);
     EXPECT_FALSE(chain[0].IsLock());
     EXPECT_TRUE(chain[1].IsLock());
-    SetThemeProgress("theme_kazu_1", 39);
+    SetThemeProgress("theme_kazu_2", 39);
     EXPECT_TRUE(chain[1].IsLock());
-    SetThemeProgress("theme_kazu_1", 40);
+    SetThemeProgress("theme_kazu_2", 40);
     EXPECT_FALSE(chain[1].IsLock());
     EXPECT_FALSE(chain[0].IsLock());
-    EXPECT_EQ(kazu.ThemeWorkFolderName(), "かず の テーマ");
-    EXPECT_FALSE(kazu.IsEnable());
+    EXPECT_EQ(addition.ThemeWorkFolderName(), "たしざん の テーマ");
+    EXPECT_TRUE(addition.IsEnable());
 }
 
 TEST_F(ThemeWorkFolderDataTest, AThemeTheChildLacksIsAnEmptyLink) {
-    const std::vector<const ThemeWorkData*> onlyMoji{list[0]->ThemeWorkId() == "theme_moji_1" ? list[0] : list[1]};
-    ThemeWorkFolderData kazu(*ThemeWorkFolderMasterTable::FindByThemeWorkFolderId("kazu"), onlyMoji);
-    ASSERT_EQ(kazu.ThemeWorkLinkedDatas().size(), 2u);
-    EXPECT_EQ(kazu.ThemeWorkLinkedDatas()[0].ThemeWorkData(), nullptr);
-    EXPECT_FALSE(kazu.ThemeWorkLinkedDatas()[1].IsLock()) << "no theme before it to wait for";
+    std::vector<const ThemeWorkData*> onlySecond;
+    for (const ThemeWorkData* theme : list)
+        if (theme->ThemeWorkId() == "theme_kazu_3") onlySecond.push_back(theme);
+    ASSERT_EQ(onlySecond.size(), 1u);
+    ThemeWorkFolderData addition(*ThemeWorkFolderMasterTable::FindByThemeWorkFolderId("kazu_tashizan"), onlySecond);
+    ASSERT_EQ(addition.ThemeWorkLinkedDatas().size(), 2u);
+    EXPECT_EQ(addition.ThemeWorkLinkedDatas()[0].ThemeWorkData(), nullptr);
+    EXPECT_FALSE(addition.ThemeWorkLinkedDatas()[1].IsLock()) << "no theme before it to wait for";
 }
 
 }  // namespace

@@ -311,6 +311,55 @@ TEST(MoneyContent, EveryMatchTaskHasAProductAndSpeaksEveryTrayTotal) {
     }
 }
 
+// Whether some of the price's pieces and these extras, laid on the tray one by one in some order, end
+// above the price without paying it exactly on the way: the wrong total the match work counts.
+bool LeavesAWrongTotal(const std::vector<int>& price, const std::vector<int>& extras) {
+    std::vector<int> pieces = price;
+    pieces.insert(pieces.end(), extras.begin(), extras.end());
+    const int exact = std::accumulate(price.begin(), price.end(), 0);
+    for (unsigned mask = 1; mask < (1u << pieces.size()); ++mask) {
+        std::vector<int> chosen;
+        for (size_t k = 0; k < pieces.size(); ++k)
+            if (mask & (1u << k)) chosen.push_back(pieces[k]);
+        if (std::accumulate(chosen.begin(), chosen.end(), 0) <= exact) continue;
+        std::sort(chosen.begin(), chosen.end());
+        do {
+            int total = 0;
+            bool paidOnTheWay = false;
+            for (size_t k = 0; k + 1 < chosen.size() && !paidOnTheWay; ++k) paidOnTheWay = (total += chosen[k]) == exact;
+            if (!paidOnTheWay) return true;
+        } while (std::next_permutation(chosen.begin(), chosen.end()));
+    }
+    return false;
+}
+
+// Only a tray above the price is a miss, so a task whose table cannot go above it without paying it
+// first has no wrong answer to give: each set of extra pieces the work may draw must leave one, and
+// every task draws one.
+TEST(MoneyContent, EveryMatchTaskLeavesAWrongTotalToGive) {
+    struct Case {
+        std::vector<int> price, extras;
+        bool wrong;
+    };
+    for (const Case& c : {Case{{500, 100}, {}, false}, Case{{100, 100}, {100}, false}, Case{{1, 1, 1}, {1, 1}, false},
+                          Case{{100, 100}, {500}, true}, Case{{10, 10, 10}, {1}, true}, Case{{50, 50}, {100, 50, 50}, true}})
+        EXPECT_EQ(LeavesAWrongTotal(c.price, c.extras), c.wrong) << ::testing::PrintToString(c.price) << " + " << ::testing::PrintToString(c.extras);
+
+    const std::string table = TableOf("money_coin_match_1_1");
+    const auto rows = WorkMoneyCoinMatchMaster::ParseTable(ReadResource(table + ".json"), table);
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) {
+        SCOPED_TRACE("task " + std::to_string(row.TaskId()));
+        int drawn = 0;
+        for (const std::vector<int>* extra : {&row.IncorrectValues1(), &row.IncorrectValues2(), &row.IncorrectValues3()}) {
+            if (extra->empty()) continue;
+            ++drawn;
+            EXPECT_TRUE(LeavesAWrongTotal(row.Values(), *extra)) << "beside " << ::testing::PrintToString(*extra);
+        }
+        EXPECT_GT(drawn, 0) << "only the price's pieces on the table";
+    }
+}
+
 template <class Row>
 void ExpectRejected(const std::vector<Row>& rows, const std::string& message);
 

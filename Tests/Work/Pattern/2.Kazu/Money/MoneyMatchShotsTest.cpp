@@ -115,10 +115,21 @@ protected:
 TEST_F(MoneyMatchShot, PayingThePriceCoinByCoinIsRightWithoutAMiss) {
     auto* screen = SetUpTask(1);
     AdditionCoreTest::Board& b = *board;
-    const std::vector<PhysicsMoneyCoin*> pieces = Pieces();
-    int price = 0;
-    for (auto* piece : pieces) price += piece->GetMoneyMaster()->Value();
-    EXPECT_EQ(Text("Product/Price"), MoneyAmountText::Of(price)) << "task 1 has no extra pieces";
+    const std::vector<PhysicsMoneyCoin*> all = Pieces();
+    const int price = MoneyWorkFinders::YenOf(Text("Product/Price"));
+    int onTable = 0;
+    for (auto* piece : all) onTable += piece->GetMoneyMaster()->Value();
+    EXPECT_GT(onTable, price) << "task 1 has an extra piece too, a wrong total to give";
+    // The pieces that pay the price.
+    std::vector<PhysicsMoneyCoin*> pieces;
+    for (unsigned mask = 1; mask < (1u << all.size()) && pieces.empty(); ++mask) {
+        int sum = 0;
+        for (size_t k = 0; k < all.size(); ++k)
+            if (mask & (1u << k)) sum += all[k]->GetMoneyMaster()->Value();
+        if (sum != price) continue;
+        for (size_t k = 0; k < all.size(); ++k)
+            if (mask & (1u << k)) pieces.push_back(all[k]);
+    }
     EXPECT_NE(b.host.title.text.find("が  <style=em>ちょうど</style>  かえるように\nおかねを  おいてね"), std::string::npos) << b.host.title.text;
     ASSERT_EQ(b.host.title.voiceFileNames.size(), 2u);
     EXPECT_EQ(b.host.title.voiceFileNames[1], "work_header/181_work_header.ogg");

@@ -295,6 +295,8 @@ std::vector<size_t> OverpayOrder(const Table& table, int shown) {
         if (!best.empty() && order.size() >= best.size()) continue;
         std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return x(a) > x(b); });
         if (!overpays(order)) std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return value(a) > value(b); });
+        // A small extra piece laid on first keeps a row of equal pieces off the price (1 beside 10 10 10).
+        if (!overpays(order)) std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return value(a) < value(b); });
         if (overpays(order)) best = order;
     }
     return best;

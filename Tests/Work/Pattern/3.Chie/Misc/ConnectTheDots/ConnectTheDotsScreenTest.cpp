@@ -94,7 +94,8 @@ TEST(ConnectTheDotsScreen, AWrongDotIsOneMissPerEntryAndReachedDotsAnswerNothing
         {"moves without a finger", {{MOVE, 1}, {MOVE, 2}}, 0, 0},
         // The next dot takes the larger radius 1.0; the others 0.75.
         {"dot 2 is entered from 0.9 away", {{PRESS, 1}, {MOVE, 2, {0.9f, 0}}}, 0, 2},
-        {"dot 3 is not, until dot 2 is reached", {{PRESS, 1}, {MOVE, 3, {0.9f, 0}}, {MOVE, 2}, {MOVE, 3, {0.9f, 0}}}, 0, 3},
+        // The finger comes from the right, so its way does not cross dot 3.
+        {"dot 3 is not, until dot 2 is reached", {{PRESS, 1}, {MOVE, 3, {3.0f, 0}}, {MOVE, 3, {0.9f, 0}}, {MOVE, 2}, {MOVE, 3, {0.9f, 0}}}, 0, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,6 +113,30 @@ TEST(ConnectTheDotsScreen, AWrongDotIsOneMissPerEntryAndReachedDotsAnswerNothing
         EXPECT_EQ(board.Misses(), c.misses);
         EXPECT_EQ(work->CurrentNumber(), c.currentNumber);
         EXPECT_EQ(board.Rights(), 0u);
+    }
+}
+
+// A quick finger moves far between two frames: a dot its way ran through counts as entered, a wrong one
+// as one miss and the next one as reached, though neither frame's point lies in it.
+TEST(ConnectTheDotsScreen, ADotTheFingerRanThroughBetweenTwoFramesIsEntered) {
+    struct Case {
+        const char* name;
+        int through;
+        size_t misses;
+        int currentNumber;
+    };
+    for (const Case& c : {Case{"a wrong dot", 3, 1, 1}, Case{"the next dot", 2, 0, 2}}) {
+        SCOPED_TRACE(c.name);
+        Board board;
+        ConnectTheDotsController* work = board.Open(1, 1);
+        const glm::vec2 first = Board::Dot(work, 1), dot = Board::Dot(work, c.through);
+        // From dot 1 to as far again beyond the dot, in one frame.
+        const glm::vec2 beyond = dot + (dot - first);
+        ASSERT_FALSE(work->Markers()->IsHit(beyond.x, beyond.y).first) << "the far point lies off every dot";
+        board.Press(first);
+        board.Move(beyond);
+        EXPECT_EQ(board.Misses(), c.misses);
+        EXPECT_EQ(work->CurrentNumber(), c.currentNumber);
     }
 }
 

@@ -1,5 +1,5 @@
 // The generated jigsaw in its host at 1920 x 1080, missions 1 and 10: scattered, half done and done.
-// Every loose piece lies on screen below the header. MYPROJECT_WORK_SHOTS=<folder> keeps the pictures.
+// Every loose piece lies inside the work area, off the picture and off the other pieces. MYPROJECT_WORK_SHOTS=<folder> keeps the pictures.
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,10 +8,12 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
+#include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/Window.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/ScreenBoxes.h"
+#include "Tests/Support/WorkAreaFit.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/JigsawPuzzle/JigsawPuzzleFinder.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -35,13 +37,26 @@ TEST(JigsawPuzzle1Shot, ThePiecesLieOnTheScreenScatteredHalfDoneAndDone) {
             window->Device().ReadBackBuffer().WritePng(
                 (TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / ("jigsaw_puzzle_" + std::to_string(mission) + "_" + stage + ".png")).string());
         };
-        // The panel below the title.
-        const TestSupport::ScreenBox area{{0.0f, 0.0f}, {1920.0f, 880.0f}};
+        // Each loose piece inside the host's work area, off the picture's slots and off the others.
         std::vector<PieceComponent*> loose = JigsawPuzzleFinder::LoosePieces(player.TaskRoot());
         ASSERT_FALSE(loose.empty());
-        for (PieceComponent* piece : loose) EXPECT_TRUE(area.Holds(TestSupport::BoxOf(piece->GetNode()))) << TestSupport::BoxOf(piece->GetNode());
-        shoot("scattered");
         auto* work = JigsawPuzzleFinder::Controller(player.TaskRoot());
+        TestSupport::ScreenBox picture;
+        for (DropComponent* slot : work->Slots())
+            for (Platform::LineRenderer* line : slot->GetNode()->GetComponentsInChildren<Platform::LineRenderer>(false)) {
+                const TestSupport::ScreenBox box = TestSupport::BoxOf(line->GetNode());
+                picture.Add(box.min);
+                picture.Add(box.max);
+            }
+        std::vector<TestSupport::ScreenBox> boxes;
+        for (PieceComponent* piece : loose) {
+            EXPECT_TRUE(TestSupport::InsideWorkArea(player.TaskRoot(), piece->MeshRenderer()->bounds())) << TestSupport::BoxOf(piece->GetNode());
+            const TestSupport::ScreenBox box = TestSupport::BoxOf(piece->GetNode());
+            EXPECT_FALSE(box.Overlaps(picture)) << box << " over the picture " << picture;
+            for (const TestSupport::ScreenBox& other : boxes) EXPECT_FALSE(box.Overlaps(other)) << box << " over " << other;
+            boxes.push_back(box);
+        }
+        shoot("scattered");
         const auto placeFront = [&] {
             PieceComponent* front = JigsawPuzzleFinder::LoosePieces(player.TaskRoot()).front();
             const auto& pieces = work->Pieces();

@@ -1,7 +1,8 @@
-// The generated jigsaw on its shipped template and rows: pieces scattered over their outlined slots,
+// The generated jigsaw on its shipped template and rows: pieces scattered around their outlined slots,
 // a piece snapping only onto its own slot when that is the nearest one under it, the touched piece in
 // front, drags kept in range, the finish button once every piece is in, and the rows' load check.
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -24,6 +25,7 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/JigsawPuzzle/Scripts/JigsawPuzzle1/JigsawPuzzle1Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/JigsawPuzzle/Scripts/JigsawPuzzle1/JigsawPuzzleRows.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/JigsawPuzzle/Scripts/JigsawPuzzle1/Scripts/JigsawGenerateUtil.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/JigsawPuzzle/Scripts/JigsawPuzzle1/Scripts/JigsawScatter.h"
 
 namespace MyProject {
 namespace {
@@ -120,11 +122,8 @@ TEST(JigsawPuzzle1, PiecesLieScatteredOverOutlinedSlotsAtTheirPlacesInThePicture
         SCOPED_TRACE(testing::Message() << "piece " << i);
         PieceComponent* piece = work->Pieces()[i];
         const glm::vec3 at = piece->GetNode()->LocalPosition();
-        // Both axes from the one range the scatter area gives.
-        EXPECT_GE(at.x, -layout.x / 2);
-        EXPECT_LE(at.x, layout.y / 2);
-        EXPECT_GE(at.y, -layout.x / 2);
-        EXPECT_LE(at.y, layout.y / 2);
+        EXPECT_LE(glm::abs(at.x), layout.x / 2);
+        EXPECT_LE(glm::abs(at.y), layout.y / 2);
         depths.push_back(at.z);
         EXPECT_EQ(piece->GetNode()->Parent(), work->Root());
         EXPECT_EQ(work->Slots()[i]->GetNode()->Parent(), work->Root());
@@ -146,6 +145,34 @@ TEST(JigsawPuzzle1, PiecesLieScatteredOverOutlinedSlotsAtTheirPlacesInThePicture
     std::sort(depths.begin(), depths.end());
     for (int k = 0; k < count; ++k) EXPECT_NEAR(depths[k], -(count - 1 - k) * work->SortingOrderSpacing(), 1e-5f);
     EXPECT_FALSE(work->ClearButton()->GetNode()->ActiveSelf());
+}
+
+// Every shipped task: each loose piece's outline lies inside the scatter area, off the picture (which
+// would hide the slots' outlines) and off every other piece.
+TEST(JigsawPuzzle1, EveryTasksPiecesLieAroundThePictureInsideTheAreaAndApart) {
+    for (int taskId = 1; taskId <= 50; ++taskId) {
+        SCOPED_TRACE(testing::Message() << "task " << taskId);
+        Jigsaw board;
+        auto* work = board.Open(taskId);
+        const glm::vec2 half = work->LayoutSize() * 0.5f;
+        const Platform::Texture* texture = work->Pieces()[0]->MeshRenderer()->DrawnTexture();
+        const JigsawPuzzle::ScatterBox picture{-glm::vec2(texture->width(), texture->height()) * 0.5f,
+                                               glm::vec2(texture->width(), texture->height()) * 0.5f};
+        std::vector<JigsawPuzzle::ScatterBox> boxes;
+        for (PieceComponent* piece : work->Pieces()) {
+            JigsawPuzzle::ScatterBox box{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
+            const glm::vec2 at = Jigsaw::LocalXY(piece->GetNode());
+            for (glm::vec2 p : piece->PolygonCollider2D()->GetPath(0)) {
+                box.min = glm::min(box.min, at + p);
+                box.max = glm::max(box.max, at + p);
+            }
+            EXPECT_TRUE(box.min.x >= -half.x && box.min.y >= -half.y && box.max.x <= half.x && box.max.y <= half.y)
+                << "piece " << boxes.size() << " leaves the area";
+            EXPECT_FALSE(box.Overlaps(picture)) << "piece " << boxes.size() << " lies over the picture";
+            for (size_t k = 0; k < boxes.size(); ++k) EXPECT_FALSE(box.Overlaps(boxes[k])) << "piece " << boxes.size() << " over piece " << k;
+            boxes.push_back(box);
+        }
+    }
 }
 
 TEST(JigsawPuzzle1, APieceSnapsOnlyOntoItsOwnSlotAndOnlyWhenThatIsTheNearestOneUnderIt) {

@@ -10,6 +10,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteCategoryMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteCategoryMasterTable.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
@@ -260,12 +261,20 @@ std::string RowTitleOfShownName(const char* workId, std::string_view titleCase =
     return shipped.Title({{"name", WorkPlayerSupport::EmphasisedTitleText(), ""}}, titleCase).text;
 }
 
-TEST(SelectAppleContent, TheCanvasCopyIsOnTheMenuInTheCanvasHostAndTheOthersInTheMixedHost) {
+// The canvas copy is the canvas host's test work: in that host, for testers, and never on the menu
+// beside the work it copies.
+TEST(SelectAppleContent, TheCanvasCopyIsForTestersInTheCanvasHostAndTheOthersAreOnTheMenuInTheMixedHost) {
     std::map<std::string, std::string> scenes;
     for (const ShippedWork& work : ShippedWorks()) scenes[work.workId] = work.sceneName;
-    EXPECT_EQ(scenes["work_canvas_test_1"], "WorkCanvasScene");
+    EXPECT_FALSE(scenes.contains("work_canvas_test_1"));
     EXPECT_EQ(scenes["select_apple_1"], "WorkMixScene");
     EXPECT_EQ(scenes["select_apple_2"], "WorkMixScene");
+    MasterTest::RootScope masters{MasterTest::ShippedRoot()};
+    const WorkMaster* canvas = WorkMasterTable::FindByWorkId(WorkId("work_canvas_test_1"));
+    ASSERT_NE(canvas, nullptr) << "the canvas host's test work ships with its missions";
+    EXPECT_EQ(canvas->WorkSceneName(), "WorkCanvasScene");
+    const auto& testers = TesterWorks();
+    EXPECT_NE(std::find(testers.begin(), testers.end(), "work_canvas_test_1"), testers.end());
 }
 
 bool HasCheckmark(Platform::Node* button) {

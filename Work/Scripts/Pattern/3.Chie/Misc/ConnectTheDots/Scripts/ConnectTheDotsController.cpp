@@ -1,6 +1,9 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/ConnectTheDotsController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <glm/geometric.hpp>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/VoiceHiraganaTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/VoiceNumberTypeExtensionMethods.h"
@@ -43,6 +46,8 @@ PLATFORM_REGISTER_COMPONENT(ConnectTheDotsController, ConnectTheDotsController);
 namespace {
 
 constexpr int kAutoPlayDotsPerFrame = 64;
+// World units: well under the smallest dot's hit box.
+constexpr float kWalkStep = 0.1f;
 
 template <class T>
 T& Required(const Platform::Ref<T>& ref, const char* name) {
@@ -142,19 +147,28 @@ void ConnectTheDotsController::OnStarted(glm::vec2 screenPoint) {
     const glm::vec2 p = WorldPoint(screenPoint);
     const glm::vec2 start = m_currentNumber < 1 ? p : glm::vec2(m_markerGroup->GetCirclePosition(m_currentNumber));
     m_markerLineList->Create(start.x, start.y, p.x, p.y);
+    m_lastPoint = p;
     OnMoved(screenPoint);
 }
 
 void ConnectTheDotsController::OnMoved(glm::vec2 screenPoint) {
     if (!m_isStartedTouch || m_isClear) return;
     const glm::vec2 p = WorldPoint(screenPoint);
-    // Before the first dot the line has no length: nothing shows.
-    const glm::vec3 start = m_currentNumber >= 1 ? m_markerGroup->GetCirclePosition(m_currentNumber) : glm::vec3(p, 0.0f);
-    m_markerLineList->Setup(start.x, start.y, p.x, p.y);
-    const auto [isHit, number] = m_markerGroup->IsHit(p.x, p.y);
-    if (isHit) DrawLine(number, start, p, nullptr);
-    else
-        m_lastEnteredNumber = -1;
+    // A quick finger passes a dot between two frames: the way from the last point is walked in steps
+    // shorter than a dot, so a dot the line ran through is entered, wrong or right.
+    const glm::vec2 from = m_lastPoint;
+    m_lastPoint = p;
+    const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(from, p) / kWalkStep)));
+    for (int k = 1; k <= steps && m_isStartedTouch && !m_isClear; ++k) {
+        const glm::vec2 at = from + (p - from) * (static_cast<float>(k) / static_cast<float>(steps));
+        // Before the first dot the line has no length: nothing shows.
+        const glm::vec3 start = m_currentNumber >= 1 ? m_markerGroup->GetCirclePosition(m_currentNumber) : glm::vec3(at, 0.0f);
+        m_markerLineList->Setup(start.x, start.y, at.x, at.y);
+        const auto [isHit, number] = m_markerGroup->IsHit(at.x, at.y);
+        if (isHit) DrawLine(number, start, at, nullptr);
+        else
+            m_lastEnteredNumber = -1;
+    }
 }
 
 void ConnectTheDotsController::OnEnded(glm::vec2 /*screenPoint*/) {

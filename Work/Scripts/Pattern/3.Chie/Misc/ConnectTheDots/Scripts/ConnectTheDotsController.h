@@ -95,6 +95,8 @@ private:
     bool m_isClear = false;
     bool m_isStartedTouch = false;
     int m_lastEnteredNumber = -1;
+    // Where the finger was at the last touch event, in world units: a move is walked from there.
+    glm::vec2 m_lastPoint{0.0f};
     bool m_isInitialized = false;
 
 public:

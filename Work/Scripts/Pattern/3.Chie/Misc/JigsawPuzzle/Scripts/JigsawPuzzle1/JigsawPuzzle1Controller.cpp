@@ -1,6 +1,7 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/JigsawPuzzle/Scripts/JigsawPuzzle1/JigsawPuzzle1Controller.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
@@ -17,10 +18,10 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ObjectInstantiateExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
-#include "Packages/Sorvel.Library/Runtime/Random/EngineRandom.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
+#include "Platform/Diagnostics/Log.h"
 #include "Platform/Physics/PolygonCollider2D.h"
 #include "Platform/Render/Mesh.h"
 #include "Platform/Render/Sprite.h"
@@ -31,6 +32,7 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/JigsawPuzzle/Scripts/JigsawPuzzle1/JigsawPuzzleRows.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/JigsawPuzzle/Scripts/JigsawPuzzle1/Scripts/JigsawGenerateUtil.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/JigsawPuzzle/Scripts/JigsawPuzzle1/Scripts/JigsawParam.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/JigsawPuzzle/Scripts/JigsawPuzzle1/Scripts/JigsawScatter.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/JigsawPuzzle/Scripts/JigsawPuzzle1/Scripts/PolygonCollider2DToLineRenderer.h"
 
 namespace MyProject::JigsawPuzzle {
@@ -51,6 +53,15 @@ Outline OutlineOf(const PieceComponent& piece, float maxDistance) {
     o.points = PolygonCollider2DToLineRenderer::InterpolateVectors(collider->GetPath(0), maxDistance);
     o.reversed.assign(o.points.rbegin(), o.points.rend());
     return o;
+}
+
+ScatterBox BoundsOf(const Outline& outline) {
+    ScatterBox box{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
+    for (const glm::vec3& p : outline.points) {
+        box.min = glm::min(box.min, glm::vec2(p));
+        box.max = glm::max(box.max, glm::vec2(p));
+    }
+    return outline.points.empty() ? ScatterBox{} : box;
 }
 
 }  // namespace
@@ -96,7 +107,17 @@ Platform::Task<> JigsawPuzzle1Controller::SetupAsync(const WorkMixPatternSetupDa
     m_placedPieceComponents.reserve(pieceCount);
 
     std::vector<Outline> outlines;
-    for (PieceComponent* piece : m_pieceComponents) outlines.push_back(OutlineOf(*piece, m_maxDistance));
+    std::vector<ScatterBox> bounds;
+    for (PieceComponent* piece : m_pieceComponents) {
+        outlines.push_back(OutlineOf(*piece, m_maxDistance));
+        bounds.push_back(BoundsOf(outlines.back()));
+    }
+    // Around the picture, apart from each other: a piece over the slots or over another hides outlines.
+    const glm::vec2 picture(sprite->sharedTexture()->width(), sprite->sharedTexture()->height());
+    const ScatterResult scatter = JigsawScatter::Scatter(m_layoutSize, picture, kScatterGap, bounds);
+    if (scatter.Crowded > 0)
+        Platform::Log::Warning("jigsaw: " + std::to_string(scatter.Crowded) + " of " + std::to_string(pieceCount) + " pieces of task " +
+                               std::to_string(setupData.TaskId()) + " find no free place around the picture");
 
     for (int i = 0; i < pieceCount; ++i) {
         PieceComponent* piece = m_pieceComponents[i];
@@ -109,10 +130,7 @@ Platform::Task<> JigsawPuzzle1Controller::SetupAsync(const WorkMixPatternSetupDa
                 return at != m_dropComponents.end() && at - m_dropComponents.begin() == i;
             },
             [this, i](DropComponent* slot) { OnCorrect(i, slot); });
-        // Both from the one range, as the scatter has always been drawn.
-        const float x = Sorvel::EngineRandom::Range(-m_layoutSize.x / 2, m_layoutSize.y / 2);
-        const float y = Sorvel::EngineRandom::Range(-m_layoutSize.x / 2, m_layoutSize.y / 2);
-        piece->SetLocalPosition(glm::vec3(x, y, piece->localPosition().z));
+        piece->SetLocalPosition(glm::vec3(scatter.Centres[i], piece->localPosition().z));
         PolygonCollider2DToLineRenderer::Create(outlines[i].points, outlines[i].reversed, m_pieceLineRendererSource.Get(), piece->GetNode());
     }
     for (int i = 0; i < pieceCount; ++i)

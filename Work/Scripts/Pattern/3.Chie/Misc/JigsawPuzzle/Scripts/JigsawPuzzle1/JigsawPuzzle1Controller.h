@@ -26,15 +26,18 @@ class IWorkMixScene;
 
 namespace MyProject::JigsawPuzzle {
 
-// One task of the generated jigsaw: the task's picture cut into its grid of pieces, scattered over
-// the outlined slots. A piece dropped with its own slot nearest under it snaps in for good; with every
-// piece in, the finish button pops in and ends the task. Nothing is a miss. The row's tables "tasks"
-// (WorkJigsawPuzzle2Master) and "patterns" (WorkJigsawPuzzle2PatternMaster).
+// One task of the generated jigsaw: the task's picture cut into its grid of pieces, scattered around
+// its outlined slots within the area m_layoutSize (centred on the root), none over another. A piece
+// dropped with its own slot nearest under it snaps in for good; with every piece in, the finish button
+// pops in and ends the task. Nothing is a miss. The row's tables "tasks" (WorkJigsawPuzzle2Master) and
+// "patterns" (WorkJigsawPuzzle2PatternMaster).
 class JigsawPuzzle1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     // The cut's fineness, in picture space (the picture is the unit square).
     static constexpr Platform::TessellationOptions kTessellation{.stepDistance = 100.0f, .maxCordDeviation = 0.05f,
                                                                  .maxTanAngleDeviation = 0.05f, .samplingStepSize = 0.1f};
+    // Room kept between loose pieces and round the picture, in picture pixels.
+    static constexpr float kScatterGap = 12.0f;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     void OnDestroy() override;
