@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <cmath>
 #include <limits>
 #include <utility>
 
 #include "Base/Scripts/MyProject.MojiDevTool/Data/WorkHandwritingRecognitionPatternData.h"
 #include "Base/Scripts/MyProject.MojiDevTool/Jobs/NonLinearNormalizerJob.h"
+#include "Base/Scripts/MyProject.MojiDevTool/Jobs/StrokeDataFillGapsJob.h"
 #include "Base/Scripts/MyProject.MojiDevTool/Jobs/StrokeDataLinearNormalizeJob.h"
 #include "Base/Scripts/MyProject.MojiDevTool/Jobs/StrokeDataMakeFeaturePointsArrayJob.h"
 #include "Base/Scripts/MyProject.MojiDevTool/PointMatch/DrawnOrder.h"
@@ -19,7 +19,7 @@ namespace MyProject::HandwritingRecognition {
 using namespace MojiDevTool;
 
 std::vector<FeaturePoint> HandwritingRecognitionMatching::Normalize(std::span<const StrokePoint> strokeData) {
-    const std::vector<StrokePoint> normalized = StrokeDataLinearNormalizeJob::Run(strokeData);
+    const std::vector<StrokePoint> normalized = StrokeDataFillGapsJob::Run(StrokeDataLinearNormalizeJob::Run(strokeData), kDistance2);
     const std::vector<FeaturePoint> featurePoints = StrokeDataMakeFeaturePointsArrayJob::Run(normalized, kDistance1, kDistance2);
     return NonLinearNormalizerJob::Run(featurePoints, kGridLength);
 }
@@ -38,43 +38,87 @@ namespace {
 
 using DrawNumber::WorkHandwritingRecognitionPatternData;
 
-// A small kana and its full-size twin: one shape, told apart by size and place in the box.
-const std::string* TwinOf(const std::string& character) {
-    static const std::map<std::string, std::string, std::less<>> twins = [] {
-        const char* pairs[][2] = {{"ぁ", "あ"}, {"ぃ", "い"}, {"ぅ", "う"}, {"ぇ", "え"}, {"ぉ", "お"}, {"っ", "つ"}, {"ゃ", "や"}, {"ゅ", "ゆ"},
-                                  {"ょ", "よ"}, {"ゎ", "わ"}, {"ゕ", "か"}, {"ゖ", "け"}, {"ァ", "ア"}, {"ィ", "イ"}, {"ゥ", "ウ"}, {"ェ", "エ"},
-                                  {"ォ", "オ"}, {"ッ", "ツ"}, {"ャ", "ヤ"}, {"ュ", "ユ"}, {"ョ", "ヨ"}, {"ヮ", "ワ"}, {"ヵ", "カ"}, {"ヶ", "ケ"}};
-        std::map<std::string, std::string, std::less<>> map;
-        for (const auto& [small, full] : pairs) map.emplace(small, full), map.emplace(full, small);
-        return map;
-    }();
-    const auto it = twins.find(character);
-    return it == twins.end() ? nullptr : &it->second;
-}
-
 const std::array<double, 4>* RightBox(std::span<const WorkHandwritingRecognitionPatternData> candidates, const std::string& character) {
     for (const WorkHandwritingRecognitionPatternData& c : candidates)
-        if (c.Master().Character() == character && c.Master().ResultType() == HandwritingRecognitionResultType::SUCCESS)
-            return c.JsonFeaturePoints().box ? &*c.JsonFeaturePoints().box : nullptr;
+        if (c.Master().Character() == character && c.Master().ResultType() == HandwritingRecognitionResultType::SUCCESS && c.JsonFeaturePoints().box)
+            return &*c.JsonFeaturePoints().box;
     return nullptr;
 }
 
-// Of a small kana and its twin, the one whose right writing's size and height the drawing's are
-// nearer, each measured against the twins' own difference.
-const std::string& NearerTwin(std::span<const StrokePoint> strokeData, std::span<const WorkHandwritingRecognitionPatternData> candidates,
-                              const std::string& closest) {
-    const std::string* twin = TwinOf(closest);
+double SizeOf(const std::array<double, 4>& box) { return std::max({box[2] - box[0], box[3] - box[1], 1e-3}); }
+double HeightOf(const std::array<double, 4>& box) { return (box[1] + box[3]) / 2; }
+
+// The box a small kana's right writing sits in beside its full-size one's: clearly lower and smaller.
+// Two writings of one shape at one size and height (ロ and 口) are no such pair.
+bool SitsLowAndSmallBeside(const std::array<double, 4>& small, const std::array<double, 4>& full) {
+    return HeightOf(small) <= HeightOf(full) - HandwritingRecognitionMatching::kTwinLower &&
+           SizeOf(small) <= SizeOf(full) * HandwritingRecognitionMatching::kTwinSmaller;
+}
+
+int32_t StrokeCountOf(const WorkHandwritingRecognitionPatternData& pattern) {
+    const auto& points = pattern.JsonFeaturePoints().a;
+    return points.empty() ? 0 : points.back().f + 1;
+}
+
+// The character among the patterns whose right writing is the character's own shape at the other
+// size and height in the box (its small form, or the full-size form of a small one), if any.
+// referenceOf(k): the feature points of pattern k.
+template <class ReferenceOf>
+const std::string* TwinAmong(const std::string& character, std::span<const WorkHandwritingRecognitionPatternData> patterns, ReferenceOf referenceOf) {
+    auto isRight = [](const WorkHandwritingRecognitionPatternData& p) {
+        return p.Master().ResultType() == HandwritingRecognitionResultType::SUCCESS && p.JsonFeaturePoints().box;
+    };
+    size_t mine = patterns.size();
+    for (size_t k = 0; k < patterns.size() && mine == patterns.size(); ++k)
+        if (patterns[k].Master().Character() == character && isRight(patterns[k])) mine = k;
+    if (mine == patterns.size()) return nullptr;
+    const std::array<double, 4>& myBox = *patterns[mine].JsonFeaturePoints().box;
+    std::vector<FeaturePoint> myPoints;
+    const std::string* twin = nullptr;
+    double nearest = HandwritingRecognitionMatching::kOneShape;
+    for (size_t k = 0; k < patterns.size(); ++k) {
+        const WorkHandwritingRecognitionPatternData& other = patterns[k];
+        if (other.Master().Character() == character || !isRight(other) || StrokeCountOf(other) != StrokeCountOf(patterns[mine])) continue;
+        const std::array<double, 4>& box = *other.JsonFeaturePoints().box;
+        if (!SitsLowAndSmallBeside(box, myBox) && !SitsLowAndSmallBeside(myBox, box)) continue;
+        if (myPoints.empty()) myPoints = referenceOf(mine);
+        const std::vector<FeaturePoint> points = referenceOf(k);
+        if (!(PointMatch::matchScoreLowerBound(myPoints, points) < nearest)) continue;
+        const double score = PointMatch::matchScore(myPoints, points);
+        if (score < nearest) {
+            nearest = score;
+            twin = &other.Master().Character();
+        }
+    }
+    return twin;
+}
+
+// How far the drawing's box has gone from one twin's right writing towards the other's: by size and
+// by height apart, each 0 at the first one's and 1 at the other's (and no further either way), halved.
+// Where the twins differ less than a tidy writing varies, the way is as long as that.
+double WayTowards(const std::array<double, 4>& drawn, const std::array<double, 4>& from, const std::array<double, 4>& to) {
+    auto part = [](double value, double a, double b, double least) {
+        const double way = b >= a ? std::max(b - a, least) : std::min(b - a, -least);
+        return std::clamp((value - a) / way, 0.0, 1.0);
+    };
+    return (part(std::log(SizeOf(drawn)), std::log(SizeOf(from)), std::log(SizeOf(to)), HandwritingRecognitionMatching::kTwinLeastSizeWay) +
+            part(HeightOf(drawn), HeightOf(from), HeightOf(to), HandwritingRecognitionMatching::kTwinLeastHeightWay)) /
+           2;
+}
+
+// Of the closest character and its twin among the candidates, the one the drawing's size and height
+// in the box make it. The asked character, when it is one of the two, holds unless the drawing has
+// gone most of the way to the other: a child's full-size kana a little small but in the middle of the
+// box is still that kana.
+const std::string& ByPlaceInTheBox(const std::string& character, std::span<const StrokePoint> strokeData,
+                                   std::span<const WorkHandwritingRecognitionPatternData> candidates,
+                                   const std::vector<std::vector<FeaturePoint>>& references, const std::string& closest) {
+    const std::string* twin = TwinAmong(closest, candidates, [&](size_t k) { return references[k]; });
     if (!twin) return closest;
-    const std::array<double, 4>* mine = RightBox(candidates, closest);
-    const std::array<double, 4>* other = RightBox(candidates, *twin);
-    if (!mine || !other) return closest;
-    auto measure = [](const std::array<double, 4>& b) { return std::pair{std::log(std::max({b[2] - b[0], b[3] - b[1], 1e-3})), (b[1] + b[3]) / 2}; };
-    const auto [drawnSize, drawnHeight] = measure(HandwritingRecognitionMatching::BoxOf(strokeData));
-    const auto [mySize, myHeight] = measure(*mine);
-    const auto [otherSize, otherHeight] = measure(*other);
-    const double sizeUnit = std::max(std::abs(mySize - otherSize), 0.05), heightUnit = std::max(std::abs(myHeight - otherHeight), 0.02);
-    auto distance = [&](double s, double h) { return std::pow((drawnSize - s) / sizeUnit, 2) + std::pow((drawnHeight - h) / heightUnit, 2); };
-    return distance(otherSize, otherHeight) < distance(mySize, myHeight) ? *twin : closest;
+    const std::string& from = *twin == character ? *twin : closest;
+    const std::string& to = *twin == character ? closest : *twin;
+    const auto drawn = HandwritingRecognitionMatching::BoxOf(strokeData);
+    return WayTowards(drawn, *RightBox(candidates, from), *RightBox(candidates, to)) > HandwritingRecognitionMatching::kTwinWay ? to : from;
 }
 
 HandwritingRecognitionResultData Judge(const std::string& character, std::span<const StrokePoint> strokeData,
@@ -160,7 +204,7 @@ HandwritingRecognitionResultData Judge(const std::string& character, std::span<c
         break;
     }
 
-    if (closest) closest = &NearerTwin(strokeData, patternDatas, *closest);
+    if (closest) closest = &ByPlaceInTheBox(character, strokeData, patternDatas, references, *closest);
 
     if (listing) listing->m_minScore = bestScore;
     if (!closest) return HandwritingRecognitionResultData(HandwritingRecognitionResultType::ERROR_MATCHING, std::nullopt);
@@ -184,6 +228,11 @@ HandwritingRecognitionResultData HandwritingRecognitionMatching::Play(const std:
     HandwritingRecognitionResultData result = Judge(character, strokeData, patternDatas, &listing);
     listing.m_result = ResultName(result.ResultType());
     return result;
+}
+
+const std::string* HandwritingRecognitionMatching::TwinOf(const std::string& character,
+                                                          std::span<const DrawNumber::WorkHandwritingRecognitionPatternData> patterns) {
+    return TwinAmong(character, patterns, [&](size_t k) { return patterns[k].JsonFeaturePoints().ToFeaturePoints(); });
 }
 
 const char* HandwritingRecognitionMatching::ResultName(HandwritingRecognitionResultType type) {

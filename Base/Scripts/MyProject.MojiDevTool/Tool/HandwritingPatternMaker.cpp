@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "Base/Scripts/MyProject.MojiDevTool/Data/CGPointExtensionMethods.h"
 #include "Base/Scripts/MyProject.MojiDevTool/HandwritingRecognitionMatching.h"
 #include "Base/Scripts/MyProject.MojiDevTool/PointMatch/DrawnOrder.h"
 #include "Base/Scripts/MyProject.MojiDevTool/PointMatch/PointMatch.h"
@@ -39,16 +41,52 @@ std::vector<StrokePoint> Drawn(const ReferenceStrokeData& data, const std::vecto
     return drawn.ToDrawing();
 }
 
-}  // namespace
+// A stroke that starts with a flag, a lead-in no longer than a third of the stroke that turns back
+// (by 120 degrees or more) into a straight run, as the 1 of the stroke data does: where the run
+// starts, or 0 for any other stroke.
+size_t FlagEnd(const std::vector<CGPoint>& stroke) {
+    constexpr double kTurn = 120.0 * M_PI / 180.0;
+    const size_t n = stroke.size();
+    if (n < 6) return 0;
+    std::vector<double> along(n, 0.0);
+    for (size_t k = 1; k < n; ++k) along[k] = along[k - 1] + CGPointExtensionMethods::distanceTo(stroke[k - 1], stroke[k]);
+    size_t corner = 0;
+    double sharpest = 0.0;
+    for (size_t k = 2; k + 2 < n && along[k] <= along.back() / 3; ++k) {
+        const CGPoint in = stroke[k] - stroke[k - 2], out = stroke[k + 2] - stroke[k];
+        const double turn = std::abs(std::remainder(std::atan2(out.y, out.x) - std::atan2(in.y, in.x), 2 * M_PI));
+        if (turn > sharpest) sharpest = turn, corner = k;
+    }
+    if (sharpest < kTurn) return 0;
+    const CGPoint a = stroke[corner], b = stroke.back();
+    const double chord = CGPointExtensionMethods::distanceTo(a, b);
+    for (size_t k = corner; k < n; ++k)
+        if (CGPointExtensionMethods::distanceToLine(stroke[k], a, b) > 0.03 * chord + 0.005) return 0;
+    return corner;
+}
 
-std::vector<Pattern> MakePatterns(const ReferenceStrokeData& data) {
+// The writing with every flag left off: a form children are taught beside it (the 1 as a plain
+// stroke). None when no stroke has a flag.
+std::optional<ReferenceStrokeData> WithoutFlags(const ReferenceStrokeData& data) {
+    ReferenceStrokeData plain = data;
+    bool any = false;
+    for (std::vector<CGPoint>& stroke : plain.strokes)
+        if (const size_t end = FlagEnd(stroke)) {
+            stroke.erase(stroke.begin(), stroke.begin() + static_cast<std::ptrdiff_t>(end));
+            any = true;
+        }
+    if (!any) return std::nullopt;
+    return plain;
+}
+
+// The patterns of one form of the character; form ends each file name ("" for the stroke data's own).
+void MakeFormPatterns(const ReferenceStrokeData& data, const std::string& form, std::vector<Pattern>& patterns) {
     const std::vector<StrokePoint> rightDrawing = data.ToDrawing();
     const std::vector<FeaturePoint> right = HandwritingRecognitionMatching::Normalize(rightDrawing);
-    std::vector<Pattern> patterns;
     auto add = [&](const std::vector<StrokePoint>& drawing, const std::vector<FeaturePoint>& points, const std::string& suffix, const char* result) {
         JsonFeaturePoints file(points);
         file.box = HandwritingRecognitionMatching::BoxOf(drawing);
-        patterns.push_back({data.character, data.codePoint + suffix, result, std::move(file)});
+        patterns.push_back({data.character, data.codePoint + suffix + form, result, std::move(file)});
     };
     add(rightDrawing, right, "_success", "SUCCESS");
     // A wrong writing is kept only where the recogniser would not take it for the right one, so it
@@ -87,6 +125,14 @@ std::vector<Pattern> MakePatterns(const ReferenceStrokeData& data) {
     constexpr double kSameShape = 0.0125;
     if (!reordered || !(PointMatch::matchScore(mirror, *reordered) < kSameShape))
         addWrong(mirrored, "_error_mirror", "ERROR_MIRROR");
+}
+
+}  // namespace
+
+std::vector<Pattern> MakePatterns(const ReferenceStrokeData& data) {
+    std::vector<Pattern> patterns;
+    MakeFormPatterns(data, "", patterns);
+    if (const auto plain = WithoutFlags(data)) MakeFormPatterns(*plain, "_noflag", patterns);
     return patterns;
 }
 

@@ -103,13 +103,15 @@ std::vector<WorkHandwritingRecognitionPatternData> PatternSet::Candidates(std::v
 std::vector<std::string> Competitors(const std::string& character, const PatternSet& set) {
     std::vector<std::string> out{character};
     auto add = [&](const std::string& other) {
-        if (other != character) out.push_back(other);
+        if (std::find(out.begin(), out.end(), other) == out.end()) out.push_back(other);
     };
     if (IsDigit(character)) {
         for (char d = '0'; d <= '9'; ++d) add(std::string(1, d));
     } else if (IsKana(character)) {
         const bool katakana = KatakanaUtils::IsKatakana(character);
         for (const std::string& kana : katakana ? KatakanaUtils::Katakanas() : HiraganaUtils::Hiraganas()) add(kana);
+        // A kana with a small form meets it, so that one written small and low is taken for it.
+        if (const std::string* twin = HandwritingRecognitionMatching::TwinOf(character, set.patterns)) add(*twin);
         // A voiced kana also meets the others, so that ぶ written for ぷ is not taken for it.
         if (DakutenHandakutenUtils::IsDakutenOrHandakuten(character))
             for (const std::string& voiced : DakutenHandakutenUtils::Get(katakana))

@@ -30,7 +30,8 @@ struct PatternSet {
 };
 
 // The characters a drawing of `character` competes with, itself first: every other plain kana of its
-// script for a kana, the other digits for a digit, every other kanji of the pattern table otherwise.
+// script for a kana (and its small or full-size form), the other digits for a digit, every other kanji
+// of the pattern table otherwise.
 std::vector<std::string> Competitors(const std::string& character, const PatternSet& set);
 
 // One input line (1-based number) to one output line, without the line break: the verdict, or an

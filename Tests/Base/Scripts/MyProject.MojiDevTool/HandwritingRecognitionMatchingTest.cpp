@@ -141,12 +141,13 @@ TEST(HandwritingRecognitionMatching, EqualScoresKeepTheEarlierCandidate) {
 }
 
 TEST(HandwritingRecognitionMatching, OnlyAScoreBelowTheThresholdEarnsTheVerdict) {
-    // A two-sample bar becomes two feature points; a reference of the same two points lifted by t
-    // aligns point to point, so the score is t squared.
+    // A two-sample bar, filled in as a slowly drawn one, becomes five feature points (its ends, middle
+    // and quarters); a reference of the same points lifted by t aligns point to point, so the score
+    // is t squared.
     Drawing bar;
     AddLine(bar, {0, 0.5}, {1, 0.5}, 2);
     const auto drawn = HandwritingRecognitionMatching::Normalize(bar);
-    ASSERT_EQ(drawn.size(), 2u);
+    ASSERT_EQ(drawn.size(), 5u);
     auto lifted = [&](double score) {
         const double t = std::sqrt(score);
         std::vector<FeaturePoint> points;

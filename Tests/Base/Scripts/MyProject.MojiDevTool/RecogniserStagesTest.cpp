@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Base/Scripts/MyProject.MojiDevTool/Jobs/NonLinearNormalizerJob.h"
+#include "Base/Scripts/MyProject.MojiDevTool/Jobs/StrokeDataFillGapsJob.h"
 #include "Base/Scripts/MyProject.MojiDevTool/Jobs/StrokeDataLinearNormalizeJob.h"
 #include "Base/Scripts/MyProject.MojiDevTool/Jobs/StrokeDataMakeFeaturePointsArrayJob.h"
 
@@ -91,6 +92,37 @@ TEST(FeaturePoints, ShortStrokesKeepTheirEndsAndLongerOnesAlwaysSplitOnce) {
     // Six nearly straight samples: the farthest interior one is added although it hardly deviates.
     std::vector<StrokePoint> six = {{0, 0, {0.4, 0.5}}, {0, 1, {0.44, 0.5}}, {0, 2, {0.48, 0.5}}, {0, 3, {0.52, 0.501}}, {0, 4, {0.56, 0.5}}, {0, 5, {0.6, 0.5}}};
     EXPECT_EQ(Indexes(StrokeDataMakeFeaturePointsArrayJob::Run(six, 0.25, 0.05)), (std::vector<int>{0, 3, 5}));
+}
+
+TEST(FillGaps, AGapLongerThanTheSpacingGetsEvenSamplesAndStrokesStayApart) {
+    struct Case {
+        const char* name;
+        std::vector<StrokePoint> points;
+        std::vector<CGPoint> filled;
+    };
+    const Case cases[] = {
+        {"two samples 0.2 apart", Line(0, {0, 0.5}, {0.2, 0.5}, 2), {{0, 0.5}, {0.05, 0.5}, {0.1, 0.5}, {0.15, 0.5}, {0.2, 0.5}}},
+        {"a gap just over the spacing is halved", Line(0, {0, 0}, {0, 0.06}, 2), {{0, 0}, {0, 0.03}, {0, 0.06}}},
+        {"dense enough already", Line(0, {0, 0}, {0.1, 0}, 3), {{0, 0}, {0.05, 0}, {0.1, 0}}},
+        {"the jump to the next stroke is no gap", [] {
+             auto two = Line(0, {0, 0}, {0, 0.04}, 2);
+             for (const StrokePoint& p : Line(1, {1, 1}, {1, 0.96}, 2)) two.push_back(p);
+             return two;
+         }(),
+         {{0, 0}, {0, 0.04}, {1, 1}, {1, 0.96}}},
+    };
+    for (const Case& c : cases) {
+        const auto filled = StrokeDataFillGapsJob::Run(c.points, 0.05);
+        ASSERT_EQ(filled.size(), c.filled.size()) << c.name;
+        for (size_t k = 0; k < filled.size(); ++k) {
+            EXPECT_NEAR(filled[k].point.x, c.filled[k].x, 1e-12) << c.name << " " << k;
+            EXPECT_NEAR(filled[k].point.y, c.filled[k].y, 1e-12) << c.name << " " << k;
+        }
+        EXPECT_EQ(filled.back().touchIndex, c.points.back().touchIndex) << c.name;
+    }
+    // A stroke caught in two samples offers the feature points a slowly drawn one gives.
+    EXPECT_EQ(StrokeDataMakeFeaturePointsArrayJob::Run(StrokeDataFillGapsJob::Run(Line(0, {0, 0.5}, {1, 0.5}, 2), 0.05), 0.25, 0.05).size(),
+              StrokeDataMakeFeaturePointsArrayJob::Run(Line(0, {0, 0.5}, {1, 0.5}, 17), 0.25, 0.05).size());
 }
 
 TEST(FeaturePoints, AStraightLongStrokeIsHalvedWhileItsChordsAreLongerThanDistance1) {

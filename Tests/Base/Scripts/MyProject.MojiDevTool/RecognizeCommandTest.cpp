@@ -165,8 +165,13 @@ TEST(RecognizeCommand, DotsGetAVerdictAndOversizedWritingsAreRefused) {
 TEST(RecognizeCommand, CompetitorsAreTheAskedCharacterAndTheRestOfItsSet) {
     auto competitors = [](const std::string& c) { return RecognizeCommand::Competitors(c, Set()); };
     const auto hiragana = competitors("あ");
-    EXPECT_EQ(hiragana.size(), 46u);
+    EXPECT_EQ(hiragana.size(), 47u) << "the 46 plain hiragana and the small あ";
     EXPECT_EQ(hiragana.front(), "あ");
+    EXPECT_NE(std::find(hiragana.begin(), hiragana.end(), "ぁ"), hiragana.end());
+    EXPECT_EQ(competitors("ん").size(), 46u) << "no small form";
+    const auto small = competitors("ッ");
+    EXPECT_EQ(small.size(), 47u) << "the small ツ and the 46 plain katakana";
+    EXPECT_EQ(std::count(small.begin(), small.end(), "ツ"), 1);
     EXPECT_NE(std::find(hiragana.begin(), hiragana.end(), "ん"), hiragana.end());
     EXPECT_EQ(std::find(hiragana.begin(), hiragana.end(), "ア"), hiragana.end());
     // A voiced kana competes with the plain kana of its script and with the other voiced ones.

@@ -360,11 +360,149 @@ TEST(ShippedHandwritingPatterns, TheMakerWritesTheWrongOrdersChildrenWrite) {
     EXPECT_EQ(HandwritingRecognitionMatching::Play("口", early.ToDrawing(), shipped.Candidates({"口"})).ResultType(), R::ERROR_ORDER);
     EXPECT_TRUE(has(names("し"), "error_order_backwards")) << "one stroke drawn from its end";
     for (const char* symmetric : {"三", "ハ", "0", "木"}) EXPECT_FALSE(has(names(symmetric), "error_mirror")) << symmetric << ": its mirror is a wrong order";
+    // The 1 is taught without its flag too: a second right writing, the stroke from its top. No other
+    // stroke of the data starts with a flag (the 7's bar turns into its stroke less sharply).
+    EXPECT_TRUE(has(names("1"), "success_noflag"));
+    for (const auto& [character, data] : shipped.strokes) {
+        const auto made = HandwritingPatternMaker::MakePatterns(data);
+        EXPECT_EQ(std::any_of(made.begin(), made.end(), [](const auto& p) { return p.jsonFileName.ends_with("_noflag"); }), character == "1") << character;
+    }
     // The box the writing sat in is kept for the small kana check.
     const auto made = HandwritingPatternMaker::MakePatterns(shipped.Strokes("ゃ"));
     ASSERT_TRUE(made.front().featurePoints.box);
     const auto& box = *made.front().featurePoints.box;
     EXPECT_LT(box[3] - box[1], 0.62) << "a small kana is written small";
+}
+
+}  // namespace
+
+namespace {
+
+// Writings as children make them, judged against the competitors the works pass (RecognizeCommand).
+HandwritingRecognition::HandwritingRecognitionResultData Judged(const std::string& asked, const std::vector<StrokePoint>& drawing) {
+    const Shipped& shipped = Shipped::Get();
+    return HandwritingRecognitionMatching::Play(asked, drawing, shipped.Candidates(RecognizeCommand::Competitors(asked, shipped.set)));
+}
+
+std::string Verdict(const HandwritingRecognition::HandwritingRecognitionResultData& result) {
+    return std::string(HandwritingRecognitionMatching::ResultName(result.ResultType())) + " " + result.Character().value_or("(none)");
+}
+
+// One straight stroke from the top of the box to its bottom in `points` samples, its top `degrees`
+// to the right of upright (to the left when negative).
+std::vector<StrokePoint> StraightStroke(double degrees, int points) {
+    const double lean = 0.4 * std::tan(degrees * M_PI / 180.0);
+    std::vector<StrokePoint> drawing;
+    for (int k = 0; k < points; ++k) {
+        const double t = static_cast<double>(k) / (points - 1);
+        drawing.emplace_back(0, k, CGPoint(0.5 + lean - 2 * lean * t, 0.9 - 0.8 * t));
+    }
+    return drawing;
+}
+
+// The writing slanted: its top `degrees` to the right, about the middle of the box.
+std::vector<StrokePoint> Leaning(std::vector<StrokePoint> drawing, double degrees) {
+    for (StrokePoint& p : drawing) p.point.x += (p.point.y - 0.5) * std::tan(degrees * M_PI / 180.0);
+    return drawing;
+}
+
+TEST(ChildWrittenForms, AStraightStrokeLeaningUpTo20DegreesEitherWayIsA1HoweverFewItsPoints) {
+    for (int degrees = -20; degrees <= 20; degrees += 5) {
+        for (int points : {2, 3, 20}) {
+            SCOPED_TRACE(std::to_string(degrees) + " degrees, " + std::to_string(points) + " points");
+            const std::vector<StrokePoint> one = StraightStroke(degrees, points);
+            EXPECT_EQ(Verdict(Judged("1", one)), "SUCCESS 1");
+            // However it leans, it stays a 1 beside the digits it could be taken for.
+            for (const char* other : {"4", "7"}) EXPECT_EQ(Verdict(Judged(other, one)), "ERROR_MATCHING 1") << "asked " << other;
+        }
+    }
+}
+
+// Every form of a digit children are taught, upright and leaning a little either way: its own digit,
+// and never the digit a lean could make of it.
+TEST(ChildWrittenForms, TheTaughtDigitFormsLeaningEitherWayStayTheirDigits) {
+    auto stroke = [](std::initializer_list<CGPoint> corners) { return Writing().Stroke(corners); };
+    const Writing flaggedOne = stroke({{0.35, 0.72}, {0.55, 0.9}, {0.55, 0.1}});
+    const Writing openFour = stroke({{0.55, 0.9}, {0.2, 0.35}, {0.8, 0.35}}).Stroke({{0.62, 0.6}, {0.62, 0.1}});
+    const Writing closedFour = stroke({{0.6, 0.9}, {0.2, 0.35}, {0.8, 0.35}}).Stroke({{0.6, 0.9}, {0.6, 0.1}});
+    const Writing barredSeven = stroke({{0.22, 0.88}, {0.22, 0.7}}).Stroke({{0.22, 0.88}, {0.75, 0.88}, {0.45, 0.1}});
+    const Writing seven = stroke({{0.22, 0.88}, {0.75, 0.88}, {0.45, 0.1}});
+    const Writing straightNine = Writing().Loop({0.5, 0.68}, 0.2, 0.18).Stroke({{0.7, 0.68}, {0.7, 0.1}});
+    const Writing curvedNine = Writing().Loop({0.5, 0.68}, 0.2, 0.18).Stroke({{0.7, 0.68}, {0.68, 0.3}, {0.55, 0.12}, {0.38, 0.14}});
+    struct Case {
+        const char* name;
+        const char* digit;
+        const Writing& writing;
+        const char* rival;  // the digit a lean could turn it into
+    };
+    const Case cases[] = {
+        {"1 with its flag", "1", flaggedOne, "7"}, {"4 open", "4", openFour, "9"},         {"4 closed", "4", closedFour, "9"},
+        {"7 with its bar", "7", barredSeven, "1"}, {"7 without its bar", "7", seven, "1"}, {"9 with a straight tail", "9", straightNine, "4"},
+        {"9 with a curved tail", "9", curvedNine, "4"},
+    };
+    for (const Case& c : cases) {
+        for (double degrees : {-10.0, 0.0, 10.0}) {
+            SCOPED_TRACE(std::string(c.name) + " leaning " + std::to_string(static_cast<int>(degrees)));
+            const std::vector<StrokePoint> drawing = Leaning(c.writing.points, degrees);
+            EXPECT_EQ(Verdict(Judged(c.digit, drawing)), std::string("SUCCESS ") + c.digit);
+            EXPECT_EQ(Verdict(Judged(c.rival, drawing)), std::string("ERROR_MATCHING ") + c.digit);
+        }
+    }
+}
+
+// Each kana with a small form, written from its full-size strokes: at half size in the lower half of
+// the box it is the small kana, at 70 % of the size in the middle of the box still the full-size one.
+TEST(ChildWrittenForms, AKanaWrittenHalfSizeLowIsItsSmallFormAndSeventyPercentCentredIsItself) {
+    const Shipped& shipped = Shipped::Get();
+    const char* const pairs[][2] = {{"あ", "ぁ"}, {"い", "ぃ"}, {"う", "ぅ"}, {"え", "ぇ"}, {"お", "ぉ"}, {"つ", "っ"}, {"や", "ゃ"}, {"ゆ", "ゅ"},
+                                    {"よ", "ょ"}, {"わ", "ゎ"}, {"か", "ゕ"}, {"け", "ゖ"}, {"ア", "ァ"}, {"イ", "ィ"}, {"ウ", "ゥ"}, {"エ", "ェ"},
+                                    {"オ", "ォ"}, {"ツ", "ッ"}, {"ヤ", "ャ"}, {"ユ", "ュ"}, {"ヨ", "ョ"}, {"ワ", "ヮ"}, {"カ", "ヵ"}, {"ケ", "ヶ"}};
+    for (const auto& [full, small] : pairs) {
+        SCOPED_TRACE(std::string(full) + " / " + small);
+        const std::vector<StrokePoint> written = shipped.Strokes(full).ToDrawing();
+        const auto box = HandwritingRecognitionMatching::BoxOf(written);
+        const std::vector<StrokePoint> halfLow = Scaled(written, 0.5, {(box[0] + box[2]) / 2, 0.0});
+        const std::vector<StrokePoint> seventyCentred = Scaled(written, 0.7, {0.5, 0.5});
+        EXPECT_LT(HandwritingRecognitionMatching::BoxOf(halfLow)[3], 0.5) << "the half-size writing lies in the lower half";
+        EXPECT_EQ(Verdict(Judged(full, halfLow)), std::string("ERROR_MATCHING ") + small);
+        EXPECT_EQ(Verdict(Judged(small, halfLow)), std::string("SUCCESS ") + small);
+        EXPECT_EQ(Verdict(Judged(full, seventyCentred)), std::string("SUCCESS ") + full);
+        // Full size is refused for the small one, and each is the other's twin.
+        EXPECT_EQ(Verdict(Judged(small, written)), std::string("ERROR_MATCHING ") + full);
+        const std::string* twin = HandwritingRecognitionMatching::TwinOf(full, shipped.patterns);
+        const std::string* back = HandwritingRecognitionMatching::TwinOf(small, shipped.patterns);
+        ASSERT_TRUE(twin && back);
+        EXPECT_EQ(*twin, small);
+        EXPECT_EQ(*back, full);
+    }
+    // One shape at one size and height is no small form: a katakana and a kanji written alike, and
+    // the kana of the other script.
+    for (const char* alone : {"ロ", "口", "ニ", "二", "へ", "ヘ", "力", "一", "ー", "ん", "1", "0"})
+        EXPECT_EQ(HandwritingRecognitionMatching::TwinOf(alone, shipped.patterns), nullptr) << alone;
+}
+
+// Look-alikes that differ in a stroke or in size, each drawn for the other, tidy and with a child's
+// wobble: never accepted for each other, while each is its own; and no mirror image is accepted.
+TEST(ChildWrittenForms, LookAlikesAreNeverTakenForEachOtherAndMirrorsNeverAccepted) {
+    const Shipped& shipped = Shipped::Get();
+    const char* const pairs[][2] = {{"ぬ", "め"}, {"わ", "ね"}, {"わ", "れ"}, {"ね", "れ"}, {"シ", "ツ"}, {"ソ", "ン"},
+                                    {"は", "ほ"}, {"る", "ろ"}, {"つ", "っ"}, {"や", "ゃ"}, {"ヨ", "ョ"}, {"ツ", "ッ"}};
+    for (const auto& pair : pairs) {
+        for (int way = 0; way < 2; ++way) {
+            const std::string asked = pair[way], drawn = pair[1 - way];
+            SCOPED_TRACE(drawn + " written for " + asked);
+            const std::vector<StrokePoint> exact = shipped.Strokes(drawn).ToDrawing();
+            for (unsigned seed = 0; seed <= 3; ++seed) {
+                const std::vector<StrokePoint> drawing = seed == 0 ? exact : Jittered(exact, 0.01, seed);
+                EXPECT_EQ(Verdict(Judged(asked, drawing)), "ERROR_MATCHING " + drawn) << "seed " << seed;
+                EXPECT_EQ(Verdict(Judged(drawn, drawing)), "SUCCESS " + drawn) << "seed " << seed;
+            }
+            EXPECT_NE(Judged(drawn, HandwritingPatternMaker::Mirrored(shipped.Strokes(drawn))).ResultType(), R::SUCCESS) << "mirrored";
+        }
+    }
+    // ロ and 口 are one shape, each judged among its own script as it always was.
+    EXPECT_EQ(Verdict(Judged("ロ", shipped.Strokes("口").ToDrawing())), "SUCCESS ロ");
+    EXPECT_EQ(Verdict(Judged("口", shipped.Strokes("ロ").ToDrawing())), "SUCCESS 口");
 }
 
 }  // namespace
