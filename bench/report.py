@@ -30,6 +30,8 @@ TARGETS = [
     (r"BM_TitleWindowFrame/1280/720/", "app_core_percent", "%", 10, "<="),
     (r"BM_TitleWindowFrame/1280/720/", "server_ms_per_frame", "ms", 1, "<="),
     (r"BM_CommitBatch1000/100000/", "x_of_1000", "x", 3, "<="),
+    (r"BM_EveryMenuWorkOpened/", "worst_left_ms", "ms", 150, "<="),
+    (r"BM_EveryWorkTaskChanged/", "worst_left_ms", "ms", 150, "<="),
 ]
 
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
