@@ -39,8 +39,10 @@ configure: deps
 build: configure
 	@$(PHASE) build cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The app a family gets has no debug tools; DEBUG=1 runs the developer's, with them (F12, --debug-menu).
+APP = $(if $(filter-out 0,$(DEBUG)),myproject-dev,myproject)
 run: build
-	@bash scripts/run-app.sh $(BUILD_DIR)/myproject $(ARGS)
+	@bash scripts/run-app.sh $(BUILD_DIR)/$(APP) $(ARGS)
 
 test: build
 	@echo "make test: automatic-play seed $(or $(AUTOPLAY_SEED),the commit's)"
