@@ -107,11 +107,14 @@ Platform::Task<> WordOnomatopoeiaController1::AnswerAsync(QuestionPtr question, 
     Platform::Ref<WordOnomatopoeiaController1> self(this);
     const bool isCorrect = index == question->correctIndex;
     const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    PlayAnswerSe(question, isCorrect);
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrectIf(button, !isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
-    co_await JumpIfAsync(question, button, isCorrect, *m_record->m_choicePatternMasters.at(static_cast<size_t>(index)));
+    ChoiceQuestionFlow::Feedback("WordOnomatopoeiaController1", "feedback", [&] {
+        PlayAnswerSe(question, isCorrect);
+        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrectIf(button, !isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
+    });
+    co_await ChoiceQuestionFlow::FeedbackAsync("WordOnomatopoeiaController1", "voice",
+                                               [&] { return JumpIfAsync(question, button, isCorrect, *m_record->m_choicePatternMasters.at(static_cast<size_t>(index))); });
     if (!self) co_return;
     co_await ReportAsync(this, question, isCorrect, index);
 }
@@ -137,12 +140,16 @@ Platform::Task<> WordOnomatopoeiaController2::AnswerAsync(QuestionPtr question, 
     Platform::Ref<WordOnomatopoeiaController2> self(this);
     const bool isCorrect = index == question->correctIndex;
     const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    PlayAnswerSe(question, isCorrect);
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
+    ChoiceQuestionFlow::Feedback("WordOnomatopoeiaController2", "feedback", [&] {
+        PlayAnswerSe(question, isCorrect);
+        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
+    });
     // The chosen picture's word is read out, right or wrong.
-    if (IWorkVoicePlayer* player = question->workVoicePlayer)
-        co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, m_record->m_choicePatternMasters.at(static_cast<size_t>(index))->ShortVoiceFileName(), true);
+    co_await ChoiceQuestionFlow::FeedbackAsync("WordOnomatopoeiaController2", "voice", [&]() -> Platform::Task<> {
+        if (IWorkVoicePlayer* player = question->workVoicePlayer)
+            co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, m_record->m_choicePatternMasters.at(static_cast<size_t>(index))->ShortVoiceFileName(), true);
+    });
     if (!self) co_return;
     co_await ReportAsync(this, question, isCorrect, index);
 }
@@ -168,10 +175,13 @@ Platform::Task<> WordOnomatopoeiaController4::AnswerAsync(QuestionPtr question, 
     Platform::Ref<WordOnomatopoeiaController4> self(this);
     const bool isCorrect = index == question->correctIndex;
     const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    PlayAnswerSe(question, isCorrect);
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    co_await JumpIfAsync(question, button, isCorrect, *m_record->m_pairPatternMasters.at(static_cast<size_t>(index)));
+    ChoiceQuestionFlow::Feedback("WordOnomatopoeiaController4", "feedback", [&] {
+        PlayAnswerSe(question, isCorrect);
+        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    });
+    co_await ChoiceQuestionFlow::FeedbackAsync("WordOnomatopoeiaController4", "voice",
+                                               [&] { return JumpIfAsync(question, button, isCorrect, *m_record->m_pairPatternMasters.at(static_cast<size_t>(index))); });
     if (!self) co_return;
     co_await ReportAsync(this, question, isCorrect, index);
 }
