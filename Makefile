@@ -12,9 +12,13 @@ AUTOPLAY_SECONDS ?= 120
 ifeq ($(origin AUTOPLAY_SEED),undefined)
 AUTOPLAY_SEED := $(if $(CI),,$(shell od -An -N4 -tu4 /dev/urandom | tr -d ' '))
 endif
+# The run's seed, printed first: the automatic play's, or the commit's as the play programs take it when
+# none is given. The variety check draws the missions it plays besides the first from it (Tests/Work/TaskVarietyTest.cpp).
+RUN_SEED := $(or $(AUTOPLAY_SEED),$(shell printf '%d' 0x$$(git rev-parse --short=8 HEAD 2>/dev/null || echo 1)))
 # The app's own automatic-play run after it, a short soak on a fresh data folder (scripts/aging.sh): a
 # crash, a logged error or a stall fails it. Same seed as the run above; bench/aging-long.sh is the long one.
-AGING_MINUTES ?= 0.4
+# Twice its stall limit (half a run's length, at least 45 s), so a stall shows before the time limit.
+AGING_MINUTES ?= 1.5
 # The tests' scratch folders (each process's data folder, its copy of the resources, its stores) go to
 # the machine's memory folder where there is one: on the disk, the stores' syncs and the removals of
 # the copies waited on it for half of a typical work test's time.
@@ -23,6 +27,8 @@ TEST_TMPDIR ?= $(if $(wildcard /dev/shm/.),/dev/shm,$(or $(TMPDIR),/tmp))
 # record of the last run is kept beside the compiler cache, so a fresh clone's first run has it too.
 TEST_COSTS ?= $(or $(CCACHE_DIR),$(HOME)/.cache)/myproject-ctest-costs.txt
 COSTS_HERE = $(BUILD_DIR)/Testing/Temporary/CTestCostData.txt
+
+comma := ,
 
 .PHONY: deps configure build run test bench clean
 
@@ -39,13 +45,15 @@ configure: deps
 build: configure
 	@$(PHASE) build cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The app a family gets has no debug tools; DEBUG=1 runs the developer's, with them (F12, --debug-menu).
+APP = $(if $(filter-out 0,$(DEBUG)),myproject-dev,myproject)
 run: build
-	@bash scripts/run-app.sh $(BUILD_DIR)/myproject $(ARGS)
+	@bash scripts/run-app.sh $(BUILD_DIR)/$(APP) $(ARGS)
 
 test: build
-	@echo "make test: automatic-play seed $(or $(AUTOPLAY_SEED),the commit's)"
+	@echo "make test: seed $(RUN_SEED) (the variety check's drawn missions$(if $(AUTOPLAY_SEED),$(comma) the automatic play and the soak,; the automatic play and the soak take the commit's))"
 	@mkdir -p $(dir $(COSTS_HERE)) && if [ ! -f $(COSTS_HERE) ] && [ -f "$(TEST_COSTS)" ]; then cp "$(TEST_COSTS)" $(COSTS_HERE); fi
-	@cd $(BUILD_DIR) && rc=0 && TMPDIR=$(TEST_TMPDIR) SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(PHASE_HERE) ctest ctest --output-on-failure -j $(JOBS) || rc=$$?; \
+	@cd $(BUILD_DIR) && rc=0 && TMPDIR=$(TEST_TMPDIR) MYPROJECT_RUN_SEED=$(RUN_SEED) SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(PHASE_HERE) ctest ctest --output-on-failure -j $(JOBS) || rc=$$?; \
 		mkdir -p "$(dir $(TEST_COSTS))" && cp Testing/Temporary/CTestCostData.txt "$(TEST_COSTS)" 2>/dev/null; exit $$rc
 	@TMPDIR=$(TEST_TMPDIR) JOBS=$(JOBS) BUILD_DIR=$(BUILD_DIR) $(PHASE) autoplay bash scripts/autoplay.sh $(AUTOPLAY_SECONDS) $(AUTOPLAY_SEED)
 	@TMPDIR=$(TEST_TMPDIR) BUILD_DIR=$(BUILD_DIR) $(PHASE) aging bash scripts/aging.sh $(AGING_MINUTES) $(AUTOPLAY_SEED)

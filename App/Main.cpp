@@ -110,6 +110,9 @@ int main(int argc, char** argv) {
         options = ParseCommandLine(argc, argv);
         // A run must not render for nothing and fail at its end.
         if (!options.help) CheckCommandLinePaths(options);
+#ifndef ENABLE_SORVEL_DEBUG_MENU
+        if (options.debugMenu) throw ArgumentException("--debug-menu: this app is built without the debug tools; myproject-dev has them (make run DEBUG=1).");
+#endif
     } catch (const ArgumentException& e) {
         std::fprintf(stderr, "myproject: %s\n%s", e.what(), CommandLineUsage("myproject").c_str());
         return 2;
@@ -120,11 +123,11 @@ int main(int argc, char** argv) {
     }
     // Before anything opens the data folder, and held to the end: a second app on it breaks the first one's saves.
     const DataFolderLock folderLock(AppPaths::ResolveDataDir(AppPaths::Environment::FromProcess()));
-    if (folderLock.GetState() == DataFolderLock::State::InUse) {
+    // Unlocked, a second start on the folder would break this one's saves: no start without the lock.
+    if (folderLock.GetState() != DataFolderLock::State::Held) {
         Log::Error(folderLock.Reason());
         return 1;
     }
-    if (folderLock.GetState() == DataFolderLock::State::Unavailable) Log::Warning(folderLock.Reason());
     try {
         Application app(options);
         if (app.GetWindow().IsOffscreen()) {

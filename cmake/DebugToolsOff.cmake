@@ -1,10 +1,10 @@
-# The build without the debug tools, checked in every build with them at the cost of a few sources: the
-# sources that read the tools' flags are built again without them, and a test program of their own
-# links those with the rest of the engine, the utility library and the base as they are. The flags are
+# The build without the debug tools, made in every build with them at the cost of a few sources: the
+# sources that read the tools' flags are built again without them, and the family's app and a test
+# program of their own link those with the rest of the engine, the utility library and the base as they are. The flags are
 # read by these sources alone; the header's mark makes a reader left off the list fail this link
 # instead of mixing the two ways of the tools' inline functions in one program.
 if(NOT MYPROJECT_DEBUG_TOOLS)
-    # The normal test programs are that build already.
+    # The normal programs are that build already.
     return()
 endif()
 
@@ -56,30 +56,47 @@ foreach(source ${debug_tool_sources})
 endforeach()
 list(JOIN readers "|" readers)
 
+# Links a program of the layers' objects, the readers' own built without the tools, and the outside
+# libraries the two layers with readers link.
+function(myproject_link_without_debug_tools target)
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:debug_tools_off>
+                   $<FILTER:$<TARGET_OBJECTS:sorvel>,EXCLUDE,${readers}>
+                   $<FILTER:$<TARGET_OBJECTS:myproject_base>,EXCLUDE,${readers}>)
+    myproject_debug_tools_off_flags(${target})
+    myproject_link(${target} PRIVATE ${ARGN} platform)
+    foreach(layer sorvel myproject_base)
+        get_target_property(libraries ${layer} LINK_LIBRARIES)
+        foreach(library ${libraries})
+            if(TARGET ${library})
+                get_target_property(type ${library} TYPE)
+                if(type STREQUAL "OBJECT_LIBRARY")
+                    continue()
+                endif()
+            endif()
+            target_link_libraries(${target} PRIVATE ${library})
+        endforeach()
+    endforeach()
+endfunction()
+
+# The app a family runs (`make run`): no debug menu, no F12. App/Main.cpp reads the flags too.
+add_executable(myproject ${CMAKE_SOURCE_DIR}/App/Main.cpp)
+myproject_link_without_debug_tools(myproject myproject_comprehension myproject_work)
+target_compile_options(myproject PRIVATE ${MYPROJECT_WARNINGS})
+add_dependencies(myproject resource_links)
+
 list(TRANSFORM debug_tool_tests PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE debug_tools_off_tests)
 add_executable(debug_tools_off_tests ${debug_tools_off_tests} ${CMAKE_SOURCE_DIR}/Tests/Support/TestMain.cpp
-               ${CMAKE_SOURCE_DIR}/Tests/Support/ResourceRootsGuard.cpp ${CMAKE_SOURCE_DIR}/Tests/Support/TestRandomSeed.cpp
-               $<TARGET_OBJECTS:debug_tools_off>
-               $<FILTER:$<TARGET_OBJECTS:sorvel>,EXCLUDE,${readers}>
-               $<FILTER:$<TARGET_OBJECTS:myproject_base>,EXCLUDE,${readers}>)
-myproject_debug_tools_off_flags(debug_tools_off_tests)
+               ${CMAKE_SOURCE_DIR}/Tests/Support/ResourceRootsGuard.cpp ${CMAKE_SOURCE_DIR}/Tests/Support/TestRandomSeed.cpp)
+myproject_link_without_debug_tools(debug_tools_off_tests)
 target_include_directories(debug_tools_off_tests PRIVATE ${CMAKE_SOURCE_DIR}/Tests)
-myproject_link(debug_tools_off_tests PRIVATE platform)
-# The outside libraries the two layers link.
-foreach(layer sorvel myproject_base)
-    get_target_property(libraries ${layer} LINK_LIBRARIES)
-    foreach(library ${libraries})
-        if(TARGET ${library})
-            get_target_property(type ${library} TYPE)
-            if(type STREQUAL "OBJECT_LIBRARY")
-                continue()
-            endif()
-        endif()
-        target_link_libraries(debug_tools_off_tests PRIVATE ${library})
-    endforeach()
-endforeach()
 target_link_libraries(debug_tools_off_tests PRIVATE GTest::gtest GTest::gmock)
 target_compile_options(debug_tools_off_tests PRIVATE ${MYPROJECT_WARNINGS} ${MYPROJECT_TEST_CODE_FLAGS})
 add_dependencies(debug_tools_off_tests resource_links)
 gtest_discover_tests(debug_tools_off_tests TEST_PREFIX "WithoutDebugTools." DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
                      PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen" ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
+# The family's app and the developer's, as programs (Tests/App/debug_tools_apps.py).
+if(Python3_Interpreter_FOUND)
+    add_test(NAME DebugToolsOnlyInTheDevelopersApp
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/Tests/App/debug_tools_apps.py $<TARGET_FILE:myproject> $<TARGET_FILE:myproject-dev> ${CMAKE_SOURCE_DIR})
+    set_tests_properties(DebugToolsOnlyInTheDevelopersApp PROPERTIES TIMEOUT 300)
+endif()

@@ -142,7 +142,7 @@ std::string CommandLineUsage(const std::string& program) {
            "  --width W           back buffer width in pixels (default 1920 headless)\n"
            "  --height H          back buffer height in pixels (default 1080 headless)\n"
            "  --quit-when-ready   print the start-up figures (ms to the first frame and to taps, peak memory) and quit\n"
-           "  --debug-menu        open the developer debug menu at start (F12 opens and closes it)\n"
+           "  --debug-menu        open the developer debug menu at start (F12 opens and closes it; myproject-dev)\n"
            "  --aging[=KIND]      the unattended automatic-play run over all, new or update items (all unless given);\n"
            "                      with --headless a soak: exit 0 at its time limit, 1 on a crash, a logged error or a stall\n"
            "  --aging-seed N      the seed of the run's plan (a fresh one, printed, unless given)\n"

@@ -311,11 +311,12 @@ LogCheck CheckWriteAheadLog(const fs::path& database) {
     const bool tornByKill = tail == 0 || tail == kFrameHeader || log.size() % 4096 == 0;
     const bool otherGeneration = tail >= 16 && !ownSalts(frameAt(frames));
     // The cut commit is lost unless the database holds it already: then so it holds every whole frame, and
-    // only the database alone shows it (the log's committed frames hold older pages).
+    // only the database alone shows it (the log's committed frames hold older pages). A log cut inside its
+    // first frame has no whole frame to show it.
     bool cut = false;
     if (headerSound && !check.damaged && chain == frames && !tornByKill && !otherGeneration) {
         cut = true;
-        check.alreadyInDatabase = databasePageSize == pageSize && CopiedIntoDatabase(log, pageSize, salt1, salt2, database, true);
+        check.alreadyInDatabase = frames > 0 && databasePageSize == pageSize && CopiedIntoDatabase(log, pageSize, salt1, salt2, database, true);
         damaged("frame " + std::to_string(frames + 1) + " of the log " + file.string() + " is cut after " + std::to_string(tail) + " of its " +
                 std::to_string(frameSize) + " bytes, where no write ends");
     }

@@ -13,7 +13,7 @@ public:
     enum class State {
         Held,         // this process has the folder
         InUse,        // another process holds it: the app must not start
-        Unavailable,  // no lock could be made (a read-only or missing folder): the stores will say why
+        Unavailable,  // no lock could be made (a read-only or missing folder, a lock file that does not open): the app must not start either
     };
     static constexpr const char* kFileName = "app.lock";
 

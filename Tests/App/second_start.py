@@ -3,7 +3,8 @@
 
 The program runs headless on a data folder of its own; once its stores are open and the folder is quiet, a
 second run on the same folder must end non-zero with a message naming the folder, change no file there,
-and the first run must still end cleanly on SIGTERM. A run after the first ended (and one after the first was killed) starts.
+and the first run must still end cleanly on SIGTERM. A run after the first ended (and one after the first was killed) starts; a run whose lock file does not open
+ends non-zero saying why and writes nothing.
 usage: second_start.py PROGRAM
 """
 import hashlib
@@ -79,6 +80,16 @@ def main():
             after = second_run(program, env)
             if after.returncode != 0:
                 faults.append(f"after the first run ended by {end}, the next did not start: {after.returncode} {after.stderr[-2000:]!r}")
+        # A lock file that does not open (here a folder in its place): no start unlocked, and the reason said.
+        unlockable = pathlib.Path(work) / "unlockable"
+        (unlockable / "app.lock").mkdir(parents=True)
+        refused = second_run(program, dict(env, MYPROJECT_DATA_DIR=str(unlockable)))
+        if refused.returncode == 0:
+            faults.append("a start whose lock file does not open ended with 0")
+        if str(unlockable / "app.lock") not in refused.stderr or "does not start" not in refused.stderr:
+            faults.append(f"a start whose lock file does not open did not say why: {refused.stderr[-2000:]!r}")
+        if sorted(p.name for p in unlockable.iterdir()) != ["app.lock"]:
+            faults.append(f"a start whose lock file does not open wrote into the folder: {sorted(p.name for p in unlockable.iterdir())}")
     for fault in faults:
         print("FAULT:", fault)
     print("second start:", "faults" if faults else "ok")

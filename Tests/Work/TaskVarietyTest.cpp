@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -431,28 +433,48 @@ const std::vector<std::string>& MenuWorkIds() {
 
 class TaskVarietyTest : public ::testing::TestWithParam<size_t> {};
 
-TEST_P(TaskVarietyTest, MissionOneMovesItsRightAnswerAndAsksNothingTwice) {
-    // Row 0 of the playable works is the tests' own work.
-    const PlayableWork work = PlayableWorkAt(GetParam() + 1);
-    ASSERT_EQ(work.workId, MenuWorkIds()[GetParam()]);
-    ASSERT_NE(work.finder, nullptr) << work.unanswered;
+// The run's seed: `make test` prints it and hands it in (the automatic play's, the commit's in CI); 1 when
+// none is given.
+uint64_t RunSeed() {
+    static const uint64_t seed = [] {
+        const char* text = std::getenv("MYPROJECT_RUN_SEED");
+        return text && *text ? std::strtoull(text, nullptr, 10) : uint64_t{1};
+    }();
+    return seed;
+}
+
+// Besides the first, each run plays one mission of 2 to 10 of one work in three, drawn from the run's seed
+// and the work, so the runs reach every mission over time and a fault found replays with the seed; 0 when
+// this run plays none of the work's others. One in three: a second mission of every work doubled the
+// check's time.
+int DrawnMission(const std::string& workId) {
+    uint64_t hash = 0xcbf29ce484222325ull ^ (RunSeed() * 0x9E3779B97F4A7C15ull);
+    for (const char c : workId) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    const int others = MyProjectConst::MISSION_COUNT - 1;
+    const int drawn = static_cast<int>((hash >> 17) % static_cast<uint64_t>(3 * others));
+    return drawn < others ? 2 + drawn : 0;
+}
+
+// One mission's faults in where its right answers stand and what it asks, "" when none. A mission whose
+// design fixes its tasks is told in fixedByDesign and held to nothing else.
+std::string VarietyFault(const PlayableWork& work, int mission, std::string& fixedByDesign) {
     Platform::Log::SetEcho(false);
     std::string failure;
     std::vector<const WorkRow*> rows;
-    const std::vector<SeenTask> tasks = SeenMission(work, 1, kSeeds[0], failure, rows);
-    const std::string fixedByDesign = FixedByDesign(rows, tasks);
+    const std::vector<SeenTask> tasks = SeenMission(work, mission, kSeeds[0], failure, rows);
+    fixedByDesign = FixedByDesign(rows, tasks);
     std::string samePlace = failure.empty() && tasks.size() == 5 && fixedByDesign.empty() && !PlaceFixedByDesign(rows, tasks) ? SamePlaceFault(tasks) : "";
     for (size_t seed = 1; seed < std::size(kSeeds) && !samePlace.empty(); ++seed) {
         std::string again;
         std::vector<const WorkRow*> replayRows;
-        const std::vector<SeenTask> replay = SeenMission(work, 1, kSeeds[seed], again, replayRows);
+        const std::vector<SeenTask> replay = SeenMission(work, mission, kSeeds[seed], again, replayRows);
         if (again.empty() && SamePlaceFault(replay).empty()) samePlace.clear();
     }
     Platform::Log::SetEcho(true);
-    ASSERT_EQ(failure, "") << work.workId;
-    ASSERT_EQ(tasks.size(), 5u) << work.workId;
-    if (!fixedByDesign.empty()) GTEST_SKIP() << work.workId << ": " << fixedByDesign;
-    EXPECT_EQ(samePlace, "") << work.workId << ", with every seed";
+    if (!failure.empty()) return "the play failed: " + failure;
+    if (tasks.size() != 5) return "it played " + std::to_string(tasks.size()) + " tasks";
+    if (!fixedByDesign.empty()) return "";
+    if (!samePlace.empty()) return samePlace + ", with every seed";
     size_t pool = SmallPoolOf(rows, tasks.size(), ShippedTableRows);
     if (pool == 0 && !AlikeFault(tasks).empty()) {
         Platform::Log::SetEcho(false);
@@ -467,11 +489,26 @@ TEST_P(TaskVarietyTest, MissionOneMovesItsRightAnswerAndAsksNothingTwice) {
         Platform::Log::SetEcho(false);
         std::string again;
         std::vector<const WorkRow*> settledRows;
-        const std::vector<SeenTask> settled = SeenMission(work, 1, kSeeds[0], again, settledRows, true);
+        const std::vector<SeenTask> settled = SeenMission(work, mission, kSeeds[0], again, settledRows, true);
         Platform::Log::SetEcho(true);
         if (again.empty() && settled.size() == tasks.size()) repeated = alike(settled);
     }
-    EXPECT_EQ(repeated, "") << work.workId;
+    return repeated;
+}
+
+TEST_P(TaskVarietyTest, MissionOneAndAnyDrawnMissionMoveTheirRightAnswerAndAskNothingTwice) {
+    // Row 0 of the playable works is the tests' own work.
+    const PlayableWork work = PlayableWorkAt(GetParam() + 1);
+    ASSERT_EQ(work.workId, MenuWorkIds()[GetParam()]);
+    ASSERT_NE(work.finder, nullptr) << work.unanswered;
+    std::string fixedByDesign;
+    EXPECT_EQ(VarietyFault(work, 1, fixedByDesign), "") << work.workId << " mission 1";
+    std::string drawnFixedByDesign = "not drawn";
+    if (const int drawn = DrawnMission(work.workId)) {
+        EXPECT_EQ(VarietyFault(work, drawn, drawnFixedByDesign), "")
+            << work.workId << " mission " << drawn << ", drawn from the run's seed " << RunSeed() << " (MYPROJECT_RUN_SEED=" << RunSeed() << " replays it)";
+    }
+    if (!fixedByDesign.empty() && !drawnFixedByDesign.empty()) GTEST_SKIP() << work.workId << ": " << fixedByDesign;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMenuWork, TaskVarietyTest, ::testing::Range<size_t>(0, MenuWorkIds().size()),

@@ -162,16 +162,19 @@ inline const ComprehensionTestMaster* LevelWithTemplate(const std::string& templ
     return nullptr;
 }
 
-// The first question of the level whose template is named so, set up on the recording host; ready once it stands.
+// The first question of the level whose template is named so, set up on the recording host (or on `scene`,
+// which outlives the screen); ready once it stands.
 struct LevelScreen {
-    explicit LevelScreen(const std::string& templateName) : level(LevelWithTemplate(templateName)) {
+    explicit LevelScreen(const std::string& templateName, IComprehensionTestWorkScene* scene = nullptr) : level(LevelWithTemplate(templateName)) {
         if (!level) return;
         auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
         if (!asset) return;
         root = Platform::Instantiate(asset->Get());
         auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
         if (!controller) return;
-        auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1));
+        ComprehensionTestWorkPatternSetupData question = board.Question(level->ComprehensionTestId(), 1);
+        if (scene) question = ComprehensionTestWorkPatternSetupData(question.Status(), scene, nullptr);
+        auto setup = controller->SetupAsync(question);
         if (!board.engine.RunUntil([&] { return setup.IsCompleted(); }, 200'000)) return;
         forced = setup.GetResult();
         ready = true;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cstdint>
 
 #include <fstream>
 #include <functional>
@@ -303,9 +304,10 @@ TEST_F(WriteAheadLog, ADamagedFrameWithCommitsBehindItIsReported) {
 // A log cut where no write of SQLite ends, or with bytes missing inside it, lost commits that were
 // acknowledged: a torn copy of the folder, a disk that filled while the file was copied.
 TEST_F(WriteAheadLog, ALogCutInsideACommittedFrameIsReported) {
+    constexpr size_t kLast = SIZE_MAX;
     struct Case {
         const char* name;
-        size_t frame;   // of 60 commits, from 0
+        size_t frame;   // of 60 commits, from 0; kLast: the last commit's
         size_t offset;  // into that frame
         size_t missing;  // bytes taken out there; 0: the file ends there
     };
@@ -314,16 +316,18 @@ TEST_F(WriteAheadLog, ALogCutInsideACommittedFrameIsReported) {
         {"inside a frame's header", 20, 13, 0},
         {"inside a frame's page", 20, 24 + 1000, 0},
         {"one byte short of a whole frame", 20, kFrame - 1, 0},
-        {"inside the last commit's frame", 0, 24 + 2000, 0},
+        {"inside the last commit's frame", kLast, 24 + 2000, 0},
         {"a block taken out of a frame's page", 20, 24 + 500, 1000},
         {"a block taken out across two frames", 20, 24 + 4000, 300},
+        // No whole frame is left to show what the database holds.
+        {"inside the first frame's header", 0, 13, 0},
+        {"inside the first frame's page", 0, 24 + 1000, 0},
     };
     for (const Case& c : cases) {
         const fs::path log = LeaveCommits(60);
         const size_t frames = FramesOfThisGeneration(log);
         ASSERT_GT(frames, 40u);
-        // The last frame is the last commit's.
-        const size_t frame = c.frame == 0 ? frames - 1 : c.frame;
+        const size_t frame = c.frame == kLast ? frames - 1 : c.frame;
         const size_t at = kHeader + frame * kFrame + c.offset;
         ASSERT_NE(at % 4096, 0u) << c.name << ": a cut at a page of the file cache is a kill's";
         std::string bytes = CloudTest::ReadFile(log);
@@ -343,7 +347,9 @@ TEST_F(WriteAheadLog, ALogCutInsideACommittedFrameIsReported) {
         EXPECT_TRUE(opened.recoveries[0].lostRecentWrites) << c.name;
         EXPECT_EQ(CloudTest::ReadFile(opened.recoveries[0].keptAs), bytes) << c.name << ": the log is kept as it was found";
         EXPECT_LT(opened.rows, 60) << c.name << ": SQLite drops the commits from the cut frame on";
-        EXPECT_GT(opened.rows, 0) << c.name << ": and keeps those before it";
+        if (frame > 0) {
+            EXPECT_GT(opened.rows, 0) << c.name << ": and keeps those before it";
+        }
     }
 }
 

@@ -94,7 +94,7 @@ TEST(DataFolderLock, OnlyOneProcessAtATimeHoldsADataFolder) {
     }
 }
 
-TEST(DataFolderLock, ALockThatCannotBeMadeDoesNotStopTheStartAndSaysWhy) {
+TEST(DataFolderLock, ALockThatCannotBeMadeIsUnavailableAndSaysWhy) {
     DeviceTest::TempFolder temp;
     std::ofstream(temp.Path() / "file") << "not a folder";
     const DataFolderLock lock(temp.Path() / "file" / "data");

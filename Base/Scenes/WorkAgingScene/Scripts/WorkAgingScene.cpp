@@ -89,7 +89,8 @@ void Print(const std::string& line) {
 void StartRun(WorkAgingRun& run) {
     run.isStarted = true;
     const WorkAgingTest::Settings& settings = WorkAgingTest::Current();
-    run.soak = std::make_shared<WorkAgingSoak>(settings);
+    const double stallSeconds = WorkAgingSoak::StallSecondsFor(settings.minutes);
+    run.soak = std::make_shared<WorkAgingSoak>(settings, stallSeconds);
     // The app's own draws (questions, choices, handedness) follow the run's seed too.
     Sorvel::EngineRandom::InitState(static_cast<int>(settings.seed));
     std::shared_ptr<WorkAgingSoak> soak = run.soak;
@@ -106,7 +107,7 @@ void StartRun(WorkAgingRun& run) {
     Platform::DontDestroyOnLoad(driver);
     driver->AddComponent<WorkAgingDriver>();
     run.lastUpdate = std::chrono::steady_clock::now();
-    run.hangWatch = std::make_unique<WorkAgingHangWatch>(WorkAgingSoak::STALL_SECONDS, [line = run.hangLine, mutex = run.hangLineMutex] {
+    run.hangWatch = std::make_unique<WorkAgingHangWatch>(stallSeconds, [line = run.hangLine, mutex = run.hangLineMutex] {
         std::lock_guard lock(*mutex);
         std::fputs(line->c_str(), stderr);
         std::fputs(line->c_str(), stdout);
@@ -192,7 +193,7 @@ Platform::Task<void> WorkAgingScene::DoStart(Platform::CancellationToken ct) {
     {
         std::lock_guard lock(*current.hangLineMutex);
         *current.hangLine = "aging: FAILED at " + item.Describe() + ", seed " + std::to_string(WorkAgingTest::Current().seed) +
-                            ": stalled: a frame did not end for " + std::to_string(static_cast<int>(WorkAgingSoak::STALL_SECONDS)) +
+                            ": stalled: a frame did not end for " + std::to_string(static_cast<int>(WorkAgingSoak::StallSecondsFor(WorkAgingTest::Current().minutes))) +
                             " s; replay with: " + current.soak->ReplayCommand() + "\n";
     }
     Print("aging: item " + std::to_string(current.itemsOpened) + " " + item.Describe());

@@ -1,11 +1,13 @@
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TextAsset.h"
 
@@ -213,84 +215,118 @@ const WorkParamSpec* WorkKind::FindParam(std::string_view name) const {
     return it == params.end() ? nullptr : &*it;
 }
 
-WorkRows WorkRows::Parse(const std::vector<File>& files, const TableExists& tableExists) {
+WorkRows WorkRows::Parse(const std::vector<File>& files, const TableExists& tableExists, std::vector<std::string>* leftOut) {
     WorkRows out;
-    std::vector<std::pair<const Json*, std::string>> rowEntries;
-    std::vector<Json> documents;
-    documents.reserve(files.size());
-    for (const File& file : files) {
-        Json doc;
-        try {
-            doc = Json::parse(file.text, nullptr, true, /*ignore_comments=*/true);
-        } catch (const Json::exception& e) {
-            Fail(file.name, std::string("not JSON: ") + e.what());
+    // Without leftOut the first fault throws; with it, a file that does not hold up is left out whole (its
+    // kinds, its rows) and its fault kept, and the other files are read. The tables are checked after.
+    auto readOrLeaveOut = [&](const std::function<void()>& read) {
+        if (!leftOut) {
+            read();
+            return true;
         }
-        if (!doc.is_object()) Fail(file.name, "not an object");
-        CheckKeys(doc, {"kinds", "rows"}, file.name);
-        documents.push_back(std::move(doc));
+        try {
+            read();
+            return true;
+        } catch (const MasterDataException& e) {
+            leftOut->push_back(e.what());
+            return false;
+        }
+    };
+    const TableExists& checkWhileReading = leftOut ? TableExists() : tableExists;
+    std::vector<Json> documents(files.size());
+    std::vector<bool> read(files.size(), false);
+    for (size_t i = 0; i < files.size(); ++i) {
+        read[i] = readOrLeaveOut([&] {
+            Json doc;
+            try {
+                doc = Json::parse(files[i].text, nullptr, true, /*ignore_comments=*/true);
+            } catch (const Json::exception& e) {
+                Fail(files[i].name, std::string("not JSON: ") + e.what());
+            }
+            if (!doc.is_object()) Fail(files[i].name, "not an object");
+            CheckKeys(doc, {"kinds", "rows"}, files[i].name);
+            documents[i] = std::move(doc);
+        });
     }
     // Every kind first, so a row may use a kind of another file.
     for (size_t i = 0; i < files.size(); ++i) {
         auto kinds = documents[i].find("kinds");
-        if (kinds == documents[i].end()) continue;
-        if (!kinds->is_array()) Fail(files[i].name, "\"kinds\" is not a list");
-        for (const Json& k : *kinds) {
-            WorkKind kind = ReadKind(k, files[i].name);
-            if (out.FindKind(kind.name)) Fail(files[i].name, "kind " + kind.name + " is declared twice");
-            out.m_kinds.push_back(std::move(kind));
-        }
+        if (!read[i] || kinds == documents[i].end()) continue;
+        std::vector<WorkKind> own;
+        read[i] = readOrLeaveOut([&] {
+            if (!kinds->is_array()) Fail(files[i].name, "\"kinds\" is not a list");
+            for (const Json& k : *kinds) {
+                WorkKind kind = ReadKind(k, files[i].name);
+                const auto sameName = [&](const WorkKind& other) { return other.name == kind.name; };
+                if (out.FindKind(kind.name) || std::any_of(own.begin(), own.end(), sameName)) Fail(files[i].name, "kind " + kind.name + " is declared twice");
+                own.push_back(std::move(kind));
+            }
+        });
+        if (read[i]) std::move(own.begin(), own.end(), std::back_inserter(out.m_kinds));
     }
     std::set<std::string, std::less<>> ids;
     for (size_t i = 0; i < files.size(); ++i) {
         auto rows = documents[i].find("rows");
-        if (rows == documents[i].end()) continue;
-        if (!rows->is_array()) Fail(files[i].name, "\"rows\" is not a list");
-        for (const Json& r : *rows) {
-            if (!r.is_object()) Fail(files[i].name, "a row is not an object");
-            std::string id = Text(r, "id", files[i].name + " row");
-            const std::string where = files[i].name + " row " + id;
-            CheckKeys(r, {"id", "name", "kind", "params", "tables", "title", "comment"}, where);
-            if (!ids.insert(id).second) Fail(where, "the id is used twice");
-            std::string name = r.contains("name") ? Text(r, "name", where) : std::string();
-            const std::string kindName = Text(r, "kind", where);
-            const WorkKind* kind = out.FindKind(kindName);
-            if (!kind) Fail(where, "unknown kind " + kindName);
+        if (!read[i] || rows == documents[i].end()) continue;
+        std::vector<WorkRow> own;
+        std::set<std::string, std::less<>> ownIds;
+        std::vector<TableCheck> ownChecks;
+        read[i] = readOrLeaveOut([&] {
+            if (!rows->is_array()) Fail(files[i].name, "\"rows\" is not a list");
+            for (const Json& r : *rows) {
+                if (!r.is_object()) Fail(files[i].name, "a row is not an object");
+                std::string id = Text(r, "id", files[i].name + " row");
+                const std::string where = files[i].name + " row " + id;
+                CheckKeys(r, {"id", "name", "kind", "params", "tables", "title", "comment"}, where);
+                if (ids.contains(id) || !ownIds.insert(id).second) Fail(where, "the id is used twice");
+                std::string name = r.contains("name") ? Text(r, "name", where) : std::string();
+                const std::string kindName = Text(r, "kind", where);
+                const WorkKind* kind = out.FindKind(kindName);
+                if (!kind) Fail(where, "unknown kind " + kindName);
 
-            std::map<std::string, WorkParamValue, std::less<>> params(kind->defaults.begin(), kind->defaults.end());
-            if (auto given = r.find("params"); given != r.end()) {
-                if (!given->is_object()) Fail(where, "\"params\" is not an object");
-                for (const auto& [key, value] : given->items()) {
-                    const WorkParamSpec* spec = kind->FindParam(key);
-                    if (!spec) Fail(where, "kind " + kind->name + " has no parameter \"" + key + "\"");
-                    params[key] = ReadValue(value, *spec, where);
+                std::map<std::string, WorkParamValue, std::less<>> params(kind->defaults.begin(), kind->defaults.end());
+                if (auto given = r.find("params"); given != r.end()) {
+                    if (!given->is_object()) Fail(where, "\"params\" is not an object");
+                    for (const auto& [key, value] : given->items()) {
+                        const WorkParamSpec* spec = kind->FindParam(key);
+                        if (!spec) Fail(where, "kind " + kind->name + " has no parameter \"" + key + "\"");
+                        params[key] = ReadValue(value, *spec, where);
+                    }
                 }
-            }
-            for (const WorkParamSpec& spec : kind->params)
-                if (!params.contains(spec.name)) Fail(where, "no \"" + spec.name + "\"");
+                for (const WorkParamSpec& spec : kind->params)
+                    if (!params.contains(spec.name)) Fail(where, "no \"" + spec.name + "\"");
 
-            std::map<std::string, std::string, std::less<>> tables;
-            if (auto given = r.find("tables"); given != r.end()) {
-                if (!given->is_object()) Fail(where, "\"tables\" is not an object");
-                for (const auto& [key, value] : given->items()) {
-                    if (!kind->tables.contains(key)) Fail(where, "kind " + kind->name + " has no table \"" + key + "\"");
-                    if (!value.is_string()) Fail(where + " table " + key, "not a resource path");
-                    const std::string path = value.get<std::string>();
-                    out.m_tableChecks.push_back({where, key, path});
-                    if (tableExists && !tableExists(path)) MissingTable(where, key, path);
-                    tables.emplace(key, path);
+                std::map<std::string, std::string, std::less<>> tables;
+                if (auto given = r.find("tables"); given != r.end()) {
+                    if (!given->is_object()) Fail(where, "\"tables\" is not an object");
+                    for (const auto& [key, value] : given->items()) {
+                        if (!kind->tables.contains(key)) Fail(where, "kind " + kind->name + " has no table \"" + key + "\"");
+                        if (!value.is_string()) Fail(where + " table " + key, "not a resource path");
+                        const std::string path = value.get<std::string>();
+                        ownChecks.push_back({where, key, path});
+                        if (checkWhileReading && !checkWhileReading(path)) MissingTable(where, key, path);
+                        tables.emplace(key, path);
+                    }
                 }
-            }
-            for (const auto& [key, rowClass] : kind->tables)
-                if (!tables.contains(key)) Fail(where, "no table \"" + key + "\" (" + rowClass + ")");
+                for (const auto& [key, rowClass] : kind->tables)
+                    if (!tables.contains(key)) Fail(where, "no table \"" + key + "\" (" + rowClass + ")");
 
-            std::map<std::string, WorkRowTitle, std::less<>> titles = kind->titles;
-            if (auto given = r.find("title"); given != r.end()) titles = ReadTitles(*given, *kind, where + " title");
-            else if ((!kind->titleValues.empty() || !kind->titleVariants.empty()) && titles.empty())
-                Fail(where, "no \"title\": kind " + kind->name + " shows the row's title");
-            out.m_rows.emplace_back(std::move(id), std::move(name), kind, std::move(params), std::move(tables), std::move(titles), files[i].name);
+                std::map<std::string, WorkRowTitle, std::less<>> titles = kind->titles;
+                if (auto given = r.find("title"); given != r.end()) titles = ReadTitles(*given, *kind, where + " title");
+                else if ((!kind->titleValues.empty() || !kind->titleVariants.empty()) && titles.empty())
+                    Fail(where, "no \"title\": kind " + kind->name + " shows the row's title");
+                own.emplace_back(std::move(id), std::move(name), kind, std::move(params), std::move(tables), std::move(titles), files[i].name);
+            }
+        });
+        if (!read[i]) continue;
+        ids.merge(ownIds);
+        std::move(ownChecks.begin(), ownChecks.end(), std::back_inserter(out.m_tableChecks));
+        for (WorkRow& row : own) {
+            out.m_rows.push_back(std::move(row));
             out.m_index.emplace(out.m_rows.back().Id(), &out.m_rows.back());
         }
     }
+    if (leftOut && tableExists) out.CheckTables(tableExists);
     return out;
 }
 
@@ -323,19 +359,30 @@ const WorkRows& WorkRows::Shipped() {
     const std::string& root = Platform::Resources::Root();
     if (auto it = held.find(root); it != held.end()) return *it->second;
     std::vector<File> files;
+    std::vector<std::string> leftOut;
     for (const std::string& path : Platform::Resources::FindAll("Work/Rows", typeid(Platform::TextAsset))) {
         std::shared_ptr<Platform::TextAsset> asset = Platform::Resources::Load<Platform::TextAsset>(path);
-        if (!asset) Fail(path, "cannot be read");
+        if (!asset) {
+            leftOut.push_back(path + ".json: cannot be read");
+            continue;
+        }
         files.push_back({path + ".json", asset->text()});
         Platform::Resources::Unload(asset.get());
     }
+    // A damaged file takes its own works out: the menus leave out a work whose row is not there, the others play.
+    const auto tell = [](const std::vector<std::string>& faults) {
+        for (const std::string& fault : faults) Platform::Log::Error("Work rows: " + fault + "; the works of that file are left out.");
+    };
+    tell(leftOut);
     auto exists = [](const std::string& path) { return Platform::Resources::Exists<Platform::TextAsset>(path); };
     const auto same = [&](const Read& read) { return read.files == files; };
     if (auto it = std::find_if(reads.begin(), reads.end(), same); it != reads.end()) {
         it->rows->CheckTables(exists);
         return *held.emplace(root, it->rows.get()).first->second;
     }
-    auto rows = std::make_unique<WorkRows>(Parse(files, exists));
+    std::vector<std::string> damaged;
+    auto rows = std::make_unique<WorkRows>(Parse(files, exists, &damaged));
+    tell(damaged);
     const WorkRows* read = rows.get();
     reads.push_back({std::move(files), std::move(rows)});
     return *held.emplace(root, read).first->second;

@@ -15,7 +15,8 @@ namespace MyProject {
 // for the process, one set per resource root (roots whose files say the same share one). Each file holds {"kinds": [...], "rows":
 // [...]}; a kind is declared once over all files. A file that does not hold up (an unknown kind, a
 // missing or out-of-range parameter, an unknown table or a table with no file, an unknown title value,
-// a duplicate id) throws MasterDataException naming the file and the row.
+// a duplicate id) throws MasterDataException naming the file and the row; the shipped set leaves such a
+// file out instead, logging the error, but for a table with no file.
 class WorkRows {
 public:
     struct File {
@@ -26,7 +27,9 @@ public:
     // Whether a table resource is there; the shipped check asks the resources.
     using TableExists = std::function<bool(const std::string& resourcePath)>;
 
-    static WorkRows Parse(const std::vector<File>& files, const TableExists& tableExists);
+    // With leftOut, a file that does not hold up is left out whole and its fault added there instead of
+    // thrown; a missing table still throws (the shipped rows are read so: one damaged file takes only its own works out).
+    static WorkRows Parse(const std::vector<File>& files, const TableExists& tableExists, std::vector<std::string>* leftOut = nullptr);
 
     const WorkRow* Find(std::string_view patternId) const;
     const WorkKind* FindKind(std::string_view name) const;

@@ -2,6 +2,8 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -17,6 +19,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Template.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Platform/Resources/Resources.h"
 #include "Platform/UI/EventInterfaces.h"
 
 namespace MyProject {
@@ -190,6 +193,46 @@ TEST(WorkAgingSoak, EndsAtItsTimeLimitOrFailsOnALoggedErrorOrAStall) {
         for (const std::string& text : c.says) EXPECT_NE(soak.Verdict().find(text), std::string::npos) << c.name << ": " << soak.Verdict();
         soak.Advance(100.0);
         EXPECT_EQ(soak.Current(), c.state) << c.name << ": the end stays";
+    }
+}
+
+// The soak `make test` runs sees a stall before its time limit, and a healthy run of it, whose items change
+// no later than the time an item may stay, never stalls.
+TEST(WorkAgingSoak, TheSoakOfTheTestRunSeesAStallAndAHealthyRunPasses) {
+    // The built-in resources are a link to the source tree's.
+    std::ifstream makefile(std::filesystem::canonical(Platform::Resources::DefaultRoot()).parent_path() / "Makefile");
+    std::string line;
+    double minutes = 0;
+    while (std::getline(makefile, line))
+        if (line.starts_with("AGING_MINUTES ?= ")) minutes = std::stod(line.substr(17));
+    ASSERT_GT(minutes, 0) << "no AGING_MINUTES in the Makefile";
+    const WorkAgingTest::Settings settings{WorkAgingSceneType::ALL, 5, minutes};
+    const double stall = WorkAgingSoak::StallSecondsFor(minutes);
+    EXPECT_GE(minutes * 60.0, 2 * stall);
+    constexpr double kItemSeconds = 30.0;
+    EXPECT_GT(stall, kItemSeconds + 10.0) << "an item left after its time would count as a stall";
+    EXPECT_EQ(WorkAgingSoak::StallSecondsFor(600), WorkAgingSoak::STALL_SECONDS) << "a long run keeps the full limit";
+    struct Case {
+        const char* name;
+        double progressEvery;  // 0: never
+        WorkAgingSoak::State state;
+    };
+    const Case cases[] = {
+        {"nothing moves", 0, WorkAgingSoak::State::FAILED},
+        {"each item left at its time", kItemSeconds + 5.0, WorkAgingSoak::State::PASSED},
+    };
+    for (const Case& c : cases) {
+        WorkAgingSoak soak(settings, stall);
+        double sinceProgress = 0;
+        for (int frame = 0; frame < static_cast<int>(minutes * 60 * 60) + 60 && soak.Current() == WorkAgingSoak::State::RUNNING; ++frame) {
+            soak.Advance(1.0 / 60);
+            sinceProgress += 1.0 / 60;
+            if (c.progressEvery > 0 && sinceProgress >= c.progressEvery) {
+                soak.Progress();
+                sinceProgress = 0;
+            }
+        }
+        EXPECT_EQ(soak.Current(), c.state) << c.name << ": " << soak.Verdict();
     }
 }
 

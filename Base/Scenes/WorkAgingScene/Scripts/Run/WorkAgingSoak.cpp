@@ -1,4 +1,5 @@
 #include "Base/Scenes/WorkAgingScene/Scripts/Run/WorkAgingSoak.h"
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -23,6 +24,8 @@ std::string Seconds(double seconds) {
 }  // namespace
 
 WorkAgingSoak::WorkAgingSoak(WorkAgingTest::Settings settings, double stallSeconds) : m_settings(settings), m_stallSeconds(stallSeconds) {}
+
+double WorkAgingSoak::StallSecondsFor(double minutes) { return std::clamp(minutes * 60.0 / 2.0, SHORTEST_STALL_SECONDS, STALL_SECONDS); }
 
 void WorkAgingSoak::SetItem(std::string item) { m_item = std::move(item); }
 

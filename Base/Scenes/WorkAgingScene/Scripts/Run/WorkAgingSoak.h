@@ -17,6 +17,12 @@ class WorkAgingSoak {
 public:
     enum class State { RUNNING, PASSED, FAILED };
     static constexpr double STALL_SECONDS = 90.0;
+    // The least stall limit: above the 30 s an item may stay open with taps free (WorkAgingScene's
+    // ITEM_SECONDS), with room for the scene change that ends it, so a healthy run never trips it.
+    static constexpr double SHORTEST_STALL_SECONDS = 45.0;
+    // The limit for a run of this length: at most half of it, so that even a short soak can see a stall,
+    // within the two above.
+    static double StallSecondsFor(double minutes);
 
     WorkAgingSoak(WorkAgingTest::Settings settings, double stallSeconds = STALL_SECONDS);
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
@@ -13,6 +14,7 @@
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Resources/Resources.h"
 #include "Tests/Support/TempFolder.h"
 
@@ -161,6 +163,101 @@ TEST(WorkRows, AKindDeclaredTwiceOrAFileThatIsNoJsonFails) {
     EXPECT_THROW(WorkRows::Parse({{"a.json", kKinds}, {"b.json", kKinds}}, ProblemsExist), MasterDataException);
     EXPECT_THROW(WorkRows::Parse({{"a.json", "{ not json"}}, ProblemsExist), MasterDataException);
     EXPECT_THROW(WorkRows::Parse({{"a.json", R"({"rows": [], "extra": 1})"}}, ProblemsExist), MasterDataException);
+}
+
+// The shipped rows are read so that a damaged file takes out only its own works: the file is left out
+// whole and named, every other file is read; the strict read the content checks use still throws.
+TEST(WorkRows, AFileThatDoesNotHoldUpIsLeftOutWholeAndNamedAndTheOthersAreRead) {
+    const std::string good = RowFile(kGoodRow);
+    const std::string ownRow = R"({"id": "w_9", "kind": "Core", "params": {"count": 2}, "tables": {"problems": "Master/problems"},
+      "title": {"text": "{total}", "voices": []}})";
+    const std::string sound = R"({"kinds": [{"kind": "Own", "template": "Work/Own"}], "rows": [)" + ownRow + R"(, {"id": "w_8", "kind": "Own"}]})";
+    struct Case {
+        const char* what;
+        std::string damaged;
+    };
+    const Case cases[] = {
+        {"cut in half", sound.substr(0, sound.size() / 2)},
+        {"not an object", "[1, 2]"},
+        {"a field of its own", R"({"rows": [], "extra": 1})"},
+        {"a row that does not hold up after a good one", R"({"rows": [)" + ownRow + R"(, {"id": "w_7", "kind": "Nowhere"}]})"},
+        {"a kind declared twice", std::string(R"({"kinds": [{"kind": "Core", "template": "Work/Other"}], "rows": [)") + ownRow + "]}"},
+        {"an id another file uses", RowFile(std::string(kGoodRow))},
+    };
+    for (const Case& c : cases) {
+        const std::vector<WorkRows::File> files = {{"kinds.json", kKinds}, {"good.json", good}, {"damaged.json", c.damaged}};
+        EXPECT_THROW(WorkRows::Parse(files, ProblemsExist), MasterDataException) << c.what;
+        std::vector<std::string> leftOut;
+        const WorkRows rows = WorkRows::Parse(files, ProblemsExist, &leftOut);
+        ASSERT_EQ(leftOut.size(), 1u) << c.what;
+        EXPECT_EQ(leftOut[0].rfind("damaged.json", 0), 0u) << c.what << ": " << leftOut[0];
+        ASSERT_NE(rows.Find("w_1"), nullptr) << c.what;
+        EXPECT_EQ(rows.Find("w_1")->Source(), "good.json") << c.what;
+        EXPECT_EQ(rows.Find("w_9"), nullptr) << c.what << ": a row of the damaged file came through";
+        EXPECT_EQ(rows.FindKind("Own"), nullptr) << c.what;
+        EXPECT_EQ(rows.Rows().size(), 1u) << c.what;
+        EXPECT_EQ(rows.FindKind("Core")->templatePath, "Work/Core") << c.what;
+    }
+    // The sound file reads; a row of another file on a kind of a left-out file goes with it, named.
+    std::vector<std::string> leftOut;
+    const WorkRows rows =
+        WorkRows::Parse({{"kinds.json", kKinds}, {"own.json", sound}, {"user.json", RowFile(R"({"id": "w_2", "kind": "Own"})")}}, ProblemsExist, &leftOut);
+    EXPECT_TRUE(leftOut.empty());
+    EXPECT_NE(rows.Find("w_2"), nullptr);
+    EXPECT_NE(rows.Find("w_9"), nullptr);
+    leftOut.clear();
+    (void)WorkRows::Parse({{"kinds.json", kKinds}, {"own.json", sound.substr(0, 40)}, {"user.json", RowFile(R"({"id": "w_2", "kind": "Own"})")}},
+                          ProblemsExist, &leftOut);
+    ASSERT_EQ(leftOut.size(), 2u);
+    EXPECT_EQ(leftOut[0].rfind("own.json", 0), 0u) << leftOut[0];
+    EXPECT_EQ(leftOut[1].rfind("user.json row w_2", 0), 0u) << leftOut[1];
+    // A table with no file is no damage of the file: it still throws.
+    EXPECT_THROW(WorkRows::Parse({{"kinds.json", kKinds}, {"good.json", good}}, [](const std::string&) { return false; }, &leftOut), MasterDataException);
+}
+
+// The shipped rows with one family's file cut in half: that file's works alone go, the file is named in
+// the log, and every other file's rows are read as they are.
+TEST(WorkRows, TheShippedRowsWithOneFileCutInHalfLoseThatFilesWorksAlone) {
+    const std::string damagedName = "chie_slide.json";
+    const std::filesystem::path shipped = std::filesystem::path(Platform::Resources::Root()) / "Work/Rows";
+    ASSERT_TRUE(std::filesystem::is_regular_file(shipped / damagedName));
+    TestSupport::TempFolder folder{"work-rows-damaged"};
+    std::filesystem::create_directories(folder.Path() / "Work/Rows");
+    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (entry.path().filename() == damagedName) text.resize(text.size() / 2);
+        std::ofstream(folder.Path() / "Work/Rows" / entry.path().filename(), std::ios::binary) << text;
+    }
+    const WorkRows& whole = WorkRows::Shipped();
+    std::set<std::string> kept;
+    for (const WorkRow& row : whole.Rows())
+        if (row.Source() != "Work/Rows/" + damagedName) kept.insert(row.Id());
+    ASSERT_LT(kept.size(), whole.Rows().size()) << "the file holds no rows";
+
+    const std::string before = Platform::Resources::Root();
+    const std::vector<std::string> searched = Platform::Resources::SearchRoots();
+    // The tables the rows name stay where they are.
+    Platform::Resources::SetRoot(folder.Path().string());
+    Platform::Resources::AddSearchRoot(before);
+    std::vector<std::string> errors;
+    const uint64_t listening = Platform::Log::Subscribe([&](const std::string& message, const std::string&, Platform::LogType type) {
+        if (type == Platform::LogType::Error) errors.push_back(message);
+    });
+    Platform::Log::SetEcho(false);
+    std::set<std::string> read;
+    try {
+        for (const WorkRow& row : WorkRows::Shipped().Rows()) read.insert(row.Id());
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "the rows did not read: " << e.what();
+    }
+    Platform::Log::SetEcho(true);
+    Platform::Log::Unsubscribe(listening);
+    Platform::Resources::SetRoot(before);
+    for (const std::string& searchedFolder : searched) Platform::Resources::AddSearchRoot(searchedFolder);
+    EXPECT_EQ(read, kept);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Work/Rows/" + damagedName), std::string::npos) << errors[0];
 }
 
 TEST(WorkRows, TitlesByCaseAreReadPerCase) {

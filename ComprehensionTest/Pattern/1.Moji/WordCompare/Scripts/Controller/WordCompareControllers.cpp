@@ -9,7 +9,6 @@
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
-#include "ComprehensionTest/Common/Controller/AnswerFeedback.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
@@ -94,24 +93,26 @@ Platform::Task<> WordCompareController1::AnswerAsync(QuestionPtr question, int i
     Platform::Ref<WordCompareController1> self(this);
     const bool isCorrect = index == question->correctIndex;
     const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    PlayAnswerSe(question, isCorrect);
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrectIf(button, !isCorrect);
-    if (!m_spriteRenderers.empty()) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderers.back().Get(), isCorrect);
-    if (isCorrect)
-        if (auto* placeholder = m_questionText.Get()) placeholder->GetNode()->SetActive(false);
-    if (auto* opposite = m_correctWordText.Get()) {
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(opposite, isCorrect);
-        TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1If(opposite, isCorrect);
-        SetColorComponentExtensionMethods::MarkAsRed2If(opposite, isCorrect);
-    }
+    ChoiceQuestionFlow::Feedback("WordCompareController1", "feedback", [&] {
+        PlayAnswerSe(question, isCorrect);
+        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrectIf(button, !isCorrect);
+        if (!m_spriteRenderers.empty()) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderers.back().Get(), isCorrect);
+        if (isCorrect)
+            if (auto* placeholder = m_questionText.Get()) placeholder->GetNode()->SetActive(false);
+        if (auto* opposite = m_correctWordText.Get()) {
+            TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(opposite, isCorrect);
+            TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1If(opposite, isCorrect);
+            SetColorComponentExtensionMethods::MarkAsRed2If(opposite, isCorrect);
+        }
+    });
     // The chosen word is the opposite when right: its own voice plays over the hop of the button's characters.
     const WordCompare::PatternRow* chosen = m_record->m_choiceWords.at(static_cast<size_t>(index));
-    if (question->workVoicePlayer)
-        co_await AnswerFeedback::StepAsync("WordCompareController1", "voice", [&] {
-            return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, chosen->VoiceFileName2(),
-                                                                               std::nullopt, true);
-        });
+    co_await ChoiceQuestionFlow::FeedbackAsync("WordCompareController1", "voice", [&]() -> Platform::Task<> {
+        if (question->workVoicePlayer)
+            co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, chosen->VoiceFileName2(), std::nullopt,
+                                                                                 true);
+    });
     if (!self) co_return;
     co_await ReportAsync(this, question, isCorrect, index);
 }
@@ -140,9 +141,11 @@ Platform::Task<> WordCompareController2::AnswerAsync(QuestionPtr question, int i
     auto block = TapBlocker::Block("WordCompareController2.Answer");
     const bool isCorrect = index == question->correctIndex;
     const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    PlayAnswerSe(question, isCorrect);
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
+    ChoiceQuestionFlow::Feedback("WordCompareController2", "feedback", [&] {
+        PlayAnswerSe(question, isCorrect);
+        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
+    });
     co_await ReportAsync(this, question, isCorrect, index);
 }
 

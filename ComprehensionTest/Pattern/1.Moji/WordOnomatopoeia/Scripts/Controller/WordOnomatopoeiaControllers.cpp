@@ -6,7 +6,6 @@
 #include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
-#include "ComprehensionTest/Common/Controller/AnswerFeedback.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
@@ -70,10 +69,8 @@ void ShowFrames(const QuestionPtr& question, const SetupData1& record) {
 // The word of the tapped button hops over its voice, when right.
 Platform::Task<> JumpIfAsync(const QuestionPtr& question, const Platform::Component* button, bool isCorrect, const WordRow& word) {
     if (!question->workVoicePlayer) co_return;
-    co_await AnswerFeedback::StepAsync("WordOnomatopoeia", "voice", [&] {
-        return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, word.ShortVoiceFileName(), std::nullopt,
-                                                                           true);
-    });
+    co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, word.ShortVoiceFileName(), std::nullopt,
+                                                                         true);
 }
 
 std::vector<const Platform::Component*> CloneRow(ChoiceButtonComponent* source, size_t count, float spacing, const char* level) {
@@ -110,11 +107,14 @@ Platform::Task<> WordOnomatopoeiaController1::AnswerAsync(QuestionPtr question, 
     Platform::Ref<WordOnomatopoeiaController1> self(this);
     const bool isCorrect = index == question->correctIndex;
     const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    PlayAnswerSe(question, isCorrect);
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrectIf(button, !isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
-    co_await JumpIfAsync(question, button, isCorrect, *m_record->m_choicePatternMasters.at(static_cast<size_t>(index)));
+    ChoiceQuestionFlow::Feedback("WordOnomatopoeiaController1", "feedback", [&] {
+        PlayAnswerSe(question, isCorrect);
+        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrectIf(button, !isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
+    });
+    co_await ChoiceQuestionFlow::FeedbackAsync("WordOnomatopoeiaController1", "voice",
+                                               [&] { return JumpIfAsync(question, button, isCorrect, *m_record->m_choicePatternMasters.at(static_cast<size_t>(index))); });
     if (!self) co_return;
     co_await ReportAsync(this, question, isCorrect, index);
 }
@@ -140,15 +140,16 @@ Platform::Task<> WordOnomatopoeiaController2::AnswerAsync(QuestionPtr question, 
     Platform::Ref<WordOnomatopoeiaController2> self(this);
     const bool isCorrect = index == question->correctIndex;
     const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    PlayAnswerSe(question, isCorrect);
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
+    ChoiceQuestionFlow::Feedback("WordOnomatopoeiaController2", "feedback", [&] {
+        PlayAnswerSe(question, isCorrect);
+        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
+    });
     // The chosen picture's word is read out, right or wrong.
-    if (IWorkVoicePlayer* player = question->workVoicePlayer)
-        co_await AnswerFeedback::StepAsync("WordOnomatopoeiaController2", "voice", [&] {
-            return IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, m_record->m_choicePatternMasters.at(static_cast<size_t>(index))->ShortVoiceFileName(),
-                                                                      true);
-        });
+    co_await ChoiceQuestionFlow::FeedbackAsync("WordOnomatopoeiaController2", "voice", [&]() -> Platform::Task<> {
+        if (IWorkVoicePlayer* player = question->workVoicePlayer)
+            co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, m_record->m_choicePatternMasters.at(static_cast<size_t>(index))->ShortVoiceFileName(), true);
+    });
     if (!self) co_return;
     co_await ReportAsync(this, question, isCorrect, index);
 }
@@ -174,10 +175,13 @@ Platform::Task<> WordOnomatopoeiaController4::AnswerAsync(QuestionPtr question, 
     Platform::Ref<WordOnomatopoeiaController4> self(this);
     const bool isCorrect = index == question->correctIndex;
     const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    PlayAnswerSe(question, isCorrect);
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    co_await JumpIfAsync(question, button, isCorrect, *m_record->m_pairPatternMasters.at(static_cast<size_t>(index)));
+    ChoiceQuestionFlow::Feedback("WordOnomatopoeiaController4", "feedback", [&] {
+        PlayAnswerSe(question, isCorrect);
+        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    });
+    co_await ChoiceQuestionFlow::FeedbackAsync("WordOnomatopoeiaController4", "voice",
+                                               [&] { return JumpIfAsync(question, button, isCorrect, *m_record->m_pairPatternMasters.at(static_cast<size_t>(index))); });
     if (!self) co_return;
     co_await ReportAsync(this, question, isCorrect, index);
 }

@@ -97,24 +97,31 @@ Platform::Task<> ReportAsync(const Platform::Component* controller, QuestionPtr 
     co_await question->scene->Answer(isCorrect, question->makeResult(isCorrect, index), nullptr);
 }
 
+// The answer's sound and voices are feedback: one that fails is skipped, so the answer is still reported.
+constexpr const char* kFamily = "WordParticleHeNoToMoKaraMade";
+
 void PlayAnswerSe(const QuestionPtr& question, bool isCorrect) {
-    if (IWorkVoicePlayer* player = question->workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*player, isCorrect);
+    AnswerFeedback::Step(kFamily, "answer sound", [&] {
+        if (IWorkVoicePlayer* player = question->workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*player, isCorrect);
+    });
 }
 
 // The tapped text read aloud, right or wrong; から and まで have voices of their own.
 Platform::Task<> SpeakAsync(const QuestionPtr& question, const std::string& text) {
-    IWorkVoicePlayer* player = question->workVoicePlayer;
-    if (!player) co_return;
-    const auto voice = VoiceUtils::GetVoiceFileName(text);
-    if (!voice) co_return;
-    co_await AnswerFeedback::StepAsync("WordParticleHeNoToMoKaraMade", "voice", [&] { return IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, *voice, true); });
+    co_await AnswerFeedback::StepAsync(kFamily, "voice", [&]() -> Platform::Task<> {
+        IWorkVoicePlayer* player = question->workVoicePlayer;
+        if (!player) co_return;
+        const auto voice = VoiceUtils::GetVoiceFileName(text);
+        if (!voice) co_return;
+        co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, *voice, true);
+    });
 }
 
 // The sentence's characters hop while its voice plays, when right; without a voice player nothing plays.
 Platform::Task<> JumpIfAsync(const Platform::Component* button, bool isCorrect, const QuestionPtr& question, const std::string& voice) {
-    if (!question->workVoicePlayer) co_return;
-    co_await AnswerFeedback::StepAsync("WordParticleHeNoToMoKaraMade", "voice", [&] {
-        return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, voice, std::nullopt, true);
+    co_await AnswerFeedback::StepAsync(kFamily, "voice", [&]() -> Platform::Task<> {
+        if (!question->workVoicePlayer) co_return;
+        co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, voice, std::nullopt, true);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "ComprehensionTest/Pattern/1.Moji/WordVerb/Scripts/Controller/WordVerbControllers.h"
+#include <functional>
 #include <utility>
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
@@ -108,12 +109,18 @@ Platform::Task<> ShowPictureAsync(Platform::Component* owner, Platform::SpriteRe
     SpriteRendererExtensionMethods::SetSpriteAndScale2(renderer, sprite);
 }
 
-// The start of every answer: the sound and the mark on the tapped button.
-const Platform::Component* Judge(const QuestionPtr& question, int index, bool& isCorrect) {
+// The start of every answer: the sound and the mark on the tapped button, then `more` of the level's own
+// feedback; a step that fails is skipped, so the answer is still reported.
+const Platform::Component* Judge(const char* level, const QuestionPtr& question, int index, bool& isCorrect,
+                                 const std::function<void(const Platform::Component* button, bool isCorrect)>& more) {
     isCorrect = index == question->record.m_correctIndex;
     const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    if (IWorkVoicePlayer* player = question->workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*player, isCorrect);
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    const bool right = isCorrect;
+    AnswerFeedback::Step(level, "feedback", [&] {
+        if (IWorkVoicePlayer* player = question->workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*player, right);
+        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, right);
+        more(button, right);
+    });
     return button;
 }
 
@@ -125,9 +132,7 @@ Platform::Task<> ReportAsync(const Platform::Component* controller, QuestionPtr 
 // The word's characters hop while the verb is read, when right; without a voice player nothing plays.
 Platform::Task<> JumpIfAsync(const Platform::Component* button, bool isCorrect, const QuestionPtr& question, const WorkVerbPatternMaster& verb) {
     if (!question->workVoicePlayer) co_return;
-    co_await AnswerFeedback::StepAsync("WordVerb", "voice", [&] {
-        return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, verb.VoiceFileName(), std::nullopt, true);
-    });
+    co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, verb.VoiceFileName(), std::nullopt, true);
 }
 
 ComprehensionTestWorkPatternSetupReturnData Forced(const QuestionPtr& question) {
@@ -169,14 +174,12 @@ Platform::Task<> WordVerbController1::AnswerAsync(QuestionPtr question, int inde
     auto block = TapBlocker::Block("WordVerbController1.Answer");
     Platform::Ref<WordVerbController1> self(this);
     bool isCorrect = false;
-    const Platform::Component* button = Judge(question, index, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
+    Judge("WordVerbController1", question, index, isCorrect, [](auto* tapped, bool right) { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(tapped, right); });
     // The tapped picture's verb is read, right or wrong.
-    if (IWorkVoicePlayer* player = question->workVoicePlayer)
-        co_await AnswerFeedback::StepAsync("WordVerbController1", "voice", [&] {
-            return IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, question->record.m_choicePatternMasters.at(static_cast<size_t>(index))->VoiceFileName(),
-                                                                      true);
-        });
+    co_await AnswerFeedback::StepAsync("WordVerbController1", "voice", [&]() -> Platform::Task<> {
+        if (IWorkVoicePlayer* player = question->workVoicePlayer)
+            co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, question->record.m_choicePatternMasters.at(static_cast<size_t>(index))->VoiceFileName(), true);
+    });
     if (!self) co_return;
     co_await ReportAsync(this, question, isCorrect, index);
 }
@@ -204,10 +207,12 @@ Platform::Task<> WordVerbController2::AnswerAsync(QuestionPtr question, int inde
     auto block = TapBlocker::Block("WordVerbController2.Answer");
     Platform::Ref<WordVerbController2> self(this);
     bool isCorrect = false;
-    const Platform::Component* button = Judge(question, index, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrectIf(button, !isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
-    co_await JumpIfAsync(button, isCorrect, question, *question->record.m_choicePatternMasters.at(static_cast<size_t>(index)));
+    const Platform::Component* button = Judge("WordVerbController2", question, index, isCorrect, [this](auto* tapped, bool right) {
+        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrectIf(tapped, !right);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), right);
+    });
+    co_await AnswerFeedback::StepAsync("WordVerbController2", "voice",
+                                       [&] { return JumpIfAsync(button, isCorrect, question, *question->record.m_choicePatternMasters.at(static_cast<size_t>(index))); });
     if (!self) co_return;
     co_await ReportAsync(this, question, isCorrect, index);
 }
@@ -237,9 +242,10 @@ Platform::Task<> WordVerbController4::AnswerAsync(QuestionPtr question, int inde
     auto block = TapBlocker::Block("WordVerbController4.Answer");
     Platform::Ref<WordVerbController4> self(this);
     bool isCorrect = false;
-    const Platform::Component* button = Judge(question, index, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    co_await JumpIfAsync(button, isCorrect, question, *question->record.m_choicePatternMasters.at(static_cast<size_t>(index)));
+    const Platform::Component* button =
+        Judge("WordVerbController4", question, index, isCorrect, [](auto* tapped, bool right) { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(tapped, right); });
+    co_await AnswerFeedback::StepAsync("WordVerbController4", "voice",
+                                       [&] { return JumpIfAsync(button, isCorrect, question, *question->record.m_choicePatternMasters.at(static_cast<size_t>(index))); });
     if (!self) co_return;
     co_await ReportAsync(this, question, isCorrect, index);
 }
