@@ -387,6 +387,8 @@ TEST_F(ParentalSettingsTest, WithoutABrowserAnAppPageShowsInsideAndAnyOtherAddre
     OpenHub();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
+        Platform::Node* label = app.Find(c.button);
+        ASSERT_NE(label, nullptr);
         opened.clear();
         TapOnPage(c.button);
         ASSERT_FALSE(opened.empty()) << "the browser is asked first";
@@ -400,12 +402,14 @@ TEST_F(ParentalSettingsTest, WithoutABrowserAnAppPageShowsInsideAndAnyOtherAddre
             const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             EXPECT_EQ(app.Find(web + "/Window/Page/PageView/Content/Text")->GetComponent<Platform::Text>()->text(), AppPageText::ToRichText(html));
             app.Step(40);  // the dialog's opening
+            Shot(std::string("parental-scene-page-inside-") + label->Name() + ".png");
             app.Tap(web + "/Window/CloseButton");
             ASSERT_TRUE(app.StepUntil([&] { return !app.Find(web)->ActiveSelf(); }));
         } else {
             ASSERT_TRUE(app.StepUntil([&] { return !app.Messages().empty(); }));
             EXPECT_EQ(app.LastMessage(), TextIds::PARENTAL_PAGE_NOT_OPENED().Value());
             EXPECT_FALSE(app.Find(web)->ActiveSelf());
+            Shot("parental-scene-page-not-opened.png");
             app.CloseMessage();
         }
         EXPECT_TRUE(Hub());
