@@ -50,7 +50,8 @@ protected:
     std::optional<WorkShowEasySettingDialogResultData> result;
 };
 
-// Every level and type label of the works' and the themes' dialogs stands on one line inside its chip:
+// Every level and type label of the works' and the themes' dialogs stands on one line inside its chip,
+// clear of its icon:
 // a word is never broken (らいお / ん, そうご / う); a long one is drawn smaller.
 TEST_F(WorkShowEasySettingDialogTest, EveryChipLabelStaysOnOneLineInsideItsChip) {
     Platform::Node* themes = Platform::Instantiate(*Platform::Resources::Templates()->GetTemplate("UI/PlayerDetail/ThemeWorkShowEasySettingDialog"), canvas);
@@ -73,6 +74,7 @@ TEST_F(WorkShowEasySettingDialogTest, EveryChipLabelStaysOnOneLineInsideItsChip)
             const TestSupport::ScreenBox box = TestSupport::GlyphBox(label);
             EXPECT_EQ(text->textInfo().lineCount, 1) << text->text();
             EXPECT_TRUE(TestSupport::BoxOf(chip).Holds(box)) << text->text() << " " << box << " leaves its chip " << TestSupport::BoxOf(chip);
+            EXPECT_FALSE(TestSupport::BoxOf(chip->Find("Icon")).Overlaps(box.Grown(2))) << text->text() << " " << box << " touches its icon";
             ++labels;
         }
     }
