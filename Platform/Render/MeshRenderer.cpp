@@ -93,7 +93,8 @@ void MeshRenderer::CollectDraws(const Camera& camera, DrawList& list) {
     const auto& colors = mesh->colors();
     const glm::mat4& m = transform()->LocalToWorldMatrix();
     const Color tint = m_color;
-    const bool lit = WorldNormals(*mesh, m, m_normalScratch);
+    // Only a solid is shaded: a flat picture keeps its colours, as the same picture drawn as a sprite.
+    const bool lit = m_depthTest && WorldNormals(*mesh, m, m_normalScratch);
     const glm::vec3 towardsLight = camera.transform()->Rotation() * kTowardsLight;
     m_scratch.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {

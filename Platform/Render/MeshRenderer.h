@@ -13,8 +13,9 @@ class Texture;
 // Draws a mesh with its node's full transform: texture times vertex colour times the renderer's colour.
 // Without a mesh of its own it draws its node's MeshFilter mesh; without a texture, its material's main
 // texture.
-// A mesh with normals is lit by one light that stands above left of the camera, on its side, so a solid
-// shows its faces in different shades however the camera looks at it.
+// A solid (a mesh with normals that tests depth) is lit by one light that stands above left of the
+// camera, on its side, so it shows its faces in different shades however the camera looks at it. A flat
+// mesh draws its colours unlit, whatever normals it has.
 class MeshRenderer final : public Renderer, public IColorTarget {
 public:
     const std::shared_ptr<Mesh>& mesh() const { return m_mesh; }

@@ -201,10 +201,37 @@ def seal_pictures():
     return out
 
 
-# Achievement cards: the front in the colour of what is counted (gold for rare cards, violet for rainbow
-# ones) with the count to reach; the back one grey card with a question mark.
+# Achievement cards, collected in the album: the front in the colour of what is counted (gold for rare
+# cards, violet for rainbow ones) shows what is counted (the seal the menus show, a medal, a certificate,
+# a crown for a whole theme folder), the level's star for a level's seals, and the count to reach; the back
+# of every card is one pattern of stars.
 ACHIEVEMENT_COLOURS = {1: "#f46a5e", 2: "#f2a93b", 3: "#66bb6a", 4: "#4a90d9", 5: "#f2a93b", 6: "#26a69a",
-                       7: "#ec6fa0", 8: "#f2a93b", 9: "#7e8ce0", 10: "#8d6e63"}
+                       7: "#ec6fa0", 8: "#3f9fc4", 9: "#7e8ce0", 10: "#8d6e63"}
+ACHIEVEMENT_COUNTED = {1: "seal", 2: "medal", 3: "seal", 4: "seal", 5: "medal", 6: "seal", 7: "seal", 8: "certificate",
+                       9: "seal", 10: "crown"}
+ACHIEVEMENT_PICTOGRAMS = {"seal": SEALS["うさぎ"], "medal": "🏅", "certificate": "📜", "crown": "👑"}
+ACHIEVEMENT_CARD_SIZE = {"width": 192, "height": 256}
+
+
+def achievement_card_front(row):
+    rare, rainbow = row["h"] == 5, row["g"]
+    colour = "#b388ff" if rainbow else "#f2c230" if rare else ACHIEVEMENT_COLOURS.get(row["b"], "#f46a5e")
+    layers = [{"emoji": ACHIEVEMENT_PICTOGRAMS[ACHIEVEMENT_COUNTED.get(row["b"], "seal")], "at": [0.5, 0.34], "size": [0.6, 0.4]}]
+    if row["b"] == 3:  # a level's seals: the level's star beside the picture
+        layers.append({"text": f"★{row['c']}", "color": "#fff59d", "at": [0.78, 0.12], "size": [0.34, 0.14]})
+    layers.append({"text": str(row["d"]), "color": "#ffffff", "at": [0.5, 0.74], "size": [0.72, 0.26]})
+    if rare or rainbow:
+        layers += [{"emoji": "✨", "at": [0.16, 0.1], "size": [0.2, 0.14]}, {"emoji": "✨", "at": [0.84, 0.9], "size": [0.2, 0.14]}]
+    if rainbow:
+        layers.append({"emoji": "🌈", "at": [0.16, 0.91], "size": [0.2, 0.12]})
+    return {"ground": colour, "layers": layers, **ACHIEVEMENT_CARD_SIZE}
+
+
+ACHIEVEMENT_CARD_BACK = {"ground": "#5c6bc0", "layers": [
+    {"emoji": "⭐", "at": [0.5, 0.5], "size": [0.56, 0.42]},
+    {"emoji": "✨", "at": [0.2, 0.16], "size": [0.2, 0.14]}, {"emoji": "✨", "at": [0.8, 0.16], "size": [0.2, 0.14]},
+    {"emoji": "✨", "at": [0.2, 0.84], "size": [0.2, 0.14]}, {"emoji": "✨", "at": [0.8, 0.84], "size": [0.2, 0.14]}],
+    **ACHIEVEMENT_CARD_SIZE}
 
 
 def achievement_card_pictures():
@@ -213,12 +240,9 @@ def achievement_card_pictures():
     out = []
     for row in rows:
         number = f"{row['f']:03d}"
-        colour = "#b388ff" if row["g"] else "#f2c230" if row["h"] == 5 else ACHIEVEMENT_COLOURS.get(row["b"], "#f46a5e")
-        out.append({"path": f"Sprites/achievement_card/f_{number}", "shape": "card", "color": colour, "label": str(row["d"]),
-                    "width": 192, "height": 256})
-        out.append({"path": f"Sprites/achievement_card/b_{number}", "shape": "card", "color": "#b0bec5", "label": "？",
-                    "width": 192, "height": 256})
-    out.append({"path": "Sprites/achievement_card/dummy", "shape": "card", "color": "#eceff1", "label": "", "width": 192, "height": 256})
+        out.append({"path": f"Sprites/achievement_card/f_{number}", **achievement_card_front(row)})
+        out.append({"path": f"Sprites/achievement_card/b_{number}", **ACHIEVEMENT_CARD_BACK})
+    out.append({"path": "Sprites/achievement_card/dummy", "shape": "card", "color": "#eceff1", "label": "", **ACHIEVEMENT_CARD_SIZE})
     return out
 
 

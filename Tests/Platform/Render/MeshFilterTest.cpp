@@ -58,6 +58,58 @@ TEST_F(MeshFilterRendering, RendererWithoutMeshDrawsTheFiltersWithItsMaterialsPi
     EXPECT_TRUE(PixelIs(frame, 146, 148, kRed));
 }
 
+// A picture cut by the knife is a mesh of the picture's sprite; before it is cut it must look as the
+// sprite does, whatever normals the mesh carries and however the renderer is tinted.
+TEST_F(MeshFilterRendering, FlatPictureMeshDrawsThePixelsOfTheSameSprite) {
+    const Color32 apple{255, 81, 23, 255}, leaf{60, 170, 70, 255};
+    auto texture = Texture2D::Create(2, 2);
+    texture->SetFilterMode(FilterMode::Point);
+    texture->SetPixel32(0, 0, apple);
+    texture->SetPixel32(1, 0, apple);
+    texture->SetPixel32(0, 1, leaf);
+    texture->SetPixel32(1, 1, apple);
+    texture->Apply();
+    struct Case {
+        const char* what;
+        bool normals;
+        glm::vec3 euler;  // the mesh turned about its own centre
+        Color tint;
+    };
+    const Case cases[] = {
+        {"no normals", false, {0, 0, 0}, Color::White()},
+        {"normals facing the camera", true, {0, 0, 0}, Color::White()},
+        {"normals, turned in the picture's plane", true, {0, 0, 30}, Color::White()},
+        {"normals, tinted", true, {0, 0, 0}, Color(0.5f, 1.0f, 1.0f, 1.0f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearScene();
+        MakeCamera();
+        Node* spriteNode = Node::Create("Sprite");
+        spriteNode->SetLocalPosition({-1, 0, 0});
+        spriteNode->SetLocalEulerAngles(c.euler);
+        auto* sprite = spriteNode->AddComponent<SpriteRenderer>();
+        sprite->SetSprite(Sprite::Create(texture, {0.5f, 0.5f}, 2.0f));
+        sprite->SetColor(c.tint);
+        Node* meshNode = Node::Create("Mesh");
+        meshNode->SetLocalPosition({1, 0, 0});
+        meshNode->SetLocalEulerAngles(c.euler);
+        auto mesh = Square({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+        if (c.normals) mesh->RecalculateNormals();
+        auto* renderer = meshNode->AddComponent<MeshRenderer>();
+        renderer->SetMesh(mesh);
+        renderer->SetTexture(texture);
+        renderer->SetColor(c.tint);
+        // The sprite stands 200 pixels left of the mesh; compare a point in each quarter and the middle.
+        const Image frame = Frame();
+        for (const auto& [dx, dy] : {std::pair{0, 0}, {-25, -25}, {25, -25}, {-25, 25}, {25, 25}}) {
+            const Color32 drawnSprite = frame.GetPixel(100 + dx, 150 + dy);
+            EXPECT_NE(drawnSprite, kBlack) << "the sprite covers (" << dx << "," << dy << ")";
+            EXPECT_TRUE(PixelIs(frame, 300 + dx, 150 + dy, drawnSprite, 2)) << "offset (" << dx << "," << dy << ")";
+        }
+    }
+}
+
 TEST_F(MeshFilterRendering, EachSubMeshDrawsWithItsOwnMaterial) {
     MakeCamera();
     auto* renderer = Node::Create("Solid")->AddComponent<MeshRenderer>();

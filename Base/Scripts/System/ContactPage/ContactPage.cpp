@@ -41,15 +41,15 @@ std::string ContactPage::BuildUrl(const std::string& formPrefillUrl, const std::
 
 std::string ContactPage::BuildUrl() { return BuildUrl(ServiceSettings::Get().contactFormPrefillUrl, BuildText()); }
 
-void ContactPage::Open() {
+bool ContactPage::Open() {
     const std::string url = BuildUrl();
     if (url.empty()) {
         Platform::Log::Warning("ContactPage: this build has no inquiry form address; nothing opened.");
-        return;
+        return false;
     }
     // The app's own log, which is off after start-up: the address carries the account id.
     Platform::Log::Managed(Platform::LogType::Log, "ContactPage: " + url);
-    Platform::UrlOpener::OpenURL(url);
+    return Platform::UrlOpener::OpenURL(url);
 }
 
 }  // namespace MyProject

@@ -9,7 +9,8 @@ public:
     ContactPage() = delete;
 
     // Does nothing but warn when the build has no form address.
-    static void Open();
+    // False when this build has no form address or the browser could not open it.
+    static bool Open();
 
     // "platform:P/model:M/brand:B/os:O/app_version:V/contact_id:I/"; nothing is checked, so an empty
     // value leaves its item empty.

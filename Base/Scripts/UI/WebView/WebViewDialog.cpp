@@ -68,7 +68,20 @@ Platform::Task<void> WebViewDialog::OpenAsync(std::string url) {
     if (!isAppPage && !UrlExtensionMethods::IsWebUrl(url)) co_return;
     const bool opened = UrlExtensionMethods::OpenURL(url);
     ShowNote(opened, opened || !isAppPage ? std::nullopt : ReadAppPage(url));
+    co_await StandAsync();
+}
 
+bool WebViewDialog::ShowPage(const std::string& page) {
+    if (!m_dialogAnimation || !m_dialogFade || !m_closeButton) throw Platform::NullReferenceException();
+    std::optional<std::string> text = ReadAppPage(page);
+    if (!text) return false;
+    ShowNote(false, text);
+    StandAsync().Forget();
+    return true;
+}
+
+Platform::Task<void> WebViewDialog::StandAsync() {
+    Platform::Ref<WebViewDialog> self(this);
     struct BackKeyScope {
         std::shared_ptr<Sorvel::IDisposable> handle;
         ~BackKeyScope() { handle->Dispose(); }

@@ -25,6 +25,9 @@ public:
     // app page, it shows the offline message (offline) or nothing and ends.
     Platform::Task<void> OpenAsync(std::string url);
     void Open(std::string url) { OpenAsync(std::move(url)).Forget(); }
+    // Shows an app page's own text inside the dialog, for a screen whose browser could not open it; false
+    // (and nothing shown) when the page is not installed or cannot be read.
+    bool ShowPage(const std::string& page);
 
     MyProject::CloseButton* Close() const { return m_closeButton.Get(); }
     Platform::RectTransform* PageRect() const { return m_rectTransform.Get(); }
@@ -37,6 +40,8 @@ public:
 
 private:
     void ShowNote(bool opened, const std::optional<std::string>& pageText);
+    // Stands over the screen until it is closed.
+    Platform::Task<void> StandAsync();
 
     Platform::Ref<DialogAnimation> m_dialogAnimation;
     Platform::Ref<DialogFade> m_dialogFade;

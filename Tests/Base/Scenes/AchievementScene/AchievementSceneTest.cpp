@@ -300,8 +300,8 @@ TEST_F(AchievementAlbumTest, Screenshot) {
     image.WritePng((TestSupport::ShotFolder("MYPROJECT_SCREENSHOT_DIR") / "AchievementScene.png").string());
     auto at = [&image](int x, int y) { return image.GetPixel(x, image.height - 1 - y); };
     EXPECT_GT(at(20, 1060).r, 230) << "the background";
-    const Platform::Color32 picture = at(280, 330);
-    EXPECT_TRUE(picture.r > 200 && picture.g < 150) << "the unlocked card's picture in the first cell";
+    const Platform::Color32 picture = at(165, 449);
+    EXPECT_TRUE(picture.r > 200 && picture.g < 150) << "the unlocked card's picture in the first cell, beside its seal";
     const Platform::Color32 header = at(505, 222);
     EXPECT_TRUE(header.r > 220 && header.g > 120 && header.b < 100) << "a locked panel's works header";
 }

@@ -29,6 +29,7 @@
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Base/Scenes/ComprehensionTest/ComprehensionTestSceneTestSupport.h"
 #include "Tests/Support/WaitFrames.h"
+#include "Tests/Base/Scripts/UI/Common/OnScreen.h"
 
 namespace MyProject {
 namespace {
@@ -253,6 +254,35 @@ TEST(ComprehensionTestResultSceneScreenshot, ScoreCellsAndButtons) {
         }
     EXPECT_GT(green, 500) << "the right answers' marks";
 }
+
+// The child's icon and the play time stand in the header's right end, whatever the window's shape:
+// a 4:3 window is narrower and a 21:9 one wider than the layout's 16:9.
+class ComprehensionTestResultShape : public Testing::ShapedWindow,
+                                     public ComprehensionTestResultSceneTest,
+                                     public ::testing::WithParamInterface<Testing::ScreenShape> {
+protected:
+    ComprehensionTestResultShape() { UseWindowSize(); }
+};
+
+TEST_P(ComprehensionTestResultShape, TheChildsIconAndPlayTimeStandAtTheHeadersRightEnd) {
+    ASSERT_TRUE(window);
+    ASSERT_NE(Open("fixture_level_1", false, Results({R::CORRECT, R::INCORRECT, R::CORRECT})), nullptr);
+    engine.Step(60);
+    Shot("MYPROJECT_SCREENSHOT_DIR", "ComprehensionTestResultScene");
+    const Testing::ScreenShape& shape = GetParam();
+    const TestSupport::ScreenBox header = TestSupport::BoxOf(Platform::UITestInput::Find("Canvas/Header"));
+    const TestSupport::ScreenBox icon = TestSupport::BoxOf(Platform::UITestInput::Find("Canvas/PlayerIcon"));
+    const TestSupport::ScreenBox playTime = TestSupport::BoxOf(Platform::UITestInput::Find("Canvas/PlayTimePanel"));
+    const TestSupport::ScreenBox title = TestSupport::GlyphBox(Platform::UITestInput::Find("Canvas/Header/Title"));
+    EXPECT_TRUE(header.Grown(0.5f).Holds(icon)) << "icon " << icon << " header " << header;
+    EXPECT_TRUE(header.Grown(0.5f).Holds(playTime)) << "play time " << playTime << " header " << header;
+    // The icon closes the row at the right edge, a margin of its own width at most.
+    EXPECT_GT(icon.min.x, playTime.max.x - 0.5f);
+    EXPECT_LT(shape.width - icon.max.x, icon.max.x - icon.min.x) << icon;
+    EXPECT_FALSE(title.Overlaps(playTime)) << "title " << title << " play time " << playTime;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ComprehensionTestResultShape, Testing::ScreenShapes(), TestSupport::SizeName);
 
 }  // namespace
 }  // namespace MyProject

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +17,8 @@
 #include "Base/Scripts/System/SaveData/PlayerSaveDataManager.h"
 #include "Base/Scripts/UI/ScreenHelpers/ScrollPositionSaver.h"
 #include "Base/Scripts/UI/Slider/SliderEvent.h"
+#include "Base/Scripts/UI/WebView/AppPageText.h"
+#include "Base/Scripts/System/TextIds/TextIds.h"
 #include "Platform/Core/RectTransform.h"
 #include "Platform/Device/StoreReview.h"
 #include "Platform/Device/UrlOpener.h"
@@ -225,7 +229,7 @@ protected:
         ParentalSceneTest::SetUp();
         Platform::UrlOpener::SetOpener([this](const std::string& url) {
             opened.push_back(url);
-            return true;
+            return browserOpens;
         });
     }
     Platform::Slider* SliderOf(const char* name) {
@@ -255,6 +259,7 @@ protected:
         app.Tap(path);
     }
     std::vector<std::string> opened;
+    bool browserOpens = true;
 };
 
 TEST_F(ParentalSettingsTest, AVolumeMovesInWholeStepsIsHeardAtOnceAndIsKeptOnRelease) {
@@ -360,6 +365,55 @@ TEST_F(ParentalSettingsTest, TheLinksOpenTheirPagesThroughThePlatformAndOnlyTheF
     for (size_t i = 0; i < pages.size(); ++i)
         EXPECT_EQ(opened[i].substr(opened[i].size() - pages[i].size()), pages[i]) << opened[i];
     EXPECT_EQ(app.analytics->events, std::vector<std::string>{"open_faq"});
+}
+
+// With no program to open an address, a page that ships with the app shows inside it, and any other
+// address tells the parent that it could not be opened.
+TEST_F(ParentalSettingsTest, WithoutABrowserAnAppPageShowsInsideAndAnyOtherAddressSaysItCouldNotOpen) {
+    browserOpens = false;
+    AppRemoteConfig::SetAppNews(R"({"Id":"n1","Date":"2020.01.01","Until":"2099.12.31","Title":"おしらせ","URL":"https://example.com/news"})");
+    const std::string web = "Canvas/WebViewDialog";
+    struct Case {
+        std::string button;
+        const char* page;  // shown inside; none: the message
+    };
+    const Case cases[] = {
+        {std::string(kLinks) + "FaqButton", "docs/faq.html"},
+        {std::string(kLinks) + "CreditButton", "docs/credits.html"},
+        {std::string(kLinks) + "LicenseButton", "docs/licenses.html"},
+        {std::string(kLinks) + "ContactButton", "docs/contact.html"},
+        {std::string(kContent) + "News/NewsButton", nullptr},
+    };
+    OpenHub();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Platform::Node* label = app.Find(c.button);
+        ASSERT_NE(label, nullptr);
+        opened.clear();
+        TapOnPage(c.button);
+        ASSERT_FALSE(opened.empty()) << "the browser is asked first";
+        if (c.page) {
+            ASSERT_TRUE(app.StepUntil([&] { return app.Shown(web + "/Window/Page/PageView"); }));
+            EXPECT_TRUE(app.Shown(web + "/Window/Page/FailedNote"));
+            EXPECT_TRUE(app.Messages().empty());
+            const auto file = Platform::UrlOpener::AppPageFile(c.page);
+            ASSERT_TRUE(file);
+            std::ifstream in(*file);
+            const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(app.Find(web + "/Window/Page/PageView/Content/Text")->GetComponent<Platform::Text>()->text(), AppPageText::ToRichText(html));
+            app.Step(40);  // the dialog's opening
+            Shot(std::string("parental-scene-page-inside-") + label->Name() + ".png");
+            app.Tap(web + "/Window/CloseButton");
+            ASSERT_TRUE(app.StepUntil([&] { return !app.Find(web)->ActiveSelf(); }));
+        } else {
+            ASSERT_TRUE(app.StepUntil([&] { return !app.Messages().empty(); }));
+            EXPECT_EQ(app.LastMessage(), TextIds::PARENTAL_PAGE_NOT_OPENED().Value());
+            EXPECT_FALSE(app.Find(web)->ActiveSelf());
+            Shot("parental-scene-page-not-opened.png");
+            app.CloseMessage();
+        }
+        EXPECT_TRUE(Hub());
+    }
 }
 
 TEST_F(ParentalSettingsTest, AReviewIsAskedOnlyFromTheTenthPlayedWorkAndStartsTheCountAgain) {

@@ -20,6 +20,7 @@
 #include "Support/ScreenBoxes.h"
 #include "Tests/Base/Scenes/ModeSelectScene/MenuSceneTestSupport.h"
 #include "Tests/Base/Scenes/WorkSelectScene/WorkGridTestSupport.h"
+#include "Tests/Base/Scripts/UI/Common/OnScreen.h"
 
 namespace MyProject::MenuTest {
 namespace {
@@ -223,6 +224,93 @@ TEST_P(LevelStarLayout, EveryShownLevelStarLiesInsideTheScreen) {
 
 const TestSupport::WindowSize kStarSizes[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {2340, 1080}};
 INSTANTIATE_TEST_SUITE_P(Screens, LevelStarLayout, ::testing::ValuesIn(kStarSizes), TestSupport::SizeName);
+
+// Work select in windows of other shapes than the layout's; MYPROJECT_SCREENSHOT_DIR=<folder> keeps the
+// pictures.
+class WorkSelectShape : public Testing::ShapedWindow, public MenuFixture, public ::testing::WithParamInterface<Testing::ScreenShape> {
+protected:
+    WorkSelectShape() {
+        UseWindowSize();
+        RegisterFile("WorkSelectScene");
+        RegisterStandIns();
+    }
+    // One child for every opening.
+    void Open(const std::string& workId, bool isReset) {
+        if (!m_child) m_child = Child();
+        SceneBaseLoader::Load(std::make_shared<WorkSelectSceneData>(m_child, isReset, WorkId(workId), 0, nullptr, false));
+        ASSERT_TRUE(WaitFor<MyProject::WorkSelectScene>("WorkSelectScene")) << Errors();
+        engine.Step(90);
+    }
+    std::shared_ptr<PlayerData> m_child;
+};
+
+// The seal and medal counts of a child who has done everything run to five digits: each stays on one
+// line inside the counts' panel, clear of both icons.
+TEST_P(WorkSelectShape, CountsOfUpToFiveDigitsStayOnOneLineClearOfTheIcons) {
+    ASSERT_TRUE(window);
+    Open("", true);
+    const std::string counts = "Canvas/Header/Counts/";
+    const TestSupport::ScreenBox panel = TestSupport::BoxOf(Platform::UITestInput::Find(counts.substr(0, counts.size() - 1)));
+    const TestSupport::ScreenBox sealIcon = TestSupport::BoxOf(Platform::UITestInput::Find(counts + "SealIcon"));
+    const TestSupport::ScreenBox medalIcon = TestSupport::BoxOf(Platform::UITestInput::Find(counts + "MedalIcon"));
+    for (const char* shown : {"7", "1216", "12160", "99999"}) {
+        SCOPED_TRACE(shown);
+        for (const char* name : {"SealCount", "MedalCount"}) {
+            Platform::Node* node = Platform::UITestInput::Find(counts + name);
+            auto* text = node->GetComponent<Platform::TextBase>();
+            text->SetText(shown);
+            text->ForceMeshUpdate();
+            const TestSupport::ScreenBox box = TestSupport::GlyphBox(node);
+            ASSERT_FALSE(box.IsEmpty()) << name;
+            EXPECT_EQ(text->textInfo().lineCount, 1) << name << " breaks onto " << text->textInfo().lineCount << " lines";
+            EXPECT_TRUE(panel.Holds(box, 2)) << name << " " << box << " leaves its panel " << panel;
+            EXPECT_FALSE(box.Overlaps(sealIcon)) << name << " " << box << " runs into the seal " << sealIcon;
+            EXPECT_FALSE(box.Overlaps(medalIcon)) << name << " " << box << " runs into the medal " << medalIcon;
+        }
+    }
+    Shot("MYPROJECT_SCREENSHOT_DIR", "WorkSelectScene_counts");
+}
+
+// Every folder's dialog: each title of a card it shows lies inside the window, the frame drawn in it and
+// the grid (long titles of the trump, memory and length folders ran past the panel onto the frame).
+TEST_P(WorkSelectShape, EveryFoldersCardTitlesLieInsideItsPanel) {
+    ASSERT_TRUE(window);
+    int folders = 0;
+    for (const WorkFolderMaster& folder : WorkFolderMasterTable::All()) {
+        if (folder.WorkIds().empty()) continue;
+        SCOPED_TRACE(folder.WorkFolderId());
+        Open(folder.WorkIds().front(), false);
+        if (!Dialog()->IsOpen()) continue;  // a folder whose works this child does not see
+        // The window's panel inside its coloured border, as wide on every side as at the top.
+        Platform::Node* windowNode = Platform::UITestInput::Find("Canvas/WorkFolderDialog/Window");
+        TestSupport::ScreenBox window = TestSupport::BoxOf(windowNode);
+        const auto windowPicture = windowNode->GetComponent<Platform::UI::Image>()->sprite();
+        ASSERT_NE(windowPicture, nullptr);
+        const float border = TopBorderShare(*windowPicture) * (window.max.y - window.min.y);
+        ASSERT_GT(border, 0.0f) << "the window's picture has no border";
+        window = window.Grown(-border);
+        const TestSupport::ScreenBox frame = TestSupport::VisibleBoxOf(Platform::UITestInput::Find("Canvas/WorkFolderDialog/Window/Frame"));
+        const TestSupport::ScreenBox grid = TestSupport::BoxOf(Platform::UITestInput::Find("Canvas/WorkFolderDialog/Window/Grid"));
+        for (auto* cell : Dialog()->GridView()->Cells()) {
+            if (!cell->Data() || !cell->GetNode()->ActiveInHierarchy()) continue;
+            // Only the cards the grid shows: a row scrolled half out is clipped by it.
+            const TestSupport::ScreenBox card = TestSupport::BoxOf(cell->GetNode());
+            if (card.min.y < grid.min.y - 1 || card.max.y > grid.max.y + 1) continue;
+            auto* name = cell->GetNode()->GetComponentInChildren<WorkNameText>();
+            ASSERT_NE(name, nullptr);
+            const TestSupport::ScreenBox title = TestSupport::GlyphBox(name->GetNode());
+            ASSERT_FALSE(title.IsEmpty()) << cell->Data()->WorkId().Value();
+            for (const auto& [what, box] : {std::pair{"window's panel", window}, {"frame", frame}, {"grid", grid}})
+                EXPECT_TRUE(box.Holds(title, 2)) << cell->Data()->WorkId().Value() << ": title " << title << " leaves the " << what << " " << box;
+        }
+        if (folder.WorkFolderId() == "number_trump" || folder.WorkFolderId() == "thinking_memory" || folder.WorkFolderId() == "number_length")
+            Shot("MYPROJECT_SCREENSHOT_DIR", "WorkFolderDialog_" + folder.WorkFolderId());
+        ++folders;
+    }
+    EXPECT_GT(folders, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WorkSelectShape, Testing::ScreenShapes(), TestSupport::SizeName);
 
 }  // namespace
 }  // namespace MyProject::MenuTest

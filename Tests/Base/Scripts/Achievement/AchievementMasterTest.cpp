@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <cctype>
 #include <set>
 #include <string>
@@ -14,6 +16,10 @@
 #include "Base/Scripts/System/Data/WorkDatas.h"
 #include "Base/Scripts/System/Utils/MyProjectUtils.h"
 #include "Platform/Core/Exceptions.h"
+#include <glm/geometric.hpp>
+#include "Platform/Render/Sprite.h"
+#include "Platform/Render/Texture2D.h"
+#include "Platform/Resources/Resources.h"
 #include "Tests/Base/Scripts/System/Data/CollectionsTestSupport.h"
 
 namespace {
@@ -46,6 +52,88 @@ TEST(AchievementMasterTable, ShippedRowsCoverEveryConditionAndReadWithoutPlaceho
     EXPECT_GE(ids.size(), 60u);
     EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(AchievementConditionTypeMasterTable::All().size(), 10u);
+}
+
+namespace CardPictures {
+// The distinct colours (four bits a channel) of the opaque pixels of a picture's rows [y0, y1) (shares
+// of its height, from the top).
+std::set<uint32_t> Colours(const Platform::Sprite& sprite, float y0, float y1) {
+    std::set<uint32_t> colours;
+    const Platform::Rect r = sprite.rect();
+    for (int y = static_cast<int>(r.yMax() - y1 * r.height); y < static_cast<int>(r.yMax() - y0 * r.height); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) {
+            const Platform::Color32 p = sprite.texture()->GetPixel32(x, y);
+            if (p.a > 200) colours.insert((p.r >> 4) << 8 | (p.g >> 4) << 4 | (p.b >> 4));
+        }
+    return colours;
+}
+// The share of the card's upper middle (inside its rim, above its count) that is neither its fill nor a
+// white label over it: a plain numbered card has none of it, a picture of a thing a good part.
+float PictureShare(const Platform::Sprite& sprite) {
+    const Platform::Rect r = sprite.rect();
+    const auto at = [&](float u, float v) {  // v from the top
+        return sprite.texture()->GetPixel32(static_cast<int>(r.x + u * r.width), static_cast<int>(r.yMax() - 1 - v * r.height));
+    };
+    // The fill: the commonest opaque colour there.
+    std::map<uint32_t, int> counts;
+    for (float v = 0.12f; v < 0.55f; v += 0.01f)
+        for (float u = 0.2f; u < 0.8f; u += 0.01f)
+            if (const Platform::Color32 p = at(u, v); p.a > 200) ++counts[uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b];
+    if (counts.empty()) return 0.0f;
+    const uint32_t f = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    const glm::vec3 fill(float(f >> 16), float((f >> 8) & 255), float(f & 255)), white(255.0f);
+    int picture = 0, all = 0;
+    for (float v = 0.12f; v < 0.55f; v += 0.01f)
+        for (float u = 0.2f; u < 0.8f; u += 0.01f) {
+            const Platform::Color32 p = at(u, v);
+            if (p.a <= 200) continue;
+            const glm::vec3 c(p.r, p.g, p.b);
+            // Distance from the line between the fill and white.
+            const float t = std::clamp(glm::dot(c - fill, white - fill) / std::max(glm::dot(white - fill, white - fill), 1.0f), 0.0f, 1.0f);
+            picture += glm::distance(c, fill + t * (white - fill)) > 60.0f;
+            ++all;
+        }
+    return all == 0 ? 0.0f : static_cast<float>(picture) / static_cast<float>(all);
+}
+bool SamePixels(const Platform::Sprite& a, const Platform::Sprite& b) {
+    if (a.rect().width != b.rect().width || a.rect().height != b.rect().height) return false;
+    for (int y = 0; y < static_cast<int>(a.rect().height); ++y)
+        for (int x = 0; x < static_cast<int>(a.rect().width); ++x)
+            if (a.texture()->GetPixel32(static_cast<int>(a.rect().x) + x, static_cast<int>(a.rect().y) + y) !=
+                b.texture()->GetPixel32(static_cast<int>(b.rect().x) + x, static_cast<int>(b.rect().y) + y))
+                return false;
+    return true;
+}
+}  // namespace CardPictures
+
+// The album's cards are pictures of what is collected, not plain numbered squares: every front carries a
+// picture above its count, differs from its back, and a seal card and a medal card of one count differ.
+TEST(AchievementMasterTable, EveryCardFrontPicturesWhatIsCountedAndDiffersFromItsBack) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
+    const auto load = [](const std::string& path) { return Platform::Resources::Load<Platform::Sprite>(path.substr(0, path.size() - 4)); };
+    const auto dummy = load("Sprites/achievement_card/dummy.png");
+    ASSERT_TRUE(dummy);
+    std::map<int, std::map<int, std::shared_ptr<Platform::Sprite>>> byTypeAndCount;
+    for (const AchievementMaster& row : AchievementMasterTable::All()) {
+        SCOPED_TRACE(row.AchievementId());
+        const auto front = load(row.CardFrontSpritePath()), back = load(row.CardBackSpritePath());
+        ASSERT_TRUE(front) << row.CardFrontSpritePath() << " was not rendered";
+        ASSERT_TRUE(back) << row.CardBackSpritePath() << " was not rendered";
+        EXPECT_GT(CardPictures::PictureShare(*front), 0.05f) << "no picture above the count";
+        EXPECT_FALSE(CardPictures::SamePixels(*front, *back));
+        EXPECT_FALSE(CardPictures::SamePixels(*front, *dummy));
+        byTypeAndCount[static_cast<int>(row.AchievementConditionType())][row.TargetProgress()] = front;
+    }
+    int pairs = 0;
+    for (const auto& [count, seal] : byTypeAndCount[static_cast<int>(AchievementConditionType::SELECTION_WORK_SEAL)])
+        if (auto medal = byTypeAndCount[static_cast<int>(AchievementConditionType::SELECTION_WORK_MEDAL)].find(count);
+            medal != byTypeAndCount[static_cast<int>(AchievementConditionType::SELECTION_WORK_MEDAL)].end()) {
+            EXPECT_NE(CardPictures::Colours(*seal, 0.1f, 0.55f), CardPictures::Colours(*medal->second, 0.1f, 0.55f)) << count;
+            ++pairs;
+        }
+    EXPECT_GT(pairs, 0) << "no seal and medal cards of one count to compare";
+    Platform::Resources::UnloadUnusedAssets();
 }
 
 TEST(AchievementMaster, DerivedFieldsAndTexts) {

@@ -34,6 +34,8 @@
 #include "Base/Scripts/UI/Navigation/BackButton.h"
 #include "Base/Scripts/UI/ScreenHelpers/ScrollPositionSaver.h"
 #include "Base/Scripts/UI/WebView/UrlExtensionMethods.h"
+#include "Base/Scripts/System/TextIds/TextIds.h"
+#include "Platform/Device/UrlOpener.h"
 #include "Base/Scripts/UserData/AppRemoteConfig/AppRemoteConfig.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NodeExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/UIExtensionMethods.h"
@@ -195,9 +197,10 @@ void ParentalScene::Wire() {
         AnalyticsHelperWrapper::LogEventWithLog("open_walk_through_scene");
         SceneBaseLoader::LoadWithFade(std::make_shared<WalkThroughSceneData>(scene->Reopen()));
     });
-    m_newsButton->SetOnClick([] {
+    m_newsButton->SetOnClick([self] {
         AnalyticsHelperWrapper::LogEventWithLog("open_news");
-        if (const auto& news = AppRemoteConfig::AppNews) news->OpenUrl();
+        const auto& news = AppRemoteConfig::AppNews;
+        if (auto* scene = self.Get(); scene && news) scene->OpenPage(news->URL);
     });
 }
 
@@ -308,13 +311,26 @@ void ParentalScene::WireSettings() {
         if (auto* b = button.Get()) b->SetOnClick([self] {
                 if (auto* scene = self.Get()) scene->OnClickLoginMethodButton();
             });
-    m_faqButton->SetOnClick([] {
+    auto openPage = [self](const Sorvel::TextId& page) {
+        if (auto* scene = self.Get()) scene->OpenPage(page.Value());
+    };
+    m_faqButton->SetOnClick([openPage] {
         AnalyticsHelperWrapper::LogEventWithLog("open_faq");
-        UrlExtensionMethods::OpenURL(Sorvel::TextId("URL.FAQ"));
+        openPage(Sorvel::TextId("URL.FAQ"));
     });
-    m_contactButton->SetOnClick([] { ContactPage::Open(); });
-    m_creditButton->SetOnClick([] { UrlExtensionMethods::OpenURL(Sorvel::TextId("URL.CREDIT")); });
-    m_licenseButton->SetOnClick([] { UrlExtensionMethods::OpenURL(Sorvel::TextId("URL.LICENSE")); });
+    // Without a form of this build's own, the contact page that ships with the app.
+    m_contactButton->SetOnClick([openPage] {
+        if (!ContactPage::Open()) openPage(Sorvel::TextId("URL.CONTACT"));
+    });
+    m_creditButton->SetOnClick([openPage] { openPage(Sorvel::TextId("URL.CREDIT")); });
+    m_licenseButton->SetOnClick([openPage] { openPage(Sorvel::TextId("URL.LICENSE")); });
+}
+
+void ParentalScene::OpenPage(const std::string& url) {
+    if (UrlExtensionMethods::OpenURL(url)) return;
+    // No browser: a page that ships with the app shows inside it; of any other the parent is told.
+    if (auto* dialog = m_webViewDialog.Get(); dialog && Platform::UrlOpener::IsAppPage(url) && dialog->ShowPage(url)) return;
+    TextIdExtensionMethods::OpenCloseDialogAsync(TextIds::PARENTAL_PAGE_NOT_OPENED(), m_dialogParent.Get()).Forget();
 }
 
 Platform::Task<void> ParentalScene::ResetRestAsync() {

@@ -16,6 +16,7 @@
 #include "Base/Scripts/UI/Dialog/DialogParent.h"
 #include "Base/Scripts/UI/Navigation/BackButton.h"
 #include "Base/Scripts/UI/Toggle/SlideToggle.h"
+#include "Base/Scripts/UI/WebView/WebViewDialog.h"
 #include "Platform/Core/EngineLocal.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -72,6 +73,8 @@ private:
     void SetupNews(bool hasNews);
     void Wire();
     void SetTapTargets(bool raycastTarget);
+    // An address of the parent area: in the browser, else an app page inside, else a message.
+    void OpenPage(const std::string& url);
     void WireSettings();
     void SetupAudio();
     Platform::Task<void> ResetRestAsync();
@@ -117,6 +120,7 @@ private:
     Platform::Ref<ButtonEvent> m_contactButton;
     Platform::Ref<ButtonEvent> m_creditButton;
     Platform::Ref<ButtonEvent> m_licenseButton;
+    Platform::Ref<WebViewDialog> m_webViewDialog;
 
 public:
     PLATFORM_FIELDS(ParentalScene, m_backButton, m_playerButtonArray, m_accountCreateButtonBases, m_accountCreateButtons, m_accountCreateOffsets,
@@ -124,7 +128,7 @@ public:
                     m_accountSettingButton, m_walkThroughButton, m_newsBase, m_newsDateText, m_newsMessageText, m_newsButton, m_belowNewsBase,
                     m_scrollRect, m_eventSystem, m_dialogParent, m_bgmVolumeSlider, m_seVolumeSlider, m_voiceVolumeSlider, m_silentModeToggle,
                     m_silentModeBase, m_audioDetailText, m_parentalGateTypeButtons, m_resetRestButton, m_loginMethodButtons, m_loginMethodDialog,
-                    m_faqButton, m_contactButton, m_creditButton, m_licenseButton)
+                    m_faqButton, m_contactButton, m_creditButton, m_licenseButton, m_webViewDialog)
 };
 
 }  // namespace MyProject

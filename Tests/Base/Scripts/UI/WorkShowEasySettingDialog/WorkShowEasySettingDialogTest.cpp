@@ -6,6 +6,9 @@
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Template.h"
 #include "Platform/Resources/Resources.h"
+#include "Base/Scenes/Parent/PlayerDetailScene/Scripts/UI/ThemeWorkShowEasySettingDialog.h"
+#include "Platform/Text/TextBase.h"
+#include "Support/ScreenBoxes.h"
 #include "Tests/Base/Scripts/UI/Common/UITestCanvas.h"
 
 namespace MyProject {
@@ -46,6 +49,37 @@ protected:
     int closes = 0;
     std::optional<WorkShowEasySettingDialogResultData> result;
 };
+
+// Every level and type label of the works' and the themes' dialogs stands on one line inside its chip,
+// clear of its icon:
+// a word is never broken (らいお / ん, そうご / う); a long one is drawn smaller.
+TEST_F(WorkShowEasySettingDialogTest, EveryChipLabelStaysOnOneLineInsideItsChip) {
+    Platform::Node* themes = Platform::Instantiate(*Platform::Resources::Templates()->GetTemplate("UI/PlayerDetail/ThemeWorkShowEasySettingDialog"), canvas);
+    dialog->Open({}, {});
+    themes->GetComponent<PlayerDetail::ThemeWorkShowEasySettingDialog>()->Open({}, {});
+    engine->Step(30);
+    int labels = 0;
+    for (Platform::Node* shown : {root, themes}) {
+        SCOPED_TRACE(shown->Name());
+        std::vector<Platform::Node*> chips;
+        for (const char* row : {"Window/Levels", "Window/Types"})
+            for (int i = 0; i < shown->Find(row)->ChildCount(); ++i)
+                if (Platform::Node* chip = shown->Find(row)->GetChild(i); chip->ActiveInHierarchy()) chips.push_back(chip);
+        for (Platform::Node* chip : chips) {
+            Platform::Node* label = chip->Find("Label");
+            ASSERT_NE(label, nullptr) << chip->Name();
+            auto* text = label->GetComponent<Platform::TextBase>();
+            text->ForceMeshUpdate();
+            if (text->text().empty()) continue;
+            const TestSupport::ScreenBox box = TestSupport::GlyphBox(label);
+            EXPECT_EQ(text->textInfo().lineCount, 1) << text->text();
+            EXPECT_TRUE(TestSupport::BoxOf(chip).Holds(box)) << text->text() << " " << box << " leaves its chip " << TestSupport::BoxOf(chip);
+            EXPECT_FALSE(TestSupport::BoxOf(chip->Find("Icon")).Overlaps(box.Grown(2))) << text->text() << " " << box << " touches its icon";
+            ++labels;
+        }
+    }
+    EXPECT_GE(labels, 5 + 3 + 5 + 4);
+}
 
 TEST_F(WorkShowEasySettingDialogTest, AnEmptySelectionOpensWithEveryLevelAndEveryTypeChecked) {
     dialog->Open({}, {});

@@ -45,7 +45,7 @@ std::shared_ptr<Platform::Mesh> CutSprite2Controller::PictureMesh(const Platform
     auto mesh = Platform::Mesh::Create();
     mesh->SetVertices({{low.x, low.y, 0}, {low.x, high.y, 0}, {high.x, high.y, 0}, {high.x, low.y, 0}});
     mesh->SetUVs({uvLow, {uvLow.x, uvHigh.y}, uvHigh, {uvHigh.x, uvLow.y}});
-    // Wound to face the camera (-z): the halves the cut makes are lit the same as the whole picture.
+    // Wound to face the camera (-z), as the halves the cut makes are.
     mesh->SetTriangles({0, 1, 2, 0, 2, 3});
     mesh->RecalculateNormals();
     mesh->RecalculateTangents();
