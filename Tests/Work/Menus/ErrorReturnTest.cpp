@@ -12,7 +12,6 @@
 #include "Base/Scenes/ModeSelectScene/ModeSelectScene.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/ThemeWorkStageSelectScene.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/ThemeWorkStageSelectSceneData.h"
-#include "Base/Scenes/TitleScene/Scripts/UI/PlayerButton.h"
 #include "Base/Scenes/TitleScene/TitleScene.h"
 #include "Base/Scenes/WorkSearchResultScene/Scripts/SceneData/WorkSearchResultSceneData.h"
 #include "Base/Scripts/System/Data/JsonThemeWorkData.h"
@@ -38,6 +37,7 @@
 #include "Tests/Base/Scripts/System/UserDataManagerWrapper/AccountLayerTestSupport.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/StageMap.h"
+#include "Tests/Work/Menus/MenuRoad.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
@@ -50,24 +50,12 @@ constexpr const char* kTheme = "theme_moji_1";
 // The title's own start, on this clock, with room to spare.
 constexpr int kTitleFrames = 3000;
 
-template <class T>
-T* SceneOf(const std::string& name) {
-    Platform::Node* node = Platform::UITestInput::Find(name);
-    return node && !node->IsDestroyQueued() ? node->GetComponent<T>() : nullptr;
-}
+using MenuRoad::ChildButton;
+using MenuRoad::SceneOf;
 
 bool DialogShown() {
     const ErrorDialogInstance* dialog = ErrorDialog::Instance();
     return dialog && dialog->GetNode()->ActiveInHierarchy();
-}
-
-// The first child's button on the title.
-Platform::Node* ChildButton() {
-    Platform::Node* row = Platform::UITestInput::Find("FrontCanvas/PlayerButtonArray");
-    if (!row) return nullptr;
-    for (int i = 0; i < row->ChildCount(); ++i)
-        if (Platform::Node* c = row->GetChild(i); c->ActiveInHierarchy() && c->GetComponent<PlayerButton>()) return c;
-    return nullptr;
 }
 
 class ErrorReturn : public ::testing::Test {
