@@ -196,7 +196,10 @@ void WorkSelectScene::OnClickWorkSearchButton() {
 void WorkSelectScene::OnClickComprehensionTestButton() {
     if (m_isLeaving) return;
     m_isLeaving = true;
+    // Owned by no scene, so the voice goes on over the folders; a tap before the load ends still speaks.
     if (m_comprehensionTestVoice) VoicePlayer::Play(m_comprehensionTestVoice, std::nullopt, true);
+    else if (!m_comprehensionTestVoiceFileName.empty())
+        VoicePlayer::PlayAsync(m_comprehensionTestVoiceFileName, Platform::CancellationToken::None(), std::nullopt, true).Forget();
     if (auto* grid = m_workFileOrFolderButtonGridView.Get()) m_saveData.Mutable().SaveBeforeLeaving(*grid);
     SceneBaseLoader::LoadWithFade(std::make_shared<ComprehensionTestFolderSelectSceneData>(true, std::string(), MakeBackToHere(WorkId(), false, true)));
 }

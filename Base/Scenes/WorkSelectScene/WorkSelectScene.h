@@ -48,6 +48,7 @@ public:
 
     const std::shared_ptr<PlayerData>& CurrentPlayerData() const { return m_currentPlayerData; }
     const WorkFileOrFolderDatas::CellList& FilteredWorkFileOrFolderDatas() const { return m_filteredWorkFileOrFolderDatas; }
+    const std::string& ComprehensionTestVoiceFileName() const { return m_comprehensionTestVoiceFileName; }
 
 protected:
     Platform::Task<void> DoStart(Platform::CancellationToken ct) override;

@@ -8,6 +8,7 @@
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkOrderMaster.h"
 #include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestFolderSelectScene/ComprehensionTestFolderSelectSceneData.h"
+#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/CellView/Scroller.h"
 #include "Base/Scripts/System/Data/MissionData.h"
@@ -19,6 +20,9 @@
 #include "Base/Scripts/UI/WorkGridView/WorkFileOrFolderButtonCell.h"
 #include "Base/Scripts/UI/WorkGridView/WorkFolderProgressDot.h"
 #include "Platform/App/InputEvents.h"
+#include "Platform/Audio/AudioClip.h"
+#include "Platform/Audio/AudioMixer.h"
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Image.h"
@@ -311,9 +315,26 @@ TEST_F(WorkSelectTest, TheTestButtonOpensTheTestFoldersAndTheirBackReturnsToTheG
     const float left = ScrollDown(2);
     ASSERT_EQ(left, 2.0f) << "two rows down";
 
+    // The voice the scene file names for the button, as the voice player makes it.
+    const std::string voiceFile = Menu()->ComprehensionTestVoiceFileName();
+    ASSERT_FALSE(voiceFile.empty()) << "the button has a voice";
+    auto load = VoicePlayer::LoadAsync(voiceFile, Platform::CancellationToken{});
+    ASSERT_TRUE(engine.RunUntil([&] { return load.IsCompleted(); }, 200000));
+    ASSERT_TRUE(load.GetResult()) << voiceFile << " has no clip";
+    const std::string voiceClip = load.GetResult()->Pcm()->name;
+    Platform::AudioMixer& mixer = engine.GetSystem<Platform::AudioSystem>().Mixer();
+    mixer.StartRecord();
+    auto spoken = [&] {
+        for (const Platform::VoiceSpan& span : mixer.Record().spans)
+            if (span.clip == voiceClip) return true;
+        return false;
+    };
+
     Platform::UITestInput::Tap("Canvas/ComprehensionTestButton");
     ASSERT_TRUE(engine.RunUntil([&] { return !folders.records.empty(); }, TestSupport::kWorkerWaitFrames)) << Errors();
     EXPECT_EQ(folders.records.size(), 1u) << "one tap, one screen";
+    EXPECT_TRUE(engine.RunUntil(spoken, 600)) << "the tap says its line";
+    mixer.StopRecord();
     const auto record = folders.Last();
     EXPECT_TRUE(record->IsReset) << "the folders start fresh";
     EXPECT_EQ(record->ComprehensionTestFolderId, "") << "no folder named";
