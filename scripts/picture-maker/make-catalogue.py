@@ -660,13 +660,14 @@ def work_common_pictures():
 
 
 def comprehension_test_pictures():
-    """The tests' pictures: the answer marks (white, tinted by the result: right, partly right, wrong) and
-    the three badges of a level's best score."""
+    """The tests' pictures: the answer marks (white, tinted by the result: right, partly right, wrong),
+    the three badges of a level's best score and the picture of the way in from work select."""
     marks = [{"path": f"ComprehensionTest/AnswerResult/{name}", "text": glyph, "color": "#ffffff"}
              for name, glyph in (("correct", "\u3007"), ("partially_correct", "\u25b3"), ("incorrect", "\u00d7"))]
     badges = [{"path": f"comprehension_test_badge/{metal}", "shape": "medal", "metal": metal, "color": ribbon}
               for metal, ribbon in (("bronze", "#f46a5e"), ("silver", "#3bb4cf"), ("gold", "#66bb6a"))]
-    return marks + badges
+    entry = [{"path": "comprehension_test/entry", "emoji": "\U0001F4DD"}]
+    return marks + badges + entry
 
 
 def counting_pictures():

@@ -1,9 +1,11 @@
 #include "Base/Scenes/WorkSelectScene/WorkSelectScene.h"
 #include <algorithm>
 #include <utility>
+#include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestFolderSelectScene/ComprehensionTestFolderSelectSceneData.h"
 #include "Base/Scenes/ModeSelectScene/ModeSelectSceneData.h"
 #include "Base/Scenes/WorkSearchScene/Scripts/SceneData/WorkSearchSceneData.h"
 #include "Base/Scenes/WorkSelectScene/WorkSelectSceneLoader.h"
+#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/Scene/Common/MenuSceneStart/MenuSceneStart.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
@@ -35,6 +37,7 @@ Platform::Task<void> WorkSelectScene::DoStart(Platform::CancellationToken) {
     const bool isReset = data->IsReset;
     const int workLevel = data->WorkLevel;
     const bool isBackFromWorkSearchScene = data->IsBackFromWorkSearchScene;
+    const bool isBackFromComprehensionTest = data->IsBackFromComprehensionTest;
     if (isReset) m_saveData = WorkSelectSaveData();
 
     Platform::Task<std::shared_ptr<PlayerData>> begin = MenuSceneStart::StartAsync(this, data->PlayerData);
@@ -67,6 +70,16 @@ Platform::Task<void> WorkSelectScene::DoStart(Platform::CancellationToken) {
     if (auto* search = m_workSearchButton.Get()) search->SetOnClick([self] {
         if (auto* scene = self.Get()) scene->OnClickWorkSearchButton();
     });
+    if (auto* tests = m_comprehensionTestButton.Get()) tests->SetOnClick([self] {
+        if (auto* scene = self.Get()) scene->OnClickComprehensionTestButton();
+    });
+    if (!m_comprehensionTestVoiceFileName.empty()) {
+        [](Platform::Ref<WorkSelectScene> scene, std::string fileName) -> Platform::Task<void> {
+            Platform::Task<VoicePlayer::ClipPtr> load = VoicePlayer::LoadAsync(scene.Get(), std::move(fileName));
+            VoicePlayer::ClipPtr clip = co_await std::move(load);
+            if (auto* alive = scene.Get()) alive->m_comprehensionTestVoice = std::move(clip);
+        }(self, m_comprehensionTestVoiceFileName).Forget();
+    }
 
     Sorvel::Selectable<int>& level = m_selectedWorkLevel.Mutable();
     if (workLevel != 0) level.SetValueWithoutCallback(workLevel);
@@ -79,7 +92,7 @@ Platform::Task<void> WorkSelectScene::DoStart(Platform::CancellationToken) {
     };
 
     if (mainGrid) mainGrid->JumpToIndex(m_filteredWorkFileOrFolderDatas, m_workId);
-    if (mainGrid && isBackFromWorkSearchScene && !isReset) m_saveData.Get().LoadBeforeSearch(*mainGrid);
+    if (mainGrid && (isBackFromWorkSearchScene || isBackFromComprehensionTest) && !isReset) m_saveData.Get().LoadBeforeLeaving(*mainGrid);
 
     // Built under the cover; what the child sees move begins as the screen is shown, as it did when the
     // scene was built after the cover had come.
@@ -98,6 +111,8 @@ Platform::Task<void> WorkSelectScene::DoStart(Platform::CancellationToken) {
     }
     if (isBackFromWorkSearchScene)
         if (auto* player = m_workSearchButtonTweenScaleInPlayer.Get()) player->Play();
+    if (isBackFromComprehensionTest)
+        if (auto* player = m_comprehensionTestButtonTweenScaleInPlayer.Get()) player->Play();
 
     Platform::Task<void> fadeIn = Fade::FadeInAsync();
     co_await std::move(fadeIn);
@@ -135,9 +150,10 @@ void WorkSelectScene::Reload() {
     WorkSelectSceneLoader::LoadWithFade(std::make_shared<WorkSelectSceneData>(m_currentPlayerData, false, m_workId, 0, m_onBack, false));
 }
 
-std::function<void()> WorkSelectScene::MakeBackToHere(WorkId workId, bool isBackFromWorkSearchScene) const {
-    return [playerData = m_currentPlayerData, workId = std::move(workId), onBack = m_onBack, isBackFromWorkSearchScene] {
-        WorkSelectSceneLoader::LoadWithFade(std::make_shared<WorkSelectSceneData>(playerData, false, workId, 0, onBack, isBackFromWorkSearchScene));
+std::function<void()> WorkSelectScene::MakeBackToHere(WorkId workId, bool isBackFromWorkSearchScene, bool isBackFromComprehensionTest) const {
+    return [playerData = m_currentPlayerData, workId = std::move(workId), onBack = m_onBack, isBackFromWorkSearchScene, isBackFromComprehensionTest] {
+        WorkSelectSceneLoader::LoadWithFade(
+            std::make_shared<WorkSelectSceneData>(playerData, false, workId, 0, onBack, isBackFromWorkSearchScene, isBackFromComprehensionTest));
     };
 }
 
@@ -173,8 +189,19 @@ void WorkSelectScene::OnClickBackButton() {
 void WorkSelectScene::OnClickWorkSearchButton() {
     if (m_isLeaving) return;
     m_isLeaving = true;
-    if (auto* grid = m_workFileOrFolderButtonGridView.Get()) m_saveData.Mutable().SaveBeforeSearch(*grid);
+    if (auto* grid = m_workFileOrFolderButtonGridView.Get()) m_saveData.Mutable().SaveBeforeLeaving(*grid);
     SceneBaseLoader::LoadWithFade(std::make_shared<WorkSearchSceneData>(m_currentPlayerData, true, std::string(), MakeBackToHere(WorkId(), true)));
+}
+
+void WorkSelectScene::OnClickComprehensionTestButton() {
+    if (m_isLeaving) return;
+    m_isLeaving = true;
+    // Owned by no scene, so the voice goes on over the folders; a tap before the load ends still speaks.
+    if (m_comprehensionTestVoice) VoicePlayer::Play(m_comprehensionTestVoice, std::nullopt, true);
+    else if (!m_comprehensionTestVoiceFileName.empty())
+        VoicePlayer::PlayAsync(m_comprehensionTestVoiceFileName, Platform::CancellationToken::None(), std::nullopt, true).Forget();
+    if (auto* grid = m_workFileOrFolderButtonGridView.Get()) m_saveData.Mutable().SaveBeforeLeaving(*grid);
+    SceneBaseLoader::LoadWithFade(std::make_shared<ComprehensionTestFolderSelectSceneData>(true, std::string(), MakeBackToHere(WorkId(), false, true)));
 }
 
 }  // namespace MyProject

@@ -27,6 +27,10 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Text/Text.h"
 
+namespace Platform {
+class AudioClip;
+}
+
 namespace MyProject {
 
 class PlayerData;
@@ -44,6 +48,7 @@ public:
 
     const std::shared_ptr<PlayerData>& CurrentPlayerData() const { return m_currentPlayerData; }
     const WorkFileOrFolderDatas::CellList& FilteredWorkFileOrFolderDatas() const { return m_filteredWorkFileOrFolderDatas; }
+    const std::string& ComprehensionTestVoiceFileName() const { return m_comprehensionTestVoiceFileName; }
 
 protected:
     Platform::Task<void> DoStart(Platform::CancellationToken ct) override;
@@ -58,12 +63,17 @@ private:
     Platform::Task<void> OnClickWorkFolderButtonAsync(const WorkFolderData* workFolderData, bool isPlayOpenAnimation);
     void OnClickBackButton();
     void OnClickWorkSearchButton();
+    void OnClickComprehensionTestButton();
     // Work select again at this work, handing the current Back on.
-    std::function<void()> MakeBackToHere(WorkId workId, bool isBackFromWorkSearchScene) const;
+    std::function<void()> MakeBackToHere(WorkId workId, bool isBackFromWorkSearchScene, bool isBackFromComprehensionTest = false) const;
 
     Platform::Ref<BackButton> m_backButton;
     Platform::Ref<ButtonEvent> m_workSearchButton;
     Platform::Ref<TweenScaleInPlayer> m_workSearchButtonTweenScaleInPlayer;
+    // The way into the test folders, with what it says when tapped.
+    Platform::Ref<ButtonEvent> m_comprehensionTestButton;
+    Platform::Ref<TweenScaleInPlayer> m_comprehensionTestButtonTweenScaleInPlayer;
+    std::string m_comprehensionTestVoiceFileName;
     Platform::Ref<Platform::Text> m_sealCount;
     Platform::Ref<Platform::Text> m_medalCount;
     Platform::Ref<Platform::Text> m_workShowSettingText;
@@ -83,11 +93,14 @@ private:
     WorkId m_workId;
     std::function<void()> m_onBack;
     bool m_isLeaving = false;
+    // Loaded at start, so the tap speaks at once and the voice goes on over the next screen.
+    std::shared_ptr<Platform::AudioClip> m_comprehensionTestVoice;
 
 public:
     PLATFORM_FIELDS(WorkSelectScene, m_backButton, m_workSearchButton, m_workSearchButtonTweenScaleInPlayer, m_sealCount, m_medalCount,
                     m_workShowSettingText, m_missingCategoryText, m_playerIcon, m_playTimePanel, m_restStartDialog, m_workLevelTabButtons,
-                    m_workFileOrFolderButtonGridView, m_workFileButtonGridView, m_workFolderDialog, m_playerRestTimeChecker)
+                    m_workFileOrFolderButtonGridView, m_workFileButtonGridView, m_workFolderDialog, m_playerRestTimeChecker,
+                    m_comprehensionTestButton, m_comprehensionTestButtonTweenScaleInPlayer, m_comprehensionTestVoiceFileName)
 };
 
 }  // namespace MyProject

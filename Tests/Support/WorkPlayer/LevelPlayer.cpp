@@ -79,7 +79,10 @@ struct LevelPlayer::State {
     int backs = 0;
 };
 
-LevelPlayer::LevelPlayer(const std::vector<TestWorkContent>& contents) : m_player(contents), m_state(std::make_unique<State>()) {
+LevelPlayer::LevelPlayer(const std::vector<TestWorkContent>& contents) : LevelPlayer(contents, std::filesystem::path()) {}
+
+LevelPlayer::LevelPlayer(const std::vector<TestWorkContent>& contents, const std::filesystem::path& storeFolder)
+    : m_player(contents, storeFolder), m_state(std::make_unique<State>()) {
     // The catalogue as this player's resources hold it (the test levels among it), not as an earlier
     // test of the process read it.
     ComprehensionTestMasterTable::ResetForTests();
@@ -150,6 +153,23 @@ bool LevelPlayer::Open(const std::string& levelId) {
     // The level select's own way in.
     auto* action = ownerNode->AddComponent<MoveToComprehensionTestWorkSceneAction>();
     action->Run(*s.child, *level, level->TaskNumbers(), false, {}, [state = m_state.get()] { ++state->backs; });
+    return StepUntil([this] { return IsQuestionReady(0); }, "the first question of " + levelId + " did not come");
+}
+
+bool LevelPlayer::Attach(const std::string& levelId) {
+    State& s = *m_state;
+    s.levelId = levelId;
+    s.playedIn = 0;
+    s.answered.clear();
+    if (!s.owner) {
+        Platform::Node* ownerNode = Platform::Node::Create("LevelPlayer");
+        Platform::DontDestroyOnLoad(ownerNode);
+        s.owner = Platform::Ref<Platform::Node>(ownerNode);
+        ownerNode->AddComponent<LevelOpener>();
+    }
+    Platform::Task<std::shared_ptr<PlayerData>> current = CurrentChildAsync(s.owner.Get()->GetComponent<LevelOpener>());
+    if (!StepUntil([&] { return current.IsCompleted(); }, "no child to play the level")) return false;
+    s.child = current.GetResult();
     return StepUntil([this] { return IsQuestionReady(0); }, "the first question of " + levelId + " did not come");
 }
 

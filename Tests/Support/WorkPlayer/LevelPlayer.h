@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ struct LevelResult {
 class LevelPlayer {
 public:
     explicit LevelPlayer(const std::vector<TestWorkContent>& contents);
+    // Over the stores in storeFolder, which outlive the player (a restart reads them).
+    LevelPlayer(const std::vector<TestWorkContent>& contents, const std::filesystem::path& storeFolder);
     ~LevelPlayer();
     LevelPlayer(const LevelPlayer&) = delete;
     LevelPlayer& operator=(const LevelPlayer&) = delete;
@@ -39,6 +42,9 @@ public:
 
     // Starts the level for the current child; false (with failure set) unless its first question is up.
     bool Open(const std::string& levelId);
+    // For a level a menu starts itself (the level select's start button): call straight after the tap;
+    // waits for its first question, as Open does.
+    bool Attach(const std::string& levelId);
     // Answers the current question right or wrong and waits for the next one (or the result screen
     // after the last); false, with failure set, when an answer is missing or the scene stalls.
     bool PlayQuestion(const AnswerFinder& finder, bool isRight);

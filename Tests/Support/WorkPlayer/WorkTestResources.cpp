@@ -151,6 +151,7 @@ WorkTestResources::WorkTestResources(const std::vector<TestWorkContent>& content
             level["a1"] = row.templatePath;
             level["a4"] = row.resultCellTemplatePath;
             level["d"] = row.questionCount;
+            level["k"] = row.isEnable;
             nlohmann::json tasks = nlohmann::json::array();
             for (int task = 1; task <= row.questionCount; ++task) tasks.push_back(task);
             level["a3"] = std::move(tasks);

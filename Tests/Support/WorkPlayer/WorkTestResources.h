@@ -35,6 +35,8 @@ struct LevelRow {
     std::string templatePath;
     std::string resultCellTemplatePath;
     int questionCount = 5;
+    // Off: listed by no menu and left out of the automatic runs, but still startable.
+    bool isEnable = true;
 };
 
 // The rows and files a test work brings: its tables' rows and a folder holding Work/<template>.

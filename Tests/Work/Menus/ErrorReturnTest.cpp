@@ -1,20 +1,23 @@
 // A work that fails as it starts, reached the ways a child reaches a work: a theme's stage, a work of the
-// menu's mission select and a work found by the search. The error dialog shows, its close lands on a
+// menu's mission select and a work found by the search; and a test level that fails as it starts. The error dialog shows, its close lands on a
 // title that takes taps, and nothing of the failed screen goes on after it (no cover, no failure).
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
+#include "Base/Scenes/ComprehensionTest/Common/MoveToComprehensionTestWorkSceneAction.h"
 #include "Base/Scenes/MissionSelectScene/MissionSelectSceneData.h"
 #include "Base/Scenes/MissionSelectScene/Scripts/MissionSelectScene.h"
 #include "Base/Scenes/MissionSelectScene/Scripts/UI/MissionButton.h"
 #include "Base/Scenes/ModeSelectScene/ModeSelectScene.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/ThemeWorkStageSelectScene.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/ThemeWorkStageSelectSceneData.h"
-#include "Base/Scenes/TitleScene/Scripts/UI/PlayerButton.h"
 #include "Base/Scenes/TitleScene/TitleScene.h"
 #include "Base/Scenes/WorkSearchResultScene/Scripts/SceneData/WorkSearchResultSceneData.h"
+#include "Base/Scripts/System/Data/ComprehensionTestData/ComprehensionTestData.h"
 #include "Base/Scripts/System/Data/JsonThemeWorkData.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
 #include "Base/Scripts/System/Data/ThemeWorkStageData.h"
@@ -38,7 +41,9 @@
 #include "Tests/Base/Scripts/System/UserDataManagerWrapper/AccountLayerTestSupport.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/StageMap.h"
+#include "Tests/Work/Menus/MenuRoad.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/TestWork/TestChoiceLevel.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
 namespace MyProject {
@@ -50,24 +55,12 @@ constexpr const char* kTheme = "theme_moji_1";
 // The title's own start, on this clock, with room to spare.
 constexpr int kTitleFrames = 3000;
 
-template <class T>
-T* SceneOf(const std::string& name) {
-    Platform::Node* node = Platform::UITestInput::Find(name);
-    return node && !node->IsDestroyQueued() ? node->GetComponent<T>() : nullptr;
-}
+using MenuRoad::ChildButton;
+using MenuRoad::SceneOf;
 
 bool DialogShown() {
     const ErrorDialogInstance* dialog = ErrorDialog::Instance();
     return dialog && dialog->GetNode()->ActiveInHierarchy();
-}
-
-// The first child's button on the title.
-Platform::Node* ChildButton() {
-    Platform::Node* row = Platform::UITestInput::Find("FrontCanvas/PlayerButtonArray");
-    if (!row) return nullptr;
-    for (int i = 0; i < row->ChildCount(); ++i)
-        if (Platform::Node* c = row->GetChild(i); c->ActiveInHierarchy() && c->GetComponent<PlayerButton>()) return c;
-    return nullptr;
 }
 
 class ErrorReturn : public ::testing::Test {
@@ -80,7 +73,8 @@ protected:
         TextTable::Install(TextTable::LoadFromResources());
         AppStartup::RunBeforeFirstScene();
         // The menus and the title from their scene files, as the app registers them; the host is the player's.
-        for (const char* name : {"TitleScene", "ModeSelectScene", "MissionSelectScene", "ThemeWorkStageSelectScene", "WorkSearchResultScene"})
+        for (const char* name : {"TitleScene", "ModeSelectScene", "MissionSelectScene", "ThemeWorkStageSelectScene", "WorkSearchResultScene",
+                                 "ComprehensionTestWorkScene"})
             player.Engine().Scenes().Register(name, [build = Platform::SceneFileBuilder(Platform::Resources::Templates(), std::string("Scenes/") + name)](
                                                         Platform::Scene& scene) {
                 Platform::Node::Create("GlobalInstanceCreator")->AddComponent<GlobalInstanceCreator>();
@@ -91,6 +85,8 @@ protected:
         UserDataTest::Done(player.Layer().Manager().GetUser()->AddPlayer("はな", 4, 2, 0));
     }
     ~ErrorReturn() override {
+        ComprehensionTestMasterTable::ResetForTests();
+        ComprehensionTestFolderMasterTable::ResetForTests();
         ErrorHandlingManager::Shutdown();
         Platform::Log::Unsubscribe(m_logId);
         Platform::Log::SetEcho(true);
@@ -166,6 +162,20 @@ TEST_F(ErrorReturn, AWorkThatFailsAsItStartsLeavesTheChildOnAWorkingTitle) {
              SceneBaseLoader::Load(std::make_shared<MissionSelectSceneData>(nullptr, broken, "", std::vector<std::shared_ptr<MissionData>>{},
                                                                             std::move(backToSearch), true, std::vector<const WorkData*>{}));
              StartMissionOne();
+         }},
+        {"a test level",
+         [&] {
+             // The level catalogue as this player's resources hold it, the test levels among it.
+             ComprehensionTestMasterTable::ResetForTests();
+             ComprehensionTestFolderMasterTable::ResetForTests();
+             std::shared_ptr<PlayerData> child = Await(UserDataManagerWrapper::GetCurrentPlayer(true));
+             ASSERT_TRUE(child);
+             const ComprehensionTestData* level =
+                 ComprehensionTestDataExtensionMethods::FindByComprehensionTestId(child->ComprehensionTestDatas(), TestLevel::MISSING_TEMPLATE_LEVEL_ID);
+             ASSERT_NE(level, nullptr);
+             // The level select's own way in.
+             Platform::Node* opener = Platform::Node::Create("LevelOpener");
+             opener->AddComponent<MoveToComprehensionTestWorkSceneAction>()->Run(*child, *level, level->TaskNumbers(), false, {}, [] {});
          }},
     };
     for (const Entry& entry : entries) {

@@ -52,6 +52,7 @@
 #include "Tests/Base/Scripts/System/UserDataManagerWrapper/AccountLayerTestSupport.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/Menus/MenuRoad.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
@@ -64,17 +65,8 @@ constexpr int kSceneFrames = 200000;
 // A picture read by a worker; each of these frames draws the whole screen.
 constexpr int kPictureFrames = 3000;
 
-template <class T>
-T* SceneOf(const std::string& name) {
-    Platform::Node* node = Platform::UITestInput::Find(name);
-    return node && !node->IsDestroyQueued() ? node->GetComponent<T>() : nullptr;
-}
-
-template <class T>
-bool IsUp(const std::string& name) {
-    T* scene = SceneOf<T>(name);
-    return scene && scene->IsInitialized();
-}
+using MenuRoad::IsUp;
+using MenuRoad::SceneOf;
 
 // The visible main-grid cell of a work.
 WorkFileOrFolderButtonCell* WorkCell(const std::string& workId) {

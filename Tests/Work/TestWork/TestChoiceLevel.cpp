@@ -57,6 +57,10 @@ WorkPlayerSupport::LevelRow Row() {
     return {TEST_LEVEL_ID, "ComprehensionTest/Controller/TestChoiceLevel", "ComprehensionTest/ResultCell/TestChoiceLevelResultCell", 5};
 }
 
+WorkPlayerSupport::LevelRow MissingTemplateRow() {
+    return {MISSING_TEMPLATE_LEVEL_ID, "ComprehensionTest/Controller/NoSuchLevel", "ComprehensionTest/ResultCell/TestChoiceLevelResultCell", 5, false};
+}
+
 // The choices carry the test work's markers.
 WorkPlayerSupport::AnswerFinder Finder() { return TestWork::Finder(); }
 

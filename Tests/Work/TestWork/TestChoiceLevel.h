@@ -36,6 +36,9 @@ public:
 inline constexpr const char* TEST_LEVEL_ID = "test_choice_level";
 // The test level's catalogue row (its templates are in the work player's fixture folder).
 WorkPlayerSupport::LevelRow Row();
+// A switched-off level whose question template does not ship: it fails as it starts.
+inline constexpr const char* MISSING_TEMPLATE_LEVEL_ID = "test_missing_template_level";
+WorkPlayerSupport::LevelRow MissingTemplateRow();
 WorkPlayerSupport::AnswerFinder Finder();
 
 }  // namespace MyProject::TestLevel

@@ -70,6 +70,7 @@ WorkPlayerSupport::TestWorkContent Content() {
     content.works.push_back({MISSING_TEMPLATE_WORK_ID, "こわれた おしごと"});
     // The level player's test level, whose templates share the folder.
     content.levels.push_back(TestLevel::Row());
+    content.levels.push_back(TestLevel::MissingTemplateRow());
     content.folder = WorkPlayerSupport::WorkTestResources::RepoRoot() / "Tests" / "Fixtures" / "WorkPlayer";
     return content;
 }

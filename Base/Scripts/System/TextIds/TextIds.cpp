@@ -100,6 +100,7 @@ const std::vector<Sorvel::TextId>& TextIds::All() {
         Sorvel::TextId("PARENTAL_GATE.WAIT_SECONDS"),
         Sorvel::TextId("PARENTAL_GATE.WAIT_MINUTES"),
         Sorvel::TextId("PARENTAL.PAGE_NOT_OPENED"),
+        Sorvel::TextId("WORK_SELECT.COMPREHENSION_TEST_BUTTON"),
     };
     return all;
 }
@@ -199,5 +200,6 @@ const Sorvel::TextId& TextIds::PARENTAL_GATE_PROGRESS() { return All()[91]; }
 const Sorvel::TextId& TextIds::PARENTAL_GATE_WAIT_SECONDS() { return All()[92]; }
 const Sorvel::TextId& TextIds::PARENTAL_GATE_WAIT_MINUTES() { return All()[93]; }
 const Sorvel::TextId& TextIds::PARENTAL_PAGE_NOT_OPENED() { return All()[94]; }
+const Sorvel::TextId& TextIds::WORK_SELECT_COMPREHENSION_TEST_BUTTON() { return All()[95]; }
 
 }  // namespace MyProject

@@ -105,8 +105,9 @@ public:
     static const Sorvel::TextId& PARENTAL_GATE_WAIT_SECONDS();
     static const Sorvel::TextId& PARENTAL_GATE_WAIT_MINUTES();
     static const Sorvel::TextId& PARENTAL_PAGE_NOT_OPENED();
+    static const Sorvel::TextId& WORK_SELECT_COMPREHENSION_TEST_BUTTON();
 
-    static constexpr int Count = 95;
+    static constexpr int Count = 96;
     // Every id in table order.
     static const std::vector<Sorvel::TextId>& All();
 };

@@ -29,7 +29,7 @@ protected:
     void Shot(const std::string& screen) { ShapedWindow::Shot("MYPROJECT_SCREENSHOT_DIR", screen); }
 };
 
-TEST_P(MenuScreenShape, BackTheModeButtonsTheWorkSearchAndTheGridAreOnScreen) {
+TEST_P(MenuScreenShape, BackTheModeButtonsTheWorkSearchTheTestsAndTheGridAreOnScreen) {
     ASSERT_TRUE(window);
     auto child = Child();
     SceneBaseLoader::Load(std::make_shared<ModeSelectSceneData>(ModeSelectType::NONE, child, TodayNone(), nullptr));
@@ -43,7 +43,7 @@ TEST_P(MenuScreenShape, BackTheModeButtonsTheWorkSearchAndTheGridAreOnScreen) {
     ASSERT_TRUE(WaitFor<MyProject::WorkSelectScene>("WorkSelectScene")) << Errors();
     engine.Step(90);
     Shot("WorkSelectScene");
-    ExpectOnScreen("work select", {"Canvas/BackButton", "Canvas/WorkSearchButton", "Canvas/Tabs", "Canvas/Grid"});
+    ExpectOnScreen("work select", {"Canvas/BackButton", "Canvas/WorkSearchButton", "Canvas/ComprehensionTestButton", "Canvas/Tabs", "Canvas/Grid"});
 
     SceneBaseLoader::Load(std::make_shared<WorkSearchSceneData>(child, true, "", nullptr));
     ASSERT_TRUE(WaitFor<MyProject::WorkSearchScene>("WorkSearchScene")) << Errors();

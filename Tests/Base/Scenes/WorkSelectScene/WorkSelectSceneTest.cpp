@@ -2,22 +2,30 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkOrderMaster.h"
+#include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestFolderSelectScene/ComprehensionTestFolderSelectSceneData.h"
+#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/CellView/Scroller.h"
 #include "Base/Scripts/System/Data/MissionData.h"
 #include "Base/Scripts/System/Data/WorkData.h"
 #include "Base/Scripts/System/Data/WorkFileOrFolderData.h"
 #include "Base/Scripts/System/Data/WorkFolderData.h"
+#include "Base/Scripts/System/TextIds/TextTable.h"
 #include "Base/Scripts/UI/WorkGridView/WorkFileButtonCell.h"
 #include "Base/Scripts/UI/WorkGridView/WorkFileOrFolderButtonCell.h"
 #include "Base/Scripts/UI/WorkGridView/WorkFolderProgressDot.h"
 #include "Platform/App/InputEvents.h"
+#include "Platform/Audio/AudioClip.h"
+#include "Platform/Audio/AudioMixer.h"
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/Image.h"
 #include "Tests/Base/Scenes/ModeSelectScene/MenuSceneTestSupport.h"
 #include "Tests/Base/Scenes/WorkSelectScene/WorkGridTestSupport.h"
 #include "Tests/Support/WaitFrames.h"
@@ -30,6 +38,11 @@ using namespace WorkGridTest;
 // The shipped menu. Other works come and go; these stay: number_addition_and_1 (level 1) opening the
 // first row, number_addition_and_5 (level 2), the folder "addition_lack" (four works at level 1 and
 // number_addition_lack_5 at level 2); the rows of the works that do not open yet are switched off.
+namespace TestStandIns {
+// Named like the scene it stands in for, as the loader finds a scene's root by it.
+class ComprehensionTestFolderSelectScene final : public TitleTest::StandIn<ComprehensionTestFolderSelectSceneData> {};
+}  // namespace TestStandIns
+
 constexpr const char* kWork = "number_addition_and_1";
 constexpr const char* kLevel2Work = "number_addition_and_5";
 constexpr const char* kFolder = "addition_lack";
@@ -69,6 +82,15 @@ protected:
         for (const WorkId& id : WorkOrderMasterExtensionMethods::GetOrderedWorkIds(WorkOrderMasterTable::EnabledAll()))
             if (level == 0 || WorkMasterTable::FindByWorkId(id)->WorkLevel() == level) return false;
         return true;
+    }
+    // The mouse wheel down the main grid a row a turn; where the grid rests.
+    float ScrollDown(int rows) {
+        for (int turn = 0; turn < rows; ++turn) {
+            Platform::UITestInput::Scroll(Platform::UITestInput::Find("Canvas/Grid"), {0, -1});
+            engine.Step(2);
+        }
+        engine.Step(60);
+        return Platform::UITestInput::Find("Canvas/Grid")->GetComponent<Scroller>()->Position();
     }
     void PressBackKey() {
         Platform::UITestInput::PressKey(Platform::KeyCode::Escape);
@@ -257,12 +279,7 @@ TEST_F(WorkSelectTest, BackFromTheSearchShowsTheGridWhereItWasLeft) {
     Open(std::make_shared<WorkSelectSceneData>(child, true, WorkId(), 0, nullptr, false));
     auto scroller = [] { return Platform::UITestInput::Find("Canvas/Grid")->GetComponent<Scroller>(); };
     ASSERT_GE(scroller()->MaxPosition(), 3.0f) << "the shipped menu is longer than a screen";
-    for (int turn = 0; turn < 3; ++turn) {
-        Platform::UITestInput::Scroll(Platform::UITestInput::Find("Canvas/Grid"), {0, -1});
-        engine.Step(2);
-    }
-    engine.Step(60);
-    const float left = scroller()->Position();
+    const float left = ScrollDown(3);
     ASSERT_EQ(left, 3.0f) << "three rows down";
 
     Platform::UITestInput::Tap("Canvas/WorkSearchButton");
@@ -275,6 +292,67 @@ TEST_F(WorkSelectTest, BackFromTheSearchShowsTheGridWhereItWasLeft) {
     Open(std::make_shared<WorkSelectSceneData>(child, true, WorkId(), 0, nullptr, false));
     engine.Step(30);
     EXPECT_EQ(scroller()->Position(), 0.0f) << "a fresh entry";
+}
+
+// The tests' button opens their folders fresh, for this child; their Back brings the child back to the
+// grid as it was left (scrolled, on the same tab), the button scaling in and the opener's Back kept.
+TEST_F(WorkSelectTest, TheTestButtonOpensTheTestFoldersAndTheirBackReturnsToTheGridAsItWasLeft) {
+    TitleTest::Catcher<ComprehensionTestFolderSelectSceneData> folders;
+    RegisterStandIn<TestStandIns::ComprehensionTestFolderSelectScene>("ComprehensionTestFolderSelectScene", folders);
+    auto child = Child();
+    int backToMode = 0;
+    Open(std::make_shared<WorkSelectSceneData>(child, true, WorkId(), 0, [&backToMode] { ++backToMode; }, false));
+    ASSERT_TRUE(Active("Canvas/ComprehensionTestButton")) << "the way in shows";
+    const std::optional<std::string> caption = TextTable::LoadFromResources().Find("WORK_SELECT.COMPREHENSION_TEST_BUTTON");
+    ASSERT_TRUE(caption && !caption->empty());
+    EXPECT_EQ(TextOf("Canvas/ComprehensionTestButton/Label"), *caption) << "its caption is its text row's";
+    auto* picture = Platform::UITestInput::Find("Canvas/ComprehensionTestButton/Picture")->GetComponent<Platform::UI::Image>();
+    ASSERT_TRUE(engine.RunUntil([&] { return picture->sprite() != nullptr; }, TestSupport::kWorkerWaitFrames)) << "its picture is drawn";
+    Platform::UITestInput::Tap("Canvas/Tabs/Tab1");
+    engine.Step(2);
+    auto scroller = [] { return Platform::UITestInput::Find("Canvas/Grid")->GetComponent<Scroller>(); };
+    ASSERT_GE(scroller()->MaxPosition(), 2.0f) << "the shipped level 1 menu is longer than a screen";
+    const float left = ScrollDown(2);
+    ASSERT_EQ(left, 2.0f) << "two rows down";
+
+    // The voice the scene file names for the button, as the voice player makes it.
+    const std::string voiceFile = Menu()->ComprehensionTestVoiceFileName();
+    ASSERT_FALSE(voiceFile.empty()) << "the button has a voice";
+    auto load = VoicePlayer::LoadAsync(voiceFile, Platform::CancellationToken{});
+    ASSERT_TRUE(engine.RunUntil([&] { return load.IsCompleted(); }, 200000));
+    ASSERT_TRUE(load.GetResult()) << voiceFile << " has no clip";
+    const std::string voiceClip = load.GetResult()->Pcm()->name;
+    Platform::AudioMixer& mixer = engine.GetSystem<Platform::AudioSystem>().Mixer();
+    mixer.StartRecord();
+    auto spoken = [&] {
+        for (const Platform::VoiceSpan& span : mixer.Record().spans)
+            if (span.clip == voiceClip) return true;
+        return false;
+    };
+
+    Platform::UITestInput::Tap("Canvas/ComprehensionTestButton");
+    ASSERT_TRUE(engine.RunUntil([&] { return !folders.records.empty(); }, TestSupport::kWorkerWaitFrames)) << Errors();
+    EXPECT_EQ(folders.records.size(), 1u) << "one tap, one screen";
+    EXPECT_TRUE(engine.RunUntil(spoken, 600)) << "the tap says its line";
+    mixer.StopRecord();
+    const auto record = folders.Last();
+    EXPECT_TRUE(record->IsReset) << "the folders start fresh";
+    EXPECT_EQ(record->ComprehensionTestFolderId, "") << "no folder named";
+    ASSERT_TRUE(record->OnBack);
+    record->OnBack();
+    float smallest = 2.0f;
+    ASSERT_TRUE(engine.RunUntil([&] {
+        if (Platform::Node* button = Platform::UITestInput::Find("Canvas/ComprehensionTestButton")) smallest = std::min(smallest, button->LocalScale().x);
+        return Menu() && Menu()->IsInitialized();
+    }, 3000)) << Errors();
+    engine.Step(30);
+    EXPECT_LT(smallest, 1.0f) << "back from the tests, their button scales in";
+    EXPECT_EQ(Menu()->CurrentPlayerData(), child);
+    EXPECT_EQ(WorkSelectScene::m_selectedWorkLevel.Get().Value(), 1) << "the tab the child left";
+    EXPECT_NEAR(scroller()->Position(), left, 1e-3f) << "the grid where it was left";
+    Platform::UITestInput::Tap("Canvas/BackButton");
+    engine.Step(5);
+    EXPECT_EQ(backToMode, 1) << "the opener's Back survives the tests";
 }
 
 TEST_F(WorkSelectTest, AFreshEntryToAWorkInAFolderMarksTheFolderAndLeavesItClosed) {
