@@ -239,6 +239,9 @@ TEST_F(TestRoad, FromTheTitleToAFinishedLevelWhoseBestAndBadgeShowAndOutliveALev
     EXPECT_EQ(ShownBadge(FolderCell(folderId)->BadgeIcons()[0].Get()), badge) << "the folder's button shows the level's badge";
     const int golds = badge == Badge::GOLD ? 1 : 0;
     EXPECT_EQ(TextAt("Canvas/Header/Counts/MedalCount"), std::to_string(golds));
+    // After a level has been played, the folders' Back still returns to the work select.
+    Platform::UITestInput::Tap("Canvas/BackButton");
+    ASSERT_TRUE(RunUntil([] { return IsUp<WorkSelectScene>("WorkSelectScene"); })) << "the folders lead back to the work select\n" << Errors();
     EXPECT_EQ(Errors(), "");
 
     // After a restart the store still has the best, and the child's levels read it back with the badge.

@@ -20,6 +20,7 @@
 #include "Platform/Core/Serialization/SceneFile.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Resources/Resources.h"
+#include "Platform/Text/TextBase.h"
 #include "Platform/UI/UITestInput.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
@@ -280,6 +281,26 @@ TEST_P(ComprehensionTestResultShape, TheChildsIconAndPlayTimeStandAtTheHeadersRi
     EXPECT_GT(icon.min.x, playTime.max.x - 0.5f);
     EXPECT_LT(shape.width - icon.max.x, icon.max.x - icon.min.x) << icon;
     EXPECT_FALSE(title.Overlaps(playTime)) << "title " << title << " play time " << playTime;
+}
+
+// A full score is three digits: it stays on one line inside its panel (100 broke into "10" over "0").
+TEST_P(ComprehensionTestResultShape, EveryScoreStaysOnOneLineInsideItsPanel) {
+    ASSERT_TRUE(window);
+    ASSERT_NE(Open("fixture_level_1", false, Results({R::CORRECT, R::CORRECT, R::CORRECT})), nullptr);
+    engine.Step(60);
+    const TestSupport::ScreenBox panel = TestSupport::BoxOf(Platform::UITestInput::Find("Canvas/Score"));
+    Platform::Node* node = Platform::UITestInput::Find("Canvas/Score/Value");
+    ASSERT_NE(node, nullptr);
+    auto* text = node->GetComponent<Platform::TextBase>();
+    for (const char* shown : {"0", "40", "100"}) {
+        SCOPED_TRACE(shown);
+        text->SetText(shown);
+        text->ForceMeshUpdate();
+        const TestSupport::ScreenBox box = TestSupport::GlyphBox(node);
+        ASSERT_FALSE(box.IsEmpty());
+        EXPECT_EQ(text->textInfo().lineCount, 1) << "breaks onto " << text->textInfo().lineCount << " lines";
+        EXPECT_TRUE(panel.Holds(box, 2)) << box << " leaves its panel " << panel;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ComprehensionTestResultShape, Testing::ScreenShapes(), TestSupport::SizeName);

@@ -15,11 +15,21 @@
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Base/Scripts/System/Utils/MyProjectUtils.h"
 #include "Platform/Audio/AudioSource.h"
+#include "Platform/Core/EngineLocal.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Tasks/WhenAll.h"
 
 namespace MyProject {
+
+namespace {
+
+// The folders' way back that the screen that opened them gave. The level select and the result screen
+// open the folders again without one, so the way back is kept until it is taken: a child who came from
+// the work select returns there after playing a level.
+Platform::EngineLocal<std::function<void()>> s_wayBack;
+
+}  // namespace
 
 PLATFORM_REGISTER_COMPONENT(ComprehensionTestFolderSelectScene, ComprehensionTestFolderSelectScene);
 
@@ -58,7 +68,8 @@ Platform::Task<void> ComprehensionTestFolderSelectScene::DoStart(Platform::Cance
     const std::shared_ptr<ComprehensionTestFolderSelectSceneData> data = EntryData();
     const bool isReset = data->IsReset;
     const std::string folderId = data->ComprehensionTestFolderId;
-    m_onBack = data->OnBack;
+    if (data->OnBack) s_wayBack = data->OnBack;
+    m_onBack = data->OnBack ? data->OnBack : s_wayBack.Get();
 
     co_await SceneInitializer::InitializeAndCreateDummyPlayerAsync(this);
     if (!self) throw Platform::OperationCanceledException();
@@ -135,6 +146,7 @@ void ComprehensionTestFolderSelectScene::OnClickBackButton() {
     if (m_isLeaving) return;
     m_isLeaving = true;
     Teardown();
+    s_wayBack = std::function<void()>();
     if (m_onBack) {
         m_onBack();
         return;
