@@ -199,6 +199,9 @@ TEST_F(TestRoad, FromTheTitleToAFinishedLevelWhoseBestAndBadgeShowAndOutliveALev
     const int score = ComprehensionTestBadgeTypeExtensionMethods::GetScore(count - 1, count);
     const Badge badge = ComprehensionTestBadgeTypeExtensionMethods::GetBadgeType(score);
     EXPECT_EQ(TextAt("Canvas/Score/Value"), std::to_string(score)) << "the score of the answers given";
+    ASSERT_TRUE(Settled());
+    Platform::Node* scoreBadge = Platform::UITestInput::Find("Canvas/Score/Badge");
+    EXPECT_EQ(ShownBadge(scoreBadge ? scoreBadge->GetComponent<ComprehensionTestBadgeIcon>() : nullptr), badge) << "and the badge it earns";
     EXPECT_EQ(result.storedCorrectCount, count - 1) << "the best is stored";
 
     ASSERT_TRUE(Settled());

@@ -9,6 +9,7 @@
 #include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestLevelSelectScene/ComprehensionTestLevelSelectSceneData.h"
 #include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestResultScene/ComprehensionTestResultScene.h"
 #include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestWorkScene/ComprehensionTestWorkSceneData.h"
+#include "Base/Scripts/Scene/Common/Common/ComprehensionTestBadgeIcon/ComprehensionTestBadgeIcon.h"
 #include "Base/Scenes/WorkSearchResultScene/Scripts/SceneData/WorkSearchResultSceneData.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
@@ -21,6 +22,7 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Text/TextBase.h"
+#include "Platform/UI/Image.h"
 #include "Platform/UI/UITestInput.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
@@ -127,7 +129,8 @@ public:
     std::vector<FakeCell*> Cells() const {
         return Platform::UITestInput::Find("Canvas/ResultCells")->GetComponentsInChildren<FakeCell>();
     }
-    static std::vector<ComprehensionTestResultPtr> Results(std::initializer_list<R> types) {
+    static std::vector<ComprehensionTestResultPtr> Results(std::initializer_list<R> types) { return Results(std::vector<R>(types)); }
+    static std::vector<ComprehensionTestResultPtr> Results(const std::vector<R>& types) {
         std::vector<ComprehensionTestResultPtr> results;
         int task = 0;
         for (R type : types) results.push_back(std::make_shared<FixedResult>(++task, type));
@@ -233,6 +236,39 @@ TEST_F(ComprehensionTestResultSceneTest, QuitAndBackOpenTheLevelSelectAndRecomme
     EXPECT_EQ(record->ComprehensionTestFolderId, "fixture_levels");
     EXPECT_EQ(record->ComprehensionTestId, "fixture_level_1");
     EXPECT_TRUE(record->IsSkipVoice);
+}
+
+// The score's badge stands beside it: the badge of that score, none below the bronze score, and none
+// after a review, whose score is not shown.
+TEST_F(ComprehensionTestResultSceneTest, TheScoreShowsTheBadgeItEarns) {
+    using B = ComprehensionTestBadgeType;
+    struct Case { std::vector<R> results; bool review; B shown; };
+    const Case cases[] = {
+        {{R::CORRECT, R::CORRECT, R::CORRECT, R::CORRECT, R::CORRECT}, false, B::GOLD},
+        {{R::CORRECT, R::CORRECT, R::CORRECT, R::CORRECT, R::INCORRECT}, false, B::SILVER},
+        {{R::CORRECT, R::CORRECT, R::CORRECT, R::INCORRECT, R::INCORRECT}, false, B::BRONZE},
+        {{R::CORRECT, R::INCORRECT, R::PARTIALLY_CORRECT, R::INCORRECT, R::NONE}, false, B::NONE},
+        {{R::CORRECT, R::CORRECT, R::CORRECT, R::CORRECT, R::CORRECT}, true, B::NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "review " << c.review << ", badge " << static_cast<int>(c.shown));
+        ASSERT_NE(Open("fixture_level_1", c.review, Results(c.results)), nullptr);
+        engine.Step(60);
+        if (c.review) {
+            EXPECT_FALSE(Shown("Score/Badge")) << "hidden with the score";
+            continue;
+        }
+        Platform::Node* node = Platform::UITestInput::Find("Canvas/Score/Badge");
+        ASSERT_NE(node, nullptr);
+        auto* icon = node->GetComponent<ComprehensionTestBadgeIcon>();
+        ASSERT_NE(icon, nullptr);
+        auto* image = node->GetComponent<Platform::UI::Image>();
+        const bool drawn = node->ActiveInHierarchy() && image && image->Enabled() && image->sprite();
+        EXPECT_EQ(drawn, c.shown != B::NONE);
+        if (c.shown != B::NONE) {
+            EXPECT_EQ(icon->BadgeType(), c.shown);
+        }
+    }
 }
 
 // MYPROJECT_SCREENSHOT_DIR=<folder> keeps the picture.

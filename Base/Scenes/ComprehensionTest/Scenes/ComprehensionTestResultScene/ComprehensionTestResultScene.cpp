@@ -1,4 +1,5 @@
 #include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestResultScene/ComprehensionTestResultScene.h"
+#include "Base/Scripts/System/Data/ComprehensionTestData/ComprehensionTestResultTypes.h"
 #include <exception>
 #include <optional>
 #include <utility>
@@ -104,6 +105,7 @@ Platform::Task<void> ComprehensionTestResultScene::DoStart(Platform::Cancellatio
 
     if (auto* score = m_scoreBase.Get()) score->SetActive(!m_isReview);
     if (auto* text = m_scoreText.Get()) text->SetText(std::to_string(m_score));
+    if (auto* badge = m_scoreBadge.Get()) badge->Setup(ComprehensionTestBadgeTypeExtensionMethods::GetBadgeType(m_score));
     if (auto* review = m_reviewButton.Get())
         review->GetNode()->SetActive(!ComprehensionTestAnswerResultTypeExtensionMethods::IsAllCorrect(m_answerResultTypes));
 

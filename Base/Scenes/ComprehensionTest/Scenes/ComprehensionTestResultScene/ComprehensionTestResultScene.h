@@ -6,6 +6,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestResultCell.h"
 #include "Base/Scenes/ComprehensionTest/Common/MoveToComprehensionTestWorkSceneAction.h"
 #include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestResultScene/ComprehensionTestResultSceneData.h"
+#include "Base/Scripts/Scene/Common/Common/ComprehensionTestBadgeIcon/ComprehensionTestBadgeIcon.h"
 #include "Base/Scripts/System/LayoutRule/WorkCategoryColorImageBase.h"
 #include "Base/Scripts/System/PlayerRestTimeChecker/PlayerRestTimeChecker.h"
 #include "Base/Scripts/System/Scene/SceneBase.h"
@@ -58,6 +59,8 @@ private:
     Platform::Ref<PlayTimePanel> m_playTimePanel;
     Platform::Ref<Platform::Node> m_scoreBase;
     Platform::Ref<Platform::Text> m_scoreText;
+    // The badge the score earns, beside it.
+    Platform::Ref<ComprehensionTestBadgeIcon> m_scoreBadge;
     Platform::Ref<ButtonEvent> m_recommendButton;
     Platform::Ref<ButtonEvent> m_reviewButton;
     Platform::Ref<ButtonEvent> m_quitButton;
@@ -81,7 +84,7 @@ private:
     int m_score = 0;
 
 public:
-    PLATFORM_FIELDS(ComprehensionTestResultScene, m_titleText, m_playerIcon, m_playTimePanel, m_scoreBase, m_scoreText, m_recommendButton,
+    PLATFORM_FIELDS(ComprehensionTestResultScene, m_titleText, m_playerIcon, m_playTimePanel, m_scoreBase, m_scoreText, m_scoreBadge, m_recommendButton,
                     m_reviewButton, m_quitButton, m_restStartDialog, m_playerRestTimeChecker, m_resultCellParent, m_resultDialogParent,
                     m_gridLayoutGroup, m_dummyWorkSceneComponent, m_workCategoryColorImages, m_moveToComprehensionTestWorkSceneAction,
                     m_colorMasterTable)
