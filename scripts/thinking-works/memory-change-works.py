@@ -188,8 +188,8 @@ def sprite1_template():
         "m_curtainSprite": ref("Curtain", "CurtainSprite"), "m_memoryButton": ref("MemoryButton", "ButtonEvent"),
         "m_spriteButtonBase": ref("Choices"), "m_choiceButtonSource": ref(choice, "SpriteButtonWithCheckmark"),
         "m_layoutSpacing": 3.8, "m_answerIntervalAfterPlayVoice": 0.25, "m_answerIntervalAfterPlayIn": 0.75}], "children": [
-        sprite("Stage", "UI/Common/rounded_panel", -1, position=(-3.2, 0.2, 0), size=(8.4, 8.0), color=[1.0, 0.95, 0.8, 1]),
-        {"name": correct, "position": [-3.2, 0.6, 0], "components": [
+        sprite("Stage", "UI/Common/rounded_panel", -1, position=(0, 0.2, 0), size=(8.4, 8.0), color=[1.0, 0.95, 0.8, 1]),
+        {"name": correct, "position": [0, 0.6, 0], "components": [
             {"type": "MemorySprite1CorrectSprite", "m_spriteButton": ref(correct, "SpriteButton"),
              "m_spriteRenderer": ref(f"{correct}/Picture", "SpriteRenderer"), "m_fadeDuration": 0.4, "m_scaleDuration": 0.5, "m_inEase": 3},
             {"type": "SpriteButton", "m_text": ref(f"{correct}/Label", "Text_TextRuby"),
@@ -197,14 +197,14 @@ def sprite1_template():
             {"type": "BoxCollider2D", "m_size": [4.5, 4.5]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}], "children": [
             sprite("Picture", "common_sprite/id1", 2, scale=1.5),
             label("Label", (0, -2.9, 0), 5, 5, extra=[{"type": "TweenTextInOut"}])]},
-        {"name": "Choices", "position": [-5.1, -2.2, 0], "active": False, "children": [choice_node]},
-        sprite("Curtain", "UI/Common/rounded_panel", 20, position=(-3.2, 10, 0), size=(8.8, 8.4), color=[0.55, 0.35, 0.6, 1], active=False,
+        {"name": "Choices", "position": [-1.9, -1.7, 0], "active": False, "children": [choice_node]},
+        sprite("Curtain", "UI/Common/rounded_panel", 20, position=(0, 10, 0), size=(8.8, 8.4), color=[0.55, 0.35, 0.6, 1], active=False,
                extra=[{"type": "CurtainSprite"}]),
-        memory_button("MemoryButton", (5.2, -2.6, 0))]}
+        memory_button("MemoryButton", (6.9, -2.6, 0))]}
     write_template(ROOT / "Resources/Work/MemorySprite1.template.json",
                    "// The vanishing-picture task, written by scripts/thinking-works/memory-change-works.py: the picture to\n"
-                   "// remember on the left with its curtain, the memory button on the right; the choices stand in the\n"
-                   "// picture's place in rows of two from the bottom.\n", body)
+                   "// remember in the middle with its curtain, the memory button at the right; the choices stand in the\n"
+                   "// picture's place in rows of two from the bottom, so nothing leaves a side empty while asking.\n", body)
 
 
 SLOT = 2.3  # between the pictures of a set

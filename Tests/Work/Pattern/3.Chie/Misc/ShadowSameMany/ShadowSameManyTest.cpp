@@ -76,6 +76,45 @@ TEST(ShadowSameManyRows, OnlyTheDifferingPairShowsTwoPictures) {
     }
 }
 
+// The drawn pair k matches on two shadows and differs on three: on the same k and two pairs the two
+// ways mark opposite pairs, and a same-shape task marks none either way.
+TEST(ShadowSameManyRows, TheDrawnPairMatchesOnTwoShadowsAndDiffersOnThree) {
+    using Drawn = Controller::DrawnPair;
+    EXPECT_EQ(Controller::DrawnPairOf(2), Drawn::Matches);
+    EXPECT_EQ(Controller::DrawnPairOf(3), Drawn::Differs);
+    struct Case {
+        int pairs;
+        bool isSame;
+        int k;
+        std::vector<bool> differing;
+    };
+    const Case cases[] = {
+        {2, false, 0, {false, true}},       {2, false, 1, {true, false}},        {2, true, 0, {false, false}},
+        {2, true, 1, {false, false}},       {3, false, 0, {true, false, false}}, {3, false, 1, {false, true, false}},
+        {3, false, 2, {false, false, true}}, {3, true, 2, {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pairs) + " pairs, k " + std::to_string(c.k) + (c.isSame ? ", same" : ", different"));
+        EXPECT_EQ(Controller::Differing(c.pairs, c.isSame, c.k, Controller::DrawnPairOf(c.pairs)), c.differing);
+    }
+    for (int pairs : {2, 3}) {
+        for (int k = 0; k < pairs; ++k) {
+            SCOPED_TRACE(std::to_string(pairs) + " pairs, k " + std::to_string(k));
+            const std::vector<bool> matches = Controller::Differing(pairs, false, k, Drawn::Matches);
+            const std::vector<bool> differs = Controller::Differing(pairs, false, k, Drawn::Differs);
+            for (int j = 0; j < pairs; ++j) EXPECT_NE(matches[j], differs[j]) << "pair " << j;
+            EXPECT_FALSE(matches[k]);
+            EXPECT_TRUE(differs[k]);
+        }
+    }
+    Platform::Engine engine;
+    MasterTest::RootScope masters{MasterTest::ShippedRoot()};
+    const WorkShadowSame1PatternMaster a(1, "1", "2", 1, 1, 2, 1, 2), b(2, "3", "16", 1, 1, 2, 1, 2);
+    const std::vector<Controller::Pictures> shown = Controller::Pairs({&a, &b}, Controller::Differing(2, false, 0, Drawn::Matches));
+    EXPECT_EQ(shown[0][0], shown[0][1]) << "pair k keeps one picture";
+    EXPECT_NE(shown[1][0], shown[1][1]) << "the other pair shows both";
+}
+
 float LocalX(Platform::Node* root, const char* path) { return root->Find(path)->LocalPosition().x; }
 
 TEST(ShadowSameManyPlay, AMissShakesOnlyAndTheRightAnswerSlidesOrReveals) {

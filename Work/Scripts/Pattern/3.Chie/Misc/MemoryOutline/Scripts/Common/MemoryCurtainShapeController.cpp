@@ -53,6 +53,7 @@ namespace {
 
 constexpr float REVEAL_SECONDS = 0.5f;
 constexpr float REVEAL_DELAY_SECONDS = 0.25f;
+constexpr float MAKE_ROOM_SECONDS = 0.4f;
 
 
 // The mission a task of this work row is played in first; 0 when no mission plays it.
@@ -210,6 +211,20 @@ Platform::Task<> MemoryCurtainShapeController::MemoryAsync() {
     Platform::Node* sample = m_sample->GetNode();
     sample->SetLocalScale(glm::vec3(0.0f, 0.0f, sample->LocalScale().z));
     m_memoryButton->GetNode()->SetActive(false);
+    if (Platform::Node* parent = m_choicesParent.Get(); parent && m_askingPlace) {
+        m_choicesHome = parent->LocalPosition();
+        m_choicesHomeScale = parent->LocalScale();
+        // A drawn layout need not be centred on its parent: centre its middle on the asking place.
+        glm::vec3 low(1e9f), high(-1e9f);
+        for (MemoryCurtainShapeChoice* choice : m_choices) {
+            low = glm::min(low, choice->GetNode()->LocalPosition());
+            high = glm::max(high, choice->GetNode()->LocalPosition());
+        }
+        const glm::vec3 scale = m_askingPlace->LocalScale();
+        const glm::vec3 middle = m_choices.empty() ? glm::vec3(0.0f) : (low + high) * 0.5f;
+        parent->SetLocalPosition(m_askingPlace->LocalPosition() - glm::vec3(middle.x * scale.x, middle.y * scale.y, 0.0f));
+        parent->SetLocalScale(scale);
+    }
     for (MemoryCurtainShapeChoice* choice : m_choices) choice->GetNode()->SetActive(true);
     co_await m_curtainSprite->PlayOutAsync(m_master->MemoryDuration());
     const WorkTitle title = WorkRowTitleFormat::Format(m_row->Title("question"), {});
@@ -230,6 +245,10 @@ Platform::Task<> MemoryCurtainShapeController::AnswerAsync(int index) {
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(choice);
     co_await WorkMixConst::DelayCorrectSeconds(this);
+    if (Platform::Node* parent = m_choicesParent.Get(); parent && m_askingPlace) {
+        Platform::DOLocalMove(parent, m_choicesHome, MAKE_ROOM_SECONDS).SetEase(Platform::Ease::OutCubic).SetLink(GetNode());
+        Platform::DOScale(parent, m_choicesHomeScale, MAKE_ROOM_SECONDS).SetEase(Platform::Ease::OutCubic).SetLink(GetNode());
+    }
     co_await TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1Async(m_sample.Get());
     co_await Sorvel::TaskDelaySecondsExtensionMethods::DelaySeconds(this, REVEAL_DELAY_SECONDS);
     // The pictures themselves come up over their outlines or shadows.

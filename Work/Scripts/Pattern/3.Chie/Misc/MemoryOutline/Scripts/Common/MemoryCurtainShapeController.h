@@ -8,6 +8,7 @@
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Node.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/LineRenderer.h"
@@ -82,8 +83,12 @@ public:
     int m_maxRow = 1;
     float m_columnSpacing = 3.2f;
     float m_rowSpacing = 3.2f;
+    // The choices' parent, and where it stands while asking: the sample's place is free then, so the
+    // choices move to it and grow; they go home as the sample comes back.
+    Platform::Ref<Platform::Node> m_choicesParent;
+    Platform::Ref<Platform::Node> m_askingPlace;
     PLATFORM_FIELDS(MemoryCurtainShapeController, m_sample, m_curtainSprite, m_memoryButton, m_choiceButtonSource, m_splineContainer, m_segments,
-                    m_colorTypes, m_maxColumn, m_maxRow, m_columnSpacing, m_rowSpacing)
+                    m_colorTypes, m_maxColumn, m_maxRow, m_columnSpacing, m_rowSpacing, m_choicesParent, m_askingPlace)
 
 private:
     // A layout of the shared layout table for every ChoiceCount, within m_maxColumn x m_maxRow.
@@ -101,6 +106,8 @@ private:
     bool m_outlinesChecked = false;
     std::vector<MemoryCurtainShapeChoice*> m_choices;
     int m_correctIndex = -1;
+    glm::vec3 m_choicesHome{0.0f};
+    glm::vec3 m_choicesHomeScale{1.0f};
 };
 
 }  // namespace MemoryOutline

@@ -68,13 +68,26 @@ void ShadowSameManyController::Check(const TaskTable& tasks, const std::string& 
     }
 }
 
+std::vector<bool> ShadowSameManyController::Differing(int pairs, bool isSame, int k, DrawnPair drawn) {
+    std::vector<bool> out;
+    for (int j = 0; j < pairs; ++j) out.push_back(!isSame && (j == k) == (drawn == DrawnPair::Differs));
+    return out;
+}
+
 std::vector<ShadowSameManyController::Pictures> ShadowSameManyController::Pairs(const std::vector<const WorkShadowSame1PatternMaster*>& patterns,
                                                                                 int differing) {
+    std::vector<bool> flags(patterns.size(), false);
+    if (differing >= 0 && differing < static_cast<int>(flags.size())) flags[static_cast<size_t>(differing)] = true;
+    return Pairs(patterns, flags);
+}
+
+std::vector<ShadowSameManyController::Pictures> ShadowSameManyController::Pairs(const std::vector<const WorkShadowSame1PatternMaster*>& patterns,
+                                                                                const std::vector<bool>& differing) {
     using namespace Sorvel::EnumerableExtensionMethods;
     std::vector<Pictures> out;
     for (size_t j = 0; j < patterns.size(); ++j) {
         const Pictures pictures = patterns[j]->CommonSpriteMasters();
-        if (static_cast<int>(j) == differing) {
+        if (j < differing.size() && differing[j]) {
             out.push_back(RandomElements(pictures, 2));
         } else {
             const CommonSpriteMaster* picture = ElementAtRandom(pictures);
@@ -110,7 +123,8 @@ Platform::Task<> ShadowSameManyController::SetupAsync(const WorkMixPatternSetupD
     std::vector<const WorkShadowSame1PatternMaster*> chosen;
     for (int id : ids) chosen.push_back(TaskPatternRows::Find(patterns, id));
     m_isSame = Sorvel::RandomUtils::FalseOrTrue();
-    const std::vector<Pictures> shown = Pairs(chosen, m_isSame ? -1 : Sorvel::RandomUtils::Range(pairs));
+    const int k = Sorvel::RandomUtils::Range(pairs);
+    const std::vector<Pictures> shown = Pairs(chosen, Differing(pairs, m_isSame, k, DrawnPairOf(pairs)));
 
     const Platform::Ref<Platform::Component> alive(this);
     std::vector<Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>>> loads;

@@ -42,9 +42,16 @@ public:
     // play: no pattern ids, fewer other pattern ids outside them than pairs - 1, an id the pattern table
     // lacks, or (with three pairs) a ShadowCount other than 3.
     static void Check(const TaskTable& tasks, const std::string& tasksName, const PatternTable& patterns, int pairs);
+    // What the drawn pair k is in a different-shape task: on two shadows it is the pair that matches
+    // (the other differs), on three the pair that differs (the others match).
+    enum class DrawnPair { Matches, Differs };
+    static DrawnPair DrawnPairOf(int pairs) { return pairs == 2 ? DrawnPair::Matches : DrawnPair::Differs; }
+    // Which pairs show two different pictures, for drawn pair k; none in a same-shape task.
+    static std::vector<bool> Differing(int pairs, bool isSame, int k, DrawnPair drawn);
     // The pictures each pair shows (sample, shadow): one pattern's picture twice, or its two pictures
-    // for the one pair that differs (differing < 0: none).
+    // where the pair differs (differing < 0: none).
     static std::vector<Pictures> Pairs(const std::vector<const WorkShadowSame1PatternMaster*>& patterns, int differing);
+    static std::vector<Pictures> Pairs(const std::vector<const WorkShadowSame1PatternMaster*>& patterns, const std::vector<bool>& differing);
 
     std::vector<Platform::Ref<Platform::SpriteRenderer>> m_sampleSpriteRenderers;
     std::vector<Platform::Ref<Platform::SpriteRenderer>> m_shadowSpriteRenderers;
