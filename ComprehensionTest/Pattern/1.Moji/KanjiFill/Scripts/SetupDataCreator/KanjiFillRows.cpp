@@ -183,6 +183,51 @@ void CheckWritable(const ComprehensionTestLevelChoiceCountMaster& level, const s
     CheckWritableOnce(level, levelsName, patterns);
 }
 
+std::vector<std::string> SampleFaults(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const FillTable& patterns,
+                                      WordRows words) {
+    std::vector<const ComprehensionTestKanjiFill1PatternMaster*> asked;
+    for (int id : level.PatternIds())
+        for (const ComprehensionTestKanjiFill1PatternMaster& row : patterns)
+            if (row.PatternId() == id) {
+                asked.push_back(&row);
+                break;
+            }
+    const auto isWord = [&](const std::string& text) {
+        return std::any_of(words.begin(), words.end(), [&](const KanjiWordMaster& word) { return word.KanjiWord() == text; });
+    };
+    const std::string prefix = levelsName + ": " + level.ComprehensionTestId() + ": ";
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < asked.size(); ++i)
+        for (size_t j = 0; j < asked.size(); ++j) {
+            if (i == j) continue;
+            const ComprehensionTestKanjiFill1PatternMaster& own = *asked[i];
+            const ComprehensionTestKanjiFill1PatternMaster& sample = *asked[j];
+            if (own.CorrectCharacter() == sample.CorrectCharacter()) {
+                if (i < j)
+                    faults.push_back(prefix + "patternIds " + std::to_string(own.PatternId()) + " and " + std::to_string(sample.PatternId()) + " both ask " +
+                                     own.CorrectCharacter());
+                continue;
+            }
+            for (const std::string& word : own.KanjiWords()) {
+                const std::string made = Sorvel::StringExtensionMethods::ReplaceFirst(word, own.CorrectCharacter(), sample.CorrectCharacter());
+                if (made != word && isWord(made))
+                    faults.push_back(prefix + "patternId " + std::to_string(sample.PatternId()) + ": " + sample.CorrectCharacter() + " in " + word +
+                                     " of patternId " + std::to_string(own.PatternId()) + " makes " + made);
+            }
+        }
+    return faults;
+}
+
+void CheckSamples(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const FillTable& patterns) {
+    static std::mutex mutex;
+    static std::set<std::string> checked;
+    std::lock_guard lock(mutex);
+    const std::string key = levelsName + "|" + level.ComprehensionTestId();
+    if (checked.contains(key)) return;
+    if (std::vector<std::string> faults = SampleFaults(level, levelsName, patterns, KanjiWordMasterTable::All()); !faults.empty()) Refuse(faults);
+    checked.insert(key);
+}
+
 const FillRows& LoadFillRows(const std::string& levelsPath, const std::string& patternsPath) {
     static std::map<std::string, FillRows> cache;
     return LoadRows<FillRows, TableOf<ComprehensionTestKanjiFill1PatternMaster>>(cache, levelsPath, patternsPath,
