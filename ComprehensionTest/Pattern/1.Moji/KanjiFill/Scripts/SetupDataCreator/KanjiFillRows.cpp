@@ -218,7 +218,34 @@ std::vector<std::string> SampleFaults(const ComprehensionTestLevelChoiceCountMas
     return faults;
 }
 
-void CheckSamples(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const FillTable& patterns) {
+std::vector<std::string> SampleFaults(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const SimilarTable& patterns,
+                                      WordRows words) {
+    const auto isWord = [&](const std::string& text) {
+        return std::any_of(words.begin(), words.end(), [&](const KanjiWordMaster& word) { return word.KanjiWord() == text; });
+    };
+    std::vector<std::string> faults;
+    for (int id : level.PatternIds()) {
+        const auto pattern = std::find_if(patterns.begin(), patterns.end(), [&](const ComprehensionTestKanjiSimilar1PatternMaster& row) { return row.PatternId() == id; });
+        if (pattern == patterns.end()) continue;
+        const auto partner = std::find_if(patterns.begin(), patterns.end(), [&](const ComprehensionTestKanjiSimilar1PatternMaster& row) {
+            return row.CorrectCharacter() == pattern->IncorrectCharacter();
+        });
+        if (partner == patterns.end()) continue;
+        for (const std::string& word : partner->KanjiWords()) {
+            const std::string made = Sorvel::StringExtensionMethods::ReplaceFirst(word, partner->CorrectCharacter(), pattern->CorrectCharacter());
+            if (made != word && isWord(made))
+                faults.push_back(levelsName + ": " + level.ComprehensionTestId() + ": patternId " + std::to_string(id) + ": " + pattern->CorrectCharacter() +
+                                 " in " + word + " of patternId " + std::to_string(partner->PatternId()) + " makes " + made);
+        }
+    }
+    return faults;
+}
+
+namespace {
+
+// Checked once per table and level.
+template <class Row>
+void CheckSamplesOnce(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const MasterTableObject<Row>& patterns) {
     static std::mutex mutex;
     static std::set<std::string> checked;
     std::lock_guard lock(mutex);
@@ -226,6 +253,15 @@ void CheckSamples(const ComprehensionTestLevelChoiceCountMaster& level, const st
     if (checked.contains(key)) return;
     if (std::vector<std::string> faults = SampleFaults(level, levelsName, patterns, KanjiWordMasterTable::All()); !faults.empty()) Refuse(faults);
     checked.insert(key);
+}
+
+}  // namespace
+
+void CheckSamples(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const FillTable& patterns) {
+    CheckSamplesOnce(level, levelsName, patterns);
+}
+void CheckSamples(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const SimilarTable& patterns) {
+    CheckSamplesOnce(level, levelsName, patterns);
 }
 
 const FillRows& LoadFillRows(const std::string& levelsPath, const std::string& patternsPath) {

@@ -61,6 +61,11 @@ void CheckWritable(const ComprehensionTestLevelChoiceCountMaster& level, const s
 std::vector<std::string> SampleFaults(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const FillTable& patterns,
                                       WordRows words);
 void CheckSamples(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const FillTable& patterns);
+// The look-alike family's sample is a pattern's kanji over its word and a word of its partner: put in for
+// the partner's kanji it must not make a kanji word.
+std::vector<std::string> SampleFaults(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const SimilarTable& patterns,
+                                      WordRows words);
+void CheckSamples(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const SimilarTable& patterns);
 
 // The level's row (none: refused naming the level), the pattern of a drawn id (none: refused).
 const ComprehensionTestLevelChoiceCountMaster& LevelRow(const LevelTable& levels, const std::string& levelsName, const ComprehensionTestWorkPatternSetupData& setupData);

@@ -204,6 +204,7 @@ template <>
 SetupData4 KanjiSimilarSetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (SetupData4 record; Reviewed(setupData, record)) return record;
     const SimilarRows& rows = LoadSimilarRows(m_masterTable, m_patternMasterTable);
+    CheckSamples(LevelRow(*rows.levels, rows.levelsName, setupData), rows.levelsName, *rows.patterns);
     return Draw<SetupData4>(setupData, rows, [&](const ComprehensionTestKanjiSimilar1PatternMaster& pattern, int) {
         std::vector<HiddenWord> words;
         for (const ComprehensionTestKanjiSimilar1PatternMaster* row : {&pattern, &Partner(rows, pattern)})
