@@ -12,6 +12,7 @@
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
@@ -250,7 +251,16 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> Controller4<Row>::Se
         if (!Sorvel::StringExtensionMethods::IsNotNullOrWhiteSpace(q.m_choiceCharacters[i])) this->m_buttons[i]->GetNode()->SetActive(false);
     this->Bind();
     this->SetTitle();
-    co_return ChoiceIndexResultDataCreator::Create(this->m_status, q, q.m_correctIndex, q.m_choiceCharacters);
+    // The forced wrong result points outside the wrong particle: its other characters are right answers too.
+    std::vector<int> outside;
+    for (int k = 0; k < static_cast<int>(q.m_choiceCharacters.size()); ++k)
+        if (k < q.m_correctIndex || k >= q.m_correctIndex + q.m_wrongLength) outside.push_back(k);
+    ComprehensionTestResultPtr incorrect;
+    if (!outside.empty())
+        incorrect = ChoiceIndexResultDataCreator::Create(this->m_status, ComprehensionTestAnswerResultType::INCORRECT, q,
+                                                         outside[static_cast<size_t>(Sorvel::RandomUtils::Range(static_cast<int>(outside.size())))]);
+    co_return ComprehensionTestWorkPatternSetupReturnData(
+        ChoiceIndexResultDataCreator::Create(this->m_status, ComprehensionTestAnswerResultType::CORRECT, q, q.m_correctIndex), std::move(incorrect), nullptr);
 }
 
 template <class Row>
@@ -265,7 +275,10 @@ Platform::Task<> Controller4<Row>::AnswerAsync(int index) {
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-    SetColorComponentExtensionMethods::MarkAsRed2If(button, isCorrect);
+    // A right tap reds the whole wrong particle, not only the tapped character of it.
+    if (isCorrect)
+        for (int k = q.m_correctIndex; k < q.m_correctIndex + q.m_wrongLength; ++k)
+            SetColorComponentExtensionMethods::MarkAsRed2(this->m_buttons.at(static_cast<size_t>(k)));
     if (this->m_voices)
         if (auto voice = VoiceUtils::GetVoiceFileName(q.m_choiceCharacters.at(static_cast<size_t>(index))))
             co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*this->m_voices, *voice, true);

@@ -260,7 +260,9 @@ void ResultDialog1::Open(std::vector<SpritePtr> sprites, std::vector<RowPtr> row
 Shown ShownOf(const ComprehensionTestResultPtr& data, const SetupData1*) {
     const auto result = CastExtensionMethods::To<ChoiceIndexResultData<SetupData1>>(data);
     const SetupData1& q = result->SetupData();
-    return {{q.m_patternMaster}, 0, Sentence(*q.m_patternMaster, Form::Cell, Red(ChoiceAt(q.m_choiceWords, result->ChoiceIndex())))};
+    // An index outside the choices names no word: the gap stays open, as a writing read as neither does.
+    const std::string chosen = ChoiceAt(q.m_choiceWords, result->ChoiceIndex());
+    return {{q.m_patternMaster}, 0, Sentence(*q.m_patternMaster, Form::Cell, chosen.empty() ? SentenceLevel5Utils::AquaCircle() : Red(chosen))};
 }
 
 Shown ShownOf(const ComprehensionTestResultPtr& data, const SetupData4*) {

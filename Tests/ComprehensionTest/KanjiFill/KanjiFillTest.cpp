@@ -98,6 +98,43 @@ TEST(KanjiFillRows, ARowTheScreensCannotShowIsNamedWithItsTableAndRow) {
     }
 }
 
+// The sample level: an asked kanji that, put in for another pattern's own, makes a word would fit two
+// circles; so would two patterns of one kanji. The look-alike family's sample meets its partner's word.
+TEST(KanjiFillRows, ASampleThatFitsTwoWordsOfItsLevelIsNamed) {
+    std::vector<KanjiWordMaster> words;
+    for (const char* word : {"夕日", "木よう日", "日よう日", "大木", "月", "日本"})
+        words.emplace_back(word, "", "", "", "", "", "", "kanji_word_001.png", "kanji_word/001_kanji_word.ogg", false);
+    const Pattern sun(1, "日", "目", {"夕日"});
+    const Pattern tree(2, "木", "本", {"大木"});
+    const Pattern thursday(2, "木", "本", {"大木", "木よう日"});
+    const Pattern moon(3, "月", "用", {"月"});
+    struct Case {
+        std::vector<Pattern> rows;
+        std::vector<std::string> levelIds;
+        std::vector<std::string> faults;
+    };
+    const std::vector<Case> cases{
+        {{sun, tree, moon}, {"1", "2", "3"}, {}},
+        {{sun, thursday, moon}, {"1", "2", "3"}, {"l: kanji_fill_4: patternId 1: 日 in 木よう日 of patternId 2 makes 日よう日"}},
+        {{sun, thursday, moon}, {"2", "3"}, {}},
+        {{sun, Pattern(4, "日", "目", {"日本"}), moon}, {"1", "4", "3"}, {"l: kanji_fill_4: patternIds 1 and 4 both ask 日"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.faults.empty() ? "sound" : c.faults.front());
+        const LevelTable levels({Level("kanji_fill_4", 3, c.levelIds)});
+        EXPECT_EQ(SampleFaults(levels.All().front(), "l", FillTable(c.rows), words), c.faults);
+    }
+    // The look-alike family: the pattern's kanji over a word of its partner.
+    words.emplace_back("目玉", "", "", "", "", "", "", "kanji_word_001.png", "kanji_word/001_kanji_word.ogg", false);
+    words.emplace_back("日玉", "", "", "", "", "", "", "kanji_word_001.png", "kanji_word/001_kanji_word.ogg", false);
+    words.emplace_back("目がね", "", "", "", "", "", "", "kanji_word_001.png", "kanji_word/001_kanji_word.ogg", false);
+    const LevelTable similarLevels({Level("kanji_similar_4", 2, {"1"})});
+    EXPECT_EQ(SampleFaults(similarLevels.All().front(), "l", SimilarTable({Similar(1, "日", "目", {"夕日"}), Similar(2, "目", "日", {"目がね"})}), words),
+              std::vector<std::string>{});
+    EXPECT_EQ(SampleFaults(similarLevels.All().front(), "l", SimilarTable({Similar(1, "日", "目", {"夕日"}), Similar(2, "目", "日", {"目がね", "目玉"})}), words),
+              std::vector<std::string>{"l: kanji_similar_4: patternId 1: 日 in 目玉 of patternId 2 makes 日玉"});
+}
+
 TEST(KanjiFillRows, ASimilarPatternNeedsOneOtherLookAlikeThatIsAskedItself) {
     const LevelTable levels({Level("kanji_similar_2", 2, {"1"})});
     struct Case {
@@ -437,6 +474,11 @@ TEST(KanjiFillContent, EveryShippedLevelAndPatternLoadsNoVoiceIsSilentAndEveryWr
             const auto patterns = Similar::LoadTableObject(f.patterns);
             EXPECT_EQ(SimilarRowFaults(*levels, f.levels, *patterns, f.patterns), std::vector<std::string>{});
             EXPECT_EQ(WritableFaults(*handwritten, f.levels, *patterns), std::vector<std::string>{});
+            for (const Level& level : *levels) {
+                if (level.ComprehensionTestId() == "kanji_similar_4") {
+                    EXPECT_EQ(SampleFaults(level, f.levels, *patterns, KanjiWordMasterTable::All()), std::vector<std::string>{});
+                }
+            }
             for (const Similar& row : *patterns) {
                 words.push_back(row.KanjiWords());
                 asked[row.PatternId()] = {row.CorrectCharacter(), {row.IncorrectCharacter(), row.CorrectCharacter()}};
@@ -445,6 +487,11 @@ TEST(KanjiFillContent, EveryShippedLevelAndPatternLoadsNoVoiceIsSilentAndEveryWr
             const auto patterns = Pattern::LoadTableObject(f.patterns);
             EXPECT_EQ(FillRowFaults(*levels, f.levels, *patterns, f.patterns), std::vector<std::string>{});
             EXPECT_EQ(WritableFaults(*handwritten, f.levels, *patterns), std::vector<std::string>{});
+            for (const Level& level : *levels) {
+                if (level.ComprehensionTestId() == "kanji_fill_4") {
+                    EXPECT_EQ(SampleFaults(level, f.levels, *patterns, KanjiWordMasterTable::All()), std::vector<std::string>{});
+                }
+            }
             for (const Pattern& row : *patterns) {
                 words.push_back(row.KanjiWords());
                 asked[row.PatternId()] = {row.CorrectCharacter(), row.ChoiceCharacters()};

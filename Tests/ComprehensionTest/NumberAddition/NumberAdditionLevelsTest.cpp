@@ -473,16 +473,20 @@ TEST(NumberAdditionTestResultCells, TheCellShowsTheAnsweredFormulaAndATapReplays
         int index;
         bool isRight;
         std::string formula;
+        std::string written = {};
     };
     const Case cases[] = {
         {"a wrong button", SetupData1(1, {6, 7, 8}, &threeFour, none, 1, &buttons), 2, false, "<cspace=-8>3</cspace>+<cspace=-8>4</cspace>=<cspace=-8>8</cspace>"},
         {"a right button", SetupData1(1, {6, 7, 8}, &threeFour, none, 1, &buttons), 1, true, "<cspace=-8>3</cspace>+<cspace=-8>4</cspace>=<cspace=-8>7</cspace>"},
         {"a keypad entry of 12", SetupData1(0, {4, 5}, &zeroFour, none, 1, &keypad), 11, false, "<cspace=-8>0</cspace>+<cspace=-8>4</cspace>=<cspace=-8>12</cspace>"},
         {"a subtraction", SetupData1(0, {4, 5}, &sevenThree, none, 1, &buttons), 0, true, "<cspace=-8>7</cspace>-<cspace=-8>3</cspace>=<cspace=-8>4</cspace>"},
+        {"a writing read as no candidate", SetupData1(1, {6, 7, 8}, &threeFour, none, 1, &buttons), -1, false,
+         "<cspace=-8>3</cspace>+<cspace=-8>4</cspace>=<cspace=-8>13</cspace>", "13"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Platform::Node* cell = screen.Cell<ResultCell1>("NumberAdditionResultCell1", ChoiceIndexResultDataCreator::Create(status, c.isRight, c.question, c.index));
+        const auto type = ComprehensionTestAnswerResultTypeExtensionMethods::ToAnswerResultType(c.isRight);
+        Platform::Node* cell = screen.Cell<ResultCell1>("NumberAdditionResultCell1", ChoiceIndexResultDataCreator::Create(status, type, c.question, c.index, c.written));
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->Find("Formula")->GetComponent<Platform::Text>()->text(), c.formula);
         Platform::DestroyImmediate(cell);

@@ -322,6 +322,8 @@ TEST(SentenceOnomatopoeiaResultCells, EachCellShowsTheAnswerAsGivenAndItsDialogT
         {"1 wrong: the chosen wrong word in red", "SentenceOnomatopoeiaResultCell1", ChoiceIndexResultDataCreator::Create(status, false, one, 1),
          opening + Red(wrong) + ending, 1},
         {"1 right: the word in red", "SentenceOnomatopoeiaResultCell1", ChoiceIndexResultDataCreator::Create(status, true, one, 0), opening + Red(asked->m_word) + ending, 1},
+        {"1 outside the choices: the gap stays open", "SentenceOnomatopoeiaResultCell1", ChoiceIndexResultDataCreator::Create(status, false, one, 2),
+         opening + SentenceLevel5Utils::AquaCircle() + ending, 1},
         {"4 wrong: the chosen card as it stood", "SentenceOnomatopoeiaResultCell4", ChoiceIndexResultDataCreator::Create(status, false, four, 1), "card 1", 2},
         {"5 wrong: the written character in red", "SentenceOnomatopoeiaResultCell5", ChoiceIndexResultDataCreator::Create(status, false, five, 1),
          opening + Red(wrongCharacter) + rest + ending, 1},

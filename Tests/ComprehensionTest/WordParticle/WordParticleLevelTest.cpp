@@ -17,7 +17,10 @@
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordParticleGaHaWoNiDe/Scripts/Controller/WordParticleGaHaWoNiDeLevels.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordParticleHaWaOWoEhe/Scripts/Controller/WordParticleHaWaOWoEheLevels.h"
+#include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Engine.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSearch.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Template.h"
@@ -307,6 +310,45 @@ TEST(WordParticleLevel4, EveryCharacterOfTheWrongParticleIsTheAnswer) {
         const auto result = std::dynamic_pointer_cast<const ChoiceIndexResultData<WordParticleGaHaWoNiDe::SetupData4>>(board.host.answers[0].result);
         ASSERT_NE(result, nullptr);
         EXPECT_EQ(result->ChoiceIndex(), c.tapped);
+        Platform::DestroyImmediate(root);
+    }
+}
+
+// Level 4 over a wrong particle of two characters: the forced wrong result never names one of its
+// characters (the screen would judge that tap right), and a right tap reds both of them.
+TEST(WordParticleLevel4, AForcedWrongResultFallsOutsideATwoCharacterParticleAndARightTapRedsAllOfIt) {
+    const ComprehensionTestWorkPatternStatus status("word_particle_ga_ha_wo_ni_de_4", WorkType::MOJI, 1, false);
+    for (int seed = 0; seed < 40; ++seed) {
+        SCOPED_TRACE(seed);
+        Board board;
+        Sorvel::RandomUtils::InitState(seed);
+        const auto table = WorkParticle1PatternMaster::LoadTableObject("Master/work_particle_1_pattern");
+        const ChoiceCharacterQuestions::RowPtr<WorkParticle1PatternMaster> dog(table, &table->All().front());
+        const WordParticleGaHaWoNiDe::SetupData4 asked{2, {"い", "ぬ", "か", "ら", " ", "は", "し", "る"}, dog, 2};
+        Platform::Node* root = board.Shipped("ComprehensionTest/Controller/WordParticleGaHaWoNiDeController4");
+        auto* controller = root->GetComponent<WordParticleGaHaWoNiDe::WordParticleGaHaWoNiDeController4>();
+        ASSERT_NE(controller, nullptr);
+        auto setup = controller->SetupAsync(Asked(status, board.host, asked));
+        ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
+        const ComprehensionTestWorkPatternSetupReturnData forced = setup.GetResult();
+        const auto right = std::dynamic_pointer_cast<const ChoiceIndexResultData<WordParticleGaHaWoNiDe::SetupData4>>(forced.ForceCorrectData());
+        const auto wrong = std::dynamic_pointer_cast<const ChoiceIndexResultData<WordParticleGaHaWoNiDe::SetupData4>>(forced.ForceIncorrectData());
+        ASSERT_NE(right, nullptr);
+        ASSERT_NE(wrong, nullptr);
+        EXPECT_EQ(right->ChoiceIndex(), 2);
+        EXPECT_TRUE(wrong->ChoiceIndex() < 2 || wrong->ChoiceIndex() > 3) << wrong->ChoiceIndex();
+        if (seed == 0) {
+            const std::vector<ChoiceButtonComponent*>& buttons = controller->Buttons();
+            const auto colour = [&](size_t i) { return TweenSearch::First<SetColorComponent>(buttons[i], false)->GetColor(); };
+            const Platform::Color plain = colour(0);
+            buttons[3]->GetNode()->GetComponent<ButtonEvent>()->Click();
+            board.engine.Step(30);
+            EXPECT_NE(colour(3), plain) << "the tapped character turns red";
+            EXPECT_EQ(colour(2), colour(3)) << "and so does the other character of the particle";
+            EXPECT_EQ(colour(5), plain);
+            board.host.voices.End();
+            ASSERT_TRUE(board.engine.RunUntil([&] { return !board.host.answers.empty(); }, 600));
+        }
         Platform::DestroyImmediate(root);
     }
 }

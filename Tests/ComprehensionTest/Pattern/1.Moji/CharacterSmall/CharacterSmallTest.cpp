@@ -74,6 +74,17 @@ std::string VoiceKey(const std::string& file) { return file.substr(0, file.rfind
 
 int LevelOf(const std::string& creatorType) { return creatorType.back() - '0'; }
 
+// The load check takes any small kana as asked without a voice check: each of them must be spoken.
+TEST(CharacterSmallContent, EverySmallKanaALevelMayAskIsSpoken) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    const nlohmann::json voices = ReadShipped("Voice/voice_table.json").at("voices");
+    for (const std::string& kana : SmallCharacterUtils::CHARACTERS()) {
+        const auto voice = VoiceUtils::GetVoiceFileName(kana);
+        ASSERT_TRUE(voice.has_value()) << kana;
+        EXPECT_TRUE(voices.contains(VoiceKey(*voice))) << kana << " " << *voice;
+    }
+}
+
 // Every shipped level and every pattern it draws from pass the load check of that level, and every voice
 // a title or an answer plays has a row in the voice table.
 TEST(CharacterSmallContent, EveryLevelAndPatternLoadsAndEveryVoiceIsSpoken) {

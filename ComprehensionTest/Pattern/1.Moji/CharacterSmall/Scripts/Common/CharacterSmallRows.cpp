@@ -62,8 +62,8 @@ std::vector<const CommonSpriteMaster*> Candidates(int level, const std::string& 
 void CheckPattern(const PatternRow& pattern, const std::string& patternTable, int level) {
     const std::string row = "pattern " + std::to_string(pattern.PatternId());
     const std::string& kana = pattern.CorrectCharacter();
+    // Every small kana is voiced (a content test holds it), so the asked one needs no voice check of its own.
     if (!IsSmallKana(kana)) Refuse(patternTable, row, "asks " + kana + ", not one small kana");
-    if (!HasVoice(kana)) Refuse(patternTable, row, kana + " has no voice");
     const std::vector<std::string>& wrong = pattern.IncorrectCharacters();
     if (wrong.size() < WrongNeeded(level))
         Refuse(patternTable, row, std::to_string(wrong.size()) + " wrong kana, level " + std::to_string(level) + " offers " + std::to_string(WrongNeeded(level)));

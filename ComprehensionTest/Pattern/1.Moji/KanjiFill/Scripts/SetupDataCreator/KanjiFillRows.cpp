@@ -183,6 +183,87 @@ void CheckWritable(const ComprehensionTestLevelChoiceCountMaster& level, const s
     CheckWritableOnce(level, levelsName, patterns);
 }
 
+std::vector<std::string> SampleFaults(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const FillTable& patterns,
+                                      WordRows words) {
+    std::vector<const ComprehensionTestKanjiFill1PatternMaster*> asked;
+    for (int id : level.PatternIds())
+        for (const ComprehensionTestKanjiFill1PatternMaster& row : patterns)
+            if (row.PatternId() == id) {
+                asked.push_back(&row);
+                break;
+            }
+    const auto isWord = [&](const std::string& text) {
+        return std::any_of(words.begin(), words.end(), [&](const KanjiWordMaster& word) { return word.KanjiWord() == text; });
+    };
+    const std::string prefix = levelsName + ": " + level.ComprehensionTestId() + ": ";
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < asked.size(); ++i)
+        for (size_t j = 0; j < asked.size(); ++j) {
+            if (i == j) continue;
+            const ComprehensionTestKanjiFill1PatternMaster& own = *asked[i];
+            const ComprehensionTestKanjiFill1PatternMaster& sample = *asked[j];
+            if (own.CorrectCharacter() == sample.CorrectCharacter()) {
+                if (i < j)
+                    faults.push_back(prefix + "patternIds " + std::to_string(own.PatternId()) + " and " + std::to_string(sample.PatternId()) + " both ask " +
+                                     own.CorrectCharacter());
+                continue;
+            }
+            for (const std::string& word : own.KanjiWords()) {
+                const std::string made = Sorvel::StringExtensionMethods::ReplaceFirst(word, own.CorrectCharacter(), sample.CorrectCharacter());
+                if (made != word && isWord(made))
+                    faults.push_back(prefix + "patternId " + std::to_string(sample.PatternId()) + ": " + sample.CorrectCharacter() + " in " + word +
+                                     " of patternId " + std::to_string(own.PatternId()) + " makes " + made);
+            }
+        }
+    return faults;
+}
+
+std::vector<std::string> SampleFaults(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const SimilarTable& patterns,
+                                      WordRows words) {
+    const auto isWord = [&](const std::string& text) {
+        return std::any_of(words.begin(), words.end(), [&](const KanjiWordMaster& word) { return word.KanjiWord() == text; });
+    };
+    std::vector<std::string> faults;
+    for (int id : level.PatternIds()) {
+        const auto pattern = std::find_if(patterns.begin(), patterns.end(), [&](const ComprehensionTestKanjiSimilar1PatternMaster& row) { return row.PatternId() == id; });
+        if (pattern == patterns.end()) continue;
+        const auto partner = std::find_if(patterns.begin(), patterns.end(), [&](const ComprehensionTestKanjiSimilar1PatternMaster& row) {
+            return row.CorrectCharacter() == pattern->IncorrectCharacter();
+        });
+        if (partner == patterns.end()) continue;
+        for (const std::string& word : partner->KanjiWords()) {
+            const std::string made = Sorvel::StringExtensionMethods::ReplaceFirst(word, partner->CorrectCharacter(), pattern->CorrectCharacter());
+            if (made != word && isWord(made))
+                faults.push_back(levelsName + ": " + level.ComprehensionTestId() + ": patternId " + std::to_string(id) + ": " + pattern->CorrectCharacter() +
+                                 " in " + word + " of patternId " + std::to_string(partner->PatternId()) + " makes " + made);
+        }
+    }
+    return faults;
+}
+
+namespace {
+
+// Checked once per table and level.
+template <class Row>
+void CheckSamplesOnce(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const MasterTableObject<Row>& patterns) {
+    static std::mutex mutex;
+    static std::set<std::string> checked;
+    std::lock_guard lock(mutex);
+    const std::string key = levelsName + "|" + level.ComprehensionTestId();
+    if (checked.contains(key)) return;
+    if (std::vector<std::string> faults = SampleFaults(level, levelsName, patterns, KanjiWordMasterTable::All()); !faults.empty()) Refuse(faults);
+    checked.insert(key);
+}
+
+}  // namespace
+
+void CheckSamples(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const FillTable& patterns) {
+    CheckSamplesOnce(level, levelsName, patterns);
+}
+void CheckSamples(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const SimilarTable& patterns) {
+    CheckSamplesOnce(level, levelsName, patterns);
+}
+
 const FillRows& LoadFillRows(const std::string& levelsPath, const std::string& patternsPath) {
     static std::map<std::string, FillRows> cache;
     return LoadRows<FillRows, TableOf<ComprehensionTestKanjiFill1PatternMaster>>(cache, levelsPath, patternsPath,

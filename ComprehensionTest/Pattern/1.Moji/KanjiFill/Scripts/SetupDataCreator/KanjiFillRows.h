@@ -54,6 +54,19 @@ std::vector<std::string> WritableFaults(const ComprehensionTestLevelChoiceCountM
 void CheckWritable(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const FillTable& patterns);
 void CheckWritable(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const SimilarTable& patterns);
 
+// The sample level shows one asked kanji over words of the level's patterns, each with its own kanji hidden:
+// the sample must fit only its own word. The faults of one level row: another pattern's kanji that, put in
+// for a word's own, makes a kanji word, and two patterns asking one kanji. The drawer refuses them before
+// its first draw.
+std::vector<std::string> SampleFaults(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const FillTable& patterns,
+                                      WordRows words);
+void CheckSamples(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const FillTable& patterns);
+// The look-alike family's sample is a pattern's kanji over its word and a word of its partner: put in for
+// the partner's kanji it must not make a kanji word.
+std::vector<std::string> SampleFaults(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const SimilarTable& patterns,
+                                      WordRows words);
+void CheckSamples(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const SimilarTable& patterns);
+
 // The level's row (none: refused naming the level), the pattern of a drawn id (none: refused).
 const ComprehensionTestLevelChoiceCountMaster& LevelRow(const LevelTable& levels, const std::string& levelsName, const ComprehensionTestWorkPatternSetupData& setupData);
 [[noreturn]] void ThrowNoPattern(const std::string& patternsName, int patternId);

@@ -187,6 +187,7 @@ SetupData4 KanjiFillSetupDataCreator4::Create(const ComprehensionTestWorkPattern
     if (SetupData4 record; Reviewed(setupData, record)) return record;
     const FillRows& rows = LoadFillRows(m_masterTable, m_patternMasterTable);
     const ComprehensionTestLevelChoiceCountMaster& level = LevelRow(*rows.levels, rows.levelsName, setupData);
+    CheckSamples(level, rows.levelsName, *rows.patterns);
     const std::vector<int> ids = UsedPatternIds::GetUnusedPatternIds(level, level.ChoiceCount());
     if (static_cast<int>(ids.size()) < level.ChoiceCount())
         throw MasterDataException(rows.levelsName + ": " + level.ComprehensionTestId() + ": fewer patterns than " + std::to_string(level.ChoiceCount()) + " choices");
@@ -203,6 +204,7 @@ template <>
 SetupData4 KanjiSimilarSetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (SetupData4 record; Reviewed(setupData, record)) return record;
     const SimilarRows& rows = LoadSimilarRows(m_masterTable, m_patternMasterTable);
+    CheckSamples(LevelRow(*rows.levels, rows.levelsName, setupData), rows.levelsName, *rows.patterns);
     return Draw<SetupData4>(setupData, rows, [&](const ComprehensionTestKanjiSimilar1PatternMaster& pattern, int) {
         std::vector<HiddenWord> words;
         for (const ComprehensionTestKanjiSimilar1PatternMaster* row : {&pattern, &Partner(rows, pattern)})

@@ -18,18 +18,18 @@ namespace {
 std::string Tight(const std::string& number) { return "<cspace=-8>" + number + "</cspace>"; }
 }  // namespace
 
-std::string ResultCell1::AnsweredFormula(const SetupData1& question, int choiceIndex) {
+std::string ResultCell1::AnsweredFormula(const SetupData1& question, int choiceIndex, const std::string& written) {
     std::vector<std::string> numbers;
     for (int n : question.m_formulaMaster->NumbersWithoutResult()) numbers.push_back(Tight(std::to_string(n)));
     const std::optional<int> answered = question.AnsweredNumber(choiceIndex);
     return Sorvel::StringExtensionMethods::ConcatWith(numbers, question.m_formulaMaster->Symbol()) + "=" +
-           (answered ? Tight(std::to_string(*answered)) : std::string());
+           (answered ? Tight(std::to_string(*answered)) : written.empty() ? std::string() : Tight(written));
 }
 
 Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
     if (!resultData) throw Platform::ArgumentNullException("resultData");
     const auto result = CastExtensionMethods::To<ChoiceIndexResultData<SetupData1>>(resultData);
-    const std::string formula = AnsweredFormula(result->SetupData(), result->ChoiceIndex());
+    const std::string formula = AnsweredFormula(result->SetupData(), result->ChoiceIndex(), result->ChoiceCharacter());
     BindResultDialogTap<ResultDialogBase1>(this, m_resultDialog, resultDialogParent, [resultData](ResultDialogBase1& dialog) { dialog.Open(resultData); });
     UIResultCellItemBaseExtensionMethods::SetupResultCellItems(this, *resultData);
     if (auto* text = m_formulaText.Get()) text->SetText(formula);

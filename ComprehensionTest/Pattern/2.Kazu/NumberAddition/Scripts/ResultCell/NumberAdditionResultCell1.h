@@ -25,9 +25,9 @@ protected:
 class ResultCell1 final : public Platform::Component, public IComprehensionTestResultCell {
 public:
     Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override;
-    // "3+4=8": the first numbers joined by the operator, then the answered number (nothing for a writing
-    // that was no candidate).
-    static std::string AnsweredFormula(const SetupData1& question, int choiceIndex);
+    // "3+4=8": the first numbers joined by the operator, then the answered number; a writing that was no
+    // candidate shows the number read.
+    static std::string AnsweredFormula(const SetupData1& question, int choiceIndex, const std::string& written = {});
 
 private:
     Platform::Ref<Platform::Text> m_formulaText;

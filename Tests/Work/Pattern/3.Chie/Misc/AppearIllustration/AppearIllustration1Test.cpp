@@ -78,6 +78,37 @@ struct AppearBoard : KanaCoreBoard {
     AppearIllustration1Controller* work = nullptr;
 };
 
+// The block sizes are the template's: none, or one below 1, is refused at set-up naming the template; a
+// size of 1 is the sharp picture and stands.
+TEST(AppearIllustration1, BlockSizesTheMosaicCannotDrawAreRefusedNamingTheTemplate) {
+    struct Case {
+        std::vector<int> sizes;
+        std::string fault;
+    };
+    const std::string templatePath = Shipped().Row().Kind().templatePath;
+    for (const Case& c : {Case{{8, 4, 1}, ""}, Case{{}, templatePath + ": no mosaic block sizes"},
+                          Case{{8, 0, 1}, templatePath + ": a mosaic block size of 0"}, Case{{-2}, templatePath + ": a mosaic block size of -2"}}) {
+        SCOPED_TRACE(c.fault);
+        AppearBoard board;
+        board.work = board.Place<AppearIllustration1Controller>(templatePath);
+        board.work->m_mosaicPixelSizes = c.sizes;
+        board.work->SetMasterTables(Tasks({Task(1, {1})}), Patterns({Pair()}));
+        const WorkMixPatternSetupData data = board.shipped.Attach(board.SetupData(1));
+        auto setup = board.work->SetupAsync(data);
+        ASSERT_TRUE(board.Finish(setup));
+        if (c.fault.empty()) {
+            EXPECT_NO_THROW(setup.GetResult());
+            continue;
+        }
+        try {
+            setup.GetResult();
+            ADD_FAILURE() << "a mosaic of " << c.sizes.size() << " sizes was set up";
+        } catch (const Platform::InvalidOperationException& e) {
+            EXPECT_EQ(std::string(e.what()), c.fault);
+        }
+    }
+}
+
 // The mosaic waits half a second, then takes one step per block size: sharp after 0.5 s + n x d.
 TEST(AppearIllustration1, ThePictureIsSharpAfterTheDelayAndOneStepPerBlockSize) {
     AppearBoard board;

@@ -41,7 +41,11 @@ void AppearIllustration1Controller::SetMasterTables(std::shared_ptr<const Table>
 }
 
 Platform::Task<> AppearIllustration1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    if (m_mosaicPixelSizes.empty()) throw Platform::InvalidOperationException("appearing picture: no mosaic block sizes");
+    // The block sizes are the template's: a fault there names it, before the first task is drawn.
+    const std::string templatePath = setupData.HasRow() ? setupData.Row().Kind().templatePath : std::string("appearing picture");
+    if (m_mosaicPixelSizes.empty()) throw Platform::InvalidOperationException(templatePath + ": no mosaic block sizes");
+    for (int size : m_mosaicPixelSizes)
+        if (size < 1) throw Platform::InvalidOperationException(templatePath + ": a mosaic block size of " + std::to_string(size));
     if (m_spriteButtons.size() != 2) throw Platform::InvalidOperationException("appearing picture: two picture buttons are needed");
     const WorkTaskPatternMaster& row = KanaTaskTable::KeptTaskRow(
         m_table, m_masterTable, setupData, [this](WorkRowTables& tables) { m_patterns = KanaTaskTable::Held(tables.Get<WorkAppearIllustration1PatternMaster>("patterns")); },
