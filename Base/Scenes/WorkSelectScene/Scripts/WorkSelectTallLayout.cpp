@@ -64,6 +64,7 @@ void WorkSelectTallLayout::Apply(bool tall) {
     }
     SetColumns(m_grid.Get(), tall ? m_tallColumns : m_wideColumns);
     SetColumns(m_folderGrid.Get(), tall ? m_tallColumns : m_wideFolderColumns);
+    if (m_onColumnsChanged) m_onColumnsChanged();
 }
 
 }  // namespace MyProject

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 #include <glm/vec2.hpp>
 #include "Platform/Core/Component.h"
@@ -31,6 +32,9 @@ public:
     bool Tall() const { return m_tall; }
     int TallColumns() const { return m_tallColumns; }
 
+    // Called after the grids changed their columns at a change of the window's shape.
+    void SetOnColumnsChanged(std::function<void()> action) { m_onColumnsChanged = std::move(action); }
+
     void Awake() override;
     void Update() override;
 
@@ -51,6 +55,7 @@ private:
     std::vector<Authored> m_authored;
     int m_wideColumns = 0;
     int m_wideFolderColumns = 0;
+    std::function<void()> m_onColumnsChanged;
 
 public:
     PLATFORM_FIELDS(WorkSelectTallLayout, m_tallReferenceResolution, m_tallColumns, m_grid, m_folderGrid, m_places)

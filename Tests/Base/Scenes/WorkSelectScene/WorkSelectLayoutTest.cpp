@@ -440,9 +440,25 @@ TEST_P(WorkSelectLayout, TurningTheWindowUprightAndBackRestoresTheWideLayout) {
         return out;
     };
     const auto before = boxes();
+    const auto cardsOf = [](const std::vector<const WorkFileOrFolderData*>& entries) {
+        std::vector<const WorkFileOrFolderData*> out;
+        for (const auto* entry : entries)
+            if (entry) out.push_back(entry);
+        return out;
+    };
+    const auto wideCards = cardsOf(Grid()->Items());
     Platform::Screen::SetSize(420, 800);
     engine.Step(3);
     EXPECT_EQ(Grid()->StartAxisCellCount(), 2);
+    // The same works and folders in the same order; the empty cells only finish a group's row, so no
+    // row is blank and each group still starts a row.
+    const auto& tall = Grid()->Items();
+    EXPECT_EQ(cardsOf(tall), wideCards);
+    for (size_t i = 0; i < tall.size(); ++i) {
+        if (tall[i]) continue;
+        EXPECT_EQ(i % 2, 1u) << "entry " << i << " is an empty cell at a row's start";
+        EXPECT_TRUE(i + 1 == tall.size() || (tall[i + 1] && (i + 1) % 2 == 0)) << "entry " << i << ": the empty cells run on";
+    }
     EXPECT_FALSE(SameBox(TestSupport::BoxOf(Platform::UITestInput::Find("Canvas/Tabs/Tab5")), before[4])) << "the tall window kept the wide tabs";
     Platform::Screen::SetSize(GetParam().width, GetParam().height);
     engine.Step(3);
