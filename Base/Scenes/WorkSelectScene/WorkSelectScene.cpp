@@ -4,6 +4,7 @@
 #include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestFolderSelectScene/ComprehensionTestFolderSelectSceneData.h"
 #include "Base/Scenes/ModeSelectScene/ModeSelectSceneData.h"
 #include "Base/Scenes/WorkSearchScene/Scripts/SceneData/WorkSearchSceneData.h"
+#include "Base/Scenes/WorkSelectScene/Scripts/WorkSelectTallLayout.h"
 #include "Base/Scenes/WorkSelectScene/WorkSelectSceneLoader.h"
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/Scene/Common/MenuSceneStart/MenuSceneStart.h"
@@ -90,6 +91,10 @@ Platform::Task<void> WorkSelectScene::DoStart(Platform::CancellationToken) {
     level.OnChange() = [self] {
         if (auto* scene = self.Get()) scene->OnChangeSelectedWorkLevel();
     };
+    if (auto* tall = mainGrid ? mainGrid->GetNode()->GetComponentInParent<WorkSelectTallLayout>() : nullptr)
+        tall->SetOnColumnsChanged([self] {
+            if (auto* scene = self.Get()) scene->OnChangeGridColumns();
+        });
 
     if (mainGrid) mainGrid->JumpToIndex(m_filteredWorkFileOrFolderDatas, m_workId);
     if (mainGrid && (isBackFromWorkSearchScene || isBackFromComprehensionTest) && !isReset) m_saveData.Get().LoadBeforeLeaving(*mainGrid);
@@ -133,11 +138,47 @@ void WorkSelectScene::SetupWorkFileOrFolderButtonGridView() {
     if (auto* text = m_sealCount.Get()) text->SetText(std::to_string(workDatas.TotalSealCount()));
     if (auto* text = m_medalCount.Get()) text->SetText(std::to_string(workDatas.TotalMedalCount()));
     m_filteredWorkFileOrFolderDatas = m_menu.Cells->FindAllByWorkLevel(level, nullptr);
-    if (auto* grid = m_workFileOrFolderButtonGridView.Get()) grid->Setup(m_filteredWorkFileOrFolderDatas);
+    if (auto* grid = m_workFileOrFolderButtonGridView.Get()) {
+        m_filteredWorkFileOrFolderDatas = WithoutEmptyRows(std::move(m_filteredWorkFileOrFolderDatas), grid->StartAxisCellCount());
+        grid->Setup(m_filteredWorkFileOrFolderDatas);
+    }
     if (auto* text = m_workShowSettingText.Get()) text->GetNode()->SetActive(m_filteredWorkFileOrFolderDatas.empty());
     if (auto* text = m_missingCategoryText.Get()) {
         text->SetText(MyProjectUtils::GetWorkLevelText(level));
         text->GetNode()->SetActive(false);
+    }
+}
+
+WorkFileOrFolderDatas::CellList WorkSelectScene::WithoutEmptyRows(WorkFileOrFolderDatas::CellList cells, int columns) {
+    if (columns < 1) return cells;
+    WorkFileOrFolderDatas::CellList out;
+    out.reserve(cells.size());
+    for (size_t i = 0; i < cells.size();) {
+        if (cells[i]) {
+            out.push_back(cells[i++]);
+            continue;
+        }
+        size_t run = 0;
+        while (i < cells.size() && !cells[i]) ++i, ++run;
+        // Only as many empty cells as finish the row: a group padded to four starts its own row.
+        const size_t keep = std::min(run, (columns - out.size() % columns) % columns);
+        out.insert(out.end(), keep, nullptr);
+    }
+    return out;
+}
+
+void WorkSelectScene::OnChangeGridColumns() {
+    auto* grid = m_workFileOrFolderButtonGridView.Get();
+    if (!grid || !m_currentPlayerData) return;
+    const auto& shown = grid->Items();
+    const WorkFileOrFolderData* first = nullptr;
+    const size_t top = static_cast<size_t>(std::max(0.0f, grid->GetScroller().Position())) * static_cast<size_t>(grid->StartAxisCellCount());
+    for (size_t i = top; i < shown.size() && !first; ++i) first = shown[i];
+    SetupWorkFileOrFolderButtonGridView();
+    const auto at = std::find(m_filteredWorkFileOrFolderDatas.begin(), m_filteredWorkFileOrFolderDatas.end(), first);
+    if (first && at != m_filteredWorkFileOrFolderDatas.end()) {
+        grid->GetScroller().JumpTo(static_cast<float>((at - m_filteredWorkFileOrFolderDatas.begin()) / grid->StartAxisCellCount()));
+        grid->Refresh();
     }
 }
 

@@ -49,6 +49,9 @@ public:
     const std::shared_ptr<PlayerData>& CurrentPlayerData() const { return m_currentPlayerData; }
     const WorkFileOrFolderDatas::CellList& FilteredWorkFileOrFolderDatas() const { return m_filteredWorkFileOrFolderDatas; }
     const std::string& ComprehensionTestVoiceFileName() const { return m_comprehensionTestVoiceFileName; }
+    // The grid's entries for rows of this many cells: the empty cells that pad a group to four, cut to
+    // those that finish its last row, so no row is wholly empty.
+    static WorkFileOrFolderDatas::CellList WithoutEmptyRows(WorkFileOrFolderDatas::CellList cells, int columns);
 
 protected:
     Platform::Task<void> DoStart(Platform::CancellationToken ct) override;
@@ -58,6 +61,8 @@ private:
     void SetupTabButtons();
     void SetupWorkFileOrFolderButtonGridView();
     void OnChangeSelectedWorkLevel();
+    // The grid filled again for its new number of columns, the first entry the child saw kept at the top.
+    void OnChangeGridColumns();
     void OnClickWorkFileButton(const WorkData& workData);
     Platform::Task<void> OnClickWorkFileButtonAsync(std::string workId);
     Platform::Task<void> OnClickWorkFolderButtonAsync(const WorkFolderData* workFolderData, bool isPlayOpenAnimation);

@@ -1,6 +1,8 @@
 // Where work select's cards and the folder's works stand, at two window sizes: every title the grid
 // shows without scrolling is whole, inside the grid, its panel and the screen.
 #include <gtest/gtest.h>
+#include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 #include <memory>
 #include <functional>
 #include <optional>
@@ -241,6 +243,23 @@ protected:
         ASSERT_TRUE(WaitFor<MyProject::WorkSelectScene>("WorkSelectScene")) << Errors();
         engine.Step(90);
     }
+    // The seal and medal counts of up to five digits, each on one line inside its panel, clear of both icons.
+    void ExpectCountsOnOneLineClearOfTheIcons();
+    // Opens work select on each folder's first work and checks the folder's dialog; the folders this
+    // child sees are counted.
+    template <class Check>
+    int ForEveryFolderDialog(Check check) {
+        int folders = 0;
+        for (const WorkFolderMaster& folder : WorkFolderMasterTable::All()) {
+            if (folder.WorkIds().empty()) continue;
+            SCOPED_TRACE(folder.WorkFolderId());
+            Open(folder.WorkIds().front(), false);
+            if (!Dialog()->IsOpen()) continue;  // a folder whose works this child does not see
+            check(folder);
+            ++folders;
+        }
+        return folders;
+    }
     std::shared_ptr<PlayerData> m_child;
 };
 
@@ -249,6 +268,11 @@ protected:
 TEST_P(WorkSelectShape, CountsOfUpToFiveDigitsStayOnOneLineClearOfTheIcons) {
     ASSERT_TRUE(window);
     Open("", true);
+    ExpectCountsOnOneLineClearOfTheIcons();
+    Shot("MYPROJECT_SCREENSHOT_DIR", "WorkSelectScene_counts");
+}
+
+void WorkSelectShape::ExpectCountsOnOneLineClearOfTheIcons() {
     const std::string counts = "Canvas/Header/Counts/";
     const TestSupport::ScreenBox panel = TestSupport::BoxOf(Platform::UITestInput::Find(counts.substr(0, counts.size() - 1)));
     const TestSupport::ScreenBox sealIcon = TestSupport::BoxOf(Platform::UITestInput::Find(counts + "SealIcon"));
@@ -268,19 +292,13 @@ TEST_P(WorkSelectShape, CountsOfUpToFiveDigitsStayOnOneLineClearOfTheIcons) {
             EXPECT_FALSE(box.Overlaps(medalIcon)) << name << " " << box << " runs into the medal " << medalIcon;
         }
     }
-    Shot("MYPROJECT_SCREENSHOT_DIR", "WorkSelectScene_counts");
 }
 
 // Every folder's dialog: each title of a card it shows lies inside the window, the frame drawn in it and
 // the grid (long titles of the trump, memory and length folders ran past the panel onto the frame).
 TEST_P(WorkSelectShape, EveryFoldersCardTitlesLieInsideItsPanel) {
     ASSERT_TRUE(window);
-    int folders = 0;
-    for (const WorkFolderMaster& folder : WorkFolderMasterTable::All()) {
-        if (folder.WorkIds().empty()) continue;
-        SCOPED_TRACE(folder.WorkFolderId());
-        Open(folder.WorkIds().front(), false);
-        if (!Dialog()->IsOpen()) continue;  // a folder whose works this child does not see
+    const int folders = ForEveryFolderDialog([&](const WorkFolderMaster& folder) {
         // The window's panel inside its coloured border, as wide on every side as at the top.
         Platform::Node* windowNode = Platform::UITestInput::Find("Canvas/WorkFolderDialog/Window");
         TestSupport::ScreenBox window = TestSupport::BoxOf(windowNode);
@@ -305,12 +323,151 @@ TEST_P(WorkSelectShape, EveryFoldersCardTitlesLieInsideItsPanel) {
         }
         if (folder.WorkFolderId() == "number_trump" || folder.WorkFolderId() == "thinking_memory" || folder.WorkFolderId() == "number_length")
             Shot("MYPROJECT_SCREENSHOT_DIR", "WorkFolderDialog_" + folder.WorkFolderId());
-        ++folders;
-    }
+    });
     EXPECT_GT(folders, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WorkSelectShape, Testing::ScreenShapes(), TestSupport::SizeName);
+
+// Windows taller than wide: a phone held upright and a tall tablet.
+const Testing::ScreenShape kTallShapes[] = {{420, 800}, {720, 1280}};
+
+// The side, in window pixels, below which a child's finger misses a target.
+constexpr float kTouchTarget = 44.0f;
+
+class WorkSelectTallShape : public WorkSelectShape {
+protected:
+    TestSupport::ScreenBox Whole() const { return GetParam().Whole(); }
+    // Every box whole on the screen, touch-sized and clear of the others of the list.
+    void ExpectTouchTargets(const std::vector<std::pair<std::string, TestSupport::ScreenBox>>& boxes) {
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const auto& [what, box] = boxes[i];
+            EXPECT_TRUE(Whole().Grown(0.5f).Holds(box)) << what << " " << box << " leaves the screen";
+            EXPECT_GE(box.max.x - box.min.x, kTouchTarget) << what << " " << box;
+            EXPECT_GE(box.max.y - box.min.y, kTouchTarget) << what << " " << box;
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(box.Grown(-0.5f).Overlaps(boxes[j].second)) << what << " " << box << " overlaps " << boxes[j].first << " " << boxes[j].second;
+        }
+    }
+    // The cards a grid shows whole, without scrolling.
+    template <class Cells>
+    std::vector<std::pair<std::string, TestSupport::ScreenBox>> WholeCards(const Cells& cells, const TestSupport::ScreenBox& grid) {
+        std::vector<std::pair<std::string, TestSupport::ScreenBox>> out;
+        for (auto* cell : cells) {
+            if (!cell->Data() || !cell->GetNode()->ActiveInHierarchy()) continue;
+            const TestSupport::ScreenBox card = TestSupport::BoxOf(cell->GetNode());
+            if (card.min.y < grid.min.y - 1 || card.max.y > grid.max.y + 1) continue;
+            out.emplace_back("card " + std::to_string(out.size()), card);
+        }
+        return out;
+    }
+};
+
+// The header's buttons, the level tabs and the cards the grid shows are whole on the screen, each at
+// least a finger wide and high, none over another; a tap on each tab's centre selects its level.
+TEST_P(WorkSelectTallShape, EveryCardTabAndHeaderButtonIsATouchTargetOnTheScreen) {
+    ASSERT_TRUE(window);
+    Open("", true);
+    std::vector<std::pair<std::string, TestSupport::ScreenBox>> targets;
+    for (const char* path : {"Canvas/BackButton", "Canvas/WorkSearchButton", "Canvas/ComprehensionTestButton"})
+        targets.emplace_back(path, TestSupport::BoxOf(Platform::UITestInput::Find(path)));
+    for (int tab = 0; tab < 6; ++tab) {
+        const std::string path = "Canvas/Tabs/Tab" + std::to_string(tab);
+        targets.emplace_back(path, TestSupport::BoxOf(Platform::UITestInput::Find(path)));
+    }
+    const TestSupport::ScreenBox grid = TestSupport::BoxOf(Platform::UITestInput::Find("Canvas/Grid"));
+    const auto cards = WholeCards(Grid()->Cells(), grid);
+    EXPECT_GE(cards.size(), 4u) << "the grid shows fewer than two rows of two cards";
+    for (const auto& card : cards) targets.push_back(card);
+    ExpectTouchTargets(targets);
+    ExpectCountsOnOneLineClearOfTheIcons();
+    Shot("MYPROJECT_SCREENSHOT_DIR", "WorkSelectScene_tall");
+
+    for (int tab : {3, 1, 5, 0}) {
+        Platform::UITestInput::Tap("Canvas/Tabs/Tab" + std::to_string(tab));
+        engine.Step(5);
+        EXPECT_EQ(MyProject::WorkSelectScene::m_selectedWorkLevel.Get().Value(), tab) << "a tap on tab " << tab;
+    }
+}
+
+// Every folder in a tall window: the works it shows and its close button are whole on the screen,
+// touch-sized and apart; each work's title lies inside the window and the grid, clear of the others.
+TEST_P(WorkSelectTallShape, EveryFoldersWorksAreTouchTargetsWithTheirTitlesInsideTheWindow) {
+    ASSERT_TRUE(window);
+    const int folders = ForEveryFolderDialog([&](const WorkFolderMaster& folder) {
+        const TestSupport::ScreenBox windowBox = TestSupport::BoxOf(Platform::UITestInput::Find("Canvas/WorkFolderDialog/Window"));
+        const TestSupport::ScreenBox grid = TestSupport::BoxOf(Platform::UITestInput::Find("Canvas/WorkFolderDialog/Window/Grid"));
+        auto targets = WholeCards(Dialog()->GridView()->Cells(), grid);
+        // Two whole rows before any scroll.
+        EXPECT_GE(static_cast<int>(targets.size()), std::min(4, Dialog()->GridView()->DataCount())) << "the folder shows too few works at once";
+        targets.emplace_back("close", TestSupport::BoxOf(Platform::UITestInput::Find("Canvas/WorkFolderDialog/Window/CloseButton")));
+        ExpectTouchTargets(targets);
+        std::vector<TestSupport::ScreenBox> titles;
+        for (auto* cell : Dialog()->GridView()->Cells()) {
+            if (!cell->Data() || !cell->GetNode()->ActiveInHierarchy()) continue;
+            const TestSupport::ScreenBox card = TestSupport::BoxOf(cell->GetNode());
+            if (card.min.y < grid.min.y - 1 || card.max.y > grid.max.y + 1) continue;
+            const TestSupport::ScreenBox title = TestSupport::GlyphBox(cell->GetNode()->GetComponentInChildren<WorkNameText>()->GetNode());
+            ASSERT_FALSE(title.IsEmpty()) << cell->Data()->WorkId().Value();
+            EXPECT_TRUE(windowBox.Holds(title, 8)) << cell->Data()->WorkId().Value() << ": title " << title << " leaves the window " << windowBox;
+            EXPECT_TRUE(grid.Holds(title)) << cell->Data()->WorkId().Value() << ": title " << title << " leaves the grid " << grid;
+            for (const auto& other : titles) EXPECT_FALSE(title.Overlaps(other)) << cell->Data()->WorkId().Value() << ": title " << title << " runs into " << other;
+            titles.push_back(title);
+        }
+        if (folder.WorkFolderId() == "number_trump" || folder.WorkFolderId() == "addition_draw")
+            Shot("MYPROJECT_SCREENSHOT_DIR", "WorkFolderDialog_tall_" + folder.WorkFolderId());
+    });
+    EXPECT_GT(folders, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(TallShapes, WorkSelectTallShape, ::testing::ValuesIn(kTallShapes), TestSupport::SizeName);
+
+bool SameBox(const TestSupport::ScreenBox& a, const TestSupport::ScreenBox& b) {
+    return glm::all(glm::lessThanEqual(glm::abs(a.min - b.min), glm::vec2(0.5f))) && glm::all(glm::lessThanEqual(glm::abs(a.max - b.max), glm::vec2(0.5f)));
+}
+
+// Turned upright and back, the screen stands exactly as it did before: every target's place and the
+// grid's four columns come back.
+TEST_P(WorkSelectLayout, TurningTheWindowUprightAndBackRestoresTheWideLayout) {
+    Open("", true);
+    const std::vector<std::string> paths = {"Canvas/BackButton", "Canvas/WorkSearchButton", "Canvas/ComprehensionTestButton",
+                                            "Canvas/Tabs/Tab0",  "Canvas/Tabs/Tab5",        "Canvas/Header/Counts",
+                                            "Canvas/Grid",       "Canvas/WorkFolderDialog/Window/Grid"};
+    const auto boxes = [&] {
+        std::vector<TestSupport::ScreenBox> out;
+        for (const std::string& path : paths) out.push_back(TestSupport::BoxOf(Platform::UITestInput::Find(path)));
+        for (auto* cell : Grid()->Cells()) out.push_back(TestSupport::BoxOf(cell->GetNode()));
+        return out;
+    };
+    const auto before = boxes();
+    const auto cardsOf = [](const std::vector<const WorkFileOrFolderData*>& entries) {
+        std::vector<const WorkFileOrFolderData*> out;
+        for (const auto* entry : entries)
+            if (entry) out.push_back(entry);
+        return out;
+    };
+    const auto wideCards = cardsOf(Grid()->Items());
+    Platform::Screen::SetSize(420, 800);
+    engine.Step(3);
+    EXPECT_EQ(Grid()->StartAxisCellCount(), 2);
+    // The same works and folders in the same order; the empty cells only finish a group's row, so no
+    // row is blank and each group still starts a row.
+    const auto& tall = Grid()->Items();
+    EXPECT_EQ(cardsOf(tall), wideCards);
+    for (size_t i = 0; i < tall.size(); ++i) {
+        if (tall[i]) continue;
+        EXPECT_EQ(i % 2, 1u) << "entry " << i << " is an empty cell at a row's start";
+        EXPECT_TRUE(i + 1 == tall.size() || (tall[i + 1] && (i + 1) % 2 == 0)) << "entry " << i << ": the empty cells run on";
+    }
+    EXPECT_FALSE(SameBox(TestSupport::BoxOf(Platform::UITestInput::Find("Canvas/Tabs/Tab5")), before[4])) << "the tall window kept the wide tabs";
+    Platform::Screen::SetSize(GetParam().width, GetParam().height);
+    engine.Step(3);
+    EXPECT_EQ(Grid()->StartAxisCellCount(), 4);
+    const auto after = boxes();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_TRUE(SameBox(after[i], before[i])) << after[i] << " against " << before[i] << ": " << (i < paths.size() ? paths[i] : "card " + std::to_string(i - paths.size()));
+}
 
 }  // namespace
 }  // namespace MyProject::MenuTest
