@@ -1,4 +1,4 @@
-#include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/Blocks.h"
+#include "Work/Scripts/Common/Core/BlockCount/Blocks.h"
 #include <limits>
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"

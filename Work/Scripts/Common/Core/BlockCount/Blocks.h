@@ -10,8 +10,8 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextMesh.h"
 #include "Platform/Tween/Sequence.h"
-#include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/HeapBuild.h"
-#include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/Stage.h"
+#include "Work/Scripts/Common/Core/BlockCount/HeapBuild.h"
+#include "Work/Scripts/Common/Core/BlockCount/Stage.h"
 
 namespace MyProject::BlockCount1 {
 

@@ -6,7 +6,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ObjectInstantiateExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Tween/Sequence.h"
-#include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/Stage.h"
+#include "Work/Scripts/Common/Core/BlockCount/Stage.h"
 
 namespace Platform {
 class IColorTarget;

@@ -1,4 +1,4 @@
-#include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/Stage.h"
+#include "Work/Scripts/Common/Core/BlockCount/Stage.h"
 #include <algorithm>
 #include <numeric>
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"

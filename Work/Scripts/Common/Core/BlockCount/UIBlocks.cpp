@@ -1,11 +1,11 @@
-#include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/UIBlocks.h"
+#include "Work/Scripts/Common/Core/BlockCount/UIBlocks.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/RectTransform.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Tween/Tweens.h"
-#include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/Blocks.h"
-#include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/HeapBuild.h"
+#include "Work/Scripts/Common/Core/BlockCount/Blocks.h"
+#include "Work/Scripts/Common/Core/BlockCount/HeapBuild.h"
 
 namespace MyProject::BlockCount1 {
 

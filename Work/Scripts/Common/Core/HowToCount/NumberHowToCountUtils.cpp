@@ -1,4 +1,4 @@
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberHowToCount/Scripts/Common/NumberHowToCountUtils.h"
+#include "Work/Scripts/Common/Core/HowToCount/NumberHowToCountUtils.h"
 #include <algorithm>
 #include "Base/Master/HowToCountMaster/Master/Generated/Scripts/Runtime/HowToCountMasters.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"

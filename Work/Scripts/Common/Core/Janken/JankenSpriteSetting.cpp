@@ -1,4 +1,4 @@
-#include "Work/Scripts/Pattern/3.Chie/Misc/Janken/JankenSpriteSetting.h"
+#include "Work/Scripts/Common/Core/Janken/JankenSpriteSetting.h"
 
 #include <string>
 #include "Base/Master/ChieMaster/Master/Generated/Scripts/Runtime/JankenTypeMaster.h"

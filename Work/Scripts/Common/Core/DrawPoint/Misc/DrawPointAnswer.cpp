@@ -1,8 +1,8 @@
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointAnswer.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointAnswer.h"
 #include <algorithm>
 #include <unordered_set>
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointLine.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointUtils.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointLine.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointUtils.h"
 
 namespace MyProject::DrawPoint {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 #include <glm/vec2.hpp>
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Stage/DrawPointStageLineData.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Stage/DrawPointStageLineData.h"
 
 namespace MyProject::DrawPoint {
 

@@ -6,8 +6,8 @@
 #include "Platform/Core/Color.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointDot.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointLine.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointDot.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointLine.h"
 
 namespace Sorvel {
 class SingleTouchEvent;

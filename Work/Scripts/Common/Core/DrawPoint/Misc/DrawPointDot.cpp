@@ -1,4 +1,4 @@
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointDot.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointDot.h"
 #include "Platform/Core/TypeRegistry.h"
 
 namespace MyProject::DrawPoint {

@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Stage/IPointDot.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Stage/IPointDot.h"
 
 namespace MyProject::DrawPoint {
 

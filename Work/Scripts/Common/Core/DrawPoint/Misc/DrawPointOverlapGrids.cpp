@@ -1,7 +1,7 @@
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointOverlapGrids.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointOverlapGrids.h"
 #include <algorithm>
 #include "Platform/Diagnostics/Exceptions.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointTask.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointTask.h"
 
 namespace MyProject::DrawPoint::DrawPointOverlapGrids {
 

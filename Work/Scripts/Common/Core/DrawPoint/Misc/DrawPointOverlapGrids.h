@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 #include <utility>
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Stage/DrawPointStageData.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Stage/DrawPointStageData.h"
 
 namespace MyProject::DrawPoint::DrawPointOverlapGrids {
 

@@ -1,4 +1,4 @@
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointTask.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointTask.h"
 #include <algorithm>
 #include <cmath>
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
@@ -16,11 +16,11 @@
 #include "Platform/Core/Node.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointAnswer.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointDot.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointLine.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Stage/DrawPointLoader.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Stage/DrawPointStageData.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointAnswer.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointDot.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointLine.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Stage/DrawPointLoader.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Stage/DrawPointStageData.h"
 
 namespace MyProject::DrawPoint::DrawPointTask {
 

@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
 #include "Platform/Core/Color.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointComponent.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointComponent.h"
 
 namespace Platform {
 class Node;

@@ -1,9 +1,9 @@
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointUtils.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointUtils.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Stage/IPointDot.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Stage/IPointDot.h"
 
 namespace MyProject::DrawPoint {
 

@@ -4,7 +4,7 @@
 #include <glm/vec2.hpp>
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Platform/Core/Color.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Stage/DrawPointStageLineData.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Stage/DrawPointStageLineData.h"
 
 namespace MyProject::DrawPoint {
 

@@ -1,11 +1,11 @@
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/SampleArea.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/SampleArea.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ObjectInstantiateExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Stage/DrawPointStageData.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Stage/DrawPointStageData.h"
 
 namespace MyProject::DrawPoint {
 

@@ -6,7 +6,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/LineRenderer.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Stage/DrawPointStageLineData.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Stage/DrawPointStageLineData.h"
 
 namespace Platform {
 class Node;

@@ -1,4 +1,4 @@
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Stage/DrawPointLoader.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Stage/DrawPointLoader.h"
 #include <cstdio>
 #include <memory>
 #include "Base/Scripts/System/AssetLoader/AssetLoader.h"

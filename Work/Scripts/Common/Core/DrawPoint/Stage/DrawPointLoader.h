@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 #include "Platform/Tasks/Task.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Stage/DrawPointStageData.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Stage/DrawPointStageData.h"
 
 namespace Platform {
 class Component;

@@ -1,4 +1,4 @@
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Stage/DrawPointStageData.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Stage/DrawPointStageData.h"
 #include <cstdint>
 #include <cstdlib>
 #include <limits>

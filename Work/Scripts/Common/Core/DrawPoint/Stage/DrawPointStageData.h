@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 #include <glm/vec2.hpp>
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Stage/DrawPointStageLineData.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Stage/DrawPointStageLineData.h"
 
 namespace MyProject::DrawPoint {
 

@@ -1,8 +1,8 @@
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Stage/DrawPointStageLineData.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Stage/DrawPointStageLineData.h"
 #include <cstdint>
 #include <utility>
 #include <nlohmann/json.hpp>
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Stage/IPointDot.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Stage/IPointDot.h"
 
 namespace MyProject::DrawPoint {
 
