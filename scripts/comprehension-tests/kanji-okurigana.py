@@ -11,7 +11,7 @@ import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, add_voices, load, replace_rows, save, spoken, write_template  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from test_templates import DARK, dialog_pictures, marks, ref, result_cell, result_dialog, text_mesh  # noqa: E402
+from level_templates import DARK, dialog_pictures, marks, ref, result_cell, result_dialog, text_mesh  # noqa: E402
 
 FAMILY = "kanji_okurigana"
 FOLDER_ID = "kanji_okurigana"

@@ -14,7 +14,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, replace_rows, save, spoken, write_template  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from test_templates import DARK, FONT, dialog_pictures, marks, ref, result_cell, result_dialog, text_mesh  # noqa: E402
+from level_templates import DARK, FONT, dialog_pictures, marks, ref, result_cell, result_dialog, text_mesh  # noqa: E402
 
 FAMILY = "kanji_read_test"
 FOLDER_ID = "kanji_read_test"

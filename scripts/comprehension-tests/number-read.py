@@ -20,7 +20,7 @@ def _module(name):
     return module
 
 
-tt = _module("test_templates")
+tt = _module("level_templates")
 titles = _module("test_titles")
 kana = _module("number_reading_kana")
 

@@ -13,7 +13,7 @@ import comprehension_templates  # noqa: E402
 import importlib.util  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 
-_spec = importlib.util.spec_from_file_location("test_templates", ROOT / "scripts/comprehension-tests/test_templates.py")
+_spec = importlib.util.spec_from_file_location("level_templates", ROOT / "scripts/comprehension-tests/level_templates.py")
 tt = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(tt)
 
