@@ -31,6 +31,9 @@ QUESTION_ROWS = [
     ("右", "石", KANJI),
     ("6", "0", NUMBER),
 ]
+# The model stands for "{word}", read by its own voice between the two halves (work title voices already shipped).
+TITLE = {"m_text": "おてほんを  みながら  「{word}」を  <style=em>かいて</style>みよう",
+         "m_voices": ["work_header/150_work_header.ogg", "{word}", "work_header/152_work_header.ogg"]}
 CONTROLLER = "CharacterWriteController1"
 CELL = "CharacterWriteResultCell1"
 DIALOG = "CharacterWriteResultDialog1"
@@ -62,7 +65,7 @@ def controller():
                             "m_paintCompleteButton": ref("Canvas/Complete", "PaintCompleteButton"),
                             "m_paintCharacterComponent": ref(paint, "PaintCharacterComponent"),
                             "m_paintWarningDialog": ref(paint, "PaintWarningDialog"), "m_paintManager": ref(paint, "PaintManager"),
-                            "m_sampleText": ref("Model/Text", "TextMesh"), "m_masterTable": f"Master/{QUESTIONS}"}],
+                            "m_sampleText": ref("Model/Text", "TextMesh"), "m_masterTable": f"Master/{QUESTIONS}", "m_title": TITLE}],
             "children": [
                 {"name": "Model", "position": [-4.2, 0.0, 0], "children": [
                     {"name": "Board", "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced",
