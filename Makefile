@@ -24,7 +24,7 @@ TEST_TMPDIR ?= $(if $(wildcard /dev/shm/.),/dev/shm,$(or $(TMPDIR),/tmp))
 TEST_COSTS ?= $(or $(CCACHE_DIR),$(HOME)/.cache)/myproject-ctest-costs.txt
 COSTS_HERE = $(BUILD_DIR)/Testing/Temporary/CTestCostData.txt
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench clean content
 
 PHASE = bash scripts/phase.sh
 # The same from inside the build folder.
@@ -38,6 +38,13 @@ configure: deps
 
 build: configure
 	@$(PHASE) build cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# The content tool, then the generators (scripts/generate.py): every row, template, mission and voice row
+# they write. FAMILY=<folder under scripts/> runs that family's generators only ("Adding a work" in
+# CONTRIBUTING.md); check with scripts/check-generated.py.
+content: configure
+	@$(PHASE) content-tool cmake --build $(BUILD_DIR) -j $(JOBS) --target master_content_build
+	@$(PHASE) content python3 scripts/generate.py --content-build $(BUILD_DIR)/master_content_build $(FAMILY)
 
 run: build
 	@bash scripts/run-app.sh $(BUILD_DIR)/myproject $(ARGS)
