@@ -13,6 +13,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 ROOT = work_rows.ROOT
 MASTER = ROOT / "Resources/Master"
@@ -87,10 +88,6 @@ def questions(pattern_rows):
 INK = [0.22, 0.18, 0.27, 1]
 DEEP = [0.13, 0.4, 0.7, 1]
 FONT = "NotoSansCJK-Bold"
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def mark_nodes(size):

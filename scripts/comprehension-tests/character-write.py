@@ -11,6 +11,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 ROOT = work_rows.ROOT
 MASTER = ROOT / "Resources/Master"
@@ -52,10 +53,6 @@ FONT = "NotoSansCJK-Bold"
 ICONS = {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
          "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
          "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def controller():

@@ -9,6 +9,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 
 ROOT = work_rows.ROOT
@@ -210,10 +211,6 @@ RUBY = {"m_rubyVoffset": "1em", "m_rubySize": "40%", "m_beforeSpaceBase": 0.75, 
 ANSWER_ICON = {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
                "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
                "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def world_text(name, font_size, position=(0, 0, 0), active=True, components=(), text=""):

@@ -1,12 +1,10 @@
 """Template pieces the test families' generators share: the answer mark of a choice button, a result cell's
 frame with its number plate and mark, and the result dialog's shell (fade, window, close button)."""
 
+from work_rows import ref
+
 DARK = [0.22, 0.18, 0.27, 1]
 FONT = "NotoSansCJK-Bold"
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def text_mesh(size, rect, color=DARK, order=6):
