@@ -30,7 +30,7 @@ COSTS_HERE = $(BUILD_DIR)/Testing/Temporary/CTestCostData.txt
 
 comma := ,
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench clean content
 
 PHASE = bash scripts/phase.sh
 # The same from inside the build folder.
@@ -44,6 +44,13 @@ configure: deps
 
 build: configure
 	@$(PHASE) build cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# The content tool, then the generators (scripts/generate.py): every row, template, mission and voice row
+# they write. FAMILY=<folder under scripts/> runs that family's generators only ("Adding a work" in
+# CONTRIBUTING.md); check with scripts/check-generated.py.
+content: configure
+	@$(PHASE) content-tool cmake --build $(BUILD_DIR) -j $(JOBS) --target master_content_build
+	@$(PHASE) content python3 scripts/generate.py --content-build $(BUILD_DIR)/master_content_build $(FAMILY)
 
 # The app a family gets has no debug tools; DEBUG=1 runs the developer's, with them (F12, --debug-menu).
 APP = $(if $(filter-out 0,$(DEBUG)),myproject-dev,myproject)

@@ -13,7 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 CPUS=${1:-0-7}
-LEAF=${2:-Work/Scripts/Pattern/3.Chie/Misc/Janken/JankenSpriteSetting.cpp}
+LEAF=${2:-Work/Scripts/Common/Core/Janken/JankenSpriteSetting.cpp}
 SOURCE=$(pwd)
 COMMIT=$(git rev-parse HEAD)
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/ci-time.XXXXXX")

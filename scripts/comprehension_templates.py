@@ -5,6 +5,7 @@ import functools
 
 import paint_canvas
 import work_rows
+from work_rows import ref
 
 INK = [0.22, 0.18, 0.27, 1]
 WHITE = [1, 1, 1, 1]
@@ -56,10 +57,6 @@ def folder_row(folder, name, level_ids, category, thumbnail=None, voice=None, le
     return {"a": folder, "b": name, "c": work_type(category), "d": thumbnail, "e": level, "f": list(level_ids), "g": category, "h": voice,
             "i": True, "a1": True, "a2": f"work_thumbnail/{thumbnail}", "a3": name.replace("\n", "  "),
             "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
-
-
-def ref(node, component=None):
-    return {"node": node, **({"component": component} if component else {})}
 
 
 def text_mesh(size, rect, sorting, color=None, **extra):

@@ -2,16 +2,14 @@
 the paint manager with its surface and writing area, the three buttons beside it, and the write core's
 references into both."""
 
+from work_rows import ref
+
 INK = [0.22, 0.18, 0.27, 1]
 FONT = "NotoSansCJK-Bold"
 ORANGE = [0.96, 0.62, 0.25, 1]
 GREY = [0.56, 0.64, 0.75, 1]
 # One wording for the sheet's buttons in every test: clear it, take the writing, have it checked.
 BUTTON_LABELS = {"Delete": "けす", "Decide": "かけた", "Check": "こたえあわせ"}
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def paint_node(paint, position=None, area_scale=1.40625, surface=7.2):

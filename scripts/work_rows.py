@@ -19,6 +19,12 @@ MISSIONS = ROOT / "Resources/MasterSource/work_mission.json"
 WORK_ROWS = ROOT / "Resources/Work/Rows"
 
 
+def ref(node, component=None):
+    """A template's reference to the node at `node` (a path under the root, "" the root), or to its
+    component of that type."""
+    return {"node": node, "component": component} if component else {"node": node}
+
+
 def load(path):
     with open(path, encoding="utf-8") as f:
         return json.load(f)

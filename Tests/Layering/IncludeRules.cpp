@@ -152,6 +152,10 @@ std::vector<Violation> CheckWorkFamilies(const std::vector<Include>& includes) {
             out.push_back({i.file, i.line, i.target, "the common work layer includes no work family"});
             continue;
         }
+        if (StartsWith(i.file, "ComprehensionTest/")) {
+            out.push_back({i.file, i.line, i.target, "the test levels include the common work layer, never a work family"});
+            continue;
+        }
         const std::string family = WorkFamily(i.file);
         if (!family.empty() && !StartsWith(i.target, family))
             out.push_back({i.file, i.line, i.target, "a work family includes the common work layer, never another family"});

@@ -31,7 +31,8 @@ std::vector<Violation> CheckLayers(const std::vector<Include>& includes);
 // The base's leaf folders include neither the UI nor the global instance.
 std::vector<Violation> CheckBaseLeaves(const std::vector<Include>& includes);
 // A work family (a folder of Work/Scripts/Pattern/) includes, of the works, only itself and the common
-// work layer (Work/Scripts/Common/); the common layer includes no family.
+// work layer (Work/Scripts/Common/); the common layer includes no family; the test levels
+// (ComprehensionTest/) include of the works only the common layer.
 std::vector<Violation> CheckWorkFamilies(const std::vector<Include>& includes);
 // Two engine folders that include each other: one violation per include of such a pair.
 std::vector<Violation> CheckEngineFolderCycles(const std::vector<Include>& includes);

@@ -110,8 +110,12 @@ TEST(IncludeRules, WorkFamiliesIncludeOnlyThemselvesAndTheCommonWorkLayer) {
         // The common layer stands below every family.
         {"Work/Scripts/Common/Common/X.cpp", "Work/Scripts/Common/Maze/X.h", false},
         {"Work/Scripts/Common/Core/X.cpp", "Work/Scripts/Pattern/1.Moji/X.h", true},
-        // Above the works the families may be reached; that is the layers' rule, not this one.
-        {"ComprehensionTest/Common/X.cpp", "Work/Scripts/Pattern/1.Moji/X.h", false},
+        // The test levels stand on the common layer as a family does, never on a family.
+        {"ComprehensionTest/Common/X.cpp", "Work/Scripts/Pattern/1.Moji/X.h", true},
+        {"ComprehensionTest/Pattern/3.Chie/X.cpp", "Work/Scripts/Pattern/3.Chie/Misc/X.h", true},
+        {"ComprehensionTest/Pattern/3.Chie/X.cpp", "Work/Scripts/Common/Core/DrawPoint/X.h", false},
+        {"ComprehensionTest/Pattern/3.Chie/X.cpp", "ComprehensionTest/Common/X.h", false},
+        // The base's reach into the works is the layers' rule, not this one.
         {"Base/Scenes/X.cpp", "Work/Scripts/Pattern/1.Moji/X.h", false},
     };
     ExpectEach(CheckWorkFamilies, cases);

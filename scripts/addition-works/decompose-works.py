@@ -12,6 +12,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 from work_rows import add_voices, header_voice, script_module, title, write_kind_rows, write_template  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 add = script_module(HERE / "add-works.py")
 
@@ -81,9 +82,6 @@ def number_card(path):
              "m_verticalAlignment": "Middle", "m_rectSize": [2.2, 2.2], "m_sortingOrder": 22},
             {"type": "UITweenJumpOneShot"}]}], size=(2.2, 2.2))
 
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 # The missing part: the total and the given part over their dots, the gap after the and sign, and

@@ -8,6 +8,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent.parent
 sys.path.insert(0, str(ROOT / "scripts"))
 import work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 from work_rows import header_voice, kazu_header, title  # noqa: E402
 
 TEMPLATES = ROOT / "Resources/Work/Common/NumberAdditionHundred"
@@ -53,10 +54,6 @@ NUMBER_BUTTON = {"template": "Work/Common/NumberButton/NumberButton", "name": "N
                  "children": [{"name": "Checkmark", "position": [0.7, -0.7, 0], "active": False,
                                "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30},
                                               {"type": "TweenCheckmark"}]}]}
-
-
-def ref(path, component=None):
-    return {"node": path, "component": component} if component else {"node": path}
 
 
 def formula_choice_template(layout):

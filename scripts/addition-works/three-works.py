@@ -21,6 +21,7 @@ TEMPLATES = ROOT / "Resources/Work/Common/NumberAdditionThree"
 ADDITION_TEMPLATES = ROOT / "Resources/Work/Common/NumberAddition"
 sys.path.insert(0, str(ROOT / "scripts"))
 import work_rows as wr  # noqa: E402
+from work_rows import ref  # noqa: E402
 from work_rows import header_voice, kazu_header, title  # noqa: E402
 
 PROBLEMS = "Master/work_number_addition_three_1_pattern"
@@ -117,10 +118,6 @@ def find(node, path):
     for name in path.split("/"):
         node = next(c for c in node["children"] if c["name"] == name)
     return copy.deepcopy(node)
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def at(node, name, position, scale=None):

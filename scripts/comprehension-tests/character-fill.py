@@ -11,6 +11,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 from work_rows import MASTER, ROOT, load, save  # noqa: E402
 
 PATTERN_TABLE = "comprehension_test_character_fill_1_pattern"
@@ -146,9 +147,6 @@ def check(patterns, levels, pictures, similars, written):
 
 
 # --- templates ----------------------------------------------------------------------------------------
-
-def ref(node, component=None):
-    return {"node": node, **({"component": component} if component else {})}
 
 
 def text_mesh(size, rect, sorting, **extra):

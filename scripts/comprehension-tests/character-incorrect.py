@@ -9,6 +9,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import comprehension_templates  # noqa: E402
 import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 from work_rows import MASTER, ROOT, load, plain, save, spoken, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 
@@ -155,10 +156,6 @@ def similar_rows(asked, existing):
 INK = [0.22, 0.18, 0.27, 1]
 WHITE = [1, 1, 1, 1]
 FONT = "NotoSansCJK-Bold"
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def text(size, color, rect, sorting=6, extra=()):

@@ -13,6 +13,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 ROOT = work_rows.ROOT
 MASTER = ROOT / "Resources/Master"
@@ -57,6 +58,13 @@ LEVELS = [
     ("character_table_5", 5, 5, 2, "CharacterTableController5", "CharacterTableResultCell1"),
 ]
 FOLDER = ("character_table", "もじの  ひょう\nテスト", "character_table_test.png")
+# The table screen's titles by the table's script.
+TITLES = {
+    "hiragana": {"m_text": "<style=em>まちがっている  ひらがな</style>は  <style=em>どれ</style>かな",
+                 "m_voices": ["comprehension_test_header/010_comprehension_test_header.ogg"]},
+    "katakana": {"m_text": "<style=em>まちがっている  カタカナ</style>は  <style=em>どれ</style>かな",
+                 "m_voices": ["comprehension_test_header/009_comprehension_test_header.ogg"]},
+}
 TITLE_VOICES = {
     "comprehension_test_header/009_comprehension_test_header": "まちがっている  カタカナは  どれかな",
     "comprehension_test_header/010_comprehension_test_header": "まちがっている  ひらがなは  どれかな",
@@ -80,10 +88,6 @@ def questions(pattern_rows):
 INK = [0.22, 0.18, 0.27, 1]
 DEEP = [0.13, 0.4, 0.7, 1]
 FONT = "NotoSansCJK-Bold"
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def mark_nodes(size):
@@ -141,7 +145,8 @@ def controller1():
 def controller2():
     return {"name": "CharacterTableController2",
             "components": [{"type": "CharacterTableController2", "m_choiceButtonSource": ref("Table/Choice", "ChoiceButtonComponent"),
-                            "m_setupDataCreator": ref("", "CharacterTableSetupDataCreator2"), "m_characterTextLayoutSpacing": [1.6, 1.6]},
+                            "m_setupDataCreator": ref("", "CharacterTableSetupDataCreator2"), "m_characterTextLayoutSpacing": [1.6, 1.6],
+                            "m_hiraganaTitle": TITLES["hiragana"], "m_katakanaTitle": TITLES["katakana"]},
                            {"type": "CharacterTableSetupDataCreator2", "m_masterTable": f"Master/{QUESTIONS}",
                             "m_patternMasterTable": f"Master/{PATTERNS}"}],
             "children": [{"name": "Table", "position": [-0.8, -0.4, 0], "children": [choice_button([1.45, 1.45], 8, False)]}]}
@@ -217,7 +222,8 @@ def result_dialog():
             "components": [full,
                            {"type": "CharacterTableResultDialog1", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"),
                             "m_resultDialogComponent": ref(""), "m_titleText": ref("Window/Title", "Text"),
-                            "m_characterTextSource": ref("Window/Table/Character", "Text"), "m_characterTextLayoutSpacing": [110, 110]},
+                            "m_characterTextSource": ref("Window/Table/Character", "Text"), "m_characterTextLayoutSpacing": [110, 110],
+                            "m_hiraganaTitle": "ひらがなの  ひょうを  かくにん  しよう！", "m_katakanaTitle": "カタカナの  ひょうを  かくにん  しよう！"},
                            {"type": "WorkVoicePlayerComponent"},
                            {"type": "ResultDialogComponent", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_dialogAnimation": ref(""),
                             "m_dialogFade": ref("Fade"), "m_closeButton": ref("Window/CloseButton")},

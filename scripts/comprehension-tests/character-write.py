@@ -11,6 +11,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 ROOT = work_rows.ROOT
 MASTER = ROOT / "Resources/Master"
@@ -31,6 +32,9 @@ QUESTION_ROWS = [
     ("右", "石", KANJI),
     ("6", "0", NUMBER),
 ]
+# The model stands for "{word}", read by its own voice between the two halves (work title voices already shipped).
+TITLE = {"m_text": "おてほんを  みながら  「{word}」を  <style=em>かいて</style>みよう",
+         "m_voices": ["work_header/150_work_header.ogg", "{word}", "work_header/152_work_header.ogg"]}
 CONTROLLER = "CharacterWriteController1"
 CELL = "CharacterWriteResultCell1"
 DIALOG = "CharacterWriteResultDialog1"
@@ -51,10 +55,6 @@ ICONS = {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
          "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}
 
 
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
-
-
 def controller():
     paint = "Canvas/Paint"
     return {"name": CONTROLLER,
@@ -62,7 +62,7 @@ def controller():
                             "m_paintCompleteButton": ref("Canvas/Complete", "PaintCompleteButton"),
                             "m_paintCharacterComponent": ref(paint, "PaintCharacterComponent"),
                             "m_paintWarningDialog": ref(paint, "PaintWarningDialog"), "m_paintManager": ref(paint, "PaintManager"),
-                            "m_sampleText": ref("Model/Text", "TextMesh"), "m_masterTable": f"Master/{QUESTIONS}"}],
+                            "m_sampleText": ref("Model/Text", "TextMesh"), "m_masterTable": f"Master/{QUESTIONS}", "m_title": TITLE}],
             "children": [
                 {"name": "Model", "position": [-4.2, 0.0, 0], "children": [
                     {"name": "Board", "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced",

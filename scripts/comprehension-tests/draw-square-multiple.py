@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-import test_templates  # noqa: E402
+import level_templates  # noqa: E402
 import work_rows  # noqa: E402
 
 ROOT = work_rows.ROOT
@@ -88,7 +88,7 @@ def result_cell():
     cell = {"type": CELL, "m_panelSource": ref("Panels/Panel", "DrawSquareMultipleResultPanel"), "m_scales": CELL_SCALES,
             "m_panelLayoutSpacing": PANEL_SPACING}
     panels = {"name": "Panels", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -25], "m_sizeDelta": [0, 0]}], "children": [panel]}
-    root = test_templates.result_cell(CELL, cell, [panels])
+    root = level_templates.result_cell(CELL, cell, [panels])
     # Two grids side by side want a wider cell; no dialog, so the cell takes no tap.
     root["components"][0]["m_sizeDelta"] = [250, 220]
     root["components"] = [c for c in root["components"] if c["type"] != "ButtonEvent"]

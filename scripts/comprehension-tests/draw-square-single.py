@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-import test_templates  # noqa: E402
+import level_templates  # noqa: E402
 import work_rows  # noqa: E402
 
 ROOT = work_rows.ROOT
@@ -126,7 +126,7 @@ def controller():
         {"name": "Decide", "position": [6.4, -2.8, 0],
          "components": [sprite("UI/Common/rounded_button", 2, DEEP, m_drawMode="Sliced", m_size=[2.6, 1.2]),
                         {"type": "BoxCollider2D", "m_size": [2.6, 1.2]}, {"type": "ButtonEvent"}],
-         "children": [{"name": "Label", "components": [{"type": "TextMesh", "m_text": DECIDE, "m_font": test_templates.FONT, "m_fontSize": 5,
+         "children": [{"name": "Label", "components": [{"type": "TextMesh", "m_text": DECIDE, "m_font": level_templates.FONT, "m_fontSize": 5,
                                                        "m_color": [1, 1, 1, 1], "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle",
                                                        "m_rectSize": [2.6, 1.2], "m_sortingOrder": 3}]}]},
         {"name": "Mark", "active": False, "position": [6.4, 2.0, 0], "scale": [1.2, 1.2, 1],
@@ -215,7 +215,7 @@ def result_cell(name=CELL, scales=SCALES, **fields):
     cell = {"type": CELL, "m_panelSource": ref("Panels/Panel", "DrawSquareSingleResultPanel"), "m_scales": scales,
             "m_panelLayoutSpacing": PANEL_SPACING, **fields}
     panels = {"name": "Panels", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -25], "m_sizeDelta": [0, 0]}], "children": [panel]}
-    root = test_templates.result_cell(name, cell, [panels])
+    root = level_templates.result_cell(name, cell, [panels])
     # Two grids side by side want a wider cell; no dialog, so the cell takes no tap.
     root["components"][0]["m_sizeDelta"] = [250, 220]
     root["components"] = [c for c in root["components"] if c["type"] != "ButtonEvent"]

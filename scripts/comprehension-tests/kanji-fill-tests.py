@@ -9,10 +9,12 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 
 ROOT = work_rows.ROOT
 MASTER = work_rows.MASTER
+titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
 TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written for this app by scripts/comprehension-tests/kanji-fill-tests.py:\n"
 
@@ -211,10 +213,6 @@ ANSWER_ICON = {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
                "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}
 
 
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
-
-
 def world_text(name, font_size, position=(0, 0, 0), active=True, components=(), text=""):
     node = {"name": name, "position": list(position), "components": [
         {"type": "TextMesh", "m_text": text, "m_font": "NotoSansCJK-Bold", "m_fontSize": font_size, "m_color": DARK,
@@ -267,13 +265,20 @@ def picture(name, position, scale):
                                                                       {"type": "TweenSpriteCorrect"}]}]}
 
 
+def title_fields(level):
+    """The screen's titles with their voices: level 5's over two candidates and over more."""
+    if level == 5:
+        return {"m_twoWayTitle": titles.record(*LEVEL5_TITLES[0]), "m_title": titles.record(*LEVEL5_TITLES[1])}
+    return {"m_title": titles.record(*TITLES[level])}
+
+
 def level_root(name, level, creator, levels, patterns, core_fields, children):
     """A level's question: its controller, its screen (the core) and its drawer with the drawer's tables."""
     return {
         "name": name,
         "components": [
             {"type": f"KanjiFillController{level}", "m_core": ref("", f"KanjiFillControllerCore{level}"), "m_setupDataCreator": ref("", creator)},
-            {"type": f"KanjiFillControllerCore{level}", **core_fields},
+            {"type": f"KanjiFillControllerCore{level}", **core_fields, **title_fields(level)},
             {"type": creator, "m_masterTable": f"Master/{levels}", "m_patternMasterTable": f"Master/{patterns}"},
         ],
         "children": children,

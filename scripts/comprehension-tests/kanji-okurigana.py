@@ -11,7 +11,8 @@ import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, add_voices, load, replace_rows, save, spoken, write_template  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from test_templates import DARK, dialog_pictures, marks, ref, result_cell, result_dialog, text_mesh  # noqa: E402
+from level_templates import DARK, dialog_pictures, marks, ref, result_cell, result_dialog, text_mesh  # noqa: E402
+from test_titles import record as title_record  # noqa: E402
 
 FAMILY = "kanji_okurigana"
 FOLDER_ID = "kanji_okurigana"
@@ -86,7 +87,8 @@ def creator(kind):
 
 def one_word_template(controller, underline):
     fields = {"type": controller, "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_setupDataCreator": ref("", f"KanjiOkuriganaSetupDataCreator1"),
-              "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_hiraganaWordText": ref("Reading", "TextMesh"), "m_isSetColorAtRandom": True}
+              "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_hiraganaWordText": ref("Reading", "TextMesh"), "m_isSetColorAtRandom": True,
+              "m_title": title_record(TITLE_ONE_WORD, 154)}
     children = [
         {"name": "Picture", "position": [-4.2, 0.6, 0], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}]},
         {"name": "Reading", "position": [-4.2, -2.9, 0], "components": [text_mesh(8, [7, 1.4])]},
@@ -102,7 +104,7 @@ def one_word_template(controller, underline):
 
 def several_words_template(controller):
     fields = {"type": controller, "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_setupDataCreator": ref("", "KanjiOkuriganaSetupDataCreator2"),
-              "m_column": 3, "m_layoutSpacing": 5.4}
+              "m_column": 3, "m_layoutSpacing": 5.4, "m_title": title_record(TITLE_SEVERAL_WORDS, 155)}
     return {"name": controller, "components": [fields, creator(2)],
             "children": [{"name": "Choices", "position": [0, -0.6, 0], "children": [form_button("Choices/Choice", [5, 5.6], -1.9, picture=True)]}]}
 

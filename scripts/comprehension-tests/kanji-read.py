@@ -14,7 +14,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, replace_rows, save, spoken, write_template  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from test_templates import DARK, FONT, dialog_pictures, marks, ref, result_cell, result_dialog, text_mesh  # noqa: E402
+from level_templates import DARK, FONT, dialog_pictures, marks, ref, result_cell, result_dialog, text_mesh  # noqa: E402
+from test_titles import record as title_record  # noqa: E402
 
 FAMILY = "kanji_read_test"
 FOLDER_ID = "kanji_read_test"
@@ -26,6 +27,7 @@ HEAD = "// Written by scripts/comprehension-tests/kanji-read.py: do not edit.\n"
 
 # The screens' titles with the voices that read them (the screens hold the same words); the first screen's
 # voice is a work title voice already shipped.
+ONE_WORD_TITLE = {"m_text": "<style=em>あかい  かんじ</style>の  <style=em>よみかた</style>を  えらんでね", "m_voices": ["work_header_2/357_work_header_2.ogg"]}
 TITLE_TWO_WORDS = "<style=em>よみかた</style>が  <style=em>ただしい</style>\n<style=em>かんじの  ことば</style>は  <style=em>どちら</style>  かな"
 TITLE_MORE_WORDS = "<style=em>よみかた</style>が  <style=em>ただしい</style>\n<style=em>かんじの  ことば</style>は  <style=em>どれ</style>かな"
 TITLE_VOICES = {129: TITLE_TWO_WORDS, 157: TITLE_MORE_WORDS}
@@ -172,7 +174,7 @@ def one_word_template():
     return {"name": "KanjiReadController1",
             "components": [{"type": "KanjiReadController1", "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_kanjiWordText": ref("Word", "TextMesh"),
                             "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-                            "m_setupDataCreator": ref("", "KanjiReadSetupDataCreator1")},
+                            "m_setupDataCreator": ref("", "KanjiReadSetupDataCreator1"), "m_title": ONE_WORD_TITLE},
                            creator(1)],
             "children": [
                 {"name": "Picture", "position": [-4.0, 0.9, 0], "scale": [3.4, 3.4, 1],
@@ -196,7 +198,8 @@ def words_template():
                   *marks(w / 2 - 0.5, -h / 2 + 0.5)]}
     return {"name": "KanjiReadController2",
             "components": [{"type": "KanjiReadController2", "m_choiceButtonSource": ref("Choices/Choice", "KanjiRubyChoiceButton"),
-                            "m_setupDataCreator": ref("", "KanjiReadSetupDataCreator2"), "m_layoutSpacing": 5.5},
+                            "m_setupDataCreator": ref("", "KanjiReadSetupDataCreator2"), "m_layoutSpacing": 5.5,
+                            "m_twoWayTitle": title_record(TITLE_TWO_WORDS, 129), "m_title": title_record(TITLE_MORE_WORDS, 157)},
                            creator(2)],
             # Clear of the mark column on the right.
             "children": [{"name": "Choices", "position": [-0.5, -0.6, 0], "children": [button]}]}

@@ -88,7 +88,7 @@ INK = [0.22, 0.18, 0.27, 1]
 WHITE = [1, 1, 1, 1]
 ACCENT = [0.16, 0.45, 0.78, 1]
 incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
-shared = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_templates.py")
+shared = work_rows.script_module(ROOT / "scripts/comprehension-tests/level_templates.py")
 fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
 ref = incorrect.ref
 

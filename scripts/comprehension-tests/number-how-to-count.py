@@ -3,7 +3,6 @@
 together. Writes its level and pattern tables, its levels and folder in the test catalogue, the look-alike rows of
 the kana its handwriting level may hide, its title and folder voices, and its question, result-cell and dialog
 templates. Every row is checked before anything is written."""
-import importlib.util
 import sys
 from pathlib import Path
 
@@ -14,13 +13,10 @@ import comprehension_templates as ct  # noqa: E402
 
 
 def _module(name):
-    spec = importlib.util.spec_from_file_location(name, ROOT / f"scripts/comprehension-tests/{name}.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    return work_rows.script_module(ROOT / f"scripts/comprehension-tests/{name}.py")
 
 
-tt = _module("test_templates")
+tt = _module("level_templates")
 titles = _module("test_titles")
 kana = _module("number_reading_kana")
 

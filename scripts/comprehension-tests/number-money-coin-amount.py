@@ -3,7 +3,6 @@
 and the money work's mission whose sets it draws from), its levels and folder in the test catalogue, its title and
 folder voices, and its question, result-cell and dialog templates. Every row is checked against the money work's
 sets before anything is written."""
-import importlib.util
 import sys
 from pathlib import Path
 
@@ -12,9 +11,7 @@ import comprehension_templates as ct  # noqa: E402
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
 
-_spec = importlib.util.spec_from_file_location("test_templates", ROOT / "scripts/comprehension-tests/test_templates.py")
-tt = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(tt)
+tt = work_rows.script_module(ROOT / "scripts/comprehension-tests/level_templates.py")
 
 FAMILY = "number_money_coin_amount"
 LEVEL_TABLE = "comprehension_test_number_money_coin_amount_1"

@@ -10,12 +10,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
 import comprehension_templates  # noqa: E402
-import importlib.util  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 
-_spec = importlib.util.spec_from_file_location("test_templates", ROOT / "scripts/comprehension-tests/test_templates.py")
-tt = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(tt)
+tt = work_rows.script_module(ROOT / "scripts/comprehension-tests/level_templates.py")
 
 FAMILY = "number_select"
 LEVEL_TABLE = "comprehension_test_number_select_level"

@@ -43,6 +43,9 @@ NAMED_TITLES = {
 }
 # Said after the number of a place tapped in the dialog.
 ORDER_VOICE = (119, "ばんめ")
+# How a cell words the position from its side, and the dialog a tapped place.
+ORDER = {"m_orderFormat": "{side}から  {number} ばんめ", "m_leftSide": "ひだり", "m_rightSide": "みぎ"}
+PLACE = "{number} ばんめ"
 FOLDER_NAME = "なんばんめの\nテスト"
 
 INK = [0.22, 0.18, 0.27, 1]
@@ -220,7 +223,7 @@ def cell_template(cell):
         ui_image("Cursor", [0, 0], [44, 44], sprite="UI/Common/circle", color=[1.0, 0.86, 0.5, 1]),
         ui_image("Picture", [0, 0], [40, 40], [{"type": "SetSpriteComponent"}], active=False)]}
     base["components"][2] = {"type": cell, "m_choiceCursor": ref("Pictures/Cursor", "RectTransform"), "m_imageTransformSource": ref("Pictures/Picture", "Image"),
-                             "m_orderText": ref("Order", "Text"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}", "m_layoutSpacing": 42}
+                             "m_orderText": ref("Order", "Text"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}", "m_layoutSpacing": 42, **ORDER}
     base["children"] = keep + [row, large.ui_text("Order", [0, -80], [220, 50], 26, INK)]
     return base
 
@@ -239,7 +242,7 @@ def dialog_template():
     d["components"][1] = {"type": DIALOG, "m_workVoicePlayer": fields["m_workVoicePlayer"], "m_resultDialogComponent": fields["m_resultDialogComponent"],
                           "m_scaleTransform": ref("Window/Scale"), "m_choiceCursorTransform": ref("Window/Scale/Cursor", "RectTransform"),
                           "m_imageTransformSource": ref("Window/Scale/Picture", "Image"), "m_orderText": ref("Window/Order", "Text"), "m_layoutSpacing": 200,
-                          "m_orderVoice": titles.header_voice_path(ORDER_VOICE[0])}
+                          "m_orderVoice": titles.header_voice_path(ORDER_VOICE[0]), "m_placeFormat": PLACE}
     return d
 
 

@@ -10,7 +10,7 @@ from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: 
 from comprehension_templates import FONT, INK, answer_marks, ref, text_mesh  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-import test_templates  # noqa: E402
+import level_templates  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 
 CATALOGUE = MASTER / "comprehension_test.json"
@@ -160,7 +160,7 @@ def cell_template(family, level):
     else:
         children = [image(f"Picture{i + 1}", x, y, 85) for i, (x, y) in enumerate(((-50, 40), (50, 40), (0, -60)))]
         cell.update({"m_spriteImages": [ref(f"Picture{i + 1}", "Image") for i in range(3)]})
-    return test_templates.result_cell(name, cell, children)
+    return level_templates.result_cell(name, cell, children)
 
 
 # --- rows ------------------------------------------------------------------------------------------------

@@ -10,7 +10,7 @@ from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: 
 from comprehension_templates import FONT, INK, answer_marks, ref, text_button, text_mesh, write_core  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-import test_templates  # noqa: E402
+import level_templates  # noqa: E402
 import word_dialog  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 
@@ -125,7 +125,7 @@ def cell_template(family, number):
     prefix = family["prefix"]
     name = f"{prefix}ResultCell{number}"
     cell = {"type": name, "m_nameText": ref("Name"), "m_spriteImage": ref("Picture", "Image"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{prefix}ResultDialog1"}
-    return test_templates.result_cell(name, cell, [
+    return level_templates.result_cell(name, cell, [
         {"name": "Picture", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 40], "m_sizeDelta": [150, 150]},
                                             {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False}, {"type": "SetSpriteComponent"}]},
         {"name": "Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -90], "m_sizeDelta": [220, 100]},

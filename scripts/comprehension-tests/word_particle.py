@@ -17,6 +17,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import paint_canvas  # noqa: E402
 from work_rows import MASTER, ROOT, add_voices, header_voice, load, replace_rows, save, write_template  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 RETIRED_LEVEL_TABLE = "comprehension_test_level_word_particle.json"
 QUESTIONS = 5
@@ -95,9 +96,6 @@ def ids():
 
 
 # --- templates ----------------------------------------------------------------------------------------
-
-def ref(node, component=None):
-    return {"node": node, **({"component": component} if component else {})}
 
 
 def text_mesh(size, rect, sorting, **extra):

@@ -13,6 +13,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import MASTER, Work, add_voices, header_voice, load, save, title, write_template  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 CATEGORY = "かず"
 CATEGORY_ID = "number"
@@ -130,10 +131,6 @@ THUMBNAIL_MARKS = {
 # Template pieces the family scripts share: the ink of texts, a reference to a node (or one of its
 # components), and a title case (text and voices) of a work row.
 INK = [0.23, 0.25, 0.29, 1]
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def work(work_id, template, title, description, level=2, missions=None):

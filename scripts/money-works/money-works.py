@@ -13,6 +13,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import MASTER, ROOT, header_voice, save, task_ids, title, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 TEMPLATES = ROOT / "Resources/Work/Common/Money"
 FOLDER = "money_works"
@@ -86,10 +87,6 @@ BASIC_MISSIONS = [
     [1, 2, 3, 4, 5], [6, 7, 8, 9, 10], [11, 12, 13, 14, 15], [1, 2, 3, 6, 7], [8, 11, 12, 13, 4],
     [4, 9, 14, 5, 10], [3, 6, 9, 12, 15], [2, 5, 8, 11, 14], [1, 4, 7, 10, 13], [4, 9, 14, 10, 15],
 ]
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def money_button(name, scale, size, feedback=True, active=True):

@@ -22,6 +22,7 @@ MASTER = ROOT / "Resources/Master"
 TEMPLATES = ROOT / "Resources/Work/Common/NumberSentence"
 sys.path.insert(0, str(ROOT / "scripts"))
 import work_rows as wr  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 # ---------------------------------------------------------------------------------------------------
 # Counting words: 1 to 10 ship for every counter; the word problems also reach 0 and 11 to 20.
@@ -342,10 +343,6 @@ def write_templates():
 # ---------------------------------------------------------------------------------------------------
 # Templates: the picture on the left, the sentence beside it (the tap area that reads it), the answer below.
 GREY = [0.23, 0.25, 0.29, 1]
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def text(name, position, value="", size=10, rect=(2.4, 1.6), order=12, align="Center"):

@@ -18,6 +18,7 @@ HERE = Path(__file__).resolve().parent
 sys.path[:0] = [str(HERE), str(HERE.parent)]
 import worklib  # noqa: E402
 from work_rows import kazu_header, title  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 MASTER = ROOT / "Resources/Master"
@@ -179,10 +180,6 @@ def text(name, position, value="", size=10, rect=(2.4, 1.6), order=12):
 
 def formula(names, x0, step, values):
     return [text(n, (x0 + k * step, 0), v) for k, (n, v) in enumerate(zip(names, values))]
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def checkmark(position):

@@ -11,6 +11,7 @@ HERE = Path(__file__).resolve().parent
 sys.path[:0] = [str(HERE), str(HERE.parent)]
 import worklib  # noqa: E402
 from work_rows import header_voice, kazu_header, title  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 TEMPLATES = worklib.ROOT / "Resources/Work/Common/NumberSubtract"
 SHARED_PROBLEMS = worklib.SUBTRACT_PROBLEMS
@@ -207,10 +208,6 @@ def trump_card_source(name="TrumpCardSource"):
 
 def number_button_source():
     return {"template": "Work/Common/NumberButton/NumberButton", "name": "NumberButtonSource", "active": False, "children": [checkmark(0.6, -0.6)]}
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def trump_template(n, sign="minus"):

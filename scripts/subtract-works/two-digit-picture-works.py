@@ -13,6 +13,7 @@ HERE = Path(__file__).resolve().parent
 sys.path[:0] = [str(HERE), str(HERE.parent)]
 import worklib  # noqa: E402
 from work_rows import kazu_header, script_module, title  # noqa: E402
+from work_rows import ref  # noqa: E402
 two_digit = script_module(HERE / "two-digit-works.py")
 
 TEMPLATES = worklib.ROOT / "Resources/Work/Common/NumberSubtract"
@@ -62,10 +63,6 @@ def find(node, path):
     for name in path.split("/"):
         node = next(c for c in node["children"] if c["name"] == name)
     return copy.deepcopy(node)
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def text_node(name, x, y, text="", size=12, width=1.6):

@@ -19,6 +19,7 @@ sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
 from work_rows import MASTER, ROOT, add_voices, header_voice, load, save, task_ids, title, write_kind_rows, \
     write_template, write_work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/chart-works.py"
 VOICES = HERE / "chart-voices.json"
@@ -69,10 +70,6 @@ INK = [0.35, 0.35, 0.4, 1]
 TRACK = [0.82, 0.84, 0.88, 1]
 # Strong colours that stand out on the pale tracks.
 COLOR_TYPES = [1, 2, 3, 5, 8, 10]
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def rect(size=(0, 0), position=(0, 0), pivot=(0.5, 0.5), stretch=False):

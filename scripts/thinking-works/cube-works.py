@@ -25,6 +25,7 @@ sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
 from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, save, script_module, task_ids, title, \
     write_kind_rows, write_template, write_work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 # The painting grid's square, hint and checkmark are the square painting works' own.
 PAINT = script_module(HERE / "paint-works.py")
@@ -84,8 +85,6 @@ PAINT_X, PAINT_PLATE = 6.5, 5.0
 MARK_COLOR = [0.22, 0.18, 0.27, 1]
 
 
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 # ---- stacks and their views (the screen's rules, for checking what is written) ----

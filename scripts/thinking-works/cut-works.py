@@ -20,6 +20,7 @@ HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
 from work_rows import MASTER, ROOT, add_voices, load, save, task_ids, title, write_kind_rows, write_template, write_work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/cut-works.py"
 VOICES = HERE / "cut-voices.json"
@@ -86,10 +87,6 @@ def pattern_rows(trace):
 def task_rows():
     """A pattern a task, each mission going on through the pictures where the last stopped: none twice in a mission."""
     return [{"a": task, "b": [task]} for mission in range(1, 11) for task in task_ids(mission)]
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def line_layers():

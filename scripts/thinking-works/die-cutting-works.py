@@ -26,6 +26,7 @@ sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
 from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, retry_button, save, task_ids, title, write_kind_rows, \
     write_template, write_work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/die-cutting-works.py"
 VOICES = HERE / "die-cutting-voices.json"
@@ -244,10 +245,6 @@ SPACING = 1.0
 FRAME_OFFSET = 0.5
 MOVE_DURATION = 0.3  # under the shrink's 0.375 s: a fall is over before the next tap's fall begins
 OUT_QUAD = 6  # Platform::Ease
-
-
-def ref(node, component=None):
-    return {"node": node, **({"component": component} if component else {})}
 
 
 def renderer(sprite, order, **extra):

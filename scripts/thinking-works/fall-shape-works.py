@@ -16,6 +16,7 @@ HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
 from work_rows import ROOT, add_voices, header_voice, load, save, script_module, write_kind_rows, write_template, write_work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/fall-shape-works.py"
 WORK = "wisdom_fall_shape_1"
@@ -143,8 +144,6 @@ UNSET_BALL = [0.23, 0.25, 0.29, 1]
 OUT_BOUNCE = 30
 
 
-def ref(node, component=None):
-    return {"node": node, **({"component": component} if component else {})}
 
 
 # The memory works' sprite node: a renderer (sliced to a size, tinted) on a node of its own.

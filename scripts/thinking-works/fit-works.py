@@ -23,6 +23,7 @@ sys.dont_write_bytecode = True
 import fit_pictures  # noqa: E402
 from work_rows import MASTER, ROOT, Work, add_voices, header_voice, load, save, task_ids, title, write_kind_rows, \
     write_template, write_work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/fit-works.py"
 VOICES = HERE / "fit-voices.json"
@@ -76,8 +77,6 @@ HOLE = [0.86, 0.88, 0.92, 1]
 CARD = [1, 0.97, 0.88, 1]
 
 
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 # The bare pieces of each catalogue picture by cut, measured from the rendered pictures by fit-bare-cells.py.

@@ -22,6 +22,7 @@ sys.dont_write_bytecode = True
 import jigsaw_pictures  # noqa: E402
 from work_rows import MASTER, ROOT, Work, add_voices, header_voice, load, save, task_ids, title, write_kind_rows, write_template, \
     write_work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/jigsaw-works.py"
 TEMPLATES = ROOT / "Resources/Work/Jigsaw"
@@ -36,10 +37,6 @@ LOCK_SOUND = "Audio/SE/Motion-Pop11-1.ogg"
 INK = [0.2, 0.21, 0.24, 1]
 BUTTON_FACE = [1.0, 0.93, 0.62, 1]
 BOARD = [1.0, 1.0, 1.0, 0.9]
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def jigsaw_template(puzzle):

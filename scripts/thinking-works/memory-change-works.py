@@ -15,6 +15,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, save, write_kind_rows, write_template, write_work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/memory-change-works.py"
 SPRITE_WORK = "memory_sprite_1"
@@ -153,10 +154,6 @@ def label(name, position, width, size, extra=()):
          "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_enableWordWrapping": False,
          "m_rectSize": [width, 0.7], "m_enableAutoSizing": True, "m_fontSizeMin": 2, "m_fontSizeMax": size, "m_sortingOrder": 6},
         {"type": "Text_TextRuby"}, *extra]}
-
-
-def ref(node, component=None):
-    return {"node": node, **({"component": component} if component else {})}
 
 
 def memory_button(path, position):

@@ -21,6 +21,7 @@ sys.dont_write_bytecode = True
 import outline_parts  # noqa: E402
 from work_rows import MASTER, ROOT, add_voices, header_voice, plain, save, script_module, task_ids, title, write_kind_rows, write_template, \
     write_work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/outline-works.py"
 FOLDER = "thinking_outline"
@@ -83,10 +84,6 @@ PICTURE_SCALE = 1.2
 LINE_WIDTH = 0.1
 SIDE_X = 3.8
 ROW_Y = 0.5
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def panel(name, size, color, order, position=(0, 0)):

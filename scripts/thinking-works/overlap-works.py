@@ -14,6 +14,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import MASTER, ROOT, add_voices, header_voice, plain, save, spoken, task_ids, write_kind_rows, write_template, write_work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 FOLDER = "thinking_overlap"
 FOLDER_TITLE = "かさねよう"
@@ -88,10 +89,6 @@ def grid_tables():
         assert all(2 <= w < 2 + len(GRID_SCALES) for w in widths), size
         tasks += [{"a": t, "b": ids_by_size[size], "c": turned, "d": swapped} for t in task_ids(mission)]
     return patterns, tasks
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def sprite(path, order, color=(1, 1, 1, 1), **extra):

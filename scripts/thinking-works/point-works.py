@@ -24,6 +24,7 @@ sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
 from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, save, spoken, task_ids, title, write_kind_rows, \
     write_template, write_work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/point-works.py"
 VOICES = HERE / "point-voices.json"
@@ -75,10 +76,6 @@ OVERLAP_PAIR_X, OVERLAP_SAMPLE_DX, OVERLAP_GRID_X = -4.2, 2.1, 4.2
 OVERLAP_SAMPLE_SCALE = 0.45
 OVERLAP_SPACINGS = {(2, 2): 3.6, (2, 3): 2.4, (3, 3): 2.4, (3, 4): 2.0, (4, 4): 2.0}
 RIGHT_LINE_SOUND = "Audio/SE/Motion-Pop11-1.ogg"
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def steps(long_steps):

@@ -15,6 +15,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, save, task_ids, write_kind_rows, write_template, write_work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 FOLDER = "thinking_move_rocket"
 FOLDER_TITLE = "ゆびで\nうごかそう"
@@ -365,10 +366,6 @@ def elephant_tables():
 # --- the screen ---------------------------------------------------------------------------------------------
 
 ROCKET_COLOURS = ["red", "green", "blue", "yellow", "orange", "yellow_green", "aqua", "purple", "pink"]
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def rocket_template():

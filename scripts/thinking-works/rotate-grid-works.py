@@ -25,6 +25,7 @@ sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
 from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, save, task_ids, title, write_kind_rows, \
     write_template, write_work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/rotate-grid-works.py"
 VOICES = HERE / "rotate-grid-voices.json"
@@ -70,8 +71,6 @@ ARROW_SCALE = 1.0
 PICTURES = "Work/Common/RotateGrid"
 
 
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 # ---- stages and their checks (the screen's rules) ----

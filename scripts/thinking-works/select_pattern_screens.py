@@ -3,16 +3,14 @@ writes them): the left-and-right pair, the lines between identical pictures, the
 or not, the two panels of pictures and the panel itself, which the works that ask which of two groups is
 alike nest. World units: the work area is about 19 by 9, centred a little below the origin."""
 
+from work_rows import ref
+
 PLATE = "UI/Common/rounded_panel"
 PLATE_COLOUR = [0.93, 0.95, 0.98, 1]
 SAMPLE_COLOUR = [1.0, 0.97, 0.9, 1]
 LABEL_INK = [0.22, 0.18, 0.27, 1]
 DOT_DONE = [0.26, 0.63, 0.28, 1]
 PANEL_TEMPLATE = "Work/Common/SelectPattern/PicturePanel"
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def plate(size, colour=PLATE_COLOUR, order=0, name="Plate"):

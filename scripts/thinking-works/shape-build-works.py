@@ -18,6 +18,7 @@ sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
 from work_rows import MASTER, ROOT, load, save, sentence_name, task_ids, title, write_kind_rows, \
     write_template, write_work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/shape-build-works.py"
 FOLDER = "thinking_create_shape"
@@ -83,10 +84,6 @@ def task_rows():
         for k, t in enumerate(task_ids(m)):
             rows.append({"a": t, "b": SHAPES[(m - 1) % 2][k], "c": xs, "d": ys, "e": angles, "f": scales})
     return rows
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def vertex_source():

@@ -20,6 +20,7 @@ sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
 from work_rows import ROOT, add_voices, header_voice, load, plain, save, task_ids, title, write_kind_rows, write_template, \
     write_work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/shape-select-works.py"
 VOICES = HERE / "shape-select-voices.json"
@@ -125,10 +126,6 @@ def panel_task_rows(missions):
 
 def connect_task_rows(missions):
     return [{"a": t, "b": [1], "c": total, "d": asked, "e": wrong} for m, (total, asked, wrong) in enumerate(missions, start=1) for t in task_ids(m)]
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def sprite(name, x=0.0, y=0.0, scale=1.0, order=1, picture=None, size=None, color=None):

@@ -21,6 +21,7 @@ sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
 from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, save, script_module, task_ids, title, write_kind_rows, \
     write_template, write_work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 # The picture button of the other picture-choice screens: plate, picture, name below, checkmark.
 ODDONE = script_module(HERE / "oddone-works.py")
@@ -74,10 +75,6 @@ PUZZLE_WORKS = [
     ("shape_puzzle_2", "ShapePuzzle2Controller", "Puzzle2", False, "かたちで\nえを  つくろう",
      "かたちを  かげに  はめて  えを  つくろう", 1),
 ]
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def plain_shape_pictures():

@@ -24,6 +24,7 @@ sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
 from work_rows import MASTER, ROOT, Work, add_voices, header_voice, load, plain, retry_button, save, task_ids, title, write_kind_rows, \
     write_template, write_work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/slide-works.py"
 VOICES = HERE / "slide-voices.json"
@@ -150,10 +151,6 @@ BOARD_COLOR = [0.96, 0.93, 0.86, 1]
 FRAME_COLOR = [0.55, 0.42, 0.3, 1]
 TRACK_COLOR = [0.82, 0.75, 0.64, 1]
 HOP = {"type": "TweenSpriteCorrect", "m_setting": {"MoveEndValue": 0.4, "MoveDuration": 0.2, "MoveLoops": 2}, "m_isIgnoreTimeScale": False}
-
-
-def ref(node, component=None):
-    return {"node": node, **({"component": component} if component else {})}
 
 
 def renderer(sprite, order, **extra):

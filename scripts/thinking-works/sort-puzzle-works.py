@@ -22,6 +22,7 @@ sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
 from work_rows import MASTER, ROOT, add_voices, header_voice, load, save, title, write_kind_rows, write_template, \
     write_work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/sort-puzzle-works.py"
 VOICES = HERE / "sort-puzzle-voices.json"
@@ -96,10 +97,6 @@ TRAY_HEIGHT = 2.5
 PLACE_SOUND = "Audio/SE/Motion-Pop11-1.ogg"
 FACE = [1.0, 0.86, 0.55, 1]
 CLEAR = [1, 1, 1, 0]
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def panel(name, size, color, order):

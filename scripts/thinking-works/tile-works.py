@@ -18,6 +18,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 sys.dont_write_bytecode = True
 from work_rows import MASTER, ROOT, Work, add_voices, header_voice, load, save, spoken, task_ids, title, write_kind_rows, \
     write_template, write_work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 HERE = Path(__file__).resolve().parent
 VOICES = HERE / "tile-voices.json"
@@ -109,10 +110,6 @@ def rotate_rows():
 def swap_rows():
     return [{"a": t, "b": swaps, "c": columns, "d": rows, "e": 0, "f": grades}
             for m, (columns, rows, swaps, grades) in enumerate(SWAP_MISSIONS, start=1) for t in task_ids(m)]
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def sprite(path, order, color=None, **extra):

@@ -18,6 +18,7 @@ sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
 from work_rows import ROOT, add_voices, header_voice, load, plain, save, script_module, task_ids, title, write_kind_rows, \
     write_template, write_work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 # The card size and the checkmark of the other card screens.
 cards = script_module(ROOT / "scripts/subtract-works/trump-remain.py")
@@ -64,10 +65,6 @@ WORKS = [
 
 def task_rows(missions):
     return [{"a": t, "b": numbers, "c": count, "d": []} for m, (count, numbers) in enumerate(missions, start=1) for t in task_ids(m)]
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def card_button(name):

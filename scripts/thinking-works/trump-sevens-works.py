@@ -17,6 +17,7 @@ sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
 from work_rows import ROOT, add_voices, header_voice, load, save, script_module, task_ids, title, write_kind_rows, \
     write_template, write_work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 # The card size, slots, checkmark and draggable card of the other card screens.
 cards = script_module(ROOT / "scripts/subtract-works/trump-remain.py")
@@ -63,10 +64,6 @@ def task_rows():
             run = span(start, start + length - 1)
             rows.append({"a": t, "b": suit_rows, "c": run, "d": decoy_numbers(run), "e": SUITS, "f": SUITS, "g": hide, "h": choices})
     return rows
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def panel(name):

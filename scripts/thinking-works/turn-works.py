@@ -15,6 +15,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 from work_rows import MASTER, ROOT, add_voices, load, save, task_ids, write_kind_rows, write_template, write_work_rows  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 FOLDER = "thinking_rotate_sprite"
 FOLDER_TITLE = "まわる\nえ"
@@ -50,10 +51,6 @@ def roll_tasks():
         assert 2 <= panels <= 4 and 2 <= cards <= 4 and all(1 <= e <= panels for e in empty), mission
         rows += [{"a": t, "b": panels, "c": cards, "d": empty, "e": ANGLES, "f": ROLL_PICTURES} for t in task_ids(mission)]
     return rows
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 PANEL = "UI/Common/rounded_panel"

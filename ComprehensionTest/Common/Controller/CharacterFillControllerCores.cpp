@@ -1,5 +1,6 @@
 #include "ComprehensionTest/Common/Controller/CharacterFillControllerCores.h"
 #include <utility>
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
@@ -135,7 +136,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillControl
     SetTextComponentExtensionMethods::SetText2(targets, choiceNames);
     BindAnswers<CharacterFillControllerCore1>(this, question, [](CharacterFillControllerCore1* core, QuestionPtr q, int index) { return core->AnswerAsync(q, index); });
     NumberButtonExtensionMethods::SetColorAtRandom(targets);
-    question->scene->SetTitleText(TITLE, {TITLE_VOICE});
+    const WorkText& title = WorkTexts::Shipped("character_fill.name_title");
+    question->scene->SetTitleText(title.text, {title.voice});
     co_return forced;
 }
 
@@ -166,7 +168,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillControl
     SetTextComponentExtensionMethods::SetText2(targets, pairNames);
     BindAnswers<CharacterFillControllerCore2>(this, question, [](CharacterFillControllerCore2* core, QuestionPtr q, int index) { return core->AnswerAsync(q, index); });
     ColorByPictures(question);
-    question->scene->SetTitleText(TITLE, {TITLE_VOICE});
+    const WorkText& title = WorkTexts::Shipped("character_fill.caption_title");
+    question->scene->SetTitleText(title.text, {title.voice});
     co_return forced;
 }
 
@@ -181,11 +184,11 @@ Platform::Task<> CharacterFillControllerCore2::AnswerAsync(QuestionPtr question,
 // --- 3: the kana of the ○ ------------------------------------------------------------------------------
 
 std::string CharacterFillControllerCore3::Title(bool isKatakana) {
-    return std::string("<style=em>○</style> に  はいる  <style=em>") + (isKatakana ? "カタカナ" : "ひらがな") + "</style>を  えらんでね";
+    return WorkTexts::Shipped(isKatakana ? "character_fill.katakana_title" : "character_fill.hiragana_title").text;
 }
 
-const char* CharacterFillControllerCore3::TitleVoice(bool isKatakana) {
-    return isKatakana ? "comprehension_test_header/000_comprehension_test_header.ogg" : "comprehension_test_header/001_comprehension_test_header.ogg";
+std::string CharacterFillControllerCore3::TitleVoice(bool isKatakana) {
+    return WorkTexts::Shipped(isKatakana ? "character_fill.katakana_title" : "character_fill.hiragana_title").voice;
 }
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillControllerCore3::SetupCoreAsync(

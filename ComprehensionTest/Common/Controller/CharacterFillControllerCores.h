@@ -55,8 +55,6 @@ public:
         return SetupCoreAsync(std::move(setupData), CharacterFillCore::MakeResultMaker(std::move(patternSetupData)), std::move(forced), correctIndex,
                               std::move(choiceNames), commonSpriteMaster);
     }
-    static constexpr const char* TITLE = "えに  あう  <style=em>なまえ</style>を  えらんでね";
-    static constexpr const char* TITLE_VOICE = "comprehension_test_header/053_comprehension_test_header.ogg";
 
 private:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupCoreAsync(ComprehensionTestWorkPatternSetupData setupData, CharacterFillCore::ResultMaker makeResult,
@@ -81,8 +79,6 @@ public:
         return SetupCoreAsync(std::move(setupData), CharacterFillCore::MakeResultMaker(std::move(patternSetupData)), std::move(forced), correctIndex,
                               std::move(choiceCommonSpriteMasters), std::move(pairNames));
     }
-    static constexpr const char* TITLE = "<style=em>なまえ</style>が  <style=em>ただしい</style>  ものは  <style=em>どちら</style>  かな";
-    static constexpr const char* TITLE_VOICE = "comprehension_test_header/002_comprehension_test_header.ogg";
 
 private:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupCoreAsync(ComprehensionTestWorkPatternSetupData setupData, CharacterFillCore::ResultMaker makeResult,
@@ -116,8 +112,9 @@ public:
         return SetupCoreAsync(std::move(setupData), CharacterFillCore::MakeResultMaker(std::move(patternSetupData)), std::move(forced), correctIndex, picture,
                               std::move(characters), false, hideIndex, std::move(choiceCharacters));
     }
+    // The shared work texts "character_fill.hiragana_title" and "character_fill.katakana_title".
     static std::string Title(bool isKatakana);
-    static const char* TitleVoice(bool isKatakana);
+    static std::string TitleVoice(bool isKatakana);
 
 private:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupCoreAsync(ComprehensionTestWorkPatternSetupData setupData, CharacterFillCore::ResultMaker makeResult,

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <span>
 #include <utility>
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
@@ -69,15 +70,15 @@ struct WriteFillControllerCore1::Question {
 };
 
 std::string WriteFillControllerCore1::DefaultTitleText(const std::vector<std::string>& choiceCharacters) {
-    return "<style=em>○</style> に  はいるのは  " + StringExtensionMethods::ToRedQuotedString(choiceCharacters) +
-           "の  どちら  かな？\n<style=em>かいて</style>  こたえてね";
+    return WorkTexts::Shipped("write_fill.title_head").text + StringExtensionMethods::ToRedQuotedString(choiceCharacters) +
+           WorkTexts::Shipped("write_fill.title_tail").text;
 }
 
 void WriteFillControllerCore1::SetDefaultTitleText(const ComprehensionTestWorkPatternSetupData& setupData, const std::vector<std::string>& choiceCharacters) {
-    std::vector<std::string> voices{"comprehension_test_header/120_comprehension_test_header.ogg"};
+    std::vector<std::string> voices{WorkTexts::Shipped("write_fill.title_head").voice};
     for (const std::string& character : choiceCharacters)
         if (auto voice = VoiceUtils::GetVoiceFileName(character)) voices.push_back(*voice);
-    voices.push_back("comprehension_test_header/121_comprehension_test_header.ogg");
+    voices.push_back(WorkTexts::Shipped("write_fill.title_tail").voice);
     if (IComprehensionTestWorkScene* scene = setupData.WorkScene()) scene->SetTitleText(DefaultTitleText(choiceCharacters), voices);
 }
 

@@ -68,7 +68,7 @@ public:
                               isSkipVoice, std::move(onDelete), std::move(onDecide), std::move(onAnswer));
     }
 
-    // "○ に  はいるのは  「…」「…」の  どちら  かな？ かいて  こたえてね" with each candidate's voice.
+    // The shared work texts "write_fill.title_head" and "_tail" around the candidates, each read by its own voice.
     static void SetDefaultTitleText(const ComprehensionTestWorkPatternSetupData& setupData, const std::vector<std::string>& choiceCharacters);
     static std::string DefaultTitleText(const std::vector<std::string>& choiceCharacters);
 

@@ -12,7 +12,7 @@
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "ComprehensionTest/Common/DrawPoint/DrawPointQuestion.h"
 #include "ComprehensionTest/Common/DrawPoint/DrawPointResultArea.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointTask.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointTask.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Exceptions.h"

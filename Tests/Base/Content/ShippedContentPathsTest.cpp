@@ -317,22 +317,24 @@ protected:
         return false;
     }
 
-    // What the works' code under `tree` holds that is content, by file: string literals with Japanese
-    // in them, voice paths, and numbered voice builders called with a number written out.
+    // What the works' and the test levels' code under `tree` holds that is content, by file: string
+    // literals with Japanese in them, voice paths, and numbered voice builders called with a number written out.
     static Named ContentInWorkCode(const fs::path& tree) {
         static const std::regex voice(R"re(^[A-Za-z0-9_]+(?:/[A-Za-z0-9_\-]+)+\.(?:ogg|mp3|wav)$)re");
         Named found;
-        if (!fs::is_directory(tree / "Work")) return found;
-        for (const auto& e : fs::recursive_directory_iterator(tree / "Work")) {
-            if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
-            const std::string where = fs::relative(e.path(), tree).generic_string();
-            const std::string code = WithoutComments(ReadText(e.path()), [&](const std::string& literal) {
-                if (HasJapanese(literal) || std::regex_match(literal, voice)) found[where].insert("\"" + literal + "\"");
-            });
-            for (const NumberedVoice& b : kNumberedVoices) {
-                const std::regex call(std::string(R"re((?:^|[^A-Za-z0-9_:])(?:\w+::)*)re") + b.call + R"re(\(\s*([0-9]+)\s*\))re");
-                for (std::sregex_iterator m(code.begin(), code.end(), call), end; m != end; ++m)
-                    found[where].insert(std::string(b.call) + "(" + (*m)[1].str() + ")");
+        for (const char* top : {"Work", "ComprehensionTest"}) {
+            if (!fs::is_directory(tree / top)) continue;
+            for (const auto& e : fs::recursive_directory_iterator(tree / top)) {
+                if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
+                const std::string where = fs::relative(e.path(), tree).generic_string();
+                const std::string code = WithoutComments(ReadText(e.path()), [&](const std::string& literal) {
+                    if (HasJapanese(literal) || std::regex_match(literal, voice)) found[where].insert("\"" + literal + "\"");
+                });
+                for (const NumberedVoice& b : kNumberedVoices) {
+                    const std::regex call(std::string(R"re((?:^|[^A-Za-z0-9_:])(?:\w+::)*)re") + b.call + R"re(\(\s*([0-9]+)\s*\))re");
+                    for (std::sregex_iterator m(code.begin(), code.end(), call), end; m != end; ++m)
+                        found[where].insert(std::string(b.call) + "(" + (*m)[1].str() + ")");
+                }
             }
         }
         return found;
@@ -649,9 +651,8 @@ TEST_F(ShippedContentPaths, TheScansFindANewlyNamedVoiceWithoutAText) {
                                                  "work_header_kazu_1/099_work_header_kazu_1.ogg (Work/Pattern/NewWork.cpp HeaderVoice(99))"}));
 }
 
-// A work's texts, voices and number ranges are its row's: the works' code holds none, apart from the
-// files below. The first list holds tables the logic works with; the second, screens whose titles and
-// read-outs are still written in code, each to leave the list once its work is a row.
+// A work's texts, voices and number ranges are its row's, a test level's its templates' (or the shared
+// work texts'): the code of both holds none, apart from the tables below that the logic works with.
 TEST_F(ShippedContentPaths, TheWorksCodeHoldsNoTextsOrVoices) {
     const std::map<std::string, std::string> logicTables = {
         {"Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.cpp", "the mark of a number not yet answered"},
@@ -674,6 +675,11 @@ TEST_F(ShippedContentPaths, TheWorksCodeHoldsNoTextsOrVoices) {
         {"Work/Scripts/Pattern/1.Moji/SortPuzzle/CharacterNameSortPuzzle1/CharacterNameSortPuzzleRules.cpp", "the small kana"},
         {"Work/Scripts/Pattern/2.Kazu/Number/NumberCoordinate/Scripts/Common/NumberCoordinateUtils.cpp",
          "the label sets of the coordinate tables and the brackets of a position"},
+        {"ComprehensionTest/Pattern/1.Moji/CharacterFill/Scripts/Common/CharacterFillRows.cpp", "the kana ranges and the long vowel mark"},
+        {"ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/SetupDataCreator/SentenceAdjectiveSetupDataCreators.cpp",
+         "the long vowel mark, never the hidden character"},
+        {"ComprehensionTest/Pattern/1.Moji/SentenceHowToCount/Scripts/Common/SentenceHowToCountSentenceData.cpp", "the particle after the counted thing"},
+        {"ComprehensionTest/Pattern/1.Moji/SentenceHowToCount/Scripts/ResultCell/SentenceHowToCountResultCells.cpp", "the mark of a blank not answered"},
     };
     const Named found = ContentInWorkCode(fs::canonical(Source()).parent_path());
     std::vector<std::string> content;
@@ -693,9 +699,16 @@ TEST_F(ShippedContentPaths, TheWorkCodeScanFindsTextsAndVoicesButNotComments) {
            "/* \"みぎ\" */ const char* a = \"ok\"; const char c = '\\'';\n"
            "SetTitleText(scene, \"ひいてね\", {\"work_header_2/999_work_header_2.ogg\", CountingChoice::HeaderVoice(9)});\n"
            "const auto r = R\"x(です \"quoted\")x\"; const auto e = \"say \\\"ＡＢ\\\"\"; const auto p = \"Work/Some/Template\";\n";
+    // The test levels' code is read as the works' is.
+    fs::create_directories(tree.Path() / "ComprehensionTest/Pattern");
+    std::ofstream(tree.Path() / "ComprehensionTest/Pattern/NewLevel.h")
+        << "static constexpr const char* TITLE = \"えらんでね\"; // \"comprehension_test_header/000_comprehension_test_header.ogg\"\n"
+           "const char* v = \"comprehension_test_header/001_comprehension_test_header.ogg\"; const char* n = \"Master/level\";\n";
     const Named found = ContentInWorkCode(tree.Path());
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found.begin()->second, (std::set<std::string>{"\"ひいてね\"", "\"work_header_2/999_work_header_2.ogg\"", "HeaderVoice(9)",
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found.at("ComprehensionTest/Pattern/NewLevel.h"),
+              (std::set<std::string>{"\"えらんでね\"", "\"comprehension_test_header/001_comprehension_test_header.ogg\""}));
+    EXPECT_EQ(found.at("Work/Pattern/NewWork.cpp"), (std::set<std::string>{"\"ひいてね\"", "\"work_header_2/999_work_header_2.ogg\"", "HeaderVoice(9)",
                                                            "\"です \"quoted\"\"", "\"say \\\"ＡＢ\\\"\""}));
 }
 

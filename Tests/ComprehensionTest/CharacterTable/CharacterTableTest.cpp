@@ -26,6 +26,7 @@
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
 #include "Tests/Base/Scripts/MyProject.MojiDevTool/HandwritingBundleFixture.h"
 #include "Tests/Support/ExpectRefusal.h"
 #include "Tests/Support/HeardVoice.h"
@@ -140,9 +141,10 @@ TEST(CharacterTableContent, EveryLevelAndTableRowPassesTheLoadCheckAndEveryKanaA
         EXPECT_GE(drawable.size(), static_cast<size_t>(level->QuestionCount()));
     }
     for (bool katakana : {false, true}) {
-        const char* voice = katakana ? CharacterTableController2::TITLE_VOICE_KATAKANA : CharacterTableController2::TITLE_VOICE_HIRAGANA;
-        EXPECT_EQ(TestSupport::HeardVoice(voice),
-                  TestSupport::ShownAsHeard(katakana ? CharacterTableController2::TITLE_KATAKANA : CharacterTableController2::TITLE_HIRAGANA));
+        const auto title = ComprehensionTestSupport::TitleInTemplate("CharacterTableController2", "CharacterTableController2",
+                                                                     katakana ? "m_katakanaTitle" : "m_hiraganaTitle");
+        ASSERT_EQ(title.voices.size(), 1u);
+        EXPECT_EQ(TestSupport::HeardVoice(title.voices[0]), TestSupport::ShownAsHeard(title.text));
         EXPECT_EQ(TestSupport::HeardVoice(CharacterFillControllerCore3::TitleVoice(katakana)),
                   TestSupport::ShownAsHeard(MasterText::ReplaceAll(CharacterFillControllerCore3::Title(katakana), "○", "まる")));
     }
@@ -315,6 +317,13 @@ TEST_F(CharacterTableController5Test, TheCircleStandsOnTheEmptyCellAndTheTitleAs
     Platform::DestroyImmediate(root);
 }
 
+// The result dialog's title over a table of the script, as its template carries it.
+std::string DialogTitle(bool isKatakana) {
+    return ComprehensionTestSupport::TemplateField("ResultDialog/CharacterTableResultDialog1", "CharacterTableResultDialog1",
+                                                   isKatakana ? "m_katakanaTitle" : "m_hiraganaTitle")
+        .get<std::string>();
+}
+
 TEST(CharacterTableResultDialog1, ATableWithBlankCellsIsShownWholeAndOnlyTheAskedCellIsRed) {
     Question host("CharacterTableController1");  // the engine and the shipped resources
     const auto asset = Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/ResultDialog/CharacterTableResultDialog1");
@@ -330,8 +339,8 @@ TEST(CharacterTableResultDialog1, ATableWithBlankCellsIsShownWholeAndOnlyTheAske
         EXPECT_EQ(dialog->CharacterTexts()[i]->GetNode()->ActiveSelf(), table[i] != " ");
         EXPECT_EQ(IsRed(*dialog->CharacterTexts()[i]), i == 12);
     }
-    EXPECT_EQ(dialog->TitleText()->text(), "ひらがなの  ひょうを  かくにん  しよう！");
-    EXPECT_EQ(ResultDialog1::Title(true), "カタカナの  ひょうを  かくにん  しよう！");
+    EXPECT_EQ(dialog->TitleText()->text(), DialogTitle(false));
+    EXPECT_NE(DialogTitle(false), DialogTitle(true)) << "each script its own title";
 }
 
 // The level played through the test and result scenes with question 2 wrong; each question's record
@@ -390,7 +399,7 @@ TEST(CharacterTableResultCell1, TheLineShowsTheChosenKanaInRedAndATapOpensTheTab
     CharacterTable::ResultDialog1* dialog = level.OpenDialog(1);
     ASSERT_NE(dialog, nullptr);
     const SetupData1& asked = level.records[1];
-    EXPECT_EQ(dialog->TitleText()->text(), ResultDialog1::Title(asked.IsKatakana()));
+    EXPECT_EQ(dialog->TitleText()->text(), DialogTitle(asked.IsKatakana()));
     ASSERT_EQ(dialog->CharacterTexts().size(), asked.TableCharacters().size());
     for (size_t i = 0; i < asked.TableCharacters().size(); ++i) {
         EXPECT_EQ(dialog->CharacterTexts()[i]->text(), asked.TableCharacters()[i]);

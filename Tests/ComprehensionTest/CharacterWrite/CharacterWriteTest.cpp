@@ -25,6 +25,7 @@
 #include "ComprehensionTest/Pattern/1.Moji/CharacterWrite/Scripts/ResultData/CharacterWriteResultData1.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterWrite/Scripts/ResultDialog/CharacterWriteResultDialog1.h"
 #include "Platform/Core/Exceptions.h"
+#include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Camera.h"
@@ -60,6 +61,16 @@ using CharacterWrite::Row;
 
 constexpr const char* kTable = "Master/comprehension_test_character_write_1";
 constexpr const char* kLevel = "character_write_1";
+
+// The title the level's template carries, "{word}" standing for the model.
+ComprehensionTestSupport::TemplateTitle ModelTitle() { return ComprehensionTestSupport::TitleInTemplate("CharacterWriteController1", "CharacterWriteController1"); }
+
+// The title's voices with the model's own voice for "{word}".
+std::vector<std::string> TitleVoicesFor(const ComprehensionTestSupport::TemplateTitle& title, const std::string& modelVoice) {
+    std::vector<std::string> voices;
+    for (const std::string& voice : title.voices) voices.push_back(voice == "{word}" ? modelVoice : voice);
+    return voices;
+}
 
 TEST(CharacterWriteRows, ARowNoQuestionCanBeAskedFromIsRefusedNamingTableRowAndFault) {
     struct Case {
@@ -151,12 +162,13 @@ TEST(CharacterWriteContent, EveryQuestionIsASoundRowJudgedAsWrittenAndSpoken) {
             ASSERT_FALSE(voice->empty()) << "no voice of its own";
             const std::string character = TestSupport::HeardVoice(*voice);
             EXPECT_EQ(character.find("(no voice"), std::string::npos);
-            std::string shown = CharacterWriteController1::Title(row->Character());
+            const ComprehensionTestSupport::TemplateTitle title = ModelTitle();
+            std::string shown = MasterText::ReplaceAll(title.text, "{word}", row->Character());
             for (const char* bracket : {"「", "」"}) shown = MasterText::ReplaceAll(shown, bracket, "");
             // The model is spoken by its own voice between the two halves.
-            EXPECT_EQ(TestSupport::HeardVoice(CharacterWriteController1::TITLE_VOICE_HEAD) + row->Character() +
-                          TestSupport::HeardVoice(CharacterWriteController1::TITLE_VOICE_TAIL),
-                      TestSupport::ShownAsHeard(shown));
+            std::string heard;
+            for (const std::string& voice : title.voices) heard += voice == "{word}" ? row->Character() : TestSupport::HeardVoice(voice);
+            EXPECT_EQ(heard, TestSupport::ShownAsHeard(shown));
         }
         // The level asks kana of both scripts, kanji and digits.
         EXPECT_EQ(kinds, (std::set<MojiType>{MojiType::HIRAGANA, MojiType::KATAKANA, MojiType::KANJI, MojiType::NUMBER}));
@@ -242,10 +254,11 @@ TEST_F(CharacterWriteController1Test, TheModelIsShownAndAskedForAndTheForcedResu
     ASSERT_NE(controller->Row(), nullptr);
     const std::string model = controller->Row()->Character();
     EXPECT_EQ(root->Find("Model/Text")->GetComponent<Platform::TextMesh>()->text(), model);
-    EXPECT_EQ(host->titleText, CharacterWriteController1::Title(model));
-    EXPECT_EQ(host->titleText, "おてほんを  みながら  「<style=em>" + model + "</style>」を  <style=em>かいて</style>みよう");
-    EXPECT_EQ(host->titleVoices, (std::vector<std::string>{CharacterWriteController1::TITLE_VOICE_HEAD, *VoiceUtils::GetVoiceFileName(model),
-                                                           CharacterWriteController1::TITLE_VOICE_TAIL}));
+    // The template's title, the model emphasised in it and read by its own voice.
+    const ComprehensionTestSupport::TemplateTitle title = ModelTitle();
+    EXPECT_EQ(host->titleText, MasterText::ReplaceAll(title.text, "{word}", "<style=em>" + model + "</style>"));
+    EXPECT_EQ(host->titleVoices, TitleVoicesFor(title, *VoiceUtils::GetVoiceFileName(model)));
+    EXPECT_EQ(title.voices.size(), 3u) << "a voice before the model and one after";
     // Patterns of the model and of its confusables only.
     std::set<std::string> loaded;
     for (const auto& pattern : controller->Patterns()) loaded.insert(pattern.Master().Character());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleManager.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleSetting.h"
@@ -97,7 +98,7 @@ TEST(CharacterFillControllerCore1, OnlyTheNameAtTheRightIndexIsRightAndTheWrongO
         auto setup = core->SetupAsync(setupData, NameQuestion{7}, 1, {dog.GetName(false), dog.GetName(false), "ちがう"}, dog);
         ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
         const ComprehensionTestWorkPatternSetupReturnData forced = setup.GetResult();
-        EXPECT_EQ(board.host.titleText, CharacterFillControllerCore1::TITLE);
+        EXPECT_EQ(board.host.titleText, WorkTexts::Shipped("character_fill.name_title").text);
         EXPECT_NE(root->Find("Picture")->GetComponent<Platform::SpriteRenderer>()->sprite(), nullptr);
         std::vector<Platform::Node*> buttons;
         for (int i = 0; i < root->ChildCount(); ++i)
@@ -244,7 +245,7 @@ TEST(CharacterFillControllerCore2, TheRightlyWrittenCaptionIsRightWhateverItSays
     auto setup = core->SetupAsync(setupData, NameQuestion{}, 0, std::vector<const CommonSpriteMaster*>{&a, &b}, {"おなじ", "おなじ"});
     ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
     setup.GetResult();
-    EXPECT_EQ(board.host.titleText, CharacterFillControllerCore2::TITLE);
+    EXPECT_EQ(board.host.titleText, WorkTexts::Shipped("character_fill.caption_title").text);
     Buttons(root)[1]->GetComponent<ButtonEvent>()->Click();
     ASSERT_TRUE(board.engine.RunUntil([&] { return !board.host.answers.empty(); }, 600));
     EXPECT_EQ(board.host.answers[0].type, R::INCORRECT) << "judged by index, not by caption";

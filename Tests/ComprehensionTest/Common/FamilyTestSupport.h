@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 #include <nlohmann/json.hpp>
@@ -40,6 +41,35 @@ inline nlohmann::json ReadJson(const std::filesystem::path& path) {
     std::string body = text.str();
     while (body.rfind("//", 0) == 0) body = body.substr(body.find('\n') + 1);
     return nlohmann::json::parse(body);
+}
+
+// The field `field` of the component `type` anywhere in the shipped template ComprehensionTest/<path>.template.json.
+inline nlohmann::json TemplateField(const std::string& path, const std::string& type, const std::string& field) {
+    std::function<const nlohmann::json*(const nlohmann::json&)> find = [&](const nlohmann::json& node) -> const nlohmann::json* {
+        if (node.contains("components"))
+            for (const auto& component : node.at("components"))
+                if (component.value("type", "") == type && component.contains(field)) return &component.at(field);
+        if (node.contains("children"))
+            for (const auto& child : node.at("children"))
+                if (const nlohmann::json* found = find(child)) return found;
+        return nullptr;
+    };
+    const nlohmann::json root = ReadJson(Shipped() / "ComprehensionTest" / (path + ".template.json"));
+    const nlohmann::json* value = find(root);
+    if (!value) throw std::runtime_error(path + ": no " + type + "." + field);
+    return *value;
+}
+
+// A title record a level's question template (ComprehensionTest/Controller/<name>) carries, "{word}" standing
+// for the asked word.
+struct TemplateTitle {
+    std::string text;
+    std::vector<std::string> voices;
+};
+
+inline TemplateTitle TitleInTemplate(const std::string& name, const std::string& type, const std::string& field = "m_title") {
+    const nlohmann::json title = TemplateField("Controller/" + name, type, field);
+    return {title.at("m_text").get<std::string>(), title.at("m_voices").get<std::vector<std::string>>()};
 }
 
 inline const std::set<std::string>& SpokenVoices() {

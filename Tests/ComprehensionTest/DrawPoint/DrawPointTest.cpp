@@ -46,11 +46,11 @@
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/Support/HeardVoice.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/DrawPoint/DrawPointFinders.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointAnswer.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointDot.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointLine.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointTask.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointUtils.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointAnswer.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointDot.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointLine.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointTask.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointUtils.h"
 #include <map>
 #include <optional>
 

@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestKanjiFillMasters.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestLevelMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
@@ -30,6 +31,7 @@
 #include "Platform/Resources/Resources.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
 #include "Tests/Support/HeardVoice.h"
 #include "Tests/Support/TempFolder.h"
 #include "Tests/Support/WorkPlayer/LevelPlayer.h"
@@ -521,10 +523,17 @@ TEST(KanjiFillContent, EveryShippedLevelAndPatternLoadsNoVoiceIsSilentAndEveryWr
     }
     EXPECT_GE(played, 10);
     EXPECT_GE(written, 10);
-    const auto shownAsHeard = [](const char* title) { return MasterText::ReplaceAll(TestSupport::ShownAsHeard(title), "○", "まる"); };
-    EXPECT_EQ(TestSupport::HeardVoice(KanjiFillControllerCore1::TITLE_VOICE), shownAsHeard(KanjiFillControllerCore1::TITLE));
-    EXPECT_EQ(TestSupport::HeardVoice(KanjiFillControllerCore5::TITLE_VOICE), shownAsHeard(KanjiFillControllerCore5::TITLE));
-    EXPECT_EQ(TestSupport::HeardVoice(KanjiFillControllerCore5::TITLE_TWO_VOICE), shownAsHeard(KanjiFillControllerCore5::TITLE_TWO));
+    // Every screen's title, as its template carries it, reads what it shows by one voice.
+    const auto shownAsHeard = [](const std::string& title) { return MasterText::ReplaceAll(TestSupport::ShownAsHeard(title), "○", "まる"); };
+    for (const char* test : {"KanjiFill", "KanjiSimilar"})
+        for (int screen = 1; screen <= 5; ++screen)
+            for (const char* field : {"m_title", "m_twoWayTitle"}) {
+                if (std::string(field) == "m_twoWayTitle" && screen != 5) continue;
+                const std::string name = test + std::string("Controller") + std::to_string(screen);
+                const auto title = ComprehensionTestSupport::TitleInTemplate(name, "KanjiFillControllerCore" + std::to_string(screen), field);
+                ASSERT_EQ(title.voices.size(), 1u) << name << "." << field;
+                EXPECT_EQ(TestSupport::HeardVoice(title.voices[0]), shownAsHeard(title.text)) << name << "." << field;
+            }
 }
 
 // The row of the playable-levels table for a shipped level.
@@ -558,8 +567,10 @@ TEST(KanjiFillControllerCore5, TheTitleFollowsTheCandidatesAndTheCircleHidesTheA
             ASSERT_NE(headerNode, nullptr);
             auto* header = headerNode->GetComponent<WorkHeaderTitleText>();
             ASSERT_NE(header, nullptr);
+            const ComprehensionTestMaster* catalogue = ComprehensionTestMasterTable::FindByComprehensionTestId(levelId);
+            ASSERT_NE(catalogue, nullptr);
             EXPECT_EQ(header->VoiceFileNames(),
-                      std::vector<std::string>{isTwo ? KanjiFillControllerCore5::TITLE_TWO_VOICE : KanjiFillControllerCore5::TITLE_VOICE});
+                      ComprehensionTestSupport::TitleInTemplate(catalogue->TemplateName(), "KanjiFillControllerCore5", isTwo ? "m_twoWayTitle" : "m_title").voices);
             ASSERT_EQ(core->ChoiceTexts().size(), record.m_choiceCharacters.size());
             for (size_t i = 0; i < record.m_choiceCharacters.size(); ++i) EXPECT_EQ(core->ChoiceTexts()[i]->text(), record.m_choiceCharacters[i]);
             Platform::TextMesh* hidden = core->HiddenText();

@@ -39,6 +39,7 @@
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
 #include "Tests/ComprehensionTest/Support/ChoiceLevelTesting.h"
 #include "Tests/Support/HeardVoice.h"
 #include "Tests/Support/WorkPlayer/LevelPlayer.h"
@@ -106,9 +107,12 @@ TEST_F(KanjiOkuriganaTestRows, EveryOkuriganaLevelPassesItsLoadCheckAsksNoWordTw
             for (const std::string& wrong : pattern->IncorrectKanjiWords()) EXPECT_EQ(rightForms.count(wrong), 0u) << wrong;
         }
     }
-    // The titles read what they show.
-    EXPECT_EQ(TestSupport::HeardVoice(KanjiOkuriganaController1::TITLE_VOICE), TestSupport::ShownAsHeard(KanjiOkuriganaController1::TITLE));
-    EXPECT_EQ(TestSupport::HeardVoice(KanjiOkuriganaController2::TITLE_VOICE), TestSupport::ShownAsHeard(KanjiOkuriganaController2::TITLE));
+    // The titles the templates carry read what they show, each by one voice.
+    for (const char* controller : {"KanjiOkuriganaController1", "KanjiOkuriganaController2", "KanjiOkuriganaController3", "KanjiOkuriganaController4"}) {
+        const auto title = ComprehensionTestSupport::TitleInTemplate(controller, controller);
+        ASSERT_EQ(title.voices.size(), 1u) << controller;
+        EXPECT_EQ(TestSupport::HeardVoice(title.voices[0]), TestSupport::ShownAsHeard(title.text)) << controller;
+    }
     // One folder holds the levels and says its name.
     std::vector<std::string> ids;
     for (const ShippedLevel& level : shipped) ids.push_back(level.row->ComprehensionTestId());
@@ -248,21 +252,17 @@ TEST(KanjiOkuriganaPickers, TheSeveralWordPickerWritesOnlyTheWordAtTheRightPlace
 // Each shipped question template on a host of the test's own: the right button reports CORRECT after 1.0 s,
 // a wrong one INCORRECT after 1.5 s, a second tap while the first is judged reports nothing more.
 TEST(KanjiOkuriganaScreens, OneTapIsReportedOnceRightAfterASecondAndWrongAfterOneAndAHalf) {
-    struct Case {
-        const char* controller;
-        const char* title;
-        const char* voice;
-    };
     const std::set<std::string> right = [] {
         std::set<std::string> out;
         const auto table = WorkKanjiOkurigana1PatternMaster::LoadTableObject(PATTERN_TABLE);
         for (const auto& row : *table) out.insert(row.KanjiWord());
         return out;
     }();
-    for (const Case c : {Case{"KanjiOkuriganaController1", KanjiOkuriganaController1::TITLE, KanjiOkuriganaController1::TITLE_VOICE},
-                         Case{"KanjiOkuriganaController2", KanjiOkuriganaController2::TITLE, KanjiOkuriganaController2::TITLE_VOICE},
-                         Case{"KanjiOkuriganaController3", KanjiOkuriganaController1::TITLE, KanjiOkuriganaController1::TITLE_VOICE},
-                         Case{"KanjiOkuriganaController4", KanjiOkuriganaController2::TITLE, KanjiOkuriganaController2::TITLE_VOICE}}) {
+    for (const char* screen : {"KanjiOkuriganaController1", "KanjiOkuriganaController2", "KanjiOkuriganaController3", "KanjiOkuriganaController4"}) {
+        const struct {
+            const char* controller;
+            ComprehensionTestSupport::TemplateTitle title;
+        } c{screen, ComprehensionTestSupport::TitleInTemplate(screen, screen)};
         for (const bool isRight : {true, false}) {
             SCOPED_TRACE(std::string(c.controller) + (isRight ? " right" : " wrong"));
             WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
@@ -278,8 +278,8 @@ TEST(KanjiOkuriganaScreens, OneTapIsReportedOnceRightAfterASecondAndWrongAfterOn
             auto setup = controller->SetupAsync(ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(level, WorkType::MOJI, 1, false), &host, nullptr));
             ASSERT_TRUE(engine.RunUntil([&] { return setup.IsCompleted(); }, 200000));
             setup.GetResult();
-            EXPECT_EQ(host.title, c.title);
-            EXPECT_EQ(host.titleVoices, std::vector<std::string>{c.voice});
+            EXPECT_EQ(host.title, c.title.text);
+            EXPECT_EQ(host.titleVoices, c.title.voices);
             std::vector<Platform::Node*> buttons;
             std::function<void(Platform::Node*)> collect = [&](Platform::Node* node) {
                 if (!node->ActiveSelf()) return;

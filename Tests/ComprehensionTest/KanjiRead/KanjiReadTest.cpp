@@ -39,6 +39,7 @@
 #include "Platform/Text/Text.h"
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
 #include "Tests/ComprehensionTest/Support/ChoiceLevelTesting.h"
 #include "Tests/Support/HeardVoice.h"
 #include "Tests/Support/WorkPlayer/LevelPlayer.h"
@@ -124,11 +125,13 @@ TEST_F(KanjiReadTestRows, EveryReadingLevelAndPatternRowPassesTheLoadCheckAsksNo
         // A kanji alone may be read several ways: a wrong reading there could be right.
         EXPECT_GE(word->KanjiRubyDatas().size(), 2u);
     }
-    // The titles read what they show.
-    for (auto [title, voice] : {std::pair{KanjiReadController1::TITLE, KanjiReadController1::TITLE_VOICE},
-                                std::pair{KanjiReadController2::TITLE_TWO, KanjiReadController2::TITLE_TWO_VOICE},
-                                std::pair{KanjiReadController2::TITLE_MORE, KanjiReadController2::TITLE_MORE_VOICE}})
-        EXPECT_EQ(TestSupport::HeardVoice(voice), TestSupport::ShownAsHeard(title));
+    // The titles the templates carry read what they show, each with one voice.
+    for (auto [controller, field] : {std::pair{"KanjiReadController1", "m_title"}, std::pair{"KanjiReadController2", "m_twoWayTitle"},
+                                     std::pair{"KanjiReadController2", "m_title"}}) {
+        const auto title = ComprehensionTestSupport::TitleInTemplate(controller, controller, field);
+        ASSERT_EQ(title.voices.size(), 1u) << controller << "." << field;
+        EXPECT_EQ(TestSupport::HeardVoice(title.voices[0]), TestSupport::ShownAsHeard(title.text)) << controller << "." << field;
+    }
     // One folder holds the levels and says its name.
     std::vector<std::string> ids;
     for (const ShippedLevel& level : shipped) ids.push_back(level.row->ComprehensionTestId());
@@ -341,14 +344,11 @@ TEST(KanjiReadScreens, OneTapIsReportedOnceRightAfterASecondAndWrongAfterOneAndA
             const ComprehensionTestWorkPatternSetupReturnData forced = setup.GetResult();
             Screen screen = ReadScreen(root, controllerName);
             ASSERT_GE(screen.buttons.size(), 2u);
-            if (std::string(controllerName) == "KanjiReadController1") {
-                EXPECT_EQ(host.title, KanjiReadController1::TITLE);
-                EXPECT_EQ(host.titleVoices, std::vector<std::string>{KanjiReadController1::TITLE_VOICE});
-            } else {
-                const bool isTwo = screen.buttons.size() == 2;
-                EXPECT_EQ(host.title, isTwo ? KanjiReadController2::TITLE_TWO : KanjiReadController2::TITLE_MORE);
-                EXPECT_EQ(host.titleVoices, std::vector<std::string>{isTwo ? KanjiReadController2::TITLE_TWO_VOICE : KanjiReadController2::TITLE_MORE_VOICE});
-            }
+            // The one-word screen has one title; the shared-kanji screen says "which of the two" over two words.
+            const bool isTwoWay = std::string(controllerName) == "KanjiReadController2" && screen.buttons.size() == 2;
+            const auto title = ComprehensionTestSupport::TitleInTemplate(controllerName, controllerName, isTwoWay ? "m_twoWayTitle" : "m_title");
+            EXPECT_EQ(host.title, title.text);
+            EXPECT_EQ(host.titleVoices, title.voices);
             // The forced right result names the right button; on the one-word screen it is the one with the
             // red kanji's reading.
             const auto* correct = dynamic_cast<const IChoiceIndexResultData*>(forced.ForceCorrectData().get());

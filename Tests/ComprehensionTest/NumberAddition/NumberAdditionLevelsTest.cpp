@@ -8,6 +8,7 @@
 #include <vector>
 #include <nlohmann/json.hpp>
 
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
@@ -396,7 +397,8 @@ TEST(NumberAdditionTestLevels, ADecompositionReadsTheMinuendSplitIntoTheSubtrahe
         std::vector<std::string> labels;
         for (Platform::TextMesh* text : FormulaLabels(played->root)) labels.emplace_back(text->text());
         std::sort(labels.begin(), labels.end());
-        std::vector<std::string> expected{std::to_string(minuend), std::to_string(subtrahend), std::to_string(difference), "は", "と"};
+        std::vector<std::string> expected{std::to_string(minuend), std::to_string(subtrahend), std::to_string(difference), WorkTexts::Shipped("formula.equal").text,
+                                          WorkTexts::Shipped("formula.and").text};
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(labels, expected) << "no operator, no equals sign";
         EXPECT_EQ(played->board.host.titleText.rfind("<style=em>" + std::to_string(minuend) + "</style> は", 0), 0u) << played->board.host.titleText;

@@ -183,7 +183,11 @@ TEST(NumberAdditionSentenceContent, EveryLevelRowPassesTheLoadChecksAndNoStoryOr
     Platform::Engine engine;
     Tables tables;
     ASSERT_NO_THROW(tables = Shipped());
-    ASSERT_EQ(tables.levels->All().size(), 6u);
+    // One level row for each catalogue level on the sentence screen, and no more.
+    size_t onScreen = 0;
+    for (const ComprehensionTestMaster& row : ComprehensionTestMasterTable::All()) onScreen += row.TemplateName() == "NumberAdditionSentenceController1" ? 1 : 0;
+    ASSERT_GE(onScreen, 2u);
+    ASSERT_EQ(tables.levels->All().size(), onScreen);
     std::set<std::string> folders;
     for (const auto& f : ComprehensionTestFolderMasterTable::All())
         for (const auto& id : f.ComprehensionTestIds()) folders.insert(id);

@@ -19,7 +19,7 @@
 #include "ComprehensionTest/Pattern/2.Kazu/NumberHowToCount/Scripts/ResultCell/NumberHowToCountResultCells.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberHowToCount/Scripts/ResultDialog/NumberHowToCountResultDialog1.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberHowToCount/Scripts/Common/NumberHowToCountUtils.h"
+#include "Work/Scripts/Common/Core/HowToCount/NumberHowToCountUtils.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Instantiate.h"

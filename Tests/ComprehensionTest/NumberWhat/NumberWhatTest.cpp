@@ -43,6 +43,19 @@ using ComprehensionTestSupport::Shipped;
 
 constexpr const char* kLevels = "Master/comprehension_test_number_what_1";
 
+// A place as the template words it: its format's "{side}" (the template's word for the side, when given) and
+// "{number}" marked red.
+std::string ShownPlace(const std::string& path, const std::string& type, const char* format, const char* side, int number) {
+    std::string text = ComprehensionTestSupport::TemplateField(path, type, format).get<std::string>();
+    auto put = [&](const std::string& mark, const std::string& value) {
+        if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), ColorTagExtensionMethods::MarkAsRed(value));
+    };
+    if (side) put("{side}", ComprehensionTestSupport::TemplateField(path, type, side).get<std::string>());
+    put("{number}", std::to_string(number));
+    EXPECT_EQ(text.find('{'), std::string::npos) << path << ": " << text;
+    return text;
+}
+
 struct Fixture : ComprehensionTestSupport::TableFixture {
     Fixture() : TableFixture("myproject-number-what") {}
 };
@@ -316,7 +329,7 @@ TEST(NumberWhatResultCells, TheCellNamesTheAnsweredPlaceAndItsDialogReadsATapped
     ASSERT_NE(cell, nullptr);
     const auto* one = cell->GetComponent<ResultCell1>();
     ASSERT_EQ(one->Pictures().size(), 5u);
-    EXPECT_EQ(cell->Find("Order")->GetComponent<Platform::Text>()->text(), OrderText(true, 3)) << "the number the child chose";
+    EXPECT_EQ(cell->Find("Order")->GetComponent<Platform::Text>()->text(), ShownPlace("ResultCell/NumberWhatResultCell1", "NumberWhatResultCell1", "m_orderFormat", "m_rightSide", 3)) << "the number the child chose";
     EXPECT_EQ(cell->Find("Pictures/Cursor")->LocalPosition().x, one->Pictures()[3]->GetNode()->LocalPosition().x) << "the cursor on the asked picture";
 
     Platform::UITestInput::Tap(cell);
@@ -327,9 +340,10 @@ TEST(NumberWhatResultCells, TheCellNamesTheAnsweredPlaceAndItsDialogReadsATapped
     const Platform::Text* order = dialogs[0]->GetNode()->Find("Window/Order")->GetComponent<Platform::Text>();
     EXPECT_EQ(order->text(), "");
     dialogs[0]->Pictures().front()->GetNode()->GetComponent<ButtonEvent>()->Click();
-    EXPECT_EQ(order->text(), ColorTagExtensionMethods::MarkAsRed(std::string("5")) + " ばんめ") << "the leftmost is 5th from the right";
+    EXPECT_EQ(order->text(), ShownPlace("ResultDialog/NumberWhatResultDialog1", "NumberWhatResultDialog1", "m_placeFormat", nullptr, 5))
+        << "the leftmost is 5th from the right";
     dialogs[0]->Pictures()[3]->GetNode()->GetComponent<ButtonEvent>()->Click();
-    EXPECT_EQ(order->text(), ColorTagExtensionMethods::MarkAsRed(std::string("2")) + " ばんめ");
+    EXPECT_EQ(order->text(), ShownPlace("ResultDialog/NumberWhatResultDialog1", "NumberWhatResultDialog1", "m_placeFormat", nullptr, 2));
 }
 
 TEST(NumberWhatResultCells, ACellGivenAnotherFamilysRecordFailsWithTheCastError) {
@@ -350,7 +364,7 @@ TEST(NumberWhatResultCells, ThePictureLevelsCellPutsTheCursorOnThePickedPictureA
     ASSERT_NE(cell, nullptr);
     const auto* two = cell->GetComponent<ResultCell2>();
     ASSERT_EQ(two->Pictures().size(), 5u);
-    EXPECT_EQ(cell->Find("Order")->GetComponent<Platform::Text>()->text(), OrderText(true, 4)) << "the asked place";
+    EXPECT_EQ(cell->Find("Order")->GetComponent<Platform::Text>()->text(), ShownPlace("ResultCell/NumberWhatResultCell2", "NumberWhatResultCell2", "m_orderFormat", "m_rightSide", 4)) << "the asked place";
     EXPECT_EQ(cell->Find("Pictures/Cursor")->LocalPosition().x, two->Pictures()[3]->GetNode()->LocalPosition().x) << "the cursor on the tapped picture";
 
     Platform::UITestInput::Tap(cell);

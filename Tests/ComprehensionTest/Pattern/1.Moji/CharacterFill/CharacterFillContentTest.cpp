@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Base/Scripts/Master/MasterText/MasterText.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMastersExtras.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceTextTable.h"
@@ -22,6 +24,7 @@
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Core/Template.h"
+#include "Tests/Support/HeardVoice.h"
 #include "Tests/ComprehensionTest/Pattern/1.Moji/CharacterFill/CharacterFillHost.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 
@@ -113,10 +116,12 @@ TEST(CharacterFillContent, EveryShippedLevelAndPatternLoadsAndNothingItShowsIsSi
         }
     }
 
-    // The titles the screens set.
-    for (const char* voice : {CharacterFillControllerCore1::TITLE_VOICE, CharacterFillControllerCore2::TITLE_VOICE, CharacterFillControllerCore3::TitleVoice(false),
-                              CharacterFillControllerCore3::TitleVoice(true)})
-        EXPECT_TRUE(IsSpoken(voice)) << voice;
+    // The titles the screens set, from the shared work texts: each read by its voice.
+    for (const char* key : {"character_fill.name_title", "character_fill.caption_title", "character_fill.hiragana_title", "character_fill.katakana_title"}) {
+        const WorkText& title = WorkTexts::Shipped(key);
+        EXPECT_TRUE(IsSpoken(title.voice)) << key;
+        EXPECT_EQ(TestSupport::HeardVoice(title.voice), MasterText::ReplaceAll(TestSupport::ShownAsHeard(title.text), "○", "まる")) << key;
+    }
     CharacterFillTests::Host host;
     WriteFillControllerCore1::SetDefaultTitleText(ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus("character_fill_5", WorkType::MOJI, 1, false), &host, nullptr),
                                                   {"ぬ", "め"});

@@ -12,7 +12,7 @@
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To0/TweenScaleOneShot1To0.h"
-#include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/Blocks.h"
+#include "Work/Scripts/Common/Core/BlockCount/Blocks.h"
 #include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::BlockCountFinders {

@@ -20,9 +20,9 @@
 #include "Work/Scripts/Pattern/2.Kazu/BlockCount/Master/Generated/Scripts/Runtime/WorkNumberBlockCount1Master.h"
 #include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/BlockCount1/BlockCount1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/BlockCount1/BlockCount1TweenCorrect.h"
-#include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/Blocks.h"
-#include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/Stage.h"
-#include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/UIBlocks.h"
+#include "Work/Scripts/Common/Core/BlockCount/Blocks.h"
+#include "Work/Scripts/Common/Core/BlockCount/Stage.h"
+#include "Work/Scripts/Common/Core/BlockCount/UIBlocks.h"
 
 namespace MyProject {
 namespace {

@@ -8,6 +8,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
 #include "ComprehensionTest/Common/Controller/WriteFillTexts.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterTable/Scripts/SetupData/CharacterTableSetupData.h"
@@ -63,15 +64,14 @@ public:
 
     Platform::Task<> AnswerFor(int index);
 
-    static constexpr const char* TITLE_KATAKANA = "<style=em>まちがっている  カタカナ</style>は  <style=em>どれ</style>かな";
-    static constexpr const char* TITLE_HIRAGANA = "<style=em>まちがっている  ひらがな</style>は  <style=em>どれ</style>かな";
-    static constexpr const char* TITLE_VOICE_KATAKANA = "comprehension_test_header/009_comprehension_test_header.ogg";
-    static constexpr const char* TITLE_VOICE_HIRAGANA = "comprehension_test_header/010_comprehension_test_header.ogg";
 
 private:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<CharacterTable::SetupDataCreator2> m_setupDataCreator;
     glm::vec2 m_characterTextLayoutSpacing{1.6f, 1.6f};
+    // The title over a table of hiragana, and over one of katakana.
+    ChoiceQuestionFlow::Title m_hiraganaTitle;
+    ChoiceQuestionFlow::Title m_katakanaTitle;
 
     IComprehensionTestWorkScene* m_scene = nullptr;
     ComprehensionTestWorkPatternStatus m_status;
@@ -80,7 +80,7 @@ private:
     std::vector<std::string> m_cells;
 
 public:
-    PLATFORM_FIELDS(CharacterTableController2, m_choiceButtonSource, m_setupDataCreator, m_characterTextLayoutSpacing)
+    PLATFORM_FIELDS(CharacterTableController2, m_choiceButtonSource, m_setupDataCreator, m_characterTextLayoutSpacing, m_hiraganaTitle, m_katakanaTitle)
 };
 
 // Kana table, one cell a ○: write the kana that belongs there (the write-fill core judges it among the

@@ -14,8 +14,6 @@ namespace MyProject::CharacterTable {
 
 PLATFORM_REGISTER_COMPONENT_SCOPED(ResultDialog1, CharacterTableResultDialog1, "CharacterTableResultDialog1");
 
-std::string ResultDialog1::Title(bool isKatakana) { return std::string(isKatakana ? "カタカナ" : "ひらがな") + "の  ひょうを  かくにん  しよう！"; }
-
 void ResultDialog1::Open(std::vector<std::string> tableCharacters, int tableColumn, int hideIndex, bool isKatakana) {
     OpenAsync(std::move(tableCharacters), tableColumn, hideIndex, isKatakana).Forget();
 }
@@ -37,7 +35,7 @@ Platform::Task<> ResultDialog1::OpenAsync(std::vector<std::string> tableCharacte
 
 void ResultDialog1::Build(const std::vector<std::string>& tableCharacters, int tableColumn, int hideIndex, bool isKatakana) {
     m_characterTexts = CloneExtensionMethods::Clone(m_characterTextSource.Get(), static_cast<int>(tableCharacters.size()), tableColumn, m_characterTextLayoutSpacing);
-    if (Platform::Text* title = m_titleText.Get()) title->SetText(Title(isKatakana));
+    if (Platform::Text* title = m_titleText.Get()) title->SetText(isKatakana ? m_katakanaTitle : m_hiraganaTitle);
     Platform::Ref<WorkVoicePlayerComponent> player(m_workVoicePlayer.Get());
     for (size_t i = 0; i < m_characterTexts.size(); ++i) {
         Platform::Text* text = m_characterTexts[i];

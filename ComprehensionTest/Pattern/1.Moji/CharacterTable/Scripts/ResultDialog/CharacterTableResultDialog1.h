@@ -22,7 +22,6 @@ public:
 
     const std::vector<Platform::Text*>& CharacterTexts() const { return m_characterTexts; }
     Platform::Text* TitleText() const { return m_titleText.Get(); }
-    static std::string Title(bool isKatakana);
 
 private:
     void Build(const std::vector<std::string>& tableCharacters, int tableColumn, int hideIndex, bool isKatakana);
@@ -32,10 +31,14 @@ private:
     Platform::Ref<Platform::Text> m_titleText;
     Platform::Ref<Platform::Text> m_characterTextSource;
     glm::vec2 m_characterTextLayoutSpacing{};
+    // The title over a table of hiragana, and over one of katakana.
+    std::string m_hiraganaTitle;
+    std::string m_katakanaTitle;
     std::vector<Platform::Text*> m_characterTexts;
 
 public:
-    PLATFORM_FIELDS(ResultDialog1, m_workVoicePlayer, m_resultDialogComponent, m_titleText, m_characterTextSource, m_characterTextLayoutSpacing)
+    PLATFORM_FIELDS(ResultDialog1, m_workVoicePlayer, m_resultDialogComponent, m_titleText, m_characterTextSource, m_characterTextLayoutSpacing, m_hiraganaTitle,
+                    m_katakanaTitle)
 };
 
 }  // namespace MyProject::CharacterTable

@@ -17,7 +17,6 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Texture2D.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/PaintTextureManager.h"
 
 namespace MyProject {
@@ -65,17 +64,6 @@ std::shared_ptr<const MasterTableObject<Row>> LoadTable(const std::string& table
 
 }  // namespace CharacterWrite
 
-std::string CharacterWriteController1::Title(const std::string& character) {
-    return "おてほんを  みながら  「" + StringExtensionMethods::Em(character) + "」を  <style=em>かいて</style>みよう";
-}
-
-std::vector<std::string> CharacterWriteController1::TitleVoices(const std::string& character) {
-    std::vector<std::string> voices{TITLE_VOICE_HEAD};
-    if (auto voice = VoiceUtils::GetVoiceFileName(character)) voices.push_back(*voice);
-    voices.push_back(TITLE_VOICE_TAIL);
-    return voices;
-}
-
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterWriteController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     Platform::Ref<CharacterWriteController1> self(this);
     m_scene = setupData.WorkScene();
@@ -102,7 +90,9 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterWriteContro
     if (PaintCompleteButton* button = m_paintCompleteButton.Get()) button->SetOnClick([self] {
         if (self) self->AnswerAsync().Forget();
     });
-    m_scene->SetTitleText(Title(character), TitleVoices(character));
+    std::vector<std::string> modelVoices;
+    if (auto voice = VoiceUtils::GetVoiceFileName(character)) modelVoices.push_back(*voice);
+    m_title.ShowSpokenBy(*m_scene, character, modelVoices);
     auto forced = [&](ComprehensionTestAnswerResultType type) {
         return std::make_shared<const CharacterWrite::ResultData1>(m_status, type, character, std::vector<uint8_t>{}, std::vector<PaintRecord>{});
     };

@@ -9,6 +9,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/MyProject.MojiDevTool/Data/WorkHandwritingRecognitionPatternData.h"
 #include "Base/Scripts/System/SplineGroup/Trace/PaintDrawArea.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -49,10 +50,6 @@ public:
     const std::vector<DrawNumber::WorkHandwritingRecognitionPatternData>& Patterns() const { return m_patterns; }
     PaintManager* GetPaintManager() const { return m_paintManager.Get(); }
 
-    static std::string Title(const std::string& character);
-    static std::vector<std::string> TitleVoices(const std::string& character);
-    static constexpr const char* TITLE_VOICE_HEAD = "work_header/150_work_header.ogg";
-    static constexpr const char* TITLE_VOICE_TAIL = "work_header/152_work_header.ogg";
 
 private:
     Platform::Ref<PaintDrawArea> m_paintDrawArea;
@@ -62,6 +59,8 @@ private:
     Platform::Ref<PaintManager> m_paintManager;
     Platform::Ref<Platform::TextMesh> m_sampleText;
     std::string m_masterTable;
+    // "{word}" is the model, read by its own voice.
+    ChoiceQuestionFlow::Title m_title;
 
     IComprehensionTestWorkScene* m_scene = nullptr;
     IWorkVoicePlayer* m_workVoicePlayer = nullptr;
@@ -73,7 +72,7 @@ private:
 
 public:
     PLATFORM_FIELDS(CharacterWriteController1, m_paintDrawArea, m_paintCompleteButton, m_paintCharacterComponent, m_paintWarningDialog, m_paintManager,
-                    m_sampleText, m_masterTable)
+                    m_sampleText, m_masterTable, m_title)
 };
 
 }  // namespace MyProject

@@ -119,8 +119,7 @@ std::shared_ptr<WordRowQuestion> NewRowQuestion(const ComprehensionTestWorkPatte
 
 }  // namespace
 
-Platform::Task<> WordRowScreen::BuildRowAsync(std::shared_ptr<WordRowQuestion> question, const std::vector<KanjiRubyDatas>& spellings, const char* title,
-                                              const char* titleVoice) {
+Platform::Task<> WordRowScreen::BuildRowAsync(std::shared_ptr<WordRowQuestion> question, const std::vector<KanjiRubyDatas>& spellings) {
     Platform::Ref<WordRowScreen> self(this);
     m_correctIndex = question->correctIndex;
     const int count = static_cast<int>(question->words.size());
@@ -140,7 +139,7 @@ Platform::Task<> WordRowScreen::BuildRowAsync(std::shared_ptr<WordRowQuestion> q
         });
     }
     NumberButtonExtensionMethods::SetColorAtRandom(targets);
-    question->scene->SetTitleText(title, {titleVoice});
+    m_title.ShowSpokenBy(*question->scene, {}, {});
 }
 
 Platform::Task<> WordRowScreen::AnswerAsync(std::shared_ptr<WordRowQuestion> question, int index) {
@@ -161,7 +160,7 @@ Platform::Task<> WordRowScreen::AnswerAsync(std::shared_ptr<WordRowQuestion> que
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerCore2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData2 record) {
     std::shared_ptr<WordRowQuestion> question = NewRowQuestion(setupData, record);
-    co_await BuildRowAsync(question, record.m_kanjiRubyDatasArray, TITLE, TITLE_VOICE);
+    co_await BuildRowAsync(question, record.m_kanjiRubyDatasArray);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, static_cast<int>(question->words.size()));
 }
 
@@ -173,7 +172,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerC
     question->onRight = [words = question->words](KanjiRubyChoiceButton* button, int index) {
         button->Setup(words[static_cast<size_t>(index)]->KanjiRubyDatas());
     };
-    co_await BuildRowAsync(question, record.m_kanjiRubyDatasArray, TITLE, TITLE_VOICE);
+    co_await BuildRowAsync(question, record.m_kanjiRubyDatasArray);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, static_cast<int>(question->words.size()));
 }
 
@@ -217,7 +216,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerC
         targets.push_back(button);
     }
     NumberButtonExtensionMethods::SetColorAtRandom(targets);
-    question->scene->SetTitleText(TITLE, {TITLE_VOICE});
+    m_title.ShowSpokenBy(*question->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, count);
 }
 
@@ -278,7 +277,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerC
             if (self) self->AnswerAsync(question, i).Forget();
         });
     NumberButtonExtensionMethods::SetColorAtRandom(targets);
-    question->scene->SetTitleText(TITLE, {TITLE_VOICE});
+    m_title.ShowSpokenBy(*question->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, count);
 }
 
@@ -329,7 +328,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerC
     for (size_t i = 0; i < m_choiceTexts.size(); ++i) m_choiceTexts[i]->SetText(record.m_choiceCharacters[i]);
     // The circle and the hidden kanji follow the write core's signals from its set-up on.
     m_circleTextController->Setup(m_hiddenText.Get());
-    scene->SetTitleText(isTwo ? TITLE_TWO : TITLE, {isTwo ? TITLE_TWO_VOICE : TITLE_VOICE});
+    (isTwo ? m_twoWayTitle : m_title).ShowSpokenBy(*scene, {}, {});
     const int correctIndex = record.m_correctIndex;
     std::string correct = record.m_correctCharacter;
     std::vector<std::string> choices = record.m_choiceCharacters;

@@ -9,6 +9,7 @@
 #include "ComprehensionTest/Pattern/1.Moji/KanjiFill/Scripts/SetupDataCreator/KanjiFillSetupDataCreators.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
 #include "ComprehensionTest/Common/Controller/WriteFillTexts.h"
 #include "Platform/Core/Ref.h"
@@ -28,8 +29,6 @@ struct WordRowQuestion;
 class KanjiFillControllerCore1 final : public Sorvel::CacheableBehaviour {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData1 record);
-    static constexpr const char* TITLE = "<style=em>ただしい  かんじの  ことば</style>を  えらんでね";
-    static constexpr const char* TITLE_VOICE = "comprehension_test_header/118_comprehension_test_header.ogg";
 
     // The spellings on screen, in the record's order, and which of them is right.
     const std::vector<KanjiRubyChoiceButton*>& Buttons() const { return m_buttons; }
@@ -42,9 +41,10 @@ private:
     Platform::Ref<KanjiRubyChoiceButton> m_choiceButtonSource;
     std::vector<KanjiRubyChoiceButton*> m_buttons;
     int m_correctIndex = -1;
+    ChoiceQuestionFlow::Title m_title;
 
 public:
-    PLATFORM_FIELDS(KanjiFillControllerCore1, m_spriteRenderer, m_choiceButtonSource)
+    PLATFORM_FIELDS(KanjiFillControllerCore1, m_spriteRenderer, m_choiceButtonSource, m_title)
 };
 
 // Levels 2 and 4 share a row of pictured word buttons; what differs is said by the level's screen.
@@ -55,12 +55,12 @@ public:
 
 protected:
     // The buttons in a centred row, each its word's picture and spelling; fills question.
-    Platform::Task<> BuildRowAsync(std::shared_ptr<WordRowQuestion> question, const std::vector<KanjiRubyDatas>& spellings, const char* title,
-                                   const char* titleVoice);
+    Platform::Task<> BuildRowAsync(std::shared_ptr<WordRowQuestion> question, const std::vector<KanjiRubyDatas>& spellings);
     Platform::Task<> AnswerAsync(std::shared_ptr<WordRowQuestion> question, int index);
 
     Platform::Ref<KanjiRubyChoiceButton> m_choiceButtonSource;
     float m_layoutSpacing = 5.0f;
+    ChoiceQuestionFlow::Title m_title;
     std::vector<KanjiRubyChoiceButton*> m_buttons;
     int m_correctIndex = -1;
 };
@@ -69,24 +69,20 @@ protected:
 class KanjiFillControllerCore2 final : public WordRowScreen {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData2 record);
-    static constexpr const char* TITLE = "<style=em>ただしい  かんじの  ことば</style>は  <style=em>どちら</style>  かな";
-    static constexpr const char* TITLE_VOICE = "comprehension_test_header/012_comprehension_test_header.ogg";
 
-    PLATFORM_FIELDS(KanjiFillControllerCore2, m_choiceButtonSource, m_layoutSpacing)
+    PLATFORM_FIELDS(KanjiFillControllerCore2, m_choiceButtonSource, m_layoutSpacing, m_title)
 };
 
 // Level 4's screen: a sample kanji over a row of pictured words, each with a circle; tap the word it fits.
 class KanjiFillControllerCore4 final : public WordRowScreen {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData4 record);
-    static constexpr const char* TITLE = "みほんの  <style=em>かんじ</style>が\n<style=em>○</style> に  <style=em>はいる</style>のは  <style=em>どちら</style>  かな";
-    static constexpr const char* TITLE_VOICE = "comprehension_test_header/127_comprehension_test_header.ogg";
 
 private:
     Platform::Ref<Platform::TextMesh> m_sampleCharacterText;
 
 public:
-    PLATFORM_FIELDS(KanjiFillControllerCore4, m_sampleCharacterText, m_choiceButtonSource, m_layoutSpacing)
+    PLATFORM_FIELDS(KanjiFillControllerCore4, m_sampleCharacterText, m_choiceButtonSource, m_layoutSpacing, m_title)
 };
 
 // Level 3's screen: the picture over the word, the asked kanji under a circle with its reading above,
@@ -94,8 +90,6 @@ public:
 class KanjiFillControllerCore3 final : public Sorvel::CacheableBehaviour {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData3 record);
-    static constexpr const char* TITLE = "<style=em>○</style> に  はいる  <style=em>かんじ</style>を  えらんでね";
-    static constexpr const char* TITLE_VOICE = "comprehension_test_header/011_comprehension_test_header.ogg";
 
     const std::vector<ChoiceButtonComponent*>& Buttons() const { return m_buttons; }
     int CorrectIndex() const { return m_correctIndex; }
@@ -113,9 +107,10 @@ private:
     Platform::Ref<Platform::TextMesh> m_hiddenText;
     Platform::Ref<Platform::TextMesh> m_hiddenRubyText;
     int m_correctIndex = -1;
+    ChoiceQuestionFlow::Title m_title;
 
 public:
-    PLATFORM_FIELDS(KanjiFillControllerCore3, m_spriteRenderer, m_rubyTextSource, m_characterTextSource, m_circleText, m_choiceButtonSource)
+    PLATFORM_FIELDS(KanjiFillControllerCore3, m_spriteRenderer, m_rubyTextSource, m_characterTextSource, m_circleText, m_choiceButtonSource, m_title)
 };
 
 // Level 5's screen: the picture over the word, the asked kanji under a circle with its reading above, a
@@ -123,10 +118,6 @@ public:
 class KanjiFillControllerCore5 final : public Sorvel::CacheableBehaviour {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData5 record);
-    static constexpr const char* TITLE_TWO = "<style=em>○</style> に  はいる  <style=em>かんじ</style>は  <style=em>どちら</style>  かな？\n<style=em>かいて</style>  こたえてね";
-    static constexpr const char* TITLE_TWO_VOICE = "comprehension_test_header/156_comprehension_test_header.ogg";
-    static constexpr const char* TITLE = "<style=em>○</style> に  はいる  <style=em>かんじ</style>は  <style=em>どれ</style>かな？\n<style=em>かいて</style>  こたえてね";
-    static constexpr const char* TITLE_VOICE = "comprehension_test_header/153_comprehension_test_header.ogg";
 
     const SetupData5* Record() const { return m_record ? &*m_record : nullptr; }
     WriteFillControllerCore1* CoreController() const { return m_coreController.Get(); }
@@ -143,10 +134,13 @@ private:
     std::optional<SetupData5> m_record;
     std::vector<Platform::TextMesh*> m_choiceTexts;
     Platform::Ref<Platform::TextMesh> m_hiddenText;
+    // The title over two candidates, and over more.
+    ChoiceQuestionFlow::Title m_twoWayTitle;
+    ChoiceQuestionFlow::Title m_title;
 
 public:
     PLATFORM_FIELDS(KanjiFillControllerCore5, m_coreController, m_spriteRenderer, m_rubyTextSource, m_characterTextSource, m_choiceCharacterTextSource,
-                    m_circleTextController)
+                    m_circleTextController, m_twoWayTitle, m_title)
 };
 
 // A level's question: its drawer's record on its screen, the screen's forced results back. The kanji

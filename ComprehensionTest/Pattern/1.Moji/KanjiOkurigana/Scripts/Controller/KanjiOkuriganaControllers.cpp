@@ -128,8 +128,7 @@ struct OneWordScreen {
     SentenceUnderlineSpriteRenderer* underline;
     bool isSetColorAtRandom;
     Feedback feedback;
-    const char* title;
-    const char* titleVoice;
+    const ChoiceQuestionFlow::Title& title;
 };
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupOneWordAsync(Platform::Component* owner, ComprehensionTestWorkPatternSetupData setupData,
@@ -150,7 +149,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupOneWordAsync(Pl
     SetTextComponentExtensionMethods::SetText2(targets, data.m_choiceKanjiWords);
     BindAnswers(owner, question, screen.feedback);
     NumberButtonExtensionMethods::SetColorAtRandomIf(targets, screen.isSetColorAtRandom);
-    question->scene->SetTitleText(screen.title, {screen.titleVoice});
+    screen.title.ShowSpokenBy(*question->scene, {}, {});
     co_return Forced(question);
 }
 
@@ -162,6 +161,7 @@ struct SeveralWordsScreen {
     float layoutSpacing;
     bool isSetColorAtRandom;
     Feedback feedback;
+    const ChoiceQuestionFlow::Title& title;
 };
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupSeveralWordsAsync(Platform::Component* owner, ComprehensionTestWorkPatternSetupData setupData,
@@ -185,7 +185,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupSeveralWordsAsy
     // A word's picture shows without the button's plate when it has a background of its own.
     for (size_t i = 0; i < question->buttons.size(); ++i)
         SetAlphaComponentExtensionMethods::SetAlpha2(question->buttons[i], data.m_kanjiWordMasters[i]->HasBackground() ? 0.0f : 1.0f);
-    question->scene->SetTitleText(KanjiOkuriganaController2::TITLE, {KanjiOkuriganaController2::TITLE_VOICE});
+    screen.title.ShowSpokenBy(*question->scene, {}, {});
     co_return Forced(question);
 }
 
@@ -194,23 +194,23 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupSeveralWordsAsy
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiOkuriganaController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     return SetupOneWordAsync(this, std::move(setupData),
                              {m_setupDataCreator.Get(), m_choiceButtonSource.Get(), m_spriteRenderer.Get(), m_hiraganaWordText.Get(), m_underlineSpriteRenderer.Get(),
-                              m_isSetColorAtRandom, {m_spriteRenderer, false, "KanjiOkuriganaController1.Answer"}, TITLE, TITLE_VOICE});
+                              m_isSetColorAtRandom, {m_spriteRenderer, false, "KanjiOkuriganaController1.Answer"}, m_title});
 }
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiOkuriganaController3::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     return SetupOneWordAsync(this, std::move(setupData),
                              {m_setupDataCreator.Get(), m_choiceButtonSource.Get(), m_spriteRenderer.Get(), m_hiraganaWordText.Get(), nullptr, m_isSetColorAtRandom,
-                              {m_spriteRenderer, true, "KanjiOkuriganaController3.Answer"}, KanjiOkuriganaController1::TITLE, KanjiOkuriganaController1::TITLE_VOICE});
+                              {m_spriteRenderer, true, "KanjiOkuriganaController3.Answer"}, m_title});
 }
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiOkuriganaController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     return SetupSeveralWordsAsync(this, std::move(setupData),
-                                  {m_setupDataCreator.Get(), m_choiceButtonSource.Get(), m_column, m_layoutSpacing, true, {{}, false, "KanjiOkuriganaController2.Answer"}});
+                                  {m_setupDataCreator.Get(), m_choiceButtonSource.Get(), m_column, m_layoutSpacing, true, {{}, false, "KanjiOkuriganaController2.Answer"}, m_title});
 }
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiOkuriganaController4::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     return SetupSeveralWordsAsync(this, std::move(setupData),
-                                  {m_setupDataCreator.Get(), m_choiceButtonSource.Get(), m_column, m_layoutSpacing, false, {{}, true, "KanjiOkuriganaController4.Answer"}});
+                                  {m_setupDataCreator.Get(), m_choiceButtonSource.Get(), m_column, m_layoutSpacing, false, {{}, true, "KanjiOkuriganaController4.Answer"}, m_title});
 }
 
 }  // namespace MyProject

@@ -1,6 +1,7 @@
 #pragma once
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "ComprehensionTest/Common/Misc/SentenceUnderlineSpriteRenderer.h"
 #include "ComprehensionTest/Pattern/1.Moji/KanjiOkurigana/Scripts/SetupDataCreator/KanjiOkuriganaSetupDataCreators.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
@@ -17,9 +18,6 @@ namespace MyProject {
 class KanjiOkuriganaController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    static constexpr const char* TITLE =
-        "<style=em>おくりがな</style>が  <style=em>ただしい</style>\n<style=em>かんじの  ことば</style>を  えらんでね";
-    static constexpr const char* TITLE_VOICE = "comprehension_test_header/154_comprehension_test_header.ogg";
 
 private:
 
@@ -30,9 +28,11 @@ private:
     Platform::Ref<SentenceUnderlineSpriteRenderer> m_underlineSpriteRenderer;
     bool m_isSetColorAtRandom = true;
 
+    ChoiceQuestionFlow::Title m_title;
+
 public:
     PLATFORM_FIELDS(KanjiOkuriganaController1, m_choiceButtonSource, m_setupDataCreator, m_spriteRenderer, m_hiraganaWordText, m_underlineSpriteRenderer,
-                    m_isSetColorAtRandom)
+                    m_isSetColorAtRandom, m_title)
 };
 
 class KanjiOkuriganaController3 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
@@ -47,8 +47,10 @@ private:
     Platform::Ref<Platform::TextMesh> m_hiraganaWordText;
     bool m_isSetColorAtRandom = true;
 
+    ChoiceQuestionFlow::Title m_title;
+
 public:
-    PLATFORM_FIELDS(KanjiOkuriganaController3, m_choiceButtonSource, m_setupDataCreator, m_spriteRenderer, m_hiraganaWordText, m_isSetColorAtRandom)
+    PLATFORM_FIELDS(KanjiOkuriganaController3, m_choiceButtonSource, m_setupDataCreator, m_spriteRenderer, m_hiraganaWordText, m_isSetColorAtRandom, m_title)
 };
 
 // Several words: a grid of buttons, each a word's picture and written form; tap the one written right.
@@ -56,9 +58,6 @@ public:
 class KanjiOkuriganaController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    static constexpr const char* TITLE =
-        "<style=em>おくりがな</style>が  <style=em>ただしい</style>\n<style=em>かんじの  ことば</style>は  <style=em>どちら</style>  かな";
-    static constexpr const char* TITLE_VOICE = "comprehension_test_header/155_comprehension_test_header.ogg";
 
 private:
 
@@ -67,8 +66,10 @@ private:
     int m_column = 2;
     float m_layoutSpacing = 6.0f;
 
+    ChoiceQuestionFlow::Title m_title;
+
 public:
-    PLATFORM_FIELDS(KanjiOkuriganaController2, m_choiceButtonSource, m_setupDataCreator, m_column, m_layoutSpacing)
+    PLATFORM_FIELDS(KanjiOkuriganaController2, m_choiceButtonSource, m_setupDataCreator, m_column, m_layoutSpacing, m_title)
 };
 
 class KanjiOkuriganaController4 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
@@ -82,8 +83,10 @@ private:
     int m_column = 2;
     float m_layoutSpacing = 6.0f;
 
+    ChoiceQuestionFlow::Title m_title;
+
 public:
-    PLATFORM_FIELDS(KanjiOkuriganaController4, m_choiceButtonSource, m_setupDataCreator, m_column, m_layoutSpacing)
+    PLATFORM_FIELDS(KanjiOkuriganaController4, m_choiceButtonSource, m_setupDataCreator, m_column, m_layoutSpacing, m_title)
 };
 
 }  // namespace MyProject

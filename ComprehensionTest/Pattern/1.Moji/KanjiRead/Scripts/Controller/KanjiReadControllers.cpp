@@ -116,7 +116,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiReadController1
     SetTextComponentExtensionMethods::SetText2(question->buttons, data.m_choiceRubies);
     BindAnswers(this, question, "KanjiReadController1.Answer");
     NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
-    question->scene->SetTitleText(TITLE, {TITLE_VOICE});
+    m_title.ShowSpokenBy(*question->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(question->status, data, question->correctIndex, data.m_choiceRubies);
 }
 
@@ -142,7 +142,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiReadController2
     // A picture with a background of its own shows without the button's plate.
     for (size_t i = 0; i < buttons.size(); ++i)
         SetAlphaComponentExtensionMethods::SetAlpha2(buttons[i], data.m_choiceKanjiWordMasters[i]->HasBackground() ? 0.0f : 1.0f);
-    question->scene->SetTitleText(isTwo ? TITLE_TWO : TITLE_MORE, {isTwo ? TITLE_TWO_VOICE : TITLE_MORE_VOICE});
+    (isTwo ? m_twoWayTitle : m_title).ShowSpokenBy(*question->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(question->status, data, question->correctIndex, data.m_choiceKanjiWordMasters);
 }
 

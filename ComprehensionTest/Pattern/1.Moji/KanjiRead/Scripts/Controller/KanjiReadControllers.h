@@ -1,6 +1,7 @@
 #pragma once
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "ComprehensionTest/Pattern/1.Moji/KanjiRead/Scripts/SetupDataCreator/KanjiReadSetupDataCreators.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
@@ -16,17 +17,16 @@ namespace MyProject {
 class KanjiReadController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    static constexpr const char* TITLE = "<style=em>あかい  かんじ</style>の  <style=em>よみかた</style>を  えらんでね";
-    static constexpr const char* TITLE_VOICE = "work_header_2/357_work_header_2.ogg";
 
 private:
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
     Platform::Ref<Platform::TextMesh> m_kanjiWordText;
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<KanjiRead::SetupDataCreator1> m_setupDataCreator;
+    ChoiceQuestionFlow::Title m_title;
 
 public:
-    PLATFORM_FIELDS(KanjiReadController1, m_spriteRenderer, m_kanjiWordText, m_choiceButtonSource, m_setupDataCreator)
+    PLATFORM_FIELDS(KanjiReadController1, m_spriteRenderer, m_kanjiWordText, m_choiceButtonSource, m_setupDataCreator, m_title)
 };
 
 // Words sharing a kanji side by side, each with its picture and readings above; tap the one that reads the
@@ -34,20 +34,17 @@ public:
 class KanjiReadController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    static constexpr const char* TITLE_TWO =
-        "<style=em>よみかた</style>が  <style=em>ただしい</style>\n<style=em>かんじの  ことば</style>は  <style=em>どちら</style>  かな";
-    static constexpr const char* TITLE_TWO_VOICE = "comprehension_test_header/129_comprehension_test_header.ogg";
-    static constexpr const char* TITLE_MORE =
-        "<style=em>よみかた</style>が  <style=em>ただしい</style>\n<style=em>かんじの  ことば</style>は  <style=em>どれ</style>かな";
-    static constexpr const char* TITLE_MORE_VOICE = "comprehension_test_header/157_comprehension_test_header.ogg";
 
 private:
     Platform::Ref<KanjiRubyChoiceButton> m_choiceButtonSource;
     Platform::Ref<KanjiRead::SetupDataCreator2> m_setupDataCreator;
     float m_layoutSpacing = 5.5f;
+    // The title over two words, and over more.
+    ChoiceQuestionFlow::Title m_twoWayTitle;
+    ChoiceQuestionFlow::Title m_title;
 
 public:
-    PLATFORM_FIELDS(KanjiReadController2, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
+    PLATFORM_FIELDS(KanjiReadController2, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_twoWayTitle, m_title)
 };
 
 }  // namespace MyProject

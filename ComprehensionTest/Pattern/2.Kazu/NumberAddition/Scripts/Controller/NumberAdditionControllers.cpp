@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
@@ -326,8 +327,9 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionFormul
             if (auto* renderer = picture->GetNode()->GetComponent<Platform::SpriteRenderer>()) renderer->SetColor(m_spriteColor);
     }
     for (size_t i = 0; i < numbers.size(); ++i) numberTexts[i]->SetText(std::to_string(numbers[i]));
-    symbolTexts[0]->SetText(m_isDecomposition ? "は" : record.m_formulaMaster->Symbol());
-    symbolTexts[1]->SetText(m_isDecomposition ? "と" : "=");
+    // A split reads "7 は 3 と 4", with the works' formula words.
+    symbolTexts[0]->SetText(m_isDecomposition ? WorkTexts::Shipped("formula.equal").text : record.m_formulaMaster->Symbol());
+    symbolTexts[1]->SetText(m_isDecomposition ? WorkTexts::Shipped("formula.and").text : "=");
     Text_TextAlignner::Align({numberTexts[0], symbolTexts[0], numberTexts[1], symbolTexts[1], numberTexts[2]}, m_alignLayoutSpacing);
     m_resultText = numberTexts.back();
     const glm::vec3 resultAt = m_resultText->GetNode()->LocalPosition();

@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <utility>
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestCast.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
@@ -33,9 +35,8 @@ PLATFORM_REGISTER_COMPONENT(AdditionUpToHundredResultDialog1, NumberAdditionAddi
 PLATFORM_REGISTER_COMPONENT(SubtractUpToHundredResultDialog1, NumberAdditionSubtractUpToHundredResultDialog1);
 
 namespace {
-constexpr const char* kPlusVoice = "common/040_common.ogg";
-constexpr const char* kEqualsVoice = "common/041_common.ogg";
-constexpr const char* kMinusVoice = "common/064_common.ogg";
+// The formula's words are the works' ("formula.*" of the shared work texts).
+const std::string& Voice(std::string_view key) { return WorkTexts::Shipped(key).voice; }
 
 // The formula's labels: numbers, operators and the equals sign aligned on the templates' line, the result
 // hidden until the replay pops it in.
@@ -144,10 +145,10 @@ Platform::Task<> SubtractResultDialogCore1::ReplayAsync(std::shared_ptr<Built> b
         co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(built->numberTexts[i], NumberOf(built->numberTexts[i]));
         if (!self) co_return;
         if (i + 1 == operands) break;
-        co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(built->symbolTexts[i], std::string(kMinusVoice));
+        co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(built->symbolTexts[i], Voice("formula.minus"));
         if (!self) co_return;
     }
-    co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(built->symbolTexts.back(), std::string(kEqualsVoice));
+    co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(built->symbolTexts.back(), Voice("formula.equal"));
     if (!self) co_return;
     std::vector<const Platform::Component*> taken;
     for (size_t i = 1; i < operands; ++i) taken.insert(taken.end(), built->groups[i].begin(), built->groups[i].end());
@@ -229,10 +230,10 @@ Platform::Task<> AdditionResultDialogCore1::ReplayAsync(std::shared_ptr<Built> b
         co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(built->numberTexts[i], NumberOf(built->numberTexts[i]));
         if (!self) co_return;
         if (i + 1 == addends) break;
-        co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(built->symbolTexts[i], std::string(kPlusVoice));
+        co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(built->symbolTexts[i], Voice("formula.plus"));
         if (!self) co_return;
     }
-    co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(built->symbolTexts.back(), std::string(kEqualsVoice));
+    co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(built->symbolTexts.back(), Voice("formula.equal"));
     if (!self) co_return;
     UITweenNumberTextExtensionMethods::ReadyUITweenNumberText(built->resultThings);
     const std::vector<glm::vec2> places = LayoutPositionCalculator::GetPositions(result / std::max(1, m_unit), m_resultObjectColumn, m_formulaObjectLayoutSpacing);
@@ -323,7 +324,7 @@ Platform::Task<> TensAndOnesResultDialog::PlaySecondNumberAsync(int second) {
     Platform::Ref<TensAndOnesResultDialog> self(this);
     co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(m_secondNumberText.Get(), second);
     if (!self) co_return;
-    co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(m_equalText.Get(), std::string(kEqualsVoice));
+    co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(m_equalText.Get(), Voice("formula.equal"));
 }
 
 Platform::Task<> TensAndOnesResultDialog::SayResultAndPopItInAsync(int result) {
@@ -356,7 +357,7 @@ Platform::Task<> AdditionUpToHundredResultDialog1::ReplayAsync(int first, int se
     const UITweenNumberTextData onesData = OnesData();
     std::vector<const Platform::Component*> firstAll(built->tens);
     firstAll.insert(firstAll.end(), built->firstOnes.begin(), built->firstOnes.end());
-    co_await PlayFirstNumberAsync(built->tens, built->firstOnes, first, kPlusVoice);
+    co_await PlayFirstNumberAsync(built->tens, built->firstOnes, first, Voice("formula.plus").c_str());
     if (!self) co_return;
     co_await UITweenNumberTextExtensionMethods::PlayUITweenNumberTextAsync(built->secondOnes, onesData);
     if (!self) co_return;
@@ -416,7 +417,7 @@ Platform::Task<> SubtractUpToHundredResultDialog1::ReplayAsync(int first, int se
     const UITweenNumberTextData tensData = TensData();
     const UITweenNumberTextData onesData = OnesData();
     const std::vector<const Platform::Component*> allOnes = Join(built->firstOnes, built->borrowedOnes);
-    co_await PlayFirstNumberAsync(built->tens, built->firstOnes, first, kMinusVoice);
+    co_await PlayFirstNumberAsync(built->tens, built->firstOnes, first, Voice("formula.minus").c_str());
     if (!self) co_return;
     // Too few ones to take: one ten goes and ten ones come.
     if (!built->borrowedTen.empty()) {

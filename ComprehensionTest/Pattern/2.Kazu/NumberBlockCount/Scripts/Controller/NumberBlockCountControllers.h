@@ -10,7 +10,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tasks/Task.h"
-#include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/Blocks.h"
+#include "Work/Scripts/Common/Core/BlockCount/Blocks.h"
 
 namespace MyProject {
 

@@ -6,7 +6,7 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Resources/TemplateAsset.h"
 #include "Platform/Text/Text.h"
-#include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/UIBlocks.h"
+#include "Work/Scripts/Common/Core/BlockCount/UIBlocks.h"
 
 namespace MyProject::NumberBlockCount {
 

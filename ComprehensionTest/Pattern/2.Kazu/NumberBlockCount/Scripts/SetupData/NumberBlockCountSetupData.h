@@ -1,7 +1,7 @@
 #pragma once
 #include <utility>
 #include <vector>
-#include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/Stage.h"
+#include "Work/Scripts/Common/Core/BlockCount/Stage.h"
 
 namespace MyProject::NumberBlockCount {
 

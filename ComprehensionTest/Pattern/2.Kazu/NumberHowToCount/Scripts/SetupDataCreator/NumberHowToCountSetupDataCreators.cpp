@@ -18,7 +18,7 @@
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberHowToCount/Scripts/Common/NumberHowToCountUtils.h"
+#include "Work/Scripts/Common/Core/HowToCount/NumberHowToCountUtils.h"
 
 namespace MyProject::NumberHowToCount {
 

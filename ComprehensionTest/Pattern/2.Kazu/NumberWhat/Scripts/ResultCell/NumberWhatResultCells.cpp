@@ -24,9 +24,11 @@ namespace MyProject::NumberWhat {
 PLATFORM_REGISTER_COMPONENT(ResultCell1, NumberWhatResultCell1);
 PLATFORM_REGISTER_COMPONENT(ResultCell2, NumberWhatResultCell2);
 
-std::string OrderText(bool isRight, int number) {
-    return ColorTagExtensionMethods::MarkAsRed(std::string(isRight ? "みぎ" : "ひだり")) + "から  " + ColorTagExtensionMethods::MarkAsRed(std::to_string(number)) +
-           " ばんめ";
+std::string OrderText(const std::string& format, const std::string& side, int number) {
+    std::string text = format;
+    for (const auto& [mark, value] : {std::pair<std::string, std::string>{"{side}", side}, {"{number}", std::to_string(number)}})
+        if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), ColorTagExtensionMethods::MarkAsRed(value));
+    return text;
 }
 
 namespace {
@@ -80,7 +82,8 @@ Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, 
     // The written level reports -1 for writing that was none of the numbers: the cell then names no position.
     if (chosen < -1 || chosen >= static_cast<int>(question.m_choiceNumbers.size())) throw Platform::ArgumentOutOfRangeException("ChoiceIndex");
     Shown shown{question, question.m_commonSpriteMasters, question.m_commonSpriteIndex,
-                chosen < 0 ? std::string() : OrderText(question.m_master->IsRight(), question.m_choiceNumbers[static_cast<size_t>(chosen)])};
+                chosen < 0 ? std::string()
+                           : OrderText(m_orderFormat, question.m_master->IsRight() ? m_rightSide : m_leftSide, question.m_choiceNumbers[static_cast<size_t>(chosen)])};
     const auto fill = FillAsync({this, m_choiceCursor.Get(), m_imageTransformSource.Get(), m_orderText.Get(), &m_resultDialog, m_layoutSpacing, &m_pictures},
                                 resultData, resultDialogParent, std::move(shown));
     co_await fill;
@@ -95,7 +98,7 @@ Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, 
     Sorvel::EnumerableExtensionMethods::ReverseIf(pictures, row.IsRight());
     const int number = question.m_choiceNumbers[static_cast<size_t>(chosen)];
     const int cursor = row.IsRight() ? static_cast<int>(pictures.size()) - number : number - 1;
-    Shown shown{question, std::move(pictures), cursor, OrderText(row.IsRight(), question.m_correctNumber)};
+    Shown shown{question, std::move(pictures), cursor, OrderText(m_orderFormat, row.IsRight() ? m_rightSide : m_leftSide, question.m_correctNumber)};
     const auto fill = FillAsync({this, m_choiceCursor.Get(), m_imageTransformSource.Get(), m_orderText.Get(), &m_resultDialog, m_layoutSpacing, &m_pictures},
                                 resultData, resultDialogParent, std::move(shown));
     co_await fill;

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestResultCell.h"
 #include "Platform/Core/Component.h"
@@ -26,10 +27,15 @@ namespace MyProject::NumberWhat {
         Platform::Ref<Platform::Text> m_orderText;                                                                     \
         Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;                                                    \
         float m_layoutSpacing = 200.0f;                                                                                \
+        /* The position's words: "{side}" and "{number}" in the format, the side's word for each side. */            \
+        std::string m_orderFormat;                                                                                     \
+        std::string m_leftSide;                                                                                        \
+        std::string m_rightSide;                                                                                       \
         std::vector<Platform::UI::Image*> m_pictures;                                                                  \
                                                                                                                        \
     public:                                                                                                            \
-        PLATFORM_FIELDS(Name, m_choiceCursor, m_imageTransformSource, m_orderText, m_resultDialog, m_layoutSpacing)     \
+        PLATFORM_FIELDS(Name, m_choiceCursor, m_imageTransformSource, m_orderText, m_resultDialog, m_layoutSpacing, m_orderFormat, m_leftSide, \
+                        m_rightSide)                                                                                   \
     };
 
 // The cursor on the asked picture, with the position the child answered (tapped or written).

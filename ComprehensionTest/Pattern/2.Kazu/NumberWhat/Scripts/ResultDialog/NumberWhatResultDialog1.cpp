@@ -40,9 +40,9 @@ Platform::Task<> ResultDialog1::RunAsync(const ComprehensionTestNumberWhat1Maste
             Platform::Ref<Platform::Text> text(m_orderText.Get());
             Platform::Ref<WorkVoicePlayerComponent> player(m_workVoicePlayer.Get());
             std::vector<std::string> voices{VoiceUtils::GetVoiceFileName(position), m_orderVoice};
-            ButtonEventExtensionMethods::SetOnClick2(m_pictures[static_cast<size_t>(i)], [text, player, voices, position] {
+            ButtonEventExtensionMethods::SetOnClick2(m_pictures[static_cast<size_t>(i)], [text, player, voices, position, format = m_placeFormat] {
                 if (!text) return;
-                text->SetText(ColorTagExtensionMethods::MarkAsRed(std::to_string(position)) + " ばんめ");
+                text->SetText(OrderText(format, "", position));
                 CharTweenJumpExtensionMethods::PlayCharTweenJumpAsync(text.Get(), player.Get(), voices, std::nullopt, true).Forget();
             });
         }

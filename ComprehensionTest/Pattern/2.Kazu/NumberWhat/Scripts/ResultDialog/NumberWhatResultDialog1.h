@@ -16,8 +16,9 @@
 
 namespace MyProject::NumberWhat {
 
-// "<side>から  <n> ばんめ", both marked red: the order text of a cell.
-std::string OrderText(bool isRight, int number);
+// A place as its template words it: "{side}" and "{number}" in `format` replaced by the side's word and the
+// number, both marked red.
+std::string OrderText(const std::string& format, const std::string& side, int number);
 
 // The row of pictures with a cursor on the asked one; a tapped picture shows and reads its place from the level's side.
 class ResultDialog1 final : public Platform::Component {
@@ -36,13 +37,14 @@ private:
     Platform::Ref<Platform::UI::Image> m_imageTransformSource;
     Platform::Ref<Platform::Text> m_orderText;
     float m_layoutSpacing = 0.0f;
-    // Said after the tapped place's number.
+    // Said after the tapped place's number, and shown with it ("{number}").
     std::string m_orderVoice;
+    std::string m_placeFormat;
     std::vector<Platform::UI::Image*> m_pictures;
 
 public:
     PLATFORM_FIELDS(ResultDialog1, m_workVoicePlayer, m_resultDialogComponent, m_scaleTransform, m_choiceCursorTransform, m_imageTransformSource, m_orderText,
-                    m_layoutSpacing, m_orderVoice)
+                    m_layoutSpacing, m_orderVoice, m_placeFormat)
 };
 
 }  // namespace MyProject::NumberWhat

@@ -3,7 +3,7 @@
 #include "ComprehensionTest/Common/DrawPoint/DrawPointScreens.h"
 #include "ComprehensionTest/Pattern/3.Chie/DrawPoint/Scripts/ResultData/DrawPointResultData.h"
 #include "ComprehensionTest/Pattern/3.Chie/DrawPoint/Scripts/SetupDataCreator/DrawPointSetupDataCreator1.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/SampleArea.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/SampleArea.h"
 
 namespace MyProject {
 

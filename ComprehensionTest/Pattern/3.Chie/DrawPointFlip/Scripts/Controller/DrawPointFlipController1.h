@@ -2,7 +2,7 @@
 #include "ComprehensionTest/Common/DrawPoint/DrawPointScreens.h"
 #include "ComprehensionTest/Pattern/3.Chie/DrawPointFlip/Scripts/ResultData/DrawPointFlipResultData.h"
 #include "ComprehensionTest/Pattern/3.Chie/DrawPointFlip/Scripts/SetupDataCreator/DrawPointFlipSetupDataCreator1.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/SampleArea.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/SampleArea.h"
 
 namespace MyProject {
 

@@ -5,7 +5,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointOverlapGrids.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointOverlapGrids.h"
 
 namespace MyProject {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 #include "Platform/Core/Color.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Stage/DrawPointStageData.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Stage/DrawPointStageData.h"
 
 namespace MyProject {
 

@@ -12,7 +12,7 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Tasks/Task.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/Janken/JankenSpriteSetting.h"
+#include "Work/Scripts/Common/Core/Janken/JankenSpriteSetting.h"
 
 namespace MyProject {
 

@@ -9,7 +9,7 @@
 #include "Platform/Tasks/Task.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/Image.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/Janken/JankenSpriteSetting.h"
+#include "Work/Scripts/Common/Core/Janken/JankenSpriteSetting.h"
 
 namespace MyProject {
 

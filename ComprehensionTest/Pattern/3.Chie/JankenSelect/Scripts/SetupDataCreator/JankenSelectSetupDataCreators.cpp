@@ -10,7 +10,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Data/UsedDatas/UsedDatas.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/Janken/JankenControllers.h"
+#include "Work/Scripts/Common/Core/Janken/JankenHands.h"
 
 namespace MyProject::JankenSelect {
 

@@ -6,8 +6,8 @@
 #include "Platform/Core/Node.h"
 #include "Tests/Work/Common/Component/DragComponent/DragBoard.h"
 #include "Tests/Work/Common/Component/ShippedWidgets.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointAnswer.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointLine.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointAnswer.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointLine.h"
 
 namespace MyProject::DrawPoint {
 namespace {

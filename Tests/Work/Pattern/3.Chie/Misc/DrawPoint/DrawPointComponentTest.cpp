@@ -16,10 +16,10 @@
 #include "Tests/Work/Common/Component/AreaHost.h"
 #include "Tests/Work/Common/Component/DragComponent/DragBoard.h"
 #include "Tests/Work/Common/Component/ShippedWidgets.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointComponent.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointUtils.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/SampleArea.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Stage/DrawPointStageData.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointComponent.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointUtils.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/SampleArea.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Stage/DrawPointStageData.h"
 
 namespace MyProject::DrawPoint {
 namespace {

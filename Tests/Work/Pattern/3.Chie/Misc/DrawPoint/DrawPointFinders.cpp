@@ -5,8 +5,8 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Render/LineRenderer.h"
 #include "Tests/Work/AnswerRegistration.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointDot.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/SampleArea.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointDot.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/SampleArea.h"
 
 namespace MyProject::DrawPointWorks {
 

@@ -2,7 +2,7 @@
 #include <vector>
 #include <glm/vec2.hpp>
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Stage/DrawPointStageLineData.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Stage/DrawPointStageLineData.h"
 
 namespace Platform {
 class Node;

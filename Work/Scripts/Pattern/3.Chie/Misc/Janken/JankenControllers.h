@@ -8,7 +8,8 @@
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/Janken/JankenSpriteSetting.h"
+#include "Work/Scripts/Common/Core/Janken/JankenHands.h"
+#include "Work/Scripts/Common/Core/Janken/JankenSpriteSetting.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
 
@@ -28,9 +29,6 @@ class MasterTableObject;
 // whole run (`SelectColor::UsedJankenTypes`).
 namespace Janken {
 
-// One row per hand, each beating one other hand and beaten by the third, the two relations agreeing:
-// InvalidOperationException naming the table otherwise.
-void CheckHands(const std::string& table, std::span<const JankenTypeMaster> rows);
 // A loaded hand table: its rows live as long as the object.
 struct HandTable {
     std::shared_ptr<const MasterTableObject<JankenTypeMaster>> object;

@@ -13,7 +13,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Utils/TextAssetsSetting.h"
 #include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/BlockCount1/BlockCount1TweenCorrect.h"
-#include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/Blocks.h"
+#include "Work/Scripts/Common/Core/BlockCount/Blocks.h"
 
 namespace MyProject {
 class IWorkMixScene;

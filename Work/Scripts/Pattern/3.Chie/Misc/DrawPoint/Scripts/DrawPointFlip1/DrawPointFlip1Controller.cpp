@@ -15,9 +15,9 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointTask.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointUtils.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Stage/DrawPointLoader.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointTask.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointUtils.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Stage/DrawPointLoader.h"
 
 namespace MyProject::DrawPoint::DrawPointFlip1 {
 

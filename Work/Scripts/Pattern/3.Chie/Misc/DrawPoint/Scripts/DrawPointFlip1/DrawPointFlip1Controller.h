@@ -9,9 +9,9 @@
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointAnswer.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointComponent.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/SampleArea.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointAnswer.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointComponent.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/SampleArea.h"
 
 namespace MyProject {
 class IWorkMixScene;

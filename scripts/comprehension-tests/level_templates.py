@@ -1,0 +1,124 @@
+"""Template pieces the test families' generators share: the answer mark of a choice button, a result cell's
+frame with its number plate and mark, and the result dialog's shell (fade, window, close button)."""
+
+from work_rows import ref
+
+DARK = [0.22, 0.18, 0.27, 1]
+FONT = "NotoSansCJK-Bold"
+
+
+def text_mesh(size, rect, color=DARK, order=6):
+    return {"type": "TextMesh", "m_text": "", "m_font": FONT, "m_fontSize": size, "m_color": color, "m_horizontalAlignment": "Center",
+            "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": rect, "m_sortingOrder": order}
+
+
+def marks(x, y):
+    """The answer mark and its checkmark at a button's corner."""
+    return [
+        {"name": "Mark", "position": [x, y, 0], "scale": [0.9, 0.9, 1],
+         "components": [{"type": "SpriteRenderer", "m_sortingOrder": 31}, {"type": "ComprehensionTestAnswerResultIcon"}]},
+        {"name": "Checkmark", "position": [x, y, 0], "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30},
+                                                                   {"type": "TweenCheckmark"}]},
+    ]
+
+
+def result_cell(name, cell, children):
+    """A tappable result cell: its panel, the family's cell component, its own children, then the number
+    plate and the answer mark the result screen fills."""
+    return {
+        "name": name,
+        "components": [{"type": "RectTransform", "m_sizeDelta": [240, 300]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1}, cell,
+                       {"type": "ButtonEvent"}],
+        "children": children + [
+            {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [-85, 115], "m_sizeDelta": [60, 60]},
+                                             {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.86, 0.13, 0.13, 1], "m_raycastTarget": False},
+                                             {"type": "TaskNumberText", "m_base": ref("Plate", "Image"), "m_text": ref("Plate/Number")}],
+             "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [60, 60]},
+                                                            {"type": "Text", "m_fontSize": 36, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": 1,
+                                                             "m_verticalAlignment": 1, "m_font": FONT}]}]},
+            {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [80, 110], "m_sizeDelta": [80, 80]},
+                                            {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
+                                            {"type": "ComprehensionTestAnswerResultIcon",
+                                             "m_setting": {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
+                                                           "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
+                                                           "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]},
+        ],
+    }
+
+
+def result_dialog(name, dialog, window_children):
+    """A result dialog: the family's dialog component over the shared shell, its own rows in the window
+    before the close button."""
+    stretch = {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]}
+    return {
+        "name": name,
+        "components": [stretch, dialog, {"type": "WorkVoicePlayerComponent"},
+                       {"type": "ResultDialogComponent", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_dialogAnimation": ref(""),
+                        "m_dialogFade": ref("Fade"), "m_closeButton": ref("Window/CloseButton")},
+                       {"type": "DialogAnimation", "m_window": ref("Window", "RectTransform"), "m_fade": ref("Fade", "RectTransform")}],
+        "children": [
+            {"name": "Fade", "components": [dict(stretch), {"type": "Image", "m_color": [0, 0, 0, 0.5], "m_raycastTarget": True}, {"type": "ButtonEvent"},
+                                            {"type": "DialogFade"}]},
+            {"name": "Window", "components": [{"type": "RectTransform", "m_sizeDelta": [1300, 760]},
+                                              {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_raycastTarget": True}],
+             "children": window_children + [
+                 {"name": "CloseButton", "components": [{"type": "RectTransform", "m_anchoredPosition": [590, 320], "m_sizeDelta": [110, 110]},
+                                                        {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.386, 0.452, 0.585, 1],
+                                                         "m_raycastTarget": True}, {"type": "ButtonEvent"}, {"type": "CloseButton"}],
+                  "children": [{"name": "Label", "components": [dict(stretch), {"type": "Text", "m_text": "×", "m_fontSize": 72, "m_color": [1, 1, 1, 1],
+                                                                "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT}]}]},
+             ]},
+        ],
+    }
+
+
+def dialog_pictures(y):
+    """The dialog's row of pictures: an inactive tappable picture the dialog copies once per word."""
+    return {"name": "Pictures", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, y], "m_sizeDelta": [0, 0]}],
+            "children": [{"name": "Picture", "active": False,
+                          "components": [{"type": "RectTransform", "m_sizeDelta": [300, 300]},
+                                         {"type": "Image", "m_raycastTarget": True, "m_preserveAspect": True}, {"type": "SetSpriteComponent"},
+                                         {"type": "SetAlphaComponent"}, {"type": "ButtonEvent"}]}]}
+
+
+def counted_cell(cell, dialog, picture_name_cell, name_font=56):
+    """The picture-over-name cell (comprehension_templates.picture_name_cell) with a 3-column grid of the counted
+    pictures in place of its one picture: the cell copies "Pictures/Picture" once per thing."""
+    base = picture_name_cell(cell, cell, dialog)
+    base["components"][2] = {"type": cell, "m_spriteImageSource": ref("Pictures/Picture", "Image"), "m_nameText": ref("Name", "Text"),
+                             "m_resultDialog": f"ComprehensionTest/ResultDialog/{dialog}"}
+    pictures = {"name": "Pictures", "components": [
+        {"type": "RectTransform", "m_anchoredPosition": [0, 10], "m_sizeDelta": [170, 170]},
+        {"type": "GridLayoutGroup", "m_cellSize": [50, 50], "m_spacing": [4, 4], "m_constraint": "FixedColumnCount", "m_constraintCount": 3,
+         "m_childAlignment": "MiddleCenter"}],
+        "children": [{"name": "Picture", "active": False, "components": [
+            {"type": "RectTransform", "m_sizeDelta": [50, 50]}, {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
+            {"type": "SetSpriteComponent"}]}]}
+    base["children"] = [pictures if c["name"] == "Picture" else c for c in base["children"]]
+    for c in base["children"]:
+        if c["name"] == "Name":
+            c["components"][1]["m_fontSizeMax"] = name_font
+            c["components"][1]["m_fontSize"] = name_font
+    return base
+
+
+def group_dialog(dialog, ink, label_size=(300, 100), label_font=72, extra_fields=None):
+    """A dialog of counted groups in a row, each a tappable plate whose inactive "Picture" is copied at a layout's
+    places, with a jumping label under each group."""
+    group = {"name": "Group", "active": False, "components": [
+        {"type": "RectTransform", "m_sizeDelta": [330, 330]},
+        {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_color": [0.95, 0.95, 0.97, 1], "m_raycastTarget": True},
+        {"type": "ButtonEvent"}],
+        "children": [{"name": "Picture", "active": False, "components": [
+            {"type": "RectTransform", "m_sizeDelta": [92, 92]}, {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
+            {"type": "SetSpriteComponent"}]}]}
+    label = {"name": "Name", "active": False, "components": [
+        {"type": "RectTransform", "m_sizeDelta": list(label_size)},
+        {"type": "Text", "m_fontSize": label_font, "m_color": ink, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT},
+        {"type": "CharTweenerJump"}]}
+    component = {"type": dialog, "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref("", "ResultDialogComponent"),
+                 "m_choiceButtonSource": ref("Window/Groups/Group", "Image"), "m_nameTextSource": ref("Window/Names/Name", "Text"),
+                 "m_layoutSpacing": 380, "m_pictureSpacing": 100, **(extra_fields or {})}
+    return result_dialog(dialog, component, [
+        {"name": "Groups", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 60], "m_sizeDelta": [0, 0]}], "children": [group]},
+        {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}], "children": [label]}])
