@@ -143,7 +143,7 @@ def card_template():
     return {"name": "CardSource", "active": False, "components": [
         {"type": "SortingGroup", "m_sortingOrder": 5},
         {"type": "DragMultipleComponent"},
-        {"type": "ShapeCard", "m_spriteRenderer": ref("CardSource/Sprite", "SpriteRenderer"), "m_dragShadow": ref("CardSource/Shadow", "DragShadow"),
+        {"type": "ShapePuzzle::ShapeCard", "m_spriteRenderer": ref("CardSource/Sprite", "SpriteRenderer"), "m_dragShadow": ref("CardSource/Shadow", "DragShadow"),
          "m_boxCollider2D": ref("CardSource/Sprite", "BoxCollider2D"), "m_dragComponent": ref("CardSource", "DragMultipleComponent"),
          "m_sortingGroup": ref("CardSource", "SortingGroup")}],
         "children": [
@@ -157,7 +157,7 @@ def card_template():
 
 
 def puzzle_screen():
-    controller = {"type": "ShapePuzzleController", "m_shapeCardSource": ref("CardSource", "ShapeCard"),
+    controller = {"type": "ShapePuzzleController", "m_shapeCardSource": ref("CardSource", "ShapePuzzle::ShapeCard"),
                   "m_dragTutorial": ref("DragTutorial", "DragTutorial"), "m_colors": TINTS}
     return {"name": "ShapePuzzle", "components": [controller], "children": [
         card_template(), {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}]}

@@ -387,6 +387,46 @@ TEST_F(DrawSquareSingleController1Test, OnlyExactlyTheModelsSquaresPaintedIsRigh
     }
 }
 
+// The rows ask at most 4 x 5 today, but only the height is bounded (by the scales); a wider grid of the
+// tallest height must still stand clear of the model and the decide button and play.
+TEST_F(DrawSquareSingleController1Test, AGridWiderThanTheShippedOnesLaysOutClearOfTheModelAndPlays) {
+    const char* stages[] = {"11100\n00100\n00110\n00010\n00011", "1110000\n0010000\n0011100\n0000100\n0000111"};
+    const size_t tallest = TemplateScales("ComprehensionTest/Controller/DrawSquareSingleController1.template.json", "DrawSquareSingleController1").size() + 2;
+    for (const char* stage : stages) {
+        SCOPED_TRACE(stage);
+        const WisdomFallShape1::ShapeData shape(stage);
+        ASSERT_EQ(static_cast<size_t>(shape.Height()), tallest) << "the fixture is of the tallest grid the scales allow";
+        Renew();
+        SetUpReviewed({shape, Platform::Color{0.3f, 0.7f, 0.4f, 1.0f}, {}});
+        ASSERT_EQ(static_cast<int>(controller->Squares().size()), shape.Count());
+        EXPECT_EQ(WisdomDrawSquareFinders::SampleShape(root).size(), static_cast<size_t>(shape.Count()));
+
+        // Square centres in world x (the sources stand inactive; the fixtures fill the first and last column).
+        auto spanOf = [](Platform::Node* grid) {
+            std::pair<float, float> span{1e9f, -1e9f};
+            for (int i = 0; i < grid->ChildCount(); ++i) {
+                Platform::Node* square = grid->GetChild(i);
+                if (!square->ActiveSelf()) continue;
+                span = {std::min(span.first, square->Position().x), std::max(span.second, square->Position().x)};
+            }
+            return span;
+        };
+        Platform::Node* sampleGrid = root->Find("Sample/Grid");
+        Platform::Node* paintGrid = root->Find("Paint/Grid");
+        const auto sample = spanOf(sampleGrid);
+        const auto paint = spanOf(paintGrid);
+        const float sampleHalf = (sample.second - sample.first) / static_cast<float>(2 * (shape.Width() - 1));
+        const float paintHalf = (paint.second - paint.first) / static_cast<float>(2 * (shape.Width() - 1));
+        EXPECT_GT(paint.first - paintHalf, sample.second + sampleHalf) << "the paint grid runs into the model";
+        EXPECT_LT(paint.second + paintHalf, root->Find("Decide")->Position().x) << "the paint grid runs under the decide button";
+
+        EXPECT_EQ(PaintAndDecide(Model()), R::CORRECT);
+        Renew();
+        SetUpReviewed({shape, Platform::Color{0.3f, 0.7f, 0.4f, 1.0f}, {}});
+        EXPECT_EQ(PaintAndDecide({OutsideModel()}), R::INCORRECT);
+    }
+}
+
 TEST_F(DrawSquareSingleController1Test, AStrokeTakesTheModeOfItsFirstSquare) {
     SetUpQuestion(1);
     ASSERT_GE(controller->Squares().size(), 9u);

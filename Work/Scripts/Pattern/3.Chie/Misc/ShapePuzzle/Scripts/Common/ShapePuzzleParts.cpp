@@ -13,7 +13,7 @@ namespace MyProject::ShapePuzzle {
 PLATFORM_REGISTER_COMPONENT(ShapeCardSource, ShapeCardSource);
 PLATFORM_REGISTER_COMPONENT(ShapePanel, ShapePuzzleShapePanel);
 PLATFORM_REGISTER_COMPONENT(ShapePuzzle, ShapePuzzle);
-PLATFORM_REGISTER_COMPONENT(ShapeCard, ShapeCard);
+PLATFORM_REGISTER_COMPONENT_SCOPED(ShapeCard, ShapePuzzleShapeCard, "ShapePuzzle::ShapeCard");
 
 namespace {
 template <class T>
