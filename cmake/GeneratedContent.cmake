@@ -12,3 +12,5 @@ add_test(NAME GeneratedContent.Comparison
          COMMAND ${Python3_EXECUTABLE} -B -m unittest discover -s ${CMAKE_SOURCE_DIR}/scripts -p "test_check_generated.py")
 add_test(NAME GeneratedContent.TitleVoiceNumbers
          COMMAND ${Python3_EXECUTABLE} -B -m unittest discover -s ${CMAKE_SOURCE_DIR}/scripts -p "test_work_rows.py")
+add_test(NAME GeneratedContent.KanjiMissions
+         COMMAND ${Python3_EXECUTABLE} -B -m unittest discover -s ${CMAKE_SOURCE_DIR}/scripts/kanji-works -p "test_kanji_missions.py")

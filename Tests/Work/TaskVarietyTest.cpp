@@ -455,6 +455,29 @@ int DrawnMission(const std::string& workId) {
     return drawn < others ? 2 + drawn : 0;
 }
 
+// The missions besides the first that MYPROJECT_VARIETY_MISSIONS asks for in place of the drawn one: "all"
+// for 2 to 10, or missions separated by commas ("7,9"); none when unset.
+std::vector<int> AskedMissions() {
+    std::vector<int> missions;
+    const char* text = std::getenv("MYPROJECT_VARIETY_MISSIONS");
+    if (!text || !*text) return missions;
+    if (std::string(text) == "all") {
+        for (int mission = 2; mission <= MyProjectConst::MISSION_COUNT; ++mission) missions.push_back(mission);
+        return missions;
+    }
+    for (const char* at = text; *at;) {
+        char* end = nullptr;
+        const long mission = std::strtol(at, &end, 10);
+        if (end == at) {
+            ++at;
+            continue;
+        }
+        if (mission >= 1 && mission <= MyProjectConst::MISSION_COUNT) missions.push_back(static_cast<int>(mission));
+        at = end;
+    }
+    return missions;
+}
+
 // One mission's faults in where its right answers stand and what it asks, "" when none. A mission whose
 // design fixes its tasks is told in fixedByDesign and held to nothing else.
 std::string VarietyFault(const PlayableWork& work, int mission, std::string& fixedByDesign) {
@@ -504,7 +527,13 @@ TEST_P(TaskVarietyTest, MissionOneAndAnyDrawnMissionMoveTheirRightAnswerAndAskNo
     std::string fixedByDesign;
     EXPECT_EQ(VarietyFault(work, 1, fixedByDesign), "") << work.workId << " mission 1";
     std::string drawnFixedByDesign = "not drawn";
-    if (const int drawn = DrawnMission(work.workId)) {
+    if (const std::vector<int> asked = AskedMissions(); !asked.empty()) {
+        for (const int mission : asked) {
+            std::string missionFixedByDesign;
+            EXPECT_EQ(VarietyFault(work, mission, missionFixedByDesign), "") << work.workId << " mission " << mission << " (MYPROJECT_VARIETY_MISSIONS)";
+            if (missionFixedByDesign.empty()) drawnFixedByDesign.clear();
+        }
+    } else if (const int drawn = DrawnMission(work.workId)) {
         EXPECT_EQ(VarietyFault(work, drawn, drawnFixedByDesign), "")
             << work.workId << " mission " << drawn << ", drawn from the run's seed " << RunSeed() << " (MYPROJECT_RUN_SEED=" << RunSeed() << " replays it)";
     }

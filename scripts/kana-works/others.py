@@ -104,11 +104,28 @@ def sentence_voices():
     return {SENTENCE_VOICE.format(n): text.replace("x", correct).replace("  ", " ") for n, (text, correct, _, _) in enumerate(SENTENCES, start=1)}
 
 
+def task_categories(categories, missions):
+    """The kana each of a mission's five tasks decides on: the mission's own, drawn among by the screen,
+    when they have five sentences or more; else each task one kana, the mission's in turn while they have
+    sentences left, then the kana of the work's other missions, so no sentence comes twice."""
+    left = {c: sum(1 for s in SENTENCES if s[1] == c) for c in dict.fromkeys("".join(missions))}
+    if sum(left[c] for c in categories) >= 5:
+        return [categories] * 5
+    order = list(categories) + [c for c in left if c not in categories]
+    tasks = []
+    while len(tasks) < 5:
+        here = [c for c in categories if left[c]] or [next(c for c in order if left[c])]
+        for c in here[:5 - len(tasks)]:
+            tasks.append(c)
+            left[c] -= 1
+    return tasks
+
+
 def sentence_rows(missions):
     rows = []
     for mission, categories in enumerate(missions, start=1):
-        for task in range(1, 6):
-            rows.append({"a": (mission - 1) * 5 + task, "b": categories})
+        for task, asked in enumerate(task_categories(categories, missions), start=1):
+            rows.append({"a": (mission - 1) * 5 + task, "b": asked})
     return {"source": "written for this project: the kana a sentence task decides on, one row per task of each mission", "m_all": rows}
 
 

@@ -15,6 +15,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import MASTER, header_voice, load, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
 from kanji_kinds import kinds_in  # noqa: E402
+from kanji_missions import missions  # noqa: E402
 
 ROWS_FILE = "moji_kanji_money.json"
 COMMENT = """The money kanji works: each screen a kind of its own, its work a row naming the money task table (the
@@ -48,6 +49,10 @@ TASKS = [
 ]
 # Mission m plays five tasks in a row from task m on, round the ten: coins first, notes later.
 MISSIONS = [[(m + k) % 10 + 1 for k in range(5)] for m in range(10)]
+# The works that show less of a task than its row: the model tracing shows its kanji alone, and the
+# connect work two of its moneys drawn, so their missions keep apart the tasks that may show the same.
+SHOWN = {"kanji_money_coin_3": (lambda task: ([task[1]],), lambda a, b: a == b),
+         "kanji_money_coin_5": (lambda task: (task[2],), lambda a, b: len(set(a[0]) & set(b[0])) >= 2)}
 
 KINDS = [
     {"kind": "KanjiMoneyCoin1", "comment": "A money's kanji name with one kanji hidden, traced under its picture.",
@@ -133,7 +138,12 @@ def main():
         "source": "written for this project by scripts/kanji-works/money-works.py: the money kanji tasks",
         "m_all": [{"a": t, "b": k, "c": asked, "d": wrong, "e": places} for t, k, asked, wrong, places in TASKS]})
     write_kind_rows(ROWS_FILE, COMMENT, KINDS + kinds_in(ROWS_FILE), ROWS)
-    write_work_rows([Work(*w, MISSIONS) for w in WORKS], "かんじ", FOLDER, FOLDER_TITLE)
+    def missions_of(work_id):
+        if work_id not in SHOWN:
+            return MISSIONS
+        shown, alike = SHOWN[work_id]
+        return missions([t[0] for t in TASKS], [shown(t) for t in TASKS], alike)
+    write_work_rows([Work(*w, missions_of(w[0])) for w in WORKS], "かんじ", FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

@@ -16,6 +16,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 from work_rows import MASTER, add_voices, header_voice, load, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
 from kanji_kinds import kinds_in  # noqa: E402
+from kanji_missions import missions  # noqa: E402
 
 RANGE = (1001, 1999)
 ROWS_FILE = "moji_kanji_theme_a.json"
@@ -47,7 +48,8 @@ WEATHER_WORDS = [task("雨", ["雨", "大雨", "雨がさ"]), task("空", ["空"
                  task("夕日", ["夕日"]), task("青空", ["青空"])]
 WEATHER_KANJI = [task("雨"), task("空"), task("天"), task("気"), task("夕"), task("日"), task("月"), task("雨空"), task("天気"), task("夕日")]
 # Kanji that are words themselves, no two read alike.
-WEATHER_AS_WORDS = [task(k) for k in ["雨空", "日月", "雨月", "空日", "雨日", "空月", "雨空日", "雨空月", "雨日月", "空日月"]]
+# Two kanji a row: a core joins two, and one of three would be drawn, so that two rows could meet in it.
+WEATHER_AS_WORDS = [task(k) for k in ["雨空", "日月", "雨月", "空日", "雨日", "空月", "雨空", "日月", "雨月", "空日"]]
 # The kanji written or picked for a word's circle, with wrong kanji of like shape for the samples and buttons.
 WEATHER_WRITE = [task("雨", ["大雨", "雨がさ"], "百円"), task("空", ["空", "青空"], "字学"), task("天", ["天気", "天の川"], "大犬"),
                  task("気", ["天気"], "文先"), task("夕", ["夕日", "夕立"], "九名"), task("日", ["夕日", "日の出"], "目白"),
@@ -254,11 +256,6 @@ check_grids()
 TABLE_ROWS = {path: rows for path, rows in all_rows().items() if path != f"Master/{DRAW_SQUARE}"}
 
 
-def rotating(ids):
-    """Ten missions of five tasks, mission m starting one task further round the list."""
-    return [[ids[(m + k) % len(ids)] for k in range(5)] for m in range(10)]
-
-
 def write():
     save(MASTER / f"{DRAW_SQUARE}.json", {"source": SOURCE + ": the kanji draw-square tasks", "m_all": all_rows()[f"Master/{DRAW_SQUARE}"]})
     save(MASTER / f"{DRAW_SQUARE_PATTERN}.json", {"source": SOURCE + ": the draw-square grid of each kanji",
@@ -284,6 +281,6 @@ def write():
                     voices[voice.removesuffix(".ogg")] = plain(work[4]["text"]).removeprefix("「{kanji|em}」の  ")
     for folder, (folder_title, families) in FOLDERS.items():
         members = [w for w in WORKS if family_of(w[0]) in families]
-        write_work_rows([Work(w[0], f"{w[0]}_1", None, w[7], w[8], numbers[w[0]], w[9], rotating(ids[w[0]])) for w in members],
+        write_work_rows([Work(w[0], f"{w[0]}_1", None, w[7], w[8], numbers[w[0]], w[9], missions(ids[w[0]], w[6])) for w in members],
                         CATEGORY, folder, folder_title, shared_folder=True)
     add_voices(voices, replace=False)

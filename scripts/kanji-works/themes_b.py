@@ -16,6 +16,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 from work_rows import MASTER, add_voices, header_voice, load, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
 from kanji_kinds import kinds_in  # noqa: E402
+from kanji_missions import missions  # noqa: E402
 
 RANGE = (2001, 2999)
 ROWS_FILE = "moji_kanji_theme_b.json"
@@ -525,7 +526,9 @@ def theme_kind_works():
     for family, (text, voice) in TRACE_TITLES.items():
         t = MENU_THEME[family]
         kanji = THEMES.get(family) or [k for g in (SIMILAR if family == "similar" else SAME_READ) for k in g[:1]]
-        works.append(work(family, 1, "KanjiTraceInWord", single_rows(kanji, "trace"), f"{t}  かんじを\nことばの  なかで  なぞろう",
+        # A theme of fewer kanji than a mission asks a kanji again in another word.
+        rows = single_rows(kanji, "trace") if len(kanji) >= MISSION_TASKS else word_rows(kanji, lambda k, w: ([k], [w], [], []))
+        works.append(work(family, 1, "KanjiTraceInWord", rows, f"{t}  かんじを\nことばの  なかで  なぞろう",
                           f"えの  ことばの  なかの  {t}  かんじを  なぞって  かこう", 1, title=header_title(text, voice)))
     connect = [("various", 8, "Picture", "all_kanjis", kanji_pair_rows("various")), ("body", 2, "Picture", "all_kanjis", kanji_pair_rows("body")),
                ("various", 6, "Reading", "two_kanjis", kanji_pair_rows("various")), ("plant", 5, "Reading", "two_kanjis", kanji_pair_rows("plant")),
@@ -661,6 +664,7 @@ def write():
     for folder, (title, families) in FOLDERS.items():
         members = [w for w in WORKS if family_of(w) in families]
         if members:
-            write_work_rows([Work(w["id"], f"{w['id']}_1", None, w["menu"], w["description"], w["voice"], w["level"], rotating(w["tasks"]))
+            write_work_rows([Work(w["id"], f"{w['id']}_1", None, w["menu"], w["description"], w["voice"], w["level"],
+                                  missions(w["tasks"], w["rows"]) if w["rows"] else rotating(w["tasks"]))
                              for w in members], CATEGORY, folder, title, shared_folder=True)
     add_voices(voices, replace=False)

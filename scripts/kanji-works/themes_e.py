@@ -14,6 +14,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import MASTER, header_voice, load, save, title, write_kind_rows, write_work_rows  # noqa: E402
 from kanji_kinds import kinds_in  # noqa: E402
+from kanji_missions import missions  # noqa: E402
 
 RANGE = (5001, 5999)
 ROWS_FILE = "moji_kanji_own_c.json"
@@ -42,7 +43,11 @@ def strokes():
 
 
 def rotating(task_ids):
-    """Ten missions of five tasks, mission m starting one task further round the list."""
+    """Ten missions of five tasks from the rows of the task ids (kanji_missions); round the list, mission m
+    starting one task further, for tasks of a table of another kind."""
+    rows = {r["a"]: r for table in TABLE_ROWS.values() for r in table}
+    if all(t in rows for t in task_ids):
+        return missions(task_ids, [rows[t] for t in task_ids])
     return [[task_ids[(m + k) % len(task_ids)] for k in range(5)] for m in range(10)]
 
 

@@ -69,9 +69,10 @@ TABLES = {"carry_down": CARRY_DOWN, "carry_down_no_9": CARRY_DOWN, "carry_down_p
 # Borrowing: a pattern id is a subtrahend (2 to 9, the shipped borrowing problems' range). Every row keeps
 # a subtrahend besides 9 (the line from m - 8) and besides 2 (the pair: 2 is taken from 11 only), and every
 # subtrahend but 2 has two minuends.
-# The first mission's row of the borrowing, within-nineteen, ten and more-than-ten tables holds three
-# values: two of the smallest give fewer than five problems, and a mission asks none twice.
-CARRY_DOWN_TASKS = [[2, 3, 4], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [2, 3, 4, 5], [6, 7, 8, 9], list(range(2, 10))]
+# The rising rows of the borrowing and ten tables hold three values: two give fewer than five problems at
+# times (9 and 8 borrowed, 12 and 13 with ten), and a mission asks none twice. The within-nineteen table's
+# first row holds three values for the same reason.
+CARRY_DOWN_TASKS = [[2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 9], [7, 8, 9], [2, 3, 4, 5], [6, 7, 8, 9], list(range(2, 10))]
 # Within nineteen: a pattern id is a minuend, from 12: 11 leaves more than ten only when nothing is taken.
 # Every row's minuends share the subtrahend 1, so the pair screen always has one to draw.
 UP_TO_NINETEEN_TASKS = [[12, 13, 14], [13, 14], [14, 15], [15, 16], [16, 17], [17, 18], [18, 19], [12, 13, 14, 15], [15, 16, 17, 18, 19],
@@ -80,7 +81,8 @@ UP_TO_NINETEEN_TASKS = [[12, 13, 14], [13, 14], [14, 15], [15, 16], [16, 17], [1
 UP_TO_HUNDRED_TASKS = [[20], [30], [40], [50], [60], [70], [80], [90], [20, 30, 40, 50], [20, 30, 40, 50, 60, 70, 80, 90]]
 # Ten: a pattern id is a minuend. 10 taken or 10 left from 11 to 20; 10 taken leaving less than ten from
 # 11 to 19; more than ten taken leaving 1 to 9 from 12 to 19 (both numbers on the line from 11 to 19).
-TEN_NEW_TASKS = [[11, 12, 13], [12, 13], [13, 14], [14, 15], [15, 16], [16, 17], [17, 18], [18, 19, 20], [11, 12, 13, 14, 15], list(range(11, 21))]
+TEN_NEW_TASKS = [[11, 12, 13], [12, 13, 14], [13, 14, 15], [14, 15, 16], [15, 16, 17], [16, 17, 18], [17, 18, 19], [18, 19, 20], [11, 12, 13, 14, 15],
+                 list(range(11, 21))]
 TEN_NEW_TAKE_TEN_TASKS = [[11, 12], [12, 13], [13, 14], [14, 15], [15, 16], [16, 17], [17, 18], [18, 19], [11, 12, 13, 14, 15], list(range(11, 20))]
 TEN_NEW_OVER_TEN_TASKS = [[12, 13, 14], [13, 14], [14, 15], [15, 16], [16, 17], [17, 18], [18, 19], [12, 13, 14, 15], [15, 16, 17, 18, 19],
                           list(range(12, 20))]
