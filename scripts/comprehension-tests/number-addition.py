@@ -50,6 +50,8 @@ HUNDRED_LEVELS = {
     16: {"results": [17, 24, 36, 45, 57, 63, 78, 82, 99], "choices": 3, "unit": 1, "keypad": True},
 }
 DIALOG = "NumberAdditionAdditionResultDialog1"
+# The dialog shell of the one-by-one replays (addition, subtraction); its core plays the result.
+REPLAY_DIALOG = "NumberAdditionReplayResultDialog1"
 # The differences up to one hundred: a number of two digits less one of a single digit, from the shared table
 # (its differences start at 20).
 SUB_HUNDREDS_SOURCE = "work_number_subtract_up_to_hundred_pattern"
@@ -73,6 +75,32 @@ LEVELS = {
     15: {"results": list(range(10, 19)), "choices": 3, "unit": 1},
     16: {"results": list(range(10, 19)), "choices": 3, "unit": 1, "keypad": True},
     17: {"results": list(range(11, 21)), "choices": 3, "unit": 1, "keypad": True},
+}
+# The screen classes: the panels, the panels over tens and ones, and the formula; a level's template names its
+# class and what it turns on, by the level's controller name.
+PANEL = "NumberAdditionPanelController"
+HUNDRED_PANEL = "NumberAdditionUpToHundredController"
+FORMULA = "NumberAdditionFormulaController"
+COLUMN = {"m_isVertical": True, "m_isEmptyQuestionText": True}
+TAKE_AWAY = {"m_isTakeAway": True}
+SCREENS = {
+    "NumberAdditionController11": (PANEL, {}),
+    "NumberAdditionController12": (FORMULA, COLUMN),
+    "NumberAdditionController13": (FORMULA, {}),
+    "NumberAdditionController14": (FORMULA, {"m_spriteColumn": 2, "m_spriteLayoutSpacing": 0.96, "m_isPicturePerOne": True}),
+    "NumberAdditionController15": (FORMULA, {}),
+    "NumberAdditionController16": (PANEL, {}),
+    "NumberAdditionController17": (FORMULA, {}),
+    "NumberAdditionUpToHundredController11": (HUNDRED_PANEL, {}),
+    "NumberAdditionUpToHundredController12": (FORMULA, COLUMN),
+    "NumberAdditionUpToHundredController16": (HUNDRED_PANEL, {}),
+    "NumberSubtractController11": (FORMULA, {**COLUMN, "m_isDecomposition": True}),
+    "NumberSubtractController12": (FORMULA, {**TAKE_AWAY, "m_isEmptyQuestionText": True}),
+    "NumberSubtractController14": (FORMULA, TAKE_AWAY),
+    "NumberSubtractController16": (FORMULA, TAKE_AWAY),
+    "NumberSubtractUpToHundredController11": (FORMULA, {**COLUMN, "m_isDecomposition": True}),
+    "NumberSubtractUpToHundredController12": (FORMULA, {**TAKE_AWAY, "m_isEmptyQuestionText": True}),
+    "NumberSubtractUpToHundredController16": (FORMULA, TAKE_AWAY),
 }
 # The wrong answers a level may offer: any sum of the table.
 WRONG = list(range(0, 21))
@@ -263,7 +291,7 @@ def formula_texts(y):
 
 def controller_template(level):
     name = f"NumberAdditionController{level}"
-    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", "NumberAdditionSetupDataCreator1")}
+    fields = {"type": None, "m_setupDataCreator": ref("SetupDataCreator", "NumberAdditionSetupDataCreator1")}
     children = [creator()]
     if level == 11:
         fields.update({"m_spriteTransformSource": ref("Picture", "SetSpriteComponent"), "m_panelSource": ref("Panels/Panel", "SpriteRenderer"),
@@ -337,7 +365,6 @@ def sub_controller_template(level):
     name = f"NumberSubtractController{level}"
     root["name"] = name
     fields = root["components"][0]
-    fields["type"] = f"NumberAddition{name}"
     root["children"][0] = creator(True)
     if level == 11:
         # The decomposition: the groups of level 12's screen, its own title.
@@ -372,7 +399,7 @@ def hundred_controller_template(level):
     c = creator()
     c["components"][0].update({"m_masterTable": f"Master/{HUNDRED_LEVEL_TABLE}", "m_formulaMasterTable": f"Master/{HUNDREDS}", "m_isUpToHundred": True})
     x_left, x_right = (-4.6, 4.6) if level == 11 else (-5.6, 0.6)
-    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", "NumberAdditionSetupDataCreator1"),
+    fields = {"type": None, "m_setupDataCreator": ref("SetupDataCreator", "NumberAdditionSetupDataCreator1"),
               "m_leftNumberText": ref("Left", "TextMesh"), "m_rightNumberText": ref("Right", "TextMesh"),
               "m_tenSpriteTransformSource": ref("Ten", "SetSpriteComponent"), "m_oneSpriteTransformSource": ref("One", "SetSpriteComponent"),
               "m_firstTenSpriteTransformParent": ref("FirstTens", "GetParentComponent"), "m_firstOneSpriteTransformParent": ref("FirstOnes", "GetParentComponent"),
@@ -411,7 +438,7 @@ def tens_formula_template(name, subtract, kind):
     c = creator(subtract)
     c["components"][0].update({"m_masterTable": f"Master/{SUB_HUNDRED_LEVEL_TABLE if subtract else HUNDRED_LEVEL_TABLE}",
                                "m_formulaMasterTable": f"Master/{SUB_HUNDREDS if subtract else HUNDREDS}", "m_isUpToHundred": True})
-    fields = {"type": f"NumberAddition{name}" if subtract else name, "m_setupDataCreator": ref("SetupDataCreator", "NumberAdditionSetupDataCreator1"),
+    fields = {"type": None, "m_setupDataCreator": ref("SetupDataCreator", "NumberAdditionSetupDataCreator1"),
               "m_numberTextSource": ref("Formula/Number", "TextMesh"), "m_symbolTextSource": ref("Formula/Symbol", "TextMesh"),
               "m_questionText": ref("Formula/Question", "TextMesh"), "m_tenSpriteTransformSource": ref("Ten", "SetSpriteComponent"),
               "m_oneSpriteTransformSource": ref("One", "SetSpriteComponent"), "m_tenSpriteColumn": 1, "m_tenSpriteLayoutSpacing": 0.6,
@@ -501,7 +528,7 @@ def sub_dialog_template():
     """The subtraction replay: the formula high in the window, the minuend's things in one grid under it."""
     d = dialog_template()
     d["name"] = SUB_DIALOG
-    d["components"][1] = {"type": SUB_DIALOG, "m_core": ref("Window/Core", "NumberAdditionSubtractResultDialogCore1")}
+    d["components"][1] = {"type": REPLAY_DIALOG, "m_core": ref("Window/Core", "NumberAdditionSubtractResultDialogCore1")}
     core = d["children"][1]["children"][0]
     fields = core["components"][1]
     core["components"][1] = {"type": "NumberAdditionSubtractResultDialogCore1", "m_resultDialogComponent": fields["m_resultDialogComponent"],
@@ -542,7 +569,7 @@ def dialog_template():
          "m_fontSize": 110, "m_formulaTextLayoutSpacing": 60, "m_formulaObjectColumn": 3, "m_formulaObjectLayoutSpacing": 92, "m_resultObjectColumn": 5,
          "m_thingSprite": "UI/Common/circle"}],
         "children": [number, symbol, holder, thing]}]
-    return shared.result_dialog(DIALOG, {"type": DIALOG, "m_core": ref(core, "NumberAdditionAdditionResultDialogCore1")}, window)
+    return shared.result_dialog(DIALOG, {"type": REPLAY_DIALOG, "m_core": ref(core, "NumberAdditionAdditionResultDialogCore1")}, window)
 
 
 def cell_template(name=CELL, dialog=DIALOG):
@@ -696,6 +723,16 @@ def write_sentences(catalogue):
             [sentence_catalogue_row(level, first_sub + i) for i, level in enumerate(subs)]), adds, subs
 
 
+def write_controller(template):
+    """The level's template on its screen class, with the switches the level turns on."""
+    cls, switches = SCREENS[template["name"]]
+    fields = template["components"][0]
+    clash = {k for k in switches if k in fields and fields[k] != switches[k]}
+    assert not clash, f"{template['name']}: {sorted(clash)} set twice"
+    fields.update({"type": cls, **switches})
+    write_template(TEMPLATES / f"Controller/{template['name']}.template.json", HEAD, template)
+
+
 def main():
     additions = load(MASTER / f"{ADDITIONS}.json")["m_all"]
     subtractions = load(MASTER / f"{SUBTRACTIONS}.json")["m_all"]
@@ -726,20 +763,18 @@ def main():
                            {FAMILY, SUB_FAMILY})
     save(FOLDERS, folders)
     for level in LEVELS:
-        write_template(TEMPLATES / f"Controller/NumberAdditionController{level}.template.json", HEAD, controller_template(level))
+        write_controller(controller_template(level))
     write_template(TEMPLATES / f"ResultCell/{CELL}.template.json", HEAD, cell_template())
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
     for level in SUB_LEVELS:
-        write_template(TEMPLATES / f"Controller/NumberSubtractController{level}.template.json", HEAD, sub_controller_template(level))
+        write_controller(sub_controller_template(level))
     write_template(TEMPLATES / f"ResultCell/{SUB_CELL}.template.json", HEAD, cell_template(SUB_CELL, SUB_DIALOG))
     write_template(TEMPLATES / f"ResultDialog/{SUB_DIALOG}.template.json", HEAD, sub_dialog_template())
     for level in HUNDRED_LEVELS:
         name = f"NumberAdditionUpToHundredController{level}"
-        write_template(TEMPLATES / f"Controller/{name}.template.json", HEAD,
-                       tens_formula_template(name, False, "groups") if level == 12 else hundred_controller_template(level))
+        write_controller(tens_formula_template(name, False, "groups") if level == 12 else hundred_controller_template(level))
     for level, kind in SUB_HUNDRED_KINDS.items():
-        name = f"NumberSubtractUpToHundredController{level}"
-        write_template(TEMPLATES / f"Controller/{name}.template.json", HEAD, tens_formula_template(name, True, kind))
+        write_controller(tens_formula_template(f"NumberSubtractUpToHundredController{level}", True, kind))
     write_template(TEMPLATES / f"ResultCell/{SUB_HUNDRED_CELL}.template.json", HEAD, cell_template(SUB_HUNDRED_CELL, SUB_HUNDRED_DIALOG))
     write_template(TEMPLATES / f"ResultDialog/{SUB_HUNDRED_DIALOG}.template.json", HEAD, hundred_dialog_template(SUB_HUNDRED_DIALOG))
     write_template(TEMPLATES / f"ResultCell/{HUNDRED_CELL}.template.json", HEAD, cell_template(HUNDRED_CELL, HUNDRED_DIALOG))

@@ -210,7 +210,9 @@ def cell_template(level):
     keep = [c for c in base["children"] if c["name"] != "Picture"]
     pile = ui_heap("Blocks", "Blocks", 22)
     pile["components"][0]["m_anchoredPosition"] = [0, 25]
-    base["components"][2] = {"type": cell, "m_blocks": ref("Blocks", "BlockCount1UIBlocks"), "m_nameText": ref("Name"),
+    # The choice levels' cells are one class; its kind is the cell's number (the written level's is its own).
+    kind = {"type": cell} if level == 5 else {"type": "NumberBlockCountResultCell", "m_kind": int(cell[-1])}
+    base["components"][2] = {**kind, "m_blocks": ref("Blocks", "BlockCount1UIBlocks"), "m_nameText": ref("Name"),
                              "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}"}
     base["children"] = keep[:2] + [pile] + keep[2:]
     return base

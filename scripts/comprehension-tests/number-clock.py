@@ -37,6 +37,7 @@ LEVELS = {
 }
 # The kind's result cell: the tapped clock with the asked time (1), the shown clock with the tapped time (2),
 # the tapped button as it looked (3).
+# The cell of each level; its number is what the cell shows (m_kind).
 CELLS = {1: 1, 2: 2, 5: 3}
 # Titles with their pinned voice numbers; "{word}" is the asked time, emphasised, spoken by its own voices first.
 TITLES = {
@@ -231,7 +232,7 @@ def creator():
 def controller_template(kind, style):
     name = controller_name(kind, style)
     core_type = f"NumberClockCoreController{kind}"
-    fields = {"type": name, "m_coreController": ref("Core", core_type), "m_setupDataCreator": ref("SetupDataCreator", "NumberClockSetupDataCreator1")}
+    fields = {"type": "NumberClockController", "m_coreController": ref("Core", core_type), "m_setupDataCreator": ref("SetupDataCreator", "NumberClockSetupDataCreator1")}
     core = {"type": core_type}
     children = []
     if kind == 1:
@@ -266,7 +267,7 @@ def cell_template(kind, style):
     cell = cell_name(kind, style)
     base = incorrect.cell_template(1)
     base["name"] = cell
-    base["components"][2] = {"type": f"NumberClockResultCell{CELLS[kind]}", "m_nameText": ref("Name"),
+    base["components"][2] = {"type": "NumberClockResultCell", "m_kind": CELLS[kind], "m_nameText": ref("Name"),
                              "m_clockSpriteRenderer": ref("Clock", ui_clock_component(style)),
                              "m_resultDialog": f"ComprehensionTest/ResultDialog/{dialog_name(style)}"}
     children = []

@@ -186,7 +186,11 @@ def controller_template(level):
 
 
 def cell_template(level):
-    return tt.counted_cell(LEVELS[level][4], DIALOG, ct.picture_name_cell, name_font=40)
+    cell = tt.counted_cell(LEVELS[level][4], DIALOG, ct.picture_name_cell, name_font=40)
+    # The choice levels' cells are one class, told what they show (1 the shown group, 2 the tapped one).
+    if level != 5:
+        cell["components"][2].update({"type": "NumberHowToCountResultCell", "m_kind": level})
+    return cell
 
 
 def dialog_template():

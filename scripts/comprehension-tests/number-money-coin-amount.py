@@ -175,7 +175,8 @@ def cell_template(level):
     """The shared picture-over-name cell with the set's coins, three a row, in place of its one picture."""
     cell = LEVELS[level][1]
     base = ct.picture_name_cell(cell, cell, DIALOG)
-    base["components"][2] = {"type": cell, "m_spriteImageSource": ref("Pieces/Piece", "Image"), "m_nameText": ref("Name", "Text"),
+    # One cell class, told what it shows by its number (1 the shown money, 2 the tapped money, 3 the tapped button).
+    base["components"][2] = {"type": "NumberMoneyCoinAmountResultCell", "m_kind": int(cell[-1]), "m_spriteImageSource": ref("Pieces/Piece", "Image"), "m_nameText": ref("Name", "Text"),
                              "m_moneySpriteSetting": MONEY_SPRITES, "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}"}
     pieces = {"name": "Pieces", "components": [
         {"type": "RectTransform", "m_anchoredPosition": [0, 15], "m_sizeDelta": [170, 170]},

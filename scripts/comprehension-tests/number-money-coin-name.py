@@ -179,7 +179,8 @@ def true_name_template():
 def cell_template(level):
     cell = CELLS[level]
     base = comprehension_templates.picture_name_cell(cell, cell, DIALOG)
-    base["components"][2].update(MONEY_SPRITES)
+    # One cell class, told what it shows by its number (1 the shown money, 2 the tapped money, 3 the tapped button's label).
+    base["components"][2].update({"type": "NumberMoneyCoinNameResultCell", "m_kind": int(cell[-1]), **MONEY_SPRITES})
     for child in base["children"]:
         if child["name"] == "Picture":
             # A note is twice as wide as it is high: the picture's width follows its height.

@@ -178,8 +178,14 @@ def controller_template(level):
     return root
 
 
+# The one cell class; each level's cell says what it shows (1 the shown group, 2 the tapped group, 3 the tapped group's label).
+CELL_KINDS = {1: 1, 2: 2, 5: 3}
+
+
 def cell_template(level):
-    return tt.counted_cell(LEVELS[level][2], DIALOG, comprehension_templates.picture_name_cell)
+    cell = tt.counted_cell(LEVELS[level][2], DIALOG, comprehension_templates.picture_name_cell)
+    cell["components"][2].update({"type": "NumberSelectResultCell", "m_kind": CELL_KINDS[level]})
+    return cell
 
 
 def dialog_template():

@@ -28,6 +28,15 @@ PICTURE_SCALE = 2.0
 SHADOW = [0.06, 0.06, 0.1, 1]
 
 
+# The screen class of each level and what its template sets on it, one drawer class and one cell class for every
+# family; the level's template keeps the family's own name.
+SCREENS = {1: ("SameOrDifferentAnswerButtonsController", {}), 2: ("SameOrDifferentPictureButtonsController", {"m_level": 2}),
+           3: ("SameOrDifferentPictureButtonsController", {"m_level": 3}), 4: ("SameOrDifferentAnswerButtonsController", {"m_onLayout": True}),
+           5: ("SameOrDifferentGroupButtonsController", {})}
+CREATOR = "SameOrDifferentSetupDataCreator"
+CELL = "SameOrDifferentResultCell"
+
+
 def header_voice_path(number):
     return f"comprehension_test_header/{number:03d}_comprehension_test_header.ogg"
 
@@ -73,7 +82,7 @@ def group_button(size, spacing):
 
 
 def creator(family, level):
-    fields = {"type": f"{family['prefix']}SetupDataCreator{level}", "m_source": family["source"], "m_masterTable": f"Master/{family['levels'].stem}",
+    fields = {"type": CREATOR, "m_source": family["source"], "m_masterTable": f"Master/{family['levels'].stem}",
               "m_maxColumnRowData": dict(MAX_LAYOUT)}
     if family.get("patterns"):
         fields["m_patternMasterTable"] = f"Master/{family['patterns'].stem}"
@@ -95,7 +104,7 @@ def controller_template(family, level):
     prefix = family["prefix"]
     name = f"{prefix}Controller{level}"
     text, number = family["titles"][level]
-    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"{prefix}SetupDataCreator{level}"),
+    fields = {"type": SCREENS[level][0], "m_setupDataCreator": ref("SetupDataCreator", CREATOR), **SCREENS[level][1],
               "m_title": {"m_text": text, "m_voices": [header_voice_path(number)]}}
     children = [creator(family, level)]
     if level in (1, 4):
@@ -139,7 +148,7 @@ def choice_text():
 
 def cell_template(family, level):
     name = f"{family['prefix']}ResultCell{level}"
-    cell = {"type": name, "m_level": level}
+    cell = {"type": CELL, "m_level": level}
     if level == 1:
         children = [image("Picture1", -55, 20), image("Picture2", 55, 20), choice_text()]
         cell.update({"m_spriteImages": [ref("Picture1", "Image"), ref("Picture2", "Image")], "m_choiceText": ref("Choice")})

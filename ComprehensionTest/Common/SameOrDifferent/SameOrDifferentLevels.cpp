@@ -14,6 +14,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Log.h"
 #include "Platform/Render/Sprite.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
@@ -25,6 +26,11 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 
 namespace MyProject::SameOrDifferent {
+
+PLATFORM_REGISTER_COMPONENT(AnswerButtonsController, SameOrDifferentAnswerButtonsController);
+PLATFORM_REGISTER_COMPONENT(PictureButtonsController, SameOrDifferentPictureButtonsController);
+PLATFORM_REGISTER_COMPONENT(GroupButtonsController, SameOrDifferentGroupButtonsController);
+PLATFORM_REGISTER_COMPONENT(ResultCell, SameOrDifferentResultCell);
 
 namespace {
 
@@ -95,15 +101,15 @@ void AnswerEffectPlayer::Play(const Platform::Component* component, std::vector<
 
 // --- 1 and 4: same or different --------------------------------------------------------------------------
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> AnswerButtonsController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData, bool onLayout) {
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> AnswerButtonsController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     Platform::Ref<AnswerButtonsController> self(this);
     SetupDataCreator& creator = Need(m_setupDataCreator.Get(), "setup data creator");
-    m_record = onLayout ? creator.Create4(setupData) : creator.Create1(setupData);
+    m_record = m_onLayout ? creator.Create4(setupData) : creator.Create1(setupData);
     const SetupData1 record = *m_record;
     QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
     Platform::SpriteRenderer* source = &Need(m_spriteRendererSource.Get(), "picture template");
     const int count = static_cast<int>(record.m_choiceSpriteMasters.size());
-    if (onLayout) {
+    if (m_onLayout) {
         const CommonLayoutMaster& layout = Need(record.m_commonLayoutMaster, "layout");
         m_pictures = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(source, count, layout, glm::vec2(m_layoutSpacing));
     } else {
@@ -140,8 +146,10 @@ Platform::Task<> AnswerButtonsController::AnswerAsync(QuestionPtr question, int 
 
 // --- 2 and 3: picture buttons ----------------------------------------------------------------------------
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> PictureButtonsController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData, int level) {
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> PictureButtonsController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     Platform::Ref<PictureButtonsController> self(this);
+    if (m_level != 2 && m_level != 3) throw Platform::ArgumentOutOfRangeException("m_level");
+    const int level = m_level;
     SetupDataCreator& creator = Need(m_setupDataCreator.Get(), "setup data creator");
     m_record = level == 2 ? creator.Create2(setupData) : creator.Create3(setupData);
     const SetupData1 record = *m_record;
@@ -187,8 +195,8 @@ Platform::Task<> PictureButtonsController::AnswerAsync(QuestionPtr question, int
 
 // --- 5: the group of one kind ----------------------------------------------------------------------------
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> Controller5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    Platform::Ref<Controller5> self(this);
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> GroupButtonsController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Ref<GroupButtonsController> self(this);
     m_record = Need(m_setupDataCreator.Get(), "setup data creator").Create5(setupData);
     const SetupData5 record = *m_record;
     QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
@@ -202,12 +210,12 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> Controller5::SetupAs
     MultipleSpriteChoiceButtonExtensionMethods::Setup(groups, sprites, record.m_commonLayoutMasters);
     m_groups = groups;
     question->buttons = Targets(groups);
-    ChoiceQuestionFlow::BindAnswers(this, question, [](Controller5* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
+    ChoiceQuestionFlow::BindAnswers(this, question, [](GroupButtonsController* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     m_title.Show(*question->scene, "", "");
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceSpriteMastersArray);
 }
 
-Platform::Task<> Controller5::AnswerAsync(QuestionPtr question, int index) {
+Platform::Task<> GroupButtonsController::AnswerAsync(QuestionPtr question, int index) {
     auto block = TapBlocker::Block("SameOrDifferent.Answer");
     const bool isCorrect = index == question->correctIndex;
     const Platform::Component* group = question->buttons.at(static_cast<size_t>(index));

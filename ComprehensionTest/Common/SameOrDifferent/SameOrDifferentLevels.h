@@ -16,8 +16,8 @@
 #include "Platform/Text/Text.h"
 #include "Platform/UI/Image.h"
 
-// The level screens and result cells of the same-or-different tests; a family derives each under its
-// own name and registers it (PatternSelectController1, ...). Titles are on the level templates.
+// The level screens and the result cell of the same-or-different tests, registered once for every family:
+// a level's template names the family's source on its drawer and carries the level's title.
 namespace MyProject::SameOrDifferent {
 
 // The reveal of shadows: the first colour marker under each target tweens to opaque white over 0.5 s, all
@@ -28,15 +28,13 @@ Platform::Task<> PlayAsync(const Platform::Component* component, std::vector<con
 void Play(const Platform::Component* component, std::vector<const Platform::Component*> targets);
 }  // namespace AnswerEffectPlayer
 
-// Levels 1 and 4: the pictures in a row (1) or on the drawn layout (4), and the template's two answer
-// buttons, 0 same and 1 different.
-class AnswerButtonsController : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+// Levels 1 and 4: the pictures in a row (1) or, with m_onLayout, on the drawn layout (4), and the template's
+// two answer buttons, 0 same and 1 different.
+class AnswerButtonsController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
     const std::optional<SetupData1>& Question() const { return m_record; }
     const std::vector<Platform::SpriteRenderer*>& Pictures() const { return m_pictures; }
-
-protected:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, bool onLayout);
 
 private:
     Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
@@ -48,34 +46,19 @@ private:
     ChoiceQuestionFlow::Title m_title;
     // Pictures drawn as shadows by their template colour take their own colours back after the answer.
     bool m_reveal = false;
+    bool m_onLayout = false;
     std::optional<SetupData1> m_record;
     std::vector<Platform::SpriteRenderer*> m_pictures;
 
 public:
-    PLATFORM_FIELDS(AnswerButtonsController, m_spriteRendererSource, m_choiceButtons, m_setupDataCreator, m_layoutSpacing, m_title, m_reveal)
+    PLATFORM_FIELDS(AnswerButtonsController, m_spriteRendererSource, m_choiceButtons, m_setupDataCreator, m_layoutSpacing, m_title, m_reveal, m_onLayout)
 };
 
-class Controller1 : public AnswerButtonsController {
+// Levels 2 and 3 (m_level): a row of picture buttons, with a sample above them in level 2.
+class PictureButtonsController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override {
-        return AnswerButtonsController::SetupAsync(std::move(setupData), false);
-    }
-};
-
-class Controller4 : public AnswerButtonsController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override {
-        return AnswerButtonsController::SetupAsync(std::move(setupData), true);
-    }
-};
-
-// Levels 2 and 3: a row of picture buttons, with a sample above them in level 2.
-class PictureButtonsController : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
     const std::optional<SetupData1>& Question() const { return m_record; }
-
-protected:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, int level);
 
 private:
     Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
@@ -86,28 +69,15 @@ private:
     float m_layoutSpacing = 5.5f;
     ChoiceQuestionFlow::Title m_title;
     bool m_reveal = false;
+    int m_level = 2;
     std::optional<SetupData1> m_record;
 
 public:
-    PLATFORM_FIELDS(PictureButtonsController, m_sampleSpriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title, m_reveal)
-};
-
-class Controller2 : public PictureButtonsController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override {
-        return PictureButtonsController::SetupAsync(std::move(setupData), 2);
-    }
-};
-
-class Controller3 : public PictureButtonsController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override {
-        return PictureButtonsController::SetupAsync(std::move(setupData), 3);
-    }
+    PLATFORM_FIELDS(PictureButtonsController, m_sampleSpriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title, m_reveal, m_level)
 };
 
 // Level 5: two group buttons of three pictures on their layouts.
-class Controller5 : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+class GroupButtonsController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
     const std::optional<SetupData5>& Question() const { return m_record; }
@@ -124,7 +94,7 @@ private:
     std::vector<MultipleSpriteChoiceButton*> m_groups;
 
 public:
-    PLATFORM_FIELDS(Controller5, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title, m_reveal)
+    PLATFORM_FIELDS(GroupButtonsController, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title, m_reveal)
 };
 
 // What a cell shows: the pictures in its image slots, the word answered (levels 1 and 4), where the
@@ -138,7 +108,7 @@ CellShown ShownOf(const ComprehensionTestResultPtr& data, int level);
 
 // One cell for every level; the template sets the slots its level fills (cell 2: m_shadowImage the
 // sample, m_spriteImage the chosen picture).
-class ResultCell : public Platform::Component, public IComprehensionTestResultCell {
+class ResultCell final : public Platform::Component, public IComprehensionTestResultCell {
 public:
     Platform::Task<> SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) override;
 

@@ -8,8 +8,11 @@
 #include "Platform/Core/Exceptions.h"
 #include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
+#include "Platform/Core/TypeRegistry.h"
 
 namespace MyProject::SameOrDifferent {
+
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator, SameOrDifferentSetupDataCreator);
 
 namespace {
 

@@ -95,7 +95,7 @@ void RegisterSource(const std::string& name, Source source);
 const Source& FindSource(const std::string& name);
 
 // The question drawer in a level's template: its source and level table by name, and the largest layout.
-class SetupDataCreator : public Platform::Component {
+class SetupDataCreator final : public Platform::Component {
 public:
     // A reviewed question comes back as it was asked (another record type throws the cast error).
     SetupData1 Create1(const ComprehensionTestWorkPatternSetupData& setupData) const;

@@ -5,6 +5,8 @@
 #include "ComprehensionTest/Pattern/2.Kazu/NumberAddition/Scripts/Controller/NumberAdditionControllers.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
+#include "Platform/UI/UITestInput.h"
+#include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypad.h"
 #include "Tests/ComprehensionTest/Common/WriteFillFinder.h"
 #include "Tests/Support/WorkPlayer/NumberKeypadFinder.h"
 #include "Tests/Work/PlayableLevels.h"
@@ -20,10 +22,6 @@ Platform::Node* NumberChoice(Platform::Node* task, bool isRight) {
         if (text && (std::string(text->text()) == asked) == isRight) return button->GetNode();
     }
     return nullptr;
-}
-
-WorkPlayerSupport::AnswerFinder TapNumber() {
-    return {[](Platform::Node* task) { return NumberChoice(task, true); }, [](Platform::Node* task) { return NumberChoice(task, false); }};
 }
 
 WorkPlayerSupport::AnswerFinder TypeNumber() {
@@ -47,25 +45,25 @@ WorkPlayerSupport::AnswerFinder WriteNumber() {
     return finder;
 }
 
+WorkPlayerSupport::AnswerFinder AnyInput() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [type = TypeNumber(), write = WriteNumber()](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        if (!task) return false;
+        if (task->GetComponentInChildren<NumberKeypad>(false)) return type.answer(player, task, isRight);
+        if (task->GetComponentInChildren<WriteFillControllerCore1>(true)) return write.answer(player, task, isRight);
+        Platform::Node* button = NumberChoice(task, isRight);
+        if (!button) return false;
+        Platform::UITestInput::Tap(button);
+        return true;
+    };
+    return finder;
+}
+
 namespace {
 const LevelAnswerRegistration registrations[]{
-    {"NumberAdditionController11", &TapNumber},
-    {"NumberAdditionController12", &TapNumber},
-    {"NumberAdditionController13", &TapNumber},
-    {"NumberAdditionController14", &WriteNumber},
-    {"NumberAdditionController15", &WriteNumber},
-    {"NumberAdditionController16", &TypeNumber},
-    {"NumberAdditionController17", &TypeNumber},
-    {"NumberAdditionUpToHundredController11", &TapNumber},
-    {"NumberAdditionUpToHundredController16", &TypeNumber},
-    {"NumberAdditionNumberSubtractController12", &TapNumber},
-    {"NumberAdditionNumberSubtractController14", &WriteNumber},
-    {"NumberAdditionNumberSubtractController16", &TypeNumber},
-    {"NumberAdditionNumberSubtractController11", &TapNumber},
-    {"NumberAdditionUpToHundredController12", &TapNumber},
-    {"NumberAdditionNumberSubtractUpToHundredController11", &TapNumber},
-    {"NumberAdditionNumberSubtractUpToHundredController12", &TapNumber},
-    {"NumberAdditionNumberSubtractUpToHundredController16", &TypeNumber},
+    {"NumberAdditionPanelController", &AnyInput},
+    {"NumberAdditionUpToHundredController", &AnyInput},
+    {"NumberAdditionFormulaController", &AnyInput},
 };
 }  // namespace
 

@@ -503,9 +503,10 @@ TEST(NumberAdditionTestResultCells, TheCellShowsTheAnsweredFormulaAndATapReplays
     screen.screen.Settle();
     Platform::Node* parent = screen.screen.dialogParent->GetNode();
     ASSERT_EQ(parent->ChildCount(), 1) << "a tap opens the dialog";
-    auto* dialog = parent->GetChild(0)->GetComponent<AdditionResultDialog1>();
+    auto* dialog = parent->GetChild(0)->GetComponent<ReplayResultDialog1>();
     ASSERT_NE(dialog, nullptr);
-    const AdditionResultDialogCore1::Built& shown = dialog->Core()->Shown();
+    ASSERT_NE(dialog->CoreAs<AdditionResultDialogCore1>(), nullptr) << "the addition cell opens the addition replay";
+    const AdditionResultDialogCore1::Built& shown = dialog->CoreAs<AdditionResultDialogCore1>()->Shown();
     ASSERT_EQ(shown.numberTexts.size(), 3u);
     EXPECT_EQ(shown.numberTexts[2]->text(), "4");
     EXPECT_EQ(shown.symbolTexts[1]->text(), "=");
@@ -524,9 +525,10 @@ TEST(NumberAdditionTestResultCells, TheCellShowsTheAnsweredFormulaAndATapReplays
         screen.screen.Tap(sub);
         screen.screen.Settle();
         ASSERT_EQ(parent->ChildCount(), 1);
-        auto* subtraction = parent->GetChild(0)->GetComponent<SubtractResultDialog1>();
+        auto* subtraction = parent->GetChild(0)->GetComponent<ReplayResultDialog1>();
         ASSERT_NE(subtraction, nullptr);
-        const SubtractResultDialogCore1::Built& left = subtraction->Core()->Shown();
+        ASSERT_NE(subtraction->CoreAs<SubtractResultDialogCore1>(), nullptr) << "the subtraction cell opens the subtraction replay";
+        const SubtractResultDialogCore1::Built& left = subtraction->CoreAs<SubtractResultDialogCore1>()->Shown();
         ASSERT_EQ(left.groups.size(), 3u);
         EXPECT_EQ(left.groups[0].size(), 7u);
         EXPECT_EQ(left.groups[1].size(), 3u);

@@ -10,19 +10,10 @@ namespace MyProject::NumberClockFinders {
 
 namespace {
 
-template <class Controller>
-const std::optional<NumberClock::SetupData1>* QuestionOf(Platform::Node* task) {
-    const auto* controller = task ? task->GetComponentInChildren<Controller>(true) : nullptr;
-    if (!controller || !controller->CoreController()) return nullptr;
-    return &controller->CoreController()->Question();
-}
-
 const NumberClock::SetupData1* Asked(Platform::Node* task) {
-    for (const auto* question : {QuestionOf<NumberClockAnalogController1>(task), QuestionOf<NumberClockDigitalController1>(task),
-                                 QuestionOf<NumberClockAnalogController2>(task), QuestionOf<NumberClockDigitalController2>(task),
-                                 QuestionOf<NumberClockAnalogController5>(task), QuestionOf<NumberClockDigitalController5>(task)})
-        if (question && *question) return &**question;
-    return nullptr;
+    const auto* controller = task ? task->GetComponentInChildren<NumberClockController>(true) : nullptr;
+    const std::optional<NumberClock::SetupData1>* question = controller ? controller->Question() : nullptr;
+    return question && *question ? &**question : nullptr;
 }
 
 template <class C>
@@ -57,10 +48,7 @@ WorkPlayerSupport::AnswerFinder TapClock() {
 }
 
 namespace {
-const LevelAnswerRegistration registrations[]{
-    {"NumberClockAnalogController1", &TapClock},  {"NumberClockDigitalController1", &TapClock}, {"NumberClockAnalogController2", &TapClock},
-    {"NumberClockDigitalController2", &TapClock}, {"NumberClockAnalogController5", &TapClock}, {"NumberClockDigitalController5", &TapClock},
-};
+const LevelAnswerRegistration registrations[]{{"NumberClockController", &TapClock}};
 }  // namespace
 
 }  // namespace MyProject::NumberClockFinders

@@ -409,12 +409,11 @@ TEST(NumberHowToCountTestResultCells, EachCellShowsItsGroupAndReadingAndOpensThe
         const bool chosenGroup = std::string(name) == "NumberHowToCountResultCell2";
         for (int chosen = 0; chosen < static_cast<int>(question.m_choicePatternMasters.size()); ++chosen) {
             SCOPED_TRACE(std::string(name) + " tapped " + std::to_string(chosen));
-            Platform::Node* cell = screen.Cell<ResultCell1, ResultCell2>(name, ChoiceIndexResultDataCreator::Create(status, chosen == question.m_correctIndex, question, chosen));
+            Platform::Node* cell = screen.Cell<ResultCell>(name, ChoiceIndexResultDataCreator::Create(status, chosen == question.m_correctIndex, question, chosen));
             ASSERT_NE(cell, nullptr);
             const size_t group = chosenGroup ? static_cast<size_t>(chosen) : static_cast<size_t>(question.m_correctIndex);
             const size_t named = chosenGroup ? static_cast<size_t>(question.m_correctIndex) : static_cast<size_t>(chosen);
-            const std::vector<Platform::UI::Image*> copies =
-                chosenGroup ? cell->GetComponent<ResultCell2>()->Pictures() : cell->GetComponent<ResultCell1>()->Pictures();
+            const std::vector<Platform::UI::Image*> copies = cell->GetComponent<ResultCell>()->Pictures();
             EXPECT_EQ(static_cast<int>(copies.size()), readingAt(group)->Number());
             for (auto* copy : copies) EXPECT_NE(copy->sprite(), nullptr);
             EXPECT_EQ(cell->Find("Name")->GetComponent<Platform::Text>()->text(), readingAt(named)->Text());
@@ -468,7 +467,7 @@ TEST(NumberHowToCountTestResultCells, EachCellShowsItsGroupAndReadingAndOpensThe
         Platform::DestroyImmediate(cell);
     }
     // A result of another record type fails with the cast error.
-    EXPECT_ANY_THROW(screen.Cell<ResultCell1>("NumberHowToCountResultCell1", ChoiceIndexResultDataCreator::Create(status, true, written, 0)));
+    EXPECT_ANY_THROW(screen.Cell<ResultCell>("NumberHowToCountResultCell1", ChoiceIndexResultDataCreator::Create(status, true, written, 0)));
     EXPECT_ANY_THROW(screen.Cell<ResultCell5>("NumberHowToCountResultCell5", ChoiceIndexResultDataCreator::Create(status, true, question, 0)));
 }
 

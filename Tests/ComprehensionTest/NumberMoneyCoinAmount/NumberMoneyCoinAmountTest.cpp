@@ -444,9 +444,7 @@ TEST(NumberMoneyCoinAmountTestResultCells, EachCellShowsItsSetAndAmountAndATapOp
         ASSERT_NE(cell, nullptr);
         std::vector<Platform::UI::Image*> pieces;
         Platform::Text* name = nullptr;
-        if (auto* c1 = cell->GetComponent<ResultCell1>()) pieces = c1->Pieces(), name = c1->NameText();
-        if (auto* c2 = cell->GetComponent<ResultCell2>()) pieces = c2->Pieces(), name = c2->NameText();
-        if (auto* c3 = cell->GetComponent<ResultCell3>()) pieces = c3->Pieces(), name = c3->NameText();
+        if (auto* shown = cell->GetComponent<ResultCell>()) pieces = shown->Pictures(), name = shown->NameText();
         ASSERT_NE(name, nullptr);
         ExpectPiecesShow(SpritesOn(pieces), k.money->Values());
         EXPECT_EQ(std::string(name->text()), k.amount);

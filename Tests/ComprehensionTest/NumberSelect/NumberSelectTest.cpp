@@ -384,13 +384,11 @@ TEST(NumberSelectTestResultCells, TheCellCountsTheAskedGroupWithTheTappedNumberA
         for (int chosen = 0; chosen < static_cast<int>(question.m_choiceNumbers.size()); ++chosen) {
             SCOPED_TRACE(std::string(k.cell) + " tapped " + std::to_string(chosen));
             const auto [count, number] = k.shown(static_cast<size_t>(chosen));
-            Platform::Node* cell = screen.Cell<ResultCell1, ResultCell2, ResultCell5>(
+            Platform::Node* cell = screen.Cell<ResultCell>(
                 k.cell, ChoiceIndexResultDataCreator::Create(status, chosen == question.m_correctIndex, question, chosen));
             ASSERT_NE(cell, nullptr);
             std::vector<Platform::UI::Image*> copies;
-            if (auto* c1 = cell->GetComponent<ResultCell1>()) copies = c1->Pictures();
-            if (auto* c2 = cell->GetComponent<ResultCell2>()) copies = c2->Pictures();
-            if (auto* c5 = cell->GetComponent<ResultCell5>()) copies = c5->Pictures();
+            if (auto* shown = cell->GetComponent<ResultCell>()) copies = shown->Pictures();
             EXPECT_EQ(static_cast<int>(copies.size()), count);
             for (auto* copy : copies) EXPECT_NE(copy->sprite(), nullptr);
             EXPECT_EQ(cell->Find("Name")->GetComponent<Platform::Text>()->text(), std::to_string(number));
@@ -413,7 +411,7 @@ TEST(NumberSelectTestResultCells, TheCellCountsTheAskedGroupWithTheTappedNumberA
         }
     }
     // A result of another record type fails with the cast error.
-    EXPECT_ANY_THROW(screen.Cell<ResultCell1>("NumberSelectResultCell1", ChoiceIndexResultDataCreator::Create(status, true, std::string("x"), 0)));
+    EXPECT_ANY_THROW(screen.Cell<ResultCell>("NumberSelectResultCell1", ChoiceIndexResultDataCreator::Create(status, true, std::string("x"), 0)));
 }
 
 }  // namespace

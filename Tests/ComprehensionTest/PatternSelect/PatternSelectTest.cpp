@@ -304,7 +304,7 @@ TEST(PatternSelectLevels, EachLevelShowsItsChoicesAndReportsTheTappedOne) {
 TEST(PatternSelectLevels, AReviewedQuestionIsTheStoredOne) {
     SameOrDifferentTest::Screen first("PatternSelectController4");
     ASSERT_TRUE(first.ready);
-    const auto* controller = first.root->GetComponent<SameOrDifferent::Controller4>();
+    const auto* controller = first.root->GetComponent<SameOrDifferent::AnswerButtonsController>();
     ASSERT_NE(controller, nullptr);
     const SetupData1 stored = *controller->Question();
     const auto review = ChoiceIndexResultDataCreator::Create(ComprehensionTestWorkPatternStatus("pattern_select_4", WorkType::CHIE, 1, false), true, stored, stored.m_correctIndex);

@@ -2,6 +2,7 @@
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Common/SameOrDifferent/SameOrDifferentLevels.h"
 #include "Platform/Core/Node.h"
+#include "Tests/Work/PlayableLevels.h"
 
 namespace MyProject::SameOrDifferentFinders {
 
@@ -35,7 +36,7 @@ std::vector<Platform::Node*> Choices(Platform::Node* task) {
 
 int CorrectIndex(Platform::Node* task) {
     for (const int index : {CorrectIndexOf<SameOrDifferent::AnswerButtonsController>(task), CorrectIndexOf<SameOrDifferent::PictureButtonsController>(task),
-                            CorrectIndexOf<SameOrDifferent::Controller5>(task)})
+                            CorrectIndexOf<SameOrDifferent::GroupButtonsController>(task)})
         if (index != -2) return index;
     return -1;
 }
@@ -43,5 +44,14 @@ int CorrectIndex(Platform::Node* task) {
 WorkPlayerSupport::AnswerFinder TapChoice() {
     return {[](Platform::Node* task) { return Choice(task, true); }, [](Platform::Node* task) { return Choice(task, false); }};
 }
+
+namespace {
+// The pattern, same-object and shadow levels: one screen class per question, whatever the family.
+const LevelAnswerRegistration registrations[]{
+    {"SameOrDifferentAnswerButtonsController", &TapChoice},
+    {"SameOrDifferentPictureButtonsController", &TapChoice},
+    {"SameOrDifferentGroupButtonsController", &TapChoice},
+};
+}  // namespace
 
 }  // namespace MyProject::SameOrDifferentFinders

@@ -31,7 +31,7 @@ struct Screen : ComprehensionTestSupport::LevelScreen {
         return nullptr;
     }
     const SameOrDifferent::SetupData5* Question5() const {
-        const auto* c = root->GetComponent<SameOrDifferent::Controller5>();
+        const auto* c = root->GetComponent<SameOrDifferent::GroupButtonsController>();
         return c && c->Question() ? &*c->Question() : nullptr;
     }
 };

@@ -26,23 +26,9 @@
 
 namespace MyProject::NumberAdditionTest {
 
-PLATFORM_REGISTER_COMPONENT(NumberAdditionController11, NumberAdditionController11);
-PLATFORM_REGISTER_COMPONENT(NumberAdditionController12, NumberAdditionController12);
-PLATFORM_REGISTER_COMPONENT(NumberAdditionController13, NumberAdditionController13);
-PLATFORM_REGISTER_COMPONENT(NumberAdditionController14, NumberAdditionController14);
-PLATFORM_REGISTER_COMPONENT(NumberAdditionController15, NumberAdditionController15);
-PLATFORM_REGISTER_COMPONENT(NumberAdditionController16, NumberAdditionController16);
-PLATFORM_REGISTER_COMPONENT(NumberAdditionController17, NumberAdditionController17);
-PLATFORM_REGISTER_COMPONENT(NumberAdditionUpToHundredController11, NumberAdditionUpToHundredController11);
-PLATFORM_REGISTER_COMPONENT(NumberAdditionUpToHundredController16, NumberAdditionUpToHundredController16);
-PLATFORM_REGISTER_COMPONENT(NumberSubtractController12, NumberAdditionNumberSubtractController12);
-PLATFORM_REGISTER_COMPONENT(NumberSubtractController14, NumberAdditionNumberSubtractController14);
-PLATFORM_REGISTER_COMPONENT(NumberSubtractController16, NumberAdditionNumberSubtractController16);
-PLATFORM_REGISTER_COMPONENT(NumberSubtractController11, NumberAdditionNumberSubtractController11);
-PLATFORM_REGISTER_COMPONENT(NumberAdditionUpToHundredController12, NumberAdditionUpToHundredController12);
-PLATFORM_REGISTER_COMPONENT(NumberSubtractUpToHundredController11, NumberAdditionNumberSubtractUpToHundredController11);
-PLATFORM_REGISTER_COMPONENT(NumberSubtractUpToHundredController12, NumberAdditionNumberSubtractUpToHundredController12);
-PLATFORM_REGISTER_COMPONENT(NumberSubtractUpToHundredController16, NumberAdditionNumberSubtractUpToHundredController16);
+PLATFORM_REGISTER_COMPONENT(NumberAdditionPanelController, NumberAdditionPanelController);
+PLATFORM_REGISTER_COMPONENT(NumberAdditionUpToHundredController, NumberAdditionUpToHundredController);
+PLATFORM_REGISTER_COMPONENT(NumberAdditionFormulaController, NumberAdditionFormulaController);
 
 namespace {
 
@@ -170,7 +156,7 @@ ComprehensionTestWorkPatternSetupReturnData KeypadForcedResults(const Comprehens
         nullptr);
 }
 
-// --- panels (11, 16) -------------------------------------------------------------------------------------
+// --- panels -------------------------------------------------------------------------------------
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionPanelController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     Platform::Ref<NumberAdditionPanelController> self(this);
@@ -201,7 +187,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionPanelC
 }
 
 Platform::Task<> NumberAdditionPanelController::AnswerAsync(QuestionPtr question, int index) {
-    BlockScope block("NumberAdditionController11.Answer");
+    BlockScope block("NumberAdditionPanelController.Answer");
     Platform::Ref<NumberAdditionPanelController> self(this);
     const bool isCorrect = index == question->correctIndex;
     const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
@@ -215,7 +201,7 @@ Platform::Task<> NumberAdditionPanelController::AnswerAsync(QuestionPtr question
 }
 
 Platform::Task<> NumberAdditionPanelController::KeypadAnswerAsync(QuestionPtr question, int number) {
-    BlockScope block("NumberAdditionController16.Answer");
+    BlockScope block("NumberAdditionPanelController.KeypadAnswer");
     const bool isCorrect = number == m_record->m_correctNumber;
     ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_numberKeypad.Get(), isCorrect);
@@ -223,7 +209,7 @@ Platform::Task<> NumberAdditionPanelController::KeypadAnswerAsync(QuestionPtr qu
     co_await ChoiceQuestionFlow::ReportAsync(this, question, isCorrect, number - 1);
 }
 
-// --- up to one hundred (11, 16) ------------------------------------------------------------------------
+// --- up to one hundred ------------------------------------------------------------------------
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionUpToHundredController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     Platform::Ref<NumberAdditionUpToHundredController> self(this);
@@ -256,7 +242,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionUpToHu
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceNumbers);
 }
 
-// --- formulas (12, 13, 17) -------------------------------------------------------------------------------
+// --- formulas -------------------------------------------------------------------------------
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionFormulaController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     Platform::Ref<NumberAdditionFormulaController> self(this);
@@ -405,7 +391,7 @@ Platform::Task<> NumberAdditionFormulaController::AnswerAsync(QuestionPtr questi
 }
 
 Platform::Task<> NumberAdditionFormulaController::KeypadAnswerAsync(QuestionPtr question, int number) {
-    BlockScope block("NumberAdditionController17.Answer");
+    BlockScope block("NumberAdditionFormulaController.KeypadAnswer");
     const bool isCorrect = number == m_record->m_correctNumber;
     ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
     if (auto* display = m_resultNumber.Get()) {

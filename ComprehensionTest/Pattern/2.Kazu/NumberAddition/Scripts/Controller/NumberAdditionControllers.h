@@ -54,7 +54,8 @@ protected:
     float m_oneSpriteLayoutSpacing = 0;
 };
 
-// The two addends on panels, each with one picture per counting unit (11: number buttons, 16: the keypad).
+// The two addends on panels, each with one picture per counting unit; the answer on number buttons or, where
+// the template has one, the keypad.
 class NumberAdditionPanelController : public Controller {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -76,58 +77,38 @@ protected:
     Platform::Task<> KeypadAnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int number);
     // Every picture of the question: they hop or shake with the answer.
     std::vector<const Platform::Component*> m_pictures;
+
+public:
+    PLATFORM_FIELDS(NumberAdditionPanelController, m_spriteTransformSource, m_panelSource, m_choiceButtonSource, m_numberKeypad, m_setupDataCreator,
+                    m_panelLayoutSpacing, m_spriteColumn, m_spriteLayoutSpacing, m_title)
 };
 
-// The two addends as texts, the first in tens and ones pictures, the second in ones (11: number buttons,
-// 16: the keypad). The level row must ask for the up-to-hundred pictures.
-class NumberAdditionUpToHundredController : public NumberAdditionPanelController {
+// The two addends as texts, the first in tens and ones pictures, the second in ones; buttons or the keypad as
+// on the panels. The level row must ask for the up-to-hundred pictures.
+class NumberAdditionUpToHundredController final : public NumberAdditionPanelController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
 
 protected:
     Platform::Ref<Platform::TextMesh> m_leftNumberText;
     Platform::Ref<Platform::TextMesh> m_rightNumberText;
-};
 
-class NumberAdditionUpToHundredController11 final : public NumberAdditionUpToHundredController {
 public:
-    PLATFORM_FIELDS(NumberAdditionUpToHundredController11, m_leftNumberText, m_rightNumberText, m_tenSpriteTransformSource, m_oneSpriteTransformSource,
-                    m_firstTenSpriteTransformParent, m_firstOneSpriteTransformParent, m_secondSpriteButtonParent, m_choiceButtonSource, m_setupDataCreator,
-                    m_tenSpriteColumn, m_oneSpriteColumn, m_tenSpriteLayoutSpacing, m_oneSpriteLayoutSpacing, m_title)
+    PLATFORM_FIELDS(NumberAdditionUpToHundredController, m_leftNumberText, m_rightNumberText, m_tenSpriteTransformSource, m_oneSpriteTransformSource,
+                    m_firstTenSpriteTransformParent, m_firstOneSpriteTransformParent, m_secondSpriteButtonParent, m_choiceButtonSource, m_numberKeypad,
+                    m_setupDataCreator, m_tenSpriteColumn, m_oneSpriteColumn, m_tenSpriteLayoutSpacing, m_oneSpriteLayoutSpacing, m_title)
 };
 
-class NumberAdditionUpToHundredController16 final : public NumberAdditionUpToHundredController {
-public:
-    PLATFORM_FIELDS(NumberAdditionUpToHundredController16, m_leftNumberText, m_rightNumberText, m_tenSpriteTransformSource, m_oneSpriteTransformSource,
-                    m_firstTenSpriteTransformParent, m_firstOneSpriteTransformParent, m_secondSpriteButtonParent, m_numberKeypad, m_setupDataCreator,
-                    m_tenSpriteColumn, m_oneSpriteColumn, m_tenSpriteLayoutSpacing, m_oneSpriteLayoutSpacing, m_title)
-};
-
-class NumberAdditionController11 final : public NumberAdditionPanelController {
-public:
-    PLATFORM_FIELDS(NumberAdditionController11, m_spriteTransformSource, m_panelSource, m_choiceButtonSource, m_setupDataCreator, m_panelLayoutSpacing,
-                    m_spriteColumn, m_spriteLayoutSpacing, m_title)
-};
-
-class NumberAdditionController16 final : public NumberAdditionPanelController {
-public:
-    NumberAdditionController16() {
-        m_spriteColumn = 2;
-        m_spriteLayoutSpacing = 0.96f;
-    }
-    PLATFORM_FIELDS(NumberAdditionController16, m_spriteTransformSource, m_panelSource, m_numberKeypad, m_setupDataCreator, m_panelLayoutSpacing,
-                    m_spriteColumn, m_spriteLayoutSpacing, m_title)
-};
-
-// The formula with a question mark in place of the result (12: picture groups and a column of buttons,
-// 13: a row of buttons, 14: picture groups and the sum written by hand, 15: the sum written by hand, 17: the
-// keypad with its digit boxes at the result). Its numbers may be drawn in tens and ones instead, and the
-// decomposition reads "a は b と ？" with the minuend's pictures hidden.
-class NumberAdditionFormulaController : public Controller {
+// The formula with a question mark in place of the result. The answer is given on number buttons in a row or
+// (m_isVertical) a column, written by hand where the template has the write core, or typed on the keypad
+// with its digit boxes at the result. Its numbers may have picture groups (one per counting unit, or per one
+// with m_isPicturePerOne), the minuend's take-away grid (m_isTakeAway), or tens and ones instead; the
+// decomposition (m_isDecomposition) reads "a は b と ？" with the minuend's pictures hidden.
+class NumberAdditionFormulaController final : public Controller {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
 
-protected:
+private:
     Platform::Ref<Platform::TextMesh> m_numberTextSource;
     Platform::Ref<Platform::TextMesh> m_symbolTextSource;
     Platform::Ref<Platform::TextMesh> m_questionText;
@@ -161,155 +142,18 @@ protected:
     // "{word}" is the minuend, read by its number voice.
     ChoiceQuestionFlow::Title m_decompositionTitle;
 
-private:
     Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
     Platform::Task<> KeypadAnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int number);
     Platform::TextMesh* m_resultText = nullptr;
-};
 
-class NumberAdditionController12 final : public NumberAdditionFormulaController {
 public:
-    NumberAdditionController12() {
-        m_isVertical = true;
-        m_isEmptyQuestionText = true;
-    }
-    PLATFORM_FIELDS(NumberAdditionController12, m_numberTextSource, m_symbolTextSource, m_questionText, m_spriteTransformSource, m_spriteParentSource,
-                    m_choiceButtonSource, m_setupDataCreator, m_alignLayoutSpacing, m_spriteColumn, m_spriteLayoutSpacing, m_additionTitle, m_subtractionTitle)
-};
-
-class NumberAdditionController13 final : public NumberAdditionFormulaController {
-public:
-    PLATFORM_FIELDS(NumberAdditionController13, m_numberTextSource, m_symbolTextSource, m_questionText, m_choiceButtonSource, m_setupDataCreator,
-                    m_alignLayoutSpacing, m_additionTitle, m_subtractionTitle)
-};
-
-class NumberAdditionController14 final : public NumberAdditionFormulaController {
-public:
-    NumberAdditionController14() {
-        m_spriteColumn = 2;
-        m_spriteLayoutSpacing = 0.96f;
-        m_isPicturePerOne = true;
-    }
-    PLATFORM_FIELDS(NumberAdditionController14, m_coreController, m_numberTextSource, m_symbolTextSource, m_questionText, m_spriteTransformSource,
-                    m_spriteParentSource, m_circleTextController, m_setupDataCreator, m_alignLayoutSpacing, m_spriteColumn, m_spriteLayoutSpacing,
-                    m_additionTitle, m_subtractionTitle)
-};
-
-class NumberAdditionController15 final : public NumberAdditionFormulaController {
-public:
-    PLATFORM_FIELDS(NumberAdditionController15, m_coreController, m_numberTextSource, m_symbolTextSource, m_questionText, m_circleTextController,
-                    m_setupDataCreator, m_alignLayoutSpacing, m_additionTitle, m_subtractionTitle)
-};
-
-// The subtraction formulas over the take-away grid (12: a row of buttons, 14: written by hand, 16: the keypad).
-class NumberSubtractController12 final : public NumberAdditionFormulaController {
-public:
-    NumberSubtractController12() {
-        m_isTakeAway = true;
-        m_isEmptyQuestionText = true;
-    }
-    PLATFORM_FIELDS(NumberSubtractController12, m_numberTextSource, m_symbolTextSource, m_questionText, m_spriteTransformSource, m_choiceButtonSource,
-                    m_setupDataCreator, m_alignLayoutSpacing, m_spriteColumn, m_spriteLayoutSpacing, m_spriteColor, m_additionTitle, m_subtractionTitle)
-};
-
-class NumberSubtractController14 final : public NumberAdditionFormulaController {
-public:
-    NumberSubtractController14() {
-        m_isTakeAway = true;
-        m_spriteColumn = 2;
-        m_spriteLayoutSpacing = 0.96f;
-    }
-    PLATFORM_FIELDS(NumberSubtractController14, m_coreController, m_numberTextSource, m_symbolTextSource, m_questionText, m_spriteTransformSource,
-                    m_circleTextController, m_setupDataCreator, m_alignLayoutSpacing, m_spriteColumn, m_spriteLayoutSpacing, m_spriteColor, m_additionTitle,
-                    m_subtractionTitle)
-};
-
-class NumberSubtractController16 final : public NumberAdditionFormulaController {
-public:
-    NumberSubtractController16() {
-        m_isTakeAway = true;
-        m_spriteColumn = 2;
-        m_spriteLayoutSpacing = 0.96f;
-    }
-    PLATFORM_FIELDS(NumberSubtractController16, m_numberTextSource, m_symbolTextSource, m_questionText, m_spriteTransformSource, m_resultNumber, m_numberKeypad,
-                    m_setupDataCreator, m_alignLayoutSpacing, m_spriteColumn, m_spriteLayoutSpacing, m_spriteColor, m_additionTitle, m_subtractionTitle)
-};
-
-// "a は b と ？": the subtrahend's and the difference's pictures, buttons stacked from the bottom.
-class NumberSubtractController11 final : public NumberAdditionFormulaController {
-public:
-    NumberSubtractController11() {
-        m_isVertical = true;
-        m_isEmptyQuestionText = true;
-        m_isDecomposition = true;
-    }
-    PLATFORM_FIELDS(NumberSubtractController11, m_numberTextSource, m_symbolTextSource, m_questionText, m_spriteTransformSource, m_spriteParentSource,
-                    m_choiceButtonSource, m_setupDataCreator, m_alignLayoutSpacing, m_spriteColumn, m_spriteLayoutSpacing, m_decompositionTitle)
-};
-
-// The formula over tens and ones: the first number's tens and ones and the second's ones under them, a column
-// of buttons.
-class NumberAdditionUpToHundredController12 final : public NumberAdditionFormulaController {
-public:
-    NumberAdditionUpToHundredController12() {
-        m_isVertical = true;
-        m_isEmptyQuestionText = true;
-    }
-    PLATFORM_FIELDS(NumberAdditionUpToHundredController12, m_numberTextSource, m_symbolTextSource, m_questionText, m_tenSpriteTransformSource,
-                    m_oneSpriteTransformSource, m_firstTenSpriteTransformParent, m_firstOneSpriteTransformParent, m_secondSpriteButtonParent,
-                    m_choiceButtonSource, m_setupDataCreator, m_alignLayoutSpacing, m_tenSpriteColumn, m_oneSpriteColumn, m_tenSpriteLayoutSpacing,
-                    m_oneSpriteLayoutSpacing, m_additionTitle, m_subtractionTitle)
-};
-
-// "a は b と ？" in tens and ones: the subtrahend's ones, the difference's tens and ones under the question mark.
-class NumberSubtractUpToHundredController11 final : public NumberAdditionFormulaController {
-public:
-    NumberSubtractUpToHundredController11() {
-        m_isVertical = true;
-        m_isEmptyQuestionText = true;
-        m_isDecomposition = true;
-    }
-    PLATFORM_FIELDS(NumberSubtractUpToHundredController11, m_numberTextSource, m_symbolTextSource, m_questionText, m_tenSpriteTransformSource,
-                    m_oneSpriteTransformSource, m_secondSpriteButtonParent, m_resultTenSpriteTransformParent, m_resultOneSpriteTransformParent,
-                    m_choiceButtonSource, m_setupDataCreator, m_alignLayoutSpacing, m_tenSpriteColumn, m_oneSpriteColumn, m_tenSpriteLayoutSpacing,
-                    m_oneSpriteLayoutSpacing, m_decompositionTitle)
-};
-
-// The subtraction formula over the minuend's tens and ones, the ones taken away tinted (12: a row of buttons,
-// 16: the keypad).
-class NumberSubtractUpToHundredController12 final : public NumberAdditionFormulaController {
-public:
-    NumberSubtractUpToHundredController12() {
-        m_isTakeAway = true;
-        m_isEmptyQuestionText = true;
-        m_tenSpriteColumn = 3;
-        m_tenSpriteLayoutSpacing = 1.44f;
-        m_oneSpriteColumn = 3;
-        m_oneSpriteLayoutSpacing = 1.44f;
-    }
-    PLATFORM_FIELDS(NumberSubtractUpToHundredController12, m_numberTextSource, m_symbolTextSource, m_questionText, m_tenSpriteTransformSource,
-                    m_oneSpriteTransformSource, m_choiceButtonSource, m_setupDataCreator, m_alignLayoutSpacing, m_tenSpriteColumn, m_tenSpriteLayoutSpacing,
-                    m_oneSpriteColumn, m_oneSpriteLayoutSpacing, m_spriteColor, m_additionTitle, m_subtractionTitle)
-};
-
-class NumberSubtractUpToHundredController16 final : public NumberAdditionFormulaController {
-public:
-    NumberSubtractUpToHundredController16() {
-        m_isTakeAway = true;
-        m_tenSpriteColumn = 3;
-        m_tenSpriteLayoutSpacing = 1.44f;
-        m_oneSpriteColumn = 3;
-        m_oneSpriteLayoutSpacing = 1.44f;
-    }
-    PLATFORM_FIELDS(NumberSubtractUpToHundredController16, m_numberTextSource, m_symbolTextSource, m_questionText, m_tenSpriteTransformSource,
-                    m_oneSpriteTransformSource, m_resultNumber, m_numberKeypad, m_setupDataCreator, m_alignLayoutSpacing, m_tenSpriteColumn,
-                    m_tenSpriteLayoutSpacing, m_oneSpriteColumn, m_oneSpriteLayoutSpacing, m_spriteColor, m_additionTitle, m_subtractionTitle)
-};
-
-class NumberAdditionController17 final : public NumberAdditionFormulaController {
-public:
-    PLATFORM_FIELDS(NumberAdditionController17, m_numberTextSource, m_symbolTextSource, m_questionText, m_resultNumber, m_numberKeypad, m_setupDataCreator,
-                    m_alignLayoutSpacing, m_additionTitle, m_subtractionTitle)
+    PLATFORM_FIELDS(NumberAdditionFormulaController, m_numberTextSource, m_symbolTextSource, m_questionText, m_spriteTransformSource, m_spriteParentSource,
+                    m_choiceButtonSource, m_resultNumber, m_numberKeypad, m_coreController, m_circleTextController, m_setupDataCreator,
+                    m_alignLayoutSpacing, m_spriteColumn, m_spriteLayoutSpacing, m_isVertical, m_isEmptyQuestionText, m_isPicturePerOne, m_isTakeAway,
+                    m_spriteColor, m_additionTitle, m_subtractionTitle, m_tenSpriteTransformSource, m_oneSpriteTransformSource,
+                    m_firstTenSpriteTransformParent, m_firstOneSpriteTransformParent, m_secondSpriteButtonParent, m_resultTenSpriteTransformParent,
+                    m_resultOneSpriteTransformParent, m_tenSpriteColumn, m_oneSpriteColumn, m_tenSpriteLayoutSpacing, m_oneSpriteLayoutSpacing,
+                    m_isDecomposition, m_decompositionTitle)
 };
 
 // The forced results of a keypad level, stored as its answers are: the number minus one (the right one,

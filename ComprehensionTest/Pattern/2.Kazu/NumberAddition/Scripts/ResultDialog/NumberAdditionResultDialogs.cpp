@@ -28,9 +28,8 @@
 namespace MyProject::NumberAdditionTest {
 
 PLATFORM_REGISTER_COMPONENT(AdditionResultDialogCore1, NumberAdditionAdditionResultDialogCore1);
-PLATFORM_REGISTER_COMPONENT(AdditionResultDialog1, NumberAdditionAdditionResultDialog1);
+PLATFORM_REGISTER_COMPONENT(ReplayResultDialog1, NumberAdditionReplayResultDialog1);
 PLATFORM_REGISTER_COMPONENT(SubtractResultDialogCore1, NumberAdditionSubtractResultDialogCore1);
-PLATFORM_REGISTER_COMPONENT(SubtractResultDialog1, NumberAdditionSubtractResultDialog1);
 PLATFORM_REGISTER_COMPONENT(AdditionUpToHundredResultDialog1, NumberAdditionAdditionUpToHundredResultDialog1);
 PLATFORM_REGISTER_COMPONENT(SubtractUpToHundredResultDialog1, NumberAdditionSubtractUpToHundredResultDialog1);
 
@@ -84,11 +83,6 @@ std::vector<const Platform::Component*> Join(std::vector<const Platform::Compone
 }
 
 }  // namespace
-
-void SubtractResultDialog1::DoOpen(ComprehensionTestResultPtr resultData) {
-    if (!m_core) throw Platform::NullReferenceException("the dialog has no replay core");
-    m_core->Open(std::move(resultData));
-}
 
 void SubtractResultDialogCore1::Open(ComprehensionTestResultPtr resultData) {
     if (!resultData) throw Platform::ArgumentNullException("resultData");
@@ -164,7 +158,7 @@ Platform::Task<> SubtractResultDialogCore1::ReplayAsync(std::shared_ptr<Built> b
     if (self) built->isReplayed = true;
 }
 
-void AdditionResultDialog1::DoOpen(ComprehensionTestResultPtr resultData) {
+void ReplayResultDialog1::DoOpen(ComprehensionTestResultPtr resultData) {
     if (!m_core) throw Platform::NullReferenceException("the dialog has no replay core");
     m_core->Open(std::move(resultData));
 }

@@ -16,12 +16,36 @@
 
 namespace MyProject::NumberAdditionTest {
 
-// The formula rebuilt with things under its numbers; each number's things are counted and the number and
-// operator read aloud, then the things gather under the result, are counted once more and the result pops in.
-class AdditionResultDialogCore1 final : public Platform::Component {
+// A replay the dialog shell hands its result to.
+class ReplayCore : public Platform::Component {
 public:
     // Builds at once; the replay runs by itself until the child closes the dialog.
-    void Open(ComprehensionTestResultPtr resultData);
+    virtual void Open(ComprehensionTestResultPtr resultData) = 0;
+};
+
+// The dialog of the one-by-one replays: its core (the addition's or the subtraction's) plays the result.
+class ReplayResultDialog1 final : public ResultDialogBase1 {
+public:
+    template <class Core>
+    Core* CoreAs() const {
+        return dynamic_cast<Core*>(m_core.Get());
+    }
+
+protected:
+    void DoOpen(ComprehensionTestResultPtr resultData) override;
+
+private:
+    Platform::Ref<ReplayCore> m_core;
+
+public:
+    PLATFORM_FIELDS(ReplayResultDialog1, m_core)
+};
+
+// The formula rebuilt with things under its numbers; each number's things are counted and the number and
+// operator read aloud, then the things gather under the result, are counted once more and the result pops in.
+class AdditionResultDialogCore1 final : public ReplayCore {
+public:
+    void Open(ComprehensionTestResultPtr resultData) override;
 
     // What the replay works on, for tests.
     struct Built {
@@ -62,9 +86,9 @@ public:
 
 // The subtraction replay: the minuend's things counted, then each subtrahend's things from the front, which
 // shrink away; the things left are counted and the difference pops in.
-class SubtractResultDialogCore1 final : public Platform::Component {
+class SubtractResultDialogCore1 final : public ReplayCore {
 public:
-    void Open(ComprehensionTestResultPtr resultData);
+    void Open(ComprehensionTestResultPtr resultData) override;
 
     struct Built {
         std::vector<Platform::Text*> numberTexts;
@@ -98,20 +122,6 @@ private:
 public:
     PLATFORM_FIELDS(SubtractResultDialogCore1, m_resultDialogComponent, m_numberTextSource, m_symbolTextSource, m_thingSource, m_thingParent, m_fontSize,
                     m_formulaTextLayoutSpacing, m_formulaObjectColumn, m_formulaObjectLayoutSpacing, m_thingScale, m_unit, m_isFast, m_thingSprite)
-};
-
-class SubtractResultDialog1 final : public ResultDialogBase1 {
-public:
-    SubtractResultDialogCore1* Core() const { return m_core.Get(); }
-
-protected:
-    void DoOpen(ComprehensionTestResultPtr resultData) override;
-
-private:
-    Platform::Ref<SubtractResultDialogCore1> m_core;
-
-public:
-    PLATFORM_FIELDS(SubtractResultDialog1, m_core)
 };
 
 // What the two tens-and-ones replays share: the frame, the five formula labels and the rows of tens and ones.
@@ -206,20 +216,6 @@ public:
     PLATFORM_FIELDS(SubtractUpToHundredResultDialog1, m_resultDialogComponent, m_firstNumberText, m_symbolText, m_secondNumberText, m_equalText,
                     m_resultNumberText, m_formulaTexts, m_tenThingSource, m_oneThingSource, m_formulaTextLayoutSpacing, m_tenThingLayoutSpacing,
                     m_oneThingLayoutSpacing)
-};
-
-class AdditionResultDialog1 final : public ResultDialogBase1 {
-public:
-    AdditionResultDialogCore1* Core() const { return m_core.Get(); }
-
-protected:
-    void DoOpen(ComprehensionTestResultPtr resultData) override;
-
-private:
-    Platform::Ref<AdditionResultDialogCore1> m_core;
-
-public:
-    PLATFORM_FIELDS(AdditionResultDialog1, m_core)
 };
 
 }  // namespace MyProject::NumberAdditionTest

@@ -12,9 +12,7 @@
 
 namespace MyProject::NumberBlockCount {
 
-PLATFORM_REGISTER_COMPONENT(ResultCell1, NumberBlockCountResultCell1);
-PLATFORM_REGISTER_COMPONENT(ResultCell2, NumberBlockCountResultCell2);
-PLATFORM_REGISTER_COMPONENT(ResultCell3, NumberBlockCountResultCell3);
+PLATFORM_REGISTER_COMPONENT(ResultCell, NumberBlockCountResultCell);
 PLATFORM_REGISTER_COMPONENT(ResultCell5, NumberBlockCountResultCell5);
 
 namespace {
@@ -43,24 +41,14 @@ void Fill(Platform::Component* cell, BlockCount1::UIBlocks* blocks, Platform::Te
 
 }  // namespace
 
-Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
-    Fill(this, m_blocks.Get(), m_nameText.Get(), m_resultDialog, resultData, resultDialogParent, [](const SetupData1& q, size_t c) {
-        return Shown{q.m_correctPatternMaster, q.m_choicePatternMasters[c]->BlockCount()};
-    });
-    co_return;
-}
-
-Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
-    Fill(this, m_blocks.Get(), m_nameText.Get(), m_resultDialog, resultData, resultDialogParent, [](const SetupData1& q, size_t c) {
-        return Shown{q.m_choicePatternMasters[c], q.m_correctPatternMaster->BlockCount()};
-    });
-    co_return;
-}
-
-Platform::Task<> ResultCell3::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
-    Fill(this, m_blocks.Get(), m_nameText.Get(), m_resultDialog, resultData, resultDialogParent, [](const SetupData1& q, size_t c) {
+Platform::Task<> ResultCell::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+    if (m_kind < 1 || m_kind > 3) throw Platform::ArgumentOutOfRangeException("m_kind");
+    const int kind = m_kind;
+    Fill(this, m_blocks.Get(), m_nameText.Get(), m_resultDialog, resultData, resultDialogParent, [kind](const SetupData1& q, size_t c) {
+        if (kind == 1) return Shown{q.m_correctPatternMaster, q.m_choicePatternMasters[c]->BlockCount()};
+        if (kind == 2) return Shown{q.m_choicePatternMasters[c], q.m_correctPatternMaster->BlockCount()};
         const Stage* pair = q.m_pairPatternMasters.at(c);
-        if (!pair) throw Platform::InvalidOperationException("NumberBlockCountResultCell3: the chosen pile had no label");
+        if (!pair) throw Platform::InvalidOperationException("NumberBlockCountResultCell: the chosen pile had no label");
         return Shown{q.m_choicePatternMasters[c], pair->BlockCount()};
     });
     co_return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
@@ -15,29 +16,26 @@
 
 namespace MyProject {
 
-// The six levels differ only in what their template hands the core: a clock button, a face or a choice button.
-#define NUMBER_CLOCK_CONTROLLER(Name, Core, Field, FieldType)                                                                    \
-    class Name final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {                      \
-    public:                                                                                                                     \
-        Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override; \
-        Core* CoreController() const { return m_coreController.Get(); }                                                        \
-                                                                                                                                \
-    private:                                                                                                                    \
-        Platform::Ref<FieldType> Field;                                                                                         \
-        Platform::Ref<Core> m_coreController;                                                                                   \
-        Platform::Ref<NumberClock::SetupDataCreator1> m_setupDataCreator;                                                       \
-                                                                                                                                \
-    public:                                                                                                                     \
-        PLATFORM_FIELDS(Name, Field, m_coreController, m_setupDataCreator)                                                      \
-    };
+// Every clock level: its template hands one of the three cores (find the clock, read the clock, the true
+// clock) the widget it builds from, an analog or a digital one.
+class NumberClockController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    // The core's question, also for the level player; null without a core.
+    const std::optional<NumberClock::SetupData1>* Question() const;
 
-NUMBER_CLOCK_CONTROLLER(NumberClockAnalogController1, NumberClockCoreController1, m_clockButtonSource, ClockWithNumberButton)
-NUMBER_CLOCK_CONTROLLER(NumberClockDigitalController1, NumberClockCoreController1, m_clockButtonSource, DigitalClockButton)
-NUMBER_CLOCK_CONTROLLER(NumberClockAnalogController2, NumberClockCoreController2, m_clockSpriteRenderer, ClockWithNumberSpriteRenderer)
-NUMBER_CLOCK_CONTROLLER(NumberClockDigitalController2, NumberClockCoreController2, m_clockSpriteRenderer, DigitalClockSpriteRenderer)
-NUMBER_CLOCK_CONTROLLER(NumberClockAnalogController5, NumberClockCoreController5, m_choiceButtonSource, ChoiceButtonComponent)
-NUMBER_CLOCK_CONTROLLER(NumberClockDigitalController5, NumberClockCoreController5, m_choiceButtonSource, ChoiceButtonComponent)
+private:
+    // Find the clock: a ClockWithNumberButton or a DigitalClockButton.
+    Platform::Ref<Platform::Component> m_clockButtonSource;
+    // Read the clock: a ClockWithNumberSpriteRenderer or a DigitalClockSpriteRenderer.
+    Platform::Ref<Platform::Component> m_clockSpriteRenderer;
+    // The true clock.
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<Sorvel::CacheableBehaviour> m_coreController;
+    Platform::Ref<NumberClock::SetupDataCreator1> m_setupDataCreator;
 
-#undef NUMBER_CLOCK_CONTROLLER
+public:
+    PLATFORM_FIELDS(NumberClockController, m_clockButtonSource, m_clockSpriteRenderer, m_choiceButtonSource, m_coreController, m_setupDataCreator)
+};
 
 }  // namespace MyProject

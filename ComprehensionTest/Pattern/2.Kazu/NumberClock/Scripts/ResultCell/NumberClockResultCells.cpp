@@ -15,9 +15,7 @@
 
 namespace MyProject::NumberClock {
 
-PLATFORM_REGISTER_COMPONENT(ResultCell1, NumberClockResultCell1);
-PLATFORM_REGISTER_COMPONENT(ResultCell2, NumberClockResultCell2);
-PLATFORM_REGISTER_COMPONENT(ResultCell3, NumberClockResultCell3);
+PLATFORM_REGISTER_COMPONENT(ResultCell, NumberClockResultCell);
 
 namespace {
 
@@ -66,16 +64,10 @@ Platform::Task<> FillAsync(Platform::Component* cell, Kind kind, Platform::Text*
 
 }  // namespace
 
-Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
-    co_await FillAsync(this, Kind::tapped, m_nameText.Get(), m_clockSpriteRenderer.Get(), m_resultDialog, std::move(resultData), resultDialogParent);
-}
-
-Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
-    co_await FillAsync(this, Kind::shown, m_nameText.Get(), m_clockSpriteRenderer.Get(), m_resultDialog, std::move(resultData), resultDialogParent);
-}
-
-Platform::Task<> ResultCell3::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
-    co_await FillAsync(this, Kind::button, m_nameText.Get(), m_clockSpriteRenderer.Get(), m_resultDialog, std::move(resultData), resultDialogParent);
+Platform::Task<> ResultCell::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+    if (m_kind < 1 || m_kind > 3) throw Platform::ArgumentOutOfRangeException("m_kind");
+    const Kind kind = m_kind == 1 ? Kind::tapped : m_kind == 2 ? Kind::shown : Kind::button;
+    co_await FillAsync(this, kind, m_nameText.Get(), m_clockSpriteRenderer.Get(), m_resultDialog, std::move(resultData), resultDialogParent);
 }
 
 }  // namespace MyProject::NumberClock

@@ -10,29 +10,23 @@
 
 namespace MyProject::NumberClock {
 
-// A cell shows one clock and one time; a tap opens the question's clocks in the dialog.
-#define NUMBER_CLOCK_RESULT_CELL(Name)                                                                                    \
-    class Name final : public Platform::Component, public IComprehensionTestResultCell {                               \
-    public:                                                                                                            \
-        Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override; \
-        Platform::Text* NameText() const { return m_nameText.Get(); }                                                  \
-                                                                                                                       \
-    private:                                                                                                           \
-        Platform::Ref<Platform::Text> m_nameText;                                                                      \
-        Platform::Ref<ClockSpriteRendererBase> m_clockSpriteRenderer;                                                  \
-        Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;                                                    \
-                                                                                                                       \
-    public:                                                                                                            \
-        PLATFORM_FIELDS(Name, m_nameText, m_clockSpriteRenderer, m_resultDialog)                                       \
-    };
+// A cell shows one clock and one time; a tap opens the question's clocks in the dialog. m_kind says which:
+// 1 the clock the child tapped under the time that was asked (find the clock), 2 the clock that was shown under
+// the time the child tapped (read the clock), 3 the tapped button as it looked, its clock and its label (the
+// true clock).
+class ResultCell final : public Platform::Component, public IComprehensionTestResultCell {
+public:
+    Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override;
+    Platform::Text* NameText() const { return m_nameText.Get(); }
 
-// The clock the child tapped, under the time that was asked (find the clock).
-NUMBER_CLOCK_RESULT_CELL(ResultCell1)
-// The clock that was shown, under the time the child tapped (read the clock).
-NUMBER_CLOCK_RESULT_CELL(ResultCell2)
-// The tapped button as it looked: its clock and its label (the true clock).
-NUMBER_CLOCK_RESULT_CELL(ResultCell3)
+private:
+    int m_kind = 1;
+    Platform::Ref<Platform::Text> m_nameText;
+    Platform::Ref<ClockSpriteRendererBase> m_clockSpriteRenderer;
+    Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;
 
-#undef NUMBER_CLOCK_RESULT_CELL
+public:
+    PLATFORM_FIELDS(ResultCell, m_kind, m_nameText, m_clockSpriteRenderer, m_resultDialog)
+};
 
 }  // namespace MyProject::NumberClock

@@ -21,9 +21,9 @@
 
 namespace MyProject::NumberHowToCount {
 
-PLATFORM_REGISTER_COMPONENT(ResultCell1, NumberHowToCountResultCell1);
-PLATFORM_REGISTER_COMPONENT(ResultCell2, NumberHowToCountResultCell2);
 PLATFORM_REGISTER_COMPONENT(ResultCell5, NumberHowToCountResultCell5);
+
+PLATFORM_REGISTER_COMPONENT(ResultCell, NumberHowToCountResultCell);
 
 namespace {
 
@@ -72,12 +72,9 @@ Platform::Task<> SetupChoiceCellAsync(Platform::Component* cell, Platform::UI::I
 
 }  // namespace
 
-Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
-    co_await SetupChoiceCellAsync(this, m_spriteImageSource.Get(), m_nameText.Get(), m_resultDialog, m_copies, std::move(resultData), resultDialogParent, false);
-}
-
-Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
-    co_await SetupChoiceCellAsync(this, m_spriteImageSource.Get(), m_nameText.Get(), m_resultDialog, m_copies, std::move(resultData), resultDialogParent, true);
+Platform::Task<> ResultCell::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+    if (m_kind != 1 && m_kind != 2) throw Platform::ArgumentOutOfRangeException("m_kind");
+    co_await SetupChoiceCellAsync(this, m_spriteImageSource.Get(), m_nameText.Get(), m_resultDialog, m_copies, std::move(resultData), resultDialogParent, m_kind == 2);
 }
 
 Platform::Task<> ResultCell5::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {

@@ -16,9 +16,8 @@
 
 namespace MyProject::NumberMoneyCoinAmount {
 
-PLATFORM_REGISTER_COMPONENT(ResultCell1, NumberMoneyCoinAmountResultCell1);
-PLATFORM_REGISTER_COMPONENT(ResultCell2, NumberMoneyCoinAmountResultCell2);
-PLATFORM_REGISTER_COMPONENT(ResultCell3, NumberMoneyCoinAmountResultCell3);
+
+PLATFORM_REGISTER_COMPONENT(ResultCell, NumberMoneyCoinAmountResultCell);
 
 namespace {
 
@@ -61,18 +60,10 @@ void Fill(Platform::Component* cell, Kind kind, Platform::UI::Image* source, Pla
 
 }  // namespace
 
-Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
-    Fill(this, Kind::shown, m_spriteImageSource.Get(), m_nameText.Get(), m_moneySpriteSetting, m_resultDialog, m_copies, resultData, resultDialogParent);
-    co_return;
-}
-
-Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
-    Fill(this, Kind::tapped, m_spriteImageSource.Get(), m_nameText.Get(), m_moneySpriteSetting, m_resultDialog, m_copies, resultData, resultDialogParent);
-    co_return;
-}
-
-Platform::Task<> ResultCell3::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
-    Fill(this, Kind::button, m_spriteImageSource.Get(), m_nameText.Get(), m_moneySpriteSetting, m_resultDialog, m_copies, resultData, resultDialogParent);
+Platform::Task<> ResultCell::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+    if (m_kind < 1 || m_kind > 3) throw Platform::ArgumentOutOfRangeException("m_kind");
+    const Kind kind = m_kind == 1 ? Kind::shown : m_kind == 2 ? Kind::tapped : Kind::button;
+    Fill(this, kind, m_spriteImageSource.Get(), m_nameText.Get(), m_moneySpriteSetting, m_resultDialog, m_copies, resultData, resultDialogParent);
     co_return;
 }
 

@@ -11,9 +11,8 @@
 
 namespace MyProject::NumberMoneyCoinName {
 
-PLATFORM_REGISTER_COMPONENT(ResultCell1, NumberMoneyCoinNameResultCell1);
-PLATFORM_REGISTER_COMPONENT(ResultCell2, NumberMoneyCoinNameResultCell2);
-PLATFORM_REGISTER_COMPONENT(ResultCell3, NumberMoneyCoinNameResultCell3);
+
+PLATFORM_REGISTER_COMPONENT(ResultCell, NumberMoneyCoinNameResultCell);
 
 namespace {
 
@@ -42,21 +41,14 @@ void Fill(Platform::Component* cell, Platform::UI::Image* image, Platform::Text*
 
 }  // namespace
 
-Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
-    Fill(this, m_spriteImage.Get(), m_nameText.Get(), m_moneySpriteSetting, m_resultDialog, resultData, resultDialogParent,
-         [](const SetupData1& q, size_t c) { return Shown{q.m_correctPatternMaster, q.m_choicePatternMasters[c]}; });
-    co_return;
-}
-
-Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
-    Fill(this, m_spriteImage.Get(), m_nameText.Get(), m_moneySpriteSetting, m_resultDialog, resultData, resultDialogParent,
-         [](const SetupData1& q, size_t c) { return Shown{q.m_choicePatternMasters[c], q.m_correctPatternMaster}; });
-    co_return;
-}
-
-Platform::Task<> ResultCell3::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
-    Fill(this, m_spriteImage.Get(), m_nameText.Get(), m_moneySpriteSetting, m_resultDialog, resultData, resultDialogParent,
-         [](const SetupData1& q, size_t c) { return Shown{q.m_choicePatternMasters[c], q.m_pairPatternMasters.at(c)}; });
+Platform::Task<> ResultCell::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+    if (m_kind < 1 || m_kind > 3) throw Platform::ArgumentOutOfRangeException("m_kind");
+    const int kind = m_kind;
+    Fill(this, m_spriteImage.Get(), m_nameText.Get(), m_moneySpriteSetting, m_resultDialog, resultData, resultDialogParent, [kind](const SetupData1& q, size_t c) {
+        if (kind == 1) return Shown{q.m_correctPatternMaster, q.m_choicePatternMasters[c]};
+        if (kind == 2) return Shown{q.m_choicePatternMasters[c], q.m_correctPatternMaster};
+        return Shown{q.m_choicePatternMasters[c], q.m_pairPatternMasters.at(c)};
+    });
     co_return;
 }
 

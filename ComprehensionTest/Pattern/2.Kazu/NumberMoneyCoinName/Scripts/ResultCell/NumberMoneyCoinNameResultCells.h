@@ -12,28 +12,21 @@
 namespace MyProject::NumberMoneyCoinName {
 
 // A cell shows one money and one name; a tap opens the question's choices in the dialog.
-#define NUMBER_MONEY_COIN_NAME_RESULT_CELL(Name)                                                                       \
-    class Name final : public Platform::Component, public IComprehensionTestResultCell {                               \
-    public:                                                                                                            \
-        Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override; \
-                                                                                                                       \
-    private:                                                                                                           \
-        Platform::Ref<Platform::UI::Image> m_spriteImage;                                                              \
-        Platform::Ref<Platform::Text> m_nameText;                                                                      \
-        MoneySpriteSetting m_moneySpriteSetting;                                                                       \
-        Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;                                                    \
-                                                                                                                       \
-    public:                                                                                                            \
-        PLATFORM_FIELDS(Name, m_spriteImage, m_nameText, m_moneySpriteSetting, m_resultDialog)                         \
-    };
+// m_kind: 1 the money that was shown, with the name the child tapped; 2 the money the child tapped, with the name
+// that was asked; 3 the money the child tapped, with the label its button carried.
+class ResultCell final : public Platform::Component, public IComprehensionTestResultCell {
+public:
+    Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override;
 
-// The money that was shown, with the name the child tapped.
-NUMBER_MONEY_COIN_NAME_RESULT_CELL(ResultCell1)
-// The money the child tapped, with the name that was asked.
-NUMBER_MONEY_COIN_NAME_RESULT_CELL(ResultCell2)
-// The money the child tapped, with the label its button carried.
-NUMBER_MONEY_COIN_NAME_RESULT_CELL(ResultCell3)
+private:
+    int m_kind = 1;
+    Platform::Ref<Platform::UI::Image> m_spriteImage;
+    Platform::Ref<Platform::Text> m_nameText;
+    MoneySpriteSetting m_moneySpriteSetting;
+    Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;
 
-#undef NUMBER_MONEY_COIN_NAME_RESULT_CELL
+public:
+    PLATFORM_FIELDS(ResultCell, m_kind, m_spriteImage, m_nameText, m_moneySpriteSetting, m_resultDialog)
+};
 
 }  // namespace MyProject::NumberMoneyCoinName

@@ -19,9 +19,8 @@
 
 namespace MyProject::NumberSelect {
 
-PLATFORM_REGISTER_COMPONENT(ResultCell1, NumberSelectResultCell1);
-PLATFORM_REGISTER_COMPONENT(ResultCell2, NumberSelectResultCell2);
-PLATFORM_REGISTER_COMPONENT(ResultCell5, NumberSelectResultCell5);
+
+PLATFORM_REGISTER_COMPONENT(ResultCell, NumberSelectResultCell);
 
 namespace {
 
@@ -62,18 +61,14 @@ Platform::Task<> FillAsync(Platform::Component* cell, Platform::UI::Image* sourc
 
 }  // namespace
 
-Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
-    const auto pick = [](const SetupData1& q, size_t c) { return Shown{0, q.m_correctNumber, q.m_choiceNumbers[c]}; };
-    co_await FillAsync(this, m_spriteImageSource.Get(), m_nameText.Get(), m_resultDialog.Shared(), m_copies, std::move(resultData), resultDialogParent, pick);
-}
-
-Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
-    const auto pick = [](const SetupData1& q, size_t c) { return Shown{c, q.m_choiceNumbers[c], q.m_correctNumber}; };
-    co_await FillAsync(this, m_spriteImageSource.Get(), m_nameText.Get(), m_resultDialog.Shared(), m_copies, std::move(resultData), resultDialogParent, pick);
-}
-
-Platform::Task<> ResultCell5::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
-    const auto pick = [](const SetupData1& q, size_t c) { return Shown{c, q.m_choiceNumbers[c], q.m_pairNumbers.at(c)}; };
+Platform::Task<> ResultCell::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+    if (m_kind < 1 || m_kind > 3) throw Platform::ArgumentOutOfRangeException("m_kind");
+    const int kind = m_kind;
+    const auto pick = [kind](const SetupData1& q, size_t c) {
+        if (kind == 1) return Shown{0, q.m_correctNumber, q.m_choiceNumbers[c]};
+        if (kind == 2) return Shown{c, q.m_choiceNumbers[c], q.m_correctNumber};
+        return Shown{c, q.m_choiceNumbers[c], q.m_pairNumbers.at(c)};
+    };
     co_await FillAsync(this, m_spriteImageSource.Get(), m_nameText.Get(), m_resultDialog.Shared(), m_copies, std::move(resultData), resultDialogParent, pick);
 }
 

@@ -1,41 +1,16 @@
 #pragma once
-#include <vector>
-#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestResultCell.h"
-#include "Platform/Core/Component.h"
-#include "Platform/Core/Ref.h"
-#include "Platform/Core/Serialization/AssetRef.h"
-#include "Platform/Core/Serialization/Fields.h"
-#include "Platform/Resources/TemplateAsset.h"
-#include "Platform/Text/Text.h"
-#include "Platform/UI/Image.h"
+#include "ComprehensionTest/Common/ResultCell/CountedPicturesCell.h"
+#include "Platform/Tasks/Task.h"
 
 namespace MyProject::NumberSelect {
 
 // A result cell: copies of one of the question's pictures, as many as a group
 // held, and a number under them; a tap opens the dialog of every group.
-#define NUMBER_SELECT_RESULT_CELL(Name)                                                                                  \
-    class Name final : public Platform::Component, public IComprehensionTestResultCell {                                 \
-    public:                                                                                                              \
-        Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override; \
-        const std::vector<Platform::UI::Image*>& Pictures() const { return m_copies; }                                   \
-                                                                                                                         \
-    private:                                                                                                             \
-        Platform::Ref<Platform::UI::Image> m_spriteImageSource;                                                          \
-        Platform::Ref<Platform::Text> m_nameText;                                                                        \
-        Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;                                                      \
-        std::vector<Platform::UI::Image*> m_copies;                                                                      \
-                                                                                                                         \
-    public:                                                                                                              \
-        PLATFORM_FIELDS(Name, m_spriteImageSource, m_nameText, m_resultDialog)                                           \
-    };
-
-// The group level 1 showed, with the number the child tapped.
-NUMBER_SELECT_RESULT_CELL(ResultCell1)
-// The tapped group, with the number the title asked for.
-NUMBER_SELECT_RESULT_CELL(ResultCell2)
-// The tapped group, with the label it carried.
-NUMBER_SELECT_RESULT_CELL(ResultCell5)
-
-#undef NUMBER_SELECT_RESULT_CELL
+// m_kind: 1 the group level 1 showed, with the number the child tapped; 2 the tapped group, with the number the
+// title asked for; 3 the tapped group, with the label it carried.
+class ResultCell final : public CountedPicturesCell {
+public:
+    Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override;
+};
 
 }  // namespace MyProject::NumberSelect

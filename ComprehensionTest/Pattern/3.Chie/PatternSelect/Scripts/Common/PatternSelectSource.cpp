@@ -1,5 +1,4 @@
-// The pattern choice test: its level table and the pattern pictures as a same-or-different source, and
-// its screens, drawers and cells under the family's names.
+// The pattern choice test: its level table and the pattern pictures as a same-or-different source.
 #include <map>
 #include <memory>
 #include <set>
@@ -8,32 +7,13 @@
 #include "Base/Scripts/Master/Partial/Interface/IHasComprehensionTestId.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "ComprehensionTest/Common/SameOrDifferent/SameOrDifferentQuestions.h"
 #include "ComprehensionTest/Pattern/3.Chie/PatternSelect/Scripts/Common/PatternSelectRows.h"
-#include "ComprehensionTest/Pattern/3.Chie/PatternSelect/Scripts/Controller/PatternSelectControllers.h"
-#include "ComprehensionTest/Pattern/3.Chie/PatternSelect/Scripts/ResultCell/PatternSelectResultCells.h"
-#include "ComprehensionTest/Pattern/3.Chie/PatternSelect/Scripts/SetupDataCreator/PatternSelectSetupDataCreators.h"
 #include "Platform/Core/Exceptions.h"
-#include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCharacters.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
 
 namespace MyProject::PatternSelect {
-
-PLATFORM_REGISTER_COMPONENT(SetupDataCreator1, PatternSelectSetupDataCreator1);
-PLATFORM_REGISTER_COMPONENT(SetupDataCreator2, PatternSelectSetupDataCreator2);
-PLATFORM_REGISTER_COMPONENT(SetupDataCreator3, PatternSelectSetupDataCreator3);
-PLATFORM_REGISTER_COMPONENT(SetupDataCreator4, PatternSelectSetupDataCreator4);
-PLATFORM_REGISTER_COMPONENT(SetupDataCreator5, PatternSelectSetupDataCreator5);
-PLATFORM_REGISTER_COMPONENT(PatternSelectController1, PatternSelectController1);
-PLATFORM_REGISTER_COMPONENT(PatternSelectController2, PatternSelectController2);
-PLATFORM_REGISTER_COMPONENT(PatternSelectController3, PatternSelectController3);
-PLATFORM_REGISTER_COMPONENT(PatternSelectController4, PatternSelectController4);
-PLATFORM_REGISTER_COMPONENT(PatternSelectController5, PatternSelectController5);
-PLATFORM_REGISTER_COMPONENT(ResultCell1, PatternSelectResultCell1);
-PLATFORM_REGISTER_COMPONENT(ResultCell2, PatternSelectResultCell2);
-PLATFORM_REGISTER_COMPONENT(ResultCell3, PatternSelectResultCell3);
-PLATFORM_REGISTER_COMPONENT(ResultCell4, PatternSelectResultCell4);
-PLATFORM_REGISTER_COMPONENT(ResultCell5, PatternSelectResultCell5);
 
 std::vector<const PatternSpriteMaster*> PicturesOf(std::span<const PatternSpriteMaster> pictures, const std::string& subPatternId) {
     std::vector<const PatternSpriteMaster*> rows;

@@ -1,5 +1,4 @@
-// The same-object choice test: its level and pattern tables as a same-or-different source, and its
-// screens, drawers and cells under the family's names.
+// The same-object choice test: its level and pattern tables as a same-or-different source.
 #include <map>
 #include <memory>
 #include <set>
@@ -9,33 +8,14 @@
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "ComprehensionTest/Common/SameOrDifferent/SameOrDifferentQuestions.h"
 #include "ComprehensionTest/Pattern/3.Chie/SameSelect/Scripts/Common/SameSelectRows.h"
-#include "ComprehensionTest/Pattern/3.Chie/SameSelect/Scripts/Controller/SameSelectControllers.h"
-#include "ComprehensionTest/Pattern/3.Chie/SameSelect/Scripts/ResultCell/SameSelectResultCells.h"
-#include "ComprehensionTest/Pattern/3.Chie/SameSelect/Scripts/SetupDataCreator/SameSelectSetupDataCreators.h"
 #include "Platform/Core/Exceptions.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
-#include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
 
 namespace MyProject::SameSelect {
-
-PLATFORM_REGISTER_COMPONENT(SetupDataCreator1, SameSelectSetupDataCreator1);
-PLATFORM_REGISTER_COMPONENT(SetupDataCreator2, SameSelectSetupDataCreator2);
-PLATFORM_REGISTER_COMPONENT(SetupDataCreator3, SameSelectSetupDataCreator3);
-PLATFORM_REGISTER_COMPONENT(SetupDataCreator4, SameSelectSetupDataCreator4);
-PLATFORM_REGISTER_COMPONENT(SetupDataCreator5, SameSelectSetupDataCreator5);
-PLATFORM_REGISTER_COMPONENT(SameSelectController1, SameSelectController1);
-PLATFORM_REGISTER_COMPONENT(SameSelectController2, SameSelectController2);
-PLATFORM_REGISTER_COMPONENT(SameSelectController3, SameSelectController3);
-PLATFORM_REGISTER_COMPONENT(SameSelectController4, SameSelectController4);
-PLATFORM_REGISTER_COMPONENT(SameSelectController5, SameSelectController5);
-PLATFORM_REGISTER_COMPONENT(ResultCell1, SameSelectResultCell1);
-PLATFORM_REGISTER_COMPONENT(ResultCell2, SameSelectResultCell2);
-PLATFORM_REGISTER_COMPONENT(ResultCell3, SameSelectResultCell3);
-PLATFORM_REGISTER_COMPONENT(ResultCell4, SameSelectResultCell4);
-PLATFORM_REGISTER_COMPONENT(ResultCell5, SameSelectResultCell5);
 
 std::vector<const PatternSpriteMaster*> PicturesOf(const ComprehensionTestSameSelect1PatternMaster& pattern, std::span<const PatternSpriteMaster> pictures) {
     std::vector<const PatternSpriteMaster*> out;

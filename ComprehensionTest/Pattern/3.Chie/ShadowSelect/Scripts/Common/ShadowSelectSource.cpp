@@ -1,5 +1,4 @@
-// The shadow choice test: its level table and pairs of catalogue pictures as a same-or-different source,
-// and its screens, drawers and cells under the family's names.
+// The shadow choice test: its level table and pairs of catalogue pictures as a same-or-different source.
 #include <map>
 #include <memory>
 #include <utility>
@@ -8,33 +7,14 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "ComprehensionTest/Common/SameOrDifferent/SameOrDifferentQuestions.h"
 #include "ComprehensionTest/Pattern/3.Chie/ShadowSelect/Scripts/Common/ShadowSelectRows.h"
-#include "ComprehensionTest/Pattern/3.Chie/ShadowSelect/Scripts/Controller/ShadowSelectControllers.h"
-#include "ComprehensionTest/Pattern/3.Chie/ShadowSelect/Scripts/ResultCell/ShadowSelectResultCells.h"
-#include "ComprehensionTest/Pattern/3.Chie/ShadowSelect/Scripts/SetupDataCreator/ShadowSelectSetupDataCreators.h"
 #include "Platform/Core/Exceptions.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
-#include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 
 namespace MyProject::ShadowSelect {
-
-PLATFORM_REGISTER_COMPONENT(SetupDataCreator1, ShadowSelectSetupDataCreator1);
-PLATFORM_REGISTER_COMPONENT(SetupDataCreator2, ShadowSelectSetupDataCreator2);
-PLATFORM_REGISTER_COMPONENT(SetupDataCreator3, ShadowSelectSetupDataCreator3);
-PLATFORM_REGISTER_COMPONENT(SetupDataCreator4, ShadowSelectSetupDataCreator4);
-PLATFORM_REGISTER_COMPONENT(SetupDataCreator5, ShadowSelectSetupDataCreator5);
-PLATFORM_REGISTER_COMPONENT(ShadowSelectController1, ShadowSelectController1);
-PLATFORM_REGISTER_COMPONENT(ShadowSelectController2, ShadowSelectController2);
-PLATFORM_REGISTER_COMPONENT(ShadowSelectController3, ShadowSelectController3);
-PLATFORM_REGISTER_COMPONENT(ShadowSelectController4, ShadowSelectController4);
-PLATFORM_REGISTER_COMPONENT(ShadowSelectController5, ShadowSelectController5);
-PLATFORM_REGISTER_COMPONENT(ResultCell1, ShadowSelectResultCell1);
-PLATFORM_REGISTER_COMPONENT(ResultCell2, ShadowSelectResultCell2);
-PLATFORM_REGISTER_COMPONENT(ResultCell3, ShadowSelectResultCell3);
-PLATFORM_REGISTER_COMPONENT(ResultCell4, ShadowSelectResultCell4);
-PLATFORM_REGISTER_COMPONENT(ResultCell5, ShadowSelectResultCell5);
 
 void Validate(std::span<const ComprehensionTestLevelMaster> levels, const std::string& levelTable, std::span<const WorkShadowSame1PatternMaster> pairs,
               const std::string& pairTable) {
