@@ -235,7 +235,8 @@ def write_core(core):
 
 def controller_template(level):
     controller, core, creator, _, _, _ = LEVELS[level]
-    root = {"type": controller, "m_core": ref("Core", core), "m_setupDataCreator": ref("", creator)}
+    # Every level runs on the one controller; the template keeps the level's name.
+    root = {"type": "CharacterFillController", "m_core": ref("Core", core), "m_setupDataCreator": ref("", creator)}
     if level == 4:
         root["m_title"] = LEVEL4_TITLE
         root["m_titleVoices"] = [work_rows.header_voice(HEADER_VOICES[f"{HEADER}/102_{HEADER}"], HEADER), "{kana}",

@@ -277,7 +277,7 @@ def level_root(name, level, creator, levels, patterns, core_fields, children):
     return {
         "name": name,
         "components": [
-            {"type": f"KanjiFillController{level}", "m_core": ref("", f"KanjiFillControllerCore{level}"), "m_setupDataCreator": ref("", creator)},
+            {"type": "KanjiFillController", "m_core": ref("", f"KanjiFillControllerCore{level}"), "m_setupDataCreator": ref("", creator)},
             {"type": f"KanjiFillControllerCore{level}", **core_fields, **title_fields(level)},
             {"type": creator, "m_masterTable": f"Master/{levels}", "m_patternMasterTable": f"Master/{patterns}"},
         ],

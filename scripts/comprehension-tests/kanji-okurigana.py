@@ -86,9 +86,10 @@ def creator(kind):
 
 
 def one_word_template(controller, underline):
-    fields = {"type": controller, "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_setupDataCreator": ref("", f"KanjiOkuriganaSetupDataCreator1"),
+    """Level 1 underlines the reading and shakes a wrong form; level 3 marks the right form red instead."""
+    fields = {"type": "KanjiOkuriganaOneWordController", "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_setupDataCreator": ref("", f"KanjiOkuriganaSetupDataCreator1"),
               "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_hiraganaWordText": ref("Reading", "TextMesh"), "m_isSetColorAtRandom": True,
-              "m_title": title_record(TITLE_ONE_WORD, 154)}
+              "m_isMarkRed": not underline, "m_title": title_record(TITLE_ONE_WORD, 154)}
     children = [
         {"name": "Picture", "position": [-4.2, 0.6, 0], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}]},
         {"name": "Reading", "position": [-4.2, -2.9, 0], "components": [text_mesh(8, [7, 1.4])]},
@@ -102,9 +103,11 @@ def one_word_template(controller, underline):
     return {"name": controller, "components": [fields, creator(1)], "children": children}
 
 
-def several_words_template(controller):
-    fields = {"type": controller, "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_setupDataCreator": ref("", "KanjiOkuriganaSetupDataCreator2"),
-              "m_column": 3, "m_layoutSpacing": 5.4, "m_title": title_record(TITLE_SEVERAL_WORDS, 155)}
+def several_words_template(controller, mark_red):
+    """Level 2 colours the forms at random; level 4 leaves them plain and marks the right one red."""
+    fields = {"type": "KanjiOkuriganaSeveralWordsController", "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+              "m_setupDataCreator": ref("", "KanjiOkuriganaSetupDataCreator2"), "m_column": 3, "m_layoutSpacing": 5.4, "m_isSetColorAtRandom": not mark_red,
+              "m_isMarkRed": mark_red, "m_title": title_record(TITLE_SEVERAL_WORDS, 155)}
     return {"name": controller, "components": [fields, creator(2)],
             "children": [{"name": "Choices", "position": [0, -0.6, 0], "children": [form_button("Choices/Choice", [5, 5.6], -1.9, picture=True)]}]}
 
@@ -165,8 +168,8 @@ def main():
 
     write_template(TEMPLATES / "Controller/KanjiOkuriganaController1.template.json", HEAD, one_word_template("KanjiOkuriganaController1", True))
     write_template(TEMPLATES / "Controller/KanjiOkuriganaController3.template.json", HEAD, one_word_template("KanjiOkuriganaController3", False))
-    write_template(TEMPLATES / "Controller/KanjiOkuriganaController2.template.json", HEAD, several_words_template("KanjiOkuriganaController2"))
-    write_template(TEMPLATES / "Controller/KanjiOkuriganaController4.template.json", HEAD, several_words_template("KanjiOkuriganaController4"))
+    write_template(TEMPLATES / "Controller/KanjiOkuriganaController2.template.json", HEAD, several_words_template("KanjiOkuriganaController2", False))
+    write_template(TEMPLATES / "Controller/KanjiOkuriganaController4.template.json", HEAD, several_words_template("KanjiOkuriganaController4", True))
     for cell in ("KanjiOkuriganaResultCell1", "KanjiOkuriganaResultCell2"):
         write_template(TEMPLATES / f"ResultCell/{cell}.template.json", HEAD, result_cell_template(cell))
     write_template(TEMPLATES / "ResultDialog/KanjiOkuriganaResultDialog1.template.json", HEAD, result_dialog_template())

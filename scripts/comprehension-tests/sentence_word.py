@@ -42,9 +42,9 @@ def hide_positions(word, wrong):
 
 # --- templates -------------------------------------------------------------------------------------------
 
-def creator(family, number):
+def creator(family):
     return {"name": "SetupDataCreator", "components": [
-        {"type": f"{family['prefix']}SetupDataCreator{number}", "m_source": family["source"], "m_masterTable": f"Master/{family['levels'].stem}",
+        {"type": "SentenceWordSetupDataCreator", "m_source": family["source"], "m_masterTable": f"Master/{family['levels'].stem}",
          "m_patternMasterTable": f"Master/{family['patterns'].stem}"}]}
 
 
@@ -85,9 +85,9 @@ def card_button(size):
 def controller_template(family, level):
     prefix = family["prefix"]
     name = f"{prefix}Controller{level}"
-    number = 1 if level in (1, 2) else level
-    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"{prefix}SetupDataCreator{number}")}
-    children = [creator(family, number)]
+    # The template root keeps the level's name; every family's levels run on the shared screens.
+    fields = {"type": f"SentenceWordController{level}", "m_setupDataCreator": ref("SetupDataCreator", "SentenceWordSetupDataCreator")}
+    children = [creator(family)]
     if level == 1:
         labels = family["labels"]
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_alignTexts": [ref(f"Sentence/{n}", "TextMesh") for n in labels],
@@ -124,7 +124,7 @@ def controller_template(family, level):
 def cell_template(family, number):
     prefix = family["prefix"]
     name = f"{prefix}ResultCell{number}"
-    cell = {"type": name, "m_nameText": ref("Name"), "m_spriteImage": ref("Picture", "Image"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{prefix}ResultDialog1"}
+    cell = {"type": f"SentenceWordResultCell{number}", "m_nameText": ref("Name"), "m_spriteImage": ref("Picture", "Image"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{prefix}ResultDialog1"}
     return level_templates.result_cell(name, cell, [
         {"name": "Picture", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 40], "m_sizeDelta": [150, 150]},
                                             {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False}, {"type": "SetSpriteComponent"}]},
@@ -135,7 +135,7 @@ def cell_template(family, number):
 
 def dialog_template(family):
     """The word tests' picture dialog, its labels sized for a two-line sentence."""
-    d = word_dialog.template(f"{family['prefix']}ResultDialog1", 370)
+    d = word_dialog.template(f"{family['prefix']}ResultDialog1", 370, "SentenceWordResultDialog1")
     window = next(c for c in d["children"] if c["name"] == "Window")
     for group in window["children"]:
         for node in group.get("children", []):

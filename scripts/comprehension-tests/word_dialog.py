@@ -11,11 +11,12 @@ import work_rows  # noqa: E402
 _incorrect = work_rows.script_module(work_rows.ROOT / "scripts/comprehension-tests/character-incorrect.py")
 
 
-def template(name, layout_spacing=460):
-    """The dialog of component `name` (its fields those of CharacterFillResultDialog1's template)."""
+def template(name, layout_spacing=460, component=None):
+    """The dialog `name` of component `component` (`name` when not given; its fields those of
+    CharacterFillResultDialog1's template)."""
     d = copy.deepcopy(_incorrect.dialog_template())
     d["name"] = name
-    d["components"][1]["type"] = name
+    d["components"][1]["type"] = component or name
     d["components"][1]["m_layoutSpacing"] = layout_spacing
     pictures = d["children"][1]["children"][0]
     # The frame takes the taps and the alpha; the picture inside it is fitted to its height.

@@ -10,6 +10,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEventExtensionMethods.h"
 #include "ComprehensionTest/Common/Controller/ChoiceTemplateFields.h"
+#include "ComprehensionTest/Common/Controller/ReviewedRecord.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Ref.h"
@@ -66,10 +67,7 @@ void BindAnswers(Controller* controller, const std::shared_ptr<Q>& question, Ans
 // The record of a re-taken question, or nothing for a new one; a review of another record type throws.
 template <class T>
 std::optional<T> Review(const ComprehensionTestWorkPatternSetupData& setupData) {
-    std::shared_ptr<const ChoiceIndexResultData<T>> review;
-    setupData.GetReviewData(review);
-    if (!review) return std::nullopt;
-    return review->SetupData();
+    return ReviewedRecord<T>(setupData);
 }
 
 // The controller's setup data creator; NullReferenceException naming the level when the template has none.

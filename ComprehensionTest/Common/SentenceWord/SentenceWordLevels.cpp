@@ -19,6 +19,7 @@
 #include "ComprehensionTest/Common/ResultDialog/PictureWordsResultDialog.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/TypeRegistry.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Log.h"
 #include "Platform/Render/Sprite.h"
@@ -34,6 +35,15 @@
 #include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
 
 namespace MyProject::SentenceWord {
+
+PLATFORM_REGISTER_COMPONENT(Controller1, SentenceWordController1);
+PLATFORM_REGISTER_COMPONENT(Controller2, SentenceWordController2);
+PLATFORM_REGISTER_COMPONENT(Controller4, SentenceWordController4);
+PLATFORM_REGISTER_COMPONENT(Controller5, SentenceWordController5);
+PLATFORM_REGISTER_COMPONENT(ResultCell1, SentenceWordResultCell1);
+PLATFORM_REGISTER_COMPONENT(ResultCell4, SentenceWordResultCell4);
+PLATFORM_REGISTER_COMPONENT(ResultCell5, SentenceWordResultCell5);
+PLATFORM_REGISTER_COMPONENT(ResultDialog1, SentenceWordResultDialog1);
 
 namespace {
 

@@ -30,13 +30,13 @@ namespace Platform {
 class Sprite;
 }
 
-// The level screens, result cells and dialog of the one-word sentence tests; a family derives each under
-// its own name and registers it (SentenceOnomatopoeiaController1, ...). A failed feedback step is logged
-// and the answer still reaches the scene.
+// The level screens, result cells and dialog of the one-word sentence tests, registered once for every
+// family (SentenceWordController1, ...): a level's template root carries the family's level name and its
+// drawer the family's source. A failed feedback step is logged and the answer still reaches the scene.
 namespace MyProject::SentenceWord {
 
 // Level 1: the sentence with an aqua "？" framed where the word goes; tap the word.
-class Controller1 : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+class Controller1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
     const std::optional<SetupData1>& Question() const { return m_record; }
@@ -61,7 +61,7 @@ public:
 };
 
 // Level 2: the picture and a column of one-line sentences, the words in red; tap the right sentence.
-class Controller2 : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+class Controller2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
     const std::optional<SetupData1>& Question() const { return m_record; }
@@ -80,7 +80,7 @@ public:
 };
 
 // Level 4: cards of a picture and a two-line sentence each; tap the card whose sentence is right.
-class Controller4 : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+class Controller4 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
     const std::optional<SetupData4>& Question() const { return m_record; }
@@ -98,7 +98,7 @@ public:
 };
 
 // Level 5: the sentence with an aqua ○ for one character of the word, written by hand.
-class Controller5 : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+class Controller5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
     const std::optional<SetupData5>& Question() const { return m_record; }
@@ -119,7 +119,7 @@ public:
 
 // The right sentences under their pictures (the word tests' picture dialog); a tap on a picture reads its
 // sentence while the characters hop. Runs until the child closes it.
-class ResultDialog1 : public Platform::Component {
+class ResultDialog1 final : public Platform::Component {
 public:
     using SpritePtr = std::shared_ptr<Platform::Sprite>;
     void Open(SpritePtr sprite, RowPtr row) { Open(std::vector<SpritePtr>{std::move(sprite)}, std::vector<RowPtr>{std::move(row)}); }
@@ -153,7 +153,7 @@ Shown ShownOf(const ComprehensionTestResultPtr& data, const SetupData5*);
 
 // A result cell over one record type (a result of another type throws the cast error).
 template <class Record>
-class ResultCell : public Platform::Component, public IComprehensionTestResultCell {
+class ResultCell final : public Platform::Component, public IComprehensionTestResultCell {
 public:
     Platform::Task<> SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) override;
     static std::string NameText(const ComprehensionTestResultPtr& data) { return ShownOf(data, static_cast<const Record*>(nullptr)).sentence; }

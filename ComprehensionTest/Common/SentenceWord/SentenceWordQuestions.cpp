@@ -14,9 +14,12 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 
 namespace MyProject::SentenceWord {
+
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator, SentenceWordSetupDataCreator);
 
 namespace {
 

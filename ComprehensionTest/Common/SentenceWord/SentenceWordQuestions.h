@@ -129,8 +129,9 @@ struct Tables {
 // Read and checked once per source and pair of tables.
 Tables LoadTables(const std::string& source, const std::string& levelTable, const std::string& rowTable);
 
-// The question drawer in a level's template: its source and tables by name.
-class SetupDataCreator : public Platform::Component {
+// The question drawer of every level's template: its source and tables by name; the level's screen
+// asks it for its own record.
+class SetupDataCreator final : public Platform::Component {
 public:
     // A reviewed question comes back as it was asked; a review of another record type throws the cast
     // error. Otherwise the level row of the test id and unused pattern ids.

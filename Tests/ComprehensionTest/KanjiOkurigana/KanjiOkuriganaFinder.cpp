@@ -46,10 +46,7 @@ WorkPlayerSupport::AnswerFinder TapForm() {
     return {[](Platform::Node* question) { return ButtonWhere(question, true); }, [](Platform::Node* question) { return ButtonWhere(question, false); }};
 }
 
-const LevelAnswerRegistration registrations[]{{"KanjiOkuriganaController1", &TapForm},
-                                              {"KanjiOkuriganaController2", &TapForm},
-                                              {"KanjiOkuriganaController3", &TapForm},
-                                              {"KanjiOkuriganaController4", &TapForm}};
+const LevelAnswerRegistration registrations[]{{"KanjiOkuriganaOneWordController", &TapForm}, {"KanjiOkuriganaSeveralWordsController", &TapForm}};
 
 }  // namespace
 }  // namespace MyProject

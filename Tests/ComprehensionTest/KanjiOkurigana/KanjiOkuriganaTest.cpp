@@ -26,6 +26,8 @@
 #include "Base/Scripts/Master/MasterTestSupport.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
 #include "ComprehensionTest/Pattern/1.Moji/KanjiOkurigana/Scripts/Controller/KanjiOkuriganaControllers.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "ComprehensionTest/Pattern/1.Moji/KanjiOkurigana/Scripts/ResultDialog/KanjiOkuriganaResultDialog1.h"
 #include "ComprehensionTest/Pattern/1.Moji/KanjiOkurigana/Scripts/SetupDataCreator/KanjiOkuriganaSetupDataCreators.h"
 #include "Platform/Core/Engine.h"
@@ -78,6 +80,12 @@ std::vector<ShippedLevel> OkuriganaLevels() {
     return out;
 }
 
+// The screen a level's template holds: levels 1 and 3 ask one word, 2 and 4 several.
+const char* ScreenOf(const std::string& templateName) {
+    const char level = templateName.back();
+    return level == '1' || level == '3' ? "KanjiOkuriganaOneWordController" : "KanjiOkuriganaSeveralWordsController";
+}
+
 bool IsSilent(const std::string& voice) { return TestSupport::HeardVoice(voice).rfind("(no voice", 0) == 0; }
 
 TEST_F(KanjiOkuriganaTestRows, EveryOkuriganaLevelPassesItsLoadCheckAsksNoWordTwiceAndEveryVoiceSpeaks) {
@@ -109,7 +117,7 @@ TEST_F(KanjiOkuriganaTestRows, EveryOkuriganaLevelPassesItsLoadCheckAsksNoWordTw
     }
     // The titles the templates carry read what they show, each by one voice.
     for (const char* controller : {"KanjiOkuriganaController1", "KanjiOkuriganaController2", "KanjiOkuriganaController3", "KanjiOkuriganaController4"}) {
-        const auto title = ComprehensionTestSupport::TitleInTemplate(controller, controller);
+        const auto title = ComprehensionTestSupport::TitleInTemplate(controller, ScreenOf(controller));
         ASSERT_EQ(title.voices.size(), 1u) << controller;
         EXPECT_EQ(TestSupport::HeardVoice(title.voices[0]), TestSupport::ShownAsHeard(title.text)) << controller;
     }
@@ -262,7 +270,7 @@ TEST(KanjiOkuriganaScreens, OneTapIsReportedOnceRightAfterASecondAndWrongAfterOn
         const struct {
             const char* controller;
             ComprehensionTestSupport::TemplateTitle title;
-        } c{screen, ComprehensionTestSupport::TitleInTemplate(screen, screen)};
+        } c{screen, ComprehensionTestSupport::TitleInTemplate(screen, ScreenOf(screen))};
         for (const bool isRight : {true, false}) {
             SCOPED_TRACE(std::string(c.controller) + (isRight ? " right" : " wrong"));
             WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
@@ -272,7 +280,7 @@ TEST(KanjiOkuriganaScreens, OneTapIsReportedOnceRightAfterASecondAndWrongAfterOn
             const auto asset = Platform::Resources::Load<Platform::TemplateAsset>(std::string("ComprehensionTest/Controller/") + c.controller);
             ASSERT_NE(asset, nullptr);
             Platform::Node* root = Platform::Instantiate(asset->Get());
-            auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent(c.controller));
+            auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent(ScreenOf(c.controller)));
             ASSERT_NE(controller, nullptr);
             const std::string level = std::string("kanji_okurigana_") + c.controller[std::strlen(c.controller) - 1];
             auto setup = controller->SetupAsync(ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(level, WorkType::MOJI, 1, false), &host, nullptr));
@@ -311,6 +319,14 @@ TEST(KanjiOkuriganaScreens, OneTapIsReportedOnceRightAfterASecondAndWrongAfterOn
             const auto* result = dynamic_cast<const IChoiceIndexResultData*>(host.answers[0].result.get());
             ASSERT_NE(result, nullptr);
             EXPECT_EQ(result->ChoiceIndex(), tappedIndex);
+            if (isRight) {
+                // Levels 3 and 4 mark the right form red; 1 and 2 keep its colour.
+                const char shown = c.controller[std::strlen(c.controller) - 1];
+                const auto* face = tapped->GetComponentInChildren<SetColorComponent>();
+                ASSERT_NE(face, nullptr);
+                EXPECT_EQ(const_cast<SetColorComponent*>(face)->GetColor() == CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::RED),
+                          shown == '3' || shown == '4');
+            }
             EXPECT_GE(host.answers[0].at - start, (isRight ? 1.0 : 1.5) - 0.05);
             EXPECT_LT(host.answers[0].at - start, (isRight ? 1.0 : 1.5) + 0.5);
             Platform::Destroy(root);

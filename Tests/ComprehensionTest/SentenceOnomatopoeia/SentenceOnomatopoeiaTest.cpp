@@ -13,10 +13,8 @@
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
-#include "ComprehensionTest/Pattern/1.Moji/SentenceOnomatopoeia/Scripts/Controller/SentenceOnomatopoeiaControllers.h"
-#include "ComprehensionTest/Pattern/1.Moji/SentenceOnomatopoeia/Scripts/ResultCell/SentenceOnomatopoeiaResultCells.h"
+#include "ComprehensionTest/Common/SentenceWord/SentenceWordLevels.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceOnomatopoeia/Scripts/SetupData/SentenceOnomatopoeiaSetupData.h"
-#include "ComprehensionTest/Pattern/1.Moji/SentenceOnomatopoeia/Scripts/SetupDataCreator/SentenceOnomatopoeiaSetupDataCreators.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Instantiate.h"
@@ -137,7 +135,7 @@ TEST(SentenceOnomatopoeiaCreators, EachLevelDrawsFromItsRowAndAReviewComesBackAs
     Board board;
     // The drawer reads its source and tables by name, as its template gives them.
     Platform::Node* level = Platform::Instantiate(Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/Controller/SentenceOnomatopoeiaController1")->Get());
-    auto* creator = level->Find("SetupDataCreator")->GetComponent<SetupDataCreator1>();
+    auto* creator = level->Find("SetupDataCreator")->GetComponent<SentenceWord::SetupDataCreator>();
     ASSERT_NE(creator, nullptr);
     const ComprehensionTestWorkPatternStatus status(LevelOf(1), WorkType::MOJI, 1, false);
     std::set<int> seen;

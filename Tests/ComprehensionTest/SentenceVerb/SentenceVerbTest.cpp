@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
-#include "ComprehensionTest/Pattern/1.Moji/SentenceVerb/Scripts/Controller/SentenceVerbControllers.h"
+#include "ComprehensionTest/Common/SentenceWord/SentenceWordLevels.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceVerb/Scripts/SetupData/SentenceVerbSetupData.h"
-#include "ComprehensionTest/Pattern/1.Moji/SentenceVerb/Scripts/SetupDataCreator/SentenceVerbSetupDataCreators.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
@@ -56,7 +55,7 @@ TEST(SentenceVerbRows, TheVerbEndsEverySentenceAndTheCircleCountsTheWordsBeforeI
 TEST(SentenceVerbCreators, ChoicesAndCardsTakeTheRowsOwnWrongVerbs) {
     Board board;
     Platform::Node* level = Platform::Instantiate(Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/Controller/SentenceVerbController1")->Get());
-    auto* creator = level->Find("SetupDataCreator")->GetComponent<SetupDataCreator1>();
+    auto* creator = level->Find("SetupDataCreator")->GetComponent<SentenceWord::SetupDataCreator>();
     ASSERT_NE(creator, nullptr);
     for (int task = 1; task <= 5; ++task) {
         SCOPED_TRACE(task);

@@ -4,6 +4,7 @@
 #include "ComprehensionTest/Common/SentenceWord/SentenceWordLevels.h"
 #include "Platform/Core/Node.h"
 #include "Tests/ComprehensionTest/Common/WriteFillFinder.h"
+#include "Tests/Work/PlayableLevels.h"
 
 namespace MyProject::SentenceWordFinders {
 
@@ -59,5 +60,15 @@ WorkPlayerSupport::AnswerFinder WriteHiddenCharacter() {
     };
     return finder;
 }
+
+namespace {
+// Every family's levels run on these screens.
+const LevelAnswerRegistration registrations[]{
+    {"SentenceWordController1", &TapChoice},
+    {"SentenceWordController2", &TapChoice},
+    {"SentenceWordController4", &TapChoice},
+    {"SentenceWordController5", &WriteHiddenCharacter},
+};
+}  // namespace
 
 }  // namespace MyProject::SentenceWordFinders

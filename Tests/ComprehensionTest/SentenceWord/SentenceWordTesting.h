@@ -16,10 +16,11 @@
 
 namespace MyProject::SentenceWordTesting {
 
+// The fields of the level screen at the root of the level's question template.
 inline nlohmann::json TemplateFields(const std::string& templateName) {
     const nlohmann::json root = ComprehensionTestSupport::ReadJson(ComprehensionTestSupport::Shipped() / "ComprehensionTest/Controller" / (templateName + ".template.json"));
     for (const auto& component : root.at("components"))
-        if (component.value("type", "") == templateName) return component;
+        if (component.value("type", "").starts_with("SentenceWordController")) return component;
     return {};
 }
 

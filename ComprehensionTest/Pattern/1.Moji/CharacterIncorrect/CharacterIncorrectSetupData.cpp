@@ -11,6 +11,7 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/System/Kana/KatakanaUtils.h"
+#include "ComprehensionTest/Common/Controller/ReviewedRecord.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringHiraganaKatakanaExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/EngineRandom.h"
@@ -179,19 +180,13 @@ const ComprehensionTestCharacterIncorrect1PatternMaster& NextPattern(const Table
 }
 
 namespace {
-template <class T>
-std::shared_ptr<const T> Review(const ComprehensionTestWorkPatternSetupData& setupData) {
-    std::shared_ptr<const ChoiceIndexResultData<T>> review;
-    setupData.GetReviewData(review);
-    return review ? std::make_shared<const T>(review->SetupData()) : nullptr;
-}
 [[noreturn]] void NoPicture(const ComprehensionTestCharacterIncorrect1PatternMaster& row) {
     throw Platform::InvalidOperationException("CharacterIncorrect: pattern " + std::to_string(row.PatternId()) + " has no picture to draw");
 }
 }  // namespace
 
 SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (auto review = Review<SetupData1>(setupData)) return *review;
+    if (auto review = ReviewedRecord<SetupData1>(setupData)) return *review;
     const auto& row = NextPattern(GetTables(), setupData);
     const bool isKatakana = row.IsKatakana();
     const Pictures candidates = Candidates1(row);
@@ -203,7 +198,7 @@ SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData
 }
 
 SetupData2 SetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (auto review = Review<SetupData2>(setupData)) return *review;
+    if (auto review = ReviewedRecord<SetupData2>(setupData)) return *review;
     const auto& row = NextPattern(GetTables(), setupData);
     const bool isKatakana = row.IsKatakana();
     const Pictures candidates = ShortNames(isKatakana);
@@ -216,7 +211,7 @@ SetupData2 SetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData
 }
 
 SetupData3 SetupDataCreator3::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (auto review = Review<SetupData3>(setupData)) return *review;
+    if (auto review = ReviewedRecord<SetupData3>(setupData)) return *review;
     const auto& row = NextPattern(GetTables(), setupData);
     const bool isKatakana = KatakanaUtils::IsKatakana(row.CorrectCharacter());
     const Pictures candidates = Candidates3(row);

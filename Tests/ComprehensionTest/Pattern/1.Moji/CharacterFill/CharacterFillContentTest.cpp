@@ -130,7 +130,7 @@ TEST(CharacterFillContent, EveryShippedLevelAndPatternLoadsAndNothingItShowsIsSi
     for (const ShippedLevel& level : levels) {
         if (level.controller != "CharacterFillController4") continue;
         Platform::Node* root = Platform::Instantiate(*Platform::Resources::Templates()->GetTemplate(level.row->TemplatePath()));
-        const auto* four = root->GetComponent<CharacterFillController4>();
+        const auto* four = root->GetComponent<CharacterFillController>();
         ASSERT_NE(four, nullptr);
         EXPECT_EQ(four->TitleOf("ぬ"), "<style=em>○</style> に  「<style=em>ぬ</style>」が  <style=em>はいる</style>のは  <style=em>どちら</style>  かな");
         const std::vector<std::string> voices = four->TitleVoicesOf("ぬ");

@@ -2,6 +2,7 @@
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterFill/Scripts/Controller/CharacterFillControllers.h"
 #include "Platform/Core/Node.h"
+#include "Platform/UI/UITestInput.h"
 #include "Tests/ComprehensionTest/Common/WriteFillFinder.h"
 #include "Tests/Work/PlayableLevels.h"
 
@@ -9,10 +10,8 @@ namespace MyProject::CharacterFillFinders {
 
 namespace {
 
-template <class Controller>
-int CorrectIndexOf(Platform::Node* task) {
-    const auto* controller = task ? task->GetComponentInChildren<Controller>(true) : nullptr;
-    return controller && controller->Question() ? controller->Question()->CorrectIndex() : -2;
+const CharacterFill::CharacterFillController* ControllerOf(Platform::Node* task) {
+    return task ? task->GetComponentInChildren<CharacterFill::CharacterFillController>(true) : nullptr;
 }
 
 }  // namespace
@@ -26,11 +25,8 @@ std::vector<Platform::Node*> Choices(Platform::Node* task) {
 }
 
 int CorrectIndex(Platform::Node* task) {
-    for (const int index : {CorrectIndexOf<CharacterFill::CharacterFillController1>(task), CorrectIndexOf<CharacterFill::CharacterFillController2>(task),
-                            CorrectIndexOf<CharacterFill::CharacterFillController3>(task), CorrectIndexOf<CharacterFill::CharacterFillController4>(task),
-                            CorrectIndexOf<CharacterFill::CharacterFillController5>(task)})
-        if (index != -2) return index;
-    return -1;
+    const auto* controller = ControllerOf(task);
+    return controller ? controller->CorrectIndex().value_or(-1) : -1;
 }
 
 WorkPlayerSupport::AnswerFinder TapChoice() {
@@ -49,9 +45,9 @@ WorkPlayerSupport::AnswerFinder TapChoice() {
 WorkPlayerSupport::AnswerFinder WriteKana() {
     WorkPlayerSupport::AnswerFinder finder;
     finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
-        const auto* controller = task ? task->GetComponentInChildren<CharacterFill::CharacterFillController5>(true) : nullptr;
-        if (!controller || !controller->Question()) return false;
-        const CharacterFill::SetupData3& asked = *controller->Question();
+        const auto* controller = ControllerOf(task);
+        if (!controller || !controller->Question<CharacterFill::SetupData3>()) return false;
+        const CharacterFill::SetupData3& asked = *controller->Question<CharacterFill::SetupData3>();
         std::string kana = asked.CorrectCharacter();
         if (!isRight) {
             kana.clear();
@@ -67,10 +63,20 @@ WorkPlayerSupport::AnswerFinder WriteKana() {
 
 namespace MyProject {
 namespace {
-const LevelAnswerRegistration registrations[]{{"CharacterFillController1", &CharacterFillFinders::TapChoice},
-                                              {"CharacterFillController2", &CharacterFillFinders::TapChoice},
-                                              {"CharacterFillController3", &CharacterFillFinders::TapChoice},
-                                              {"CharacterFillController4", &CharacterFillFinders::TapChoice},
-                                              {"CharacterFillController5", &CharacterFillFinders::WriteKana}};
+// One controller for every level: the written kana where the template's core is the handwriting one,
+// else a tap.
+WorkPlayerSupport::AnswerFinder AnswerLevel() {
+    WorkPlayerSupport::AnswerFinder finder = CharacterFillFinders::TapChoice();
+    finder.answer = [tap = CharacterFillFinders::TapChoice(), write = CharacterFillFinders::WriteKana()](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task,
+                                                                                                       bool isRight) {
+        if (task && task->GetComponentInChildren<CharacterFillControllerCore5>(true)) return write.answer(player, task, isRight);
+        Platform::Node* target = isRight ? tap.right(task) : tap.wrong(task);
+        if (target) Platform::UITestInput::Tap(target);
+        return target != nullptr;
+    };
+    return finder;
+}
+
+const LevelAnswerRegistration registrations[]{{"CharacterFillController", &AnswerLevel}};
 }  // namespace
 }  // namespace MyProject

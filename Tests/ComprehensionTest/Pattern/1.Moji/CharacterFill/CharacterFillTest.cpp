@@ -106,14 +106,14 @@ TEST(CharacterFillController3, TheCircleOfInuTakesNuAndMeIsOneWrongAnswerThatARe
 
     auto play = [&](ComprehensionTestResultPtr review) {
         Platform::Node* root = Platform::Instantiate(*shape);
-        auto* controller = root->GetComponent<CharacterFillController3>();
+        auto* controller = root->GetComponent<CharacterFillController>();
         auto setup = controller->SetupAsync(board.Question("character_fill_3", std::move(review)));
         EXPECT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
         setup.GetResult();
         return root;
     };
     Platform::Node* root = play(nullptr);
-    const SetupData3 asked = *root->GetComponent<CharacterFillController3>()->Question();
+    const SetupData3 asked = *root->GetComponent<CharacterFillController>()->Question<SetupData3>();
     EXPECT_EQ(asked.Picture().Name(), "いぬ");
     EXPECT_EQ(asked.HideIndex(), 1);
     std::vector<std::string> shown;
@@ -145,7 +145,7 @@ TEST(CharacterFillController3, TheCircleOfInuTakesNuAndMeIsOneWrongAnswerThatARe
 
     for (int again = 0; again < 3; ++again) {
         Platform::Node* retaken = play(result);
-        const SetupData3& re = *retaken->GetComponent<CharacterFillController3>()->Question();
+        const SetupData3& re = *retaken->GetComponent<CharacterFillController>()->Question<SetupData3>();
         EXPECT_EQ(&re.Picture(), &asked.Picture());
         EXPECT_EQ(re.ChoiceCharacters(), asked.ChoiceCharacters());
         EXPECT_EQ(re.CorrectIndex(), asked.CorrectIndex());

@@ -1,4 +1,5 @@
 #include "ComprehensionTest/Pattern/1.Moji/CharacterFill/Scripts/Controller/CharacterFillControllers.h"
+#include <type_traits>
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -6,37 +7,77 @@
 
 namespace MyProject::CharacterFill {
 
-PLATFORM_REGISTER_COMPONENT(CharacterFillController1, CharacterFillController1);
-PLATFORM_REGISTER_COMPONENT(CharacterFillController2, CharacterFillController2);
-PLATFORM_REGISTER_COMPONENT(CharacterFillController3, CharacterFillController3);
-PLATFORM_REGISTER_COMPONENT(CharacterFillController4, CharacterFillController4);
-PLATFORM_REGISTER_COMPONENT(CharacterFillController5, CharacterFillController5);
+PLATFORM_REGISTER_COMPONENT(CharacterFillController, CharacterFillController);
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    const SetupData1 record = Draw(setupData);
-    co_return co_await m_core->SetupAsync(std::move(setupData), record, record.CorrectIndex(), record.ChoiceNames(), record.Picture());
+namespace {
+
+// Each core's own arguments from its record.
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupCore(CharacterFillControllerCore1& core, ComprehensionTestWorkPatternSetupData setupData,
+                                                                      const SetupData1& r) {
+    return core.SetupAsync(std::move(setupData), r, r.CorrectIndex(), r.ChoiceNames(), r.Picture());
+}
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupCore(CharacterFillControllerCore2& core, ComprehensionTestWorkPatternSetupData setupData,
+                                                                      const SetupData2& r) {
+    return core.SetupAsync(std::move(setupData), r, r.CorrectIndex(), r.Pictures(), r.PairNames());
+}
+template <class Core>
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupCore(Core& core, ComprehensionTestWorkPatternSetupData setupData, const SetupData3& r) {
+    return core.SetupAsync(std::move(setupData), r, r.CorrectIndex(), r.Picture(), r.IsKatakana(), r.HideIndex(), r.ChoiceCharacters());
+}
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupCore(CharacterFillControllerCore4& core, ComprehensionTestWorkPatternSetupData setupData,
+                                                                      const SetupData4& r) {
+    return core.SetupAsync(std::move(setupData), r, r.CorrectIndex(), r.CorrectPicture(), r.Pictures(), r.HideNames(), r.HideIndexes(), r.IsKatakana());
 }
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    const SetupData2 record = Draw(setupData);
-    co_return co_await m_core->SetupAsync(std::move(setupData), record, record.CorrectIndex(), record.Pictures(), record.PairNames());
+}  // namespace
+
+template <class Record, class Creator, class Core>
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillController::DrawOnAsync(Core& core, ComprehensionTestWorkPatternSetupData setupData) {
+    const auto* creator = dynamic_cast<const Creator*>(m_setupDataCreator.Get());
+    if (!creator) throw Platform::InvalidOperationException("CharacterFillController: the template's drawer does not draw for its core");
+    if constexpr (std::is_same_v<Core, CharacterFillControllerCore5>) {
+        const Tables tables = creator->GetTables();
+        CheckHandwriting(CheckedLevel(tables, setupData.ComprehensionTestId(), 1), tables.patternTable);
+    }
+    const Record record = creator->Create(setupData);
+    m_question = record;
+    if constexpr (std::is_same_v<Record, SetupData4>)
+        setupData.WorkScene()->SetTitleText(TitleOf(record.AskedCharacter()), TitleVoicesOf(record.AskedCharacter()));
+    co_return co_await SetupCore(core, std::move(setupData), record);
 }
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillController3::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    const SetupData3 record = Draw(setupData);
-    co_return co_await m_core->SetupAsync(std::move(setupData), record, record.CorrectIndex(), record.Picture(), record.IsKatakana(), record.HideIndex(),
-                                          record.ChoiceCharacters());
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Component* core = m_core.Get();
+    if (!core || !m_setupDataCreator) throw Platform::NullReferenceException("a kana fill level without its core or drawer");
+    if (auto* one = dynamic_cast<CharacterFillControllerCore1*>(core)) co_return co_await DrawOnAsync<SetupData1, SetupDataCreator1>(*one, std::move(setupData));
+    if (auto* two = dynamic_cast<CharacterFillControllerCore2*>(core)) co_return co_await DrawOnAsync<SetupData2, SetupDataCreator2>(*two, std::move(setupData));
+    if (auto* three = dynamic_cast<CharacterFillControllerCore3*>(core))
+        co_return co_await DrawOnAsync<SetupData3, SetupDataCreator3>(*three, std::move(setupData));
+    if (auto* four = dynamic_cast<CharacterFillControllerCore4*>(core)) co_return co_await DrawOnAsync<SetupData4, SetupDataCreator4>(*four, std::move(setupData));
+    if (auto* five = dynamic_cast<CharacterFillControllerCore5*>(core)) co_return co_await DrawOnAsync<SetupData3, SetupDataCreator3>(*five, std::move(setupData));
+    throw Platform::InvalidOperationException("CharacterFillController: the template's core is no kana fill core");
 }
 
-std::string CharacterFillController4::TitleOf(const std::string& kana) const {
+std::optional<int> CharacterFillController::CorrectIndex() const {
+    return std::visit(
+        [](const auto& record) -> std::optional<int> {
+            if constexpr (std::is_same_v<std::decay_t<decltype(record)>, std::monostate>)
+                return std::nullopt;
+            else
+                return record.CorrectIndex();
+        },
+        m_question);
+}
+
+std::string CharacterFillController::TitleOf(const std::string& kana) const {
     std::string title = m_title;
     const std::string mark = "{kana}";
     const size_t at = title.find(mark);
-    if (at == std::string::npos) throw Platform::InvalidOperationException("CharacterFillController4: the title has no {kana}: " + m_title);
+    if (at == std::string::npos) throw Platform::InvalidOperationException("CharacterFillController: the title has no {kana}: " + m_title);
     return title.replace(at, mark.size(), StringExtensionMethods::Em(kana));
 }
 
-std::vector<std::string> CharacterFillController4::TitleVoicesOf(const std::string& kana) const {
+std::vector<std::string> CharacterFillController::TitleVoicesOf(const std::string& kana) const {
     std::vector<std::string> voices;
     for (const std::string& voice : m_titleVoices) {
         if (voice != "{kana}") {
@@ -44,27 +85,10 @@ std::vector<std::string> CharacterFillController4::TitleVoicesOf(const std::stri
             continue;
         }
         const std::optional<std::string> own = VoiceUtils::GetVoiceFileName(kana);
-        if (!own || own->empty()) throw Platform::InvalidOperationException("CharacterFillController4: no voice of " + kana);
+        if (!own || own->empty()) throw Platform::InvalidOperationException("CharacterFillController: no voice of " + kana);
         voices.push_back(*own);
     }
     return voices;
-}
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillController4::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    const SetupData4 record = Draw(setupData);
-    setupData.WorkScene()->SetTitleText(TitleOf(record.AskedCharacter()), TitleVoicesOf(record.AskedCharacter()));
-    co_return co_await m_core->SetupAsync(std::move(setupData), record, record.CorrectIndex(), record.CorrectPicture(), record.Pictures(),
-                                          record.HideNames(), record.HideIndexes(), record.IsKatakana());
-}
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    if (m_setupDataCreator) {
-        const Tables tables = m_setupDataCreator->GetTables();
-        CheckHandwriting(CheckedLevel(tables, setupData.ComprehensionTestId(), 1), tables.patternTable);
-    }
-    const SetupData3 record = Draw(setupData);
-    co_return co_await m_core->SetupAsync(std::move(setupData), record, record.CorrectIndex(), record.Picture(), record.IsKatakana(), record.HideIndex(),
-                                          record.ChoiceCharacters());
 }
 
 }  // namespace MyProject::CharacterFill

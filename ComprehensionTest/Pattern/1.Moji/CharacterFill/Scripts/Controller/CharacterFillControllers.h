@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "ComprehensionTest/Common/Controller/CharacterFillControllerCores.h"
@@ -11,64 +12,36 @@
 
 namespace MyProject::CharacterFill {
 
-// A level's question: its drawer's record handed to the level's kana-fill core, which builds the screen,
-// takes the answer and reports it. Question() is the record being asked, once set up.
-template <class Core, class Creator, class Record>
-class CharacterFillController : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+// Every level's question: its drawer's record handed to the level's kana-fill core, which builds the
+// screen, takes the answer and reports it. The template pairs a core (1 to 5) with the drawer of its record
+// (core 5, the written kana, with drawer 3); a pair that does not fit is refused. Question<Record>() is the
+// record being asked, once set up.
+class CharacterFillController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
-    const Record* Question() const { return m_question ? &*m_question : nullptr; }
-
-protected:
-    Platform::Ref<Core> m_core;
-    Platform::Ref<Creator> m_setupDataCreator;
-    std::optional<Record> m_question;
-
-    Record Draw(const ComprehensionTestWorkPatternSetupData& setupData) {
-        if (!m_core || !m_setupDataCreator) throw Platform::NullReferenceException("a kana fill level without its core or drawer");
-        m_question = m_setupDataCreator->Create(setupData);
-        return *m_question;
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    template <class Record>
+    const Record* Question() const {
+        return std::get_if<Record>(&m_question);
     }
-};
-
-class CharacterFillController1 final : public CharacterFillController<CharacterFillControllerCore1, SetupDataCreator1, SetupData1> {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    PLATFORM_FIELDS(CharacterFillController1, m_core, m_setupDataCreator)
-};
-
-class CharacterFillController2 final : public CharacterFillController<CharacterFillControllerCore2, SetupDataCreator2, SetupData2> {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    PLATFORM_FIELDS(CharacterFillController2, m_core, m_setupDataCreator)
-};
-
-class CharacterFillController3 final : public CharacterFillController<CharacterFillControllerCore3, SetupDataCreator3, SetupData3> {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    PLATFORM_FIELDS(CharacterFillController3, m_core, m_setupDataCreator)
-};
-
-// Sets the title itself: it names the kana of the correct picture. The template gives the title with
-// "{kana}" where the kana goes, and its voices, "{kana}" standing for the kana's own voice.
-class CharacterFillController4 final : public CharacterFillController<CharacterFillControllerCore4, SetupDataCreator4, SetupData4> {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    // The title and its voices for the asked kana.
+    // The asked record's right choice; nullopt before one is set up.
+    std::optional<int> CorrectIndex() const;
+    // Core 4's title and its voices for the asked kana: the template gives the title with "{kana}" where the
+    // kana goes, and its voices, "{kana}" standing for the kana's own voice.
     std::string TitleOf(const std::string& kana) const;
     std::vector<std::string> TitleVoicesOf(const std::string& kana) const;
 
 private:
+    template <class Record, class Creator, class Core>
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> DrawOnAsync(Core& core, ComprehensionTestWorkPatternSetupData setupData);
+
+    Platform::Ref<Platform::Component> m_core;
+    Platform::Ref<Platform::Component> m_setupDataCreator;
     std::string m_title;
     std::vector<std::string> m_titleVoices;
+    std::variant<std::monostate, SetupData1, SetupData2, SetupData3, SetupData4> m_question;
 
 public:
-    PLATFORM_FIELDS(CharacterFillController4, m_core, m_setupDataCreator, m_title, m_titleVoices)
-};
-
-class CharacterFillController5 final : public CharacterFillController<CharacterFillControllerCore5, SetupDataCreator3, SetupData3> {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    PLATFORM_FIELDS(CharacterFillController5, m_core, m_setupDataCreator)
+    PLATFORM_FIELDS(CharacterFillController, m_core, m_setupDataCreator, m_title, m_titleVoices)
 };
 
 }  // namespace MyProject::CharacterFill

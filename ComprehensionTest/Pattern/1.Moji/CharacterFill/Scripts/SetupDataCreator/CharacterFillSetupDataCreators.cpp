@@ -6,6 +6,7 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/ReviewedRecord.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringHiraganaKatakanaExtensionMethods.h"
@@ -27,14 +28,6 @@ namespace {
 
 namespace Strings = Sorvel::StringExtensionMethods;
 namespace Random = Sorvel::EnumerableExtensionMethods;
-
-template <class T>
-bool Reviewed(const ComprehensionTestWorkPatternSetupData& setupData, T& out) {
-    std::shared_ptr<const ChoiceIndexResultData<T>> review;
-    if (!setupData.GetReviewData(review)) return false;
-    out = review->SetupData();
-    return true;
-}
 
 // The level's rows, checked, and the pattern ids a question draws without repeats.
 struct Drawn {
@@ -88,8 +81,7 @@ int HideIndexInName(const std::string& name, const std::string& kana) { return H
 }  // namespace
 
 SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    SetupData1 reviewed(0, {""}, nullptr, -1, false);
-    if (Reviewed(setupData, reviewed)) return reviewed;
+    if (auto review = ReviewedRecord<SetupData1>(setupData)) return *review;
     const Tables tables = GetTables();
     const Drawn drawn = DrawOne(tables, setupData);
     const ComprehensionTestCharacterFill1PatternMaster& pattern = *drawn.patterns.front();
@@ -105,8 +97,7 @@ SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData
 }
 
 SetupData2 SetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    SetupData2 reviewed(0, {nullptr}, {}, {}, false);
-    if (Reviewed(setupData, reviewed)) return reviewed;
+    if (auto review = ReviewedRecord<SetupData2>(setupData)) return *review;
     const Tables tables = GetTables();
     const auto [drawn, pictures, correctIndex] = DrawTwo(tables, setupData);
     const auto& patterns = drawn.patterns;
@@ -123,8 +114,7 @@ SetupData2 SetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData
 }
 
 SetupData3 SetupDataCreator3::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    SetupData3 reviewed(nullptr, false, -1, "", {""});
-    if (Reviewed(setupData, reviewed)) return reviewed;
+    if (auto review = ReviewedRecord<SetupData3>(setupData)) return *review;
     const Tables tables = GetTables();
     const Drawn drawn = DrawOne(tables, setupData);
     const ComprehensionTestCharacterFill1PatternMaster& pattern = *drawn.patterns.front();
@@ -140,8 +130,7 @@ SetupData3 SetupDataCreator3::Create(const ComprehensionTestWorkPatternSetupData
 }
 
 SetupData4 SetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    SetupData4 reviewed(0, {nullptr}, {}, {}, {}, false);
-    if (Reviewed(setupData, reviewed)) return reviewed;
+    if (auto review = ReviewedRecord<SetupData4>(setupData)) return *review;
     const Tables tables = GetTables();
     const auto [drawn, pictures, correctIndex] = DrawTwo(tables, setupData);
     const auto& patterns = drawn.patterns;

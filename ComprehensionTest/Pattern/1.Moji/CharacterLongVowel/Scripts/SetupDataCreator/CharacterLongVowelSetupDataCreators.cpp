@@ -6,6 +6,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "ComprehensionTest/Common/Controller/ReviewedRecord.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
@@ -26,14 +27,6 @@ SetupData3::SetupData3(const CommonSpriteMaster* commonSpriteMaster, bool isKata
       m_correctCharacter(std::move(correctCharacter)), m_choiceCharacters(std::move(choiceCharacters)) {}
 
 namespace {
-
-template <class T>
-bool Review(const ComprehensionTestWorkPatternSetupData& setupData, T& out) {
-    std::shared_ptr<const ChoiceIndexResultData<T>> review;
-    if (!setupData.GetReviewData(review)) return false;
-    out = review->SetupData();
-    return true;
-}
 
 // Candidates of one long-vowel set, drawn at random with equal chance (levels 1 to 3 and 5).
 std::vector<const PatternRow*> OfLongVowelSet(const Tables& tables, bool isKatakana, int maxLength) {
@@ -62,8 +55,7 @@ Tables SetupDataCreatorBase::TablesFor(const ComprehensionTestWorkPatternSetupDa
 }
 
 SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    SetupData1 record{0, {""}, nullptr, 0, false};
-    if (Review(setupData, record)) return record;
+    if (auto review = ReviewedRecord<SetupData1>(setupData)) return *review;
     bool isKatakana = false;
     const Tables tables = TablesFor(setupData, isKatakana);
     const PatternRow& row = *UsedPatternMasters::Get(OfLongVowelSet(tables, isKatakana, 6));
@@ -77,8 +69,7 @@ SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData
 }
 
 SetupData2 SetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    SetupData2 record{0, {nullptr}, {}, {}, false};
-    if (Review(setupData, record)) return record;
+    if (auto review = ReviewedRecord<SetupData2>(setupData)) return *review;
     bool isKatakana = false;
     const Tables tables = TablesFor(setupData, isKatakana);
     const std::vector<const PatternRow*> rows = UsedPatternMasters::Get(OfLongVowelSet(tables, isKatakana, NO_LIMIT), 2);
@@ -99,8 +90,7 @@ SetupData2 SetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData
 }
 
 SetupData3 SetupDataCreator3::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    SetupData3 record{nullptr, false, 0, "", {}};
-    if (Review(setupData, record)) return record;
+    if (auto review = ReviewedRecord<SetupData3>(setupData)) return *review;
     bool isKatakana = false;
     const Tables tables = TablesFor(setupData, isKatakana);
     const PatternRow& row = *UsedPatternMasters::Get(OfLongVowelSet(tables, isKatakana, NO_LIMIT));
@@ -109,8 +99,7 @@ SetupData3 SetupDataCreator3::Create(const ComprehensionTestWorkPatternSetupData
 }
 
 SetupData4 SetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    SetupData4 record{0, {nullptr}, {}, {}, {}, false};
-    if (Review(setupData, record)) return record;
+    if (auto review = ReviewedRecord<SetupData4>(setupData)) return *review;
     bool isKatakana = false;
     const Tables tables = TablesFor(setupData, isKatakana);
     const std::vector<const PatternRow*> candidates = Candidates(*tables.patterns, isKatakana);

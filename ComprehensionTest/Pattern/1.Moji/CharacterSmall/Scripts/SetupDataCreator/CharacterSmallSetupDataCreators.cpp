@@ -2,6 +2,7 @@
 #include <algorithm>
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
+#include "ComprehensionTest/Common/Controller/ReviewedRecord.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
@@ -24,14 +25,6 @@ namespace {
 namespace Strings = Sorvel::StringExtensionMethods;
 namespace Random = Sorvel::EnumerableExtensionMethods;
 
-template <class T>
-bool Review(const ComprehensionTestWorkPatternSetupData& setupData, T& out) {
-    std::shared_ptr<const ChoiceIndexResultData<T>> review;
-    if (!setupData.GetReviewData(review)) return false;
-    out = review->SetupData();
-    return true;
-}
-
 const PatternRow& DrawPattern(const Level& level) { return level.Pattern(UsedPatternIds::GetUnusedPatternId(*level.row)); }
 
 [[noreturn]] void NoPicture(const PatternRow& pattern, int level) {
@@ -49,8 +42,7 @@ const CommonSpriteMaster& OnePicture(const PatternRow& pattern, int level) {
 }  // namespace
 
 SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    SetupData1 record;
-    if (Review(setupData, record)) return record;
+    if (auto review = ReviewedRecord<SetupData1>(setupData)) return *review;
     const Level level = CheckedLevelOf(setupData, 1);
     const PatternRow& pattern = DrawPattern(level);
     const bool k = pattern.IsKatakana();
@@ -61,8 +53,7 @@ SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData
 }
 
 SetupData2 SetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    SetupData2 record;
-    if (Review(setupData, record)) return record;
+    if (auto review = ReviewedRecord<SetupData2>(setupData)) return *review;
     const Level level = CheckedLevelOf(setupData, 2);
     const PatternRow& pattern = DrawPattern(level);
     const std::string& c = pattern.CorrectCharacter();
@@ -79,8 +70,7 @@ SetupData2 SetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData
 }
 
 SetupData3 SetupDataCreator3::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    SetupData3 record;
-    if (Review(setupData, record)) return record;
+    if (auto review = ReviewedRecord<SetupData3>(setupData)) return *review;
     const Level level = CheckedLevelOf(setupData, 3);
     const PatternRow& pattern = DrawPattern(level);
     const std::string& c = pattern.CorrectCharacter();
@@ -100,8 +90,7 @@ SetupData3 SetupDataCreator3::Create(const ComprehensionTestWorkPatternSetupData
 }
 
 SetupData4 SetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    SetupData4 record;
-    if (Review(setupData, record)) return record;
+    if (auto review = ReviewedRecord<SetupData4>(setupData)) return *review;
     const Level level = CheckedLevelOf(setupData, 4);
     const PatternRow& pattern = DrawPattern(level);
     const std::string& c = pattern.CorrectCharacter();
@@ -114,8 +103,7 @@ SetupData4 SetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData
 }
 
 SetupData5 SetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    SetupData5 record;
-    if (Review(setupData, record)) return record;
+    if (auto review = ReviewedRecord<SetupData5>(setupData)) return *review;
     const Level level = CheckedLevelOf(setupData, 5);
     const PatternRow& pattern = DrawPattern(level);
     const std::string& c = pattern.CorrectCharacter();

@@ -28,15 +28,11 @@
 namespace MyProject::KanjiFill {
 
 PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore1, KanjiFillControllerCore1);
-PLATFORM_REGISTER_COMPONENT(KanjiFillController1, KanjiFillController1);
 PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore2, KanjiFillControllerCore2);
-PLATFORM_REGISTER_COMPONENT(KanjiFillController2, KanjiFillController2);
 PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore4, KanjiFillControllerCore4);
-PLATFORM_REGISTER_COMPONENT(KanjiFillController4, KanjiFillController4);
 PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore3, KanjiFillControllerCore3);
-PLATFORM_REGISTER_COMPONENT(KanjiFillController3, KanjiFillController3);
 PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore5, KanjiFillControllerCore5);
-PLATFORM_REGISTER_COMPONENT(KanjiFillController5, KanjiFillController5);
+PLATFORM_REGISTER_COMPONENT(KanjiFillController, KanjiFillController);
 
 struct Question1 {
     IComprehensionTestWorkScene* scene = nullptr;
@@ -176,20 +172,31 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerC
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, static_cast<int>(question->words.size()));
 }
 
-template <class Core, class Record>
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillController<Core, Record>::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    const ISetupDataCreator<Record>* creator = m_setupDataCreator.Get();
-    Core* core = m_core.Get();
-    if (!creator || !core) throw Platform::NullReferenceException("a kanji fill level has no drawer or screen");
-    Record record = creator->Create(setupData);
-    co_return co_await core->SetupAsync(std::move(setupData), std::move(record));
+namespace {
+
+// The drawer's record on the screen; a drawer of another screen's record is refused.
+template <class Record, class Core>
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupOnAsync(Core& screen, const Platform::Component* creator,
+                                                                        ComprehensionTestWorkPatternSetupData setupData) {
+    const auto* drawer = dynamic_cast<const ISetupDataCreator<Record>*>(creator);
+    if (!drawer) throw Platform::InvalidOperationException("KanjiFillController: the template's drawer does not draw for its screen");
+    Record record = drawer->Create(setupData);
+    co_return co_await screen.SetupAsync(std::move(setupData), std::move(record));
 }
 
-template class KanjiFillController<KanjiFillControllerCore1, SetupData1>;
-template class KanjiFillController<KanjiFillControllerCore2, SetupData2>;
-template class KanjiFillController<KanjiFillControllerCore3, SetupData3>;
-template class KanjiFillController<KanjiFillControllerCore4, SetupData4>;
-template class KanjiFillController<KanjiFillControllerCore5, SetupData5>;
+}  // namespace
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Component* core = m_core.Get();
+    const Platform::Component* creator = m_setupDataCreator.Get();
+    if (!creator || !core) throw Platform::NullReferenceException("a kanji fill level has no drawer or screen");
+    if (auto* screen = dynamic_cast<KanjiFillControllerCore1*>(core)) co_return co_await SetupOnAsync<SetupData1>(*screen, creator, std::move(setupData));
+    if (auto* screen = dynamic_cast<KanjiFillControllerCore2*>(core)) co_return co_await SetupOnAsync<SetupData2>(*screen, creator, std::move(setupData));
+    if (auto* screen = dynamic_cast<KanjiFillControllerCore3*>(core)) co_return co_await SetupOnAsync<SetupData3>(*screen, creator, std::move(setupData));
+    if (auto* screen = dynamic_cast<KanjiFillControllerCore4*>(core)) co_return co_await SetupOnAsync<SetupData4>(*screen, creator, std::move(setupData));
+    if (auto* screen = dynamic_cast<KanjiFillControllerCore5*>(core)) co_return co_await SetupOnAsync<SetupData5>(*screen, creator, std::move(setupData));
+    throw Platform::InvalidOperationException("KanjiFillController: the template's core is no kanji fill screen");
+}
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerCore1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData1 record) {
     if (!setupData.WorkScene()) throw Platform::ArgumentNullException("setupData.WorkScene");

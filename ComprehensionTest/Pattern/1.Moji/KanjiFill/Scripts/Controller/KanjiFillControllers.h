@@ -143,25 +143,19 @@ public:
                     m_circleTextController, m_twoWayTitle, m_title)
 };
 
-// A level's question: its drawer's record on its screen, the screen's forced results back. The kanji
-// similar levels are the same classes with the similar drawers on their templates.
-template <class Core, class Record>
+// Every level's question: its drawer's record on its screen, the screen's forced results back. The
+// template pairs a screen (core 1 to 5) with a drawer of that screen's record, of the fill or the similar
+// test; a pair that does not fit is refused.
 class KanjiFillController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
 
 private:
-    Platform::Ref<Core> m_core;
-    Platform::Ref<ISetupDataCreator<Record>> m_setupDataCreator;
+    Platform::Ref<Platform::Component> m_core;
+    Platform::Ref<Platform::Component> m_setupDataCreator;
 
 public:
     PLATFORM_FIELDS(KanjiFillController, m_core, m_setupDataCreator)
 };
-
-using KanjiFillController1 = KanjiFillController<KanjiFillControllerCore1, SetupData1>;
-using KanjiFillController2 = KanjiFillController<KanjiFillControllerCore2, SetupData2>;
-using KanjiFillController3 = KanjiFillController<KanjiFillControllerCore3, SetupData3>;
-using KanjiFillController4 = KanjiFillController<KanjiFillControllerCore4, SetupData4>;
-using KanjiFillController5 = KanjiFillController<KanjiFillControllerCore5, SetupData5>;
 
 }  // namespace MyProject::KanjiFill

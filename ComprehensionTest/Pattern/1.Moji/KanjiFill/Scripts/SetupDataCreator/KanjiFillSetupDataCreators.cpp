@@ -9,6 +9,7 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Master/MasterText/MasterText.h"
+#include "ComprehensionTest/Common/Controller/ReviewedRecord.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCharacters.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
@@ -27,15 +28,6 @@ PLATFORM_REGISTER_COMPONENT(KanjiFillSetupDataCreator5, KanjiFillSetupDataCreato
 PLATFORM_REGISTER_COMPONENT(KanjiSimilarSetupDataCreator5, KanjiSimilarSetupDataCreator5);
 
 namespace {
-
-// A review gives back the stored record: same word, choices, order and right index; nothing is drawn.
-template <class Record>
-bool Reviewed(const ComprehensionTestWorkPatternSetupData& setupData, Record& record) {
-    std::shared_ptr<const ChoiceIndexResultData<Record>> review;
-    if (!setupData.GetReviewData(review)) return false;
-    record = review->SetupData();
-    return true;
-}
 
 // The word among its wrong spellings, each read as the right word.
 SetupData1 Spellings(const KanjiWordMaster& word, const std::string& correct, const std::vector<std::string>& wrongKanji, int choiceCount) {
@@ -135,7 +127,7 @@ const ComprehensionTestKanjiSimilar1PatternMaster& Partner(const SimilarRows& ro
 // The pictured word among spellings with one of the pattern's wrong kanji in place of the asked one.
 template <>
 SetupData1 KanjiFillSetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (SetupData1 record; Reviewed(setupData, record)) return record;
+    if (auto review = ReviewedRecord<SetupData1>(setupData)) return *review;
     return Draw<SetupData1>(setupData, LoadFillRows(m_masterTable, m_patternMasterTable), [](const ComprehensionTestKanjiFill1PatternMaster& pattern, int count) {
         return Spellings(RandomWord(pattern.KanjiWords()), pattern.CorrectCharacter(), pattern.IncorrectCharacters(), count);
     });
@@ -144,7 +136,7 @@ SetupData1 KanjiFillSetupDataCreator1::Create(const ComprehensionTestWorkPattern
 // The same with the pattern's one look-alike: two spellings whatever the level's choice count.
 template <>
 SetupData1 KanjiSimilarSetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (SetupData1 record; Reviewed(setupData, record)) return record;
+    if (auto review = ReviewedRecord<SetupData1>(setupData)) return *review;
     return Draw<SetupData1>(setupData, LoadSimilarRows(m_masterTable, m_patternMasterTable), [](const ComprehensionTestKanjiSimilar1PatternMaster& pattern, int count) {
         return Spellings(RandomWord(pattern.KanjiWords()), pattern.CorrectCharacter(), {pattern.IncorrectCharacter()}, count);
     });
@@ -153,7 +145,7 @@ SetupData1 KanjiSimilarSetupDataCreator1::Create(const ComprehensionTestWorkPatt
 // Pictured words of one pattern, all but one written with a wrong kanji for every asked one.
 template <>
 SetupData2 KanjiFillSetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (SetupData2 record; Reviewed(setupData, record)) return record;
+    if (auto review = ReviewedRecord<SetupData2>(setupData)) return *review;
     const FillRows& rows = LoadFillRows(m_masterTable, m_patternMasterTable);
     return Draw<SetupData2>(setupData, rows, [&](const ComprehensionTestKanjiFill1PatternMaster& pattern, int count) {
         const std::vector<std::string> names = UsedCharacters::UnusedElementsAtRandom(pattern.KanjiWords(), count);
@@ -169,7 +161,7 @@ SetupData2 KanjiFillSetupDataCreator2::Create(const ComprehensionTestWorkPattern
 // A word of the pattern and one of its partner, the one not asked written with its look-alike.
 template <>
 SetupData2 KanjiSimilarSetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (SetupData2 record; Reviewed(setupData, record)) return record;
+    if (auto review = ReviewedRecord<SetupData2>(setupData)) return *review;
     const SimilarRows& rows = LoadSimilarRows(m_masterTable, m_patternMasterTable);
     return Draw<SetupData2>(setupData, rows, [&](const ComprehensionTestKanjiSimilar1PatternMaster& pattern, int) {
         const ComprehensionTestKanjiSimilar1PatternMaster& partner = Partner(rows, pattern);
@@ -184,7 +176,7 @@ SetupData2 KanjiSimilarSetupDataCreator2::Create(const ComprehensionTestWorkPatt
 // Words of several patterns, each with its own kanji as a circle; the sample is one of those kanji.
 template <>
 SetupData4 KanjiFillSetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (SetupData4 record; Reviewed(setupData, record)) return record;
+    if (auto review = ReviewedRecord<SetupData4>(setupData)) return *review;
     const FillRows& rows = LoadFillRows(m_masterTable, m_patternMasterTable);
     const ComprehensionTestLevelChoiceCountMaster& level = LevelRow(*rows.levels, rows.levelsName, setupData);
     CheckSamples(level, rows.levelsName, *rows.patterns);
@@ -202,7 +194,7 @@ SetupData4 KanjiFillSetupDataCreator4::Create(const ComprehensionTestWorkPattern
 // A word of the pattern first, one of its partner second; the sample is the pattern's kanji.
 template <>
 SetupData4 KanjiSimilarSetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (SetupData4 record; Reviewed(setupData, record)) return record;
+    if (auto review = ReviewedRecord<SetupData4>(setupData)) return *review;
     const SimilarRows& rows = LoadSimilarRows(m_masterTable, m_patternMasterTable);
     CheckSamples(LevelRow(*rows.levels, rows.levelsName, setupData), rows.levelsName, *rows.patterns);
     return Draw<SetupData4>(setupData, rows, [&](const ComprehensionTestKanjiSimilar1PatternMaster& pattern, int) {
@@ -217,7 +209,7 @@ SetupData4 KanjiSimilarSetupDataCreator4::Create(const ComprehensionTestWorkPatt
 // The pictured word with its asked kanji under a circle, and kanji buttons: the pattern's wrong kanji.
 template <>
 SetupData3 KanjiFillSetupDataCreator3::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (SetupData3 record; Reviewed(setupData, record)) return record;
+    if (auto review = ReviewedRecord<SetupData3>(setupData)) return *review;
     return Draw<SetupData3>(setupData, LoadFillRows(m_masterTable, m_patternMasterTable), [](const ComprehensionTestKanjiFill1PatternMaster& pattern, int count) {
         return Circle(pattern.KanjiWords(), pattern.CorrectCharacter(), pattern.ChoiceCharacters(), count);
     });
@@ -226,7 +218,7 @@ SetupData3 KanjiFillSetupDataCreator3::Create(const ComprehensionTestWorkPattern
 // The same with the kanji and its look-alike only.
 template <>
 SetupData3 KanjiSimilarSetupDataCreator3::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (SetupData3 record; Reviewed(setupData, record)) return record;
+    if (auto review = ReviewedRecord<SetupData3>(setupData)) return *review;
     return Draw<SetupData3>(setupData, LoadSimilarRows(m_masterTable, m_patternMasterTable), [](const ComprehensionTestKanjiSimilar1PatternMaster& pattern, int count) {
         return Circle(pattern.KanjiWords(), pattern.CorrectCharacter(), {pattern.IncorrectCharacter(), pattern.CorrectCharacter()}, count);
     });
@@ -236,7 +228,7 @@ SetupData3 KanjiSimilarSetupDataCreator3::Create(const ComprehensionTestWorkPatt
 // pattern's wrong kanji. A level asking a kanji the recogniser has no pattern for is refused.
 template <>
 SetupData5 KanjiFillSetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (SetupData5 record; Reviewed(setupData, record)) return record;
+    if (auto review = ReviewedRecord<SetupData5>(setupData)) return *review;
     const FillRows& rows = LoadFillRows(m_masterTable, m_patternMasterTable);
     CheckWritable(LevelRow(*rows.levels, rows.levelsName, setupData), rows.levelsName, *rows.patterns);
     return Draw<SetupData5>(setupData, rows, [](const ComprehensionTestKanjiFill1PatternMaster& pattern, int count) {
@@ -247,7 +239,7 @@ SetupData5 KanjiFillSetupDataCreator5::Create(const ComprehensionTestWorkPattern
 // The same with the kanji and its look-alike as the two candidates.
 template <>
 SetupData5 KanjiSimilarSetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (SetupData5 record; Reviewed(setupData, record)) return record;
+    if (auto review = ReviewedRecord<SetupData5>(setupData)) return *review;
     const SimilarRows& rows = LoadSimilarRows(m_masterTable, m_patternMasterTable);
     CheckWritable(LevelRow(*rows.levels, rows.levelsName, setupData), rows.levelsName, *rows.patterns);
     return Draw<SetupData5>(setupData, rows, [](const ComprehensionTestKanjiSimilar1PatternMaster& pattern, int count) {

@@ -30,10 +30,8 @@
 
 namespace MyProject {
 
-PLATFORM_REGISTER_COMPONENT(KanjiOkuriganaController1, KanjiOkuriganaController1);
-PLATFORM_REGISTER_COMPONENT(KanjiOkuriganaController2, KanjiOkuriganaController2);
-PLATFORM_REGISTER_COMPONENT(KanjiOkuriganaController3, KanjiOkuriganaController3);
-PLATFORM_REGISTER_COMPONENT(KanjiOkuriganaController4, KanjiOkuriganaController4);
+PLATFORM_REGISTER_COMPONENT(KanjiOkuriganaOneWordController, KanjiOkuriganaOneWordController);
+PLATFORM_REGISTER_COMPONENT(KanjiOkuriganaSeveralWordsController, KanjiOkuriganaSeveralWordsController);
 
 using KanjiOkurigana::SetupData1;
 using KanjiOkurigana::SetupData2;
@@ -191,26 +189,16 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupSeveralWordsAsy
 
 }  // namespace
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiOkuriganaController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiOkuriganaOneWordController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     return SetupOneWordAsync(this, std::move(setupData),
                              {m_setupDataCreator.Get(), m_choiceButtonSource.Get(), m_spriteRenderer.Get(), m_hiraganaWordText.Get(), m_underlineSpriteRenderer.Get(),
-                              m_isSetColorAtRandom, {m_spriteRenderer, false, "KanjiOkuriganaController1.Answer"}, m_title});
+                              m_isSetColorAtRandom, {m_spriteRenderer, m_isMarkRed, "KanjiOkuriganaOneWordController.Answer"}, m_title});
 }
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiOkuriganaController3::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    return SetupOneWordAsync(this, std::move(setupData),
-                             {m_setupDataCreator.Get(), m_choiceButtonSource.Get(), m_spriteRenderer.Get(), m_hiraganaWordText.Get(), nullptr, m_isSetColorAtRandom,
-                              {m_spriteRenderer, true, "KanjiOkuriganaController3.Answer"}, m_title});
-}
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiOkuriganaController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiOkuriganaSeveralWordsController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     return SetupSeveralWordsAsync(this, std::move(setupData),
-                                  {m_setupDataCreator.Get(), m_choiceButtonSource.Get(), m_column, m_layoutSpacing, true, {{}, false, "KanjiOkuriganaController2.Answer"}, m_title});
-}
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiOkuriganaController4::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    return SetupSeveralWordsAsync(this, std::move(setupData),
-                                  {m_setupDataCreator.Get(), m_choiceButtonSource.Get(), m_column, m_layoutSpacing, false, {{}, true, "KanjiOkuriganaController4.Answer"}, m_title});
+                                  {m_setupDataCreator.Get(), m_choiceButtonSource.Get(), m_column, m_layoutSpacing, m_isSetColorAtRandom,
+                                   {{}, m_isMarkRed, "KanjiOkuriganaSeveralWordsController.Answer"}, m_title});
 }
 
 }  // namespace MyProject

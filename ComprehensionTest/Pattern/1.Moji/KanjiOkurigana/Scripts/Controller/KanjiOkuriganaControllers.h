@@ -13,80 +13,48 @@
 
 namespace MyProject {
 
-// One word: its picture and reading, and a column of its forms; tap the one whose kana ending is right.
-// 1 underlines the reading and shakes a wrong button; 3 marks the right button red instead.
-class KanjiOkuriganaController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+// One word (levels 1 and 3): its picture and reading, and a column of its forms; tap the one whose kana
+// ending is right. A wrong tap shakes its button, or with m_isMarkRed the right button is marked red
+// instead; the reading is underlined where the template names an underline.
+class KanjiOkuriganaOneWordController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
 
 private:
-
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<KanjiOkurigana::SetupDataCreator1> m_setupDataCreator;
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
     Platform::Ref<Platform::TextMesh> m_hiraganaWordText;
     Platform::Ref<SentenceUnderlineSpriteRenderer> m_underlineSpriteRenderer;
     bool m_isSetColorAtRandom = true;
+    bool m_isMarkRed = false;
 
     ChoiceQuestionFlow::Title m_title;
 
 public:
-    PLATFORM_FIELDS(KanjiOkuriganaController1, m_choiceButtonSource, m_setupDataCreator, m_spriteRenderer, m_hiraganaWordText, m_underlineSpriteRenderer,
-                    m_isSetColorAtRandom, m_title)
+    PLATFORM_FIELDS(KanjiOkuriganaOneWordController, m_choiceButtonSource, m_setupDataCreator, m_spriteRenderer, m_hiraganaWordText, m_underlineSpriteRenderer,
+                    m_isSetColorAtRandom, m_isMarkRed, m_title)
 };
 
-class KanjiOkuriganaController3 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+// Several words (levels 2 and 4): a grid of buttons, each a word's picture and written form; tap the one
+// written right. The buttons take random colours (m_isSetColorAtRandom); m_isMarkRed marks the right one red.
+class KanjiOkuriganaSeveralWordsController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
 
 private:
-
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    Platform::Ref<KanjiOkurigana::SetupDataCreator1> m_setupDataCreator;
-    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
-    Platform::Ref<Platform::TextMesh> m_hiraganaWordText;
+    Platform::Ref<KanjiOkurigana::SetupDataCreator2> m_setupDataCreator;
+    int m_column = 2;
+    float m_layoutSpacing = 6.0f;
     bool m_isSetColorAtRandom = true;
+    bool m_isMarkRed = false;
 
     ChoiceQuestionFlow::Title m_title;
 
 public:
-    PLATFORM_FIELDS(KanjiOkuriganaController3, m_choiceButtonSource, m_setupDataCreator, m_spriteRenderer, m_hiraganaWordText, m_isSetColorAtRandom, m_title)
-};
-
-// Several words: a grid of buttons, each a word's picture and written form; tap the one written right.
-// 2 colours the buttons at random; 4 marks the right button red.
-class KanjiOkuriganaController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-
-private:
-
-    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    Platform::Ref<KanjiOkurigana::SetupDataCreator2> m_setupDataCreator;
-    int m_column = 2;
-    float m_layoutSpacing = 6.0f;
-
-    ChoiceQuestionFlow::Title m_title;
-
-public:
-    PLATFORM_FIELDS(KanjiOkuriganaController2, m_choiceButtonSource, m_setupDataCreator, m_column, m_layoutSpacing, m_title)
-};
-
-class KanjiOkuriganaController4 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-
-private:
-
-    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    Platform::Ref<KanjiOkurigana::SetupDataCreator2> m_setupDataCreator;
-    int m_column = 2;
-    float m_layoutSpacing = 6.0f;
-
-    ChoiceQuestionFlow::Title m_title;
-
-public:
-    PLATFORM_FIELDS(KanjiOkuriganaController4, m_choiceButtonSource, m_setupDataCreator, m_column, m_layoutSpacing, m_title)
+    PLATFORM_FIELDS(KanjiOkuriganaSeveralWordsController, m_choiceButtonSource, m_setupDataCreator, m_column, m_layoutSpacing, m_isSetColorAtRandom, m_isMarkRed,
+                    m_title)
 };
 
 }  // namespace MyProject

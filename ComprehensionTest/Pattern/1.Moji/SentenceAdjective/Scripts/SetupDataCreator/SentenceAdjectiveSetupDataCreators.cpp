@@ -11,6 +11,7 @@
 #include "Base/Scripts/Master/MasterText/MasterText.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
 #include "Base/Scripts/System/Utils/MyProjectUtils.h"
+#include "ComprehensionTest/Common/Controller/ReviewedRecord.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Exceptions.h"
@@ -133,13 +134,6 @@ Tables LoadTables(const std::string& levelTableName, const std::string& patternT
 
 namespace {
 
-template <class T>
-std::shared_ptr<const T> Review(const ComprehensionTestWorkPatternSetupData& setupData) {
-    std::shared_ptr<const ChoiceIndexResultData<T>> review;
-    setupData.GetReviewData(review);
-    return review ? std::make_shared<const T>(review->SetupData()) : nullptr;
-}
-
 const ComprehensionTestLevelChoiceCountMaster& LevelOf(const Tables& tables, const ComprehensionTestWorkPatternSetupData& setupData) {
     const auto* level =
         IHasComprehensionTestIdExtensionMethods::FindByComprehensionTestId(std::span<const ComprehensionTestLevelChoiceCountMaster>(tables.levels->All()), setupData);
@@ -160,7 +154,7 @@ int IndexOfText(const std::vector<std::string>& choices, const std::string& text
 }  // namespace
 
 SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (auto review = Review<SetupData1>(setupData)) return *review;
+    if (auto review = ReviewedRecord<SetupData1>(setupData)) return *review;
     const Tables tables = GetTables();
     const Row& row = RowOf(tables, setupData, UsedPatternIds::GetUnusedPatternId(LevelOf(tables, setupData)));
     std::vector<std::string> choices{row.Adjective(), row.IncorrectAdjective()};
@@ -170,7 +164,7 @@ SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData
 }
 
 SetupData4 SetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (auto review = Review<SetupData4>(setupData)) return *review;
+    if (auto review = ReviewedRecord<SetupData4>(setupData)) return *review;
     const Tables tables = GetTables();
     const auto& level = LevelOf(tables, setupData);
     const int count = level.ChoiceCount();
@@ -187,7 +181,7 @@ SetupData4 SetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData
 }
 
 SetupData5 SetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (auto review = Review<SetupData5>(setupData)) return *review;
+    if (auto review = ReviewedRecord<SetupData5>(setupData)) return *review;
     const Tables tables = GetTables();
     const auto& level = LevelOf(tables, setupData);
     // The rows whose kana may be hidden first: a draw never lands on one that cannot be asked.

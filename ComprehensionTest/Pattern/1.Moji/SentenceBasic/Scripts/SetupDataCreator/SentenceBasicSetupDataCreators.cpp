@@ -7,6 +7,7 @@
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
+#include "ComprehensionTest/Common/Controller/ReviewedRecord.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Exceptions.h"
@@ -71,13 +72,6 @@ std::shared_ptr<const LevelTable> LoadLevels(const std::string& levelTableName) 
 
 namespace {
 
-template <class T>
-std::shared_ptr<const T> Review(const ComprehensionTestWorkPatternSetupData& setupData) {
-    std::shared_ptr<const ChoiceIndexResultData<T>> review;
-    setupData.GetReviewData(review);
-    return review ? std::make_shared<const T>(review->SetupData()) : nullptr;
-}
-
 const ComprehensionTestLevelChoiceCountMaster& LevelOf(const LevelTable& levels, const ComprehensionTestWorkPatternSetupData& setupData) {
     const auto* level =
         IHasComprehensionTestIdExtensionMethods::FindByComprehensionTestId(std::span<const ComprehensionTestLevelChoiceCountMaster>(levels.All()), setupData);
@@ -94,7 +88,7 @@ const Verb& VerbOf(int id, const ComprehensionTestWorkPatternSetupData& setupDat
 }  // namespace
 
 SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (auto review = Review<SetupData1>(setupData)) return *review;
+    if (auto review = ReviewedRecord<SetupData1>(setupData)) return *review;
     const auto levels = GetLevels();
     const auto& level = LevelOf(*levels, setupData);
     const Verb* asked = &VerbOf(UsedPatternIds::GetUnusedPatternId(level), setupData);
@@ -105,7 +99,7 @@ SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData
 }
 
 SetupData5 SetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (auto review = Review<SetupData5>(setupData)) return *review;
+    if (auto review = ReviewedRecord<SetupData5>(setupData)) return *review;
     const auto levels = GetLevels();
     const auto& level = LevelOf(*levels, setupData);
     std::vector<const Verb*> shown;

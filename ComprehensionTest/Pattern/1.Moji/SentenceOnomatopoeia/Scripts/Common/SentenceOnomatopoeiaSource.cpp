@@ -1,27 +1,10 @@
-// The sound-word sentence test: its table as a one-word sentence source, and its screens, drawers, cells
-// and dialog under the family's names.
+// The sound-word sentence test: its table as a one-word sentence source; its levels run on the shared
+// screens, drawer, cells and dialog.
 #include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
 #include "ComprehensionTest/Common/SentenceWord/SentenceWordQuestions.h"
-#include "ComprehensionTest/Pattern/1.Moji/SentenceOnomatopoeia/Scripts/Controller/SentenceOnomatopoeiaControllers.h"
-#include "ComprehensionTest/Pattern/1.Moji/SentenceOnomatopoeia/Scripts/ResultCell/SentenceOnomatopoeiaResultCells.h"
-#include "ComprehensionTest/Pattern/1.Moji/SentenceOnomatopoeia/Scripts/ResultDialog/SentenceOnomatopoeiaResultDialog1.h"
-#include "ComprehensionTest/Pattern/1.Moji/SentenceOnomatopoeia/Scripts/SetupDataCreator/SentenceOnomatopoeiaSetupDataCreators.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
-#include "Platform/Core/TypeRegistry.h"
 
 namespace MyProject::SentenceOnomatopoeia {
-
-PLATFORM_REGISTER_COMPONENT(SetupDataCreator1, SentenceOnomatopoeiaSetupDataCreator1);
-PLATFORM_REGISTER_COMPONENT(SetupDataCreator4, SentenceOnomatopoeiaSetupDataCreator4);
-PLATFORM_REGISTER_COMPONENT(SetupDataCreator5, SentenceOnomatopoeiaSetupDataCreator5);
-PLATFORM_REGISTER_COMPONENT(SentenceOnomatopoeiaController1, SentenceOnomatopoeiaController1);
-PLATFORM_REGISTER_COMPONENT(SentenceOnomatopoeiaController2, SentenceOnomatopoeiaController2);
-PLATFORM_REGISTER_COMPONENT(SentenceOnomatopoeiaController4, SentenceOnomatopoeiaController4);
-PLATFORM_REGISTER_COMPONENT(SentenceOnomatopoeiaController5, SentenceOnomatopoeiaController5);
-PLATFORM_REGISTER_COMPONENT(ResultCell1, SentenceOnomatopoeiaResultCell1);
-PLATFORM_REGISTER_COMPONENT(ResultCell4, SentenceOnomatopoeiaResultCell4);
-PLATFORM_REGISTER_COMPONENT(ResultCell5, SentenceOnomatopoeiaResultCell5);
-PLATFORM_REGISTER_COMPONENT(ResultDialog1, SentenceOnomatopoeiaResultDialog1);
 
 namespace {
 

@@ -1,27 +1,10 @@
-// The subject sentence test: its table as a one-word sentence source, and its screens, drawers, cells
-// and dialog under the family's names.
+// The subject sentence test: its table as a one-word sentence source; its levels run on the shared
+// screens, drawer, cells and dialog.
 #include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
 #include "ComprehensionTest/Common/SentenceWord/SentenceWordQuestions.h"
-#include "ComprehensionTest/Pattern/1.Moji/SentenceSubject/Scripts/Controller/SentenceSubjectControllers.h"
-#include "ComprehensionTest/Pattern/1.Moji/SentenceSubject/Scripts/ResultCell/SentenceSubjectResultCells.h"
-#include "ComprehensionTest/Pattern/1.Moji/SentenceSubject/Scripts/ResultDialog/SentenceSubjectResultDialog1.h"
-#include "ComprehensionTest/Pattern/1.Moji/SentenceSubject/Scripts/SetupDataCreator/SentenceSubjectSetupDataCreators.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
-#include "Platform/Core/TypeRegistry.h"
 
 namespace MyProject::SentenceSubject {
-
-PLATFORM_REGISTER_COMPONENT(SetupDataCreator1, SentenceSubjectSetupDataCreator1);
-PLATFORM_REGISTER_COMPONENT(SetupDataCreator4, SentenceSubjectSetupDataCreator4);
-PLATFORM_REGISTER_COMPONENT(SetupDataCreator5, SentenceSubjectSetupDataCreator5);
-PLATFORM_REGISTER_COMPONENT(SentenceSubjectController1, SentenceSubjectController1);
-PLATFORM_REGISTER_COMPONENT(SentenceSubjectController2, SentenceSubjectController2);
-PLATFORM_REGISTER_COMPONENT(SentenceSubjectController4, SentenceSubjectController4);
-PLATFORM_REGISTER_COMPONENT(SentenceSubjectController5, SentenceSubjectController5);
-PLATFORM_REGISTER_COMPONENT(ResultCell1, SentenceSubjectResultCell1);
-PLATFORM_REGISTER_COMPONENT(ResultCell4, SentenceSubjectResultCell4);
-PLATFORM_REGISTER_COMPONENT(ResultCell5, SentenceSubjectResultCell5);
-PLATFORM_REGISTER_COMPONENT(ResultDialog1, SentenceSubjectResultDialog1);
 
 namespace {
 

@@ -1,27 +1,10 @@
-// The verb sentence test: its table as a one-word sentence source, and its screens, drawers, cells
-// and dialog under the family's names.
+// The verb sentence test: its table as a one-word sentence source; its levels run on the shared
+// screens, drawer, cells and dialog.
 #include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
 #include "ComprehensionTest/Common/SentenceWord/SentenceWordQuestions.h"
-#include "ComprehensionTest/Pattern/1.Moji/SentenceVerb/Scripts/Controller/SentenceVerbControllers.h"
-#include "ComprehensionTest/Pattern/1.Moji/SentenceVerb/Scripts/ResultCell/SentenceVerbResultCells.h"
-#include "ComprehensionTest/Pattern/1.Moji/SentenceVerb/Scripts/ResultDialog/SentenceVerbResultDialog1.h"
-#include "ComprehensionTest/Pattern/1.Moji/SentenceVerb/Scripts/SetupDataCreator/SentenceVerbSetupDataCreators.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
-#include "Platform/Core/TypeRegistry.h"
 
 namespace MyProject::SentenceVerb {
-
-PLATFORM_REGISTER_COMPONENT(SetupDataCreator1, SentenceVerbSetupDataCreator1);
-PLATFORM_REGISTER_COMPONENT(SetupDataCreator4, SentenceVerbSetupDataCreator4);
-PLATFORM_REGISTER_COMPONENT(SetupDataCreator5, SentenceVerbSetupDataCreator5);
-PLATFORM_REGISTER_COMPONENT(SentenceVerbController1, SentenceVerbController1);
-PLATFORM_REGISTER_COMPONENT(SentenceVerbController2, SentenceVerbController2);
-PLATFORM_REGISTER_COMPONENT(SentenceVerbController4, SentenceVerbController4);
-PLATFORM_REGISTER_COMPONENT(SentenceVerbController5, SentenceVerbController5);
-PLATFORM_REGISTER_COMPONENT(ResultCell1, SentenceVerbResultCell1);
-PLATFORM_REGISTER_COMPONENT(ResultCell4, SentenceVerbResultCell4);
-PLATFORM_REGISTER_COMPONENT(ResultCell5, SentenceVerbResultCell5);
-PLATFORM_REGISTER_COMPONENT(ResultDialog1, SentenceVerbResultDialog1);
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/ReviewedRecord.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/EngineRandom.h"
@@ -120,13 +121,6 @@ Tables LoadTables(const std::string& levelTableName, const std::string& patternT
 
 namespace {
 
-template <class T>
-std::shared_ptr<const T> Review(const ComprehensionTestWorkPatternSetupData& setupData) {
-    std::shared_ptr<const ChoiceIndexResultData<T>> review;
-    setupData.GetReviewData(review);
-    return review ? std::make_shared<const T>(review->SetupData()) : nullptr;
-}
-
 struct Drawn {
     const ComprehensionTestLevelChoiceCountMaster* level = nullptr;
     Rows candidates;
@@ -150,7 +144,7 @@ int IndexOf(const std::vector<std::string>& choices, const std::string& value) {
 }  // namespace
 
 SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (auto review = Review<SetupData1>(setupData)) return *review;
+    if (auto review = ReviewedRecord<SetupData1>(setupData)) return *review;
     const Drawn drawn = Draw(GetTables(), setupData, false);
     const WorkParticle2PatternMaster* row = UsedPatternMasters::Get(drawn.candidates);
     std::vector<std::string> choices = Sorvel::EnumerableExtensionMethods::RandomElements2(WrongParticles(*row), row->Particle(), drawn.level->ChoiceCount());
@@ -159,7 +153,7 @@ SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData
 }
 
 SetupData3 SetupDataCreator3::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (auto review = Review<SetupData3>(setupData)) return *review;
+    if (auto review = ReviewedRecord<SetupData3>(setupData)) return *review;
     const Drawn drawn = Draw(GetTables(), setupData, true);
     Rows cards = UsedPatternMasters::Get(drawn.candidates, 2);
     const int correctIndex = Sorvel::EngineRandom::Range(0, 2);
@@ -178,7 +172,7 @@ SetupData3 SetupDataCreator3::Create(const ComprehensionTestWorkPatternSetupData
 }
 
 SetupData4 SetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (auto review = Review<SetupData4>(setupData)) return *review;
+    if (auto review = ReviewedRecord<SetupData4>(setupData)) return *review;
     const Drawn drawn = Draw(GetTables(), setupData, false);
     const WorkParticle2PatternMaster* row = UsedPatternMasters::Get(drawn.candidates);
     const std::string wrong = Sorvel::EnumerableExtensionMethods::ElementAtRandom(WrongParticles(*row));
@@ -186,7 +180,7 @@ SetupData4 SetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData
 }
 
 SetupData5 SetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (auto review = Review<SetupData5>(setupData)) return *review;
+    if (auto review = ReviewedRecord<SetupData5>(setupData)) return *review;
     const Drawn drawn = Draw(GetTables(), setupData, false);
     const WorkParticle2PatternMaster* row = UsedPatternMasters::Get(drawn.candidates);
     const std::string right = FirstCharacter(row->Particle());

@@ -9,6 +9,7 @@
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMastersExtras.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
+#include "ComprehensionTest/Common/Controller/ReviewedRecord.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
@@ -94,13 +95,6 @@ Tables LoadTables(const std::string& levelTableName, const std::string& patternT
 
 namespace {
 
-template <class T>
-std::shared_ptr<const T> Review(const ComprehensionTestWorkPatternSetupData& setupData) {
-    std::shared_ptr<const ChoiceIndexResultData<T>> review;
-    setupData.GetReviewData(review);
-    return review ? std::make_shared<const T>(review->SetupData()) : nullptr;
-}
-
 struct Drawn {
     const ComprehensionTestLevelChoiceCountMaster* level = nullptr;
     const ComprehensionTestWordVerb1PatternMaster* pattern = nullptr;
@@ -123,7 +117,7 @@ Drawn Draw(const Tables& tables, const ComprehensionTestWorkPatternSetupData& se
 }  // namespace
 
 SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (auto review = Review<SetupData1>(setupData)) return *review;
+    if (auto review = ReviewedRecord<SetupData1>(setupData)) return *review;
     const Drawn drawn = Draw(GetTables(false), setupData);
     const Verbs pool = WorkVerbPatternMasterTable::FindAllByVerbPatternId(drawn.pattern->IncorrectVerbPatternIds());
     Verbs choices = Sorvel::EnumerableExtensionMethods::RandomElements2(pool, drawn.verb, drawn.level->ChoiceCount());
@@ -136,7 +130,7 @@ SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData
 }
 
 SetupData5 SetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (auto review = Review<SetupData5>(setupData)) return *review;
+    if (auto review = ReviewedRecord<SetupData5>(setupData)) return *review;
     const Tables tables = GetTables(true);
     const Drawn drawn = Draw(tables, setupData);
     const std::string right = FirstCharacter(drawn.verb->Text());
