@@ -444,6 +444,19 @@ def retry_button(x, y, ink, active=True, pulse_components=None):
     return node
 
 
+def key_answer_button(path, component, label, x, ink, mark):
+    """An answer button on the number keypad's key picture (the same and different answers of the number works), its
+    label in ink, hopping when right and marked by mark (the family's checkmark node)."""
+    return {"name": path.rsplit("/", 1)[-1], "position": [x, 0, 0], "components": [
+        {"type": "BoxCollider2D", "m_size": [3.8, 1.9]}, {"type": "ButtonEvent"}, {"type": component, "m_button": ref(path, "ButtonEvent")},
+        {"type": "TweenSpriteCorrect"}],
+        "children": [{"name": "Key", "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberKeypad/key_clear", "m_sortingOrder": 5}]},
+                     {"name": "Label", "components": [
+                         {"type": "TextMesh", "m_text": label, "m_fontSize": 7, "m_color": ink, "m_horizontalAlignment": "Center",
+                          "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [3.6, 1.6], "m_sortingOrder": 12}]},
+                     mark]}
+
+
 def look_alike_rows(asked, existing, look_alikes, script):
     """Rows of the shared look-alike table (comprehension_test_character_similar) for the asked kana that
     `existing` has no row for, from a family's own look_alikes {kana: look-alike kana}."""

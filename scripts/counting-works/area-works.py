@@ -12,7 +12,7 @@ import sys
 import counting  # noqa: E402
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
-from work_rows import ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import ROOT, key_answer_button, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 INK, ref, title = counting.INK, counting.ref, counting.title
 
 FOLDER = "number_area"
@@ -96,14 +96,7 @@ def colour_button(name="AnswerButtonSource"):
 
 
 def same_button(path, component, label, x):
-    return {"name": path.rsplit("/", 1)[-1], "position": [x, 0, 0], "components": [
-        {"type": "BoxCollider2D", "m_size": [3.8, 1.9]}, {"type": "ButtonEvent"}, {"type": component, "m_button": ref(path, "ButtonEvent")},
-        {"type": "TweenSpriteCorrect"}],
-        "children": [{"name": "Key", "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberKeypad/key_clear", "m_sortingOrder": 5}]},
-                     {"name": "Label", "components": [
-                         {"type": "TextMesh", "m_text": label, "m_fontSize": 7, "m_color": INK, "m_horizontalAlignment": "Center",
-                          "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [3.6, 1.6], "m_sortingOrder": 12}]},
-                     checkmark((1.6, 0.6), 0.4)]}
+    return key_answer_button(path, component, label, x, INK, checkmark((1.6, 0.6), 0.4))
 
 
 def jump():
