@@ -1,6 +1,6 @@
-"""What the counting, area, order, place-value and number selection works share: the category かず, the menu folders with their works in a fixed
-order, each work's title voice number, and the marks on the works' and folders' cards. The family scripts
-of this folder import it:
+"""What the counting, area, order, place-value and number selection works share: the category かず, the menu folders in
+menu order, the records of the works that are rows (RowWork, ScreenWork, KindWork), and the marks on the works' and
+folders' cards. The family scripts of this folder import it:
 
     import counting  # the script's own folder is on the path when it runs
     counting.ensure_category()
