@@ -125,6 +125,31 @@ class HeaderVoiceRows(unittest.TestCase):
                 self.assertIn(f"{folder}/001_{folder}", str(raised.exception))
 
 
+class SharedFolderOrder(unittest.TestCase):
+    """A folder two scripts fill: the works already in it stay, a script's new ones follow, and with folder_order the
+    whole folder stands in the order of its works' numbers, whichever script ran first."""
+
+    def written_folder(self, members, works, **options):
+        tables = {"work_pattern.json": {"m_all": []}, "work_mission.json": {"works": []}, "work.json": {"m_all": []},
+                  "work_folder.json": {"m_all": [{"a": "f", "d": members}]}, "work_order.json": {"m_all": [{"b": "f"}]},
+                  "voice_table.json": {"voices": {}}}
+        with mock.patch.object(work_rows, "load", lambda path: tables[Path(path).name]), \
+                mock.patch.object(work_rows, "save", lambda path, data: None), mock.patch.object(work_rows, "add_voices", lambda voices: None):
+            work_rows.write_work_rows([work(w, 1) for w in works], "かず", "f", "f", shared_folder=True, work_type="KAZU", **options)
+        return tables["work_folder.json"]["m_all"][0]["d"]
+
+    def test_order(self):
+        cases = [
+            ("new works at the end", {}, ["b_10", "a_1", "b_2", "b_3"]),
+            ("by number: 2 before 10, each stem together", {"folder_order": work_rows.by_number}, ["a_1", "b_2", "b_3", "b_10"]),
+        ]
+        for name, options, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(self.written_folder(["b_10", "a_1"], ["b_2", "b_3"], **options), expected)
+        # A stem that another one begins with comes first, a work without a number before the numbered ones.
+        self.assertEqual(sorted(["n_object_1", "n_2", "n", "n_1"], key=work_rows.by_number), ["n", "n_1", "n_2", "n_object_1"])
+
+
 class SentenceName(unittest.TestCase):
     def test_a_loanword_is_written_in_katakana(self):
         cases = [

@@ -1,6 +1,7 @@
 """The menu and mission rows of a family of works, shared by the family scripts: pattern rows, ten missions
 of five tasks, catalogue rows, one folder on the work order and the title voices. Rows of these works
 are replaced, everything else in the tables is kept."""
+import copy
 import functools
 import importlib.util
 import itertools
@@ -141,6 +142,19 @@ def write_template(path, head, body):
     path.write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 
+def load_template(path):
+    """The body of a written template (write_template), its // head passed over."""
+    text = Path(path).read_text(encoding="utf-8")
+    return json.loads(text[text.index("{"):])
+
+
+def template_node(node, path):
+    """A copy of the node at `path` (names parted by /) under a template's node, to lay out again."""
+    for name in path.split("/"):
+        node = next(c for c in node["children"] if c["name"] == name)
+    return copy.deepcopy(node)
+
+
 def replace_in_place(old, rows, key_of, ids):
     """old with the rows of ids replaced where they stood (so a rerun moves nothing), the rows that are new appended."""
     new = {key_of(r): r for r in rows}
@@ -224,11 +238,19 @@ def numbered_works(works, extra_voices=None):
     return title_voice_numbers(works, load(MASTER / "work.json")["m_all"], {*load(VOICE_TABLE)["voices"], *(extra_voices or {})})
 
 
-def write_work_rows(works, category, folder, folder_title, extra_voices=None, shared_folder=False, work_type=None):
+def by_number(work_id):
+    """A folder's order of works numbered by their ids' ending: sentence_adjective_2 before sentence_adjective_10, each
+    stem together (number_select_number_2 before number_select_number_object_1)."""
+    match = re.search(r"_(\d+)$", work_id)
+    return (work_id[:match.start()], int(match[1])) if match else (work_id, 0)
+
+
+def write_work_rows(works, category, folder, folder_title, extra_voices=None, shared_folder=False, work_type=None, folder_order=None):
     """works: Work records (or the same fields as a tuple, in their order). category None puts the works
     and the folder under no category.
     shared_folder: the folder holds other families' works too; every work already in it keeps its place and
     these works that are new to it are added at its end, so the scripts can run in any order.
+    folder_order: a key the folder's works are then sorted by (by_number), for a folder whose order no one script knows.
     work_type ("MOJI", "KAZU" or "CHIE"): the works' type; by default the category's, and needed without one.
     folder None: no folder row (works for testers, off the menu, or works another script places in its folders)."""
     categories = [category] if category else []
@@ -274,6 +296,8 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None, sh
             old_folder = next((r for r in folders["m_all"] if r.get("a") == folder), None)
             kept = old_folder["d"] if old_folder else []
             members = kept + [m for m in members if m not in kept]
+        if folder_order is not None:
+            members = sorted(members, key=folder_order)
         replace_rows(folders, "a", [{"a": folder, "b": folder_title, "c": categories, "d": members, "e": f"{folder}.png",
                                      "f": 1.0, "g": True, "a1": folder_title.replace("\n", "  "), "b1": f"work_thumbnail/{folder}.png",
                                      "c1": True}], {folder})
@@ -418,6 +442,19 @@ def retry_button(x, y, ink, active=True, pulse_components=None):
     node.update({"position": [x, y, 0], "components": [{"type": "BoxCollider2D", "m_size": [3.6, 1.3]}, {"type": "ButtonEvent"}],
                  "children": [pulse]})
     return node
+
+
+def key_answer_button(path, component, label, x, ink, mark):
+    """An answer button on the number keypad's key picture (the same and different answers of the number works), its
+    label in ink, hopping when right and marked by mark (the family's checkmark node)."""
+    return {"name": path.rsplit("/", 1)[-1], "position": [x, 0, 0], "components": [
+        {"type": "BoxCollider2D", "m_size": [3.8, 1.9]}, {"type": "ButtonEvent"}, {"type": component, "m_button": ref(path, "ButtonEvent")},
+        {"type": "TweenSpriteCorrect"}],
+        "children": [{"name": "Key", "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberKeypad/key_clear", "m_sortingOrder": 5}]},
+                     {"name": "Label", "components": [
+                         {"type": "TextMesh", "m_text": label, "m_fontSize": 7, "m_color": ink, "m_horizontalAlignment": "Center",
+                          "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [3.6, 1.6], "m_sortingOrder": 12}]},
+                     mark]}
 
 
 def look_alike_rows(asked, existing, look_alikes, script):

@@ -495,10 +495,11 @@ def replace_rows(rows, new, key, ids):
     return replace_in_place(rows, new, lambda r: r[key], ids)
 
 
-def write_works(works, folder=None, folder_title=None, shared=False):
+def write_works(works, folder=None, folder_title=None, shared=False, folder_order=None):
     """The catalogue, pattern, mission and title-voice rows of the addition works (Work records) by the
-    library's writer; with folder, their menu folder too (shared: it keeps the works other scripts put there)."""
-    write_work_rows(works, CATEGORY, folder, folder_title, shared_folder=shared)
+    library's writer; with folder, their menu folder too (shared: it keeps the works other scripts put there;
+    folder_order: the key its works are sorted by)."""
+    write_work_rows(works, CATEGORY, folder, folder_title, shared_folder=shared, folder_order=folder_order)
 
 
 def record(work_id, template, title, description, voice, level):

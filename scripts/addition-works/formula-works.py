@@ -10,7 +10,7 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
-from work_rows import script_module  # noqa: E402
+from work_rows import by_number, script_module  # noqa: E402
 
 aw = script_module(HERE / "add-works.py")
 
@@ -21,10 +21,6 @@ FORMULA_TOTALS = [[2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 
 
 FOLDER = "addition_formula"
 FOLDER_TITLE = "しきと\nおおきい  かず"
-# The folder's works in menu order.
-FOLDER_WORKS = ["number_addition_and_4", "number_addition_formula_1", "number_addition_formula_2", "number_addition_formula_3", "number_addition_formula_4",
-                "number_addition_formula_5", "number_addition_greater_than_1", "number_addition_greater_than_2",
-                "number_addition_greater_than_4", "number_addition_greater_than_5", "number_addition_greater_than_6"]
 
 # (work id, template and controller name, title, description, voice number); the greater-than works
 # read the comparison task table written with the addition-table records.
@@ -59,9 +55,8 @@ def main():
     row_of = aw.stored_levels()
     works = [aw.record(w[0], None if f"{w[0]}_1" in is_row else w[1], w[2], w[3], w[4], aw.level((w[0], w[1], "", 0, "own"), row_of(w[0])))
              for w in OWN_WORKS]
-    by_id = {w.work_id: w for w in works}
-    aw.write_works([by_id[m] for m in FOLDER_WORKS if m in by_id] + [w for w in works if w.work_id not in FOLDER_WORKS],
-                  FOLDER, FOLDER_TITLE, shared=True)
+    # The folder keeps the formula and greater-than works of add-works.py; all stand in the order of their numbers.
+    aw.write_works(works, FOLDER, FOLDER_TITLE, shared=True, folder_order=by_number)
     aw.save_own_rows(rows)
     # Finding the number some more than another comes after the formulas; add-works.py keeps a row's level.
     catalogue = aw.load(aw.MASTER / "work.json")

@@ -22,6 +22,7 @@ ADDITION_TEMPLATES = ROOT / "Resources/Work/Common/NumberAddition"
 sys.path.insert(0, str(ROOT / "scripts"))
 import work_rows as wr  # noqa: E402
 from work_rows import ref  # noqa: E402
+from work_rows import load_template, template_node as find  # noqa: E402
 from work_rows import header_voice, kazu_header, title  # noqa: E402
 
 PROBLEMS = "Master/work_number_addition_three_1_pattern"
@@ -109,17 +110,6 @@ def picker_of(work_id):
 
 # Templates: pieces of the addition screens, laid out again for three groups. World units about the
 # origin; the work area is about 19 x 8.5 under the header.
-def load_template(path):
-    text = path.read_text(encoding="utf-8")
-    return json.loads(text[text.index("{"):])
-
-
-def find(node, path):
-    for name in path.split("/"):
-        node = next(c for c in node["children"] if c["name"] == name)
-    return copy.deepcopy(node)
-
-
 def at(node, name, position, scale=None):
     node = copy.deepcopy(node)
     node["name"] = name

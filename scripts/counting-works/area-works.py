@@ -8,11 +8,12 @@ scripts/work_rows.py and counting.py). Edit the tables below and run it again; t
 """
 import pathlib
 import sys
+from dataclasses import dataclass
 
 import counting  # noqa: E402
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
-from work_rows import ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import ROOT, key_answer_button, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 INK, ref, title = counting.INK, counting.ref, counting.title
 
 FOLDER = "number_area"
@@ -96,14 +97,7 @@ def colour_button(name="AnswerButtonSource"):
 
 
 def same_button(path, component, label, x):
-    return {"name": path.rsplit("/", 1)[-1], "position": [x, 0, 0], "components": [
-        {"type": "BoxCollider2D", "m_size": [3.8, 1.9]}, {"type": "ButtonEvent"}, {"type": component, "m_button": ref(path, "ButtonEvent")},
-        {"type": "TweenSpriteCorrect"}],
-        "children": [{"name": "Key", "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberKeypad/key_clear", "m_sortingOrder": 5}]},
-                     {"name": "Label", "components": [
-                         {"type": "TextMesh", "m_text": label, "m_fontSize": 7, "m_color": INK, "m_horizontalAlignment": "Center",
-                          "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [3.6, 1.6], "m_sortingOrder": 12}]},
-                     checkmark((1.6, 0.6), 0.4)]}
+    return key_answer_button(path, component, label, x, INK, checkmark((1.6, 0.6), 0.4))
 
 
 def jump():
@@ -192,29 +186,35 @@ def two_colours_template(question):
     return name, {"name": name, "components": [voice_player(), fields], "children": children}
 
 
-# work id -> (controller, kind, question, task table, tables rule, title, what the work asks, level)
+@dataclass(frozen=True, kw_only=True)
+class AreaWork(counting.RowWork):
+    question: str | None  # what its kind's screen asks
+    missions: list  # what its missions' tasks draw
+    row_title: dict
+
+
 WORKS = [
-    ("number_area_1", "NumberArea1Controller", "NumberArea1", None, ONE_SHAPE,
-     title("{first} は  <style=em>なんこぶんの  ひろさ</style>  かな？", "{first}", header("{は}  なんこぶんの  ひろさ  かな？")),
-     "いろの  ついた  かたちが  ますめ  なんこぶんか  かぞえよう", 1),
-    ("number_area_2", "NumberArea2Controller", "NumberAreaTwoShapes", "larger", TWO_SHAPES,
-     title("{first} と  {second} の  どちらが  <style=em>ひろい</style>  かな？", "{first}", TO, "{second}", header("の  どちらが  ひろい  かな？", take=2)),
-     "ふたつの  かたちの  どちらが  ひろいか  くらべよう", 2),
-    ("number_area_3", "NumberArea3Controller", "NumberAreaTwoShapes", "same", TWO_SHAPES,
-     title("{first} と  {second} は  <style=em>おなじ  ひろさ</style>  かな？", "{first}", TO, "{second}", header("{は}  おなじ  ひろさ  かな？")),
-     "ふたつの  かたちが  おなじ  ひろさか  くらべよう", 2),
-    ("number_area_5", "NumberArea5Controller", "NumberAreaTwoShapes", "difference", TWO_SHAPES,
-     title("{first} は  {second} より  <style=em>なんこぶん  ひろい</style>  かな？", "{first}", HA, "{second}", header("より  なんこぶん  ひろい  かな？")),
-     "ひろい  かたちが  ますめ  なんこぶん  ひろいか  かぞえよう", 2),
-    ("number_area_11", "NumberArea11Controller", "NumberAreaTwoColors", "each", TWO_COLOURS,
-     title("{first} と  {second} は  それぞれ  <style=em>なんこ</style>  かな？", "{first}", TO, "{second}", header("{は}  それぞれ  なんこ  かな？")),
-     "ふたつの  いろの  ますめを  それぞれ  かぞえよう", 3),
-    ("number_area_12", "NumberArea12Controller", "NumberAreaTwoColors", "larger", TWO_COLOURS,
-     title("{first} と  {second} の  どちらが  <style=em>ひろい</style>  かな？", "{first}", TO, "{second}", header("の  どちらが  ひろい  かな？")),
-     "ふたつの  いろの  どちらが  ひろいか  くらべよう", 3),
-    ("number_area_15", "NumberArea15Controller", "NumberAreaTwoColors", "difference", TWO_COLOURS,
-     title("{first} は  {second} より  <style=em>なんこぶん  ひろい</style>  かな？", "{first}", HA, "{second}", header("より  なんこぶん  ひろい  かな？")),
-     "ひろい  いろが  ますめ  なんこぶん  ひろいか  かぞえよう", 3),
+    AreaWork("number_area_1", "NumberArea1", "ますめの\nかず", "いろの  ついた  かたちが  ますめ  なんこぶんか  かぞえよう", 1,
+             name="NumberArea1Controller", question=None, missions=ONE_SHAPE,
+             row_title=title("{first} は  <style=em>なんこぶんの  ひろさ</style>  かな？", "{first}", header("{は}  なんこぶんの  ひろさ  かな？"))),
+    AreaWork("number_area_2", "NumberAreaTwoShapes", "どちらが\nひろい？", "ふたつの  かたちの  どちらが  ひろいか  くらべよう",
+             name="NumberArea2Controller", question="larger", missions=TWO_SHAPES,
+             row_title=title("{first} と  {second} の  どちらが  <style=em>ひろい</style>  かな？", "{first}", TO, "{second}", header("の  どちらが  ひろい  かな？", take=2))),
+    AreaWork("number_area_3", "NumberAreaTwoShapes", "おなじ\nひろさ？", "ふたつの  かたちが  おなじ  ひろさか  くらべよう",
+             name="NumberArea3Controller", question="same", missions=TWO_SHAPES,
+             row_title=title("{first} と  {second} は  <style=em>おなじ  ひろさ</style>  かな？", "{first}", TO, "{second}", header("{は}  おなじ  ひろさ  かな？"))),
+    AreaWork("number_area_5", "NumberAreaTwoShapes", "なんこぶん\nひろい？", "ひろい  かたちが  ますめ  なんこぶん  ひろいか  かぞえよう",
+             name="NumberArea5Controller", question="difference", missions=TWO_SHAPES,
+             row_title=title("{first} は  {second} より  <style=em>なんこぶん  ひろい</style>  かな？", "{first}", HA, "{second}", header("より  なんこぶん  ひろい  かな？"))),
+    AreaWork("number_area_11", "NumberAreaTwoColors", "いろごとに\nかぞえよう", "ふたつの  いろの  ますめを  それぞれ  かぞえよう", 3,
+             name="NumberArea11Controller", question="each", missions=TWO_COLOURS,
+             row_title=title("{first} と  {second} は  それぞれ  <style=em>なんこ</style>  かな？", "{first}", TO, "{second}", header("{は}  それぞれ  なんこ  かな？"))),
+    AreaWork("number_area_12", "NumberAreaTwoColors", "どっちの\nいろが  ひろい？", "ふたつの  いろの  どちらが  ひろいか  くらべよう", 3,
+             name="NumberArea12Controller", question="larger", missions=TWO_COLOURS,
+             row_title=title("{first} と  {second} の  どちらが  <style=em>ひろい</style>  かな？", "{first}", TO, "{second}", header("の  どちらが  ひろい  かな？"))),
+    AreaWork("number_area_15", "NumberAreaTwoColors", "いろの\nひろさの  ちがい", "ひろい  いろが  ますめ  なんこぶん  ひろいか  かぞえよう", 3,
+             name="NumberArea15Controller", question="difference", missions=TWO_COLOURS,
+             row_title=title("{first} は  {second} より  <style=em>なんこぶん  ひろい</style>  かな？", "{first}", HA, "{second}", header("より  なんこぶん  ひろい  かな？"))),
 ]
 
 QUESTIONS = {"NumberAreaTwoShapes": ["difference", "same", "larger"], "NumberAreaTwoColors": ["difference", "larger", "each"]}
@@ -255,23 +255,23 @@ def kinds():
 
 def rows():
     out = []
-    for work_id, controller, kind, question, _, row_title, _, _ in WORKS:
+    for w in WORKS:
         params = {"mark": "■"}
-        if question:
-            params["question"] = question
-        tables = {"tasks": task_table(work_id)}
-        if kind == "NumberAreaTwoColors":
+        if w.question:
+            params["question"] = w.question
+        tables = {"tasks": task_table(w.work_id)}
+        if w.kind == "NumberAreaTwoColors":
             tables["colors"] = COLOR_ROWS
-        out.append({"id": work_id, "name": controller, "kind": kind, "params": params, "title": row_title, "tables": tables})
+        out.append(w.row(params=params, title=w.row_title, tables=tables))
     return out
 
 
 def main():
     counting.ensure_category()
-    for work_id, _, _, _, missions, _, _, _ in WORKS:
-        save(ROOT / "Resources" / f"{task_table(work_id)}.json", {
-            "source": f"written for this project: the tasks of the area work {work_id}; each mission's grid (columns, rows) and the shape "
-                      "sizes its tasks draw from (ids 1-50)", "m_all": task_rows(missions)})
+    for w in WORKS:
+        save(ROOT / "Resources" / f"{task_table(w.work_id)}.json", {
+            "source": f"written for this project: the tasks of the area work {w.work_id}; each mission's grid (columns, rows) and the shape "
+                      "sizes its tasks draw from (ids 1-50)", "m_all": task_rows(w.missions)})
     save(ROOT / "Resources" / f"{COLOR_ROWS}.json", {
         "source": "written for this project: colours offered together, two or three, none of them white", "m_all": [
             {"a": n, "b": c1, "c": c2, "d": c3, "e": white, "a1": [c1, c2, c3], "a2": [c for c in (c1, c2, c3) if c]}
@@ -284,17 +284,10 @@ def main():
         counting.write_template(TEMPLATES / f"{name}.template.json", head, body)
     write_kind_rows("number_area.json", "The area works: random shapes of squares on a hidden grid.\nWritten by "
                     "scripts/counting-works/area-works.py.", kinds(), rows())
-    works = [counting.work(work_id, None, counting_title(work_id), description, level) for work_id, _, _, _, _, _, description, level in WORKS]
+    works = [w.menu() for w in WORKS]
     write_work_rows(works, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER])
 
 
-TITLES = {"number_area_1": "ますめの\nかず", "number_area_2": "どちらが\nひろい？", "number_area_3": "おなじ\nひろさ？",
-          "number_area_5": "なんこぶん\nひろい？", "number_area_11": "いろごとに\nかぞえよう", "number_area_12": "どっちの\nいろが  ひろい？",
-          "number_area_15": "いろの\nひろさの  ちがい"}
-
-
-def counting_title(work_id):
-    return TITLES[work_id]
 
 
 if __name__ == "__main__":

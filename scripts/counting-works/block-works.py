@@ -216,53 +216,54 @@ TEMPLATES = {
 header2 = counting.header_voice
 
 
-# work id, controller, title, description, level, kind comment, title values, title cases, row title, tables
 WORKS = [
-    ("number_box_count_1", "NumberBoxCount1", "おなじ  かずの\nブロック", "みほんと  おなじ  かずの  ブロックを  えらぼう", 2,
-     "A sample block shape and two shape buttons: tap the other shape with as many squares.", [], [],
-     title("みほんと  <style=em>おなじ  かず</style>の  ものを  えらんでね", header2("みほんと  おなじ  かずの  ものを  えらんでね")),
-     {"tasks": ("WorkNumberBlockSelectCount1Master", "Master/work_number_block_select_count_1")}),
-    ("number_block_select_many_1", "NumberBlockSelectMany1", "おおい？\nすくない？", "ブロックが  いちばん  おおい  ものと  すくない  ものを  えらぼう", 2,
-     "Three block panels: tap the one with the most (fewest) squares; every panel of that count is right.", [], ["more", "fewer"],
-     {"more": title("かずが  <style=em>おおい</style>  ほうを  えらんでね", header2("かずが  おおい  ほうを  えらんでね")),
-      "fewer": title("かずが  <style=em>すくない</style>  ほうを  えらんでね", header2("かずが  すくない  ほうを  えらんでね"))},
-     {"tasks": ("WorkNumberBlockSelectMany1Master", "Master/work_number_block_select_many_1")}),
-    ("number_block_select_many_2", "NumberBlockSelectMany2", "みほんより\nおおい？", "みほんより  ブロックが  おおい  ものと  すくない  ものを  えらぼう", 2,
-     "A sample shape and two shape buttons: tap the one with more (fewer) squares than the sample.", [], ["more", "fewer"],
-     {"more": title("みほん  よりも  かずが  <style=em>おおい</style>  ものを  えらんでね", header2("みほん  よりも  かずが  おおい  ものを  えらんでね")),
-      "fewer": title("みほん  よりも  かずが  <style=em>すくない</style>  ものを  えらんでね", header2("みほん  よりも  かずが  すくない  ものを  えらんでね"))},
-     {"tasks": ("WorkNumberBlockSelectMany1Master", "Master/work_number_block_select_many_2")}),
-    ("number_block_select_count_2", "NumberBlockSelectCount2", "おなじ？\nちがう？", "ブロックの  かずが  おなじか  ちがうか  こたえよう", 2,
-     "Three block panels and a same and a different button: do all hold as many squares?", [], [],
-     title("かずは  <style=em>おなじ</style>  かな？", header_voice("かずは  おなじ  かな？", "work_header")),
-     {"tasks": ("WorkNumberBlockSelectCount1Master", "Master/work_number_block_select_count_2")}),
-    ("number_block_count_maze_1", "NumberBlockCountMaze1", "ブロックの\nめいろ", "ブロックの  かずを  かぞえて  めいろを  すすもう", 2,
-     "Trace the cells whose block shapes have the asked square count ({count}: the number and its voice).", ["count"], [],
-     title("ぶろっくの  かずが  「{count|em}」の  ばしょを  なぞって\n<style=em>ゴール</style>まで  すすもう", header2("ぶろっくの  かずが"), "{count}", header2("の  ばしょを  なぞって  ゴールまで  すすもう")),
-     {"tasks": ("WorkNumberBlockCountMaze1Master", "Master/work_number_block_count_maze_1"),
-      "grids": ("WorkGridMaze1PatternMasterTableObject, the stored grids", GRIDS)}),
+    counting.KindWork("number_box_count_1", "NumberBoxCount1", "おなじ  かずの\nブロック", "みほんと  おなじ  かずの  ブロックを  えらぼう", name="NumberBoxCount1Controller",
+                      comment="A sample block shape and two shape buttons: tap the other shape with as many squares.", values=[], cases=[],
+                      row_title=title("みほんと  <style=em>おなじ  かず</style>の  ものを  えらんでね", header2("みほんと  おなじ  かずの  ものを  えらんでね")),
+                      tables={"tasks": ("WorkNumberBlockSelectCount1Master", "Master/work_number_block_select_count_1")}),
+    counting.KindWork("number_block_select_many_1", "NumberBlockSelectMany1", "おおい？\nすくない？", "ブロックが  いちばん  おおい  ものと  すくない  ものを  えらぼう",
+                      name="NumberBlockSelectMany1Controller",
+                      comment="Three block panels: tap the one with the most (fewest) squares; every panel of that count is right.", values=[],
+                      cases=["more", "fewer"],
+                      row_title={"more": title("かずが  <style=em>おおい</style>  ほうを  えらんでね", header2("かずが  おおい  ほうを  えらんでね")),
+                      "fewer": title("かずが  <style=em>すくない</style>  ほうを  えらんでね", header2("かずが  すくない  ほうを  えらんでね"))},
+                      tables={"tasks": ("WorkNumberBlockSelectMany1Master", "Master/work_number_block_select_many_1")}),
+    counting.KindWork("number_block_select_many_2", "NumberBlockSelectMany2", "みほんより\nおおい？", "みほんより  ブロックが  おおい  ものと  すくない  ものを  えらぼう",
+                      name="NumberBlockSelectMany2Controller",
+                      comment="A sample shape and two shape buttons: tap the one with more (fewer) squares than the sample.", values=[],
+                      cases=["more", "fewer"],
+                      row_title={"more": title("みほん  よりも  かずが  <style=em>おおい</style>  ものを  えらんでね", header2("みほん  よりも  かずが  おおい  ものを  えらんでね")),
+                      "fewer": title("みほん  よりも  かずが  <style=em>すくない</style>  ものを  えらんでね", header2("みほん  よりも  かずが  すくない  ものを  えらんでね"))},
+                      tables={"tasks": ("WorkNumberBlockSelectMany1Master", "Master/work_number_block_select_many_2")}),
+    counting.KindWork("number_block_select_count_2", "NumberBlockSelectCount2", "おなじ？\nちがう？", "ブロックの  かずが  おなじか  ちがうか  こたえよう",
+                      name="NumberBlockSelectCount2Controller",
+                      comment="Three block panels and a same and a different button: do all hold as many squares?", values=[], cases=[],
+                      row_title=title("かずは  <style=em>おなじ</style>  かな？", header_voice("かずは  おなじ  かな？", "work_header")),
+                      tables={"tasks": ("WorkNumberBlockSelectCount1Master", "Master/work_number_block_select_count_2")}),
+    counting.KindWork("number_block_count_maze_1", "NumberBlockCountMaze1", "ブロックの\nめいろ", "ブロックの  かずを  かぞえて  めいろを  すすもう",
+                      name="NumberBlockCountMaze1Controller",
+                      comment="Trace the cells whose block shapes have the asked square count ({count}: the number and its voice).",
+                      values=["count"], cases=[],
+                      row_title=title("ぶろっくの  かずが  「{count|em}」の  ばしょを  なぞって\n<style=em>ゴール</style>まで  すすもう", header2("ぶろっくの  かずが"), "{count}", header2("の  ばしょを  なぞって  ゴールまで  すすもう")),
+                      tables={"tasks": ("WorkNumberBlockCountMaze1Master", "Master/work_number_block_count_maze_1"),
+                      "grids": ("WorkGridMaze1PatternMasterTableObject, the stored grids", GRIDS)}),
 ]
 
 
 
 def write_templates():
-    for work_id, controller, work_title, *_ in WORKS:
-        folder, body = TEMPLATES[controller]
+    for w in WORKS:
+        folder, body = TEMPLATES[w.kind]
         out = ROOT / "Resources/Work/Common" / folder
-        head = f"// The task of the work \"{work_title.replace(chr(10), ' ')}\". Written by scripts/counting-works/block-works.py.\n"
-        counting.write_template(out / f"{controller}.template.json", head, body)
+        head = f"// The task of the work \"{w.title.replace(chr(10), ' ')}\". Written by scripts/counting-works/block-works.py.\n"
+        counting.write_template(out / f"{w.kind}.template.json", head, body)
 
 
 def write_rows():
     kinds, rows = [], []
-    for work_id, controller, _t, _d, _l, comment, values, cases, row_title, tables in WORKS:
-        kind_title = {"values": values}
-        if cases:
-            kind_title["cases"] = cases
-        kinds.append({"kind": controller, "comment": comment, "template": f"Work/Common/{TEMPLATES[controller][0]}/{controller}",
-                      "title": kind_title, "tables": {name: about for name, (about, _) in tables.items()}})
-        rows.append({"id": work_id, "name": f"{controller}Controller", "kind": controller,
-                     "tables": {name: path for name, (_, path) in tables.items()}, "title": row_title})
+    for w in WORKS:
+        kinds.append(w.kind_entry(f"Work/Common/{TEMPLATES[w.kind][0]}/{w.kind}"))
+        rows.append(w.kind_row())
     write_kind_rows("number_block.json", "The block-shape works of the folder number_block. Written by scripts/counting-works/block-works.py.",
                     kinds, rows)
 
@@ -273,7 +274,7 @@ def main():
     write_tasks()
     write_templates()
     write_rows()
-    works = [counting.work(w[0], None, w[2], w[3], w[4]) for w in WORKS]
+    works = [w.menu() for w in WORKS]
     write_work_rows(works, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER])
 
 

@@ -8,6 +8,7 @@ their titles speak. Edit the tables below and run it again; then run `master_con
 """
 import pathlib
 import sys
+from dataclasses import dataclass
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
@@ -268,23 +269,36 @@ PHRASE_WHERE = "は  どこ  かな？"
 PHRASE_WHICH = "に  おたからが  あるのは  どちら  かな？"
 # A voice that opens on the particle は marks it {は} (spoken わ), as the other headers write it.
 WHERE_WORDS = "{は}" + PHRASE_WHERE[1:]
-# (work id, kind, what it does, title cases, the row's titles, task missions, template, catalogue title, description, level)
+@dataclass(frozen=True, kw_only=True)
+class CoordinateWork(counting.RowWork):
+    comment: str  # what its kind does
+    cases: list  # its kind's title cases
+    row_title: dict  # by case
+    missions: list  # what its missions' tasks draw
+    template: dict  # its kind's template body
+
+
 WORKS = [
-    ("number_coordinate_1", "NumberCoordinate1", "Read the treasure's position: pick its position text among positions of its row and column.",
-     list(TYPE_CASES.values()) + ["reading"], type_titles(), MISSIONS_READ, read_template(), "ばしょを\nこたえよう",
-     "おたからの  ばしょを  もじと  すうじで  こたえよう", 2),
-    ("number_coordinate_2", "NumberCoordinate2", "Tap the treasure at the named position among treasures of its row and column.",
-     ["ask", "reading"], ask_titles(PHRASE_FIND), MISSIONS_FIND, find_template(), "おたからを\nさがそう",
-     "いわれた  ばしょに  ある  おたからを  えらぼう", 2),
-    ("number_coordinate_3", "NumberCoordinate3", "Tap the one of two tables whose treasure lies at the named position.",
-     ["ask", "reading"], ask_titles(PHRASE_WHICH), MISSIONS_PANELS, panels_template(), "どちらの\nひょうかな",
-     "いわれた  ばしょに  おたからが  ある  ひょうを  えらぼう", 3),
-    ("number_coordinate_4", "NumberCoordinate4", "Tap the named cell of an empty table; the treasure pops up there.",
-     ["ask", "reading"], ask_titles(PHRASE_WHERE, WHERE_WORDS), MISSIONS_CELLS, cells_template(), "ばしょを\nさわろう",
-     "いわれた  ばしょの  マスを  さわって  おたからを  みつけよう", 2),
-    ("number_coordinate_5", "NumberCoordinate5", "Step the column and row selectors to the treasure's cell; no wrong answer.",
-     list(TYPE_CASES.values()) + ["reading"], type_titles(), MISSIONS_SELECT, select_template(), "ばしょを\nあわせよう",
-     "やじるしで  もじと  すうじを  えらんで  おたからの  ばしょに  あわせよう", 3),
+    CoordinateWork("number_coordinate_1", "NumberCoordinate1", "ばしょを\nこたえよう", "おたからの  ばしょを  もじと  すうじで  こたえよう",
+                   name="NumberCoordinate1Controller",
+                   comment="Read the treasure's position: pick its position text among positions of its row and column.",
+                   cases=list(TYPE_CASES.values()) + ["reading"], row_title=type_titles(), missions=MISSIONS_READ, template=read_template()),
+    CoordinateWork("number_coordinate_2", "NumberCoordinate2", "おたからを\nさがそう", "いわれた  ばしょに  ある  おたからを  えらぼう",
+                   name="NumberCoordinate2Controller",
+                   comment="Tap the treasure at the named position among treasures of its row and column.", cases=["ask", "reading"],
+                   row_title=ask_titles(PHRASE_FIND), missions=MISSIONS_FIND, template=find_template()),
+    CoordinateWork("number_coordinate_3", "NumberCoordinate3", "どちらの\nひょうかな", "いわれた  ばしょに  おたからが  ある  ひょうを  えらぼう", 3,
+                   name="NumberCoordinate3Controller", comment="Tap the one of two tables whose treasure lies at the named position.",
+                   cases=["ask", "reading"], row_title=ask_titles(PHRASE_WHICH), missions=MISSIONS_PANELS, template=panels_template()),
+    CoordinateWork("number_coordinate_4", "NumberCoordinate4", "ばしょを\nさわろう", "いわれた  ばしょの  マスを  さわって  おたからを  みつけよう",
+                   name="NumberCoordinate4Controller", comment="Tap the named cell of an empty table; the treasure pops up there.",
+                   cases=["ask", "reading"], row_title=ask_titles(PHRASE_WHERE, WHERE_WORDS), missions=MISSIONS_CELLS,
+                   template=cells_template()),
+    CoordinateWork("number_coordinate_5", "NumberCoordinate5", "ばしょを\nあわせよう", "やじるしで  もじと  すうじを  えらんで  おたからの  ばしょに  あわせよう", 3,
+                   name="NumberCoordinate5Controller",
+                   comment="Step the column and row selectors to the treasure's cell; no wrong answer.",
+                   cases=list(TYPE_CASES.values()) + ["reading"], row_title=type_titles(), missions=MISSIONS_SELECT,
+                   template=select_template()),
 ]
 
 
@@ -293,19 +307,20 @@ def main():
     counting.ensure_category()
     TEMPLATES.mkdir(exist_ok=True)
     kinds, rows, catalogue = [], [], []
-    for work_id, kind, comment, cases, titles, missions, body, title, description, level in WORKS:
+    for w in WORKS:
+        work_id, kind = w.work_id, w.kind
         tasks = f"Master/work_{work_id}"
         save(ROOT / "Resources" / f"{tasks}.json", {
             "source": f"written for this project: the tasks of the coordinate work {work_id}; columns, rows, coordinate type (1-6) and "
                       "choice count (read by works 1 and 2 only), small tables of hiragana and numbers first (ids 1-50)",
-            "m_all": task_rows(missions)})
-        head = f"// The task of the work \"{title.replace(chr(10), ' ')}\". Written by scripts/counting-works/coordinate-works.py.\n"
-        counting.write_template(TEMPLATES / f"{kind}.template.json", head, body)
-        kinds.append({"kind": kind, "comment": comment, "template": f"Work/Common/NumberCoordinate/{kind}",
-                      "title": {"values": ["position", "row", "column"], "cases": cases},
+            "m_all": task_rows(w.missions)})
+        head = f"// The task of the work \"{w.title.replace(chr(10), ' ')}\". Written by scripts/counting-works/coordinate-works.py.\n"
+        counting.write_template(TEMPLATES / f"{kind}.template.json", head, w.template)
+        kinds.append({"kind": kind, "comment": w.comment, "template": f"Work/Common/NumberCoordinate/{kind}",
+                      "title": {"values": ["position", "row", "column"], "cases": w.cases},
                       "tables": {"tasks": "WorkNumberCoordinate1Master"}})
-        rows.append({"id": work_id, "name": f"{kind}Controller", "kind": kind, "title": titles, "tables": {"tasks": tasks}})
-        catalogue.append(counting.work(work_id, None, title, description, level))
+        rows.append(w.row(title=w.row_title, tables={"tasks": tasks}))
+        catalogue.append(w.menu())
     write_kind_rows("number_coordinate.json", "The coordinate works: a table with labelled rows and columns and a treasure in one cell.\n"
                     "Written by scripts/counting-works/coordinate-works.py.", kinds, rows)
     write_work_rows(catalogue, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER])

@@ -9,6 +9,7 @@ voice rows. Edit the tables below and run it again; then `master_content_build R
 """
 import random
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
@@ -332,13 +333,23 @@ BY2 = {
 }
 
 # ---- The works ------------------------------------------------------------------------------------
-# (work id, kind, template, title, description, level)
+@dataclass(frozen=True, kw_only=True)
+class CountWork(counting.RowWork):
+    template: dict  # its kind's template body
+
+
+# The second connect work is a row of the first one's kind: no class of its own.
 WORKS = [
-    ("number_box_additional_1", "NumberBoxAdditional1", BOX, "はこを\nはこぼう", "はこの  つみきを  あわせて  いわれた  かずに  しよう", 2),
-    ("number_connect_count_1", "NumberConnectCount1", CONNECT, "おなじ  かずを\nつなごう", "おなじ  かずの  ものを  せんで  つなごう", 1),
-    ("number_connect_count_2", "NumberConnectCount1", CONNECT, "かずと  すうじを\nつなごう", "10までの  おなじ  かずを  せんで  つなごう", 2),
-    ("number_count_by_two_1", "NumberCountByTwo1", BY1, "2ずつ  5ずつ\nあつめよう", "2こ  5こ  10こずつの  まとまりを  うごかして  かずを  つくろう", 2),
-    ("number_count_by_two_2", "NumberCountByTwo2", BY2, "まとめて\nかぞえよう", "2こ  5こ  10こずつ  まとめて  かぞえよう", 2),
+    CountWork("number_box_additional_1", "NumberBoxAdditional1", "はこを\nはこぼう", "はこの  つみきを  あわせて  いわれた  かずに  しよう",
+              name="NumberBoxAdditional1Controller", template=BOX),
+    CountWork("number_connect_count_1", "NumberConnectCount1", "おなじ  かずを\nつなごう", "おなじ  かずの  ものを  せんで  つなごう", 1,
+              name="NumberConnectCount1Controller", template=CONNECT),
+    CountWork("number_connect_count_2", "NumberConnectCount1", "かずと  すうじを\nつなごう", "10までの  おなじ  かずを  せんで  つなごう",
+              template=CONNECT),
+    CountWork("number_count_by_two_1", "NumberCountByTwo1", "2ずつ  5ずつ\nあつめよう", "2こ  5こ  10こずつの  まとまりを  うごかして  かずを  つくろう",
+              name="NumberCountByTwo1Controller", template=BY1),
+    CountWork("number_count_by_two_2", "NumberCountByTwo2", "まとめて\nかぞえよう", "2こ  5こ  10こずつ  まとめて  かぞえよう",
+              name="NumberCountByTwo2Controller", template=BY2),
 ]
 KINDS = {
     "NumberBoxAdditional1": {"comment": "Carry boxes of cubes onto the tray until they hold the target ({target}: the number and its piece voice).",
@@ -390,22 +401,20 @@ def main():
                   f"(2, 5 or 10) a task may draw, at most {BY_PLACES} groups (ids 1-50)", "m_all": by2_rows()})
     TEMPLATES.mkdir(exist_ok=True)
     written = set()
-    for work_id, kind, body, work_title, *_ in WORKS:
-        if kind in written:
+    for w in WORKS:
+        if w.kind in written:
             continue
-        written.add(kind)
-        head = f"// The task of the work \"{work_title.replace(chr(10), ' ')}\". Written by scripts/counting-works/count-works.py.\n"
-        counting.write_template(TEMPLATES / f"{kind}.template.json", head, body)
+        written.add(w.kind)
+        head = f"// The task of the work \"{w.title.replace(chr(10), ' ')}\". Written by scripts/counting-works/count-works.py.\n"
+        counting.write_template(TEMPLATES / f"{w.kind}.template.json", head, w.template)
     kinds, rows, seen = [], [], set()
-    for work_id, kind, *_ in WORKS:
-        if kind not in seen:
-            seen.add(kind)
-            kinds.append({"kind": kind, "template": f"Work/Common/NumberCountGroup/{kind}", **KINDS[kind]})
-        # Known by its controller's name: number_connect_count_2 -> NumberConnectCount2Controller.
-        rows.append({"id": work_id, "name": "".join(p.title() for p in work_id.split("_")) + "Controller", "kind": kind, **ROWS[work_id]})
+    for w in WORKS:
+        if w.kind not in seen:
+            seen.add(w.kind)
+            kinds.append({"kind": w.kind, "template": f"Work/Common/NumberCountGroup/{w.kind}", **KINDS[w.kind]})
+        rows.append(w.row(**ROWS[w.work_id]))
     write_kind_rows("number_count_group.json", "The counting-by-groups works. Written by scripts/counting-works/count-works.py.", kinds, rows)
-    write_work_rows([counting.work(w[0], None, w[3], w[4], w[5]) for w in WORKS], counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER],
-                    PIECE_VOICES)
+    write_work_rows([w.menu() for w in WORKS], counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER], PIECE_VOICES)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
-"""What the counting, area, order, place-value and number selection works share: the category かず, the menu folders with their works in a fixed
-order, each work's title voice number, and the marks on the works' and folders' cards. The family scripts
-of this folder import it:
+"""What the counting, area, order, place-value and number selection works share: the category かず, the menu folders in
+menu order, the records of the works that are rows (RowWork, ScreenWork, KindWork), and the marks on the works' and
+folders' cards. The family scripts of this folder import it:
 
     import counting  # the script's own folder is on the path when it runs
     counting.ensure_category()
@@ -9,6 +9,7 @@ of this folder import it:
 """
 import json
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
@@ -19,54 +20,48 @@ CATEGORY = "かず"
 CATEGORY_ID = "number"
 CATEGORY_VOICE = "work_category/009_work_category"
 
-# Menu folders in menu order, each with its works in order.
+# Menu folders in menu order. A folder lists its works in the order its script writes them; a folder two scripts fill
+# (shared_folder) in the order of the works' numbers (work_rows.by_number).
 FOLDERS = [
-    ("number_area", "ひろさを\nくらべよう", [f"number_area_{n}" for n in (1, 2, 3, 5, 11, 12, 15)]),
-    ("number_coordinate", "たからの\nばしょ", [f"number_coordinate_{n}" for n in range(1, 6)]),
-    ("number_half", "はんぶんこ", [f"number_half_{n}" for n in (1, 3, 4, 5, 6)]),
-    ("number_block", "ブロックの\nかず", ["number_box_count_1", "number_block_select_many_1", "number_block_select_many_2",
-                                        "number_block_select_count_2", "number_block_count_maze_1"]),
-    ("number_count_group", "まとめて\nかぞえよう", ["number_box_additional_1", "number_connect_count_1", "number_connect_count_2",
-                                              "number_count_by_two_1", "number_count_by_two_2"]),
-    ("number_draw_square", "マスを\nぬろう", ["number_draw_square_1", "number_large_draw_square_1", "katakana_draw_square_1"]),
-    ("number_order", "すうじの\nじゅんばん", ["number_order_1", "number_order_2"]),
-    ("number_hundred", "100までの\nかず", [f"number_hundred_{n}" for n in range(1, 5)]),
-    ("number_skip", "とびとびに\nかぞえよう", [f"number_skip_{n}" for n in range(1, 4)]),
-    ("number_how_to_count", "かぞえかた", [f"number_how_to_count_{n}" for n in range(1, 6)]),
-    ("number_organize", "おなじ\nかずに  ぬろう", ["number_organize_1"]),
-    ("number_line", "かずの\nせん", [f"number_line_{n}" for n in range(1, 5)]),
-    ("number_pair", "くみあわせて\nつくろう", [f"number_pair_{n}" for n in range(1, 4)]),
-    ("number_memory", "すうじを\nおぼえよう", ["number_memory_1"]),
-    ("number_trump", "トランプの\nかず", [f"number_trump_{n}" for n in range(1, 6)]),
-    ("number_trump_order", "トランプを\nならべよう", [f"number_trump_order_{n}" for n in range(1, 4)]),
-    ("number_two_digit", "2けたの\nかず", [f"number_two_digit_{n}" for n in range(1, 4)]),
-    # The review works replay works of these folders under the ids they keep here.
-    ("number_select_number", "すうじを\nえらぼう", ["number_select_number_1", "number_select_number_2",
-                                                "number_select_number_object_1", "number_select_number_object_2"]),
-    ("number_same_count", "おなじ\nかずかな", ["number_same_count_1", "number_same_count_2"]),
-    ("number_select_count", "かずで\nえらぼう", [f"number_select_count_{n}" for n in range(1, 4)]),
-    ("number_select_large", "おおきい\nちいさい", ["number_select_large_number_1", "number_select_large_number_2"]),
-    ("number_select_many", "おおい\nすくない", [f"number_select_many_count_{n}" for n in range(1, 5)]),
-    ("number_select_order_few", "かずの\nじゅんに  ならべよう", ["number_select_order_few_1", "number_select_order_few_2"]),
-    ("number_select_order", "なんばんめ", ["number_select_order_1", "number_select_order_7", "number_select_order_8"]),
-    ("number_position", "まえと\nうしろ", [f"number_select_order_{n}" for n in (3, 4, 5)]),
-    ("number_select_total", "あわせて\nいくつ", [f"number_select_total_count_{n}" for n in range(1, 5)]),
-    ("number_select_order_small", "じゅんばんに\nならんでいるかな", ["number_select_order_small_1", "number_select_order_small_2"]),
-    ("number_review", "かずの\nおさらい", [f"number_{n}" for n in range(1, 5)]),
-    ("number_block_count", "ブロックを\nかぞえよう", ["block_count_1"]),
-    ("number_basic", "さわって\nかぞえよう", [f"basic_number_{n}" for n in range(1, 4)]),
-    ("number_create_length", "おなじ\nながさに  しよう", ["create_length_1"]),
-    ("number_erase_color", "いろを\nけそう", ["erase_color_1"]),
-    ("number_draw", "すうじを\nかこう", ["draw_number_sample", "draw_number_subtraction_1", "draw_number_subtraction_2",
-                                   "draw_number_select_count_1", "draw_number_select_count_3",
-                                   "draw_number_select_large_number_1"]),
-    ("number_table", "かたちの\nひょう", [f"number_table_{n}" for n in range(1, 6)]),
-    ("number_fruit_table", "くだものの\nひょう", [f"number_table_{n}" for n in range(11, 16)]),
-    ("number_water_volume", "みずの\nかさ", [f"number_water_volume_{n}" for n in range(1, 6)]),
-    ("number_triangle", "さんかくの\nかたち", ["number_triangle_count_1", "number_triangle_compare_1", "number_triangle_compare_2",
-                                                  "number_triangle_puzzle_1"]),
+    ("number_area", "ひろさを\nくらべよう"),
+    ("number_coordinate", "たからの\nばしょ"),
+    ("number_half", "はんぶんこ"),
+    ("number_block", "ブロックの\nかず"),
+    ("number_count_group", "まとめて\nかぞえよう"),
+    ("number_draw_square", "マスを\nぬろう"),
+    ("number_order", "すうじの\nじゅんばん"),
+    ("number_hundred", "100までの\nかず"),
+    ("number_skip", "とびとびに\nかぞえよう"),
+    ("number_how_to_count", "かぞえかた"),
+    ("number_organize", "おなじ\nかずに  ぬろう"),
+    ("number_line", "かずの\nせん"),
+    ("number_pair", "くみあわせて\nつくろう"),
+    ("number_memory", "すうじを\nおぼえよう"),
+    ("number_trump", "トランプの\nかず"),
+    ("number_trump_order", "トランプを\nならべよう"),
+    ("number_two_digit", "2けたの\nかず"),
+    ("number_select_number", "すうじを\nえらぼう"),
+    ("number_same_count", "おなじ\nかずかな"),
+    ("number_select_count", "かずで\nえらぼう"),
+    ("number_select_large", "おおきい\nちいさい"),
+    ("number_select_many", "おおい\nすくない"),
+    ("number_select_order_few", "かずの\nじゅんに  ならべよう"),
+    ("number_select_order", "なんばんめ"),
+    ("number_position", "まえと\nうしろ"),
+    ("number_select_total", "あわせて\nいくつ"),
+    ("number_select_order_small", "じゅんばんに\nならんでいるかな"),
+    ("number_review", "かずの\nおさらい"),
+    ("number_block_count", "ブロックを\nかぞえよう"),
+    ("number_basic", "さわって\nかぞえよう"),
+    ("number_create_length", "おなじ\nながさに  しよう"),
+    ("number_erase_color", "いろを\nけそう"),
+    ("number_draw", "すうじを\nかこう"),
+    ("number_table", "かたちの\nひょう"),
+    ("number_fruit_table", "くだものの\nひょう"),
+    ("number_water_volume", "みずの\nかさ"),
+    ("number_triangle", "さんかくの\nかたち"),
 ]
-FOLDER_TITLES = {folder: title for folder, title, _ in FOLDERS}
+FOLDER_TITLES = dict(FOLDERS)
 
 THUMBNAIL_MARKS = {
     "number_area": "□□", "number_coordinate": "あ-1", "number_half": "½", "number_block": "■■", "number_count_group": "2,4,6",
@@ -138,6 +133,56 @@ def work(work_id, template, title, description, level=2, missions=None):
     return Work(work_id, work_id, template, title, description, None, level, missions)
 
 
+@dataclass(frozen=True)
+class RowWork:
+    """A work of the family that is a row: its id (the pattern id its missions name), its kind, its menu title, description
+    and level. name: the class it is known by, given only where one is fixed (a row of a kind that another work's class
+    plays names none). A script adds the fields of its own works as keywords (kw_only subclasses)."""
+    work_id: str
+    kind: str
+    title: str
+    description: str
+    level: int = 2
+    name: str | None = None
+
+    def menu(self, missions=None):
+        """Its catalogue record (Work)."""
+        return work(self.work_id, None, self.title, self.description, self.level, missions)
+
+    def row(self, **fields):
+        """Its work row: id, name where it has one, kind, then fields."""
+        return {"id": self.work_id, **({"name": self.name} if self.name else {}), "kind": self.kind, **fields}
+
+
+@dataclass(frozen=True, kw_only=True)
+class ScreenWork(RowWork):
+    """A row of a kind of its own on its own screen: the key of its task table in the script's tables (None: one table),
+    its kind's template body, what the kind is and the row's title."""
+    table: str | None
+    template: dict
+    comment: str
+    row_title: dict | None
+
+
+@dataclass(frozen=True, kw_only=True)
+class KindWork(RowWork):
+    """A row of a kind of its own, declared with it: what the kind is, its title values and cases, the row's title, and
+    its tables ({name: (what the kind's table holds, the row's table)})."""
+    comment: str
+    values: list
+    cases: list | None = None
+    row_title: dict
+    tables: dict
+
+    def kind_entry(self, template):
+        title = {"values": self.values, **({"cases": self.cases} if self.cases else {})}
+        return {"kind": self.kind, "comment": self.comment, "template": template, "title": title,
+                "tables": {name: about for name, (about, _) in self.tables.items()}}
+
+    def kind_row(self):
+        return self.row(tables={name: path for name, (_, path) in self.tables.items()}, title=self.row_title)
+
+
 def ensure_category():
     """The category かず of the counting works, first of the number categories (shaped like them), with its voice."""
     categories = load(MASTER / "work_category.json")
@@ -158,23 +203,12 @@ def order_folders():
     """The folders on the work order in the order above, wherever the family scripts appended them."""
     order = load(MASTER / "work_order.json")
     rows = order["m_all"]
-    ranks = {folder: k for k, (folder, _, _) in enumerate(FOLDERS)}
+    ranks = {folder: k for k, (folder, _) in enumerate(FOLDERS)}
     places = [i for i, r in enumerate(rows) if r.get("b") in ranks]
     ours = sorted((rows[i] for i in places), key=lambda r: ranks[r["b"]])
     for i, row in zip(places, ours):
         rows[i] = row
     save(MASTER / "work_order.json", order)
-
-
-def order_folder_works():
-    """Each folder's works in the order above, whichever family script added them to a folder two share."""
-    folders = load(MASTER / "work_folder.json")
-    ranks = {folder: {w: k for k, w in enumerate(ids)} for folder, _, ids in FOLDERS}
-    for row in folders["m_all"]:
-        if row["a"] in ranks:
-            rank = ranks[row["a"]]
-            row["d"] = sorted(row["d"], key=lambda w: rank.get(w, len(rank)))
-    save(MASTER / "work_folder.json", folders)
 
 
 def thumbnail_labels():
@@ -185,4 +219,3 @@ if __name__ == "__main__":
     # Run after the family scripts, review-works.py among them.
     ensure_category()
     order_folders()
-    order_folder_works()

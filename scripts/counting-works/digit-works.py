@@ -205,27 +205,30 @@ TWO_DIGIT_TABLES = {
     "cards": ("Master/work_number_two_digit_3", CARD_ONES, "tens from 1 to 9 rising with n, ones from 1 to 9 (there is no 0 card)"),
 }
 
-# (work id, controller, table, catalogue title, description, level, template, what the kind is, title)
+# The works of each folder.
 WORKS = {
     "number_memory": [
-        ("number_memory_1", "NumberMemory1", None, "すうじを\nおぼえよう", "ならんだ  すうじを  おぼえて  ひだりから  えらぼう", 2, MEMORY_1,
-         "Remember a row of digits, then tap them back from the left on the number buttons (titles: remember, recall).", None),
+        counting.ScreenWork("number_memory_1", "NumberMemory1", "すうじを\nおぼえよう", "ならんだ  すうじを  おぼえて  ひだりから  えらぼう", name="NumberMemory1Controller",
+                            table=None, template=MEMORY_1,
+                            comment="Remember a row of digits, then tap them back from the left on the number buttons (titles: remember, recall).",
+                            row_title=None),
     ],
     "number_two_digit": [
-        ("number_two_digit_1", "NumberTwoDigit1", "keypad", "まるを\nすうじに  しよう", "あかい  まるは  10、  あおい  まるは  1。  いくつに  なるかな", 2,
-         TWO_DIGIT_1, "Type the number red dots (tens) and blue dots (ones) make; the right one counts the dots.",
-         title(f"<color={TENS_COLOUR}>●</color> は 10、<color={ONES_COLOUR}>●</color> は 1 を  あらわしています。\nすうじに  すると  いくつに  なるかな？",
-               header_2("あかい  まるは  10、  あおい  まるは  1を  あらわしています。  すうじに  すると  いくつに  なるかな？"))),
-        ("number_two_digit_2", "NumberTwoDigit2", "keypad", "10が  いくつ\n1が  いくつ", "10が  いくつと  1が  いくつで  できる  かずを  こたえよう", 2,
-         TWO_DIGIT_2, "Type the number a sentence gives as tens and ones.",
-         title("ぶんしょうを  よんで\n<style=em>？</style> に  はいる  すうじを  えらんでね", header_2("ぶんしょうを  よんで  はてなに  はいる  すうじを  えらんでね", take=2))),
-        ("number_two_digit_3", "NumberTwoDigit3", "cards", "2けたの  かずを\nわけよう", "かずを  10の  いくつと  1の  いくつに  わけよう", 2,
-         TWO_DIGIT_3, "Drag the digit cards of a two-digit number into its tens slot and its ones slot.",
-         title("ぶんしょうを  よんで\n<style=em>？</style> に  はいる  すうじを  ゆびで  うごかしてね", header_2("ぶんしょうを  よんで  はてなに  はいる  すうじを  ゆびで  うごかしてね"))),
+        counting.ScreenWork("number_two_digit_1", "NumberTwoDigit1", "まるを\nすうじに  しよう", "あかい  まるは  10、  あおい  まるは  1。  いくつに  なるかな",
+                            name="NumberTwoDigit1Controller", table="keypad", template=TWO_DIGIT_1,
+                            comment="Type the number red dots (tens) and blue dots (ones) make; the right one counts the dots.",
+                            row_title=title(f"<color={TENS_COLOUR}>●</color> は 10、<color={ONES_COLOUR}>●</color> は 1 を  あらわしています。\nすうじに  すると  いくつに  なるかな？",
+                            header_2("あかい  まるは  10、  あおい  まるは  1を  あらわしています。  すうじに  すると  いくつに  なるかな？"))),
+        counting.ScreenWork("number_two_digit_2", "NumberTwoDigit2", "10が  いくつ\n1が  いくつ", "10が  いくつと  1が  いくつで  できる  かずを  こたえよう",
+                            name="NumberTwoDigit2Controller", table="keypad", template=TWO_DIGIT_2,
+                            comment="Type the number a sentence gives as tens and ones.",
+                            row_title=title("ぶんしょうを  よんで\n<style=em>？</style> に  はいる  すうじを  えらんでね", header_2("ぶんしょうを  よんで  はてなに  はいる  すうじを  えらんでね", take=2))),
+        counting.ScreenWork("number_two_digit_3", "NumberTwoDigit3", "2けたの  かずを\nわけよう", "かずを  10の  いくつと  1の  いくつに  わけよう",
+                            name="NumberTwoDigit3Controller", table="cards", template=TWO_DIGIT_3,
+                            comment="Drag the digit cards of a two-digit number into its tens slot and its ones slot.",
+                            row_title=title("ぶんしょうを  よんで\n<style=em>？</style> に  はいる  すうじを  ゆびで  うごかしてね", header_2("ぶんしょうを  よんで  はてなに  はいる  すうじを  ゆびで  うごかしてね"))),
     ],
 }
-for _folder, _works in WORKS.items():
-    assert [w[0] for w in _works] == next(ids for folder, _, ids in counting.FOLDERS if folder == _folder), "works out of the folder's order"
 
 
 def memory_rows():
@@ -238,7 +241,7 @@ def two_digit_rows(ones):
 
 
 def write_rows():
-    memory_kind = {"kind": "NumberMemory1", "comment": WORKS["number_memory"][0][7], "template": "Work/Common/NumberMemory/NumberMemory1",
+    memory_kind = {"kind": "NumberMemory1", "comment": WORKS["number_memory"][0].comment, "template": "Work/Common/NumberMemory/NumberMemory1",
                    "params": {"remembered_voice": {"type": "string", "default": "common/032_common.ogg",
                                                    "comment": "read when the child taps the memory button"}},
                    "tables": {"tasks": "WorkNumberMemory1Master"}, "title": {"values": [], "cases": ["remember", "recall"]}}
@@ -249,11 +252,10 @@ def write_rows():
     write_kind_rows("number_memory.json", "The number memory work as a row. Written by scripts/counting-works/digit-works.py.",
                     [memory_kind], [memory_row])
     kinds, rows = [], []
-    for work_id, controller, table, _, _, _, _, comment, row_title in WORKS["number_two_digit"]:
-        kinds.append({"kind": controller, "comment": comment, "template": f"Work/Common/NumberTwoDigit/{controller}",
+    for w in WORKS["number_two_digit"]:
+        kinds.append({"kind": w.kind, "comment": w.comment, "template": f"Work/Common/NumberTwoDigit/{w.kind}",
                       "tables": {"tasks": "WorkNumberTwoDigit1Master"}, "title": {"values": []}})
-        rows.append({"id": work_id, "name": f"{controller}Controller", "kind": controller,
-                     "tables": {"tasks": TWO_DIGIT_TABLES[table][0]}, "title": row_title})
+        rows.append(w.row(tables={"tasks": TWO_DIGIT_TABLES[w.table][0]}, title=w.row_title))
     write_kind_rows("number_two_digit.json", "The two-digit place-value works as rows, a kind per screen. Written by scripts/counting-works/digit-works.py.",
                     kinds, rows)
 
@@ -275,11 +277,11 @@ def main():
             "m_all": two_digit_rows(ones)})
     for folder, works in WORKS.items():
         templates = ROOT / "Resources/Work/Common" / ("NumberMemory" if folder == "number_memory" else "NumberTwoDigit")
-        for work in works:
-            write_template(templates, work[1], work[3], work[6])
+        for w in works:
+            write_template(templates, w.kind, w.title, w.template)
     write_rows()
     for folder, works in WORKS.items():
-        write_work_rows([counting.work(w[0], None, w[3], w[4], w[5]) for w in works], counting.CATEGORY, folder, counting.FOLDER_TITLES[folder])
+        write_work_rows([w.menu() for w in works], counting.CATEGORY, folder, counting.FOLDER_TITLES[folder])
 
 
 if __name__ == "__main__":

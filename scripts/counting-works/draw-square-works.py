@@ -10,6 +10,7 @@ import copy
 import json
 import pathlib
 import sys
+from dataclasses import dataclass
 
 import counting  # noqa: E402
 
@@ -169,28 +170,38 @@ header2 = counting.header_voice
 
 
 KANA_TAIL = "」の  マスだけを  <style=em>なぞって</style>\nいろを  ぬってね"
+@dataclass(frozen=True, kw_only=True)
+class DrawSquareWork(counting.KindWork):
+    template: dict  # its kind's template body
+
+
 WORKS = [
-    ("number_draw_square_1", "NumberDrawSquare1", "じゅんばんに\nぬろう", "すうじの  じゅんばんに  マスを  ぬろう", 2,
-     "Numbered squares painted strictly in counting order from the row's start number ({start}: the number and its voice).", ["start"], [],
-     title("{start|em} から  <style=em>じゅんばん</style>に  マスを  なぞって  いろを  ぬってね", "{start}", header2("から  じゅんばんに  マスを  なぞって  いろを  ぬってね")),
-     {"tasks": ("WorkNumberDrawSquare2Master", "Master/work_number_draw_square_2"),
-      "grids": ("WorkNumberDrawSquare2PatternMaster, sizes and painting orders", "Master/work_number_draw_square_2_pattern")},
-     in_order_template()),
-    ("number_large_draw_square_1", "NumberLargeDrawSquare1", "おおきい？\nちいさい？", "きまった  かずより  ちいさい  すうじや  おおきい  すうじの  マスを  ぬろう", 2,
-     "Squares of numbers from a range: paint those smaller (larger) than the base ({base}: the number and its voice).", ["base"], ["smaller", "larger"],
-     {"smaller": title("{base|em} よりも  <style=em>ちいさい</style>  すうじの  マスだけ  <style=em>なぞって</style>\nいろを  ぬってね", "{base}", header2("よりも  ちいさい  すうじの  マスだけ  なぞって  いろを  ぬってね")),
-      "larger": title("{base|em} よりも  <style=em>おおきい</style>  すうじの  マスだけ  <style=em>なぞって</style>\nいろを  ぬってね", "{base}", header2("よりも  おおきい  すうじの  マスだけ  なぞって  いろを  ぬってね"))},
-     {"tasks": ("WorkNumberLargeDrawSquare1Master", "Master/work_number_large_draw_square_1")},
-     on_core("NumberLargeDrawSquare1", "CharacterDrawSquareCore1Controller", {"m_colorTypes": [1, 2, 3, 4, 5, 7, 8, 10]})),
-    ("katakana_draw_square_1", "KatakanaDrawSquare1", "カタカナの\nマス", "カタカナの  マスを  ぬって  かたちを  みつけよう", 2,
-     "Kana squares: paint where the asked kana stands ({kana}: the kana and its voice); an only other kana of the same sound names the form.",
-     ["kana"], ["plain", "hiragana", "katakana"],
-     {"plain": title("「{kana|em}" + KANA_TAIL, "{kana}", header2("マスだけを  なぞって  いろを  ぬってね")),
-      "hiragana": title("ひらがなの  「{kana|em}" + KANA_TAIL, header2("ひらがなの"), "{kana}", header2("マスだけを  なぞって  いろを  ぬってね")),
-      "katakana": title("カタカナの  「{kana|em}" + KANA_TAIL, header2("カタカナの"), "{kana}", header2("マスだけを  なぞって  いろを  ぬってね"))},
-     {"tasks": ("WorkNumberDrawSquare1Master", "Master/work_number_draw_square_1"),
-      "shapes": ("WorkNumberDrawSquare1PatternMaster, shapes of 0 and 1", "Master/work_number_draw_square_1_pattern")},
-     on_core("KatakanaDrawSquare1", "CharacterDrawSquareCore2Controller", {})),
+    DrawSquareWork("number_draw_square_1", "NumberDrawSquare1", "じゅんばんに\nぬろう", "すうじの  じゅんばんに  マスを  ぬろう",
+                   name="NumberDrawSquare1Controller",
+                   comment="Numbered squares painted strictly in counting order from the row's start number ({start}: the number and its voice).",
+                   values=["start"], cases=[],
+                   row_title=title("{start|em} から  <style=em>じゅんばん</style>に  マスを  なぞって  いろを  ぬってね", "{start}", header2("から  じゅんばんに  マスを  なぞって  いろを  ぬってね")),
+                   tables={"tasks": ("WorkNumberDrawSquare2Master", "Master/work_number_draw_square_2"),
+                   "grids": ("WorkNumberDrawSquare2PatternMaster, sizes and painting orders", "Master/work_number_draw_square_2_pattern")},
+                   template=in_order_template()),
+    DrawSquareWork("number_large_draw_square_1", "NumberLargeDrawSquare1", "おおきい？\nちいさい？", "きまった  かずより  ちいさい  すうじや  おおきい  すうじの  マスを  ぬろう",
+                   name="NumberLargeDrawSquare1Controller",
+                   comment="Squares of numbers from a range: paint those smaller (larger) than the base ({base}: the number and its voice).",
+                   values=["base"], cases=["smaller", "larger"],
+                   row_title={"smaller": title("{base|em} よりも  <style=em>ちいさい</style>  すうじの  マスだけ  <style=em>なぞって</style>\nいろを  ぬってね", "{base}", header2("よりも  ちいさい  すうじの  マスだけ  なぞって  いろを  ぬってね")),
+                   "larger": title("{base|em} よりも  <style=em>おおきい</style>  すうじの  マスだけ  <style=em>なぞって</style>\nいろを  ぬってね", "{base}", header2("よりも  おおきい  すうじの  マスだけ  なぞって  いろを  ぬってね"))},
+                   tables={"tasks": ("WorkNumberLargeDrawSquare1Master", "Master/work_number_large_draw_square_1")},
+                   template=on_core("NumberLargeDrawSquare1", "CharacterDrawSquareCore1Controller", {"m_colorTypes": [1, 2, 3, 4, 5, 7, 8, 10]})),
+    DrawSquareWork("katakana_draw_square_1", "KatakanaDrawSquare1", "カタカナの\nマス", "カタカナの  マスを  ぬって  かたちを  みつけよう",
+                   name="KatakanaDrawSquare1Controller",
+                   comment="Kana squares: paint where the asked kana stands ({kana}: the kana and its voice); an only other kana of the same sound names the form.",
+                   values=["kana"], cases=["plain", "hiragana", "katakana"],
+                   row_title={"plain": title("「{kana|em}" + KANA_TAIL, "{kana}", header2("マスだけを  なぞって  いろを  ぬってね")),
+                   "hiragana": title("ひらがなの  「{kana|em}" + KANA_TAIL, header2("ひらがなの"), "{kana}", header2("マスだけを  なぞって  いろを  ぬってね")),
+                   "katakana": title("カタカナの  「{kana|em}" + KANA_TAIL, header2("カタカナの"), "{kana}", header2("マスだけを  なぞって  いろを  ぬってね"))},
+                   tables={"tasks": ("WorkNumberDrawSquare1Master", "Master/work_number_draw_square_1"),
+                   "shapes": ("WorkNumberDrawSquare1PatternMaster, shapes of 0 and 1", "Master/work_number_draw_square_1_pattern")},
+                   template=on_core("KatakanaDrawSquare1", "CharacterDrawSquareCore2Controller", {})),
 ]
 
 
@@ -216,20 +227,15 @@ def main():
     write_tables()
     TEMPLATES.mkdir(parents=True, exist_ok=True)
     kinds, rows = [], []
-    for work_id, controller, work_title, _d, _l, comment, values, cases, row_title, tables, body in WORKS:
-        head = f"// The task of the work \"{work_title.replace(chr(10), ' ')}\". Written by scripts/counting-works/draw-square-works.py.\n"
-        counting.write_template(TEMPLATES / f"{controller}.template.json", head, body)
-        kind_title = {"values": values}
-        if cases:
-            kind_title["cases"] = cases
-        kinds.append({"kind": controller, "comment": comment, "template": f"Work/Common/NumberDrawSquare/{controller}", "title": kind_title,
-                      "tables": {name: about for name, (about, _) in tables.items()}})
-        rows.append({"id": work_id, "name": f"{controller}Controller", "kind": controller,
-                     "tables": {name: path for name, (_, path) in tables.items()}, "title": row_title})
+    for w in WORKS:
+        head = f"// The task of the work \"{w.title.replace(chr(10), ' ')}\". Written by scripts/counting-works/draw-square-works.py.\n"
+        counting.write_template(TEMPLATES / f"{w.kind}.template.json", head, w.template)
+        kinds.append(w.kind_entry(f"Work/Common/NumberDrawSquare/{w.kind}"))
+        rows.append(w.kind_row())
     write_kind_rows("number_draw_square.json",
                     "The square-painting works of the folder number_draw_square. Written by scripts/counting-works/draw-square-works.py.",
                     kinds, rows)
-    works = [counting.work(w[0], None, w[2], w[3], w[4]) for w in WORKS]
+    works = [w.menu() for w in WORKS]
     write_work_rows(works, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER])
 
 

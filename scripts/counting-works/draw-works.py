@@ -8,6 +8,7 @@ tables below and run it again; then run `master_content_build Resources` and `sc
 """
 import pathlib
 import sys
+from dataclasses import dataclass
 
 import counting  # noqa: E402
 
@@ -200,29 +201,38 @@ KINDS = [
 
 COUNT_TITLE = title("{name|em}の  かずは  いくつかな？\nすうじを  <style=em>かいて</style>  こたえてね", "{name}", header("の  かずは  いくつかな？  すうじを  かいて  こたえてね"))
 
-# (work id, class name, kind, params, tables {name: path}, title, menu title, description, level, missions)
+@dataclass(frozen=True, kw_only=True)
+class DrawWork(counting.RowWork):
+    params: dict
+    tables: dict  # {name: path}
+    row_title: dict
+    missions: list | None  # the task ids of each mission, None for 5m-4 to 5m
+
+
 WORKS = [
-    ("draw_number_sample", "DrawNumberSampleController", "DrawNumberSample", {}, {},
-     title("おてほんを  みながら  「{number|em}」を  <style=em>かいて</style>みよう", header("おてほんを  みながら"), "{number}", header("を  かいてみよう")),
-     "おてほんを\nみて  かこう", "おてほんを  みながら  すうじを  かいてみよう", 1, SAMPLE_MISSIONS),
-    ("draw_number_subtraction_1", "DrawNumberSubtraction1Controller", "DrawNumberSubtraction1", {},
-     {"tasks": "Master/work_number_draw_number_subtraction_1"}, title("<style=em>ひきざん</style>の  こたえを  かいてね", header("ひきざんの  こたえを  かいてね")),
-     "ひきざんを\nかこう", "ひきざんの  こたえを  すうじで  かいてみよう", 2, None),
-    ("draw_number_subtraction_2", "DrawNumberSubtraction2Controller", "DrawNumberSubtraction2", {},
-     {"tasks": "Master/work_number_draw_number_subtraction_2"},
-     title("「{whole|em}」は  いくつと  いくつに  わけられるかな？\n" + WRITE_TAIL, "{whole}", header("{は}  いくつと  いくつに  わけられるかな？  すうじを  かいて  こたえてね")),
-     "わけかたを\nかこう", "かずを  ふたつに  わけて  すうじで  かいてみよう", 2, None),
-    ("draw_number_select_count_1", "DrawNumberSelectCount1Controller", "DrawNumberSelectCountCore", {"count": "table"},
-     {"tasks": "Master/work_number_draw_number_select_count"}, COUNT_TITLE,
-     "かぞえて\nかこう", "えを  かぞえて  かずを  すうじで  かいてみよう", 1, None),
-    ("draw_number_select_count_3", "DrawNumberSelectCount3Controller", "DrawNumberSelectCountCore", {"count": "task_id"},
-     {"tasks": "Master/work_number_draw_number_select_count"}, COUNT_TITLE,
-     "かぞえて\nかこう  2", "えを  かぞえて  かずを  すうじで  かいてみよう", 1, COUNT_ID_MISSIONS),
-    ("draw_number_select_large_number_1", "DrawNumberSelectLargeNumber1Controller", "DrawNumberSelectLargeNumber1", {},
-     {"tasks": "Master/work_number_draw_number_select_large_number"},
-     {"largest": title("<style=em>いちばん  おおきい</style>  すうじは  どれかな？\n" + WRITE_TAIL, header("いちばん  おおきい  すうじは  どれかな？  すうじを  かいて  こたえてね")),
-      "smallest": title("<style=em>いちばん  ちいさい</style>  すうじは  どれかな？\n" + WRITE_TAIL, header("いちばん  ちいさい  すうじは  どれかな？  すうじを  かいて  こたえてね"))},
-     "おおきい\nちいさい", "いちばん  おおきい  すうじや  ちいさい  すうじを  かいてみよう", 2, None),
+    DrawWork("draw_number_sample", "DrawNumberSample", "おてほんを\nみて  かこう", "おてほんを  みながら  すうじを  かいてみよう", 1, name="DrawNumberSampleController",
+             params={}, tables={},
+             row_title=title("おてほんを  みながら  「{number|em}」を  <style=em>かいて</style>みよう", header("おてほんを  みながら"), "{number}", header("を  かいてみよう")),
+             missions=SAMPLE_MISSIONS),
+    DrawWork("draw_number_subtraction_1", "DrawNumberSubtraction1", "ひきざんを\nかこう", "ひきざんの  こたえを  すうじで  かいてみよう",
+             name="DrawNumberSubtraction1Controller", params={}, tables={"tasks": "Master/work_number_draw_number_subtraction_1"},
+             row_title=title("<style=em>ひきざん</style>の  こたえを  かいてね", header("ひきざんの  こたえを  かいてね")), missions=None),
+    DrawWork("draw_number_subtraction_2", "DrawNumberSubtraction2", "わけかたを\nかこう", "かずを  ふたつに  わけて  すうじで  かいてみよう",
+             name="DrawNumberSubtraction2Controller", params={}, tables={"tasks": "Master/work_number_draw_number_subtraction_2"},
+             row_title=title("「{whole|em}」は  いくつと  いくつに  わけられるかな？\n" + WRITE_TAIL, "{whole}", header("{は}  いくつと  いくつに  わけられるかな？  すうじを  かいて  こたえてね")),
+             missions=None),
+    DrawWork("draw_number_select_count_1", "DrawNumberSelectCountCore", "かぞえて\nかこう", "えを  かぞえて  かずを  すうじで  かいてみよう", 1,
+             name="DrawNumberSelectCount1Controller", params={"count": "table"},
+             tables={"tasks": "Master/work_number_draw_number_select_count"}, row_title=COUNT_TITLE, missions=None),
+    DrawWork("draw_number_select_count_3", "DrawNumberSelectCountCore", "かぞえて\nかこう  2", "えを  かぞえて  かずを  すうじで  かいてみよう", 1,
+             name="DrawNumberSelectCount3Controller", params={"count": "task_id"},
+             tables={"tasks": "Master/work_number_draw_number_select_count"}, row_title=COUNT_TITLE, missions=COUNT_ID_MISSIONS),
+    DrawWork("draw_number_select_large_number_1", "DrawNumberSelectLargeNumber1", "おおきい\nちいさい", "いちばん  おおきい  すうじや  ちいさい  すうじを  かいてみよう",
+             name="DrawNumberSelectLargeNumber1Controller", params={},
+             tables={"tasks": "Master/work_number_draw_number_select_large_number"},
+             row_title={"largest": title("<style=em>いちばん  おおきい</style>  すうじは  どれかな？\n" + WRITE_TAIL, header("いちばん  おおきい  すうじは  どれかな？  すうじを  かいて  こたえてね")),
+             "smallest": title("<style=em>いちばん  ちいさい</style>  すうじは  どれかな？\n" + WRITE_TAIL, header("いちばん  ちいさい  すうじは  どれかな？  すうじを  かいて  こたえてね"))},
+             missions=None),
 ]
 
 
@@ -244,20 +254,13 @@ def main():
             entry["tables"] = tables
         kinds.append(entry)
     rows = []
-    for work_id, name, kind, params, tables, row_title, *_ in WORKS:
-        row = {"id": work_id, "name": name, "kind": kind}
-        if params:
-            row["params"] = params
-        if tables:
-            row["tables"] = tables
-        row["title"] = row_title
-        rows.append(row)
+    for w in WORKS:
+        rows.append(w.row(**({"params": w.params} if w.params else {}), **({"tables": w.tables} if w.tables else {}), title=w.row_title))
     write_kind_rows("draw_number.json",
                     "The numeral-writing works of the folder number_draw. Written by scripts/counting-works/draw-works.py.", kinds, rows)
     works = []
-    for work_id, *_, menu_title, description, level, missions in WORKS:
-        tasks = [list(m) for m in missions] if missions else None
-        works.append(counting.work(work_id, None, menu_title, description, level, tasks))
+    for w in WORKS:
+        works.append(w.menu([list(m) for m in w.missions] if w.missions else None))
     write_work_rows(works, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER])
 
 

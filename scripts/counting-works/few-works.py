@@ -10,10 +10,12 @@ pattern, mission, folder and voice rows. Edit the tables below and run it again;
     scripts/counting-works/few-works.py
 """
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import ROOT, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import by_number  # noqa: E402
 
 import counting  # noqa: E402
 INK, ref, title = counting.INK, counting.ref, counting.title
@@ -275,21 +277,25 @@ OBJECT_2 = {
     ]}
 
 # ---- The works -------------------------------------------------------------------------------------
-# (work id, kind, template, folder, rows file, title, description, level)
+@dataclass(frozen=True, kw_only=True)
+class FewWork(counting.RowWork):
+    template: dict  # its kind's template body
+    folder: str
+    rows_file: str  # the rows file under Resources/Work/Rows
+
+
 WORKS = [
-    ("number_select_order_few_1", "NumberSelectOrderFew1", FEW_1, "number_select_order_few", "number_select_order_few.json",
-     "かずの  じゅんに\nならべよう", "えの  かずが  おおい  じゅんや  すくない  じゅんに  カードを  ならべよう", 1),
-    ("number_select_order_few_2", "NumberSelectOrderFew2", FEW_2, "number_select_order_few", "number_select_order_few.json",
-     "じゅんばんに\nえらぼう", "えの  かずが  おおい  じゅんや  すくない  じゅんに  えらぼう", 1),
-    ("number_select_number_object_1", "NumberSelectObject1", OBJECT_1, "number_select_number", "number_select_number_object.json",
-     "どっちの\nかずかな", "2しゅるいの  えが  まざった  なかから  いわれた  ものの  かずを  えらぼう", 1),
-    ("number_select_number_object_2", "NumberSelectObject2", OBJECT_2, "number_select_number", "number_select_number_object.json",
-     "かずの\nいろは  どれ", "いわれた  かずだけ  ある  いろを  えらぼう", 1),
-    ("number_select_order_1", "NumberSelectOrder1", ORDINAL, "number_select_order", "number_select_order.json",
-     "なんばんめ\nかな", "ひだりや  みぎから  なんばんめに  あるかを  えらぼう", 1),
+    FewWork("number_select_order_few_1", "NumberSelectOrderFew1", "かずの  じゅんに\nならべよう", "えの  かずが  おおい  じゅんや  すくない  じゅんに  カードを  ならべよう", 1,
+            name="NumberSelectOrderFew1Controller", template=FEW_1, folder="number_select_order_few", rows_file="number_select_order_few.json"),
+    FewWork("number_select_order_few_2", "NumberSelectOrderFew2", "じゅんばんに\nえらぼう", "えの  かずが  おおい  じゅんや  すくない  じゅんに  えらぼう", 1,
+            name="NumberSelectOrderFew2Controller", template=FEW_2, folder="number_select_order_few", rows_file="number_select_order_few.json"),
+    FewWork("number_select_number_object_1", "NumberSelectObject1", "どっちの\nかずかな", "2しゅるいの  えが  まざった  なかから  いわれた  ものの  かずを  えらぼう", 1,
+            name="NumberSelectObject1Controller", template=OBJECT_1, folder="number_select_number", rows_file="number_select_number_object.json"),
+    FewWork("number_select_number_object_2", "NumberSelectObject2", "かずの\nいろは  どれ", "いわれた  かずだけ  ある  いろを  えらぼう", 1,
+            name="NumberSelectObject2Controller", template=OBJECT_2, folder="number_select_number", rows_file="number_select_number_object.json"),
+    FewWork("number_select_order_1", "NumberSelectOrder1", "なんばんめ\nかな", "ひだりや  みぎから  なんばんめに  あるかを  えらぼう", 1,
+            name="NumberSelectOrder1Controller", template=ORDINAL, folder="number_select_order", rows_file="number_select_order.json"),
 ]
-FOLDER_WORKS = {folder: ids for folder, _, ids in counting.FOLDERS}
-assert all(w[0] in FOLDER_WORKS[w[3]] for w in WORKS), "a work outside the folder counting.py gives it"
 KINDS = {
     "NumberSelectOrder1": {"comment": "Say at which place the marked picture stands, counted from the left or the right "
                                       "({picture}: its name and voice); the case is the side counted from.",
@@ -357,19 +363,19 @@ def main():
                   f"different, the two largest at most {SQUARE_COUNT} squares together) a task draws its two colours' counts from (ids 1-50)",
         "m_all": task_rows(SQUARE_NUMBERS, lambda m, k, task_id: {"a": task_id, "b": SQUARE_NUMBERS[m]})})
     TEMPLATES.mkdir(exist_ok=True)
-    for work_id, kind, body, _, _, work_title, *_ in WORKS:
-        head = f"// The task of the work \"{work_title.replace(chr(10), ' ')}\". Written by scripts/counting-works/few-works.py.\n"
-        counting.write_template(TEMPLATES / f"{kind}.template.json", head, body)
+    for w in WORKS:
+        head = f"// The task of the work \"{w.title.replace(chr(10), ' ')}\". Written by scripts/counting-works/few-works.py.\n"
+        counting.write_template(TEMPLATES / f"{w.kind}.template.json", head, w.template)
     for file, what in ROWS_FILES.items():
-        works = [w for w in WORKS if w[4] == file]
+        works = [w for w in WORKS if w.rows_file == file]
         kinds = [{"kind": kind, "template": f"Work/Common/NumberSelectFew/{kind}", **KINDS[kind]}
-                 for kind in dict.fromkeys(w[1] for w in works)]
-        rows = [{"id": w[0], "name": f"{w[1]}Controller", "kind": w[1], **ROWS[w[0]]} for w in works]
+                 for kind in dict.fromkeys(w.kind for w in works)]
+        rows = [w.row(**ROWS[w.work_id]) for w in works]
         write_kind_rows(file, f"{what}. Written by scripts/counting-works/few-works.py.", kinds, rows)
-    folders = dict.fromkeys(w[3] for w in WORKS)
-    for folder in folders:
-        works = [counting.work(w[0], None, w[5], w[6], w[7]) for w in WORKS if w[3] == folder]
-        write_work_rows(works, counting.CATEGORY, folder, counting.FOLDER_TITLES[folder], shared_folder=folder in SHARED_FOLDERS)
+    for folder in dict.fromkeys(w.folder for w in WORKS):
+        works = [w.menu() for w in WORKS if w.folder == folder]
+        write_work_rows(works, counting.CATEGORY, folder, counting.FOLDER_TITLES[folder], shared_folder=folder in SHARED_FOLDERS,
+                        folder_order=by_number if folder in SHARED_FOLDERS else None)
 
 
 if __name__ == "__main__":

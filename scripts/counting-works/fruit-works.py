@@ -9,6 +9,7 @@ again; then run `counting.py`, `master_content_build Resources` and `scripts/pic
 """
 import pathlib
 import sys
+from dataclasses import dataclass
 
 HERE = pathlib.Path(__file__).resolve().parent
 import counting  # noqa: E402
@@ -243,30 +244,35 @@ KINDS = [
      FRUIT_FRUIT),
 ]
 
-# (work id, class name, kind, params, title, menu title, description)
+@dataclass(frozen=True, kw_only=True)
+class FruitWork(counting.RowWork):
+    params: dict
+    row_title: dict
+
+
 WORKS = [
-    ("number_table_11", "NumberTable11Controller", "NumberTable11", {}, BUILD_TITLE,
-     "くだものの\nひょうを  つくろう", "くだものを  かぞえて  ひょうに  いろを  ぬろう"),
-    ("number_table_12", "NumberTable12Controller", "FruitTableNumber", {"question": "count", "text": "{fruit}は  なんこ？"}, READ_TITLE,
-     "くだものは\nなんこ", "ひょうを  みて  くだものの  かずを  こたえよう"),
-    ("number_table_13", "NumberTable13Controller", "FruitTableFruit",
-     {"question": "more_or_fewer", "text": "{word}のは  どっち？", "more": "おおい", "fewer": "すくない"}, READ_TITLE,
-     "おおいのは\nどっち", "ひょうを  みて  おおい  くだものや  すくない  くだものを  えらぼう"),
-    ("number_table_14", "NumberTable14Controller", "FruitTableFruit", {"question": "count", "text": "かずが  {count}の  くだものは？", "count": "{count}こ"},
-     READ_TITLE, "その  かずの\nくだものは", "ひょうを  みて  いわれた  かずの  くだものを  えらぼう"),
-    ("number_table_15", "NumberTable15Controller", "FruitTableNumber",
-     {"question": "difference", "text": "{first}は  {second}より\nなんこ  {word}  かな？", "more": "おおい", "fewer": "すくない"}, READ_TITLE,
-     "いくつ\nちがうかな", "ひょうを  みて  かずの  ちがいを  こたえよう"),
+    FruitWork("number_table_11", "NumberTable11", "くだものの\nひょうを  つくろう", "くだものを  かぞえて  ひょうに  いろを  ぬろう", name="NumberTable11Controller",
+              params={}, row_title=BUILD_TITLE),
+    FruitWork("number_table_12", "FruitTableNumber", "くだものは\nなんこ", "ひょうを  みて  くだものの  かずを  こたえよう", name="NumberTable12Controller",
+              params={"question": "count", "text": "{fruit}は  なんこ？"}, row_title=READ_TITLE),
+    FruitWork("number_table_13", "FruitTableFruit", "おおいのは\nどっち", "ひょうを  みて  おおい  くだものや  すくない  くだものを  えらぼう",
+              name="NumberTable13Controller",
+              params={"question": "more_or_fewer", "text": "{word}のは  どっち？", "more": "おおい", "fewer": "すくない"}, row_title=READ_TITLE),
+    FruitWork("number_table_14", "FruitTableFruit", "その  かずの\nくだものは", "ひょうを  みて  いわれた  かずの  くだものを  えらぼう", name="NumberTable14Controller",
+              params={"question": "count", "text": "かずが  {count}の  くだものは？", "count": "{count}こ"},
+              row_title=READ_TITLE),
+    FruitWork("number_table_15", "FruitTableNumber", "いくつ\nちがうかな", "ひょうを  みて  かずの  ちがいを  こたえよう", name="NumberTable15Controller",
+             
+              params={"question": "difference", "text": "{first}は  {second}より\nなんこ  {word}  かな？", "more": "おおい", "fewer": "すくない"},
+              row_title=READ_TITLE),
 ]
-assert [w[0] for w in WORKS] == next(ids for folder, _, ids in counting.FOLDERS if folder == FOLDER), "works out of the folder's order"
 
 
 def write_rows():
     kinds = [{"kind": kind, "comment": comment, "template": f"Work/Common/NumberTable/{template}", "params": params,
               "tables": {"tasks": "WorkNumberTable2Master", "colors": "CommonSpriteMainColorMaster"}, "title": {"values": []}}
              for kind, _, template, comment, params, _ in KINDS]
-    rows = [{"id": work_id, "name": name, "kind": kind, "params": params, "tables": {"tasks": TASKS, "colors": COLORS}, "title": row_title}
-            for work_id, name, kind, params, row_title, _, _ in WORKS]
+    rows = [w.row(params=w.params, tables={"tasks": TASKS, "colors": COLORS}, title=w.row_title) for w in WORKS]
     write_kind_rows(ROWS_FILE, "The fruit tables as rows: the build screen, and the reading screen answered with a number or with a fruit.\n"
                     "Written by scripts/counting-works/fruit-works.py.", kinds, rows)
 
@@ -285,7 +291,7 @@ def main():
         head = f"// The task of the fruit table kind {kind}. Written by scripts/counting-works/fruit-works.py.\n"
         counting.write_template(TEMPLATES / f"{template}.template.json", head, body)
     write_rows()
-    works = [counting.work(w[0], None, w[5], w[6]) for w in WORKS]
+    works = [w.menu() for w in WORKS]
     write_work_rows(works, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER])
 
 

@@ -226,23 +226,25 @@ HALF_3 = {
         {"name": "Choices", "position": [0, -1.6, 0], "children": [row_button()]},
     ]}
 
-# (work id, controller, table, title, description, level, template, what the kind is, title)
 WORKS = [
-    ("number_half_1", "NumberHalf1", "any", "ふたつの  はこに\nはんぶんずつ", "えを  うごかして  ふたつの  はこに  はんぶんずつ  わけよう", 2, HALF_1,
-     "Move the pictures between the group and two boxes until both boxes hold half ({thing}: the picture).", DRAG_TITLE),
-    ("number_half_3", "NumberHalf3", "row", "はんぶんの\nならびは  どれ", "えの  かずが  はんぶんの  ならびを  えらぼう", 2, HALF_3,
-     "Tap the row of half as many pictures as the sample ({thing}: the picture).",
-     title("{thing}の  かずが\n<style=em>はんぶん</style>の  ものを  えらんでね", "{thing}", kazu_header("の  かずが  はんぶんの  ものを  えらんでね"))),
-    ("number_half_4", "NumberHalf4", "even", "はんぶんの\nかずを  えらぼう", "えの  かずの  はんぶんの  かずを  えらぼう", 2, HALF_4,
-     "Choose the half of the total from three number buttons ({total}: the total).",
-     title("{total|em} の  <style=em>はんぶん</style>の  かずを  えらんでね", "{total}", kazu_header("の  はんぶんの  かずを  えらんでね"))),
-    ("number_half_5", "NumberHalf5", "even", "はんぶんの\nかずを  かこう", "えの  かずの  はんぶんの  かずを  すうじで  かこう", 2, HALF_5,
-     "Write the half of the total by hand ({total}: the total).",
-     title("{total|em} の  <style=em>はんぶん</style>の  かずを  <style=em>かいて</style>  こたえてね", "{total}", kazu_header("の  はんぶんの  かずを  かいて  こたえてね"))),
-    ("number_half_6", "NumberHalf6", "even", "はこに  いれて\nはんぶんこ", "えを  はこに  いれて  のこりと  おなじ  かずに  しよう", 2, HALF_6,
-     "Take pictures into one box until the box and the group hold the same number ({thing}: the picture).", DRAG_TITLE),
+    counting.ScreenWork("number_half_1", "NumberHalf1", "ふたつの  はこに\nはんぶんずつ", "えを  うごかして  ふたつの  はこに  はんぶんずつ  わけよう", name="NumberHalf1Controller",
+                        table="any", template=HALF_1,
+                        comment="Move the pictures between the group and two boxes until both boxes hold half ({thing}: the picture).",
+                        row_title=DRAG_TITLE),
+    counting.ScreenWork("number_half_3", "NumberHalf3", "はんぶんの\nならびは  どれ", "えの  かずが  はんぶんの  ならびを  えらぼう", name="NumberHalf3Controller", table="row",
+                        template=HALF_3, comment="Tap the row of half as many pictures as the sample ({thing}: the picture).",
+                        row_title=title("{thing}の  かずが\n<style=em>はんぶん</style>の  ものを  えらんでね", "{thing}", kazu_header("の  かずが  はんぶんの  ものを  えらんでね"))),
+    counting.ScreenWork("number_half_4", "NumberHalf4", "はんぶんの\nかずを  えらぼう", "えの  かずの  はんぶんの  かずを  えらぼう", name="NumberHalf4Controller", table="even",
+                        template=HALF_4, comment="Choose the half of the total from three number buttons ({total}: the total).",
+                        row_title=title("{total|em} の  <style=em>はんぶん</style>の  かずを  えらんでね", "{total}", kazu_header("の  はんぶんの  かずを  えらんでね"))),
+    counting.ScreenWork("number_half_5", "NumberHalf5", "はんぶんの\nかずを  かこう", "えの  かずの  はんぶんの  かずを  すうじで  かこう", name="NumberHalf5Controller",
+                        table="even", template=HALF_5, comment="Write the half of the total by hand ({total}: the total).",
+                        row_title=title("{total|em} の  <style=em>はんぶん</style>の  かずを  <style=em>かいて</style>  こたえてね", "{total}", kazu_header("の  はんぶんの  かずを  かいて  こたえてね"))),
+    counting.ScreenWork("number_half_6", "NumberHalf6", "はこに  いれて\nはんぶんこ", "えを  はこに  いれて  のこりと  おなじ  かずに  しよう", name="NumberHalf6Controller",
+                        table="even", template=HALF_6,
+                        comment="Take pictures into one box until the box and the group hold the same number ({thing}: the picture).",
+                        row_title=DRAG_TITLE),
 ]
-assert [w[0] for w in WORKS] == next(ids for folder, _, ids in counting.FOLDERS if folder == FOLDER), "works out of the folder's order"
 
 
 def task_rows(totals):
@@ -251,12 +253,11 @@ def task_rows(totals):
 
 def write_rows():
     kinds, rows = [], []
-    for work_id, controller, table, _, _, _, _, comment, row_title in WORKS:
-        values = ["thing"] if "{thing}" in row_title["text"] else ["total"]
-        kinds.append({"kind": controller, "comment": comment, "template": f"Work/Common/NumberHalf/{controller}",
+    for w in WORKS:
+        values = ["thing"] if "{thing}" in w.row_title["text"] else ["total"]
+        kinds.append({"kind": w.kind, "comment": w.comment, "template": f"Work/Common/NumberHalf/{w.kind}",
                       "tables": {"tasks": "WorkNumberHalf1Master"}, "title": {"values": values}})
-        rows.append({"id": work_id, "name": f"{controller}Controller", "kind": controller,
-                     "tables": {"tasks": TABLES[table][0]}, "title": row_title})
+        rows.append(w.row(tables={"tasks": TABLES[w.table][0]}, title=w.row_title))
     write_kind_rows(ROWS_FILE, "The halves works as rows, a kind per screen. Written by scripts/counting-works/half-works.py.", kinds, rows)
 
 
@@ -268,12 +269,11 @@ def main():
                       "the last three missions mixing them (ids 1-50)",
             "m_all": task_rows(totals)})
     TEMPLATES.mkdir(exist_ok=True)
-    for work_id, controller, _, work_title, *_rest in WORKS:
-        body = _rest[2]
-        head = f"// The task of the work \"{work_title.replace(chr(10), ' ')}\". Written by scripts/counting-works/half-works.py.\n"
-        counting.write_template(TEMPLATES / f"{controller}.template.json", head, body)
+    for w in WORKS:
+        head = f"// The task of the work \"{w.title.replace(chr(10), ' ')}\". Written by scripts/counting-works/half-works.py.\n"
+        counting.write_template(TEMPLATES / f"{w.kind}.template.json", head, w.template)
     write_rows()
-    works = [counting.work(w[0], None, w[3], w[4], w[5]) for w in WORKS]
+    works = [w.menu() for w in WORKS]
     write_work_rows(works, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER])
 
 

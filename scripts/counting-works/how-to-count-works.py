@@ -12,6 +12,7 @@ import itertools
 import json
 import pathlib
 import sys
+from dataclasses import dataclass
 
 HERE = pathlib.Path(__file__).resolve().parent
 import counting  # noqa: E402
@@ -238,23 +239,30 @@ HOW_5 = {
     ]}
 
 NAME_TITLE = "{thing|em}の  かずを  <style=em>かぞえて</style>ね"
-# (work id, kind, template, table, title, catalogue title, description, level, thumbnail)
+@dataclass(frozen=True, kw_only=True)
+class HowToCountWork(counting.RowWork):
+    template: dict  # its kind's template body
+    table: str  # its key in COUNT_TABLES
+    row_title: dict
+
+
 COUNT_WORKS = [
-    ("number_how_to_count_1", "NumberHowToCount1", HOW_1, "1", title(NAME_TITLE, "{thing}", header("の  かずを  かぞえてね")),
-     "かずと\nかぞえかた", "えを  かぞえて  かずの  かぞえかたを  えらぼう", 2),
-    ("number_how_to_count_2", "NumberHowToCount2", HOW_2, "2",
-     title("{thing|em}の  かずが  「{number|em}」の  ときの\n<style=em>かぞえかた</style>を  えらんでね", "{thing}", header("の  かずが"), "{number}", header("の  ときの  かぞえかたを  えらんでね")),
-     "かくれた\nかぞえかた", "ならんだ  かぞえかたの  かくれた  ところを  えらぼう", 2),
-    ("number_how_to_count_3", "NumberHowToCount3", HOW_3, "3",
-     title("{thing}の  <style=em>かぞえかた</style>が\n<style=em>まちがっている</style>ものを  えらんでね", "{thing}", header("の  かぞえかたが  まちがっている  ものを  えらんでね")),
-     "まちがいを\nみつけよう", "まちがった  かぞえかたを  みつけよう", 2),
-    ("number_how_to_count_4", "NumberHowToCount4", HOW_4, "4",
-     title("{thing|em}を  さわって  かずを  <style=em>かぞえて</style>ね", "{thing}", header("を  さわって  かずを  かぞえてね")),
-     "さわって\nかぞえよう", "えを  さわって  10まで  かぞえよう", 1),
-    ("number_how_to_count_5", "NumberHowToCount5", HOW_5, "5", title(NAME_TITLE, "{thing}", header("の  かずを  かぞえてね", take=2)),
-     "えを  みて\nかぞえよう", "えの  かずの  かぞえかたを  えらぼう", 2),
+    HowToCountWork("number_how_to_count_1", "NumberHowToCount1", "かずと\nかぞえかた", "えを  かぞえて  かずの  かぞえかたを  えらぼう",
+                   name="NumberHowToCount1Controller", template=HOW_1, table="1",
+                   row_title=title(NAME_TITLE, "{thing}", header("の  かずを  かぞえてね"))),
+    HowToCountWork("number_how_to_count_2", "NumberHowToCount2", "かくれた\nかぞえかた", "ならんだ  かぞえかたの  かくれた  ところを  えらぼう",
+                   name="NumberHowToCount2Controller", template=HOW_2, table="2",
+                   row_title=title("{thing|em}の  かずが  「{number|em}」の  ときの\n<style=em>かぞえかた</style>を  えらんでね", "{thing}", header("の  かずが"), "{number}", header("の  ときの  かぞえかたを  えらんでね"))),
+    HowToCountWork("number_how_to_count_3", "NumberHowToCount3", "まちがいを\nみつけよう", "まちがった  かぞえかたを  みつけよう",
+                   name="NumberHowToCount3Controller", template=HOW_3, table="3",
+                   row_title=title("{thing}の  <style=em>かぞえかた</style>が\n<style=em>まちがっている</style>ものを  えらんでね", "{thing}", header("の  かぞえかたが  まちがっている  ものを  えらんでね"))),
+    HowToCountWork("number_how_to_count_4", "NumberHowToCount4", "さわって\nかぞえよう", "えを  さわって  10まで  かぞえよう", 1,
+                   name="NumberHowToCount4Controller", template=HOW_4, table="4",
+                   row_title=title("{thing|em}を  さわって  かずを  <style=em>かぞえて</style>ね", "{thing}", header("を  さわって  かずを  かぞえてね"))),
+    HowToCountWork("number_how_to_count_5", "NumberHowToCount5", "えを  みて\nかぞえよう", "えの  かずの  かぞえかたを  えらぼう",
+                   name="NumberHowToCount5Controller", template=HOW_5, table="5",
+                   row_title=title(NAME_TITLE, "{thing}", header("の  かずを  かぞえてね", take=2))),
 ]
-assert [w[0] for w in COUNT_WORKS] == dict((f, ids) for f, _, ids in counting.FOLDERS)["number_how_to_count"], "works out of the folder's order"
 
 KIND_COMMENTS = {
     "NumberHowToCount1": "Count the pictures (taps read the counts with the counter) and pick the count's reading among three ({thing}: the picture).",
@@ -346,14 +354,15 @@ def main():
                              ("work_number_organize_1_wired", wired, "the outline of each shape picture the colour-to-equal-counts work draws")):
         save(ROOT / "Resources/Master" / f"{name}.json", {"source": f"written for this project: {what}", "m_all": rows})
 
-    for work_id, kind, body, *_ in COUNT_WORKS:
-        save_template(COUNT_TEMPLATES, kind, body, f"The task of the work {work_id}.")
+    for w in COUNT_WORKS:
+        save_template(COUNT_TEMPLATES, w.kind, w.template, f"The task of the work {w.work_id}.")
     save_template(ORGANIZE_TEMPLATES, "NumberOrganize1", ORGANIZE, "The task of the work number_organize_1.")
     (ORGANIZE_TEMPLATES / "WiredShape.material.json").write_text(
         json.dumps({"shader": "MyProject/WiredLines", "blend": "Alpha"}, indent=1) + "\n", encoding="utf-8")
 
     kinds, rows = [], []
-    for work_id, kind, _, table, row_title, *_ in COUNT_WORKS:
+    for w in COUNT_WORKS:
+        kind, table, row_title = w.kind, w.table, w.row_title
         tables = {"tasks": "WorkNumberHowToCount1Master"} if table != "5" else {
             "tasks": "WorkTaskPatternMaster, a task and the pictures it may draw", "patterns": "WorkNumberHowToCount5PatternMaster"}
         values = ["thing", "number"] if "{number" in row_title["text"] else ["thing"]
@@ -361,7 +370,7 @@ def main():
                       "title": {"values": values}})
         row_tables = {"tasks": COUNT_TABLES[table][0]} if table != "5" else {
             "tasks": "Master/work_number_how_to_count_5_task", "patterns": "Master/work_number_how_to_count_5_pattern"}
-        rows.append({"id": work_id, "name": f"{kind}Controller", "kind": kind, "tables": row_tables, "title": row_title})
+        rows.append(w.row(tables=row_tables, title=row_title))
     write_kind_rows("number_how_to_count.json", "The counter-word works as rows, a kind per screen. Written by scripts/counting-works/how-to-count-works.py.",
                     kinds, rows)
     write_kind_rows("number_organize.json", "The colour-to-equal-counts work as a row. Written by scripts/counting-works/how-to-count-works.py.", [{
@@ -375,7 +384,7 @@ def main():
                        "wired": "Master/work_number_organize_1_wired"},
             "title": title("かたちが  <style=em>おなじ  かず</style>に  なるように\nいろを  ぬってね", header("かたちが  おなじ  かずに  なるように  いろを  ぬってね"))}])
 
-    works = [counting.work(w[0], None, w[5], w[6], w[7]) for w in COUNT_WORKS]
+    works = [w.menu() for w in COUNT_WORKS]
     write_work_rows(works, counting.CATEGORY, "number_how_to_count", counting.FOLDER_TITLES["number_how_to_count"])
     write_work_rows([counting.work("number_organize_1", None, "おなじ  かずに\nぬろう", "かたちの  かずだけ  マスを  ぬって  くらべよう", 2)],
                     counting.CATEGORY, "number_organize", counting.FOLDER_TITLES["number_organize"])

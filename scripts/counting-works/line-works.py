@@ -9,6 +9,7 @@ below and run it again; then run `master_content_build Resources` and `scripts/p
 """
 import pathlib
 import sys
+from dataclasses import dataclass
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
@@ -43,7 +44,6 @@ LINE_MISSIONS = [[0], [0, 1, 2], [0, 3, 5], [5, 6, 8], [10], [10, 12, 15], [20, 
 # one task another, so each mission lists five of them.
 LINE_ORDER_MISSIONS = [[0, 1, 2, 3, 4], [1, 2, 3, 4, 5], [0, 3, 5, 6, 7], [5, 6, 7, 8, 9], [10, 11, 12, 13, 14], [10, 12, 14, 15, 16],
                        [20, 25, 30, 35, 40], [30, 40, 50, 55, 60], [50, 60, 70, 75, 80], [70, 75, 80, 85, 90]]
-LINE_WORKS_MISSIONS = {1: LINE_MISSIONS, 2: LINE_MISSIONS, 3: LINE_ORDER_MISSIONS, 4: LINE_MISSIONS}
 
 
 def line_rows(missions):
@@ -152,20 +152,44 @@ def swap_template():
             *marks()]}]}
 
 
+@dataclass(frozen=True, kw_only=True)
+class LineWork(counting.RowWork):
+    template: dict  # its kind's template body
+    comment: str  # what its kind is
+    values: list  # its kind's title values
+    row_title: dict
+    missions: list  # what its missions' tasks draw
+
+
 LINE_WORKS = [
-    (1, keypad_template(), "Type the hidden number a \"?\" stands on; the line shows only its ends and middle.", [],
-     title("「<style=em>?</style>」に  はいる  すうじを  えらんでね", kazu1("はてなに  はいる  すうじを  えらんでね")),
-     "かくれた\nすうじは  なにかな", "かずの  せんで  かくれた  すうじを  こたえよう", 2),
-    (2, arrow_template(), "Slide the arrow to the place of the number the title names ({number}, {number_again}: that number, said twice).",
-     ["number", "number_again"],
-     title("{number|em} の  ばしょは  どこかな？\nやじるしを  {number_again|em} の  ばしょに  うごかしてね", "{number}", kazu1("の  ばしょは  どこかな？  やじるしを"), "{number_again}", kazu1("の  ばしょに  うごかしてね")),
-     "やじるしを\nうごかそう", "いわれた  すうじの  ばしょに  やじるしを  うごかそう", 2),
-    (3, rows_template(), "Tap the one of two lines whose numbers stand in order.", [],
-     title("すうじが  <style=em>じゅんばん</style>に  ならんでいる  ものを  えらんでね"),
-     "じゅんばんの\nせんは  どっち", "すうじが  じゅんばんに  ならんでいる  せんを  えらぼう", 2),
-    (4, swap_template(), "Tap one of the two neighbouring numbers that changed places; they move back.", [],
-     title("じゅんばんに  <style=em>ならんでいない</style>  すうじを  えらんでね", kazu1("じゅんばんに  ならんでいない  すうじを  えらんでね")),
-     "いれかわった\nすうじ", "じゅんばんに  ならんでいない  すうじを  みつけよう", 3),
+    LineWork("number_line_1", "NumberLine1", "かくれた\nすうじは  なにかな", "かずの  せんで  かくれた  すうじを  こたえよう",
+             name="NumberLine1Controller",
+             template=keypad_template(),
+             comment="Type the hidden number a \"?\" stands on; the line shows only its ends and middle.",
+             values=[],
+             row_title=title("「<style=em>?</style>」に  はいる  すうじを  えらんでね", kazu1("はてなに  はいる  すうじを  えらんでね")),
+             missions=LINE_MISSIONS),
+    LineWork("number_line_2", "NumberLine2", "やじるしを\nうごかそう", "いわれた  すうじの  ばしょに  やじるしを  うごかそう",
+             name="NumberLine2Controller",
+             template=arrow_template(),
+             comment="Slide the arrow to the place of the number the title names ({number}, {number_again}: that number, said twice).",
+             values=["number", "number_again"],
+             row_title=title("{number|em} の  ばしょは  どこかな？\nやじるしを  {number_again|em} の  ばしょに  うごかしてね", "{number}", kazu1("の  ばしょは  どこかな？  やじるしを"), "{number_again}", kazu1("の  ばしょに  うごかしてね")),
+             missions=LINE_MISSIONS),
+    LineWork("number_line_3", "NumberLine3", "じゅんばんの\nせんは  どっち", "すうじが  じゅんばんに  ならんでいる  せんを  えらぼう",
+             name="NumberLine3Controller",
+             template=rows_template(),
+             comment="Tap the one of two lines whose numbers stand in order.",
+             values=[],
+             row_title=title("すうじが  <style=em>じゅんばん</style>に  ならんでいる  ものを  えらんでね"),
+             missions=LINE_ORDER_MISSIONS),
+    LineWork("number_line_4", "NumberLine4", "いれかわった\nすうじ", "じゅんばんに  ならんでいない  すうじを  みつけよう", 3,
+             name="NumberLine4Controller",
+             template=swap_template(),
+             comment="Tap one of the two neighbouring numbers that changed places; they move back.",
+             values=[],
+             row_title=title("じゅんばんに  <style=em>ならんでいない</style>  すうじを  えらんでね", kazu1("じゅんばんに  ならんでいない  すうじを  えらんでね")),
+             missions=LINE_MISSIONS),
 ]
 
 
@@ -244,53 +268,74 @@ def picture_pairs_template():
 
 
 DIGITS_PARAM = {"digits": {"type": "ints", "min": 1, "max": 9, "comment": "the digits the cards are drawn from, distinct"}}
+@dataclass(frozen=True, kw_only=True)
+class PairWork(counting.RowWork):
+    template: dict  # its kind's template body
+    comment: str  # what its kind is
+    params: dict  # its kind's parameters
+    values: dict  # the row's parameters
+    cases: list | None  # its kind's title cases
+    row_title: dict
+
+
 PAIR_WORKS = [
-    (1, two_digit_template(), "Build two different two-digit numbers from four cards of two digits, each digit once a number.", DIGITS_PARAM,
-     {"digits": DIGITS}, None,
-     title("<style=em>ちがう  すうじを  くみあわせて</style>\n2 けたの  すうじを  <style=em>2 つ</style>  つくってね", header2("ちがう  すうじを  くみあわせて  にけたの  すうじを  ふたつ  つくってね")),
-     "2けたの\nすうじを  つくろう", "ちがう  すうじを  くみあわせて  2けたの  すうじを  つくろう", 2),
-    (2, three_digit_template(), "Build the largest (odd tasks of a mission) or the smallest number from three digit cards.", DIGITS_PARAM,
-     {"digits": DIGITS}, ["largest", "smallest"],
-     {"largest": title("すうじを  くみあわせて\n<style=em>いちばん  おおきい  すうじ</style>を  つくってね", header2("すうじを  くみあわせて  いちばん  おおきい  すうじを  つくってね")),
-      "smallest": title("すうじを  くみあわせて\n<style=em>いちばん  ちいさい  すうじ</style>を  つくってね", header2("すうじを  くみあわせて  いちばん  ちいさい  すうじを  つくってね"))},
-     "おおきい  すうじ\nちいさい  すうじ", "3まいの  カードで  いちばん  おおきい  すうじや  ちいさい  すうじを  つくろう", 3),
-    (3, picture_pairs_template(), "Make three different pairs of two different pictures from six picture cards.",
-     {"categories": {"type": "ints", "min": 1, "max": 100, "comment": "picture categories to draw from, each with three pictures for the cards"}},
-     {"categories": PICTURE_CATEGORIES}, None,
-     title("<style=em>ちがう  えの  くみあわせ</style>を\n<style=em>3 つ</style>  つくってね", header2("ちがう  えの  くみあわせを  みっつ  つくってね")),
-     "えの\nくみあわせ", "ちがう  えの  くみあわせを  3つ  つくろう", 2),
+    PairWork("number_pair_1", "NumberPair1", "2けたの\nすうじを  つくろう", "ちがう  すうじを  くみあわせて  2けたの  すうじを  つくろう",
+             name="NumberPair1Controller",
+             template=two_digit_template(),
+             comment="Build two different two-digit numbers from four cards of two digits, each digit once a number.",
+             params=DIGITS_PARAM,
+             values={"digits": DIGITS},
+             cases=None,
+             row_title=title("<style=em>ちがう  すうじを  くみあわせて</style>\n2 けたの  すうじを  <style=em>2 つ</style>  つくってね", header2("ちがう  すうじを  くみあわせて  にけたの  すうじを  ふたつ  つくってね"))),
+    PairWork("number_pair_2", "NumberPair2", "おおきい  すうじ\nちいさい  すうじ", "3まいの  カードで  いちばん  おおきい  すうじや  ちいさい  すうじを  つくろう", 3,
+             name="NumberPair2Controller",
+             template=three_digit_template(),
+             comment="Build the largest (odd tasks of a mission) or the smallest number from three digit cards.",
+             params=DIGITS_PARAM,
+             values={"digits": DIGITS},
+             cases=["largest", "smallest"],
+             row_title={"largest": title("すうじを  くみあわせて\n<style=em>いちばん  おおきい  すうじ</style>を  つくってね", header2("すうじを  くみあわせて  いちばん  おおきい  すうじを  つくってね")),
+      "smallest": title("すうじを  くみあわせて\n<style=em>いちばん  ちいさい  すうじ</style>を  つくってね", header2("すうじを  くみあわせて  いちばん  ちいさい  すうじを  つくってね"))}),
+    PairWork("number_pair_3", "NumberPair3", "えの\nくみあわせ", "ちがう  えの  くみあわせを  3つ  つくろう",
+             name="NumberPair3Controller",
+             template=picture_pairs_template(),
+             comment="Make three different pairs of two different pictures from six picture cards.",
+             params={"categories": {"type": "ints", "min": 1, "max": 100, "comment": "picture categories to draw from, each with three pictures for the cards"}},
+             values={"categories": PICTURE_CATEGORIES},
+             cases=None,
+             row_title=title("<style=em>ちがう  えの  くみあわせ</style>を\n<style=em>3 つ</style>  つくってね", header2("ちがう  えの  くみあわせを  みっつ  つくってね"))),
 ]
 
 
 def main():
     counting.ensure_category()
     kinds, rows, catalogue = [], [], []
-    for n, body, comment, values, work_title, title_text, description, level in LINE_WORKS:
-        work_id, kind = f"number_line_{n}", f"NumberLine{n}"
+    for w in LINE_WORKS:
+        work_id, kind = w.work_id, w.kind
         tasks = f"Master/work_{work_id}"
         save(ROOT / "Resources" / f"{tasks}.json", {
             "source": f"written for this project: the tasks of the number line work {work_id}; the candidates for the line's leftmost number "
                       "(the line holds it and the ten numbers after it, all within 100), from 0 upward (ids 1-50)",
-            "m_all": line_rows(LINE_WORKS_MISSIONS[n])})
-        save_template("NumberLine", kind, [f"The task of the work \"{title_text.replace(chr(10), ' ')}\", in world units."], body)
-        kinds.append({"kind": kind, "comment": comment, "template": f"Work/Common/NumberLine/{kind}", "title": {"values": values},
+            "m_all": line_rows(w.missions)})
+        save_template("NumberLine", kind, [f"The task of the work \"{w.title.replace(chr(10), ' ')}\", in world units."], w.template)
+        kinds.append({"kind": kind, "comment": w.comment, "template": f"Work/Common/NumberLine/{kind}", "title": {"values": w.values},
                       "tables": {"tasks": "WorkNumberLine1Master"}})
-        rows.append({"id": work_id, "name": f"{kind}Controller", "kind": kind, "title": work_title, "tables": {"tasks": tasks}})
-        catalogue.append(counting.work(work_id, None, title_text, description, level))
+        rows.append(w.row(title=w.row_title, tables={"tasks": tasks}))
+        catalogue.append(w.menu())
     write_kind_rows("number_line.json", "The number line works: a line of eleven numbers, each over a tick mark.\n"
                     "Written by scripts/counting-works/line-works.py.", kinds, rows)
     write_work_rows(catalogue, counting.CATEGORY, "number_line", counting.FOLDER_TITLES["number_line"])
 
     kinds, rows, catalogue = [], [], []
-    for n, body, comment, params, values, cases, work_title, title_text, description, level in PAIR_WORKS:
-        work_id, kind = f"number_pair_{n}", f"NumberPair{n}"
-        save_template("NumberPair", kind, [f"The task of the work \"{title_text.replace(chr(10), ' ')}\", in world units."], body)
+    for w in PAIR_WORKS:
+        kind = w.kind
+        save_template("NumberPair", kind, [f"The task of the work \"{w.title.replace(chr(10), ' ')}\", in world units."], w.template)
         kind_title = {"values": []}
-        if cases:
-            kind_title["cases"] = cases
-        kinds.append({"kind": kind, "comment": comment, "template": f"Work/Common/NumberPair/{kind}", "params": params, "title": kind_title})
-        rows.append({"id": work_id, "name": f"{kind}Controller", "kind": kind, "params": values, "title": work_title})
-        catalogue.append(counting.work(work_id, None, title_text, description, level))
+        if w.cases:
+            kind_title["cases"] = w.cases
+        kinds.append({"kind": kind, "comment": w.comment, "template": f"Work/Common/NumberPair/{kind}", "params": w.params, "title": kind_title})
+        rows.append(w.row(params=w.values, title=w.row_title))
+        catalogue.append(w.menu())
     write_kind_rows("number_pair.json", "The combination works: cards dragged into places to build numbers or pairs, every drop judged.\n"
                     "Written by scripts/counting-works/line-works.py.", kinds, rows)
     write_work_rows(catalogue, counting.CATEGORY, "number_pair", counting.FOLDER_TITLES["number_pair"])

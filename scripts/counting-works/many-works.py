@@ -8,6 +8,7 @@ again; then `master_content_build Resources` and `scripts/picture-maker/make-cat
     scripts/counting-works/many-works.py
 """
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
@@ -267,53 +268,63 @@ MANY4 = {
 }
 
 # ---- Works -----------------------------------------------------------------------------------------
-# folder, work id, controller, template folder, template, title, description, level, kind comment, title cases, row title, tables
+@dataclass(frozen=True, kw_only=True)
+class ManyWork(counting.RowWork):
+    folder: str
+    directory: str  # its template's folder under Resources/Work/Common
+    template: dict  # its kind's template body
+    comment: str  # what its kind is
+    row_title: dict  # by case
+    tables: dict  # table name: (what the kind's table holds, the row's table)
+
+
 WORKS = [
-    ("number_select_large", "number_select_large_number_1", "NumberSelectLarge1", "NumberSelectLarge", LARGE1,
-     "おおきい  すうじ\nちいさい  すうじ", "ふうせんの  すうじを  くらべて  おおきい  ものと  ちいさい  ものを  えらぼう", 1,
-     "Number balloons: odd tasks ask for the larger (largest) number, even ones the smaller (smallest); every balloon of it is right.",
-     {"larger": title("すうじが  <style=em>おおきい</style>  ほうを  えらんでね", header2("すうじが  おおきい  ほうを  えらんでね")),
-      "smaller": title("すうじが  <style=em>ちいさい</style>  ほうを  えらんでね", header2("すうじが  ちいさい  ほうを  えらんでね")),
-      "largest": title("<style=em>いちばん  おおきい</style>  すうじを  えらんでね", header2("いちばん  おおきい  すうじを  えらんでね")),
-      "smallest": title("<style=em>いちばん  ちいさい</style>  すうじを  えらんでね", header2("いちばん  ちいさい  すうじを  えらんでね"))},
-     {"tasks": ("WorkNumberSelectLarge1Master, the balloons of a task", TABLES["large1"]),
-      "numbers": ("WorkNumberBeginnerPatternMaster, the numbers a task's balloons are drawn from", TABLES["large1_numbers"])}),
-    ("number_select_large", "number_select_large_number_2", "NumberSelectLarge2", "NumberSelectLarge", LARGE2,
-     "みほんより\nおおきい？  ちいさい？", "みほんの  すうじより  おおきい  すうじと  ちいさい  すうじを  ぜんぶ  えらぼう", 2,
-     "A sample number and balloons: odd tasks ask for every balloon larger than the sample, even ones every smaller one "
-     "({sample}: the number and its voice); the _all cases when two or more are right.",
-     {"larger_all": title("{sample|em}  よりも  <style=em>おおきい</style>  すうじを  <style=em>すべて</style>  えらんでね", "{sample}", header2("よりも  おおきい  すうじを  すべて  えらんでね")),
-      "smaller_all": title("{sample|em}  よりも  <style=em>ちいさい</style>  すうじを  <style=em>すべて</style>  えらんでね", "{sample}", header2("よりも  ちいさい  すうじを  すべて  えらんでね")),
-      "larger": title("{sample|em}  よりも  <style=em>おおきい</style>  すうじを  えらんでね", "{sample}", header2("よりも  おおきい  すうじを  えらんでね")),
-      "smaller": title("{sample|em}  よりも  <style=em>ちいさい</style>  すうじを  えらんでね", "{sample}", header2("よりも  ちいさい  すうじを  えらんでね"))},
-     {"tasks": ("WorkTaskChoiceCountPatternMaster, the balloons of a task and the numbers of the sample and balloons", TABLES["large2"])}),
-    ("number_select_many", "number_select_many_count_1", "NumberSelectMany1", "NumberSelectMany", MANY1,
-     "かずが  おおいのは\nどれかな", "えと  すうじを  みて  かずが  おおい  ものと  すくない  ものを  えらぼう", 1,
-     "Two or three panels of narrow pictures with their counts: odd tasks ask for more (the most), even ones fewer (the fewest).",
-     {"more": title("かずが  <style=em>おおい</style>  ほうを  えらんでね", header2("かずが  おおい  ほうを  えらんでね")),
-      "fewer": title("かずが  <style=em>すくない</style>  ほうを  えらんでね", header2("かずが  すくない  ほうを  えらんでね")),
-      "most": title("<style=em>いちばん</style>  かずが  <style=em>おおい</style>  ものを  えらんでね", header2("いちばん  かずが  おおい  ものを  えらんでね")),
-      "fewest": title("<style=em>いちばん</style>  かずが  <style=em>すくない</style>  ものを  えらんでね", header2("いちばん  かずが  すくない  ものを  えらんでね"))},
-     {"tasks": ("WorkNumberBeginnerPatternMaster, the counts a task's panels are drawn from", TABLES["many1"])}),
-    ("number_select_many", "number_select_many_count_2", "NumberSelectMany2", "NumberSelectMany", MANY2,
-     "どっちが\nおおいかな", "えの  かずを  かぞえて  おおい  ほうと  すくない  ほうを  えらぼう", 1,
-     "Two groups of scattered small pictures without numerals: odd tasks ask for the group with more, even ones fewer.",
-     {"more": title("かずが  <style=em>おおい</style>  ほうを  えらんでね", header2("かずが  おおい  ほうを  えらんでね")),
-      "fewer": title("かずが  <style=em>すくない</style>  ほうを  えらんでね", header2("かずが  すくない  ほうを  えらんでね"))},
-     {"tasks": ("WorkNumberBeginnerPatternMaster, the counts a task's two groups are drawn from", TABLES["many2"])}),
-    ("number_select_many", "number_select_many_count_3", "NumberSelectMany3", "NumberSelectMany", MANY3,
-     "まざった  えの\nかずくらべ", "まざって  いる  ふたつの  えの  かずを  くらべて  おおい  ほうと  すくない  ほうを  えらぼう", 2,
-     "Ten mixed pictures of two things of one category, six and four: tap the answer of the thing there are more (fewer) of, "
-     "by a coin toss ({category}: the category's name and voice).",
-     {"more": title("かずが  <style=em>おおい</style>  {category}を  えらんでね"),
-      "fewer": title("かずが  <style=em>すくない</style>  {category}を  えらんでね")},
-     {}),
-    ("number_select_many", "number_select_many_count_4", "NumberSelectMany4", "NumberSelectMany", MANY4,
-     "マスが  おおいのは\nどっち", "マスの  かずを  くらべて  おおい  かたちと  すくない  かたちを  えらぼう", 2,
-     "Two box shapes of nine and eight cells: tap the one with more (fewer) cells, by a coin toss.",
-     {"more": title("かずが  <style=em>おおい</style>ほうを  えらんでね"),
-      "fewer": title("かずが  <style=em>すくない</style>ほうを  えらんでね")},
-     {}),
+    ManyWork("number_select_large_number_1", "NumberSelectLarge1", "おおきい  すうじ\nちいさい  すうじ", "ふうせんの  すうじを  くらべて  おおきい  ものと  ちいさい  ものを  えらぼう",
+             1, name="NumberSelectLarge1Controller", folder="number_select_large", directory="NumberSelectLarge", template=LARGE1,
+             comment="Number balloons: odd tasks ask for the larger (largest) number, even ones the smaller (smallest); every balloon of it is right.",
+             row_title={"larger": title("すうじが  <style=em>おおきい</style>  ほうを  えらんでね", header2("すうじが  おおきい  ほうを  えらんでね")),
+             "smaller": title("すうじが  <style=em>ちいさい</style>  ほうを  えらんでね", header2("すうじが  ちいさい  ほうを  えらんでね")),
+             "largest": title("<style=em>いちばん  おおきい</style>  すうじを  えらんでね", header2("いちばん  おおきい  すうじを  えらんでね")),
+             "smallest": title("<style=em>いちばん  ちいさい</style>  すうじを  えらんでね", header2("いちばん  ちいさい  すうじを  えらんでね"))},
+             tables={"tasks": ("WorkNumberSelectLarge1Master, the balloons of a task", TABLES["large1"]),
+             "numbers": ("WorkNumberBeginnerPatternMaster, the numbers a task's balloons are drawn from", TABLES["large1_numbers"])}),
+    ManyWork("number_select_large_number_2", "NumberSelectLarge2", "みほんより\nおおきい？  ちいさい？", "みほんの  すうじより  おおきい  すうじと  ちいさい  すうじを  ぜんぶ  えらぼう",
+             name="NumberSelectLarge2Controller", folder="number_select_large", directory="NumberSelectLarge", template=LARGE2,
+             comment="A sample number and balloons: odd tasks ask for every balloon larger than the sample, even ones every smaller one "
+             "({sample}: the number and its voice); the _all cases when two or more are right.",
+             row_title={"larger_all": title("{sample|em}  よりも  <style=em>おおきい</style>  すうじを  <style=em>すべて</style>  えらんでね", "{sample}", header2("よりも  おおきい  すうじを  すべて  えらんでね")),
+             "smaller_all": title("{sample|em}  よりも  <style=em>ちいさい</style>  すうじを  <style=em>すべて</style>  えらんでね", "{sample}", header2("よりも  ちいさい  すうじを  すべて  えらんでね")),
+             "larger": title("{sample|em}  よりも  <style=em>おおきい</style>  すうじを  えらんでね", "{sample}", header2("よりも  おおきい  すうじを  えらんでね")),
+             "smaller": title("{sample|em}  よりも  <style=em>ちいさい</style>  すうじを  えらんでね", "{sample}", header2("よりも  ちいさい  すうじを  えらんでね"))},
+             tables={"tasks": ("WorkTaskChoiceCountPatternMaster, the balloons of a task and the numbers of the sample and balloons", TABLES["large2"])}),
+    ManyWork("number_select_many_count_1", "NumberSelectMany1", "かずが  おおいのは\nどれかな", "えと  すうじを  みて  かずが  おおい  ものと  すくない  ものを  えらぼう", 1,
+             name="NumberSelectMany1Controller", folder="number_select_many", directory="NumberSelectMany", template=MANY1,
+             comment="Two or three panels of narrow pictures with their counts: odd tasks ask for more (the most), even ones fewer (the fewest).",
+             row_title={"more": title("かずが  <style=em>おおい</style>  ほうを  えらんでね", header2("かずが  おおい  ほうを  えらんでね")),
+             "fewer": title("かずが  <style=em>すくない</style>  ほうを  えらんでね", header2("かずが  すくない  ほうを  えらんでね")),
+             "most": title("<style=em>いちばん</style>  かずが  <style=em>おおい</style>  ものを  えらんでね", header2("いちばん  かずが  おおい  ものを  えらんでね")),
+             "fewest": title("<style=em>いちばん</style>  かずが  <style=em>すくない</style>  ものを  えらんでね", header2("いちばん  かずが  すくない  ものを  えらんでね"))},
+             tables={"tasks": ("WorkNumberBeginnerPatternMaster, the counts a task's panels are drawn from", TABLES["many1"])}),
+    ManyWork("number_select_many_count_2", "NumberSelectMany2", "どっちが\nおおいかな", "えの  かずを  かぞえて  おおい  ほうと  すくない  ほうを  えらぼう", 1,
+             name="NumberSelectMany2Controller", folder="number_select_many", directory="NumberSelectMany", template=MANY2,
+             comment="Two groups of scattered small pictures without numerals: odd tasks ask for the group with more, even ones fewer.",
+             row_title={"more": title("かずが  <style=em>おおい</style>  ほうを  えらんでね", header2("かずが  おおい  ほうを  えらんでね")),
+             "fewer": title("かずが  <style=em>すくない</style>  ほうを  えらんでね", header2("かずが  すくない  ほうを  えらんでね"))},
+             tables={"tasks": ("WorkNumberBeginnerPatternMaster, the counts a task's two groups are drawn from", TABLES["many2"])}),
+    ManyWork("number_select_many_count_3", "NumberSelectMany3", "まざった  えの\nかずくらべ",
+             "まざって  いる  ふたつの  えの  かずを  くらべて  おおい  ほうと  すくない  ほうを  えらぼう", name="NumberSelectMany3Controller", folder="number_select_many",
+             directory="NumberSelectMany", template=MANY3,
+             comment="Ten mixed pictures of two things of one category, six and four: tap the answer of the thing there are more (fewer) of, "
+             "by a coin toss ({category}: the category's name and voice).",
+             row_title={"more": title("かずが  <style=em>おおい</style>  {category}を  えらんでね"),
+             "fewer": title("かずが  <style=em>すくない</style>  {category}を  えらんでね")},
+             tables={}),
+    ManyWork("number_select_many_count_4", "NumberSelectMany4", "マスが  おおいのは\nどっち", "マスの  かずを  くらべて  おおい  かたちと  すくない  かたちを  えらぼう",
+             name="NumberSelectMany4Controller", folder="number_select_many", directory="NumberSelectMany", template=MANY4,
+             comment="Two box shapes of nine and eight cells: tap the one with more (fewer) cells, by a coin toss.",
+             row_title={"more": title("かずが  <style=em>おおい</style>ほうを  えらんでね"),
+             "fewer": title("かずが  <style=em>すくない</style>ほうを  えらんでね")},
+             tables={}),
 ]
 
 ROWS_FILES = {"number_select_large": "number_select_large.json", "number_select_many": "number_select_many.json"}
@@ -322,22 +333,22 @@ ROWS_COMMENTS = {"number_select_large": "The larger-or-smaller number works of t
 
 
 def write_templates():
-    for _folder, _id, controller, directory, body, work_title, *_ in WORKS:
-        head = f"// The task of the work \"{work_title.replace(chr(10), ' ')}\". Written by scripts/counting-works/many-works.py.\n"
-        counting.write_template(COMMON / directory / f"{controller}.template.json", head, body)
+    for w in WORKS:
+        head = f"// The task of the work \"{w.title.replace(chr(10), ' ')}\". Written by scripts/counting-works/many-works.py.\n"
+        counting.write_template(COMMON / w.directory / f"{w.kind}.template.json", head, w.template)
 
 
 def write_rows():
     for folder, file in ROWS_FILES.items():
         kinds, rows = [], []
-        for work_folder, work_id, controller, directory, _b, _t, _d, _l, comment, cases, tables in WORKS:
-            if work_folder != folder:
+        for w in WORKS:
+            if w.folder != folder:
                 continue
+            controller, directory, comment, cases, tables = w.kind, w.directory, w.comment, w.row_title, w.tables
             values = [name for name in ("sample", "category") if any("{" + name in case["text"] for case in cases.values())]
             kinds.append({"kind": controller, "comment": comment, "template": f"Work/Common/{directory}/{controller}",
                           "title": {"values": values, "cases": list(cases)}, "tables": {name: about for name, (about, _) in tables.items()}})
-            rows.append({"id": work_id, "name": f"{controller}Controller", "kind": controller,
-                         "tables": {name: path for name, (_, path) in tables.items()}, "title": cases})
+            rows.append(w.row(tables={name: path for name, (_, path) in tables.items()}, title=cases))
         write_kind_rows(file, f"{ROWS_COMMENTS[folder]} Written by scripts/counting-works/many-works.py.", kinds, rows)
 
 
@@ -347,7 +358,7 @@ def main():
     write_templates()
     write_rows()
     for folder in ROWS_FILES:
-        works = [counting.work(w[1], None, w[5], w[6], w[7]) for w in WORKS if w[0] == folder]
+        works = [w.menu() for w in WORKS if w.folder == folder]
         write_work_rows(works, counting.CATEGORY, folder, counting.FOLDER_TITLES[folder])
 
 

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import ROOT, by_number, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 import counting  # noqa: E402
 INK, ref, title = counting.INK, counting.ref, counting.title
@@ -446,17 +446,21 @@ def write_tables(rng):
 
 
 # ---- The works ------------------------------------------------------------------------------------
-# (work id, kind, title, description, level)
 WORKS = [
-    ("number_order_1", "NumberOrder1", "？に  はいる\nすうじ", "じゅんばんに  ならんだ  すうじの  ？に  はいる  すうじを  こたえよう", 2),
-    ("number_order_2", "NumberOrder2", "すうじを\nならべかえよう", "すうじの  カードを  うごかして  ちいさい  じゅんに  ならべよう", 2),
-    ("number_hundred_1", "NumberOrder1Core", "あいている\nすうじ", "10こ  ならんだ  すうじの  あいている  ところに  すうじを  いれよう", 2),
-    ("number_hundred_2", "NumberHundred2", "ふうせんを\nじゅんばんに", "ふうせんの  すうじを  ちいさい  じゅんに  えらぼう", 2),
-    ("number_hundred_4", "NumberHundred4", "100までの\nすうじを  さがそう", "100までの  すうじを  よこに  うごかして  さがそう", 2),
-    ("number_hundred_3", "NumberOrder2Core", "5つの  すうじを\nならべよう", "つづいた  5つの  すうじを  じゅんばんに  ならべよう", 2),
-    ("number_skip_1", "NumberSkip1", "あいている\nところは？", "とびとびの  すうじの  あいている  ところの  すうじを  こたえよう", 2),
-    ("number_skip_2", "NumberOrder1Core", "とびとびの\nすうじ", "とびとびに  ならんだ  すうじの  あいている  ところに  いれよう", 2),
-    ("number_skip_3", "NumberOrder2Core", "とびとびに\nならべよう", "とびとびの  すうじを  ちいさい  じゅんに  ならべよう", 2),
+    counting.RowWork("number_order_1", "NumberOrder1", "？に  はいる\nすうじ", "じゅんばんに  ならんだ  すうじの  ？に  はいる  すうじを  こたえよう",
+                     name="NumberOrder1Controller"),
+    counting.RowWork("number_order_2", "NumberOrder2", "すうじを\nならべかえよう", "すうじの  カードを  うごかして  ちいさい  じゅんに  ならべよう",
+                     name="NumberOrder2Controller"),
+    counting.RowWork("number_hundred_1", "NumberOrder1Core", "あいている\nすうじ", "10こ  ならんだ  すうじの  あいている  ところに  すうじを  いれよう",
+                     name="NumberHundred1Controller"),
+    counting.RowWork("number_hundred_2", "NumberHundred2", "ふうせんを\nじゅんばんに", "ふうせんの  すうじを  ちいさい  じゅんに  えらぼう", name="NumberHundred2Controller"),
+    counting.RowWork("number_hundred_4", "NumberHundred4", "100までの\nすうじを  さがそう", "100までの  すうじを  よこに  うごかして  さがそう",
+                     name="NumberHundred4Controller"),
+    counting.RowWork("number_hundred_3", "NumberOrder2Core", "5つの  すうじを\nならべよう", "つづいた  5つの  すうじを  じゅんばんに  ならべよう",
+                     name="NumberHundred3Controller"),
+    counting.RowWork("number_skip_1", "NumberSkip1", "あいている\nところは？", "とびとびの  すうじの  あいている  ところの  すうじを  こたえよう", name="NumberSkip1Controller"),
+    counting.RowWork("number_skip_2", "NumberOrder1Core", "とびとびの\nすうじ", "とびとびに  ならんだ  すうじの  あいている  ところに  いれよう", name="NumberSkip2Controller"),
+    counting.RowWork("number_skip_3", "NumberOrder2Core", "とびとびに\nならべよう", "とびとびの  すうじを  ちいさい  じゅんに  ならべよう", name="NumberSkip3Controller"),
 ]
 DRAW = {"type": "choice", "choices": ["hundred", "skip"]}
 KINDS = {
@@ -509,7 +513,6 @@ ROWS = {
                                      header("すうじの  じゅんばんを  みて  あいている  ばしょに  すうじを  ならべてね", "work_header_2"))},
     "number_skip_3": {"params": {"draw": "skip"}, "tables": {"tasks": TABLES["skip_3"]}},
 }
-FOLDERS = ["number_order", "number_hundred", "number_skip"]
 
 
 def write_templates():
@@ -535,20 +538,20 @@ def main():
     write_tables(random.Random(35101))
     write_templates()
     kinds, rows, seen = [], [], set()
-    for work_id, kind, *_ in WORKS:
-        if kind not in seen:
-            seen.add(kind)
-            kinds.append({"kind": kind, "template": f"Work/Common/NumberOrder/{kind}", **KINDS[kind]})
-        # Known by its controller's name: number_hundred_1 -> NumberHundred1Controller.
-        rows.append({"id": work_id, "name": "".join(p.title() for p in work_id.split("_")) + "Controller", "kind": kind, **ROWS[work_id]})
+    for w in WORKS:
+        if w.kind not in seen:
+            seen.add(w.kind)
+            kinds.append({"kind": w.kind, "template": f"Work/Common/NumberOrder/{w.kind}", **KINDS[w.kind]})
+        rows.append(w.row(**ROWS[w.work_id]))
     write_kind_rows("number_order.json", "The number order, numbers-to-one-hundred and skip-counting works. Written by scripts/counting-works/order-works.py.",
                     kinds, rows)
-    by_id = {w[0]: w for w in WORKS}
-    for folder in FOLDERS:
-        ids = next(ids for f, _, ids in counting.FOLDERS if f == folder)
-        works = [counting.work(w[0], None, w[2], w[3], w[4]) for w in (by_id[i] for i in ids if i in by_id)]
-        if works:
-            write_work_rows(works, counting.CATEGORY, folder, counting.FOLDER_TITLES[folder])
+    # A work's folder is its id without the number (number_hundred_3: number_hundred), its works in number order.
+    folders = {}
+    for w in WORKS:
+        folders.setdefault(by_number(w.work_id)[0], []).append(w)
+    for folder, works in folders.items():
+        write_work_rows([w.menu() for w in sorted(works, key=lambda w: by_number(w.work_id))],
+                        counting.CATEGORY, folder, counting.FOLDER_TITLES[folder])
     counting.order_folders()
 
 

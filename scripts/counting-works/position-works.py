@@ -13,10 +13,12 @@ import itertools
 import json
 import random
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import by_number  # noqa: E402
 
 import counting  # noqa: E402
 INK, ref, title = counting.INK, counting.ref, counting.title
@@ -324,27 +326,28 @@ KINDS = {
         "tables": {"tasks": "WorkNumberBeginnerPatternMaster (the numbers, two or more different)"}},
 }
 
-# (work id, kind, rows file, folder, title, description, level)
+@dataclass(frozen=True, kw_only=True)
+class PositionWork(counting.RowWork):
+    rows_file: str  # the rows file under Resources/Work/Rows
+    folder: str
+
+
 WORKS = [
-    ("number_select_order_3", "NumberPosition", "number_position.json", "number_position", "まえと\nうしろ",
-     "ならんだ  えの  まえと  うしろを  えらぼう", 1),
-    ("number_select_order_4", "NumberPosition", "number_position.json", "number_position", "ひだり  みぎ\nまんなか",
-     "ならんだ  えの  いちばん  ひだり  まんなか  いちばん  みぎを  えらぼう", 1),
-    ("number_select_order_5", "NumberPosition", "number_position.json", "number_position", "いちばん\nまえと  うしろ",
-     "ならんだ  えの  いちばん  まえ  まんなか  いちばん  うしろを  えらぼう", 1),
-    ("number_select_order_7", "NumberSelectOrder7", "number_select_order_grid.json", "number_select_order", "なんばんめに\nうごかそう",
-     "ひだりや  みぎから  かぞえて  えを  うごかそう", 2),
-    ("number_select_order_8", "NumberSelectOrder8", "number_select_order_grid.json", "number_select_order", "マスの\nばしょ",
-     "よこと  たての  なんばんめかを  かぞえて  えを  うごかそう", 2),
-    ("number_select_order_small_1", "NumberSelectOrderSmall1", "number_select_order_small.json", "number_select_order_small",
-     "じゅんばんに\nならんでいるのは", "じゅんばんに  ならんでいる  すうじの  ほうを  えらぼう", 1),
-    ("number_select_order_small_2", "NumberSelectOrderSmall4", "number_select_order_small.json", "number_select_order_small",
-     "すうじを\nじゅんばんに", "すうじの  カードを  うごかして  じゅんばんに  ならべよう", 1),
+    PositionWork("number_select_order_3", "NumberPosition", "まえと\nうしろ", "ならんだ  えの  まえと  うしろを  えらぼう", 1,
+                 name="NumberSelectOrder3Controller", rows_file="number_position.json", folder="number_position"),
+    PositionWork("number_select_order_4", "NumberPosition", "ひだり  みぎ\nまんなか", "ならんだ  えの  いちばん  ひだり  まんなか  いちばん  みぎを  えらぼう", 1,
+                 name="NumberSelectOrder4Controller", rows_file="number_position.json", folder="number_position"),
+    PositionWork("number_select_order_5", "NumberPosition", "いちばん\nまえと  うしろ", "ならんだ  えの  いちばん  まえ  まんなか  いちばん  うしろを  えらぼう", 1,
+                 name="NumberSelectOrder5Controller", rows_file="number_position.json", folder="number_position"),
+    PositionWork("number_select_order_7", "NumberSelectOrder7", "なんばんめに\nうごかそう", "ひだりや  みぎから  かぞえて  えを  うごかそう",
+                 name="NumberSelectOrder7Controller", rows_file="number_select_order_grid.json", folder="number_select_order"),
+    PositionWork("number_select_order_8", "NumberSelectOrder8", "マスの\nばしょ", "よこと  たての  なんばんめかを  かぞえて  えを  うごかそう",
+                 name="NumberSelectOrder8Controller", rows_file="number_select_order_grid.json", folder="number_select_order"),
+    PositionWork("number_select_order_small_1", "NumberSelectOrderSmall1", "じゅんばんに\nならんでいるのは", "じゅんばんに  ならんでいる  すうじの  ほうを  えらぼう", 1,
+                 name="NumberSelectOrderSmall1Controller", rows_file="number_select_order_small.json", folder="number_select_order_small"),
+    PositionWork("number_select_order_small_2", "NumberSelectOrderSmall4", "すうじを\nじゅんばんに", "すうじの  カードを  うごかして  じゅんばんに  ならべよう", 1,
+                 name="NumberSelectOrderSmall4Controller", rows_file="number_select_order_small.json", folder="number_select_order_small"),
 ]
-NAMES = {"number_select_order_3": "NumberSelectOrder3Controller", "number_select_order_4": "NumberSelectOrder4Controller",
-         "number_select_order_5": "NumberSelectOrder5Controller", "number_select_order_7": "NumberSelectOrder7Controller",
-         "number_select_order_8": "NumberSelectOrder8Controller", "number_select_order_small_1": "NumberSelectOrderSmall1Controller",
-         "number_select_order_small_2": "NumberSelectOrderSmall4Controller"}
 ROWS = {
     "number_select_order_3": {"params": {"places": "front_back"}},
     "number_select_order_4": {"params": {"places": "left_right"}},
@@ -393,20 +396,19 @@ def main():
     write_templates()
     for file, comment in FILES.items():
         kinds, rows, seen = [], [], set()
-        for work_id, kind, rows_file, *_ in WORKS:
-            if rows_file != file:
+        for w in WORKS:
+            if w.rows_file != file:
                 continue
-            if kind not in seen:
-                seen.add(kind)
-                kinds.append({"kind": kind, **KINDS[kind]})
-            rows.append({"id": work_id, "name": NAMES[work_id], "kind": kind, **ROWS[work_id]})
+            if w.kind not in seen:
+                seen.add(w.kind)
+                kinds.append({"kind": w.kind, **KINDS[w.kind]})
+            rows.append(w.row(**ROWS[w.work_id]))
         write_kind_rows(file, comment + "\nWritten by scripts/counting-works/position-works.py.", kinds, rows)
-    for folder in ("number_position", "number_select_order", "number_select_order_small"):
-        works = [counting.work(w[0], None, w[4], w[5], w[6]) for w in WORKS if w[3] == folder]
+    for folder in dict.fromkeys(w.folder for w in WORKS):
+        works = [w.menu() for w in WORKS if w.folder == folder]
         write_work_rows(works, counting.CATEGORY, folder, counting.FOLDER_TITLES[folder],
-                        shared_folder=folder == "number_select_order")
+                        shared_folder=folder == "number_select_order", folder_order=by_number if folder == "number_select_order" else None)
     counting.order_folders()
-    counting.order_folder_works()
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@ scripts of those works, then `master_content_build Resources` and `scripts/pictu
 """
 import pathlib
 import sys
+from dataclasses import dataclass
 
 HERE = pathlib.Path(__file__).resolve().parent
 import counting  # noqa: E402
@@ -18,20 +19,24 @@ from work_rows import ROOT, write_kind_rows, write_work_rows  # noqa: E402
 FOLDER = "number_review"
 TEMPLATE = "Work/Common/NumberReview/NumberReview1"
 
-# work id, menu title, description, level, the works it replays
+@dataclass(frozen=True, kw_only=True)
+class Review(counting.RowWork):
+    name: str | None = "NumberReview1Controller"
+    works: list  # the work ids whose screens it replays
+
+
 REVIEWS = [
-    ("number_1", "かずの\nおさらい 1", "かずを  かぞえて  えらぶ  もんだいを  まぜて  おさらいしよう", 2,
-     ["number_select_number_1", "number_select_count_1", "number_connect_count_1", "number_same_count_1"]),
-    ("number_2", "かずの\nおさらい 2", "おおきい  かずや  おおい  ほうを  えらぶ  もんだいを  まぜて  おさらいしよう", 2,
-     ["number_select_number_object_1", "number_select_large_number_1", "number_select_order_small_1", "number_select_many_count_1",
-      "number_select_order_few_1"]),
-    ("number_3", "かずの\nおさらい 3", "かずを  かぞえて  えらぶ  もんだいを  まぜて  もういちど  おさらいしよう", 3,
-     ["number_select_number_2", "number_select_count_2", "number_connect_count_2", "number_same_count_2"]),
-    ("number_4", "かずの\nおさらい 4", "おおきい  かずや  おおい  ほうを  えらぶ  もんだいを  まぜて  もういちど  おさらいしよう", 3,
-     ["number_select_number_object_2", "number_select_large_number_2", "number_select_order_small_2", "number_select_many_count_2",
-      "number_select_order_few_2"]),
+    Review("number_1", "NumberReview1", "かずの\nおさらい 1", "かずを  かぞえて  えらぶ  もんだいを  まぜて  おさらいしよう",
+           works=["number_select_number_1", "number_select_count_1", "number_connect_count_1", "number_same_count_1"]),
+    Review("number_2", "NumberReview1", "かずの\nおさらい 2", "おおきい  かずや  おおい  ほうを  えらぶ  もんだいを  まぜて  おさらいしよう",
+           works=["number_select_number_object_1", "number_select_large_number_1", "number_select_order_small_1", "number_select_many_count_1",
+                  "number_select_order_few_1"]),
+    Review("number_3", "NumberReview1", "かずの\nおさらい 3", "かずを  かぞえて  えらぶ  もんだいを  まぜて  もういちど  おさらいしよう", 3,
+           works=["number_select_number_2", "number_select_count_2", "number_connect_count_2", "number_same_count_2"]),
+    Review("number_4", "NumberReview1", "かずの\nおさらい 4", "おおきい  かずや  おおい  ほうを  えらぶ  もんだいを  まぜて  もういちど  おさらいしよう", 3,
+           works=["number_select_number_object_2", "number_select_large_number_2", "number_select_order_small_2", "number_select_many_count_2",
+                  "number_select_order_few_2"]),
 ]
-assert [r[0] for r in REVIEWS] == next(ids for folder, _, ids in counting.FOLDERS if folder == FOLDER), "works out of the folder's order"
 
 KIND = {
     "kind": "NumberReview1",
@@ -48,11 +53,10 @@ def main():
                             "// The task of the number review works: the replayed screen is loaded under it. "
                             "Written by scripts/counting-works/review-works.py.\n",
                             {"name": "NumberReview1", "components": [{"type": "NumberReview1Controller"}]})
-    rows = [{"id": work_id, "name": "NumberReview1Controller", "kind": "NumberReview1", "params": {"works": works}}
-            for work_id, _, _, _, works in REVIEWS]
+    rows = [r.row(params={"works": r.works}) for r in REVIEWS]
     write_kind_rows("number_review.json", "The number review works as rows of one kind. Written by scripts/counting-works/review-works.py.",
                     [KIND], rows)
-    write_work_rows([counting.work(w[0], None, w[1], w[2], w[3]) for w in REVIEWS], counting.CATEGORY, FOLDER,
+    write_work_rows([r.menu() for r in REVIEWS], counting.CATEGORY, FOLDER,
                     counting.FOLDER_TITLES[FOLDER])
 
 

@@ -9,10 +9,12 @@ again; then `master_content_build Resources` and `scripts/picture-maker/make-cat
     scripts/counting-works/select-works.py
 """
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import MASTER, ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import by_number  # noqa: E402
 
 import counting  # noqa: E402
 count_works = script_module(Path(__file__).with_name("count-works.py"))
@@ -294,25 +296,36 @@ COUNT3 = {
 
 
 # ---- The works ------------------------------------------------------------------------------------
+@dataclass(frozen=True, kw_only=True)
+class SelectWork(counting.RowWork):
+    directory: str  # its template's folder under Resources/Work/Common
+    template: dict  # its kind's template body
+    tables: dict
+
+
+# Known by its controller's name; the same-count rows share theirs.
 FOLDER_WORKS = {
     "number_same_count": [
-        ("number_same_count_1", "NumberSameCount1", "NumberSameCount", SAME, "ふたつの\nかずは  おなじ？", "ふたつの  かずが  おなじか  ちがうか  こたえよう", 1,
-         {"tasks": SAME_TASKS[1], "numbers": SAME_NUMBERS[1]}),
-        ("number_same_count_2", "NumberSameCount1", "NumberSameCount", SAME, "みっつの\nかずは  おなじ？", "みっつの  かずが  おなじか  ちがうか  こたえよう", 1,
-         {"tasks": SAME_TASKS[2], "numbers": SAME_NUMBERS[2]}),
+        SelectWork("number_same_count_1", "NumberSameCount1", "ふたつの\nかずは  おなじ？", "ふたつの  かずが  おなじか  ちがうか  こたえよう", 1,
+                   name="NumberSameCount1Controller", directory="NumberSameCount", template=SAME,
+                   tables={"tasks": SAME_TASKS[1], "numbers": SAME_NUMBERS[1]}),
+        SelectWork("number_same_count_2", "NumberSameCount1", "みっつの\nかずは  おなじ？", "みっつの  かずが  おなじか  ちがうか  こたえよう", 1,
+                   name="NumberSameCount1Controller", directory="NumberSameCount", template=SAME,
+                   tables={"tasks": SAME_TASKS[2], "numbers": SAME_NUMBERS[2]}),
     ],
     "number_select_number": [
-        ("number_select_number_1", "NumberSelect1", "NumberSelect", SELECT1, "かずの\nすうじを  えらぼう", "かぞえて  かずの  すうじを  えらぼう", 1,
-         {"tasks": SELECT_TASKS[1]}),
-        ("number_select_number_2", "NumberSelect2", "NumberSelect", SELECT2, "すうじを\nうごかそう", "かぞえて  あう  すうじを  うごかそう", 1,
-         {"tasks": SELECT_TASKS[2]}),
+        SelectWork("number_select_number_1", "NumberSelect1", "かずの\nすうじを  えらぼう", "かぞえて  かずの  すうじを  えらぼう", 1,
+                   name="NumberSelect1Controller", directory="NumberSelect", template=SELECT1, tables={"tasks": SELECT_TASKS[1]}),
+        SelectWork("number_select_number_2", "NumberSelect2", "すうじを\nうごかそう", "かぞえて  あう  すうじを  うごかそう", 1, name="NumberSelect2Controller",
+                   directory="NumberSelect", template=SELECT2, tables={"tasks": SELECT_TASKS[2]}),
     ],
     "number_select_count": [
-        ("number_select_count_1", "NumberSelectCount2", "NumberSelectCount", COUNT1, "この  かず\nかな？", "かずが  すうじと  おなじか  こたえよう", 1,
-         {"tasks": COUNT1_TASKS}),
-        ("number_select_count_2", "NumberSelectCount3", "NumberSelectCount", COUNT2, "ブロックを\nえらぼう", "いわれた  かずの  ブロックを  えらぼう", 1, {}),
-        ("number_select_count_3", "NumberSelectCount4", "NumberSelectCount", COUNT3, "どっちが\nその  かず？", "いわれた  かずだけ  ある  ものを  えらぼう", 2,
-         {"tasks": COUNT3_TASKS}),
+        SelectWork("number_select_count_1", "NumberSelectCount2", "この  かず\nかな？", "かずが  すうじと  おなじか  こたえよう", 1,
+                   name="NumberSelectCount2Controller", directory="NumberSelectCount", template=COUNT1, tables={"tasks": COUNT1_TASKS}),
+        SelectWork("number_select_count_2", "NumberSelectCount3", "ブロックを\nえらぼう", "いわれた  かずの  ブロックを  えらぼう", 1,
+                   name="NumberSelectCount3Controller", directory="NumberSelectCount", template=COUNT2, tables={}),
+        SelectWork("number_select_count_3", "NumberSelectCount4", "どっちが\nその  かず？", "いわれた  かずだけ  ある  ものを  えらぼう",
+                   name="NumberSelectCount4Controller", directory="NumberSelectCount", template=COUNT3, tables={"tasks": COUNT3_TASKS}),
     ],
 }
 KINDS = {
@@ -379,19 +392,18 @@ def main():
     counting.ensure_category()
     write_tables()
     for folder, works in FOLDER_WORKS.items():
-        assert [w[0] for w in works] == [i for i in next(ids for f, _, ids in counting.FOLDERS if f == folder) if i in {w[0] for w in works}]
         kinds, rows, written = [], [], set()
-        for work_id, kind, directory, body, work_title, _d, _l, tables in works:
-            if kind not in written:
-                written.add(kind)
-                head = f"// The task of the work \"{work_title.replace(chr(10), ' ')}\". Written by scripts/counting-works/select-works.py.\n"
-                counting.write_template(ROOT / "Resources/Work/Common" / directory / f"{kind}.template.json", head, body)
-                kinds.append({"kind": kind, "template": f"Work/Common/{directory}/{kind}", **KINDS[kind]})
-            # Known by its controller's name; the same-count rows share theirs.
-            rows.append({"id": work_id, "name": f"{kind}Controller", "kind": kind, "tables": tables, "title": TITLES[kind]})
+        for w in works:
+            if w.kind not in written:
+                written.add(w.kind)
+                head = f"// The task of the work \"{w.title.replace(chr(10), ' ')}\". Written by scripts/counting-works/select-works.py.\n"
+                counting.write_template(ROOT / "Resources/Work/Common" / w.directory / f"{w.kind}.template.json", head, w.template)
+                kinds.append({"kind": w.kind, "template": f"Work/Common/{w.directory}/{w.kind}", **KINDS[w.kind]})
+            rows.append(w.row(tables=w.tables, title=TITLES[w.kind]))
         write_kind_rows(ROWS_FILES[folder], f"The works of the folder {folder} this script writes. Written by scripts/counting-works/select-works.py.",
                         kinds, rows)
-        write_work_rows([counting.work(w[0], None, w[4], w[5], w[6]) for w in works], counting.CATEGORY, folder, counting.FOLDER_TITLES[folder], shared_folder=folder == "number_select_number")
+        write_work_rows([w.menu() for w in works], counting.CATEGORY, folder, counting.FOLDER_TITLES[folder], shared_folder=folder == "number_select_number",
+                        folder_order=by_number if folder == "number_select_number" else None)
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@ Resources` and `scripts/picture-maker/make-catalogue.py` (scripts/generate.py co
 import json
 import pathlib
 import sys
+from dataclasses import dataclass
 
 HERE = pathlib.Path(__file__).resolve().parent
 import counting  # noqa: E402
@@ -230,12 +231,23 @@ SCREENS = ["NumberSolid1", "NumberSolidShadow1", "NumberSolid2", "NumberSolid3"]
 SAME_TITLE = "みほんと  <style=em>おなじ  かたち</style>を  えらんでね"
 TITLES = {"NumberSolid1": SAME_TITLE, "NumberSolidShadow1": SAME_TITLE, "NumberSolid2": "ひとつだけ  <style=em>ちがう  かたち</style>は  どれかな？",
           "NumberSolid3": "おなじ  <style=em>かたち</style>  かな？"}
-# id, screen, task table, catalogue title and description.
-WORKS = [("number_solid_1", "NumberSolid1", "Master/work_number_solid_1", "おなじ\nかたちは  どれ", "みほんと  おなじ  かたちを  えらぼう"),
-         ("number_solid_shadow_1", "NumberSolidShadow1", "Master/work_number_solid_shadow_1", "かげと\nおなじ  むき",
-          "くろい  かげと  おなじ  むきの  かたちを  えらぼう"),
-         ("number_solid_2", "NumberSolid2", "Master/work_number_solid_2", "ちがう\nかたちは  どれ", "ひとつだけ  ちがう  かたちを  みつけよう"),
-         ("number_solid_3", "NumberSolid3", "Master/work_number_solid_3", "おなじ\nかたちかな", "ふたつの  かたちが  おなじか  ちがうか  こたえよう")]
+@dataclass(frozen=True, kw_only=True)
+class SolidWork(counting.RowWork):
+    kind: str = "NumberSolid"
+    screen: str  # the kind's screen it plays
+    tasks: str  # its task table
+
+
+WORKS = [
+    SolidWork("number_solid_1", title="おなじ\nかたちは  どれ", description="みほんと  おなじ  かたちを  えらぼう", name="NumberSolid1Controller", screen="NumberSolid1",
+              tasks="Master/work_number_solid_1"),
+    SolidWork("number_solid_shadow_1", title="かげと\nおなじ  むき", description="くろい  かげと  おなじ  むきの  かたちを  えらぼう", name="NumberSolidShadow1Controller", screen="NumberSolidShadow1",
+              tasks="Master/work_number_solid_shadow_1"),
+    SolidWork("number_solid_2", title="ちがう\nかたちは  どれ", description="ひとつだけ  ちがう  かたちを  みつけよう", name="NumberSolid2Controller", screen="NumberSolid2",
+              tasks="Master/work_number_solid_2"),
+    SolidWork("number_solid_3", title="おなじ\nかたちかな", description="ふたつの  かたちが  おなじか  ちがうか  こたえよう", name="NumberSolid3Controller", screen="NumberSolid3",
+              tasks="Master/work_number_solid_3"),
+]
 
 
 def kind():
@@ -252,10 +264,9 @@ def kind():
 
 def rows():
     out = []
-    for work_id, screen_name, tasks, _, _ in WORKS:
-        text = TITLES[screen_name]
-        out.append({"id": work_id, "name": f"{screen_name}Controller", "kind": "NumberSolid", "params": {"screen": screen_name},
-                    "tables": {"tasks": tasks, **TABLES}, "title": title(text, header_voice(plain(text)))})
+    for w in WORKS:
+        text = TITLES[w.screen]
+        out.append(w.row(params={"screen": w.screen}, tables={"tasks": w.tasks, **TABLES}, title=title(text, header_voice(plain(text)))))
     return out
 
 
@@ -287,13 +298,13 @@ def main():
     save(ROOT / "Resources" / f"{TABLES['angles']}.json", {
         "source": "written for this project: the view angles of the solids, degrees about x and y",
         "m_all": [{"a": k, "b": x, "c": y} for k, (x, y) in ANGLES.items()]})
-    for work_id, screen_name, tasks, _, _ in WORKS:
-        plan = shadow_plan(shadow_ids) if screen_name == "NumberSolidShadow1" else missions(pair_ids)
-        save(ROOT / "Resources" / f"{tasks}.json", {
-            "source": f"written for this project: the tasks of {work_id} (ids 1-50), by mission whether the solids spin and take a colour",
+    for w in WORKS:
+        plan = shadow_plan(shadow_ids) if w.screen == "NumberSolidShadow1" else missions(pair_ids)
+        save(ROOT / "Resources" / f"{w.tasks}.json", {
+            "source": f"written for this project: the tasks of {w.work_id} (ids 1-50), by mission whether the solids spin and take a colour",
             "m_all": task_rows(plan)})
     write_kind_rows("number_solid.json", "The solid works as rows of one kind. Written by scripts/counting-works/solid-works.py.", [kind()], rows())
-    write_work_rows([counting.work(w, None, t, d, 2) for w, _, _, t, d in WORKS], counting.CATEGORY, FOLDER, FOLDER_TITLE)
+    write_work_rows([w.menu() for w in WORKS], counting.CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

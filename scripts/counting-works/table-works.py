@@ -11,6 +11,7 @@ import itertools
 import json
 import pathlib
 import sys
+from dataclasses import dataclass
 
 HERE = pathlib.Path(__file__).resolve().parent
 import counting  # noqa: E402
@@ -245,23 +246,32 @@ TABLE_5_TITLE = title("<style=em>ひょう</style>の  □  に  はいる  <sty
 KIND_PARAMS = {"NumberTable4": {"choice": {"type": "string"}}}
 ROW_PARAMS = {"NumberTable4": {"choice": "{color}の  {shape}"}}
 
-# (work id, kind, template, tasks, title, title values, comment, catalogue title, description, level)
+@dataclass(frozen=True, kw_only=True)
+class TableWork(counting.RowWork):
+    template: dict  # its kind's template body
+    totals: list  # the totals its missions' tasks draw
+    row_title: dict
+    values: list  # the kind's title values
+    comment: str  # what its kind is
+
+
 WORKS = [
-    ("number_table_1", "NumberTable1", TABLE_1, FIELD_TOTALS, TABLE_1_TITLE, [],
-     "Count the shapes of the cell showing ？ and pick its number among three.", "？の  かずを\nえらぼう",
-     "ひょうの  ？に  はいる  かずを  かたちを  かぞえて  えらぼう", 2),
-    ("number_table_2", "NumberTable2", TABLE_2, FIELD_TOTALS, TABLE_2_TITLE, [],
-     "Tap the cell whose number is one off its shapes.", "まちがいを\nみつけよう", "ひょうの  まちがっている  かずを  みつけよう", 2),
-    ("number_table_3", "NumberTable3", TABLE_3, READ_TOTALS, TABLE_3_TITLE, ["color", "shape"],
-     "Read the cell of the named colour and shape and pick its number among three ({color}: the colour, {shape}: the shape).",
-     "ひょうを\nよもう", "いろと  かたちの  かずを  ひょうから  よもう", 2),
-    ("number_table_4", "NumberTable4", TABLE_4, READ_TOTALS, TABLE_4_TITLE, ["count"],
-     "Find the cell of a count found once and pick its colour and shape among two ({count}: the count).",
-     "かずから\nさがそう", "かずを  みて  いろと  かたちを  えらぼう", 2),
-    ("number_table_5", "NumberTable5", TABLE_5, FIELD_TOTALS, TABLE_5_TITLE, [],
-     "Drag each colour's name onto the column its counts belong to.", "いろの\nなまえを  いれよう", "ひょうの  マスに  いろの  なまえを  いれよう", 2),
+    TableWork("number_table_1", "NumberTable1", "？の  かずを\nえらぼう", "ひょうの  ？に  はいる  かずを  かたちを  かぞえて  えらぼう", name="NumberTable1Controller",
+              template=TABLE_1, totals=FIELD_TOTALS, row_title=TABLE_1_TITLE, values=[],
+              comment="Count the shapes of the cell showing ？ and pick its number among three."),
+    TableWork("number_table_2", "NumberTable2", "まちがいを\nみつけよう", "ひょうの  まちがっている  かずを  みつけよう", name="NumberTable2Controller",
+              template=TABLE_2, totals=FIELD_TOTALS, row_title=TABLE_2_TITLE, values=[],
+              comment="Tap the cell whose number is one off its shapes."),
+    TableWork("number_table_3", "NumberTable3", "ひょうを\nよもう", "いろと  かたちの  かずを  ひょうから  よもう", name="NumberTable3Controller", template=TABLE_3,
+              totals=READ_TOTALS, row_title=TABLE_3_TITLE, values=["color", "shape"],
+              comment="Read the cell of the named colour and shape and pick its number among three ({color}: the colour, {shape}: the shape)."),
+    TableWork("number_table_4", "NumberTable4", "かずから\nさがそう", "かずを  みて  いろと  かたちを  えらぼう", name="NumberTable4Controller", template=TABLE_4,
+              totals=READ_TOTALS, row_title=TABLE_4_TITLE, values=["count"],
+              comment="Find the cell of a count found once and pick its colour and shape among two ({count}: the count)."),
+    TableWork("number_table_5", "NumberTable5", "いろの\nなまえを  いれよう", "ひょうの  マスに  いろの  なまえを  いれよう", name="NumberTable5Controller",
+              template=TABLE_5, totals=FIELD_TOTALS, row_title=TABLE_5_TITLE, values=[],
+              comment="Drag each colour's name onto the column its counts belong to."),
 ]
-assert [w[0] for w in WORKS] == dict((f, ids) for f, _, ids in counting.FOLDERS)["number_table"], "works out of the folder's order"
 
 
 def save_table(name, rows, what):
@@ -270,31 +280,30 @@ def save_table(name, rows, what):
 
 def main():
     counting.ensure_category()
-    for work_id, _, _, totals, *_ in WORKS:
-        n = work_id.rsplit("_", 1)[1]
-        save_table(f"work_number_table_1_{n}", task_rows(totals), f"the totals of the tasks of {work_id} (ids 1-50), rising with the mission")
+    for w in WORKS:
+        n = w.work_id.rsplit("_", 1)[1]
+        save_table(f"work_number_table_1_{n}", task_rows(w.totals), f"the totals of the tasks of {w.work_id} (ids 1-50), rising with the mission")
     save_table("work_number_table_1_pattern", pattern_rows(), "every way to share a total among the four cells of a table, no four equal")
     save_table("work_number_table_1_wired", wired_rows(), "the fill of the first picture of each shape type, keyed by the wire material")
 
     TEMPLATES.mkdir(parents=True, exist_ok=True)
-    for work_id, kind, body, *_ in WORKS:
-        counting.write_template(TEMPLATES / f"{kind}.template.json",
-                                f"// The task of the work {work_id}. Written by scripts/counting-works/table-works.py.\n", body)
+    for w in WORKS:
+        counting.write_template(TEMPLATES / f"{w.kind}.template.json",
+                                f"// The task of the work {w.work_id}. Written by scripts/counting-works/table-works.py.\n", w.template)
     (TEMPLATES / "WiredShape.material.json").write_text(json.dumps({"shader": "MyProject/WiredLines", "blend": "Alpha"}, indent=1) + "\n",
                                                          encoding="utf-8")
 
     kinds, rows = [], []
-    for work_id, kind, _, _, row_title, values, comment, *_ in WORKS:
-        n = work_id.rsplit("_", 1)[1]
+    for w in WORKS:
+        kind, n = w.kind, w.work_id.rsplit("_", 1)[1]
         tables = {"tasks": f"Master/work_number_table_1_{n}", "patterns": "Master/work_number_table_1_pattern",
                   "wired": "Master/work_number_table_1_wired"}
-        kinds.append({"kind": kind, "comment": comment, "template": f"{TEMPLATE_PATH}/{kind}", **({"params": KIND_PARAMS[kind]} if kind in KIND_PARAMS else {}),
-                      "tables": SHAPE_TABLES, "title": {"values": values}})
-        rows.append({"id": work_id, "name": f"{kind}Controller", "kind": kind, **({"params": ROW_PARAMS[kind]} if kind in ROW_PARAMS else {}),
-                     "tables": tables, "title": row_title})
+        kinds.append({"kind": kind, "comment": w.comment, "template": f"{TEMPLATE_PATH}/{kind}", **({"params": KIND_PARAMS[kind]} if kind in KIND_PARAMS else {}),
+                      "tables": SHAPE_TABLES, "title": {"values": w.values}})
+        rows.append(w.row(**({"params": ROW_PARAMS[kind]} if kind in ROW_PARAMS else {}), tables=tables, title=w.row_title))
     write_kind_rows("number_table.json", "The shape-and-colour table works as rows, a kind per screen. Written by scripts/counting-works/table-works.py.",
                     kinds, rows)
-    works = [counting.work(w[0], None, w[7], w[8], w[9]) for w in WORKS]
+    works = [w.menu() for w in WORKS]
     write_work_rows(works, counting.CATEGORY, "number_table", counting.FOLDER_TITLES["number_table"])
     counting.order_folders()
 

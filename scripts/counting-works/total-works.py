@@ -288,23 +288,26 @@ MORE = {
     ]}
 
 # ---- The works ------------------------------------------------------------------------------------
-# (work id, controller, table, template, title, description, level, kind comment, row title)
 WORKS = [
-    ("number_select_total_count_1", "NumberSelectTotalCount1", "join", JOIN, "あわせて\nいくつ", "ふたつの  まとまりを  あわせた  かずを  えらぼう", 1,
-     "Two groups of one picture with their counts; tap the number they make together ({picture}: the picture's name and voice).",
-     title("{picture|em}の  かずを  <style=em>あわせる</style>と\nいくつに  なるかな？", "{picture}", header("の  かずを  あわせると  いくつに  なるかな？"))),
-    ("number_select_total_count_2", "NumberSelectTotalCount2", "connect", CONNECT, "あわせて\nつなごう", "あわせると  いわれた  かずに  なる  ふたつを  せんで  つなごう", 2,
-     "Up to four groups of one picture in two columns; join the two that make the target with a line "
-     "({picture}: the picture's name and voice; {total}: the target and its voice).",
-     title("{picture|em}の  かずが  「{total|em}」に  なるように\nてんと  てんを  せんで  つなげてね", "{picture}", header("の  かずが"), "{total}", header("に  なるように  てんと  てんを  せんで  つなげてね"))),
-    ("number_select_total_count_3", "NumberSelectTotalCount3", "more", MORE, "あと\nいくつかな", "いわれた  かずに  するには  あと  いくつ  いるか  えらぼう", 2,
-     "A group with its count and a target; drag the one of two small groups that makes the target onto the drop place "
-     "({picture}: the picture's name and voice; {target}: the target and its piece voice; target_label: the label, {target} the number).",
-     title("{picture}は  <style=em>あと  なんこ</style>で  <style=em>{target} こ</style>に  なるかな？\nゆびで  うごかして  こたえてね",
-           "{picture}", header("{は}  あと  なんこで"), "{target}", header("に  なるかな？  ゆびで  うごかして  こたえてね"))),
-    ("number_select_total_count_4", "NumberSelectTotalCount4", "addition", ADDITION, "たしざんを\nしてみよう", "ふたつの  まとまりを  たす  しきの  こたえを  えらぼう", 1,
-     "An addition of two groups of one picture; tap its total among three numbers.",
-     title("<style=em>たしざん</style>を  してね", header("たしざんを  してね"))),
+    counting.ScreenWork("number_select_total_count_1", "NumberSelectTotalCount1", "あわせて\nいくつ", "ふたつの  まとまりを  あわせた  かずを  えらぼう", 1,
+                        name="NumberSelectTotalCount1Controller", table="join", template=JOIN,
+                        comment="Two groups of one picture with their counts; tap the number they make together ({picture}: the picture's name and voice).",
+                        row_title=title("{picture|em}の  かずを  <style=em>あわせる</style>と\nいくつに  なるかな？", "{picture}", header("の  かずを  あわせると  いくつに  なるかな？"))),
+    counting.ScreenWork("number_select_total_count_2", "NumberSelectTotalCount2", "あわせて\nつなごう", "あわせると  いわれた  かずに  なる  ふたつを  せんで  つなごう",
+                        name="NumberSelectTotalCount2Controller", table="connect", template=CONNECT,
+                        comment="Up to four groups of one picture in two columns; join the two that make the target with a line "
+                        "({picture}: the picture's name and voice; {total}: the target and its voice).",
+                        row_title=title("{picture|em}の  かずが  「{total|em}」に  なるように\nてんと  てんを  せんで  つなげてね", "{picture}", header("の  かずが"), "{total}", header("に  なるように  てんと  てんを  せんで  つなげてね"))),
+    counting.ScreenWork("number_select_total_count_3", "NumberSelectTotalCount3", "あと\nいくつかな", "いわれた  かずに  するには  あと  いくつ  いるか  えらぼう",
+                        name="NumberSelectTotalCount3Controller", table="more", template=MORE,
+                        comment="A group with its count and a target; drag the one of two small groups that makes the target onto the drop place "
+                        "({picture}: the picture's name and voice; {target}: the target and its piece voice; target_label: the label, {target} the number).",
+                        row_title=title("{picture}は  <style=em>あと  なんこ</style>で  <style=em>{target} こ</style>に  なるかな？\nゆびで  うごかして  こたえてね",
+                        "{picture}", header("{は}  あと  なんこで"), "{target}", header("に  なるかな？  ゆびで  うごかして  こたえてね"))),
+    counting.ScreenWork("number_select_total_count_4", "NumberSelectTotalCount4", "たしざんを\nしてみよう", "ふたつの  まとまりを  たす  しきの  こたえを  えらぼう", 1,
+                        name="NumberSelectTotalCount4Controller", table="addition", template=ADDITION,
+                        comment="An addition of two groups of one picture; tap its total among three numbers.",
+                        row_title=title("<style=em>たしざん</style>を  してね", header("たしざんを  してね"))),
 ]
 # The label under the target: the number at full size, "make it" at half size, a little raised.
 PARAMS = {"number_select_total_count_3": {"target_label": "{target}<voffset=0.1875em><size=50%> に  してね</size></voffset>"}}
@@ -318,22 +321,23 @@ def main():
             "source": f"written for this project: the tasks of {what}; both lists rise with the mission and every row admits at least two "
                       "addition pairs (ids 1-50)", "m_all": pair_rows(missions)})
     kinds, rows = [], []
-    for work_id, controller, table, body, work_title, _, _, comment, row_title in WORKS:
-        head = f"// The task of the work \"{work_title.replace(chr(10), ' ')}\". Written by scripts/counting-works/total-works.py.\n"
-        counting.write_template(TEMPLATES / f"{controller}.template.json", head, body)
+    for w in WORKS:
+        work_id, controller, table, row_title = w.work_id, w.kind, w.table, w.row_title
+        head = f"// The task of the work \"{w.title.replace(chr(10), ' ')}\". Written by scripts/counting-works/total-works.py.\n"
+        counting.write_template(TEMPLATES / f"{controller}.template.json", head, w.template)
         row_type = {"join": "WorkNumberSelectTotalCount1Master", "connect": "WorkNumberSelectTotalCount2Master", "more": "WorkNumberSelectTotalCount3Master", "addition": "WorkNumberAdditionMaster"}[table]
         values = [name for name in ("picture", "total", "target") if "{" + name in row_title["text"]]
-        kind = {"kind": controller, "comment": comment, "template": f"Work/Common/NumberSelectTotalCount/{controller}", "tables": {"tasks": row_type},
+        kind = {"kind": controller, "comment": w.comment, "template": f"Work/Common/NumberSelectTotalCount/{controller}", "tables": {"tasks": row_type},
                 "title": {"values": values}}
         if controller in PARAM_SPECS:
             kind["params"] = PARAM_SPECS[controller]
         kinds.append(kind)
-        row = {"id": work_id, "name": f"{controller}Controller", "kind": controller, "tables": {"tasks": TABLES[table][0]}, "title": row_title}
+        row = w.row(tables={"tasks": TABLES[table][0]}, title=row_title)
         if work_id in PARAMS:
             row["params"] = PARAMS[work_id]
         rows.append(row)
     write_kind_rows(ROWS_FILE, "The total-count works as rows, a kind per screen. Written by scripts/counting-works/total-works.py.", kinds, rows)
-    works = [counting.work(w[0], None, w[4], w[5], w[6]) for w in WORKS]
+    works = [w.menu() for w in WORKS]
     write_work_rows(works, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER])
 
 

@@ -9,6 +9,7 @@ and counting.py) and the header voices of their titles. Edit the tables below an
 """
 import pathlib
 import sys
+from dataclasses import dataclass
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
@@ -277,53 +278,55 @@ KINDS_ORDER = [
      "template": f"{TEMPLATE_PATH}/NumberTrumpOrder3", "tables": ORDER_TABLES, "title": SIDE},
 ]
 
-# (work id, row name, kind, params, title, task table kind, catalogue title, description, level)
+@dataclass(frozen=True, kw_only=True)
+class TrumpWork(counting.RowWork):
+    params: dict
+    row_title: dict
+    tasks: object  # how its task table is drawn: the card rule of a choice work, whether an order work has a gap
+
+
 TRUMP_WORKS = [
-    ("number_trump_1", "NumberTrump1Controller", "NumberTrumpSelect", {"rule": "named"}, both(NAMED), "plain",
-     "すうじの\nトランプ", "いわれた  すうじの  トランプを  えらぼう", 1),
-    ("number_trump_2", "NumberTrump2Controller", "NumberTrumpSelect", {"rule": "same"}, both(SAME), "plain",
-     "おなじ  すうじの\nトランプ", "みほんと  おなじ  すうじの  トランプを  えらぼう", 1),
-    ("number_trump_3", "NumberTrump3Controller", "NumberTrumpSelect", {"rule": "largest"}, LARGEST, "extreme",
-     "いちばんを\nさがそう", "すうじが  いちばん  おおきい  トランプや  ちいさい  トランプを  えらぼう", 2),
-    ("number_trump_4", "NumberTrump4Controller", "NumberTrumpSelect", {"rule": "larger"}, LARGER, "extreme",
-     "みほんと\nくらべよう", "みほんより  すうじが  おおきい  トランプや  ちいさい  トランプを  えらぼう", 2),
-    ("number_trump_5", "NumberTrump5Controller", "NumberTrumpCore1", {"rows": "trump"}, GAP, "run",
-     "トランプの\nじゅんばん", "ならんだ  トランプの  あいだに  はいる  トランプを  うごかそう", 2),
+    TrumpWork("number_trump_1", "NumberTrumpSelect", "すうじの\nトランプ", "いわれた  すうじの  トランプを  えらぼう", 1, name="NumberTrump1Controller",
+              params={"rule": "named"}, row_title=both(NAMED), tasks="plain"),
+    TrumpWork("number_trump_2", "NumberTrumpSelect", "おなじ  すうじの\nトランプ", "みほんと  おなじ  すうじの  トランプを  えらぼう", 1, name="NumberTrump2Controller",
+              params={"rule": "same"}, row_title=both(SAME), tasks="plain"),
+    TrumpWork("number_trump_3", "NumberTrumpSelect", "いちばんを\nさがそう", "すうじが  いちばん  おおきい  トランプや  ちいさい  トランプを  えらぼう",
+              name="NumberTrump3Controller", params={"rule": "largest"}, row_title=LARGEST, tasks="extreme"),
+    TrumpWork("number_trump_4", "NumberTrumpSelect", "みほんと\nくらべよう", "みほんより  すうじが  おおきい  トランプや  ちいさい  トランプを  えらぼう",
+              name="NumberTrump4Controller", params={"rule": "larger"}, row_title=LARGER, tasks="extreme"),
+    TrumpWork("number_trump_5", "NumberTrumpCore1", "トランプの\nじゅんばん", "ならんだ  トランプの  あいだに  はいる  トランプを  うごかそう", name="NumberTrump5Controller",
+              params={"rows": "trump"}, row_title=GAP, tasks="run"),
 ]
 ORDER_WORKS = [
-    ("number_trump_order_1", "NumberTrumpOrder1Controller", "NumberTrumpCore1", {"rows": "trump_order"}, GAP, True,
-     "あいだの\nトランプ", "おおきい  じゅんや  ちいさい  じゅんに  ならんだ  トランプの  あいだに  はいる  トランプを  うごかそう", 2),
-    ("number_trump_order_2", "NumberTrumpOrder2Controller", "NumberTrumpOrder2", {}, ORDER, False,
-     "じゅんばんに\nならべよう", "トランプを  すうじの  じゅんばんに  ならべよう", 2),
-    ("number_trump_order_3", "NumberTrumpOrder3Controller", "NumberTrumpOrder3", {}, ORDER, False,
-     "トランプを\nいれかえよう", "トランプを  よこに  うごかして  すうじの  じゅんばんに  ならべよう", 3),
+    TrumpWork("number_trump_order_1", "NumberTrumpCore1", "あいだの\nトランプ", "おおきい  じゅんや  ちいさい  じゅんに  ならんだ  トランプの  あいだに  はいる  トランプを  うごかそう",
+              name="NumberTrumpOrder1Controller", params={"rows": "trump_order"}, row_title=GAP, tasks=True),
+    TrumpWork("number_trump_order_2", "NumberTrumpOrder2", "じゅんばんに\nならべよう", "トランプを  すうじの  じゅんばんに  ならべよう",
+              name="NumberTrumpOrder2Controller", params={}, row_title=ORDER, tasks=False),
+    TrumpWork("number_trump_order_3", "NumberTrumpOrder3", "トランプを\nいれかえよう", "トランプを  よこに  うごかして  すうじの  じゅんばんに  ならべよう", 3,
+              name="NumberTrumpOrder3Controller", params={}, row_title=ORDER, tasks=False),
 ]
 
 
 def work_row(work):
-    work_id, name, kind, params, title = work[:5]
-    row = {"id": work_id, "name": name, "kind": kind, "title": title,
-           "tables": {"tasks": f"Master/work_{work_id}", "cards": CARD_TABLE}}
-    if params:
-        row["params"] = params
-    return row
+    return work.row(title=work.row_title, tables={"tasks": f"Master/work_{work.work_id}", "cards": CARD_TABLE},
+                    **({"params": work.params} if work.params else {}))
 
 
 def main():
     counting.ensure_category()
     TEMPLATES.mkdir(parents=True, exist_ok=True)
     for work in TRUMP_WORKS:
-        save(ROOT / "Resources" / f"Master/work_{work[0]}.json", {
-            "source": f"written for this project by scripts/counting-works/trump-works.py: the tasks of {work[0]}; the numbers of its cards "
+        save(ROOT / "Resources" / f"Master/work_{work.work_id}.json", {
+            "source": f"written for this project by scripts/counting-works/trump-works.py: the tasks of {work.work_id}; the numbers of its cards "
                       "(1-13, rising with the mission), the wrong card's candidates of the gap screen and the larger side (odd tasks of the "
                       "largest and larger screens) (ids 1-50)",
-            "m_all": trump_rows(work[5])})
+            "m_all": trump_rows(work.tasks)})
     for work in ORDER_WORKS:
-        save(ROOT / "Resources" / f"Master/work_{work[0]}.json", {
-            "source": f"written for this project by scripts/counting-works/trump-works.py: the tasks of {work[0]}; its cards in shuffled "
+        save(ROOT / "Resources" / f"Master/work_{work.work_id}.json", {
+            "source": f"written for this project by scripts/counting-works/trump-works.py: the tasks of {work.work_id}; its cards in shuffled "
                       "order (three to six, 1-13), the wrong card's candidates and choice count of the gap screen, and the larger end "
                       "first on odd tasks (ids 1-50)",
-            "m_all": order_rows(work[5])})
+            "m_all": order_rows(work.tasks)})
     write_template("NumberTrumpCore1", core_template(), "A card row task: a row of cards of one suit with a slot in its gap, arrows between the "
                                                         "cards, the end labels, and two loose cards under it.")
     for rule in ("named", "same", "largest", "larger"):
@@ -340,7 +343,7 @@ def main():
     write_kind_rows("number_trump_order.json", "The playing-card order works: cards onto slots in order, and a row slid into order.\n"
                     "Written by scripts/counting-works/trump-works.py.", KINDS_ORDER, [work_row(w) for w in ORDER_WORKS])
     for folder, works in (("number_trump", TRUMP_WORKS), ("number_trump_order", ORDER_WORKS)):
-        write_work_rows([counting.work(w[0], None, w[-3], w[-2], w[-1]) for w in works], counting.CATEGORY, folder,
+        write_work_rows([w.menu() for w in works], counting.CATEGORY, folder,
                         counting.FOLDER_TITLES[folder])
 
 

@@ -9,6 +9,7 @@ tables below and run it again; then run `master_content_build Resources` and
 """
 import pathlib
 import sys
+from dataclasses import dataclass
 
 import counting  # noqa: E402
 
@@ -196,18 +197,24 @@ ORDER_TITLE = row_title("はいっている  みずが\n<style=em>おおい  じ
                         "はいっている  みずが  おおい  じゅんに  えらんでね",
                         "はいっている  みずが  すくない  じゅんに  えらんでね")
 
-# work id -> (controller, kind, vessels, missions, title, menu title, what the work asks, level)
+@dataclass(frozen=True, kw_only=True)
+class WaterWork(counting.RowWork):
+    vessels: str  # what the vessels differ in
+    missions: list  # each mission's vessel count, amounts, shared value and spacing
+    row_title: object  # its title, made when the rows are written
+
+
 WORKS = [
-    ("number_water_volume_1", "NumberWaterVolume1Controller", SELECT, "heights", HEIGHTS, PICK_TITLE, "みずの\nたかさ",
-     "おなじ  いれものの  みずを  くらべて  おおい  ほうを  えらぼう", 1),
-    ("number_water_volume_2", "NumberWaterVolume2Controller", SELECT, "widths", WIDTHS, PICK_TITLE, "いれものの\nひろさ",
-     "ひろさの  ちがう  いれものの  みずを  くらべよう", 2),
-    ("number_water_volume_3", "NumberWaterVolume3Controller", ORDER, "heights", ORDER_HEIGHTS, ORDER_TITLE, "みずの\nじゅんばん",
-     "みずの  たかさを  くらべて  じゅんばんに  えらぼう", 2),
-    ("number_water_volume_4", "NumberWaterVolume4Controller", ORDER, "widths", ORDER_WIDTHS, ORDER_TITLE, "ひろさで\nならべよう",
-     "ひろさの  ちがう  いれものの  みずを  じゅんばんに  えらぼう", 3),
-    ("number_water_volume_5", "NumberWaterVolume5Controller", SELECT, "sides", SIDES, SIDES_TITLE, "あわせた\nみず",
-     "ふたつの  いれものの  みずを  あわせて  くらべよう", 3),
+    WaterWork("number_water_volume_1", SELECT, "みずの\nたかさ", "おなじ  いれものの  みずを  くらべて  おおい  ほうを  えらぼう", 1, name="NumberWaterVolume1Controller",
+              vessels="heights", missions=HEIGHTS, row_title=PICK_TITLE),
+    WaterWork("number_water_volume_2", SELECT, "いれものの\nひろさ", "ひろさの  ちがう  いれものの  みずを  くらべよう", name="NumberWaterVolume2Controller",
+              vessels="widths", missions=WIDTHS, row_title=PICK_TITLE),
+    WaterWork("number_water_volume_3", ORDER, "みずの\nじゅんばん", "みずの  たかさを  くらべて  じゅんばんに  えらぼう", name="NumberWaterVolume3Controller",
+              vessels="heights", missions=ORDER_HEIGHTS, row_title=ORDER_TITLE),
+    WaterWork("number_water_volume_4", ORDER, "ひろさで\nならべよう", "ひろさの  ちがう  いれものの  みずを  じゅんばんに  えらぼう", 3, name="NumberWaterVolume4Controller",
+              vessels="widths", missions=ORDER_WIDTHS, row_title=ORDER_TITLE),
+    WaterWork("number_water_volume_5", SELECT, "あわせた\nみず", "ふたつの  いれものの  みずを  あわせて  くらべよう", 3, name="NumberWaterVolume5Controller",
+              vessels="sides", missions=SIDES, row_title=SIDES_TITLE),
 ]
 
 
@@ -235,9 +242,7 @@ def kinds():
 
 
 def rows():
-    return [{"id": work_id, "name": controller, "kind": kind, "params": {"vessels": vessels},
-             "title": row_title_(), "tables": {"tasks": task_table(work_id)}}
-            for work_id, controller, kind, vessels, _, row_title_, _, _, _ in WORKS]
+    return [w.row(params={"vessels": w.vessels}, title=w.row_title(), tables={"tasks": task_table(w.work_id)}) for w in WORKS]
 
 
 def check(work_id, vessels, missions):
@@ -255,12 +260,12 @@ def main():
     counting.ensure_category()
     # The titles' header voices keep the numbers their screens name: header_voice then finds them by their words.
     add_voices(load(VOICES), replace=False)
-    for work_id, _, _, vessels, missions, _, _, _, _ in WORKS:
-        check(work_id, vessels, missions)
-        save(ROOT / "Resources" / f"{task_table(work_id)}.json", {
-            "source": f"written for this project: the tasks of the water work {work_id} (ids 1-50); each mission's vessel count, the "
+    for w in WORKS:
+        check(w.work_id, w.vessels, w.missions)
+        save(ROOT / "Resources" / f"{task_table(w.work_id)}.json", {
+            "source": f"written for this project: the tasks of the water work {w.work_id} (ids 1-50); each mission's vessel count, the "
                       "amounts its tasks draw from, the value the vessels share and the row spacing, in world units",
-            "m_all": task_rows(missions)})
+            "m_all": task_rows(w.missions)})
     TEMPLATES.mkdir(parents=True, exist_ok=True)
     for name, body in [row_template("heights"), row_template("widths"), sides_template(), order_template("heights"),
                        order_template("widths")]:
@@ -268,7 +273,7 @@ def main():
         counting.write_template(TEMPLATES / f"{name}.template.json", head, body)
     write_kind_rows("number_water.json", "The water works: vessels of water compared by how much they hold.\nWritten by "
                     "scripts/counting-works/water-works.py.", kinds(), rows())
-    works = [counting.work(work_id, None, menu_title, description, level) for work_id, _, _, _, _, _, menu_title, description, level in WORKS]
+    works = [w.menu() for w in WORKS]
     write_work_rows(works, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER])
 
 

@@ -8,7 +8,7 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
-from work_rows import ROOT, write_template  # noqa: E402
+from work_rows import ROOT, ref, write_template  # noqa: E402
 
 OUT = ROOT / "Resources/UI/DebugMenu"
 # Deep faces under white labels, a dark translucent board: a developer's look, apart from the child's screens.
@@ -31,13 +31,6 @@ def stretch():
 def j(base, sub):
     """A node path inside a template: sub under base, base "" being the template's root."""
     return f"{base}/{sub}" if base else sub
-
-
-def ref(node, component=None):
-    r = {"node": node}
-    if component:
-        r["component"] = component
-    return r
 
 
 def image(colour, raycast=True, sprite="UI/Common/rounded_panel"):

@@ -19,6 +19,7 @@ MASTER = ROOT / "Resources/Master"
 TEMPLATES = ROOT / "Resources/Work/Common/NumberFormula"
 sys.path.insert(0, str(ROOT / "scripts"))
 import work_rows as wr  # noqa: E402
+from work_rows import ref  # noqa: E402
 
 CATEGORY = "たしざん"
 FOLDER, FOLDER_TITLE = "number_formula", "たしざんと\nひきざんの  しき"
@@ -107,10 +108,6 @@ def work_row(n):
 # Templates, in world units about the centre of the work area (19.2 by 9 under the header).
 INK = [0.23, 0.25, 0.29, 1]
 FONT = 11
-
-
-def ref(node, component):
-    return {"node": node, "component": component}
 
 
 def text_node(name, x, text="", components=()):

@@ -19,20 +19,14 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, ROOT, load, save  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, script_module  # noqa: E402
 
 HERE = Path(__file__).resolve().parent
 SOURCE = "written for this project by scripts/kanji-works/theme-works.py from scripts/kanji-works/themes_*.py"
 
 
 def modules():
-    found = []
-    for path in sorted(HERE.glob("themes_*.py")):
-        spec = importlib.util.spec_from_file_location(path.stem, path)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
-        found.append(module)
-    return found
+    return [script_module(path) for path in sorted(HERE.glob("themes_*.py"))]
 
 
 def check_ranges(found):

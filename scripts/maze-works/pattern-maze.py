@@ -16,11 +16,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import chie_maze_rows  # noqa: E402
 import pattern_picture_names  # noqa: E402
 from chie_maze_rows import GRIDS, maze  # noqa: E402
-from work_rows import header_voice, MASTER, title, ROOT, load, replace_rows, save, task_ids, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, title, ROOT, load, replace_rows, save, script_module, task_ids, write_work_rows  # noqa: E402
 
-_spec = importlib.util.spec_from_file_location("picture_mazes", Path(__file__).resolve().parent / "picture-mazes.py")
-picture_mazes = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(picture_mazes)
+picture_mazes = script_module(Path(__file__).resolve().parent / "picture-mazes.py")
 
 # The patterns every object is drawn in, in the order of their rows; "none" is the plain object.
 PATTERNS = ["stripe", "border", "dot", "star", "none"]

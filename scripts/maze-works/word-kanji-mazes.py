@@ -22,7 +22,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, header_voice, load, save, task_ids, title, Work, write_kind_rows, write_shared_kinds, write_work_rows  # noqa: E402
+from work_rows import MASTER, header_voice, load, save, script_module, task_ids, title, Work, write_kind_rows, write_shared_kinds, write_work_rows  # noqa: E402
 
 WORD_FOLDER = "word_mazes"
 WORD_FOLDER_TITLE = "ことばの\nめいろ"
@@ -260,10 +260,7 @@ def kanji_rows():
 
 def grid_paths():
     # The picture mazes' path finder, so both families' grids follow one rule.
-    spec = importlib.util.spec_from_file_location("picture_mazes", Path(__file__).resolve().parent / "picture-mazes.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module.paths
+    return script_module(Path(__file__).resolve().parent / "picture-mazes.py").paths
 
 
 def verb_grid_rows():

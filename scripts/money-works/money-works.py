@@ -13,7 +13,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import MASTER, ROOT, header_voice, save, task_ids, title, write_kind_rows, write_work_rows  # noqa: E402
-from work_rows import ref  # noqa: E402
+from work_rows import key_answer_button, ref  # noqa: E402
 
 TEMPLATES = ROOT / "Resources/Work/Common/Money"
 FOLDER = "money_works"
@@ -296,15 +296,8 @@ def same_panel(name, x):
 
 
 def answer_button(path, component, label, x):
-    # The same and different answers, on the key picture, hopping and marked like the amount buttons.
-    return {"name": path.rsplit("/", 1)[-1], "position": [x, 0, 0], "components": [
-        {"type": "BoxCollider2D", "m_size": [3.8, 1.9]}, {"type": "ButtonEvent"}, {"type": component, "m_button": ref(path, "ButtonEvent")},
-        {"type": "TweenSpriteCorrect"}],
-        "children": [{"name": "Key", "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberKeypad/key_clear", "m_sortingOrder": 5}]},
-                     {"name": "Label", "components": [
-                         {"type": "TextMesh", "m_text": label, "m_fontSize": 7, "m_color": INK, "m_horizontalAlignment": "Center",
-                          "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [3.6, 1.6], "m_sortingOrder": 12}]},
-                     checkmark((1.6, 0.6))]}
+    # The same and different answers, hopping and marked like the amount buttons.
+    return key_answer_button(path, component, label, x, INK, checkmark((1.6, 0.6)))
 
 
 PANEL_FIELDS = {"m_layoutSpacing": [2.7, 2.7], "m_maxColumn": PANEL_LIMITS[0], "m_maxRow": PANEL_LIMITS[1]}

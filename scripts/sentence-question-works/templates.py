@@ -3,15 +3,14 @@
 SentenceQuestion*.template.json, Resources/Work/SentenceReading/*.template.json and
 Resources/Work/Sentence/LongSentence1.template.json). The work area is about 19 by 9 units."""
 import json
+import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent.parent
+sys.path.insert(0, str(ROOT / "scripts"))
+from work_rows import ref  # noqa: E402,F401
 INK = [0.23, 0.25, 0.29, 1]
 PLATE = [1, 0.97, 0.88, 1]
-
-
-def ref(node, component):
-    return {"node": node, "component": component}
 
 
 def text(name, size, rect, align="Center", position=(0, 0, 0), extra=None, order=5):

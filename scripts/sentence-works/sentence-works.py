@@ -23,6 +23,7 @@ TEMPLATES = ROOT / "Resources/Work/Common/NumberSentence"
 sys.path.insert(0, str(ROOT / "scripts"))
 import work_rows as wr  # noqa: E402
 from work_rows import ref  # noqa: E402
+from work_rows import load_template, template_node as find  # noqa: E402
 
 # ---------------------------------------------------------------------------------------------------
 # Counting words: 1 to 10 ship for every counter; the word problems also reach 0 and 11 to 20.
@@ -447,17 +448,6 @@ def formula_choice_template(core):
                           "reads it), two formula buttons side by side below."],
                    {"name": kind_name(core), "components": [fields],
                     "children": sentence_nodes() + [{"name": "Buttons", "position": [0, -2.4, 0], "children": [formula_button()]}]})
-
-
-def load_template(path):
-    text_ = path.read_text(encoding="utf-8")
-    return json.loads(text_[text_.index("{"):])
-
-
-def find(node, path):
-    for name in path.split("/"):
-        node = next(c for c in node["children"] if c["name"] == name)
-    return copy.deepcopy(node)
 
 
 def number_button():

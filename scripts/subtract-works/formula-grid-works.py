@@ -9,7 +9,6 @@ Rows it writes again keep their place. Afterwards run `build/master_content_buil
 work_number_subtract_carry_down_pattern` (that table is written with its stored fields only) and
 `scripts/picture-maker/make-catalogue.py`. The other problems come from the shared subtraction table.
 """
-import copy
 import json
 import sys
 from pathlib import Path
@@ -19,6 +18,7 @@ sys.path[:0] = [str(HERE), str(HERE.parent)]
 import worklib  # noqa: E402
 from work_rows import kazu_header, title  # noqa: E402
 from work_rows import ref  # noqa: E402
+from work_rows import load_template, template_node as find  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 MASTER = ROOT / "Resources/Master"
@@ -156,17 +156,6 @@ GREY = [0.23, 0.25, 0.29, 1]
 
 
 load, save = worklib.load, worklib.save
-
-
-def load_template(path):
-    text = path.read_text(encoding="utf-8")
-    return json.loads(text[text.index("{"):])
-
-
-def find(node, path):
-    for name in path.split("/"):
-        node = next(c for c in node["children"] if c["name"] == name)
-    return copy.deepcopy(node)
 
 
 def text(name, position, value="", size=10, rect=(2.4, 1.6), order=12):

@@ -14,6 +14,7 @@ sys.path[:0] = [str(HERE), str(HERE.parent)]
 import worklib  # noqa: E402
 from work_rows import kazu_header, script_module, title  # noqa: E402
 from work_rows import ref  # noqa: E402
+from work_rows import load_template, template_node as find  # noqa: E402
 two_digit = script_module(HERE / "two-digit-works.py")
 
 TEMPLATES = worklib.ROOT / "Resources/Work/Common/NumberSubtract"
@@ -52,17 +53,6 @@ KINDS = [
 
 # Templates, in world units about the origin (the work area is about 19 x 9 under the header).
 INK = [0.23, 0.25, 0.29, 1]
-
-
-def load_template(path):
-    text = path.read_text(encoding="utf-8")
-    return json.loads(text[text.index("{"):])
-
-
-def find(node, path):
-    for name in path.split("/"):
-        node = next(c for c in node["children"] if c["name"] == name)
-    return copy.deepcopy(node)
 
 
 def text_node(name, x, y, text="", size=12, width=1.6):

@@ -22,7 +22,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
-from work_rows import ROOT, add_voices, header_voice, load, save, script_module, write_kind_rows, write_template, \
+from work_rows import ROOT, add_voices, header_voice, load, ref, save, script_module, write_kind_rows, write_template, \
     write_work_rows  # noqa: E402
 
 FIGURES = script_module(ROOT / "scripts/picture-maker/dots_pictures.py")
@@ -73,10 +73,6 @@ DOT = [0.36, 0.4, 0.48, 1]
 LARGE = [1.0, 0.97, 0.88, 1]
 BADGE = [0.98, 0.55, 0.36, 1]
 LINE = [0.95, 0.42, 0.32, 1]
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component is not None else {"node": node}
 
 
 def marker_points(sprite_id, count):

@@ -166,6 +166,21 @@ def memory_button(path, position):
              "m_rectSize": [4, 1.2], "m_sortingOrder": 11}]}]}
 
 
+def picture_button(path, size, picture_y, picture_scale, label_y, label_width, mark_position, mark_scale):
+    """The inactive picture button the choice screens copy: plate, picture, its name below and a checkmark."""
+    return {"name": path.rsplit("/", 1)[-1], "active": False, "components": [
+        {"type": "SpriteButtonWithCheckmark", "m_spriteButton": ref(path, "SpriteButton"), "m_scaleBase": ref(f"{path}/ScaleBase")},
+        {"type": "SpriteButton", "m_text": ref(f"{path}/Label", "Text_TextRuby"),
+         "m_spriteRenderer": ref(f"{path}/ScaleBase/Picture", "SpriteRenderer"), "m_button": ref(path, "ButtonEvent")},
+        {"type": "BoxCollider2D", "m_size": list(size)}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}], "children": [
+        sprite("Plate", "UI/Common/rounded_panel", 0, size=size, color=PLATE),
+        {"name": "ScaleBase", "position": [0, picture_y, 0], "components": [{"type": "SetLocalScaleComponent"}],
+         "children": [sprite("Picture", "common_sprite/id1", 1, scale=picture_scale)]},
+        label("Label", (0, label_y, 0), label_width, 4, extra=[{"type": "TweenTextInOut"}]),
+        sprite("Checkmark", "Work/Common/Checkmark/checkmark", 30, position=mark_position, scale=mark_scale, active=False,
+               extra=[{"type": "TweenCheckmark"}])]}
+
+
 def sprite1_template():
     choice = "Choices/Choice"
     choice_node = {"name": "Choice", "active": False, "components": [

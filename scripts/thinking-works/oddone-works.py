@@ -45,17 +45,7 @@ BUTTON = (3.1, 2.55)
 
 def picture_button(path):
     """The inactive picture button the screens copy: plate, picture, name below, checkmark."""
-    return {"name": path.rsplit("/", 1)[-1], "active": False, "components": [
-        {"type": "SpriteButtonWithCheckmark", "m_spriteButton": ref(path, "SpriteButton"), "m_scaleBase": ref(f"{path}/ScaleBase")},
-        {"type": "SpriteButton", "m_text": ref(f"{path}/Label", "Text_TextRuby"),
-         "m_spriteRenderer": ref(f"{path}/ScaleBase/Picture", "SpriteRenderer"), "m_button": ref(path, "ButtonEvent")},
-        {"type": "BoxCollider2D", "m_size": list(BUTTON)}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}], "children": [
-        sprite("Plate", "UI/Common/rounded_panel", 0, size=BUTTON, color=PLATE),
-        {"name": "ScaleBase", "position": [0, 0.25, 0], "components": [{"type": "SetLocalScaleComponent"}],
-         "children": [sprite("Picture", "common_sprite/id1", 1, scale=1.0)]},
-        label("Label", (0, -0.9, 0), 2.9, 4, extra=[{"type": "TweenTextInOut"}]),
-        sprite("Checkmark", "Work/Common/Checkmark/checkmark", 30, position=(1.05, 0.85, 0), scale=0.45, active=False,
-               extra=[{"type": "TweenCheckmark"}])]}
+    return memory.picture_button(path, BUTTON, 0.25, 1.0, -0.9, 2.9, (1.05, 0.85, 0), 0.45)
 
 
 def core_template():

@@ -18,7 +18,7 @@ HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
 import select_pattern_screens as screens  # noqa: E402
-from work_rows import ROOT, VOICE_TABLE, add_voices, header_voice, load, save, task_ids, title, write_kind_rows, write_template, \
+from work_rows import ROOT, VOICE_TABLE, add_voices, header_voice, load, ref, save, task_ids, title, write_kind_rows, write_template, \
     write_work_rows  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/select-pattern-named-works.py"
@@ -90,10 +90,6 @@ def sample_title():
 def tasks(missions):
     """The task rows; a mission without right counts (the works that do not read them) stores none."""
     return [{"a": t, "b": m[1] if len(m) > 1 else [], "c": m[0], "d": PATTERNS} for n, m in enumerate(missions, start=1) for t in task_ids(n)]
-
-
-def ref(node, component):
-    return {"node": node, "component": component}
 
 
 def plate(size, colour, order=0):

@@ -395,17 +395,7 @@ def sample_button(path):
 
 
 def choice_button(path):
-    return {"name": path.rsplit("/", 1)[-1], "active": False, "components": [
-        {"type": "SpriteButtonWithCheckmark", "m_spriteButton": ref(path, "SpriteButton"), "m_scaleBase": ref(f"{path}/ScaleBase")},
-        {"type": "SpriteButton", "m_text": ref(f"{path}/Label", "Text_TextRuby"),
-         "m_spriteRenderer": ref(f"{path}/ScaleBase/Picture", "SpriteRenderer"), "m_button": ref(path, "ButtonEvent")},
-        {"type": "BoxCollider2D", "m_size": list(BUTTON)}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}], "children": [
-        sprite("Plate", "UI/Common/rounded_panel", 0, size=BUTTON, color=PLATE),
-        {"name": "ScaleBase", "position": [0, 0.2, 0], "components": [{"type": "SetLocalScaleComponent"}],
-         "children": [sprite("Picture", "common_sprite/id1", 1, scale=0.8)]},
-        label("Label", (0, -0.95, 0), 2.4, 4, extra=[{"type": "TweenTextInOut"}]),
-        sprite("Checkmark", "Work/Common/Checkmark/checkmark", 30, position=(0.95, 1.05, 0), scale=0.4, active=False,
-               extra=[{"type": "TweenCheckmark"}])]}
+    return memory.picture_button(path, BUTTON, 0.2, 0.8, -0.95, 2.4, (0.95, 1.05, 0), 0.4)
 
 
 def sample_template():
