@@ -1,9 +1,11 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <utility>
 #include <gtest/gtest.h>
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestLevelHost.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Platform/Core/Engine.h"
@@ -31,12 +33,16 @@ struct ChoiceLevelScreen {
         StartQuestionBundles(engine, owner);
         const ComprehensionTestMaster* level = LevelWithTemplate(prefix, templateName);
         if (!level) return;
-        auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
-        if (!asset) return;
-        root = Platform::Instantiate(asset->Get());
+        // Placed and set up as the test scene does it, its level row handed over.
+        levelHost = std::make_unique<ComprehensionTestLevelHost>(level->ComprehensionTestId());
+        auto load = levelHost->LoadAsync(owner->GetComponent<Platform::Component>());
+        engine.RunUntil([&] { return load.IsCompleted(); }, 100'000);
+        if (!load.GetResult()) return;
+        const ComprehensionTestLevelHost::Question question = levelHost->Place(nullptr);
+        root = question.node;
         controller = root->GetComponent<Controller>();
         if (!controller) return;
-        auto setup = controller->SetupAsync(ComprehensionTestWorkPatternSetupData(
+        auto setup = levelHost->SetupAsync(question, ComprehensionTestWorkPatternSetupData(
             ComprehensionTestWorkPatternStatus(level->ComprehensionTestId(), WorkType::KAZU, 1, false), &host, nullptr));
         engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000);
         forced = setup.GetResult();
@@ -59,6 +65,7 @@ struct ChoiceLevelScreen {
     }
     Platform::Engine engine;
     Platform::Node* owner = nullptr;
+    std::unique_ptr<ComprehensionTestLevelHost> levelHost;
     CharacterFillTests::Host host;
     Platform::Node* root = nullptr;
     Controller* controller = nullptr;
