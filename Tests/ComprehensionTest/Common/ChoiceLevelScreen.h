@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
-#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestLevelHost.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Platform/Core/Engine.h"
@@ -13,6 +12,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
+#include "Tests/ComprehensionTest/Common/HostedQuestion.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/ComprehensionTest/Pattern/1.Moji/CharacterFill/CharacterFillHost.h"
 
@@ -33,19 +33,13 @@ struct ChoiceLevelScreen {
         StartQuestionBundles(engine, owner);
         const ComprehensionTestMaster* level = LevelWithTemplate(prefix, templateName);
         if (!level) return;
-        // Placed and set up as the test scene does it, its level row handed over.
-        levelHost = std::make_unique<ComprehensionTestLevelHost>(level->ComprehensionTestId());
-        auto load = levelHost->LoadAsync(owner->GetComponent<Platform::Component>());
-        engine.RunUntil([&] { return load.IsCompleted(); }, 100'000);
-        if (!load.GetResult()) return;
-        const ComprehensionTestLevelHost::Question question = levelHost->Place(nullptr);
-        root = question.node;
-        controller = root->GetComponent<Controller>();
-        if (!controller) return;
-        auto setup = levelHost->SetupAsync(question, ComprehensionTestWorkPatternSetupData(
-            ComprehensionTestWorkPatternStatus(level->ComprehensionTestId(), WorkType::KAZU, 1, false), &host, nullptr));
-        engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000);
-        forced = setup.GetResult();
+        question = std::make_unique<HostedQuestion>(
+            engine, owner->GetComponent<Platform::Component>(),
+            ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(level->ComprehensionTestId(), WorkType::KAZU, 1, false), &host, nullptr),
+            100'000);
+        root = question->root;
+        controller = root ? root->GetComponent<Controller>() : nullptr;
+        if (controller && question->forced) forced = *question->forced;
     }
     ~ChoiceLevelScreen() {
         if (root) Platform::DestroyImmediate(root);
@@ -65,8 +59,9 @@ struct ChoiceLevelScreen {
     }
     Platform::Engine engine;
     Platform::Node* owner = nullptr;
-    std::unique_ptr<ComprehensionTestLevelHost> levelHost;
     CharacterFillTests::Host host;
+    // The question's level host; root is this screen's.
+    std::unique_ptr<HostedQuestion> question;
     Platform::Node* root = nullptr;
     Controller* controller = nullptr;
     ComprehensionTestWorkPatternSetupReturnData forced;

@@ -42,7 +42,7 @@ TEST(ComprehensionTestLevelHost, AConvertedLevelGetsItsRowAndShowsItsTitle) {
     // The controller reads its title off the row the host handed it.
     ComprehensionTestSupport::ChoiceLevelScreen<NumberReadController2> screen("number_read_test_", catalogued->TemplateName());
     ASSERT_NE(screen.controller, nullptr);
-    ASSERT_NE(screen.levelHost, nullptr);
+    ASSERT_NE(screen.question, nullptr);
     const WorkRowTitle& title = host.Level().row->Title();
     EXPECT_EQ(screen.host.titleText, title.text);
     EXPECT_EQ(screen.host.titleVoices, title.voices);
