@@ -385,6 +385,7 @@ const char* kLevelKinds = R"({"kinds": [
   {"kind": "Pick", "template": "ComprehensionTest/Controller/PickController1", "class": "PickController1",
    "cellClass": "PickResultCell1", "cellTemplate": "ComprehensionTest/ResultCell/PickResultCell1", "dialogClass": "PickResultDialog1",
    "params": {"choices": {"type": "int", "min": 2, "max": 4}},
+   "tables": {"problems": "ProblemMaster"},
    "title": {"values": ["word"], "cases": ["two", "many"]}}]})";
 
 const char* kLevelTitle = R"("title": {"two": {"text": "「{word}」は  どちら", "voices": ["{word}", "h/1.ogg"]}, "many": {"text": "「{word}」は  どれ", "voices": ["{word}"]}})";
@@ -393,7 +394,9 @@ std::string LevelRow(const std::string& fields) {
     return R"({"rows": [{"id": "pick_1", "kind": "Pick", )" + fields + "}]}";
 }
 
-const std::string kGoodLevel = std::string(R"("name": "PickController1", "cell": "PickResultCell1", "questions": 5, "params": {"choices": 3}, )") + kLevelTitle;
+const char* kLevelTables = R"("tables": {"problems": "Master/problems"}, )";
+const std::string kGoodLevel =
+    std::string(R"("name": "PickController1", "cell": "PickResultCell1", "questions": 5, "params": {"choices": 3}, )") + kLevelTables + kLevelTitle;
 
 WorkRows ParseLevel(const std::string& rows) {
     return WorkRows::Parse({{"levels_kinds.json", kLevelKinds}, {"levels.json", rows}}, ProblemsExist, nullptr, WorkRows::Set::Levels);
@@ -407,6 +410,7 @@ TEST(WorkRows, ALevelRowReadsWithItsCatalogueNamesAndItsKindsCellAndDialog) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->Name(), "PickController1");
     EXPECT_EQ(row->Int("choices"), 3);
+    EXPECT_EQ(row->TablePath("problems"), "Master/problems");
     EXPECT_EQ(row->Title("two").voices, (std::vector<std::string>{"{word}", "h/1.ogg"}));
     const WorkRows::LevelRow* level = levels.FindLevelRow("pick_1");
     ASSERT_NE(level, nullptr);
@@ -437,20 +441,26 @@ TEST(WorkRows, ALevelFileThatDoesNotHoldUpIsRefusedNamingFileAndRow) {
     };
     const std::vector<Case> cases = {
         {"unknown kind", "", R"({"rows": [{"id": "pick_1", "kind": "Nope", "name": "N", "cell": "C", "questions": 5}]})", "levels.json row pick_1", "unknown kind Nope"},
-        {"no controller name", "", LevelRow(R"("cell": "PickResultCell1", "questions": 5, "params": {"choices": 3}, )" + std::string(kLevelTitle)),
+        {"no controller name", "", LevelRow(R"("cell": "PickResultCell1", "questions": 5, "params": {"choices": 3}, )" + std::string(kLevelTables) + kLevelTitle),
          "levels.json row pick_1", "no \"name\""},
-        {"no cell name", "", LevelRow(R"("name": "PickController1", "questions": 5, "params": {"choices": 3}, )" + std::string(kLevelTitle)),
+        {"no cell name", "", LevelRow(R"("name": "PickController1", "questions": 5, "params": {"choices": 3}, )" + std::string(kLevelTables) + kLevelTitle),
          "levels.json row pick_1", "no \"cell\""},
-        {"no question count", "", LevelRow(R"("name": "PickController1", "cell": "PickResultCell1", "params": {"choices": 3}, )" + std::string(kLevelTitle)),
+        {"no question count", "", LevelRow(R"("name": "PickController1", "cell": "PickResultCell1", "params": {"choices": 3}, )" + std::string(kLevelTables) + kLevelTitle),
          "levels.json row pick_1", "no \"questions\""},
-        {"no questions", "", LevelRow(R"("name": "PickController1", "cell": "PickResultCell1", "questions": 0, "params": {"choices": 3}, )" + std::string(kLevelTitle)),
+        {"no questions", "", LevelRow(R"("name": "PickController1", "cell": "PickResultCell1", "questions": 0, "params": {"choices": 3}, )" + std::string(kLevelTables) + kLevelTitle),
          "levels.json row pick_1", "fewer than one"},
-        {"parameter out of range", "", LevelRow(R"("name": "PickController1", "cell": "PickResultCell1", "questions": 5, "params": {"choices": 9}, )" + std::string(kLevelTitle)),
+        {"parameter out of range", "", LevelRow(R"("name": "PickController1", "cell": "PickResultCell1", "questions": 5, "params": {"choices": 9}, )" + std::string(kLevelTables) + kLevelTitle),
          "levels.json row pick_1", "outside"},
         {"a title case missing", "",
-         LevelRow(R"("name": "PickController1", "cell": "PickResultCell1", "questions": 5, "params": {"choices": 3}, "title": {"two": {"text": "a", "voices": []}})"),
+         LevelRow(R"("name": "PickController1", "cell": "PickResultCell1", "questions": 5, "params": {"choices": 3}, )" + std::string(kLevelTables) +
+                  R"("title": {"two": {"text": "a", "voices": []}})"),
          "levels.json row pick_1", "case \"many\""},
-        {"unknown table", "", LevelRow(kGoodLevel + R"(, "tables": {"problems": "Master/problems"})"), "levels.json row pick_1", "no table \"problems\""},
+        {"table without a file", "",
+         LevelRow(R"("name": "PickController1", "cell": "PickResultCell1", "questions": 5, "params": {"choices": 3}, "tables": {"problems": "Master/gone"}, )" +
+                  std::string(kLevelTitle)),
+         "levels.json row pick_1", "does not exist"},
+        {"table not given", "", LevelRow(R"("name": "PickController1", "cell": "PickResultCell1", "questions": 5, "params": {"choices": 3}, )" + std::string(kLevelTitle)),
+         "levels.json row pick_1", "no table \"problems\""},
         {"duplicate id", "", R"({"rows": [{"id": "pick_1", "kind": "Pick", )" + kGoodLevel + R"(}, {"id": "pick_1", "kind": "Pick", )" + kGoodLevel + "}]}",
          "levels.json row pick_1", "used twice"},
         {"a kind without its cell class", without(R"("cellClass": "PickResultCell1", )"), LevelRow(kGoodLevel), "levels_kinds.json kind Pick", "no \"cellClass\""},
