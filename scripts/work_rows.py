@@ -385,10 +385,15 @@ def with_class(kind, rows):
     return out
 
 
-def write_kind_rows(file, comment, kinds, rows=None):
+LEVEL_ROWS = ROOT / "Resources/ComprehensionTest/Rows"
+
+
+def write_kind_rows(file, comment, kinds, rows=None, folder=WORK_ROWS):
     """Resources/Work/Rows/<file>: the kinds and the work rows of works that are rows, the whole file
-    written again (rows None: a file of kinds only). comment: the lines of its // head, saying what the file holds."""
-    with open(WORK_ROWS / file, "w", encoding="utf-8") as f:
+    written again (rows None: a file of kinds only). comment: the lines of its // head, saying what the file holds.
+    folder LEVEL_ROWS: the kinds and rows of test levels, read by the same loader with the level fields."""
+    folder.mkdir(parents=True, exist_ok=True)
+    with open(folder / file, "w", encoding="utf-8") as f:
         for line in comment.splitlines():
             f.write(f"// {line}\n")
         json.dump({"kinds": [with_class(k, rows or []) for k in kinds], **({"rows": rows} if rows is not None else {})}, f,

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""The numeral-reading test: the kana reading of a numeral, and the numeral of a reading. Writes its level table
-(choice count and pattern ids per level) and pattern table (the numbers a question draws from), its levels and folder
-in the test catalogue, the look-alike rows of the kana its handwriting level may hide, its title and folder voices,
-and its question, result-cell and dialog templates. Every row is checked before anything is written."""
+"""The numeral-reading test: the kana reading of a numeral, and the numeral of a reading. Writes its level rows and
+their kinds (Resources/ComprehensionTest/Rows/number_read.json: a kind per screen, a row per level with its title),
+its level table (choice count and pattern ids per level) and pattern table (the numbers a question draws from), its
+levels and folder in the test catalogue, the look-alike rows of the kana its handwriting level may hide, its title and
+folder voices, and its question, result-cell and dialog templates. Every row is checked before anything is written."""
 import sys
 from pathlib import Path
 
@@ -35,6 +36,12 @@ PATTERNS = {n: list(range(10 * n - 9, 10 * n + 1)) for n in range(1, 11)}
 # level: (choices, pattern ids, result cell); level 5's choices are the kana the writing is recognised among.
 LEVELS = {1: (3, [1, 2, 3, 4, 5], "NumberReadResultCell1"), 2: (3, list(PATTERNS), "NumberReadResultCell2"),
           5: (3, list(PATTERNS), "NumberReadResultCell5"), 6: (2, list(PATTERNS), "NumberReadResultCell6")}
+ROWS_FILE = "number_read.json"
+# level: (its screen's kind, what the screen asks)
+KINDS = {1: ("number_read_numeral", "the title reads a number; tap its numeral"),
+         2: ("number_read_reading", "a numeral; tap its reading"),
+         5: ("number_read_write", "a numeral and its reading with one kana hidden; write it (the shared write core's title)"),
+         6: ("number_read_true_reading", "numerals each with a reading; tap the one whose reading is its own")}
 # (title, pinned voice, what the voice says)
 TITLE_1_TWO = ("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")
 TITLE_1_MANY = ("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな")
@@ -135,12 +142,31 @@ def reading_button():
     return button
 
 
+def level_kind(level):
+    kind, says = KINDS[level]
+    out = {"kind": kind, "comment": says, "template": f"ComprehensionTest/Controller/NumberReadController{level}",
+           "cellClass": LEVELS[level][2], "cellTemplate": f"ComprehensionTest/ResultCell/{LEVELS[level][2]}", "dialogClass": DIALOG}
+    if level == 1:
+        # "{word}": the asked reading; one title for two choices, one for three or more.
+        out["title"] = {"values": ["word"], "cases": ["two", "many"]}
+    return out
+
+
+def level_row(level):
+    row = {"id": level_id(level), "name": f"NumberReadController{level}", "cell": LEVELS[level][2], "questions": QUESTIONS,
+           "kind": KINDS[level][0]}
+    if level == 1:
+        row["title"] = {"two": titles.row_title(*TITLE_1_TWO[:2]), "many": titles.row_title(*TITLE_1_MANY[:2])}
+    elif level in (2, 6):
+        row["title"] = titles.row_title(*(TITLE_2 if level == 2 else TITLE_6)[:2])
+    return row
+
+
 def controller_template(level):
     name = f"NumberReadController{level}"
     if level == 1:
         fields = {"type": name, "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-                  "m_setupDataCreator": ref("SetupDataCreator", "NumberReadSetupDataCreator1"), "m_layoutSpacing": 4.6,
-                  "m_twoTitle": titles.record(*TITLE_1_TWO[:2]), "m_title": titles.record(*TITLE_1_MANY[:2])}
+                  "m_setupDataCreator": ref("SetupDataCreator", "NumberReadSetupDataCreator1"), "m_layoutSpacing": 4.6}
         children = [creator(), {"name": "Choices", "position": [0, -0.6, 0], "children": [ct.text_button([4.0, 3.4], 14)]}]
     elif level == 5:
         core = ct.write_core()
@@ -154,7 +180,7 @@ def controller_template(level):
         children = [creator(5), number, core]
     elif level == 6:
         fields = {"type": name, "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-                  "m_setupDataCreator": ref("SetupDataCreator", "NumberReadSetupDataCreator1"), "m_layoutSpacing": 6.4, "m_title": titles.record(*TITLE_6[:2])}
+                  "m_setupDataCreator": ref("SetupDataCreator", "NumberReadSetupDataCreator1"), "m_layoutSpacing": 6.4}
         children = [creator(), {"name": "Choices", "position": [0, -0.6, 0], "children": [numeral_reading_button()]}]
     else:
         plate = {"name": "Plate", "position": [-3.4, -0.4, 0], "components": [
@@ -163,7 +189,7 @@ def controller_template(level):
         number = {"name": "Number", "position": [-3.4, -0.4, 0],
                   "components": [ct.text_mesh(20, [6.6, 5.0], 4), {"type": "SetTextComponent"}, {"type": "TweenSpriteCorrect"}]}
         fields = {"type": name, "m_numberText": ref("Number", "TextMesh"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-                  "m_setupDataCreator": ref("SetupDataCreator", "NumberReadSetupDataCreator1"), "m_title": titles.record(*TITLE_2[:2])}
+                  "m_setupDataCreator": ref("SetupDataCreator", "NumberReadSetupDataCreator1")}
         children = [creator(), plate, number, {"name": "Choices", "position": [4.6, -3.4, 0], "children": [reading_button()]}]
     return {"name": name, "children": children, "components": [fields]}
 
@@ -217,6 +243,10 @@ def main():
         write_template(TEMPLATES / f"Controller/NumberReadController{level}.template.json", HEAD, controller_template(level))
         write_template(TEMPLATES / f"ResultCell/{LEVELS[level][2]}.template.json", HEAD, cell_template(level))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/number-read.py; edit the script, not this file.\n"
+                              "The numeral-reading levels: a kind per screen, a row per level.", [level_kind(n) for n in LEVELS],
+                              [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

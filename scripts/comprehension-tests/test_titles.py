@@ -19,9 +19,14 @@ def voice_text(title):
     return spoken(title.split("{word}」", 1)[-1] if "{word}" in title else title)
 
 
+def row_title(title, number):
+    """The title as a level row gives it."""
+    return {"text": title, "voices": (["{word}"] if "{word}" in title else []) + [header_voice_path(number)]}
+
+
 def record(title, number):
-    voices = (["{word}"] if "{word}" in title else []) + [header_voice_path(number)]
-    return {"m_text": title, "m_voices": voices}
+    given = row_title(title, number)
+    return {"m_text": given["text"], "m_voices": given["voices"]}
 
 
 def voice_rows(titles):

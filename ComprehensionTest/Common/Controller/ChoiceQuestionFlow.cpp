@@ -2,6 +2,7 @@
 #include <utility>
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
 #include "ComprehensionTest/Common/Controller/AnswerFeedback.h"
 #include "Platform/Diagnostics/Log.h"
@@ -11,6 +12,11 @@ namespace MyProject::ChoiceQuestionFlow {
 
 void RefuseRow(const std::string& table, const std::string& row, const std::string& fault) {
     throw Platform::InvalidOperationException(table + " row " + row + ": " + fault);
+}
+
+Title RowTitle(const ComprehensionTestWorkPatternSetupData& setupData, std::string_view titleCase) {
+    const WorkRowTitle& given = setupData.Row().Title(titleCase);
+    return Title{given.text, given.voices};
 }
 
 void Title::Show(IComprehensionTestWorkScene& scene, const std::string& word, const std::string& wordVoice) const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
@@ -94,6 +95,9 @@ struct Title {
     void ShowSpokenBy(IComprehensionTestWorkScene& scene, const std::string& word, const std::vector<std::string>& wordVoices) const;
     PLATFORM_RECORD(Title, m_text, m_voices)
 };
+// The title a level row gives (of that case, for a kind whose titles go by case); throws
+// InvalidOperationException naming the level for a level that is no row, or a row that gives none.
+Title RowTitle(const ComprehensionTestWorkPatternSetupData& setupData, std::string_view titleCase = {});
 
 // The answer sound, when the scene has a voice player.
 void PlayAnswerSe(const QuestionPtr& question, bool isCorrect);

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <utility>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
+#include "Tests/ComprehensionTest/Common/HostedQuestion.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/ComprehensionTest/Pattern/1.Moji/CharacterFill/CharacterFillHost.h"
 
@@ -31,15 +33,13 @@ struct ChoiceLevelScreen {
         StartQuestionBundles(engine, owner);
         const ComprehensionTestMaster* level = LevelWithTemplate(prefix, templateName);
         if (!level) return;
-        auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
-        if (!asset) return;
-        root = Platform::Instantiate(asset->Get());
-        controller = root->GetComponent<Controller>();
-        if (!controller) return;
-        auto setup = controller->SetupAsync(ComprehensionTestWorkPatternSetupData(
-            ComprehensionTestWorkPatternStatus(level->ComprehensionTestId(), WorkType::KAZU, 1, false), &host, nullptr));
-        engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000);
-        forced = setup.GetResult();
+        question = std::make_unique<HostedQuestion>(
+            engine, owner->GetComponent<Platform::Component>(),
+            ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(level->ComprehensionTestId(), WorkType::KAZU, 1, false), &host, nullptr),
+            100'000);
+        root = question->root;
+        controller = root ? root->GetComponent<Controller>() : nullptr;
+        if (controller && question->forced) forced = *question->forced;
     }
     ~ChoiceLevelScreen() {
         if (root) Platform::DestroyImmediate(root);
@@ -60,6 +60,8 @@ struct ChoiceLevelScreen {
     Platform::Engine engine;
     Platform::Node* owner = nullptr;
     CharacterFillTests::Host host;
+    // The question's level host; root is this screen's.
+    std::unique_ptr<HostedQuestion> question;
     Platform::Node* root = nullptr;
     Controller* controller = nullptr;
     ComprehensionTestWorkPatternSetupReturnData forced;

@@ -28,6 +28,7 @@
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/ComprehensionTest/Common/HostedQuestion.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 
 namespace MyProject::ComprehensionTestSupport {
@@ -197,16 +198,12 @@ inline const ComprehensionTestMaster* LevelWithTemplate(const std::string& templ
 struct LevelScreen {
     explicit LevelScreen(const std::string& templateName, IComprehensionTestWorkScene* scene = nullptr) : level(LevelWithTemplate(templateName)) {
         if (!level) return;
-        auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
-        if (!asset) return;
-        root = Platform::Instantiate(asset->Get());
-        auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
-        if (!controller) return;
-        ComprehensionTestWorkPatternSetupData question = board.Question(level->ComprehensionTestId(), 1);
-        if (scene) question = ComprehensionTestWorkPatternSetupData(question.Status(), scene, nullptr);
-        auto setup = controller->SetupAsync(question);
-        if (!board.engine.RunUntil([&] { return setup.IsCompleted(); }, 200'000)) return;
-        forced = setup.GetResult();
+        ComprehensionTestWorkPatternSetupData setupData = board.Question(level->ComprehensionTestId(), 1);
+        if (scene) setupData = ComprehensionTestWorkPatternSetupData(setupData.Status(), scene, nullptr);
+        question = std::make_unique<HostedQuestion>(board.engine, board.owner->GetComponent<Platform::Component>(), setupData, 200'000);
+        root = question->root;
+        if (!question->forced) return;
+        forced = *question->forced;
         ready = true;
     }
     ~LevelScreen() {
@@ -214,6 +211,8 @@ struct LevelScreen {
     }
     Board board;
     const ComprehensionTestMaster* level;
+    // The question's level host; root is this screen's.
+    std::unique_ptr<HostedQuestion> question;
     Platform::Node* root = nullptr;
     ComprehensionTestWorkPatternSetupReturnData forced;
     bool ready = false;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMastersExtras.h"
@@ -18,6 +18,8 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberRead/Scripts/Controller/NumberReadControllers.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberRead/Scripts/ResultCell/NumberReadResultCells.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberRead/Scripts/ResultDialog/NumberReadResultDialog1.h"
@@ -51,14 +53,6 @@ constexpr const char* kSimilars = "Master/comprehension_test_character_similar";
 constexpr const char* kFamily = "number_read_test_";
 
 using ShippedFiles::IsSpoken;
-using ShippedFiles::ReadJson;
-
-nlohmann::json TemplateRoot(const std::string& templateName) {
-    const nlohmann::json root = ReadJson(ShippedFiles::Resources() / "ComprehensionTest/Controller" / (templateName + ".template.json"));
-    for (const auto& component : root.at("components"))
-        if (component.value("type", "") == templateName) return component;
-    return {};
-}
 
 const ComprehensionTestMaster* LevelWithTemplate(const std::string& templateName) {
     return ComprehensionTestSupport::LevelWithTemplate(kFamily, templateName);
@@ -77,6 +71,16 @@ struct Board {
 int ChoiceIndexOf(const ComprehensionTestResultPtr& result) {
     const auto data = std::dynamic_pointer_cast<const IChoiceIndexResultData>(result);
     return data ? data->ChoiceIndex() : -2;
+}
+
+// The title the level of templateName's row gives, "{word}" as the screen fills it.
+ChoiceQuestionFlow::Title ShownTitle(const std::string& templateName, std::string_view titleCase = {}, const std::string& word = {}) {
+    const ComprehensionTestMaster* level = LevelWithTemplate(templateName);
+    const WorkRow* row = level ? WorkRows::Shipped(WorkRows::Set::Levels).Find(level->ComprehensionTestId()) : nullptr;
+    if (!row) throw std::runtime_error("no level row for " + templateName);
+    ChoiceQuestionFlow::Title title{row->Title(titleCase).text, row->Title(titleCase).voices};
+    if (const size_t at = title.m_text.find("{word}"); at != std::string::npos) title.m_text.replace(at, 6, "<style=em>" + word + "</style>");
+    return title;
 }
 
 std::string Label(const Platform::Component* button) { return std::string(button->GetNode()->GetComponentInChildren<Platform::TextMesh>()->text()); }
@@ -105,14 +109,7 @@ TEST(NumberReadTestRows, EveryShippedLevelPassesTheLoadCheckAndEveryNumberAndTit
                 for (int n : p.Numbers()) EXPECT_TRUE(IsSpoken(VoiceUtils::GetVoiceFileName(n))) << n;
             }
         }
-        const nlohmann::json root = TemplateRoot(level.TemplateName());
-        for (const char* key : {"m_title", "m_twoTitle"}) {
-            if (!root.contains(key)) continue;
-            for (const std::string& voice : root.at(key).value("m_voices", std::vector<std::string>{}))
-                if (voice != "{word}") {
-                    EXPECT_TRUE(IsSpoken(voice)) << voice;
-                }
-        }
+        EXPECT_NE(WorkRows::Shipped(WorkRows::Set::Levels).Find(level.ComprehensionTestId()), nullptr) << "every level is a row (its title voices: ShippedLevelRows)";
     }
     EXPECT_EQ(catalogued, 4);
 }
@@ -278,12 +275,11 @@ TEST(NumberReadTestLevels, LevelOneAsksAReadingOnNumeralButtonsAndLevelTwoShowsA
             for (size_t i = 0; i < asked.m_choicePatternMasters.size(); ++i)
                 EXPECT_EQ(Label(screen.controller->Buttons()[i]), std::to_string(asked.m_choicePatternMasters[i]));
             const bool two = asked.m_choicePatternMasters.size() == 2;
-            EXPECT_EQ(screen.host.titleText, "「<style=em>" + NumberReadUtils::GetText(asked.m_correctPatternMaster) + "</style>」は  <style=em>" +
-                                                       (two ? std::string("どちら</style>  かな") : std::string("どれ</style>かな")));
-            EXPECT_EQ(screen.host.titleVoices,
-                      (std::vector<std::string>{VoiceUtils::GetVoiceFileName(asked.m_correctPatternMaster),
-                                                two ? "comprehension_test_header/106_comprehension_test_header.ogg"
-                                                    : "comprehension_test_header/020_comprehension_test_header.ogg"}));
+            const ChoiceQuestionFlow::Title title = ShownTitle("NumberReadController1", two ? "two" : "many", NumberReadUtils::GetText(asked.m_correctPatternMaster));
+            EXPECT_EQ(screen.host.titleText, title.m_text);
+            ASSERT_EQ(title.m_voices.size(), 2u);
+            EXPECT_EQ(title.m_voices[0], "{word}") << "the asked reading is read first";
+            EXPECT_EQ(screen.host.titleVoices, (std::vector<std::string>{VoiceUtils::GetVoiceFileName(asked.m_correctPatternMaster), title.m_voices[1]}));
             EXPECT_EQ(ChoiceIndexOf(screen.forced.ForceCorrectData()), asked.m_correctIndex);
             const int wrong = asked.m_correctIndex == 0 ? 1 : 0;
             const auto [type, index] = screen.Answer(right ? asked.m_correctIndex : wrong, right ? wrong : asked.m_correctIndex);
@@ -298,8 +294,8 @@ TEST(NumberReadTestLevels, LevelOneAsksAReadingOnNumeralButtonsAndLevelTwoShowsA
             ASSERT_EQ(screen.controller->Buttons().size(), asked.m_choicePatternMasters.size());
             for (size_t i = 0; i < asked.m_choicePatternMasters.size(); ++i)
                 EXPECT_EQ(Label(screen.controller->Buttons()[i]), NumberReadUtils::GetText(asked.m_choicePatternMasters[i]));
-            EXPECT_EQ(screen.host.titleText, "<style=em>すうじ</style>の  <style=em>よみかた</style>を  えらんでね");
-            EXPECT_EQ(screen.host.titleVoices, std::vector<std::string>{"comprehension_test_header/046_comprehension_test_header.ogg"});
+            EXPECT_EQ(screen.host.titleText, ShownTitle("NumberReadController2").m_text);
+            EXPECT_EQ(screen.host.titleVoices, ShownTitle("NumberReadController2").m_voices);
             const int wrong = asked.m_correctIndex == 0 ? 1 : 0;
             const auto [type, index] = screen.Answer(right ? asked.m_correctIndex : wrong, right ? wrong : asked.m_correctIndex);
             EXPECT_EQ(type, right ? R::CORRECT : R::INCORRECT);
@@ -338,8 +334,8 @@ TEST(NumberReadTestLevels, LevelSixPairsEachNumeralWithAReadingThatIsItsOwnOnlyO
             EXPECT_EQ(std::string(button->Find("Text")->GetComponent<Platform::TextMesh>()->text()), NumberReadUtils::GetText(asked.m_pairPatternMasters[i]));
             EXPECT_EQ(asked.m_pairPatternMasters[i] == asked.m_choicePatternMasters[i], static_cast<int>(i) == asked.m_correctIndex);
         }
-        EXPECT_EQ(screen.host.titleText, "<style=em>よみかた</style>が  <style=em>ただしい  すうじ</style>は  <style=em>どちら</style>  かな");
-        EXPECT_EQ(screen.host.titleVoices, std::vector<std::string>{"comprehension_test_header/047_comprehension_test_header.ogg"});
+        EXPECT_EQ(screen.host.titleText, ShownTitle("NumberReadController6").m_text);
+        EXPECT_EQ(screen.host.titleVoices, ShownTitle("NumberReadController6").m_voices);
         const int wrong = asked.m_correctIndex == 0 ? 1 : 0;
         const auto [type, index] = screen.Answer(right ? asked.m_correctIndex : wrong, right ? wrong : asked.m_correctIndex);
         EXPECT_EQ(type, right ? R::CORRECT : R::INCORRECT);

@@ -8,6 +8,8 @@
 namespace MyProject {
 
 class IComprehensionTestWorkScene;
+class WorkRow;
+class WorkRowTables;
 
 // What a question controller is given for one question. Copied when passed; the host outlives it.
 class ComprehensionTestWorkPatternSetupData final : public IHasComprehensionTestIdAndTaskNumber {
@@ -24,6 +26,17 @@ public:
     int TaskNumber() const override { return m_status.TaskNumber(); }
     bool IsLeftHanded() const { return m_status.IsLeftHanded(); }
 
+    // The level row and its tables, for a level that is a row; both throw InvalidOperationException
+    // naming the level for a level that is a template of its own.
+    const WorkRow& Row() const;
+    WorkRowTables& Tables() const;
+    bool HasRow() const { return m_row != nullptr; }
+    // Set by the level host before the controller's set-up.
+    void SetRow(const WorkRow* row, WorkRowTables* tables) {
+        m_row = row;
+        m_tables = tables;
+    }
+
     // False (result left empty) without review data; true with the record when it is a T. Review data
     // of another type throws InvalidCastException naming both types.
     template <class T>
@@ -39,6 +52,8 @@ private:
     IComprehensionTestWorkScene* m_workScene;
     ComprehensionTestWorkPatternStatus m_status;
     ComprehensionTestResultPtr m_reviewData;
+    const WorkRow* m_row = nullptr;
+    WorkRowTables* m_tables = nullptr;
 };
 
 }  // namespace MyProject

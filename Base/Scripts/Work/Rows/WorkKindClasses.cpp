@@ -46,6 +46,21 @@ std::vector<WorkKindClassFault> CheckClassesAgainstTemplates(const WorkRows& row
     return faults;
 }
 
+std::vector<WorkKindClassFault> CheckCellsAgainstTemplates(const WorkRows& levels, const TemplateRootReader& readRoot, const WorkControllerTest& isCell) {
+    std::vector<WorkKindClassFault> faults;
+    for (const WorkKind& kind : levels.Kinds()) {
+        const WorkRows::LevelKind* level = levels.FindLevelKind(kind.name);
+        if (!level) continue;
+        const std::optional<std::vector<std::string>> root = readRoot(level->cellTemplatePath);
+        if (!root) continue;
+        const std::optional<std::string> found = TemplateControllerOf(*root, isCell);
+        if (found == level->cellClass) continue;
+        faults.push_back({kind.name, kind.source + " kind " + kind.name + ": its cell class is " + level->cellClass + ", but " +
+                                         (found ? "the cell of " + level->cellTemplatePath + " is " + *found : level->cellTemplatePath + " has no result cell at its root")});
+    }
+    return faults;
+}
+
 std::optional<std::vector<std::string>> RootComponentsOf(const std::string& templatePath) {
     return RootComponentsOfFile(Platform::Resources::Root() + "/" + templatePath + ".template.json");
 }

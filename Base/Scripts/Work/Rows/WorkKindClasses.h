@@ -31,6 +31,10 @@ struct WorkKindClassFault {
 // the shipped rows, not the rows' load.
 std::vector<WorkKindClassFault> CheckClassesAgainstTemplates(const WorkRows& rows, const TemplateRootReader& readRoot, const WorkControllerTest& isController);
 
+// Every level kind's result cell: its "cellClass" is the first root component of its cell template that
+// isCell takes. A template that is not there is left to the levels' template check.
+std::vector<WorkKindClassFault> CheckCellsAgainstTemplates(const WorkRows& levels, const TemplateRootReader& readRoot, const WorkControllerTest& isCell);
+
 // The root component types of a template file under the resource root (a TemplateRootReader);
 // nullopt when the file is not there or not JSON.
 std::optional<std::vector<std::string>> RootComponentsOf(const std::string& templatePath);

@@ -148,14 +148,23 @@ std::map<std::string, WorkRowTitle, std::less<>> ReadTitles(const Json& given, c
     return titles;
 }
 
-WorkKind ReadKind(const Json& j, const std::string& file) {
+WorkKind ReadKind(const Json& j, const std::string& file, WorkRows::Set set, WorkRows::LevelKind& level) {
     if (!j.is_object()) Fail(file, "a kind is not an object");
     WorkKind kind;
     kind.name = Text(j, "kind", file + " kind");
     const std::string where = file + " kind " + kind.name;
-    CheckKeys(j, {"kind", "comment", "template", "class", "params", "tables", "title"}, where);
+    if (set == WorkRows::Set::Levels) {
+        CheckKeys(j, {"kind", "comment", "template", "class", "cellClass", "cellTemplate", "dialogClass", "params", "tables", "title"}, where);
+        // The result screen and its checks go by these, so a level kind gives all of them.
+        kind.className = Text(j, "class", where);
+        level.cellClass = Text(j, "cellClass", where);
+        level.cellTemplatePath = Text(j, "cellTemplate", where);
+        if (j.contains("dialogClass")) level.dialogClass = Text(j, "dialogClass", where);
+    } else {
+        CheckKeys(j, {"kind", "comment", "template", "class", "params", "tables", "title"}, where);
+        if (j.contains("class")) kind.className = Text(j, "class", where);
+    }
     kind.templatePath = Text(j, "template", where);
-    if (j.contains("class")) kind.className = Text(j, "class", where);
     kind.source = file;
     if (auto params = j.find("params"); params != j.end()) {
         if (!params->is_object()) Fail(where, "\"params\" is not an object");
@@ -215,7 +224,7 @@ const WorkParamSpec* WorkKind::FindParam(std::string_view name) const {
     return it == params.end() ? nullptr : &*it;
 }
 
-WorkRows WorkRows::Parse(const std::vector<File>& files, const TableExists& tableExists, std::vector<std::string>* leftOut) {
+WorkRows WorkRows::Parse(const std::vector<File>& files, const TableExists& tableExists, std::vector<std::string>* leftOut, Set set) {
     WorkRows out;
     // Without leftOut the first fault throws; with it, a file that does not hold up is left out whole (its
     // kinds, its rows) and its fault kept, and the other files are read. The tables are checked after.
@@ -253,16 +262,21 @@ WorkRows WorkRows::Parse(const std::vector<File>& files, const TableExists& tabl
         auto kinds = documents[i].find("kinds");
         if (!read[i] || kinds == documents[i].end()) continue;
         std::vector<WorkKind> own;
+        std::map<std::string, LevelKind, std::less<>> ownLevels;
         read[i] = readOrLeaveOut([&] {
             if (!kinds->is_array()) Fail(files[i].name, "\"kinds\" is not a list");
             for (const Json& k : *kinds) {
-                WorkKind kind = ReadKind(k, files[i].name);
+                LevelKind level;
+                WorkKind kind = ReadKind(k, files[i].name, set, level);
+                if (set == Set::Levels) ownLevels[kind.name] = std::move(level);
                 const auto sameName = [&](const WorkKind& other) { return other.name == kind.name; };
                 if (out.FindKind(kind.name) || std::any_of(own.begin(), own.end(), sameName)) Fail(files[i].name, "kind " + kind.name + " is declared twice");
                 own.push_back(std::move(kind));
             }
         });
-        if (read[i]) std::move(own.begin(), own.end(), std::back_inserter(out.m_kinds));
+        if (!read[i]) continue;
+        std::move(own.begin(), own.end(), std::back_inserter(out.m_kinds));
+        out.m_levelKinds.merge(ownLevels);
     }
     std::set<std::string, std::less<>> ids;
     for (size_t i = 0; i < files.size(); ++i) {
@@ -271,15 +285,18 @@ WorkRows WorkRows::Parse(const std::vector<File>& files, const TableExists& tabl
         std::vector<WorkRow> own;
         std::set<std::string, std::less<>> ownIds;
         std::vector<TableCheck> ownChecks;
+        std::map<std::string, LevelRow, std::less<>> ownLevels;
         read[i] = readOrLeaveOut([&] {
             if (!rows->is_array()) Fail(files[i].name, "\"rows\" is not a list");
             for (const Json& r : *rows) {
                 if (!r.is_object()) Fail(files[i].name, "a row is not an object");
                 std::string id = Text(r, "id", files[i].name + " row");
                 const std::string where = files[i].name + " row " + id;
-                CheckKeys(r, {"id", "name", "kind", "params", "tables", "title", "comment"}, where);
+                if (set == Set::Levels) CheckKeys(r, {"id", "name", "cell", "questions", "kind", "params", "tables", "title", "comment"}, where);
+                else CheckKeys(r, {"id", "name", "kind", "params", "tables", "title", "comment"}, where);
                 if (ids.contains(id) || !ownIds.insert(id).second) Fail(where, "the id is used twice");
-                std::string name = r.contains("name") ? Text(r, "name", where) : std::string();
+                // A level is found by its catalogue's names, so a level row gives them.
+                std::string name = r.contains("name") || set == Set::Levels ? Text(r, "name", where) : std::string();
                 const std::string kindName = Text(r, "kind", where);
                 const WorkKind* kind = out.FindKind(kindName);
                 if (!kind) Fail(where, "unknown kind " + kindName);
@@ -316,10 +333,16 @@ WorkRows WorkRows::Parse(const std::vector<File>& files, const TableExists& tabl
                 else if ((!kind->titleValues.empty() || !kind->titleVariants.empty()) && titles.empty())
                     Fail(where, "no \"title\": kind " + kind->name + " shows the row's title");
                 own.emplace_back(std::move(id), std::move(name), kind, std::move(params), std::move(tables), std::move(titles), files[i].name);
+                if (set == Set::Levels) {
+                    const int questions = Field(r, "questions", Json::value_t::number_integer, where).get<int>();
+                    if (questions < 1) Fail(where, "\"questions\" is " + std::to_string(questions) + ", fewer than one");
+                    ownLevels[own.back().Id()] = LevelRow{Text(r, "cell", where), questions};
+                }
             }
         });
         if (!read[i]) continue;
         ids.merge(ownIds);
+        out.m_levelRows.merge(ownLevels);
         std::move(ownChecks.begin(), ownChecks.end(), std::back_inserter(out.m_tableChecks));
         for (WorkRow& row : own) {
             out.m_rows.push_back(std::move(row));
@@ -328,6 +351,16 @@ WorkRows WorkRows::Parse(const std::vector<File>& files, const TableExists& tabl
     }
     if (leftOut && tableExists) out.CheckTables(tableExists);
     return out;
+}
+
+const WorkRows::LevelKind* WorkRows::FindLevelKind(std::string_view kind) const {
+    auto it = m_levelKinds.find(kind);
+    return it == m_levelKinds.end() ? nullptr : &it->second;
+}
+
+const WorkRows::LevelRow* WorkRows::FindLevelRow(std::string_view id) const {
+    auto it = m_levelRows.find(id);
+    return it == m_levelRows.end() ? nullptr : &it->second;
 }
 
 const WorkRow* WorkRows::Find(std::string_view patternId) const {
@@ -345,22 +378,23 @@ void WorkRows::CheckTables(const TableExists& tableExists) const {
         if (!tableExists(check.path)) MissingTable(check.where, check.key, check.path);
 }
 
-const WorkRows& WorkRows::Shipped() {
+const WorkRows& WorkRows::Shipped(Set set) {
     // One set per resource root, never freed: a host or a test keeps pointers into the rows of the
     // root it read them under while another root is in use.
-    static std::map<std::string, const WorkRows*, std::less<>> held;
+    static std::map<std::pair<std::string, Set>, const WorkRows*> held;
     // Every set read, with the files it was read from: a root whose files say the same (each test's
     // copy of the shipped folder) shares the set once the tables its rows name are found there too.
     struct Read {
+        Set set;
         std::vector<File> files;
         std::unique_ptr<WorkRows> rows;
     };
     static std::vector<Read> reads;
-    const std::string& root = Platform::Resources::Root();
+    const std::pair<std::string, Set> root(Platform::Resources::Root(), set);
     if (auto it = held.find(root); it != held.end()) return *it->second;
     std::vector<File> files;
     std::vector<std::string> leftOut;
-    for (const std::string& path : Platform::Resources::FindAll("Work/Rows", typeid(Platform::TextAsset))) {
+    for (const std::string& path : Platform::Resources::FindAll(FolderOf(set), typeid(Platform::TextAsset))) {
         std::shared_ptr<Platform::TextAsset> asset = Platform::Resources::Load<Platform::TextAsset>(path);
         if (!asset) {
             leftOut.push_back(path + ".json: cannot be read");
@@ -370,21 +404,23 @@ const WorkRows& WorkRows::Shipped() {
         Platform::Resources::Unload(asset.get());
     }
     // A damaged file takes its own works out: the menus leave out a work whose row is not there, the others play.
-    const auto tell = [](const std::vector<std::string>& faults) {
-        for (const std::string& fault : faults) Platform::Log::Error("Work rows: " + fault + "; the works of that file are left out.");
+    const auto tell = [set](const std::vector<std::string>& faults) {
+        for (const std::string& fault : faults)
+            Platform::Log::Error(set == Set::Works ? "Work rows: " + fault + "; the works of that file are left out."
+                                                   : "Level rows: " + fault + "; the levels of that file are left out.");
     };
     tell(leftOut);
     auto exists = [](const std::string& path) { return Platform::Resources::Exists<Platform::TextAsset>(path); };
-    const auto same = [&](const Read& read) { return read.files == files; };
+    const auto same = [&](const Read& read) { return read.set == set && read.files == files; };
     if (auto it = std::find_if(reads.begin(), reads.end(), same); it != reads.end()) {
         it->rows->CheckTables(exists);
         return *held.emplace(root, it->rows.get()).first->second;
     }
     std::vector<std::string> damaged;
-    auto rows = std::make_unique<WorkRows>(Parse(files, exists, &damaged));
+    auto rows = std::make_unique<WorkRows>(Parse(files, exists, &damaged, set));
     tell(damaged);
     const WorkRows* read = rows.get();
-    reads.push_back({std::move(files), std::move(rows)});
+    reads.push_back({set, std::move(files), std::move(rows)});
     return *held.emplace(root, read).first->second;
 }
 

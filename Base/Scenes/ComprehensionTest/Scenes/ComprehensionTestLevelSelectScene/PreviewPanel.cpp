@@ -3,16 +3,15 @@
 #include <memory>
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryColorMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryColorMasterExtras.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestLevelHost.h"
 #include "Base/Scripts/System/Data/ComprehensionTestData/ComprehensionTestData.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
 #include "Base/Scripts/System/LayoutRule/LeftHandedComponent.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Exceptions.h"
-#include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
 
 namespace MyProject {
@@ -43,8 +42,16 @@ Platform::Task<> PreviewPanel::SetupAsync(const PlayerData& playerData, const Co
         for (const auto& image : m_workCategoryColorImages)
             if (image) image->Setup(*color);
 
-    const std::string path = comprehensionTestData.TemplatePath();
-    std::shared_ptr<Platform::TemplateAsset> loaded = co_await Platform::Resources::LoadAsync<Platform::TemplateAsset>(path);
+    std::shared_ptr<ComprehensionTestLevelHost> host;
+    std::shared_ptr<Platform::TemplateAsset> loaded;
+    try {
+        host = std::make_shared<ComprehensionTestLevelHost>(comprehensionTestData.ComprehensionTestId());
+        loaded = co_await host->LoadAsync(this);
+    } catch (const Platform::OperationCanceledException&) {
+        co_return;
+    } catch (const std::exception& e) {
+        Platform::Log::Error(std::string("PreviewPanel: ") + e.what());
+    }
     if (!self) co_return;
     if (m_comprehensionTestData != &comprehensionTestData) co_return;  // another level was chosen meanwhile
     if (!loaded) {
@@ -53,14 +60,13 @@ Platform::Task<> PreviewPanel::SetupAsync(const PlayerData& playerData, const Co
         m_controllerNode = nullptr;
         co_return;
     }
-    Platform::Node* node = Platform::Instantiate(loaded->Get(), m_previewParent.Get());
+    const ComprehensionTestLevelHost::Question question = host->Place(m_previewParent.Get());
+    Platform::Node* node = question.node;
     // Built out of sight; the previous preview stays until this one is ready.
     node->SetLocalPosition({9999.0f, 9999.0f, 0.0f});
-    auto* controller = node->GetComponent<IComprehensionTestWorkPatternController>();
     try {
-        if (!controller) throw Platform::InvalidOperationException("no question controller at the root of " + path);
         ComprehensionTestWorkPatternStatus status(comprehensionTestData.ComprehensionTestId(), comprehensionTestData.WorkType(), 1, isLeftHanded);
-        co_await controller->SetupAsync(ComprehensionTestWorkPatternSetupData(std::move(status), m_previewComponent.Get(), nullptr));
+        co_await host->SetupAsync(question, ComprehensionTestWorkPatternSetupData(std::move(status), m_previewComponent.Get(), nullptr));
     } catch (const Platform::OperationCanceledException&) {
         throw;
     } catch (const std::exception& e) {
@@ -71,6 +77,7 @@ Platform::Task<> PreviewPanel::SetupAsync(const PlayerData& playerData, const Co
     if (!self) co_return;
     if (Platform::Node* old = m_controllerNode.Get()) Platform::Destroy(old);
     m_controllerNode = node;
+    m_levelHost = std::move(host);
     node->SetLocalPosition({0.0f, 0.0f, 0.0f});
 }
 

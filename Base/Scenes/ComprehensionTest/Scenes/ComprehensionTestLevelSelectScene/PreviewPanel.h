@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestPreviewScene.h"
@@ -11,6 +12,7 @@
 namespace MyProject {
 
 class ComprehensionTestData;
+class ComprehensionTestLevelHost;
 class PlayerData;
 
 // The level select's stand-in test scene: the previewed question is built on it, never played.
@@ -40,6 +42,8 @@ private:
     std::string m_colorMasterTable = "Master/work_category_color";
     const ComprehensionTestData* m_comprehensionTestData = nullptr;
     Platform::Ref<Platform::Node> m_controllerNode;
+    // The shown question's host, held with it: its tables live as long as the question.
+    std::shared_ptr<ComprehensionTestLevelHost> m_levelHost;
     int m_setupCount = 0;
 
 public:

@@ -6,6 +6,7 @@
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryColorMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryColorMasterExtras.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestLevelHost.h"
 #include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestLevelSelectScene/ComprehensionTestLevelSelectSceneData.h"
 #include "Base/Scenes/WorkSearchResultScene/Scripts/SceneData/WorkSearchResultSceneData.h"
 #include "Base/Scenes/WorkSearchResultScene/Scripts/SceneData/WorkSearchResultSceneLoader.h"
@@ -77,7 +78,10 @@ Platform::Task<void> ComprehensionTestResultScene::DoStart(Platform::Cancellatio
         m_answerResultTypes.push_back(result ? result->AnswerResultType() : ComprehensionTestAnswerResultType::NONE);
     m_score = ComprehensionTestAnswerResultTypeExtensionMethods::GetScore(m_answerResultTypes);
 
-    std::shared_ptr<Platform::TemplateAsset> cellTemplate = co_await LoadTemplateAsync(this, m_comprehensionTestData->ResultCellTemplatePath());
+    const std::optional<ComprehensionTestLevelTemplate> level = ComprehensionTestLevelTemplate::Find(m_comprehensionTestId);
+    if (!level) throw Platform::InvalidOperationException("ComprehensionTestResultScene: no level " + m_comprehensionTestId);
+    const std::string cellPath = level->cellTemplatePath;
+    std::shared_ptr<Platform::TemplateAsset> cellTemplate = co_await LoadTemplateAsync(this, cellPath);
     if (!self) throw Platform::OperationCanceledException();
     m_cells.clear();
     std::optional<glm::vec2> cellSize;
@@ -86,7 +90,7 @@ Platform::Task<void> ComprehensionTestResultScene::DoStart(Platform::Cancellatio
         // The template's own rectangle, before the grid lays the copy out.
         if (auto* rect = node->GetComponent<Platform::RectTransform>(); rect && !cellSize) cellSize = rect->sizeDelta();
         auto* cell = node->GetComponent<IComprehensionTestResultCell>();
-        if (!cell) throw Platform::InvalidOperationException("no result cell at the root of " + m_comprehensionTestData->ResultCellTemplatePath());
+        if (!cell) throw Platform::InvalidOperationException("no result cell at the root of " + cellPath);
         m_cells.push_back(cell);
     }
 
@@ -129,20 +133,23 @@ Platform::Task<std::vector<ComprehensionTestResultPtr>> ComprehensionTestResultS
     const std::shared_ptr<ComprehensionTestResultSceneData> data = EntryData();
     if (!data->ResultDatas.empty()) co_return data->ResultDatas;
     Platform::Ref<ComprehensionTestResultScene> self(this);
-    const std::string path = m_comprehensionTestData->TemplatePath();
+    // One host for the stand-in run, so its questions draw from the same tables as a real run.
+    auto host = std::make_shared<ComprehensionTestLevelHost>(m_comprehensionTestId);
+    const std::string& path = host->Level().templatePath;
     std::vector<ComprehensionTestResultPtr> results;
     for (int n = 1; n <= m_comprehensionTestData->QuestionCount(); ++n) {
-        std::shared_ptr<Platform::TemplateAsset> question = co_await LoadTemplateAsync(this, path);
+        std::shared_ptr<Platform::TemplateAsset> loaded = co_await host->LoadAsync(this);
         if (!self) throw Platform::OperationCanceledException();
-        Platform::Node* node = Platform::Instantiate(question->Get());
-        auto* controller = node->GetComponent<IComprehensionTestWorkPatternController>();
-        if (!controller) {
+        if (!loaded) throw Platform::InvalidOperationException("ComprehensionTestResultScene: no template " + path);
+        const ComprehensionTestLevelHost::Question question = host->Place(nullptr);
+        Platform::Node* node = question.node;
+        if (!question.controller) {
             Platform::Destroy(node);
             throw Platform::InvalidOperationException("no question controller at the root of " + path);
         }
         ComprehensionTestWorkPatternStatus status(m_comprehensionTestId, m_comprehensionTestData->WorkType(), n, false);
         ComprehensionTestWorkPatternSetupReturnData forced =
-            co_await controller->SetupAsync(ComprehensionTestWorkPatternSetupData(std::move(status), m_dummyWorkSceneComponent.Get(), nullptr));
+            co_await host->SetupAsync(question, ComprehensionTestWorkPatternSetupData(std::move(status), m_dummyWorkSceneComponent.Get(), nullptr));
         if (!self) throw Platform::OperationCanceledException();
         // A question without a wrong result (one choice) shows its right one.
         const bool isIncorrect = forced.ForceIncorrectData() && Sorvel::RandomUtils::FalseOrTrue();

@@ -5,6 +5,7 @@
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryColorMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryColorMasterExtras.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestLevelHost.h"
 #include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestLevelSelectScene/ComprehensionTestLevelSelectSceneData.h"
 #include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestResultScene/ComprehensionTestResultSceneData.h"
 #include "Base/Scenes/WorkMixScene/WorkSceneHost.h"
@@ -159,26 +160,28 @@ Platform::Task<> ComprehensionTestWorkScene::SetupAsync() {
     Platform::Ref<ComprehensionTestWorkScene> self(this);
     auto block = TapBlocker::Block("ComprehensionTestWorkScene.SetupAsync");
     ShowMarks();
-    const std::string path = m_comprehensionTestMaster->TemplatePath();
-    std::shared_ptr<Platform::TemplateAsset> loaded = co_await m_templateLoader.LoadAsync(this, path);
+    if (!m_levelHost) m_levelHost = std::make_shared<ComprehensionTestLevelHost>(m_comprehensionTestId);
+    std::shared_ptr<ComprehensionTestLevelHost> host = m_levelHost;
+    const std::string& path = host->Level().templatePath;
+    std::shared_ptr<Platform::TemplateAsset> loaded = co_await host->LoadAsync(this);
     if (!self) throw Platform::OperationCanceledException();
     if (!loaded) throw Platform::InvalidOperationException("no question template " + path);
 
     Platform::Ref<Platform::Node> old = m_controllerNode;
-    Platform::Node* node = Platform::Instantiate(loaded->Get(), m_parent.Get());
+    const ComprehensionTestLevelHost::Question question = host->Place(m_parent.Get());
+    Platform::Node* node = question.node;
     m_controllerNode = node;
-    m_controller = node->GetComponent<IComprehensionTestWorkPatternController>();
+    m_controller = question.controller;
     const int taskNumber = TaskNumber();
     try {
         // Built out of sight while the answered question stays on screen.
         node->SetLocalPosition({9999.0f, 9999.0f, 0.0f});
-        if (!m_controller) throw Platform::InvalidOperationException("no question controller at the root of " + path);
         const bool isLeftHanded = WorkAgingTest::IsEnable() ? Sorvel::EngineRandom::Range(0, 2) == 1 : m_isLeftHanded;
         ComprehensionTestWorkPatternStatus status(m_comprehensionTestId, m_comprehensionTestMaster->WorkType(), taskNumber, isLeftHanded);
         const size_t index = static_cast<size_t>(m_taskIndex);
         ComprehensionTestResultPtr review = index < m_resultDatas.size() ? m_resultDatas[index] : nullptr;
         ComprehensionTestWorkPatternSetupData setupData(std::move(status), this, std::move(review));
-        m_setupReturnData = co_await m_controller->SetupAsync(std::move(setupData));
+        m_setupReturnData = co_await host->SetupAsync(question, std::move(setupData));
         if (!self) throw Platform::OperationCanceledException();
         node->SetLocalPosition({0.0f, 0.0f, 0.0f});
         if (Platform::Node* previous = old.Get()) Platform::Destroy(previous);
@@ -305,7 +308,7 @@ Platform::Task<> ComprehensionTestWorkScene::Back() {
 
 void ComprehensionTestWorkScene::OnDestroy() {
     m_controller = nullptr;
-    m_templateLoader.Dispose();
+    m_levelHost.reset();
 }
 
 }  // namespace MyProject

@@ -6,7 +6,6 @@
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestAnswerResultIcon.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestWorkScene/ComprehensionTestWorkSceneData.h"
-#include "Base/Scripts/System/ReusableAssetLoader/ReusableAssetLoaderFromResources.h"
 #include "Base/Scripts/System/LayoutRule/WorkCategoryColorImageBase.h"
 #include "Base/Scripts/System/Scene/SceneBase.h"
 #include "Base/Scripts/UI/Camera/CameraPositionAndSize.h"
@@ -23,6 +22,7 @@
 
 namespace MyProject {
 
+class ComprehensionTestLevelHost;
 class ComprehensionTestMaster;
 
 // The test scene: one level's questions one after another, each built by the level's controller
@@ -90,7 +90,8 @@ private:
     std::string m_colorMasterTable = "Master/work_category_color";
     float m_answerResultIconLayoutSpacing = 90.0f;
 
-    ReusableAssetLoaderFromResources<Platform::TemplateAsset> m_templateLoader;
+    // Held for the run, so the level's tables are too.
+    std::shared_ptr<ComprehensionTestLevelHost> m_levelHost;
     std::string m_comprehensionTestId;
     const ComprehensionTestMaster* m_comprehensionTestMaster = nullptr;
     bool m_isLeftHanded = false;

@@ -377,3 +377,134 @@ TEST(WorkRows, AKindsClassIsTheControllerOfEachTemplateItPlays) {
         EXPECT_EQ(faults, c.faults) << c.what;
     }
 }
+
+namespace {
+
+// A level kind with a title by case and a parameter, and one level row on it.
+const char* kLevelKinds = R"({"kinds": [
+  {"kind": "Pick", "template": "ComprehensionTest/Controller/PickController1", "class": "PickController1",
+   "cellClass": "PickResultCell1", "cellTemplate": "ComprehensionTest/ResultCell/PickResultCell1", "dialogClass": "PickResultDialog1",
+   "params": {"choices": {"type": "int", "min": 2, "max": 4}},
+   "tables": {"problems": "ProblemMaster"},
+   "title": {"values": ["word"], "cases": ["two", "many"]}}]})";
+
+const char* kLevelTitle = R"("title": {"two": {"text": "「{word}」は  どちら", "voices": ["{word}", "h/1.ogg"]}, "many": {"text": "「{word}」は  どれ", "voices": ["{word}"]}})";
+
+std::string LevelRow(const std::string& fields) {
+    return R"({"rows": [{"id": "pick_1", "kind": "Pick", )" + fields + "}]}";
+}
+
+const char* kLevelTables = R"("tables": {"problems": "Master/problems"}, )";
+const std::string kGoodLevel =
+    std::string(R"("name": "PickController1", "cell": "PickResultCell1", "questions": 5, "params": {"choices": 3}, )") + kLevelTables + kLevelTitle;
+
+WorkRows ParseLevel(const std::string& rows) {
+    return WorkRows::Parse({{"levels_kinds.json", kLevelKinds}, {"levels.json", rows}}, ProblemsExist, nullptr, WorkRows::Set::Levels);
+}
+
+}  // namespace
+
+TEST(WorkRows, ALevelRowReadsWithItsCatalogueNamesAndItsKindsCellAndDialog) {
+    const WorkRows levels = ParseLevel(LevelRow(kGoodLevel));
+    const WorkRow* row = levels.Find("pick_1");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Name(), "PickController1");
+    EXPECT_EQ(row->Int("choices"), 3);
+    EXPECT_EQ(row->TablePath("problems"), "Master/problems");
+    EXPECT_EQ(row->Title("two").voices, (std::vector<std::string>{"{word}", "h/1.ogg"}));
+    const WorkRows::LevelRow* level = levels.FindLevelRow("pick_1");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->cellName, "PickResultCell1");
+    EXPECT_EQ(level->questionCount, 5);
+    const WorkRows::LevelKind* kind = levels.FindLevelKind("Pick");
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind->cellClass, "PickResultCell1");
+    EXPECT_EQ(kind->cellTemplatePath, "ComprehensionTest/ResultCell/PickResultCell1");
+    EXPECT_EQ(kind->dialogClass, "PickResultDialog1");
+    EXPECT_EQ(WorkPatternTemplate::PathOf(*row), "ComprehensionTest/Controller/PickController1");
+}
+
+TEST(WorkRows, ALevelFileThatDoesNotHoldUpIsRefusedNamingFileAndRow) {
+    struct Case {
+        const char* what;
+        std::string kinds;  // empty: the kinds above
+        std::string rows;
+        const char* where;
+        const char* message;
+    };
+    const std::string kind = kLevelKinds;
+    const auto without = [&](const std::string& field) {
+        std::string out = kind;
+        const size_t at = out.find(field);
+        out.erase(at, field.size());
+        return out;
+    };
+    const std::vector<Case> cases = {
+        {"unknown kind", "", R"({"rows": [{"id": "pick_1", "kind": "Nope", "name": "N", "cell": "C", "questions": 5}]})", "levels.json row pick_1", "unknown kind Nope"},
+        {"no controller name", "", LevelRow(R"("cell": "PickResultCell1", "questions": 5, "params": {"choices": 3}, )" + std::string(kLevelTables) + kLevelTitle),
+         "levels.json row pick_1", "no \"name\""},
+        {"no cell name", "", LevelRow(R"("name": "PickController1", "questions": 5, "params": {"choices": 3}, )" + std::string(kLevelTables) + kLevelTitle),
+         "levels.json row pick_1", "no \"cell\""},
+        {"no question count", "", LevelRow(R"("name": "PickController1", "cell": "PickResultCell1", "params": {"choices": 3}, )" + std::string(kLevelTables) + kLevelTitle),
+         "levels.json row pick_1", "no \"questions\""},
+        {"no questions", "", LevelRow(R"("name": "PickController1", "cell": "PickResultCell1", "questions": 0, "params": {"choices": 3}, )" + std::string(kLevelTables) + kLevelTitle),
+         "levels.json row pick_1", "fewer than one"},
+        {"parameter out of range", "", LevelRow(R"("name": "PickController1", "cell": "PickResultCell1", "questions": 5, "params": {"choices": 9}, )" + std::string(kLevelTables) + kLevelTitle),
+         "levels.json row pick_1", "outside"},
+        {"a title case missing", "",
+         LevelRow(R"("name": "PickController1", "cell": "PickResultCell1", "questions": 5, "params": {"choices": 3}, )" + std::string(kLevelTables) +
+                  R"("title": {"two": {"text": "a", "voices": []}})"),
+         "levels.json row pick_1", "case \"many\""},
+        {"table without a file", "",
+         LevelRow(R"("name": "PickController1", "cell": "PickResultCell1", "questions": 5, "params": {"choices": 3}, "tables": {"problems": "Master/gone"}, )" +
+                  std::string(kLevelTitle)),
+         "levels.json row pick_1", "does not exist"},
+        {"table not given", "", LevelRow(R"("name": "PickController1", "cell": "PickResultCell1", "questions": 5, "params": {"choices": 3}, )" + std::string(kLevelTitle)),
+         "levels.json row pick_1", "no table \"problems\""},
+        {"duplicate id", "", R"({"rows": [{"id": "pick_1", "kind": "Pick", )" + kGoodLevel + R"(}, {"id": "pick_1", "kind": "Pick", )" + kGoodLevel + "}]}",
+         "levels.json row pick_1", "used twice"},
+        {"a kind without its cell class", without(R"("cellClass": "PickResultCell1", )"), LevelRow(kGoodLevel), "levels_kinds.json kind Pick", "no \"cellClass\""},
+        {"a kind without its class", without(R"("class": "PickController1",)"), LevelRow(kGoodLevel), "levels_kinds.json kind Pick", "no \"class\""},
+        {"a kind without its cell template", without(R"("cellTemplate": "ComprehensionTest/ResultCell/PickResultCell1", )"), LevelRow(kGoodLevel),
+         "levels_kinds.json kind Pick", "no \"cellTemplate\""},
+    };
+    for (const Case& c : cases) {
+        try {
+            WorkRows::Parse({{"levels_kinds.json", c.kinds.empty() ? kind : c.kinds}, {"levels.json", c.rows}}, ProblemsExist, nullptr, WorkRows::Set::Levels);
+            ADD_FAILURE() << c.what << ": no throw";
+        } catch (const MasterDataException& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.where), std::string::npos) << c.what << ": " << message;
+            EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
+        }
+    }
+    // The level fields are the levels' own: a work's file that gives them is refused, and so is a level
+    // kind read as a work's.
+    EXPECT_THROW(ParseRow(std::string(kGoodRow).insert(1, R"("cell": "C", )")), MasterDataException);
+    EXPECT_THROW(WorkRows::Parse({{"kinds.json", kLevelKinds}}, ProblemsExist), MasterDataException);
+}
+
+TEST(WorkRows, ALevelKindsCellClassIsTheCellAtItsCellTemplatesRoot) {
+    const WorkRows levels = ParseLevel(LevelRow(kGoodLevel));
+    using Root = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        std::optional<Root> cell;
+        std::vector<std::string> faults;
+    };
+    const std::vector<Case> cases = {
+        {"the cell at the root", Root{"RectTransform", "PickResultCell1", "ButtonEvent"}, {}},
+        {"a template that is not there is left to the template check", std::nullopt, {}},
+        {"another cell", Root{"RectTransform", "OtherResultCell1"},
+         {"levels_kinds.json kind Pick: its cell class is PickResultCell1, but the cell of ComprehensionTest/ResultCell/PickResultCell1 is OtherResultCell1"}},
+        {"no cell", Root{"RectTransform"},
+         {"levels_kinds.json kind Pick: its cell class is PickResultCell1, but ComprehensionTest/ResultCell/PickResultCell1 has no result cell at its root"}},
+    };
+    const auto isCell = [](const std::string& type) { return type.find("ResultCell") != std::string::npos; };
+    for (const Case& c : cases) {
+        std::vector<std::string> faults;
+        for (const WorkKindClassFault& fault : CheckCellsAgainstTemplates(levels, [&](const std::string&) { return c.cell; }, isCell))
+            faults.push_back(fault.what);
+        EXPECT_EQ(faults, c.faults) << c.what;
+    }
+}

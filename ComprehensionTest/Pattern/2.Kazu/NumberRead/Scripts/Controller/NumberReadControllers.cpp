@@ -51,7 +51,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberReadController
     SetColorComponentExtensionMethods::SetMostLightColorAtRandom(question->buttons);
     BindAnswers(this, question, [](NumberReadController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     const int asked = record.m_correctPatternMaster;
-    (record.m_choicePatternMasters.size() == 2 ? m_twoTitle : m_title).Show(*question->scene, NumberReadUtils::GetText(asked), VoiceUtils::GetVoiceFileName(asked));
+    ChoiceQuestionFlow::RowTitle(setupData, record.m_choicePatternMasters.size() == 2 ? "two" : "many")
+        .Show(*question->scene, NumberReadUtils::GetText(asked), VoiceUtils::GetVoiceFileName(asked));
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choicePatternMasters);
 }
 
@@ -81,7 +82,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberReadController
     SetTextComponentExtensionMethods::SetText2(question->buttons, NumberReadUtils::GetText(record.m_choicePatternMasters));
     BindAnswers(this, question, [](NumberReadController2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
-    m_title.Show(*question->scene, {}, {});
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choicePatternMasters);
 }
 
@@ -129,7 +130,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberReadController
     SetTextComponentExtensionMethods::SetText2(question->buttons, NumberReadUtils::GetText(record.m_pairPatternMasters));
     NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
     BindAnswers(this, question, [](NumberReadController6* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    m_title.Show(*question->scene, {}, {});
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choicePatternMasters);
 }
 

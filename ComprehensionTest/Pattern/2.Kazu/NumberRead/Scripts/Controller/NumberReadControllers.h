@@ -30,14 +30,11 @@ private:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<NumberRead::SetupDataCreator1> m_setupDataCreator;
     float m_layoutSpacing = 5.5f;
-    // "{word}": the asked reading; two choices, and three or more.
-    ChoiceQuestionFlow::Title m_twoTitle;
-    ChoiceQuestionFlow::Title m_title;
     std::optional<NumberRead::SetupData1> m_record;
     std::vector<ChoiceButtonComponent*> m_buttons;
 
 public:
-    PLATFORM_FIELDS(NumberReadController1, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_twoTitle, m_title)
+    PLATFORM_FIELDS(NumberReadController1, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 // One numeral; tap the button with its reading.
@@ -53,12 +50,11 @@ private:
     Platform::Ref<Platform::TextMesh> m_numberText;
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<NumberRead::SetupDataCreator1> m_setupDataCreator;
-    ChoiceQuestionFlow::Title m_title;
     std::optional<NumberRead::SetupData1> m_record;
     std::vector<ChoiceButtonComponent*> m_buttons;
 
 public:
-    PLATFORM_FIELDS(NumberReadController2, m_numberText, m_choiceButtonSource, m_setupDataCreator, m_title)
+    PLATFORM_FIELDS(NumberReadController2, m_numberText, m_choiceButtonSource, m_setupDataCreator)
 };
 
 // A numeral and its reading with one kana hidden; write it by hand.
@@ -91,12 +87,11 @@ private:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<NumberRead::SetupDataCreator1> m_setupDataCreator;
     float m_layoutSpacing = 5.5f;
-    ChoiceQuestionFlow::Title m_title;
     std::optional<NumberRead::SetupData1> m_record;
     std::vector<ChoiceButtonComponent*> m_buttons;
 
 public:
-    PLATFORM_FIELDS(NumberReadController6, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title)
+    PLATFORM_FIELDS(NumberReadController6, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 }  // namespace MyProject
