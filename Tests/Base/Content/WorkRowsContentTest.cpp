@@ -40,7 +40,8 @@ TEST_F(ShippedWorkRows, EveryRowLoadsAndResolves) {
         }
     for (const WorkRow& row : rows.Rows()) {
         EXPECT_TRUE(Platform::Resources::Exists<Platform::TemplateAsset>(WorkPatternTemplate::PathOf(row))) << row.Id() << ": " << WorkPatternTemplate::PathOf(row);
-        EXPECT_FALSE(row.Name().empty()) << row.Id() << ": the row names no class it is known by";
+        // A row of another work's kind has no class of its own: the kind's class is the one it is known by.
+        EXPECT_TRUE(!row.Name().empty() || !row.Kind().className.empty()) << row.Id() << ": neither the row nor its kind names the class it is known by";
         EXPECT_EQ(WorkPatternMasterTable::FindByWorkPatternIdCanBeNull(row.Id()), nullptr) << row.Id() << " is also in work_pattern";
         std::vector<std::string> cases = row.Kind().titleVariants;
         if (cases.empty() && row.HasTitle()) cases.push_back("");
