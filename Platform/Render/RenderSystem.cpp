@@ -274,6 +274,66 @@ uint64_t RenderSystem::CollectFrame(int width, int height, bool& pendingChange, 
     return sig.h;
 }
 
+namespace {
+
+// The corners of the part of a quad where its picture shows: a quad of the default material over a
+// picture whose pixels are kept, with texture coordinates that map linearly onto it, narrowed to the
+// picture's visible texels (its transparent margin changes no pixel under the default blend), widened by
+// what filtering reaches. `texelsPerPixel` is how many texels one screen pixel spans at most. False when
+// the quad is not such a one; true with NaN corners when nothing of it shows.
+bool VisibleQuad(const DrawItem& item, const Vertex* (&v)[4], float texelsPerPixel, glm::vec3 (&corners)[4]) {
+    if (item.material || !item.texture) return false;
+    const auto* texture = dynamic_cast<const Texture2D*>(item.texture);
+    int visible[4];
+    if (!texture || !texture->VisibleTexels(visible)) return false;
+    // Positions as a linear map of texture coordinates, from the first corner and two others.
+    const glm::vec2 uv0 = v[0]->uv;
+    int b = -1, c = -1;
+    float det = 0;
+    for (int i = 1; i < 4 && b < 0; ++i)
+        for (int j = i + 1; j < 4; ++j) {
+            const glm::vec2 du = v[i]->uv - uv0, dv = v[j]->uv - uv0;
+            const float d = du.x * dv.y - du.y * dv.x;
+            if (std::abs(d) > 1e-12f) {
+                b = i, c = j, det = d;
+                break;
+            }
+        }
+    if (b < 0) return false;
+    const glm::vec2 du = v[b]->uv - uv0, dv = v[c]->uv - uv0;
+    const glm::vec3 pb = v[b]->position - v[0]->position, pc = v[c]->position - v[0]->position;
+    // d(position)/du and d(position)/dv.
+    const glm::vec3 alongU = (pb * dv.y - pc * du.y) / det, alongV = (pc * du.x - pb * dv.x) / det;
+    auto at = [&](glm::vec2 uv) { return v[0]->position + alongU * (uv.x - uv0.x) + alongV * (uv.y - uv0.y); };
+    glm::vec2 uvMin(INFINITY), uvMax(-INFINITY);
+    float size = 0;
+    for (const Vertex* corner : v) {
+        uvMin = glm::min(uvMin, corner->uv), uvMax = glm::max(uvMax, corner->uv);
+        size = std::max(size, glm::length(corner->position - v[0]->position));
+    }
+    // The fourth corner must follow the same map (a parallelogram), and the picture must not repeat.
+    for (const Vertex* corner : v)
+        if (glm::length(at(corner->uv) - corner->position) > 1e-4f * std::max(size, 1.0f)) return false;
+    if (uvMin.x < 0.0f || uvMin.y < 0.0f || uvMax.x > 1.0f || uvMax.y > 1.0f) return false;
+    // Bilinear filtering reaches half a texel out; a mipmap level a block of its own size.
+    float margin = 1.0f;
+    if (texture->filterMode() == FilterMode::Trilinear) {
+        if (!(texelsPerPixel < 4096.0f)) return false;
+        margin += 2.0f * static_cast<float>(std::bit_ceil(static_cast<unsigned>(std::ceil(std::max(texelsPerPixel, 1.0f)))));
+    }
+    const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+    const glm::vec2 lo = glm::max(uvMin, glm::vec2((static_cast<float>(visible[0]) - margin) / w, (static_cast<float>(visible[1]) - margin) / h));
+    const glm::vec2 hi = glm::min(uvMax, glm::vec2((static_cast<float>(visible[2]) + margin) / w, (static_cast<float>(visible[3]) + margin) / h));
+    if (visible[0] >= visible[2] || lo.x >= hi.x || lo.y >= hi.y) {
+        corners[0] = corners[1] = corners[2] = corners[3] = glm::vec3(NAN);
+        return true;
+    }
+    corners[0] = at(lo), corners[1] = at({lo.x, hi.y}), corners[2] = at(hi), corners[3] = at({hi.x, lo.y});
+    return true;
+}
+
+}  // namespace
+
 bool RenderSystem::FindRedrawRegions(int width, int height, bool mustDrawAll) {
     m_regions.clear();
     m_damage->Begin();
@@ -324,6 +384,45 @@ bool RenderSystem::FindRedrawRegions(int width, int height, bool mustDrawAll) {
             if (bx1 > bx0 && by1 > by0) out = {bx0, by0, bx1 - bx0, by1 - by0};
             return true;
         };
+        // A quad's box cut to where its picture shows; left as it is when that cannot be told.
+        auto NarrowToPicture = [&](const DrawItem& item, const uint32_t* t, ScissorRect& r) {
+            const Vertex* corners[4];
+            int count = 0;
+            for (int k = 0; k < 6; ++k) {
+                const Vertex* candidate = &vertices[t[k]];
+                bool seen = false;
+                for (int j = 0; j < count; ++j) seen = seen || std::memcmp(corners[j], candidate, sizeof(Vertex)) == 0;
+                if (seen) continue;
+                if (count == 4) return;
+                corners[count++] = candidate;
+            }
+            if (count != 4) return;
+            glm::vec2 uvMin(INFINITY), uvMax(-INFINITY);
+            for (const Vertex* corner : corners) uvMin = glm::min(uvMin, corner->uv), uvMax = glm::max(uvMax, corner->uv);
+            const float texels = std::max((uvMax.x - uvMin.x) * static_cast<float>(item.texture ? item.texture->width() : 0),
+                                          (uvMax.y - uvMin.y) * static_cast<float>(item.texture ? item.texture->height() : 0));
+            // The box's shorter side, less its pad: at most the pixels the quad spans along either axis.
+            const float pixels = static_cast<float>(std::max(std::min(r.width, r.height) - 2, 1));
+            glm::vec3 shown[4];
+            if (!VisibleQuad(item, corners, texels / pixels, shown)) return;
+            if (std::isnan(shown[0].x)) {
+                r = {};
+                return;
+            }
+            ScissorRect narrowed;
+            if (!box(item, [&](auto&& f) {
+                    for (const glm::vec3& position : shown) {
+                        Vertex vertex = *corners[0];
+                        vertex.position = position;
+                        f(vertex);
+                    }
+                }, narrowed))
+                return;
+            // Never wider than the quad itself.
+            const int x0 = std::max(r.x, narrowed.x), y0 = std::max(r.y, narrowed.y);
+            const int x1 = std::min(r.x + r.width, narrowed.x + narrowed.width), y1 = std::min(r.y + r.height, narrowed.y + narrowed.height);
+            r = x1 > x0 && y1 > y0 ? ScissorRect{x0, y0, x1 - x0, y1 - y0} : ScissorRect{};
+        };
         for (uint32_t i = 0; i < items.size(); ++i) {
             // An owner's items come one after another; its first one is 0 again.
             pass.ordinals[i] = i > 0 && items[i].owner == items[i - 1].owner ? pass.ordinals[i - 1] + 1 : 0;
@@ -351,6 +450,7 @@ bool RenderSystem::FindRedrawRegions(int width, int height, bool mustDrawAll) {
                 bounded = box(item, [&](auto&& f) {
                     for (int k = 0; k < 6; ++k) f(vertices[t[k]]);
                 }, r);
+                if (bounded && r.width > 0) NarrowToPicture(item, t, r);
                 if (r.width > 0) all = all.width > 0 ? DamageTracker::Union(all, r) : r;
                 m_damage->Add({item.owner, static_cast<uint32_t>(p), pass.ordinals[i] * kMaxGroups + g, one.h, r, pass.fresh[i]});
             }
@@ -588,11 +688,11 @@ void RenderSystem::DrawFrame(bool full) {
         for (size_t p = 0; p < m_occluder.pass; ++p) at += m_passes[p]->order.size();
         if (at < still) m_occluder.found = false;
     }
+    const ScissorRect screen{0, 0, device.BackBufferWidth(), device.BackBufferHeight()};
     auto drawBeneath = [&](const ScissorRect& rect, size_t toPass, size_t toItem) {
         if (still > 0) device.CopyFromLayer(*m_still, rect.x, rect.y, rect.width, rect.height);
         DrawSpan(rect, fromPass, fromItem, toPass, toItem);
     };
-    const ScissorRect screen{0, 0, device.BackBufferWidth(), device.BackBufferHeight()};
     const size_t regions = full ? 1 : m_regions.size();
     for (size_t r = 0; r < regions; ++r) {
         const ScissorRect& region = full ? screen : m_regions[r];

@@ -62,6 +62,30 @@ void Texture2D::UploadTo(bool created) {
     else
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, m_image.pixels.data());
     m_dirty = false;
+    ++m_uploads;
+}
+
+bool Texture2D::VisibleTexels(int (&bounds)[4]) const {
+    const auto& pixels = m_image.pixels;
+    if (m_dirty || m_uploads == 0 || pixels.size() != static_cast<size_t>(m_width) * static_cast<size_t>(m_height)) return false;
+    if (m_visibleFor != m_uploads) {
+        int x0 = m_width, y0 = m_height, x1 = 0, y1 = 0;
+        for (int y = 0; y < m_height; ++y) {
+            const Color32* row = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(m_width);
+            int first = 0;
+            while (first < m_width && row[first].a == 0) ++first;
+            if (first == m_width) continue;
+            int last = m_width;
+            while (row[last - 1].a == 0) --last;
+            x0 = std::min(x0, first), x1 = std::max(x1, last);
+            y0 = std::min(y0, y), y1 = y + 1;
+        }
+        if (x0 >= x1) x0 = x1 = y0 = y1 = 0;
+        m_visible[0] = x0, m_visible[1] = y0, m_visible[2] = x1, m_visible[3] = y1;
+        m_visibleFor = m_uploads;
+    }
+    std::copy(std::begin(m_visible), std::end(m_visible), std::begin(bounds));
+    return true;
 }
 
 }  // namespace Platform

@@ -38,6 +38,10 @@ public:
     // Sends the edited pixels to the GPU at the next draw.
     void Apply() { m_dirty = true; }
     bool IsUploadPending() const { return m_dirty; }
+    // The texels that are not wholly transparent, as [x0, x1) x [y0, y1) from the bottom-left, as shown
+    // now (an empty rectangle when none is); false when that is not known: the pixels are not kept, or
+    // edits wait for their upload.
+    bool VisibleTexels(int (&bounds)[4]) const;
 
 protected:
     void UploadTo(bool created) override;
@@ -47,6 +51,10 @@ protected:
 private:
     Image m_image;
     bool m_dirty = true;
+    // Uploads so far, and the one the visible rectangle was found for.
+    uint64_t m_uploads = 0;
+    mutable uint64_t m_visibleFor = 0;
+    mutable int m_visible[4] = {0, 0, 0, 0};
 };
 
 }  // namespace Platform

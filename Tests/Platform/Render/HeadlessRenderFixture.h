@@ -29,6 +29,17 @@ using namespace Platform;
 
 // 400x300 pixels at 100 pixels per world unit: the camera at the origin sees x -2..2, y -1.5..1.5,
 // so world (x, y) lands on pixel ((x + 2) * 100, (y + 1.5) * 100).
+// Equal pictures, or how many pixels differ and where the first is.
+inline ::testing::AssertionResult SameImage(const Image& a, const Image& b) {
+    if (a.width != b.width || a.height != b.height) return ::testing::AssertionFailure() << "sizes differ";
+    int differ = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (!(a.GetPixel(x, y) == b.GetPixel(x, y)) && differ++ == 0) firstX = x, firstY = y;
+    if (differ == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differ << " pixels differ, the first at (" << firstX << "," << firstY << ")";
+}
+
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
 constexpr float kOrthoSize = 1.5f;

@@ -12,16 +12,6 @@ using namespace RenderTest;
 
 namespace {
 
-::testing::AssertionResult SameImage(const Image& a, const Image& b) {
-    if (a.width != b.width || a.height != b.height) return ::testing::AssertionFailure() << "sizes differ";
-    int differ = 0, firstX = -1, firstY = -1;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x)
-            if (!(a.GetPixel(x, y) == b.GetPixel(x, y)) && differ++ == 0) firstX = x, firstY = y;
-    if (differ == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << differ << " pixels differ, the first at (" << firstX << "," << firstY << ")";
-}
-
 class PartialRedraw : public HeadlessRender {
 protected:
     // Steps one frame, then checks the kept picture against a full redraw of the same state.
@@ -64,6 +54,52 @@ TEST_F(PartialRedraw, AMovingSpriteRedrawsOnlyAroundItAndMatchesAFullRedraw) {
         // The old and new places of a 100-pixel square, not the screen.
         EXPECT_LT(info.pixels, kWidth * kHeight / 3) << "frame " << i;
         EXPECT_GE(info.regions, 1);
+    }
+}
+
+// A picture with a wide transparent margin (its clear texels coloured, which must not show) moves and
+// turns: only around its visible middle is drawn again, with what filtering reaches, and every frame
+// matches a full redraw; a texel painted into the margin later shows, and so do its later moves.
+TEST_F(PartialRedraw, APictureWithATransparentMarginRedrawsOnlyWhereItShows) {
+    for (FilterMode filter : {FilterMode::Bilinear, FilterMode::Trilinear}) {
+        SCOPED_TRACE(filter == FilterMode::Bilinear ? "bilinear" : "trilinear");
+        ClearScene();
+        MakeCamera({0, 0, -10}, Color(0.2f, 0.3f, 0.4f, 1));
+        MakeSquare("Beneath", {0.3f, 0.1f, 0}, Color(0.9f, 0.8f, 0.1f, 1));
+        // 64 texels to a unit of 100 pixels; opaque only in the middle 16 by 16.
+        auto texture = Texture2D::Create(64, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const bool middle = x >= 24 && x < 40 && y >= 24 && y < 40;
+                texture->SetPixel32(x, y, middle ? Color32{200, 30, 30, 255} : Color32{255, 255, 255, 0});
+            }
+        texture->SetFilterMode(filter);
+        texture->Apply();
+        Node* node = Node::Create("Picture");
+        auto* picture = node->AddComponent<SpriteRenderer>();
+        picture->SetSprite(Sprite::Create(texture, {0.5f, 0.5f}, 64.0f));
+        picture->SetSortingOrder(1);
+        engine().Step(2);
+        for (int i = 1; i <= 6; ++i) {
+            node->SetLocalPosition({-1.0f + 0.31f * i, 0.04f * i, 0});
+            node->SetLocalEulerAngles({0, 0, 5.0f * i});
+            const auto info = StepAndCompare("frame " + std::to_string(i));
+            EXPECT_FALSE(info.full) << i;
+            // The whole quad's two boxes would be about 2 x 110 x 110 pixels; its visible middle, turned,
+            // about 2 x 45 x 45. The first move starts from the frame drawn before the upload, when the
+            // margin was not known yet.
+            if (i > 1) {
+                EXPECT_LT(info.pixels, 7000) << i;
+            }
+        }
+        // Painted into the margin's corner: shown at once, and moved with the picture afterwards.
+        texture->SetPixel32(1, 1, Color32{10, 200, 10, 255});
+        texture->Apply();
+        EXPECT_GT(StepAndCompare("painted").pixels, 7000);
+        for (int i = 1; i <= 3; ++i) {
+            node->SetLocalPosition({0.9f - 0.2f * i, -0.1f * i, 0});
+            EXPECT_GT(StepAndCompare("painted and moved " + std::to_string(i)).pixels, 7000) << i;
+        }
     }
 }
 

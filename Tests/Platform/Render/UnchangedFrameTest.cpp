@@ -7,12 +7,6 @@
 using namespace Platform;
 using namespace RenderTest;
 
-namespace {
-
-bool SameImage(const Image& a, const Image& b) { return a.width == b.width && a.height == b.height && a.pixels == b.pixels; }
-
-}  // namespace
-
 TEST_F(HeadlessRender, AStillPictureIsDrawnOnceAndStaysOnTheTarget) {
     MakeCamera();
     MakeSquare("Red", {0, 0, 0}, Color::Red());
