@@ -193,7 +193,12 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
         if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
             size = FitWindowSize(size.width, size.height, usable.w - kFrameAllowanceWidth, usable.h - kFrameAllowanceHeight);
     }
-    sdl.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+    // Nothing reads an offscreen surface (frames are drawn into a kept frame of our own), but it is made at
+    // the window's size with its colour and depth-stencil buffers: made at one pixel, then given the size.
+    const bool smallSurface = settings.headless && !settings.offscreenSurfaceAtSize;
+    const WindowSize made = smallSurface ? WindowSize{1, 1} : size;
+    sdl.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, made.width, made.height, flags);
+    if (sdl.window && smallSurface) SDL_SetWindowSize(sdl.window, size.width, size.height);
     // A server without GLX fails the GL window itself, before SDL could choose EGL: video starts again on EGL.
     if (!sdl.window && OnX11()) {
         SayX11PresentsThroughEgl(std::string("no GL window through GLX: ") + SDL_GetError());

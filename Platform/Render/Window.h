@@ -19,6 +19,9 @@ struct WindowSettings {
     int height = 1080;
     bool vsync = true;
     bool resizable = true;
+    // Headless frames are drawn into a kept frame of our own, and the offscreen surface is made at one pixel;
+    // true makes it at the window's size, for a test that reads what a present copies to it.
+    bool offscreenSurfaceAtSize = false;
 };
 
 // The largest size of the shape width x height that fits an area of the desktop (frame included):

@@ -66,7 +66,8 @@ inline ::testing::AssertionResult PixelIs(const Image& image, int x, int y, Colo
 class HeadlessRender : public ::testing::Test {
 protected:
     // Screenshot tests ask for a frame of their own size.
-    explicit HeadlessRender(int width = kWidth, int height = kHeight) : m_width(width), m_height(height) {}
+    explicit HeadlessRender(int width = kWidth, int height = kHeight, bool surfaceAtSize = false)
+        : m_width(width), m_height(height), m_surfaceAtSize(surfaceAtSize) {}
 
     void SetUp() override {
         try {
@@ -74,6 +75,7 @@ protected:
             settings.headless = true;
             settings.width = m_width;
             settings.height = m_height;
+            settings.offscreenSurfaceAtSize = m_surfaceAtSize;
             m_window = Window::Create(settings);
         } catch (const std::exception& e) {
             FAIL() << "No OpenGL ES 3 context on SDL's offscreen driver (Mesa should provide one): " << e.what();
@@ -88,6 +90,7 @@ protected:
 
     int m_width;
     int m_height;
+    bool m_surfaceAtSize;
     Engine& engine() { return *m_engine; }
     GraphicsDevice& device() { return m_window->Device(); }
     RenderSystem& renderer() { return m_engine->GetSystem<RenderSystem>(); }

@@ -14,6 +14,9 @@ namespace {
 
 class PartialRedraw : public HeadlessRender {
 protected:
+    // A present copies the kept frame into the window's own buffer, which these tests read.
+    PartialRedraw() : HeadlessRender(kWidth, kHeight, true) {}
+
     // Steps one frame, then checks the kept picture against a full redraw of the same state.
     RenderSystem::FrameInfo StepAndCompare(const std::string& label) {
         engine().Step();

@@ -46,7 +46,7 @@ size_t Utf8Length(const unsigned char* p, const unsigned char* end) {
 
 class Scanner {
 public:
-    Scanner(std::string_view text, std::vector<JsonTape::Node>& nodes) : m_base(text.data()), m_p(text.data()), m_end(text.data() + text.size()), m_nodes(nodes) {}
+    Scanner(std::string_view text, JsonTape::Nodes& nodes) : m_base(text.data()), m_p(text.data()), m_end(text.data() + text.size()), m_nodes(nodes) {}
 
     bool Run() {
         SkipSpace();
@@ -55,7 +55,7 @@ public:
             const char c = *m_p;
             if (c == '{' || c == '[') {
                 const char close = c == '{' ? '}' : ']';
-                m_open.push_back(static_cast<uint32_t>(m_nodes.size()));
+                m_open.push_back(m_nodes.size);
                 Push(c == '{' ? JsonTape::Kind::Object : JsonTape::Kind::Array, false, m_p, m_p);
                 ++m_p;
                 SkipSpace();
@@ -76,7 +76,7 @@ public:
             for (;;) {
                 SkipSpace();
                 if (m_open.empty()) return m_p == m_end;
-                JsonTape::Node& container = m_nodes[m_open.back()];
+                JsonTape::Node& container = m_nodes.data[m_open.back()];
                 ++container.count;
                 if (m_p == m_end) return false;
                 if (*m_p == ',') {
@@ -95,19 +95,19 @@ public:
 private:
     uint32_t Offset(const char* p) const { return static_cast<uint32_t>(p - m_base); }
     [[gnu::always_inline]] void Push(JsonTape::Kind kind, bool plain, const char* begin, const char* end) {
-        const auto index = static_cast<uint32_t>(m_nodes.size());
-        m_nodes.push_back({kind, plain, Offset(begin), Offset(end), 0, index + 1});
+        const uint32_t index = m_nodes.size;
+        m_nodes.Push({kind, plain, Offset(begin), Offset(end), 0, index + 1});
     }
     void SkipSpace() {
         while (m_p != m_end && IsSpace(*m_p)) ++m_p;
     }
     // The bracket at m_p ends the innermost container.
     void Close() {
-        JsonTape::Node& container = m_nodes[m_open.back()];
+        JsonTape::Node& container = m_nodes.data[m_open.back()];
         m_open.pop_back();
         ++m_p;
         container.end = Offset(m_p);
-        container.next = static_cast<uint32_t>(m_nodes.size());
+        container.next = m_nodes.size;
     }
     // A member's name and its colon.
     bool Key() {
@@ -219,7 +219,7 @@ private:
     const char* m_base;
     const char* m_p;
     const char* m_end;
-    std::vector<JsonTape::Node>& m_nodes;
+    JsonTape::Nodes& m_nodes;
     // The containers not yet closed, innermost last.
     std::vector<uint32_t> m_open;
 };
@@ -228,12 +228,22 @@ private:
 
 bool JsonTape::Parse(std::string_view text) {
     m_text = text;
-    m_nodes.clear();
+    m_nodes.size = 0;
     if (text.size() >= NONE) return false;
     // The tree skips a byte order mark; rare enough to leave to it.
     if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) return false;
-    m_nodes.reserve(text.size() / 8 + 4);
+    // The shipped tables take a node for every 7 bytes or more, so a quarter never grows; the pages
+    // beyond the last node are never touched.
+    m_nodes.Reserve(text.size() / 4 + 16);
     return Scanner(text, m_nodes).Run();
+}
+
+void JsonTape::Nodes::Reserve(size_t count) {
+    if (count <= capacity) return;
+    auto grown = std::make_unique_for_overwrite<Node[]>(count);
+    if (size > 0) std::memcpy(grown.get(), data.get(), sizeof(Node) * size);
+    data = std::move(grown);
+    capacity = static_cast<uint32_t>(count);
 }
 
 void JsonTape::Unescape(const Node& node, std::string& out) const {
@@ -271,18 +281,18 @@ void JsonTape::Unescape(const Node& node, std::string& out) const {
 }
 
 uint32_t JsonTape::Member(uint32_t object, std::string_view key) const {
-    const Node& node = m_nodes[object];
+    const Node& node = m_nodes.data[object];
     if (node.kind != Kind::Object) return NONE;
     uint32_t found = NONE;
     uint32_t name = object + 1;
     for (uint32_t i = 0; i < node.count; ++i) {
-        const Node& keyNode = m_nodes[name];
+        const Node& keyNode = m_nodes.data[name];
         if (!keyNode.plain) return NONE;
         if (Text(keyNode) == key) {
             if (found != NONE) return NONE;
             found = name + 1;
         }
-        name = m_nodes[name + 1].next;
+        name = m_nodes.data[name + 1].next;
     }
     return found;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +29,23 @@ public:
         uint32_t next;
     };
 
+    // The nodes, in storage that is not cleared when made: a large table's tape touches only the pages
+    // its nodes fill.
+    struct Nodes {
+        std::unique_ptr<Node[]> data;
+        uint32_t size = 0;
+        uint32_t capacity = 0;
+        void Reserve(size_t count);
+        [[gnu::always_inline]] void Push(const Node& node) {
+            if (size == capacity) Reserve(static_cast<size_t>(capacity) * 2 + 16);
+            data[size++] = node;
+        }
+    };
+
     // False when the text is not exactly one JSON value.
     bool Parse(std::string_view text);
 
-    const Node& At(uint32_t index) const { return m_nodes[index]; }
+    const Node& At(uint32_t index) const { return m_nodes.data[index]; }
     std::string_view Text(const Node& node) const { return m_text.substr(node.begin, node.end - node.begin); }
     // A string's value with its escapes undone (Parse has checked them).
     void Unescape(const Node& node, std::string& out) const;
@@ -45,7 +59,7 @@ public:
 
 private:
     std::string_view m_text;
-    std::vector<Node> m_nodes;
+    Nodes m_nodes;
 };
 
 }  // namespace MyProject

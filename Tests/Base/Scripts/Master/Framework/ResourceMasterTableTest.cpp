@@ -195,6 +195,38 @@ TEST(JsonTape, TakesExactlyTheTextsTheTreeTakes) {
     for (const std::string& text : texts) EXPECT_EQ(JsonTape().Parse(text), nlohmann::json::accept(text)) << text;
 }
 
+// A text denser than the nodes first set aside for it (a node every two bytes) grows the tape without
+// losing a node or a container's links.
+TEST(JsonTape, ATextDenserThanItsFirstNodesKeepsEveryNode) {
+    constexpr int kItems = 5000;
+    std::string text = "{\"k\":[";
+    for (int i = 0; i < kItems; ++i) text += (i ? ",[" : "[") + std::to_string(i % 10) + ",[]]";
+    text += "],\"z\":7}";
+    JsonTape tape;
+    ASSERT_TRUE(tape.Parse(text));
+    const uint32_t array = tape.Member(0, "k");
+    ASSERT_NE(array, JsonTape::NONE);
+    ASSERT_EQ(tape.At(array).count, static_cast<uint32_t>(kItems));
+    uint32_t item = array + 1;
+    for (int i = 0; i < kItems; ++i) {
+        const JsonTape::Node& pair = tape.At(item);
+        ASSERT_EQ(pair.kind, JsonTape::Kind::Array) << i;
+        int value = -1;
+        ASSERT_TRUE(tape.Int(tape.At(item + 1), value)) << i;
+        EXPECT_EQ(value, i % 10) << i;
+        EXPECT_EQ(tape.At(item + 2).kind, JsonTape::Kind::Array) << i;
+        EXPECT_EQ(pair.next, item + 3) << i;
+        item = pair.next;
+    }
+    EXPECT_EQ(tape.At(array).next, item);
+    int z = 0;
+    const uint32_t last = tape.Member(0, "z");
+    ASSERT_NE(last, JsonTape::NONE);
+    EXPECT_TRUE(tape.Int(tape.At(last), z));
+    EXPECT_EQ(z, 7);
+    EXPECT_EQ(tape.Text(tape.At(0)), text) << "the outer object spans the whole text";
+}
+
 namespace {
 
 // Every row's text, or the failure's message.
