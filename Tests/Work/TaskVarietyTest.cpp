@@ -36,6 +36,7 @@
 #include "Platform/Text/TextBase.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RawImage.h"
+#include "Platform/UI/Slider.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
@@ -111,6 +112,9 @@ std::vector<std::string> ShownUnder(Platform::Node* node, const Hidden& hidden =
         else if (std::string label = WorkPlayerSupport::ShownText(text->text()); !label.empty()) shown.push_back(std::move(label));
     for (Platform::UI::Image* image : node->GetComponentsInChildren<Platform::UI::Image>(false))
         if (image->Enabled() && image->color().a > 0.0f && image->sprite()) shown.push_back(PictureName(image->sprite().get()) + ColourName(image->color()));
+    // A slider shows its value as the length of its fill (a sample ribbon's length), to a tenth.
+    for (Platform::Slider* slider : node->GetComponentsInChildren<Platform::Slider>(false))
+        if (slider->Enabled()) shown.push_back("slider:" + std::to_string(std::lround(slider->value() * 10)));
     // A picture drawn at a size set from code (a vessel's water) shows that size too, to a tenth.
     for (Platform::SpriteRenderer* renderer : node->GetComponentsInChildren<Platform::SpriteRenderer>(false))
         if (renderer->Enabled() && renderer->color().a > 0.0f && renderer->sprite()) {
@@ -524,16 +528,9 @@ std::string VarietyFault(const PlayableWork& work, int mission, std::string& fix
 // Such a mission is held to its fault instead, so one mended here says to leave this list.
 const std::set<std::pair<std::string, int>>& OpenContentFaults() {
     static const std::set<std::pair<std::string, int>> faults = {
-        {"correct_hiragana_2", 5},
-        {"create_length_1", 6}, {"create_length_1", 7},
-        {"draw_point_overlap_1", 2},
         {"money_coin_match_1", 9},
         {"number_addition_carry_up_41", 3}, {"number_addition_carry_up_41", 5}, {"number_addition_carry_up_41", 6},
         {"number_addition_carry_up_41", 7},
-        {"number_addition_carry_up_44", 7},
-        {"number_addition_greater_than_4", 2}, {"number_addition_greater_than_4", 3},
-        {"number_decompose_12", 6},
-        {"number_subtract_up_to_nineteen_4", 3},
         {"regular_order_2", 3}, {"regular_order_2", 6}, {"regular_order_2", 8},
         {"wisdom_draw_square_2", 5},
     };
@@ -634,6 +631,8 @@ TEST(TaskVariety, ATaskIsReadFromWhatItsNodesShow) {
         bool hiddenSeven = false;
         // The labels of the right answer, left to right.
         std::vector<std::string> right = {"1", "2", "3"};
+        // A sample ribbon's length, as its slider's value; none when negative.
+        float ribbon = -1;
     };
     auto read = [&](const Shown& shown) {
         Platform::Node* root = Platform::Node::Create("Task");
@@ -643,6 +642,7 @@ TEST(TaskVariety, ATaskIsReadFromWhatItsNodesShow) {
             renderer->SetSprite(apple);
             renderer->SetColor(tint);
         }
+        if (shown.ribbon >= 0) Platform::Node::Create("Ribbon", root)->AddComponent<Platform::Slider>()->SetValueWithoutNotify(shown.ribbon);
         if (shown.hiddenSeven) {
             Platform::Node* hidden = Platform::Node::Create("Hidden", root);
             hidden->AddComponent<Platform::Text>()->SetText("7");
@@ -668,6 +668,10 @@ TEST(TaskVariety, ATaskIsReadFromWhatItsNodesShow) {
         {"another tint", {{"3", "+", "4"}, {red, red}}, false},
         {"one apple more", {{"3", "+", "4"}, {red, blue, blue}}, false},
     };
+    // Two ribbons of one colour to match: the sample's length is the question.
+    const Shown ribbon{{"3", "+", "4"}, {red, blue}, false, {"1", "2", "3"}, 0.4f};
+    EXPECT_EQ(read(ribbon), read(Shown{{"3", "+", "4"}, {red, blue}, false, {"1", "2", "3"}, 0.4f})) << "the same length";
+    EXPECT_NE(read(ribbon), read(Shown{{"3", "+", "4"}, {red, blue}, false, {"1", "2", "3"}, 0.7f})) << "a sample of another length";
     const std::string first = read(asked);
     EXPECT_NE(first.find("いくつかな"), std::string::npos) << "the title is read without its markup: " << first;
     for (const auto& c : cases) EXPECT_EQ(read(c.other) == first, c.alike) << c.what;

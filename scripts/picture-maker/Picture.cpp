@@ -534,6 +534,74 @@ void DrawHeart(Canvas& canvas, Rgba color, Rgba edge, Point c, float half, float
     canvas.Fill(heart(1 - line / half), color);
 }
 
+// Inside a star whose tips and dents are rounded by r: the star drawn r smaller, grown by r all round.
+auto RoundedStar(Point c, float outer, float inner, float r) {
+    const std::vector<Point> star = StarPoints(c, outer - r, inner - r * 0.4f, 5);
+    return [=](float x, float y) {
+        if (InPolygon(star, x, y)) return true;
+        for (size_t i = 0, j = star.size() - 1; i < star.size(); j = i++)
+            if (SegmentDistance(star[j], star[i], x, y) <= r) return true;
+        return false;
+    };
+}
+
+// Inside the heart of DrawHeart, scaled by k.
+auto HeartShape(Point c, float half, float k) {
+    return [=](float x, float y) {
+        const float u = (x - c.x) / (half * k * 0.85f), v = -(y - c.y) / (half * k * 0.85f) + 0.12f;
+        const float q = u * u + v * v - 1;
+        return q * q * q - u * u * v * v * v <= 0;
+    };
+}
+
+// Sprinkles on a cookie's icing: fixed places in shares of half, the same on every cookie.
+void DrawSprinkles(Canvas& canvas, Point c, float half, const std::function<bool(float, float)>& on) {
+    const float places[][2] = {{-0.28f, -0.18f}, {0.22f, -0.26f}, {0.02f, 0.08f}, {-0.2f, 0.3f}, {0.3f, 0.2f}, {-0.05f, -0.42f}, {0.1f, 0.42f}};
+    const char* colours[] = {"#e94f64", "#4fa3e0", "#f7c531", "#6cbf4a", "#b06fd0", "#f28a3c", "#4fc3b0"};
+    for (size_t k = 0; k < std::size(places); ++k) {
+        const Point p{c.x + places[k][0] * half, c.y + places[k][1] * half};
+        if (on(p.x, p.y)) FillCircle(canvas, p, half * 0.055f, ParseColor(colours[k]));
+    }
+}
+
+// A moulded or cut thing's outline by the entry's "form": a star with tips rounded by `round` of half (its
+// centre a little low, as the plain star's), or the plain heart; each scaled by k about its centre.
+struct Form {
+    bool heart;
+    Point centre;
+    std::function<std::function<bool(float, float)>(float)> inside;
+};
+Form FormOf(const Json& entry, Point c, float half, float round) {
+    const std::string form = entry.value("form", std::string("star"));
+    if (form != "star" && form != "heart") throw std::invalid_argument(entry.at("shape").get<std::string>() + " form must be \"star\" or \"heart\"");
+    if (form == "heart") return {true, c, [=](float k) -> std::function<bool(float, float)> { return HeartShape(c, half, k); }};
+    const Point sc{c.x, c.y + half * 0.06f};
+    return {false, sc, [=](float k) -> std::function<bool(float, float)> { return RoundedStar(sc, half * 1.02f * k, half * 0.5f * k, half * round * k); }};
+}
+
+// A cookie cut as a star or a heart: baked rim, pink icing, sprinkles.
+void DrawCookie(Canvas& canvas, const Json& entry, Point c, float half) {
+    const Rgba dough = ColorOf(entry, "color", "#e2a75e"), icing = ColorOf(entry, "icing", "#f9c6d6");
+    const Form form = FormOf(entry, c, half, 0.13f);
+    canvas.Fill(form.inside(1.0f), Darker(dough, 0.72f));
+    canvas.Fill(form.inside(0.93f), dough);
+    const auto top = form.inside(0.74f), raised = form.inside(0.68f);
+    canvas.Fill(top, icing);
+    canvas.Fill([&](float x, float y) { return top(x, y) && !raised(x, y + half * 0.03f); }, Lighter(icing, 0.45f));
+    DrawSprinkles(canvas, form.heart ? Point{c.x, c.y - half * 0.05f} : form.centre, form.heart ? half * 1.1f : half, form.inside(0.66f));
+}
+
+// A chocolate moulded as a star or a heart: a dark rim, a raised top a shade lighter, a gleam.
+void DrawChocolate(Canvas& canvas, const Json& entry, Point c, float half) {
+    const float pi = std::numbers::pi_v<float>;
+    const Rgba color = ColorOf(entry, "color", "#7a4a2e");
+    const Form form = FormOf(entry, c, half, 0.1f);
+    canvas.Fill(form.inside(1.0f), Darker(color, 0.7f));
+    canvas.Fill(form.inside(0.94f), color);
+    canvas.Fill(form.inside(0.72f), Lighter(color, 0.16f));
+    FillEllipse(canvas, {c.x - half * 0.2f, c.y - half * 0.22f}, half * 0.16f, half * 0.05f, -pi / 4, Rgba{1, 1, 1, 0.35f});
+}
+
 // Sky over ground in a rounded frame of the ground's darker colour: the horizon at `horizonShare` of the
 // height, rolling by `waveShare` of the height (0: a flat floor).
 void DrawBackdrop(Canvas& canvas, const Area& a, Rgba sky, Rgba ground, float cornerShare, float horizonShare, float waveShare) {
@@ -1073,6 +1141,10 @@ void DrawShape(Canvas& canvas, const Fonts& fonts, const Json& entry, const Pict
         DrawPanel(entry, canvas, area);
     } else if (shape == "dango") {
         DrawDango(canvas, c, half);
+    } else if (shape == "cookie") {
+        DrawCookie(canvas, entry, c, half);
+    } else if (shape == "chocolate") {
+        DrawChocolate(canvas, entry, c, half);
     } else if (shape == "sheet") {
         DrawWorkSheet(canvas, fonts, entry, c, half);
     } else if (shape == "folder") {

@@ -117,6 +117,11 @@ ROWS = [
     # Names beginning with セ, ツ, ム and ル, and a second one for ノ and ワ, for the first-katakana work.
     ("🧼", "せっけん", 9, False, "#8fd3e8"), ("🌕", "つき", 9, False, "#f5c231"), ("🌾", "むぎ", 7, False, "#e9c46a"),
     ("🔍", "るーぺ", 9, False, "#9aa3ad"), ("🪚", "のこぎり", 9, False, "#9aa3ad"), ("🦅", "わし", 1, True, "#8a5a36"),
+    # Things shaped as a star or a heart, for the shape works: other pictures of foods the catalogue names, drawn,
+    # outside every category and with loanword names, so the works that draw from names, kana or categories see
+    # nothing new.
+    ({"shape": "chocolate", "form": "star"}, "ちょこれーと", -1, False, "#7a4a2e"), ({"shape": "cookie", "form": "star"}, "くっきー", -1, False, "#e2a75e"),
+    ({"shape": "cookie", "form": "heart"}, "くっきー", -1, False, "#e2a75e"), ({"shape": "chocolate", "form": "heart"}, "ちょこれーと", -1, False, "#7a4a2e"),
 ]
 
 # One thing drawn in several colours, for the works that split a group by colour: the row of the id

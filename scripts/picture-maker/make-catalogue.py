@@ -925,7 +925,8 @@ def table_pictures(rows):
         kind, colour = row["c"].rsplit("_", 1)
         # A named thing (named_<catalogue id>) is its catalogue picture, drawn with its own outline.
         if kind == "named":
-            out.append({"path": row["a1"][:-len(".png")], "emoji": emoji_by_id[colour]})
+            drawing = emoji_by_id[colour]
+            out.append({"path": row["a1"][:-len(".png")], **(drawing if isinstance(drawing, dict) else {"emoji": drawing})})
             continue
         out.append({"path": row["a1"][:-len(".png")], "shape": kind, "color": SHAPE_COLOURS[colour]})
     for row in table_rows("color_sprite"):

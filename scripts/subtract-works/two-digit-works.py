@@ -75,7 +75,7 @@ TABLES = {"carry_down": CARRY_DOWN, "carry_down_no_9": CARRY_DOWN, "carry_down_p
 CARRY_DOWN_TASKS = [[2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 9], [7, 8, 9], [2, 3, 4, 5], [6, 7, 8, 9], list(range(2, 10))]
 # Within nineteen: a pattern id is a minuend, from 12: 11 leaves more than ten only when nothing is taken.
 # Every row's minuends share the subtrahend 1, so the pair screen always has one to draw.
-UP_TO_NINETEEN_TASKS = [[12, 13, 14], [13, 14], [14, 15], [15, 16], [16, 17], [17, 18], [18, 19], [12, 13, 14, 15], [15, 16, 17, 18, 19],
+UP_TO_NINETEEN_TASKS = [[12, 13, 14, 15], [13, 14, 15], [14, 15, 16], [15, 16, 17], [16, 17], [17, 18], [18, 19], [12, 13, 14, 15], [15, 16, 17, 18, 19],
                         list(range(12, 20))]
 # Within one hundred: a pattern id / 10 is the minuend's tens digit.
 UP_TO_HUNDRED_TASKS = [[20], [30], [40], [50], [60], [70], [80], [90], [20, 30, 40, 50], [20, 30, 40, 50, 60, 70, 80, 90]]

@@ -168,13 +168,15 @@ def overlap_stages(all_stages, rng):
     pattern ids."""
     patterns, missions, seen = [], [], set()
     for m, (width, height, count, shared, rotate) in enumerate(OVERLAP_MISSIONS, start=1):
-        ids = []
+        # Two other models laid together can make a figure the mission asked already: each figure once.
+        ids, figures = [], set()
         while len(ids) < STAGES_PER_MISSION:
             first, second = overlap_pair(rng, width, height, count, shared)
             pair = (width, height, frozenset((frozenset(first), frozenset(second))))
-            if pair in seen:
+            if pair in seen or frozenset(first) | frozenset(second) in figures:
                 continue
             seen.add(pair)
+            figures.add(frozenset(first) | frozenset(second))
             stage_ids = []
             for lines in (first, second):
                 stage_ids.append(len(all_stages) + 1)

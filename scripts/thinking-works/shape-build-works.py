@@ -37,7 +37,10 @@ TITLES = {"triangle": TITLE_HEAD + "さんかくを  つくってね", "square":
 # most three of one shape, and each picture once, so each shape needs three at least.
 # The round things after them are for the shape study's reveal (shape-study-works.py); new ones go last so
 # the ids already given stay.
-NAMED = {TRIANGLE: ["74", "77", "94", "76"], SQUARE: ["194", "195", "180", "179", "230"], CIRCLE: ["83", "82", "184", "102"]}
+# The star and heart things are for the select-shape works, which show a thing of the asked shape.
+STAR, HEART = 4, 5
+NAMED = {TRIANGLE: ["74", "77", "94", "76"], SQUARE: ["194", "195", "180", "179", "230"], CIRCLE: ["83", "82", "184", "102"],
+         STAR: ["245", "246"], HEART: ["247", "248"]}
 # Named pictures take ids from here, apart from the plain shapes numbered from 1.
 NAMED_FIRST_ID = 101
 NAMED_COLOUR = {"r": 1.0, "g": 1.0, "b": 1.0, "a": 1.0}

@@ -292,7 +292,7 @@ REVEAL_PLACES = {
     "named_74": (0.0, -0.18), "named_77": (0.0, 0.05), "named_94": (0.0, -0.12), "named_76": (0.0, 0.0),
     "named_194": (0.0, -0.1), "named_195": (0.0, 0.0), "named_180": (0.0, 0.05), "named_179": (0.0, 0.0),
     "named_230": (0.0, 0.0), "named_83": (0.0, 0.0), "named_82": (0.0, 0.0), "named_184": (0.0, 0.0),
-    "named_102": (0.0, -0.08),
+    "named_102": (0.0, -0.08), "named_245": (0.0, 0.0), "named_246": (0.0, 0.0), "named_247": (0.0, 0.0), "named_248": (0.0, 0.0),
 }
 # Strong colours that stand out on the pictures (CommonSpriteColorType: red, green, blue, orange, purple, pink).
 # The outline's ease, by its number in the engine's ease list (in-out sine).

@@ -1,10 +1,11 @@
 // The shipped shape-selection works: every task of the ten missions of five has its row, the rows pass the
 // load check their screen makes, and every title a task can show is spoken as it reads, whichever shape
-// it asks.
+// it asks. The works that show a thing of a shape have one of every shape they show.
 #include <optional>
 #include <set>
 #include <string>
 #include <gtest/gtest.h>
+#include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
 #include "Base/Scripts/Master/ChieMaster/ChieShapeMaster.h"
 #include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Platform/Core/Engine.h"
@@ -93,6 +94,33 @@ TEST(SelectShapeContent, EveryShippedTaskPassesItsScreensCheckAndEveryTitleIsSpo
                 for (const std::string& voice : title.voices) heard += TestSupport::HeardVoice(voice);
                 EXPECT_EQ(heard, Shown(title.text)) << titleCase << " title asking " << master->Name();
             }
+    }
+}
+
+
+// The works that show pictures of things (naming a thing's shape, tapping every thing of a shape, a thing to
+// its panel, a thing to its shape by a line) fall back to the plain shape only where the picture table holds
+// no thing of it: a star matched to a star asks nothing. Each shape they ask or offer has two things, so
+// two tasks in a row of one shape need not show the same one.
+TEST(SelectShapeContent, EveryShapeTheThingWorksShowHasTwoThingsOfIt) {
+    WorkPlayerSupport::WorkTestResources resources{TestWork::AllContents()};
+    for (const char* workId : {"select_shape_1", "select_shape_2", "select_shape_4", "select_shape_6"}) {
+        SCOPED_TRACE(workId);
+        const TestSupport::ShippedWorkRow shipped(workId);
+        std::set<ShapeType> shown;
+        const auto tasks = WorkSelectShape1Master::LoadTableObject(shipped.Row().TablePath("tasks"));
+        for (const WorkSelectShape1Master& task : *tasks) {
+            shown.insert(task.CorrectShapeTypes().begin(), task.CorrectShapeTypes().end());
+            shown.insert(task.IncorrectShapeTypes().begin(), task.IncorrectShapeTypes().end());
+        }
+        shown.erase(ShapeType::NONE);
+        EXPECT_FALSE(shown.empty());
+        for (ShapeType shape : shown) {
+            std::set<std::string> things;
+            for (const ShapeSpriteMaster& picture : ShapeSpriteMasterTable::All())
+                if (picture.GetShapeType() == shape && picture.HasName()) things.insert(picture.SpritePath());
+            EXPECT_GE(things.size(), 2u) << "things of the shape " << static_cast<int>(shape);
+        }
     }
 }
 

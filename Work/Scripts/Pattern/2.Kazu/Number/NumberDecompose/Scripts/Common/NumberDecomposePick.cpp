@@ -5,6 +5,7 @@
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionProblemPicker.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Master/Generated/Scripts/Runtime/WorkNumberDeconstructMasters.h"
 
 namespace MyProject::NumberDecompose {
@@ -39,7 +40,8 @@ WorkNumberAddition1PatternMaster PickOfRow(const WorkMixPatternSetupData& setupD
     const MasterTableObject<TaskMaster>& tasks = tables.Get<TaskMaster>("tasks");
     const auto& problems = tables.GetObject<WorkNumberAddition1PatternMasterTableObject>("splits");
     tables.CheckOnce([&] { CheckTables(setupData.Row().TablePath("tasks"), TotalsOf(tasks.All()), setupData.Row().TablePath("splits"), problems.All(), rule); });
-    return Picker::Pick(tasks.All(), problems, setupData.TaskId());
+    // A mission draws a total again within a few tasks: its split is drawn again while the scene asked it.
+    return NumberAdditionRowPicker::DrawNewProblem([&] { return Picker::Pick(tasks.All(), problems, setupData.TaskId()); });
 }
 
 }  // namespace
