@@ -1,12 +1,14 @@
 // What the addition works' controllers draw, seen on the screens of the shipped task templates: the
 // totals of one work do not repeat while others are left, and each work keeps its own limits.
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMaster.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
@@ -106,8 +108,8 @@ TEST(NumberAdditionWorkPicks, CarryingPairsShowTheAskedTotalOrOneAway) {
     }
 }
 
-// Task 31 lists 16, 17 and 18: the arrow's line takes only the totals and right numbers below its row's
-// bounds, and starts at the left number, as the other number-line works do.
+// Task 31 lists totals on both sides of the row's bound: the arrow's line takes only the totals and right
+// numbers below its row's bounds, and starts at the left number, as the other number-line works do.
 TEST(NumberAdditionWorkPicks, TheNumberLinesStartAtTheLeftNumberAndTheArrowKeepsToSmallTotals) {
     MasterTest::RootScope shipped{MasterTest::ShippedRoot()};
     const TestSupport::ShippedWorkRow arrow("number_addition_carry_up_44_1");
@@ -124,7 +126,17 @@ TEST(NumberAdditionWorkPicks, TheNumberLinesStartAtTheLeftNumberAndTheArrowKeeps
         totals.insert(left + right);
         EXPECT_EQ(NumberShownAt(board.root, InCorePath(board.root, "NumberLine/Numbers/Number0")), left);
     }
-    EXPECT_EQ(totals, (std::set<int>{16, 17})) << "task 31 keeps two of its three totals";
+    std::set<int> kept;
+    {
+        std::ifstream in(MasterTest::ShippedRoot() + "/" + arrow.Row().TablePath("tasks") + ".json");
+        const nlohmann::json table = nlohmann::json::parse(in, nullptr, true, true);
+        for (const nlohmann::json& task : table.at("m_all"))
+            if (task.at("a") == 31)
+                for (int total : task.at("b"))
+                    if (total < totalsBelow) kept.insert(total);
+    }
+    ASSERT_GE(kept.size(), 2u) << "task 31 lists too few totals below the bound to show the rule";
+    EXPECT_EQ(totals, kept) << "task 31 keeps its totals below the bound, every one of them";
 
     // The other number-line works start at the left number too.
     for (const char* work : {"NumberAdditionCarryUp26", "NumberAdditionCarryUp27"}) {
