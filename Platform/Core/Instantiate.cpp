@@ -1,4 +1,5 @@
 #include "Platform/Core/Instantiate.h"
+#include <glm/gtc/quaternion.hpp>
 
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Serialization/TemplateBuild.h"

@@ -1,6 +1,7 @@
 #include "Platform/Core/Node.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -473,6 +474,16 @@ glm::vec2 Node::ParentRectSize() const {
     return (m_parent && m_parent->m_rect) ? m_parent->m_rect->rect().size() : glm::vec2(0);
 }
 
+namespace {
+
+glm::quat Quat(const QuatFloats& f) { return glm::quat(f.w, f.x, f.y, f.z); }
+QuatFloats Floats(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
+static_assert(sizeof(glm::mat4) == sizeof(Mat4Floats));
+glm::mat4 Mat(const Mat4Floats& f) { return std::bit_cast<glm::mat4>(f); }
+Mat4Floats Floats(const glm::mat4& m) { return std::bit_cast<Mat4Floats>(m); }
+
+}  // namespace
+
 void Node::EnsureWorld() {
     if (!m_worldDirty) return;
     if (m_rect) {
@@ -480,14 +491,14 @@ void Node::EnsureWorld() {
         m_localPosition.x = xy.x;
         m_localPosition.y = xy.y;
     }
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(Quat(m_localRotation)) *
                       glm::scale(glm::mat4(1.0f), m_localScale);
     if (m_parent) {
         m_parent->EnsureWorld();
-        m_localToWorld = m_parent->m_localToWorld * local;
-        m_worldRotation = m_parent->m_worldRotation * m_localRotation;
+        m_localToWorld = Floats(Mat(m_parent->m_localToWorld) * local);
+        m_worldRotation = Floats(Quat(m_parent->m_worldRotation) * Quat(m_localRotation));
     } else {
-        m_localToWorld = local;
+        m_localToWorld = Floats(local);
         m_worldRotation = m_localRotation;
     }
     m_worldDirty = false;
@@ -507,11 +518,12 @@ void Node::SetLocalPosition(const glm::vec3& p) {
 }
 
 void Node::SetLocalRotation(const glm::quat& q) {
-    m_localRotation = glm::normalize(q);
+    m_localRotation = Floats(glm::normalize(q));
     MarkTransformDirty();
 }
 
-glm::vec3 Node::LocalEulerAngles() const { return QuatToEuler(m_localRotation); }
+glm::quat Node::LocalRotation() const { return Quat(m_localRotation); }
+glm::vec3 Node::LocalEulerAngles() const { return QuatToEuler(Quat(m_localRotation)); }
 void Node::SetLocalEulerAngles(const glm::vec3& e) { SetLocalRotation(EulerToQuat(e)); }
 
 void Node::SetLocalScale(const glm::vec3& s) {
@@ -519,9 +531,9 @@ void Node::SetLocalScale(const glm::vec3& s) {
     MarkTransformDirty();
 }
 
-const glm::mat4& Node::LocalToWorldMatrix() {
+glm::mat4 Node::LocalToWorldMatrix() {
     EnsureWorld();
-    return m_localToWorld;
+    return Mat(m_localToWorld);
 }
 
 glm::mat4 Node::WorldToLocalMatrix() { return glm::inverse(LocalToWorldMatrix()); }
@@ -535,7 +547,7 @@ void Node::SetPosition(const glm::vec3& p) {
 
 glm::quat Node::Rotation() {
     EnsureWorld();
-    return m_worldRotation;
+    return Quat(m_worldRotation);
 }
 
 void Node::SetRotation(const glm::quat& q) {
@@ -554,13 +566,13 @@ glm::vec3 Node::LossyScale() {
 
 void Node::Rotate(const glm::vec3& euler, Space relativeTo) {
     glm::quat r = EulerToQuat(euler);
-    if (relativeTo == Space::Self) SetLocalRotation(m_localRotation * r);
+    if (relativeTo == Space::Self) SetLocalRotation(Quat(m_localRotation) * r);
     else SetRotation(r * Rotation());
 }
 
 void Node::Rotate(const glm::vec3& axis, float angle, Space relativeTo) {
     glm::quat r = glm::angleAxis(angle * kDeg, glm::normalize(axis));
-    if (relativeTo == Space::Self) SetLocalRotation(m_localRotation * r);
+    if (relativeTo == Space::Self) SetLocalRotation(Quat(m_localRotation) * r);
     else SetRotation(r * Rotation());
 }
 

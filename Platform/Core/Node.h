@@ -3,8 +3,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include <glm/mat4x4.hpp>
-#include <glm/ext/quaternion_float.hpp>
+#include <glm/fwd.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include "Platform/Core/Component.h"
@@ -20,6 +19,15 @@ class CancellationToken;
 class NodeDestroyState;
 
 enum class Space { Self, World };
+
+// A node's rotations and matrix as plain floats, so this header, read by most units, needs neither
+// glm's quaternion nor its matrix headers; Node.cpp reads them as glm's types.
+struct QuatFloats {
+    float x, y, z, w;
+};
+struct Mat4Floats {
+    float m[16];
+};
 
 void Destroy(Node* node);
 void Destroy(Component* component);
@@ -66,7 +74,7 @@ public:
     // Local transform.
     glm::vec3 LocalPosition();
     void SetLocalPosition(const glm::vec3& p);
-    const glm::quat& LocalRotation() const { return m_localRotation; }
+    glm::quat LocalRotation() const;
     void SetLocalRotation(const glm::quat& q);
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& e);
@@ -85,7 +93,7 @@ public:
     void Rotate(const glm::vec3& axis, float angleDegrees, Space relativeTo = Space::Self);
     void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
 
-    const glm::mat4& LocalToWorldMatrix();
+    glm::mat4 LocalToWorldMatrix();
     glm::mat4 WorldToLocalMatrix();
     glm::vec3 TransformPoint(const glm::vec3& p);
     glm::vec3 InverseTransformPoint(const glm::vec3& p);
@@ -209,11 +217,11 @@ private:
     std::string m_tag = "Untagged";
 
     glm::vec3 m_localPosition{0.0f};
-    glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    QuatFloats m_localRotation{0.0f, 0.0f, 0.0f, 1.0f};
     glm::vec3 m_localScale{1.0f};
     bool m_worldDirty = true;
-    glm::mat4 m_localToWorld{1.0f};
-    glm::quat m_worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Mat4Floats m_localToWorld{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}};
+    QuatFloats m_worldRotation{0.0f, 0.0f, 0.0f, 1.0f};
     std::unique_ptr<NodeDestroyState> m_destroyState;
 };
 

@@ -1,6 +1,7 @@
 #include "Platform/Core/RectTransform.h"
 
 #include <glm/mat4x4.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include "Platform/Core/Node.h"
 
 namespace Platform {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Serialization/Fields.h"

@@ -5,6 +5,7 @@
 #include <vector>
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"

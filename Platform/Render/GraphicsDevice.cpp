@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Time.h"

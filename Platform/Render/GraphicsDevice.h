@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 #include <vector>
-#include <glm/mat4x4.hpp>
+#include <glm/fwd.hpp>
 #include "Platform/Core/Color.h"
 #include "Platform/Render/Image.h"
 

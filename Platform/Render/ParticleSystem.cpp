@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Core/TypeRegistry.h"

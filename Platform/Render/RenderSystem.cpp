@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Time.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/Texture2D.h"
 

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <limits>
+#include <glm/gtc/quaternion.hpp>
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Material.h"

@@ -1,4 +1,5 @@
 #include "Platform/Render/SpriteRenderer.h"
+#include <glm/gtc/quaternion.hpp>
 
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"

@@ -1,6 +1,7 @@
 #include "Platform/Spline/SplineContainer.h"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"

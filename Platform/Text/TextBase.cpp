@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <glm/gtc/quaternion.hpp>
 #include "Platform/Render/DrawList.h"
 #include "Platform/Render/Texture2D.h"
 #include "Platform/Text/Font.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
-#include <glm/mat4x4.hpp>
+#include <glm/fwd.hpp>
 #include <glm/vec2.hpp>
 #include "Platform/Core/Color.h"
 #include "Platform/Core/Object.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <glm/common.hpp>
 #include "Platform/Text/FontInternal.h"
 #include "Platform/Text/FontRegistry.h"
 #include "Platform/Text/RichTextParser.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include "Platform/Core/Node.h"
 #include "Platform/Core/RectTransform.h"
 #include "Platform/Core/TypeRegistry.h"

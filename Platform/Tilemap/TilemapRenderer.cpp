@@ -1,6 +1,7 @@
 #include "Platform/Tilemap/TilemapRenderer.h"
 
 #include <glm/mat4x4.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Color32.h"

@@ -5,6 +5,7 @@
 #include <memory>
 #include <numbers>
 #include <vector>
+#include <glm/gtc/quaternion.hpp>
 #include "Platform/Core/Node.h"
 #include "Platform/Core/RectTransform.h"
 #include "Platform/Tween/TweenEntry.h"

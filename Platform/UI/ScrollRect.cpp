@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <glm/common.hpp>
 #include "Platform/Core/Node.h"
 #include "Platform/Core/RectTransform.h"
 #include "Platform/Core/Serialization/Fields.h"

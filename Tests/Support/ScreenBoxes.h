@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/common.hpp>
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Renderer.h"

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
-#include <glm/ext/quaternion_float.hpp>
+#include <glm/fwd.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>

@@ -1,6 +1,7 @@
 #include "Platform/Core/Serialization/TemplateBuild.h"
 
 #include <climits>
+#include <glm/gtc/quaternion.hpp>
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Template.h"
 #include "Platform/Core/TypeRegistry.h"

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <climits>
 #include <initializer_list>
+#include <glm/gtc/quaternion.hpp>
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Serialization/TemplateBuild.h"
 #include "Platform/Core/Template.h"

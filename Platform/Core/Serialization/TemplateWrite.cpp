@@ -1,5 +1,6 @@
 // Writes live subtrees as template JSON.
 #include <unordered_map>
+#include <glm/gtc/quaternion.hpp>
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Serialization/TemplateBuild.h"
 #include "Platform/Core/Template.h"

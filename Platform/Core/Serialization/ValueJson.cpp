@@ -4,6 +4,7 @@
 #include <climits>
 #include <limits>
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include "Platform/Core/Node.h"
 
 namespace Platform::detail {

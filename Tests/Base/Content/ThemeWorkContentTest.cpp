@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <glm/geometric.hpp>
 
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
 #include "Base/Master/Generated/Scripts/Runtime/SealMaster.h"

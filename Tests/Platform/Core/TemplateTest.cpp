@@ -3,6 +3,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"

@@ -2,6 +2,7 @@
 // Components and records the template tests build; registered under "Tpl..." names.
 #include <string>
 #include <vector>
+#include <glm/gtc/quaternion.hpp>
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Serialization/Fields.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Physics/Physics2D.h"

@@ -1,5 +1,6 @@
 #include <string>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Camera.h"

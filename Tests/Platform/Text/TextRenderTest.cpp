@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <glm/common.hpp>
 #include "Platform/Core/Log.h"
 #include "Platform/Render/HeadlessRenderFixture.h"
 #include "Platform/Text/FontRegistry.h"

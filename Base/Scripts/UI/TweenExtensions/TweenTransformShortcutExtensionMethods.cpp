@@ -1,6 +1,7 @@
 #include "Base/Scripts/UI/TweenExtensions/TweenTransformShortcutExtensionMethods.h"
 #include <cmath>
 #include <memory>
+#include <glm/gtc/quaternion.hpp>
 #include "Base/Scripts/UI/TweenExtensions/TweenExtensionHelpers.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Node.h"

@@ -1,6 +1,13 @@
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include <glm/ext/quaternion_float.hpp>
 
 namespace Sorvel {
+
+glm::quat CacheableBehaviour::rotation() { return Transform().Rotation(); }
+void CacheableBehaviour::SetRotation(const glm::quat& q) { Transform().SetRotation(q); }
+glm::quat CacheableBehaviour::localRotation() { return Transform().LocalRotation(); }
+void CacheableBehaviour::SetLocalRotation(const glm::quat& q) { Transform().SetLocalRotation(q); }
+
 
 void CacheableBehaviour::SetPositionX(float x) {
     glm::vec3 p = position();

@@ -1,6 +1,6 @@
 #pragma once
 #include <concepts>
-#include <glm/gtc/quaternion.hpp>
+#include <glm/fwd.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include "Platform/Core/Component.h"
@@ -23,8 +23,9 @@ public:
 
     glm::vec3 position() { return Transform().Position(); }
     void SetPosition(const glm::vec3& v) { Transform().SetPosition(v); }
-    glm::quat rotation() { return Transform().Rotation(); }
-    void SetRotation(const glm::quat& q) { Transform().SetRotation(q); }
+    // Out of line, so this header needs no quaternion header.
+    glm::quat rotation();
+    void SetRotation(const glm::quat& q);
     glm::vec3 eulerAngles() { return Transform().EulerAngles(); }
     void SetEulerAngles(const glm::vec3& v) { Transform().SetEulerAngles(v); }
     glm::vec3 localPosition() { return Transform().LocalPosition(); }
@@ -33,8 +34,8 @@ public:
         glm::vec3 p = localPosition();
         return {p.x, p.y};
     }
-    glm::quat localRotation() { return Transform().LocalRotation(); }
-    void SetLocalRotation(const glm::quat& q) { Transform().SetLocalRotation(q); }
+    glm::quat localRotation();
+    void SetLocalRotation(const glm::quat& q);
     glm::vec3 localEulerAngles() { return Transform().LocalEulerAngles(); }
     void SetLocalEulerAngles(const glm::vec3& v) { Transform().SetLocalEulerAngles(v); }
     glm::vec3 localScale() { return Transform().LocalScale(); }

@@ -1,4 +1,5 @@
 #include "Packages/Sorvel.Library/Runtime/Components/DefaultTransform.h"
+#include <glm/gtc/quaternion.hpp>
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 

@@ -1,5 +1,6 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/JsonSpline.h"
 #include <nlohmann/json.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Spline/Spline.h"
 

@@ -1,4 +1,5 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/LineRendererExtensionMethods.h"
+#include <glm/gtc/quaternion.hpp>
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Spline/SplineContainer.h"

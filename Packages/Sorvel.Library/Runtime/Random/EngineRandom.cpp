@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <glm/gtc/quaternion.hpp>
 #include "Packages/Sorvel.Library/Runtime/Random/RandomSource.h"
 #include "Packages/Sorvel.Library/Runtime/Random/SequenceRandom.h"
 

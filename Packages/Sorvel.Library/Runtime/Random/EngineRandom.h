@@ -1,5 +1,5 @@
 #pragma once
-#include <glm/ext/quaternion_float.hpp>
+#include <glm/fwd.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include <glm/geometric.hpp>
 
 #include "Base/Scenes/ThemeWorkCertificateScene/ThemeWorkCertificateSceneData.h"
 #include "Base/Scenes/ThemeWorkSelectScene/ThemeWorkSelectSceneData.h"

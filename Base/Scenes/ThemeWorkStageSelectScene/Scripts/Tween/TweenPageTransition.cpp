@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <glm/common.hpp>
 
 #include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
 #include "Base/Scripts/UI/TweenExtensions/TweenResetHandler.h"

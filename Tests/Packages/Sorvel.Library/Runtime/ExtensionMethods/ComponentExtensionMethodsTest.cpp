@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/BehaviourExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentCollectionExtensionMethods.h"

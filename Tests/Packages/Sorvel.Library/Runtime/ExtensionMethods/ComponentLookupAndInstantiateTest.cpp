@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include <glm/gtc/quaternion.hpp>
 
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/GetComponentInChildrenTypeStringExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/GetComponentWithLogExtensionMethods.h"

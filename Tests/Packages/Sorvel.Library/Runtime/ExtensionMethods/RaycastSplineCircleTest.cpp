@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 #include <nlohmann/json.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/CircleCollisionUtils.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/JsonSpline.h"

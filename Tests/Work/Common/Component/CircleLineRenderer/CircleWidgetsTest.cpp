@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Template.h"
 #include "Platform/Render/LineRenderer.h"

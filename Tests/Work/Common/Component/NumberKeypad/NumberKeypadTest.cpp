@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include <glm/gtc/quaternion.hpp>
 #include "Tests/Work/Common/Component/NumberKeypad/NumberKeypadTestSupport.h"
 
 namespace MyProject {

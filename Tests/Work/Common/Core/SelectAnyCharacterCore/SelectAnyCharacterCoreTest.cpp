@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Node.h"

@@ -10,6 +10,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <glm/geometric.hpp>
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkParticlePatternMastersExtras.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"

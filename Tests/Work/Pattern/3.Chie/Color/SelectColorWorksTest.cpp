@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Base/Master/ThinkingColorMaster/Master/Generated/Scripts/Runtime/WorkSelectColor6Master.h"
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"

@@ -1,5 +1,6 @@
 #include "Work/Scripts/Common/Core/BlockCount/Blocks.h"
 #include <limits>
+#include <glm/common.hpp>
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <glm/common.hpp>
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleManager.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleSetting.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetLoaderHooks.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 #include "Base/Master/KanaSmallMaster/Master/Generated/Scripts/Runtime/KanaSmallMasters.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Exceptions.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 #include "Base/Master/NumberWorkMaster/Master/Generated/Scripts/Runtime/NumberWorkTaskMasters.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"

@@ -17,6 +17,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <glm/geometric.hpp>
 #include "Tests/Work/AnswerRegistration.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 

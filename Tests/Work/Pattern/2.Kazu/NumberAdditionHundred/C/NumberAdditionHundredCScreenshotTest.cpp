@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 #include "Base/Scripts/System/AssetLoader/AssetLoader.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"

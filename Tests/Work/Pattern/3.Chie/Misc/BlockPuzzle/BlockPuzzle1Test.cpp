@@ -9,6 +9,7 @@
 #include <set>
 #include <type_traits>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 #include "Base/Master/BlockPuzzleMaster/Master/Generated/Scripts/Runtime/WorkBlockPuzzle1PatternMaster.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Master/Framework/MasterJson.h"

@@ -1,6 +1,7 @@
 #include "Tests/Work/Pattern/3.Chie/Misc/BlockPuzzle/BlockPuzzleWorkFinder.h"
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Camera.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSprite.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"

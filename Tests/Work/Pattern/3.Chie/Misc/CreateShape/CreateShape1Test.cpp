@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+#include <glm/common.hpp>
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"

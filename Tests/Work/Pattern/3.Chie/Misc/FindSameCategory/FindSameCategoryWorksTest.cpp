@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 #include "Base/Master/ThinkingGroupMaster/Master/Generated/Scripts/Runtime/WorkWisdomFindSameCategory1Master.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"

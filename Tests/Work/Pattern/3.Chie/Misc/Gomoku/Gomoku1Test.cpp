@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"

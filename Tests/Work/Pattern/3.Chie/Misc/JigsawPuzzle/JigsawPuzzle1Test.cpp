@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+#include <glm/common.hpp>
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <glm/common.hpp>
 #include "Packages/Sorvel.Library/Runtime/Random/EngineRandom.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/JigsawPuzzle/Scripts/JigsawPuzzle1/Scripts/JigsawScatter.h"
 

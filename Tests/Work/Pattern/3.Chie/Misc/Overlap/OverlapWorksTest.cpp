@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingPatternMasters.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Platform/Core/Node.h"

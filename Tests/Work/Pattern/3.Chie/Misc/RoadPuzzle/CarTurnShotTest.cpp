@@ -5,6 +5,7 @@
 // the test's data folder).
 #include <cmath>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Node.h"
 #include "Tests/Support/ShippedWorkRow.h"

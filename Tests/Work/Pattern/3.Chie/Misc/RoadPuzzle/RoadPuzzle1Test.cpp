@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 #include "Base/Master/RoadPuzzleMaster/Master/Generated/Scripts/Runtime/WorkRoadPuzzle1Master.h"
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingPatternMasters.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"

@@ -3,6 +3,7 @@
 // a piece placed before the last only sounds, the last one drives the car and answers.
 #include <string>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 #include "Base/Master/RoadPuzzleMaster/Master/Generated/Scripts/Runtime/WorkRoadPuzzle1Master.h"
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingPatternMasters.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <glm/geometric.hpp>
 #include "Platform/Core/Node.h"
 #include "Tests/Work/AnswerRegistration.h"
 #include "Platform/Render/SpriteRenderer.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMasterTable.h"
 #include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <glm/trigonometric.hpp>
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"

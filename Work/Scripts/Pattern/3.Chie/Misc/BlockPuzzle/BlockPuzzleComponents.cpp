@@ -1,5 +1,6 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/BlockPuzzle/BlockPuzzleComponents.h"
 #include <algorithm>
+#include <glm/common.hpp>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Player/SePlayer.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"

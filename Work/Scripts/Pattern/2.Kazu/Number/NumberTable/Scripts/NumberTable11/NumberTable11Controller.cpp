@@ -1,5 +1,6 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberTable/Scripts/NumberTable11/NumberTable11Controller.h"
 #include <algorithm>
+#include <glm/geometric.hpp>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"

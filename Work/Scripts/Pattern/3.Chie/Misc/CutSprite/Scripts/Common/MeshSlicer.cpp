@@ -6,6 +6,7 @@
 #include <numeric>
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Log.h"
 #include "Platform/Physics/MeshCollider.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/System/CommonSpriteLoader/CommonSpriteLoader.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"

@@ -1,6 +1,7 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/CutSprite/Scripts/CutSprite2/CutSprite2Controller.h"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include "Base/Master/CutSpriteMaster/Master/Generated/Scripts/Runtime/WorkCutSpriteMasters.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/System/CommonSpriteLoader/CommonSpriteLoader.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <glm/common.hpp>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"

@@ -1,6 +1,7 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/SpotTheDifferenceIllustration/Scripts/Common/IllustrationPatterns.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingPatternMasters.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"

@@ -1,5 +1,6 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/WisdomCreateShape/Scripts/WisdomCreateShape1/CreateShapeParts.h"
 #include <algorithm>
+#include <glm/common.hpp>
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Platform/Core/Instantiate.h"
