@@ -11,7 +11,7 @@ from pathlib import Path
 
 sys.path[:0] = [str(Path(__file__).resolve().parent), str(Path(__file__).resolve().parent.parent)]
 import addition_kinds  # noqa: E402
-from work_rows import (MASTER, ROOT, Work, add_voices, header_voice, load, replace_in_place, save, title,  # noqa: E402,F401
+from work_rows import (MASTER, ROOT, Work, add_voices, by_number, header_voice, load, replace_in_place, save, title,  # noqa: E402,F401
                        write_kind_rows, write_shared_kinds, write_template, write_work_rows)
 
 TEMPLATES = ROOT / "Resources/Work/Common/NumberAddition"
@@ -228,6 +228,9 @@ GREATER_WORKS = [
      "いくつ  おおきい\nやじるしで  すすもう", "やじるしを  うごかして  いくつ  おおきい  かずまで  すすもう", 316),
 ]
 WORKS += GREATER_WORKS
+# The formula and greater-than works share one folder with formula-works.py's, all in the order of their numbers.
+FORMULA_FOLDER = "addition_formula"
+FORMULA_FOLDER_TITLE = "しきと\nおおきい  かず"
 # The layouts whose works are rows of the layout's kind in Resources/Work/Rows/number_addition.json (the
 # kinds are addition_kinds.py's, there or in kinds.json for the layouts whose rows other files share): no task template and no
 # pattern row, the row names the picker, the tables and the choices.
@@ -568,7 +571,10 @@ def main():
     save_rows([w for w in shipped if is_row(w)])
 
     row_of = stored_levels()
-    write_works([record(w[0], w[1] if has_template(w) else None, w[5], w[6], w[7], level(w, row_of(w[0]))) for w in shipped])
+    records = [record(w[0], w[1] if has_template(w) else None, w[5], w[6], w[7], level(w, row_of(w[0]))) for w in shipped]
+    in_folder = {w[0] for w in FORMULA_WORKS + GREATER_WORKS}
+    write_works([r for r in records if r.work_id not in in_folder])
+    write_works([r for r in records if r.work_id in in_folder], FORMULA_FOLDER, FORMULA_FOLDER_TITLE, shared=True, folder_order=by_number)
     save_own_rows(OWN_ROWS)
 
 

@@ -19,9 +19,6 @@ aw = script_module(HERE / "add-works.py")
 FORMULA_TOTALS = [[2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 9], [2, 3, 4, 5],
                   [5, 6, 7, 8, 9], [2, 3, 4, 5, 6, 7, 8, 9], [6, 7, 8, 9]]
 
-FOLDER = "addition_formula"
-FOLDER_TITLE = "しきと\nおおきい  かず"
-
 # (work id, template and controller name, title, description, voice number); the greater-than works
 # read the comparison task table written with the addition-table records.
 OWN_WORKS = [
@@ -56,7 +53,7 @@ def main():
     works = [aw.record(w[0], None if f"{w[0]}_1" in is_row else w[1], w[2], w[3], w[4], aw.level((w[0], w[1], "", 0, "own"), row_of(w[0])))
              for w in OWN_WORKS]
     # The folder keeps the formula and greater-than works of add-works.py; all stand in the order of their numbers.
-    aw.write_works(works, FOLDER, FOLDER_TITLE, shared=True, folder_order=by_number)
+    aw.write_works(works, aw.FORMULA_FOLDER, aw.FORMULA_FOLDER_TITLE, shared=True, folder_order=by_number)
     aw.save_own_rows(rows)
     # Finding the number some more than another comes after the formulas; add-works.py keeps a row's level.
     catalogue = aw.load(aw.MASTER / "work.json")
