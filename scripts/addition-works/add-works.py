@@ -7,11 +7,12 @@ are replaced, everything else in the tables is kept.
 """
 import json
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path[:0] = [str(Path(__file__).resolve().parent), str(Path(__file__).resolve().parent.parent)]
 import addition_kinds  # noqa: E402
-from work_rows import (MASTER, ROOT, Work, add_voices, header_voice, load, replace_in_place, save, title,  # noqa: E402,F401
+from work_rows import (MASTER, ROOT, Work, add_voices, by_number, header_voice, load, replace_in_place, save, title,  # noqa: E402,F401
                        write_kind_rows, write_shared_kinds, write_template, write_work_rows)
 
 TEMPLATES = ROOT / "Resources/Work/Common/NumberAddition"
@@ -40,60 +41,74 @@ TWENTY_UTILS = "Work/Common/NumberAddition/NumberAdditionUpToTwentyUtils"
 # The two-digit screens that come with their own template (no core layout below the adapter).
 OWN_SCREENS = {41, 42, 43}
 
-# (work id, controller, adapter, core layout, how the controller reaches its tables, title, description, voice number)
-# tables: a task table path (with the shared problems), "carry" (the carrying task and problem tables),
-# "utils" (the shared carrying picker asset), "zero" (the zero works' task and problem tables),
-# "twenty" (the task and problem tables up to twenty) or "twenty_utils" (their picker asset).
+
+
+@dataclass(frozen=True)
+class AdditionWork:
+    """An addition work on a layout: its controller, the adapter between them, the core layout, and how the
+    controller reaches its tables: a task table path (with the shared problems), "carry" (the carrying task and
+    problem tables), "utils" (the shared carrying picker asset), "zero" (the zero works' task and problem tables),
+    "twenty" (the task and problem tables up to twenty) or "twenty_utils" (their picker asset)."""
+    work_id: str
+    controller: str
+    adapter: str
+    layout: int
+    tables: str
+    title: str
+    description: str
+    voice: int
+
+
 WORKS = [
-    ("number_addition_lack_1", "NumberAdditionLack1", "NumberAddition1Digit6", 6, "Master/work_number_lack_1",
+    AdditionWork("number_addition_lack_1", "NumberAdditionLack1", "NumberAddition1Digit6", 6, "Master/work_number_lack_1",
      "あと\nいくつ", "あと  いくつで  その  かずに  なるか  ふやしたり  へらしたりして  こたえよう", 60),
-    ("number_addition_lack_2", "NumberAdditionLack2", "NumberAddition1Digit7", 7, "Master/work_number_lack_1",
+    AdditionWork("number_addition_lack_2", "NumberAdditionLack2", "NumberAddition1Digit7", 7, "Master/work_number_lack_1",
      "あと\nいくつかな", "あと  いくつで  その  かずに  なるか  カードを  うごかして  こたえよう", 61),
-    ("number_addition_lack_3", "NumberAdditionLack3", "NumberAddition1Digit8", 8, "Master/work_number_lack_1",
+    AdditionWork("number_addition_lack_3", "NumberAdditionLack3", "NumberAddition1Digit8", 8, "Master/work_number_lack_1",
      "あと  いくつ\nえらぼう", "あと  いくつで  その  かずに  なるか  ボタンで  えらぼう", 62),
-    ("number_addition_lack_4", "NumberAdditionLack4", "NumberAddition1Digit9", 9, "Master/work_number_lack_1",
+    AdditionWork("number_addition_lack_4", "NumberAdditionLack4", "NumberAddition1Digit9", 9, "Master/work_number_lack_1",
      "あと  いくつで\nできるかな", "あと  いくつで  その  かずに  なるか  かずを  えらぼう", 63),
-    ("number_addition_make_total_1", "NumberAdditionMakeTotal1", "NumberAddition1Digit11", 11, "Master/work_number_addition_2",
+    AdditionWork("number_addition_make_total_1", "NumberAdditionMakeTotal1", "NumberAddition1Digit11", 11, "Master/work_number_addition_2",
      "かずを\nつくろう", "カードを  うごかして  その  かずを  つくろう", 64),
-    ("number_addition_make_total_2", "NumberAdditionMakeTotal2", "NumberAddition1Digit12", 12, "Master/work_number_addition_2",
+    AdditionWork("number_addition_make_total_2", "NumberAdditionMakeTotal2", "NumberAddition1Digit12", 12, "Master/work_number_addition_2",
      "ふたつで\nつくろう", "ふたつの  かずで  その  かずを  つくろう", 65),
-    ("number_addition_make_total_3", "NumberAdditionMakeTotal3", "NumberAddition1Digit13", 13, "Master/work_number_addition_2",
+    AdditionWork("number_addition_make_total_3", "NumberAdditionMakeTotal3", "NumberAddition1Digit13", 13, "Master/work_number_addition_2",
      "たりない\nかずは", "その  かずに  なるには  いくつ  たりないかな", 66),
-    ("number_addition_make_total_4", "NumberAdditionMakeTotal4", "NumberAddition1Digit14", 14, "Master/work_number_addition_2",
+    AdditionWork("number_addition_make_total_4", "NumberAdditionMakeTotal4", "NumberAddition1Digit14", 14, "Master/work_number_addition_2",
      "カードで\nつくろう", "カードを  ならべて  その  かずを  つくろう", 67),
-    ("number_addition_carry_up_1", "NumberAdditionCarryUp1", "NumberAddition2Digit1", 1, "utils",
+    AdditionWork("number_addition_carry_up_1", "NumberAdditionCarryUp1", "NumberAddition2Digit1", 1, "utils",
      "くりあがり\nあわせて  いくつ", "ふたつの  なかまを  あわせると  10より  おおきい  いくつに  なるかな", 70),
-    ("number_addition_carry_up_2", "NumberAdditionCarryUp2", "NumberAddition2Digit2", 2, "carry",
+    AdditionWork("number_addition_carry_up_2", "NumberAdditionCarryUp2", "NumberAddition2Digit2", 2, "carry",
      "くりあがり\nいくつかな", "あわせた  かずか  どうか  こたえよう", 71),
-    ("number_addition_carry_up_3", "NumberAdditionCarryUp3", "NumberAddition2Digit3", 3, "carry",
+    AdditionWork("number_addition_carry_up_3", "NumberAdditionCarryUp3", "NumberAddition2Digit3", 3, "carry",
      "くりあがり\nどっち", "あわせた  かずに  なる  ほうを  えらぼう", 72),
-    ("number_addition_carry_up_9", "NumberAdditionCarryUp9", "NumberAddition2Digit9", 9, "utils",
+    AdditionWork("number_addition_carry_up_9", "NumberAdditionCarryUp9", "NumberAddition2Digit9", 9, "utils",
      "くりあがり\nあと  いくつ", "あと  いくつで  その  かずに  なるか  えらぼう", 73),
-    ("number_addition_carry_up_11", "NumberAdditionCarryUp11", "NumberAddition2Digit11", 11, "utils",
+    AdditionWork("number_addition_carry_up_11", "NumberAdditionCarryUp11", "NumberAddition2Digit11", 11, "utils",
      "くりあがり\nかずを  つくろう", "カードを  うごかして  その  かずを  つくろう", 74),
-    ("number_addition_carry_up_12", "NumberAdditionCarryUp12", "NumberAddition2Digit12", 12, "utils",
+    AdditionWork("number_addition_carry_up_12", "NumberAdditionCarryUp12", "NumberAddition2Digit12", 12, "utils",
      "くりあがり\nふたつで  つくろう", "ふたつの  かずで  その  かずを  つくろう", 75),
-    ("number_addition_carry_up_14", "NumberAdditionCarryUp14", "NumberAddition2Digit14", 14, "utils",
+    AdditionWork("number_addition_carry_up_14", "NumberAdditionCarryUp14", "NumberAddition2Digit14", 14, "utils",
      "くりあがり\nカードで  つくろう", "カードを  ならべて  その  かずを  つくろう", 76),
-    ("number_addition_carry_up_22", "NumberAdditionCarryUp22", "NumberAddition2Digit22", 22, "utils",
+    AdditionWork("number_addition_carry_up_22", "NumberAdditionCarryUp22", "NumberAddition2Digit22", 22, "utils",
      "くりあがり\nしきを  つくろう", "ふやしたり  へらしたりして  たしざんの  しきを  つくろう", 77),
-    ("number_addition_carry_up_24", "NumberAdditionCarryUp24", "NumberAddition2Digit24", 24, "utils",
+    AdditionWork("number_addition_carry_up_24", "NumberAdditionCarryUp24", "NumberAddition2Digit24", 24, "utils",
      "くりあがり\nけいさん", "たしざんの  こたえを  えらぼう", 78),
-    ("number_addition_carry_up_26", "NumberAdditionCarryUp26", "NumberAddition2Digit26", 26, "utils",
+    AdditionWork("number_addition_carry_up_26", "NumberAdditionCarryUp26", "NumberAddition2Digit26", 26, "utils",
      "くりあがり\nかずのせん", "かずの  せんを  すすんで  こたえに  あわせよう", 79),
-    ("number_addition_carry_up_27", "NumberAdditionCarryUp27", "NumberAddition2Digit27", 27, "utils",
+    AdditionWork("number_addition_carry_up_27", "NumberAdditionCarryUp27", "NumberAddition2Digit27", 27, "utils",
      "くりあがり\nすすんで  いくつ", "かずの  せんを  すすむと  いくつに  なるかな", 80),
-    ("number_addition_carry_up_32", "NumberAdditionCarryUp32", "NumberAddition2Digit32", 32, "utils",
+    AdditionWork("number_addition_carry_up_32", "NumberAdditionCarryUp32", "NumberAddition2Digit32", 32, "utils",
      "くりあがり\nいくつ  おおい", "どちらが  いくつ  おおいかな", 81),
-    ("number_addition_carry_up_44", "NumberAdditionCarryUp44", "NumberAddition2Digit44", 44, "carry",
+    AdditionWork("number_addition_carry_up_44", "NumberAdditionCarryUp44", "NumberAddition2Digit44", 44, "carry",
      "くりあがり\nやじるしで  すすもう", "やじるしを  うごかして  こたえの  かずまで  すすもう", 82),
-    ("number_addition_carry_up_10", "NumberAdditionCarryUp10", "NumberAddition2Digit10", 10, "utils",
+    AdditionWork("number_addition_carry_up_10", "NumberAdditionCarryUp10", "NumberAddition2Digit10", 10, "utils",
      "くりあがり\nあと  いくつ  かこう", "あと  いくつで  その  かずに  なるか  かいて  こたえよう", 100),
-    ("number_addition_carry_up_15", "NumberAdditionCarryUp15", "NumberAddition2Digit15", 15, "utils",
+    AdditionWork("number_addition_carry_up_15", "NumberAdditionCarryUp15", "NumberAddition2Digit15", 15, "utils",
      "くりあがり\nたりない  かずを  かこう", "その  かずに  なるには  いくつ  たりないか  かいて  こたえよう", 101),
-    ("number_addition_carry_up_40", "NumberAdditionCarryUp40", "NumberAddition2Digit40", 40, "utils",
+    AdditionWork("number_addition_carry_up_40", "NumberAdditionCarryUp40", "NumberAddition2Digit40", 40, "utils",
      "くりあがり\nわけて  かこう", "10より  おおきい  かずを  ふたつに  わけて  かこう", 102),
-] + [(f"number_addition_of_ten_{n}", f"NumberAdditionOfTen{n}", f"NumberAddition2Digit{n}", n,
+] + [AdditionWork(f"number_addition_of_ten_{n}", f"NumberAdditionOfTen{n}", f"NumberAddition2Digit{n}", n,
       OF_TEN_AND_TASKS if n in OF_TEN_AND_LAYOUTS else MAKE_TEN_TASKS, title, description, voice)
      for n, title, description, voice in [
     (1, "10に  なる\nあわせて  いくつ", "ふたつの  なかまを  あわせると  いくつに  なるかな", 103),
@@ -114,74 +129,74 @@ WORKS = [
 
 # The works that add zero, on the one-digit adapters (25 is a screen of its own).
 ZERO_WORKS = [
-    ("number_addition_zero_1", "NumberAdditionZero1", "NumberAddition1Digit1", 1, "zero",
+    AdditionWork("number_addition_zero_1", "NumberAdditionZero1", "NumberAddition1Digit1", 1, "zero",
      "0の  たしざん\nあわせて  いくつ", "0の  なかまと  あわせると  いくつに  なるかな", 200),
-    ("number_addition_zero_3", "NumberAdditionZero3", "NumberAddition1Digit3", 3, "zero",
+    AdditionWork("number_addition_zero_3", "NumberAdditionZero3", "NumberAddition1Digit3", 3, "zero",
      "0の  たしざん\nどっち", "あわせた  かずに  なる  ほうを  えらぼう", 201),
-    ("number_addition_zero_7", "NumberAdditionZero7", "NumberAddition1Digit7", 7, "zero",
+    AdditionWork("number_addition_zero_7", "NumberAdditionZero7", "NumberAddition1Digit7", 7, "zero",
      "0の  たしざん\nあと  いくつ", "0から  あと  いくつで  その  かずに  なるか  カードを  うごかして  こたえよう", 202),
-    ("number_addition_zero_13", "NumberAdditionZero13", "NumberAddition1Digit13", 13, "zero",
+    AdditionWork("number_addition_zero_13", "NumberAdditionZero13", "NumberAddition1Digit13", 13, "zero",
      "0の  たしざん\nたりない  かずは", "その  かずに  なるには  いくつ  たりないかな", 203),
-    ("number_addition_zero_17", "NumberAdditionZero17", "NumberAddition1Digit17", 17, "zero",
+    AdditionWork("number_addition_zero_17", "NumberAdditionZero17", "NumberAddition1Digit17", 17, "zero",
      "0の  たしざん\n0と  いくつ", "その  かずを  0と  いくつに  わけよう", 204),
-    ("number_addition_zero_19", "NumberAdditionZero19", "NumberAddition1Digit19", 19, "zero",
+    AdditionWork("number_addition_zero_19", "NumberAdditionZero19", "NumberAddition1Digit19", 19, "zero",
      "0の  たしざん\nわけよう", "その  かずを  ふたつに  わけて  ボタンで  えらぼう", 205),
-    ("number_addition_zero_22", "NumberAdditionZero22", "NumberAddition1Digit22", 22, "zero",
+    AdditionWork("number_addition_zero_22", "NumberAdditionZero22", "NumberAddition1Digit22", 22, "zero",
      "0の  たしざん\nしきを  つくろう", "ふやしたり  へらしたりして  0から  はじまる  しきを  つくろう", 206),
-    ("number_addition_zero_24", "NumberAdditionZero24", "NumberAddition1Digit24", 24, "zero",
+    AdditionWork("number_addition_zero_24", "NumberAdditionZero24", "NumberAddition1Digit24", 24, "zero",
      "0の  たしざん\nけいさん", "たしざんの  こたえを  えらぼう", 207),
-    ("number_addition_zero_25", "NumberAdditionZero25", "NumberAddition1Digit25", 25, "zero",
+    AdditionWork("number_addition_zero_25", "NumberAdditionZero25", "NumberAddition1Digit25", 25, "zero",
      "0の  たしざん\nかいて  こたえよう", "あわせた  かずを  すうじで  かこう", 208),
-    ("number_addition_zero_40", "NumberAdditionZero40", "NumberAddition1Digit40", 40, "zero",
+    AdditionWork("number_addition_zero_40", "NumberAdditionZero40", "NumberAddition1Digit40", 40, "zero",
      "0の  たしざん\nたりない  かずを  かこう", "たりない  かずを  すうじで  かこう", 209),
 ]
 WORKS += ZERO_WORKS
 
 # The works up to twenty, on the two-digit adapters (41 to 43 are keypad screens of their own).
 TWENTY_WORKS = [
-    ("number_addition_up_to_twenty_1", "NumberAdditionUpToTwenty1", "NumberAddition2Digit1", 1, "twenty_utils",
+    AdditionWork("number_addition_up_to_twenty_1", "NumberAdditionUpToTwenty1", "NumberAddition2Digit1", 1, "twenty_utils",
      "20まで\nあわせて  いくつ", "ふたつの  なかまを  あわせると  いくつに  なるかな", 160),
-    ("number_addition_up_to_twenty_2", "NumberAdditionUpToTwenty2", "NumberAddition2Digit2", 2, "twenty",
+    AdditionWork("number_addition_up_to_twenty_2", "NumberAdditionUpToTwenty2", "NumberAddition2Digit2", 2, "twenty",
      "20まで\nいくつかな", "あわせた  かずか  どうか  こたえよう", 161),
-    ("number_addition_up_to_twenty_3", "NumberAdditionUpToTwenty3", "NumberAddition2Digit3", 3, "twenty",
+    AdditionWork("number_addition_up_to_twenty_3", "NumberAdditionUpToTwenty3", "NumberAddition2Digit3", 3, "twenty",
      "20まで\nどっち", "あわせた  かずに  なる  ほうを  えらぼう", 162),
-    ("number_addition_up_to_twenty_9", "NumberAdditionUpToTwenty9", "NumberAddition2Digit9", 9, "twenty_utils",
+    AdditionWork("number_addition_up_to_twenty_9", "NumberAdditionUpToTwenty9", "NumberAddition2Digit9", 9, "twenty_utils",
      "20まで\nあと  いくつ", "あと  いくつで  その  かずに  なるか  えらぼう", 163),
-    ("number_addition_up_to_twenty_10", "NumberAdditionUpToTwenty10", "NumberAddition2Digit10", 10, "twenty_utils",
+    AdditionWork("number_addition_up_to_twenty_10", "NumberAdditionUpToTwenty10", "NumberAddition2Digit10", 10, "twenty_utils",
      "20まで\nあと  いくつ  かこう", "あと  いくつで  その  かずに  なるか  かいて  こたえよう", 164),
-    ("number_addition_up_to_twenty_11", "NumberAdditionUpToTwenty11", "NumberAddition2Digit11", 11, "twenty_utils",
+    AdditionWork("number_addition_up_to_twenty_11", "NumberAdditionUpToTwenty11", "NumberAddition2Digit11", 11, "twenty_utils",
      "20まで\nかずを  つくろう", "カードを  うごかして  その  かずを  つくろう", 165),
-    ("number_addition_up_to_twenty_12", "NumberAdditionUpToTwenty12", "NumberAddition2Digit12", 12, "twenty_utils",
+    AdditionWork("number_addition_up_to_twenty_12", "NumberAdditionUpToTwenty12", "NumberAddition2Digit12", 12, "twenty_utils",
      "20まで\nふたつで  つくろう", "ふたつの  かずで  その  かずを  つくろう", 166),
-    ("number_addition_up_to_twenty_14", "NumberAdditionUpToTwenty14", "NumberAddition2Digit14", 14, "twenty_utils",
+    AdditionWork("number_addition_up_to_twenty_14", "NumberAdditionUpToTwenty14", "NumberAddition2Digit14", 14, "twenty_utils",
      "20まで\nカードで  つくろう", "カードを  ならべて  その  かずを  つくろう", 167),
-    ("number_addition_up_to_twenty_15", "NumberAdditionUpToTwenty15", "NumberAddition2Digit15", 15, "twenty_utils",
+    AdditionWork("number_addition_up_to_twenty_15", "NumberAdditionUpToTwenty15", "NumberAddition2Digit15", 15, "twenty_utils",
      "20まで\nこたえを  かこう", "あわせた  かずを  かいて  こたえよう", 168),
-    ("number_addition_up_to_twenty_17", "NumberAdditionUpToTwenty17", "NumberAddition2Digit17", 17, "twenty_utils",
+    AdditionWork("number_addition_up_to_twenty_17", "NumberAdditionUpToTwenty17", "NumberAddition2Digit17", 17, "twenty_utils",
      "20まで\nわけよう", "その  かずを  ふたつに  わけよう", 169),
-    ("number_addition_up_to_twenty_19", "NumberAdditionUpToTwenty19", "NumberAddition2Digit19", 19, "twenty_utils",
+    AdditionWork("number_addition_up_to_twenty_19", "NumberAdditionUpToTwenty19", "NumberAddition2Digit19", 19, "twenty_utils",
      "20まで\nいくつと  いくつ", "その  かずは  いくつと  いくつかな", 170),
-    ("number_addition_up_to_twenty_20", "NumberAdditionUpToTwenty20", "NumberAddition2Digit20", 20, "twenty_utils",
+    AdditionWork("number_addition_up_to_twenty_20", "NumberAdditionUpToTwenty20", "NumberAddition2Digit20", 20, "twenty_utils",
      "20まで\nえで  わけよう", "えを  みて  その  かずを  ふたつに  わけよう", 171),
-    ("number_addition_up_to_twenty_22", "NumberAdditionUpToTwenty22", "NumberAddition2Digit22", 22, "twenty_utils",
+    AdditionWork("number_addition_up_to_twenty_22", "NumberAdditionUpToTwenty22", "NumberAddition2Digit22", 22, "twenty_utils",
      "20まで\nしきを  つくろう", "ふやしたり  へらしたりして  たしざんの  しきを  つくろう", 172),
-    ("number_addition_up_to_twenty_24", "NumberAdditionUpToTwenty24", "NumberAddition2Digit24", 24, "twenty_utils",
+    AdditionWork("number_addition_up_to_twenty_24", "NumberAdditionUpToTwenty24", "NumberAddition2Digit24", 24, "twenty_utils",
      "20まで\nけいさん", "たしざんの  こたえを  えらぼう", 173),
-    ("number_addition_up_to_twenty_26", "NumberAdditionUpToTwenty26", "NumberAddition2Digit26", 26, "twenty_utils",
+    AdditionWork("number_addition_up_to_twenty_26", "NumberAdditionUpToTwenty26", "NumberAddition2Digit26", 26, "twenty_utils",
      "20まで\nかずのせん", "かずの  せんを  すすんで  こたえに  あわせよう", 174),
-    ("number_addition_up_to_twenty_27", "NumberAdditionUpToTwenty27", "NumberAddition2Digit27", 27, "twenty_utils",
+    AdditionWork("number_addition_up_to_twenty_27", "NumberAdditionUpToTwenty27", "NumberAddition2Digit27", 27, "twenty_utils",
      "20まで\nすすんで  いくつ", "かずの  せんを  すすむと  いくつに  なるかな", 175),
-    ("number_addition_up_to_twenty_32", "NumberAdditionUpToTwenty32", "NumberAddition2Digit32", 32, "twenty_utils",
+    AdditionWork("number_addition_up_to_twenty_32", "NumberAdditionUpToTwenty32", "NumberAddition2Digit32", 32, "twenty_utils",
      "20まで\nいくつ  おおい", "どちらが  いくつ  おおいかな", 176),
-    ("number_addition_up_to_twenty_40", "NumberAdditionUpToTwenty40", "NumberAddition2Digit40", 40, "twenty_utils",
+    AdditionWork("number_addition_up_to_twenty_40", "NumberAdditionUpToTwenty40", "NumberAddition2Digit40", 40, "twenty_utils",
      "20まで\nたりない  かずを  かこう", "たりない  かずを  かいて  こたえよう", 177),
-    ("number_addition_up_to_twenty_41", "NumberAdditionUpToTwenty41", "NumberAddition2Digit41", 41, "twenty_utils",
+    AdditionWork("number_addition_up_to_twenty_41", "NumberAdditionUpToTwenty41", "NumberAddition2Digit41", 41, "twenty_utils",
      "20まで\nしきの  こたえ", "しきの  こたえを  キーで  うとう", 178),
-    ("number_addition_up_to_twenty_42", "NumberAdditionUpToTwenty42", "NumberAddition2Digit42", 42, "twenty_utils",
+    AdditionWork("number_addition_up_to_twenty_42", "NumberAdditionUpToTwenty42", "NumberAddition2Digit42", 42, "twenty_utils",
      "20まで\nあわせて  うとう", "あわせた  かずを  キーで  うとう", 179),
-    ("number_addition_up_to_twenty_43", "NumberAdditionUpToTwenty43", "NumberAddition2Digit43", 43, "twenty_utils",
+    AdditionWork("number_addition_up_to_twenty_43", "NumberAdditionUpToTwenty43", "NumberAddition2Digit43", 43, "twenty_utils",
      "20まで\nかずのせんで  うとう", "かずの  せんを  すすんだ  かずを  キーで  うとう", 180),
-    ("number_addition_up_to_twenty_44", "NumberAdditionUpToTwenty44", "NumberAddition2Digit44", 44, "twenty_utils",
+    AdditionWork("number_addition_up_to_twenty_44", "NumberAdditionUpToTwenty44", "NumberAddition2Digit44", 44, "twenty_utils",
      "20まで\nやじるしで  すすもう", "やじるしを  うごかして  こたえの  かずまで  すすもう", 181),
 ]
 WORKS += TWENTY_WORKS
@@ -192,13 +207,13 @@ WORKS += TWENTY_WORKS
 DECOMPOSE_1_TASKS = "Master/work_number_deconstruct_new_1"
 DECOMPOSE_2_TASKS = "Master/work_number_deconstruct_new_2"
 DECOMPOSE_WORKS = [
-    ("number_decompose_2", "NumberDecompose2", "NumberAddition1Digit17", 17, DECOMPOSE_1_TASKS,
+    AdditionWork("number_decompose_2", "NumberDecompose2", "NumberAddition1Digit17", 17, DECOMPOSE_1_TASKS,
      "いくつと\nいくつ", "ボタンで  かずを  かえて  その  かずを  ふたつに  わけよう", 400),
-    ("number_decompose_4", "NumberDecompose4", "NumberAddition1Digit19", 19, DECOMPOSE_1_TASKS,
+    AdditionWork("number_decompose_4", "NumberDecompose4", "NumberAddition1Digit19", 19, DECOMPOSE_1_TASKS,
      "ふたつに\nわけよう", "その  かずを  ふたつに  わけて  ボタンで  えらぼう", 401),
-    ("number_decompose_5", "NumberDecompose5", "NumberAddition1Digit20", 20, DECOMPOSE_1_TASKS,
+    AdditionWork("number_decompose_5", "NumberDecompose5", "NumberAddition1Digit20", 20, DECOMPOSE_1_TASKS,
      "なかまを\nわけよう", "えの  なかまを  ふたつに  わけて  ボタンで  えらぼう", 402),
-    ("number_decompose_15", "NumberDecompose15", "NumberAddition1Digit40", 40, DECOMPOSE_2_TASKS,
+    AdditionWork("number_decompose_15", "NumberDecompose15", "NumberAddition1Digit40", 40, DECOMPOSE_2_TASKS,
      "わけて\nかこう", "その  かずを  ふたつに  わけて  たりない  かずを  すうじで  かこう", 403),
 ]
 WORKS += DECOMPOSE_WORKS
@@ -207,11 +222,11 @@ WORKS += DECOMPOSE_WORKS
 # part of 0: the formula builder cannot step to a second addend of 0.
 FORMULA_TASKS = "Master/work_number_addition_formula_1"
 FORMULA_WORKS = [
-    ("number_addition_formula_2", "NumberAdditionFormula2", "NumberAddition1Digit22", 22, FORMULA_TASKS,
+    AdditionWork("number_addition_formula_2", "NumberAdditionFormula2", "NumberAddition1Digit22", 22, FORMULA_TASKS,
      "しきを\nつくろう", "ふやしたり  へらしたりして  たしざんの  しきを  つくろう", 302),
-    ("number_addition_formula_4", "NumberAdditionFormula4", "NumberAddition1Digit24", 24, FORMULA_TASKS,
+    AdditionWork("number_addition_formula_4", "NumberAdditionFormula4", "NumberAddition1Digit24", 24, FORMULA_TASKS,
      "しきの\nこたえ", "たしざんの  しきの  こたえを  えらぼう", 304),
-    ("number_addition_formula_5", "NumberAdditionFormula5", "NumberAddition1Digit25", 25, FORMULA_TASKS,
+    AdditionWork("number_addition_formula_5", "NumberAdditionFormula5", "NumberAddition1Digit25", 25, FORMULA_TASKS,
      "しきの  こたえを\nかこう", "たしざんの  しきの  こたえを  すうじで  かこう", 305),
 ]
 WORKS += FORMULA_WORKS
@@ -220,14 +235,17 @@ WORKS += FORMULA_WORKS
 # problem starts at 0); 4 and 5 come from formula-works.py.
 GREATER_TASKS = "Master/work_number_greater_than_1"
 GREATER_WORKS = [
-    ("number_addition_greater_than_1", "NumberAdditionGreaterThan1", "NumberAddition1Digit26", 26, GREATER_TASKS,
+    AdditionWork("number_addition_greater_than_1", "NumberAdditionGreaterThan1", "NumberAddition1Digit26", 26, GREATER_TASKS,
      "いくつ  おおきい\nかずを  つくろう", "ふやしたり  へらしたりして  いくつ  おおきい  かずに  しよう", 311),
-    ("number_addition_greater_than_2", "NumberAdditionGreaterThan2", "NumberAddition1Digit27", 27, GREATER_TASKS,
+    AdditionWork("number_addition_greater_than_2", "NumberAdditionGreaterThan2", "NumberAddition1Digit27", 27, GREATER_TASKS,
      "いくつ  おおきい\nかずを  えらぼう", "その  かずより  いくつ  おおきい  かずを  えらぼう", 312),
-    ("number_addition_greater_than_6", "NumberAdditionGreaterThan6", "NumberAddition1Digit44", 44, GREATER_TASKS,
+    AdditionWork("number_addition_greater_than_6", "NumberAdditionGreaterThan6", "NumberAddition1Digit44", 44, GREATER_TASKS,
      "いくつ  おおきい\nやじるしで  すすもう", "やじるしを  うごかして  いくつ  おおきい  かずまで  すすもう", 316),
 ]
 WORKS += GREATER_WORKS
+# The formula and greater-than works share one folder with formula-works.py's, all in the order of their numbers.
+FORMULA_FOLDER = "addition_formula"
+FORMULA_FOLDER_TITLE = "しきと\nおおきい  かず"
 # The layouts whose works are rows of the layout's kind in Resources/Work/Rows/number_addition.json (the
 # kinds are addition_kinds.py's, there or in kinds.json for the layouts whose rows other files share): no task template and no
 # pattern row, the row names the picker, the tables and the choices.
@@ -256,19 +274,19 @@ SHIPPED = {
     "number_addition_make_total_1", "number_addition_make_total_2", "number_addition_make_total_4",
     "number_addition_carry_up_11", "number_addition_carry_up_12", "number_addition_carry_up_14",
     "number_addition_carry_up_10", "number_addition_carry_up_15", "number_addition_carry_up_40",
-} | {f"number_addition_of_ten_{n}" for n in (1, 3, 9, 12, 14, 15, 17, 19, 20, 22, 24, 26, 27, 32)} | {w[0] for w in ZERO_WORKS} | {w[0] for w in FORMULA_WORKS} | {w[0] for w in GREATER_WORKS} | {f"number_addition_up_to_twenty_{n}" for n in (1, 2, 3, 9, 10, 11, 12, 14, 15, 17, 19, 20, 22, 24, 26, 27, 32, 40, 41, 42, 43, 44)}
-SHIPPED |= {w[0] for w in DECOMPOSE_WORKS}
+} | {f"number_addition_of_ten_{n}" for n in (1, 3, 9, 12, 14, 15, 17, 19, 20, 22, 24, 26, 27, 32)} | {w.work_id for w in ZERO_WORKS + FORMULA_WORKS + GREATER_WORKS} | {f"number_addition_up_to_twenty_{n}" for n in (1, 2, 3, 9, 10, 11, 12, 14, 15, 17, 19, 20, 22, 24, 26, 27, 32, 40, 41, 42, 43, 44)}
+SHIPPED |= {w.work_id for w in DECOMPOSE_WORKS}
 
 
-def level(work, row):
+def level(work_id, tables, row):
     # Carrying is level 3, ten and more 2, making ten 1; the other works keep the level their row has.
-    if "_carry_up_" in work[0]:
+    if "_carry_up_" in work_id:
         return 3
-    if work[0] in LEVELS:
-        return LEVELS[work[0]]
-    if "_up_to_twenty_" in work[0]:
+    if work_id in LEVELS:
+        return LEVELS[work_id]
+    if "_up_to_twenty_" in work_id:
         return 2
-    return {OF_TEN_AND_TASKS: 2, MAKE_TEN_TASKS: 1}.get(work[4], row["g"])
+    return {OF_TEN_AND_TASKS: 2, MAKE_TEN_TASKS: 1}.get(tables, row["g"])
 
 # Totals of mission n (1 to 10): five tasks each, task ids 1-50 in every task table.
 ONE_DIGIT_TOTALS = [[2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 9], [8, 9, 10],
@@ -306,7 +324,7 @@ def problems_of(layout, tasks):
 
 def is_row(work):
     # The decomposition works keep their templates and the one-digit adapters.
-    return work[3] in ROW_LAYOUTS and work not in DECOMPOSE_WORKS
+    return work.layout in ROW_LAYOUTS and work not in DECOMPOSE_WORKS
 
 
 def has_template(work):
@@ -316,7 +334,7 @@ def has_template(work):
 
 def work_row(work):
     # The row of a work on a layout kind: its picker and tables, its pace and the layout's choices.
-    work_id, controller, adapter, layout, tables, _, _, _ = work
+    work_id, controller, adapter, layout, tables = work.work_id, work.controller, work.adapter, work.layout, work.tables
     two_digit = adapter.startswith("NumberAddition2Digit")
     if tables in ("utils", "carry"):
         picker, tasks, problems = "pattern_total", CARRY_TASKS, CARRY_PROBLEMS
@@ -448,7 +466,7 @@ OWN_ROWS = [
 
 
 def template(work):
-    work_id, controller, adapter, layout, tables, title, _, _ = work
+    controller, adapter, layout, tables, title = work.controller, work.adapter, work.layout, work.tables, work.title
     own_screen = adapter.startswith("NumberAddition2Digit") and layout in OWN_SCREENS
     core = adapter if own_screen else f"NumberAdditionCore{layout}"
     first = {"type": f"{controller}Controller", "m_coreController": {"node": "Core" if own_screen else "", "component": f"{adapter}Controller"}}
@@ -558,17 +576,21 @@ def main():
     (TEMPLATES / "NumberAdditionUpToTwentyUtils.uptotwenty.json").write_text(
         json.dumps({"m_masterTable": TWENTY_TASKS, "m_patternMasterTable": TWENTY_PROBLEMS}, indent=1) + "\n", encoding="utf-8")
 
-    shipped = [w for w in WORKS if w[0] in SHIPPED]
+    shipped = [w for w in WORKS if w.work_id in SHIPPED]
     for work in WORKS:
         if not has_template(work):
-            (TEMPLATES / f"{work[1]}.template.json").unlink(missing_ok=True)
+            (TEMPLATES / f"{work.controller}.template.json").unlink(missing_ok=True)
         else:
-            write_template(TEMPLATES / f"{work[1]}.template.json", *template(work))
+            write_template(TEMPLATES / f"{work.controller}.template.json", *template(work))
     write_shared_kinds(addition_kinds.SHARED_KINDS)
     save_rows([w for w in shipped if is_row(w)])
 
     row_of = stored_levels()
-    write_works([record(w[0], w[1] if has_template(w) else None, w[5], w[6], w[7], level(w, row_of(w[0]))) for w in shipped])
+    records = [record(w.work_id, w.controller if has_template(w) else None, w.title, w.description, w.voice, level(w.work_id, w.tables, row_of(w.work_id)))
+               for w in shipped]
+    in_folder = {w.work_id for w in FORMULA_WORKS + GREATER_WORKS}
+    write_works([r for r in records if r.work_id not in in_folder])
+    write_works([r for r in records if r.work_id in in_folder], FORMULA_FOLDER, FORMULA_FOLDER_TITLE, shared=True, folder_order=by_number)
     save_own_rows(OWN_ROWS)
 
 

@@ -7,6 +7,7 @@ add-works.py's; run this first, then add-works.py.
     scripts/addition-works/decompose-works.py
 """
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -287,19 +288,31 @@ DECOMPOSE_11 = {
         {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"},
     ]}
 
-# (work id, controller, task table, title, description, voice number, template body)
+
+@dataclass(frozen=True)
+class ScreenWork:
+    """A decomposition work on a screen of its own: its controller (the kind and template name), task table and template body."""
+    work_id: str
+    controller: str
+    tasks: str
+    title: str
+    description: str
+    voice: int
+    body: dict
+
+
 OWN_WORKS = [
-    ("number_decompose_11", "NumberDecompose11", add.DECOMPOSE_2_TASKS, "すうじに\nあう  かず",
+    ScreenWork("number_decompose_11", "NumberDecompose11", add.DECOMPOSE_2_TASKS, "すうじに\nあう  かず",
      "すうじに  あう  かずの  カードを  じゅんばんに  うごかそう", 406, DECOMPOSE_11),
-    ("number_decompose_1", "NumberDecompose1", add.DECOMPOSE_1_TASKS, "いろで\nわけよう",
+    ScreenWork("number_decompose_1", "NumberDecompose1", add.DECOMPOSE_1_TASKS, "いろで\nわけよう",
      "2つの  いろの  なかまを  いろで  わけると  いくつと  いくつに  なるかな", 404, DECOMPOSE_1),
-    ("number_decompose_13", "NumberDecompose13", add.DECOMPOSE_2_TASKS, "かずに\nあう  すうじ",
+    ScreenWork("number_decompose_13", "NumberDecompose13", add.DECOMPOSE_2_TASKS, "かずに\nあう  すうじ",
      "えの  かずに  あう  すうじの  カードを  じゅんばんに  うごかそう", 408, DECOMPOSE_13),
-    ("number_decompose_14", "NumberDecompose14", add.DECOMPOSE_2_TASKS, "2しゅるいを\nかぞえよう",
+    ScreenWork("number_decompose_14", "NumberDecompose14", add.DECOMPOSE_2_TASKS, "2しゅるいを\nかぞえよう",
      "まざった  2しゅるいの  えを  かぞえて  カードを  うごかそう", 409, DECOMPOSE_14),
-    ("number_decompose_3", "NumberDecompose3", add.DECOMPOSE_1_TASKS, "ふたつの\nはこに  わけよう",
+    ScreenWork("number_decompose_3", "NumberDecompose3", add.DECOMPOSE_1_TASKS, "ふたつの\nはこに  わけよう",
      "えを  うごかして  ふたつの  はこに  かずの  とおりに  わけよう", 405, DECOMPOSE_3),
-    ("number_decompose_12", "NumberDecompose12", add.DECOMPOSE_2_TASKS, "たりない\nかずは  どれ",
+    ScreenWork("number_decompose_12", "NumberDecompose12", add.DECOMPOSE_2_TASKS, "たりない\nかずは  どれ",
      "その  かずを  ふたつに  わけた  たりない  ほうの  カードを  うごかそう", 407, DECOMPOSE_12),
 ]
 
@@ -370,11 +383,13 @@ def write_rows():
     for layout, comment in SPLIT_LAYOUTS.items():
         kinds.append({"kind": split_kind(layout), "comment": comment, "template": f"Work/Common/NumberDecompose/{split_kind(layout)}",
                       "params": {"task_rows": {"type": "choice", "choices": ["one_group", "cards_and_boxes"]}}, "tables": SPLIT_TABLES})
-    for work_id, controller, _, layout, tasks, *_ in add.DECOMPOSE_WORKS:
+    for w in add.DECOMPOSE_WORKS:
+        work_id, controller, layout, tasks = w.work_id, w.controller, w.layout, w.tables
         task_rows = "one_group" if tasks == add.DECOMPOSE_1_TASKS else "cards_and_boxes"
         rows.append({"id": f"{work_id}_1", "name": f"{controller}Controller", "kind": split_kind(layout), "params": {"task_rows": task_rows},
                      "tables": {"tasks": tasks, "splits": PROBLEMS}})
-    for work_id, controller, tasks, *_ in OWN_WORKS:
+    for w in OWN_WORKS:
+        work_id, controller, tasks = w.work_id, w.controller, w.tasks
         comment, task_class, signs, values, row_title = OWN_KINDS[controller]
         kind = {"kind": controller, "comment": comment, "template": f"Work/Common/NumberDecompose/{controller}",
                 "tables": {"tasks": task_class, "splits": "WorkNumberAddition1PatternMaster"}}
@@ -407,9 +422,9 @@ def main():
     add.save(add.MASTER / "common_layout.json", layouts)
     if not OWN_WORKS:
         return
-    for work_id, controller, tasks, title, _, _, body in OWN_WORKS:
-        head = f"// The task of the work \"{title.replace(chr(10), ' ')}\". Written by scripts/addition-works/decompose-works.py.\n"
-        write_template(TEMPLATES / f"{controller}.template.json", head, body)
+    for w in OWN_WORKS:
+        head = f"// The task of the work \"{w.title.replace(chr(10), ' ')}\". Written by scripts/addition-works/decompose-works.py.\n"
+        write_template(TEMPLATES / f"{w.controller}.template.json", head, w.body)
     for layout in SPLIT_LAYOUTS:
         head = (f"// The decomposition kind on layout {layout}: the controller draws the split, the adapter makes the choices, the\n"
                 f"// addition screen lays it out and takes the answer. Written by scripts/addition-works/decompose-works.py.\n")
@@ -418,7 +433,8 @@ def main():
 
     # The works are rows of number_decompose.json (write_rows): no pattern rows.
     row_of = add.stored_levels()
-    add.write_works([add.record(w[0], None, w[3], w[4], w[5], add.level((w[0], w[1], "", 0, w[2]), row_of(w[0]))) for w in OWN_WORKS])
+    add.write_works([add.record(w.work_id, None, w.title, w.description, w.voice, add.level(w.work_id, w.tasks, row_of(w.work_id)))
+                     for w in OWN_WORKS])
 
 
 if __name__ == "__main__":

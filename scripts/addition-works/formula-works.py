@@ -6,6 +6,7 @@ title-voice rows. The formula works on the core adapters are in add-works.py's F
     scripts/addition-works/formula-works.py
 """
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -19,17 +20,24 @@ aw = script_module(HERE / "add-works.py")
 FORMULA_TOTALS = [[2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 9], [2, 3, 4, 5],
                   [5, 6, 7, 8, 9], [2, 3, 4, 5, 6, 7, 8, 9], [6, 7, 8, 9]]
 
-FOLDER = "addition_formula"
-FOLDER_TITLE = "しきと\nおおきい  かず"
 
-# (work id, template and controller name, title, description, voice number); the greater-than works
-# read the comparison task table written with the addition-table records.
+@dataclass(frozen=True)
+class OwnWork:
+    """A work on a screen of its own: controller, the template's and controller's name (a row of that kind has no
+    template); the greater-than works read the comparison task table written with the addition-table records."""
+    work_id: str
+    controller: str
+    title: str
+    description: str
+    voice: int
+
+
 OWN_WORKS = [
-    ("number_addition_and_4", "NumberAdditionAnd4", "えの  かずで\nしきを  つくろう", "えの  かずに  あう  カードで  たしざんの  しきを  つくろう", 300),
-    ("number_addition_formula_1", "NumberAdditionFormula1", "たしざんは\nどれ", "ふたつの  かずの  たしざんの  しきを  えらぼう", 301),
-    ("number_addition_greater_than_4", "NumberAdditionGreaterThan4", "いくつ  おおきい\nかずを  うごかそう", "いくつ  おおきい  かずの  カードを  うごかそう", 314),
-    ("number_addition_greater_than_5", "NumberAdditionGreaterThan5", "いくつ  おおきい\nかずを  かこう", "その  かずより  いくつ  おおきい  かずを  すうじで  かこう", 315),
-    ("number_addition_formula_3", "NumberAdditionFormula3", "しきに  あう\nかず", "しきの  かずに  あう  カードを  うごかそう", 303),
+    OwnWork("number_addition_and_4", "NumberAdditionAnd4", "えの  かずで\nしきを  つくろう", "えの  かずに  あう  カードで  たしざんの  しきを  つくろう", 300),
+    OwnWork("number_addition_formula_1", "NumberAdditionFormula1", "たしざんは\nどれ", "ふたつの  かずの  たしざんの  しきを  えらぼう", 301),
+    OwnWork("number_addition_greater_than_4", "NumberAdditionGreaterThan4", "いくつ  おおきい\nかずを  うごかそう", "いくつ  おおきい  かずの  カードを  うごかそう", 314),
+    OwnWork("number_addition_greater_than_5", "NumberAdditionGreaterThan5", "いくつ  おおきい\nかずを  かこう", "その  かずより  いくつ  おおきい  かずを  すうじで  かこう", 315),
+    OwnWork("number_addition_formula_3", "NumberAdditionFormula3", "しきに  あう\nかず", "しきの  かずに  あう  カードを  うごかそう", 303),
 ]
 
 
@@ -53,10 +61,11 @@ def main():
     rows = aw.GREATER_ROWS + OWN_ROWS
     is_row = {r["id"] for r in rows}
     row_of = aw.stored_levels()
-    works = [aw.record(w[0], None if f"{w[0]}_1" in is_row else w[1], w[2], w[3], w[4], aw.level((w[0], w[1], "", 0, "own"), row_of(w[0])))
+    works = [aw.record(w.work_id, None if f"{w.work_id}_1" in is_row else w.controller, w.title, w.description, w.voice,
+                       aw.level(w.work_id, "own", row_of(w.work_id)))
              for w in OWN_WORKS]
     # The folder keeps the formula and greater-than works of add-works.py; all stand in the order of their numbers.
-    aw.write_works(works, FOLDER, FOLDER_TITLE, shared=True, folder_order=by_number)
+    aw.write_works(works, aw.FORMULA_FOLDER, aw.FORMULA_FOLDER_TITLE, shared=True, folder_order=by_number)
     aw.save_own_rows(rows)
     # Finding the number some more than another comes after the formulas; add-works.py keeps a row's level.
     catalogue = aw.load(aw.MASTER / "work.json")

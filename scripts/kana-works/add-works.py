@@ -7,10 +7,11 @@ everything else in the tables is kept. Then run `master_content_build Resources`
     scripts/kana-works/add-works.py
 """
 import sys
+from dataclasses import replace
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import SMALL_KANA, header_voice, MASTER, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import SMALL_KANA, MASTER, Work, header_voice, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 FOLDER = "kana_core_works"
 FOLDER_TITLE = "ひらがなで\nあそぼう"
 
@@ -24,14 +25,14 @@ FILL_LENGTHS = [[2], [2], [2, 3], [2, 3], [3], [3], [3, 4], [3, 4], [4], [4, 5]]
 MAZE_GRIDS = [(3, 2), (3, 2), (3, 2), (4, 2), (4, 2), (3, 3), (3, 3), (4, 3), (4, 3), (5, 3)]
 HIRAGANA = "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん"
 
-# (work id, pattern id, template, task table, title, description, voice number (None: numbered by the library), level)
+# The works as the library's records (voice None: numbered by the library); a work that is a row below plays without its template.
 WORKS = [
-    ("character_fill_hiragana_1", "character_fill_hiragana_2_1", "CharacterFillHiragana2.template.json", "work_wisdom_fill_hiragana_1",
-     "なまえを\nつくろう", "ひらがなの  カードを  うごかして  えの  なまえを  つくろう", None, 2),
-    ("character_maze_1", "character_maze_1_1", "CharacterMaze1.template.json", "work_character_maze_1",
-     "あいうえおの\nめいろ", "ひらがなを  じゅんばんに  なぞって  ゴールまで  すすもう", None, 2),
-    ("character_sample_maze_1", "character_sample_maze_1_1", "CharacterSampleMaze1.template.json", "work_character_sample_maze_1",
-     "みほんと\nおなじ  もじ", "みほんと  おなじ  ひらがなを  なぞって  ゴールまで  すすもう", None, 2),
+    Work("character_fill_hiragana_1", "character_fill_hiragana_2_1", "CharacterFillHiragana2.template.json",
+         "なまえを\nつくろう", "ひらがなの  カードを  うごかして  えの  なまえを  つくろう", None, 2),
+    Work("character_maze_1", "character_maze_1_1", "CharacterMaze1.template.json",
+         "あいうえおの\nめいろ", "ひらがなを  じゅんばんに  なぞって  ゴールまで  すすもう", None, 2),
+    Work("character_sample_maze_1", "character_sample_maze_1_1", "CharacterSampleMaze1.template.json",
+         "みほんと\nおなじ  もじ", "みほんと  おなじ  ひらがなを  なぞって  ゴールまで  すすもう", None, 2),
 ]
 
 # The three works are work rows, each of a kind of its own, in Resources/Work/Rows/moji_kana_core_works.json;
@@ -121,7 +122,7 @@ def main():
     write_kind_rows(ROWS_FILE, "The name fill work, the kana order maze and the sample maze of the folder kana_core_works, written by\n"
                     "scripts/kana-works/add-works.py: each is a kind of its own (its controller reads the row's tables and title).", KINDS, ROWS)
     rows = {r["id"] for r in ROWS}
-    write_work_rows([(w[0], w[1], None if w[1] in rows else w[2], w[4], w[5], w[6], w[7]) for w in WORKS], "ひらがな", FOLDER, FOLDER_TITLE,
+    write_work_rows([replace(w, template=None) if w.pattern_id in rows else w for w in WORKS], "ひらがな", FOLDER, FOLDER_TITLE,
                     shared_folder=True)
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, plain, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import Work, header_voice, MASTER, plain, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
 
 # One task row per task of each mission, as the voiced-mark works write theirs.
 _voiced = script_module(Path(__file__).resolve().parent / "voiced.py")
@@ -90,13 +90,13 @@ ANY_ROWS = [
     for variant in (1, 2)
 ]
 ANY_HIRAGANA_WORKS = [
-    ("select_any_hiragana_1", "select_any_hiragana_1_1", None, "ひらがなを\nえらぼう", "えや  すうじの  なかから  ひらがなを  ぜんぶ  えらぼう", None, 1),
-    ("select_any_hiragana_2", "select_any_hiragana_2_1", None, "ひらがなを\nうごかそう", "えや  すうじの  なかから  ひらがなを  みつけて  うごかそう",
+    Work("select_any_hiragana_1", "select_any_hiragana_1_1", None, "ひらがなを\nえらぼう", "えや  すうじの  なかから  ひらがなを  ぜんぶ  えらぼう", None, 1),
+    Work("select_any_hiragana_2", "select_any_hiragana_2_1", None, "ひらがなを\nうごかそう", "えや  すうじの  なかから  ひらがなを  みつけて  うごかそう",
      None, 2),
 ]
 ANY_NUMBER_WORKS = [
-    ("select_any_number_1", "select_any_number_1_1", None, "すうじを\nえらぼう", "えの  なかから  すうじを  ぜんぶ  えらぼう", None, 1),
-    ("select_any_number_2", "select_any_number_2_1", None, "すうじを\nうごかそう", "えの  なかから  すうじを  みつけて  うごかそう", None, 2),
+    Work("select_any_number_1", "select_any_number_1_1", None, "すうじを\nえらぼう", "えの  なかから  すうじを  ぜんぶ  えらぼう", None, 1),
+    Work("select_any_number_2", "select_any_number_2_1", None, "すうじを\nうごかそう", "えの  なかから  すうじを  みつけて  うごかそう", None, 2),
 ]
 
 
@@ -147,9 +147,9 @@ CAPITAL_ROWS = [
      "tables": {"tasks": "Master/work_character_level_2"}, "title": CAPITAL_TITLE},
 ]
 KANA_SELECT_WORKS = [
-    ("select_hiragana_1", "select_hiragana_1_1", None, "いわれた\nひらがな", "いわれた  ひらがなを  ぜんぶ  みつけて  えらぼう", None, 1,
+    Work("select_hiragana_1", "select_hiragana_1_1", None, "いわれた\nひらがな", "いわれた  ひらがなを  ぜんぶ  みつけて  えらぼう", None, 1,
      SELECT_MISSIONS),
-    ("select_capital_hiragana_1", "select_capital_hiragana_1_1", None, "はじめの\nもじ", "いわれた  ひらがなから  はじまる  えを  えらぼう", None, 2,
+    Work("select_capital_hiragana_1", "select_capital_hiragana_1_1", None, "はじめの\nもじ", "いわれた  ひらがなから  はじまる  えを  えらぼう", None, 2,
      CAPITAL_MISSIONS),
 ]
 

@@ -11,10 +11,11 @@ rows of these works are replaced, everything else in the tables is kept. Then ru
 Every crossword is checked here before anything is written, and again by the content tests.
 """
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, add_voices, header_voice, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, Work, add_voices, header_voice, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 HOLE = "\u3000"
 BASIC_HIRAGANA = "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん"
@@ -87,15 +88,29 @@ TASKS = "Master/work_crossword_1"
 PATTERNS = "Master/work_crossword_pattern"
 INCORRECTS = "Master/work_kanji_crossword_incorrect_pattern"
 
-# (work id, pattern id, class name, kind, words, title, description, voice number (None: numbered by the library), level)
+@dataclass(frozen=True)
+class CrossWork:
+    """A crossword work: its row's id and controller class, its kind, the words it asks (kana or kanji), menu title
+    and description, title voice (None: numbered by the library) and level."""
+    work_id: str
+    pattern_id: str
+    name: str
+    kind: str
+    words: str
+    title: str
+    description: str
+    voice: int | None
+    level: int
+
+
 WORKS = [
-    ("crossword_1", "crossword_1_1", "Crossword1Controller", "Crossword1", "kana", "なまえの\nクロスワード",
+    CrossWork("crossword_1", "crossword_1_1", "Crossword1Controller", "Crossword1", "kana", "なまえの\nクロスワード",
      "□に  はいる  もじを  うごかして  2つの  なまえを  つくろう", None, 2),
-    ("crossword_2", "crossword_2_1", "Crossword2Controller", "Crossword2", "kana", "かいて  とく\nクロスワード",
+    CrossWork("crossword_2", "crossword_2_1", "Crossword2Controller", "Crossword2", "kana", "かいて  とく\nクロスワード",
      "□に  はいる  もじを  かいて  2つの  なまえを  つくろう", None, 2),
-    ("kanji_crossword_1", "kanji_crossword_1_1", "KanjiCrossword1Controller", "Crossword1", "kanji", "かんじの\nクロスワード",
+    CrossWork("kanji_crossword_1", "kanji_crossword_1_1", "KanjiCrossword1Controller", "Crossword1", "kanji", "かんじの\nクロスワード",
      "□に  はいる  かんじを  うごかして  2つの  ことばを  つくろう", None, 3),
-    ("kanji_crossword_2", "kanji_crossword_2_1", "KanjiCrossword2Controller", "Crossword2", "kanji", "かんじを  かく\nクロスワード",
+    CrossWork("kanji_crossword_2", "kanji_crossword_2_1", "KanjiCrossword2Controller", "Crossword2", "kanji", "かんじを  かく\nクロスワード",
      "□に  はいる  かんじを  かいて  2つの  ことばを  つくろう", None, 3),
 ]
 
@@ -209,7 +224,8 @@ def kinds_and_rows():
          "title": {"cases": cases, "default": TITLES["Crossword2"]}},
     ]
     rows = []
-    for _, pattern_id, name, kind, kind_words, *_ in WORKS:
+    for w in WORKS:
+        pattern_id, name, kind, kind_words = w.pattern_id, w.name, w.kind, w.words
         params = {"words": kind_words}
         if kind == "Crossword1":
             params["tutorialTask"] = 1 if kind_words == "kana" else KANJI_FIRST_TASK
@@ -232,8 +248,7 @@ def main():
     kinds, rows = kinds_and_rows()
     write_kind_rows("moji_kana_cross.json", "The crossword works of scripts/kana-works/cross.py: rows of the two crossword kinds, whose\n"
                     "controllers hand a crossword of the task's grade to the drag or the handwriting core.", kinds, rows)
-    works = [(work_id, pattern_id, None, work_title, description, number, level, missions(words))
-             for work_id, pattern_id, _, _, words, work_title, description, number, level in WORKS]
+    works = [Work(w.work_id, w.pattern_id, None, w.title, w.description, w.voice, w.level, missions(w.words)) for w in WORKS]
     write_work_rows(works, "ひらがな", FOLDER, FOLDER_TITLE, shared_folder=True)
 
 

@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, add_voices, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import Work, header_voice, add_voices, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kana_kata.json"
 KATAKANA_TASKS = "Master/work_katakana_level_3"
@@ -84,13 +84,13 @@ SELECT_ROWS = [
      "title": title("<style=em>カタカナ</style>の  なまえを  <style=em>ゆびで  うごかしてね</style>", header_voice("カタカナの  なまえを  ゆびで  うごかしてね", "work_header_2", ""))},
 ]
 SELECT_WORKS = [
-    ("select_any_katakana_1", "select_any_katakana_1_1", None, "カタカナは\nどれかな",
+    Work("select_any_katakana_1", "select_any_katakana_1_1", None, "カタカナは\nどれかな",
      "ひらがなの  なかから  カタカナを  ひとつ  みつけよう", None, 2, by_line("ヘ")),
-    ("review_katakana_1", "review_katakana_1_1", None, "カタカナを\nぜんぶ  みつけよう",
+    Work("review_katakana_1", "review_katakana_1_1", None, "カタカナを\nぜんぶ  みつけよう",
      "ひらがなと  カタカナの  なかから  カタカナを  ぜんぶ  みつけよう", None, 3, rotating()),
-    ("select_any_katakana_2", "select_any_katakana_2_1", None, "カタカナの\nなまえの  え",
+    Work("select_any_katakana_2", "select_any_katakana_2_1", None, "カタカナの\nなまえの  え",
      "ふたつの  えの  なかから  カタカナで  かいた  なまえの  えを  えらぼう", None, 2, by_line("ユヲ", NO_OTHER_PICTURE)),
-    ("select_any_katakana_3", "select_any_katakana_3_1", None, "カタカナの\nなまえを  うごかそう",
+    Work("select_any_katakana_3", "select_any_katakana_3_1", None, "カタカナの\nなまえを  うごかそう",
      "カタカナで  かいた  なまえを  ゆびで  えに  うごかそう", None, 2, by_line("ユヲ")),
 ]
 
@@ -133,15 +133,15 @@ SIMILAR_ROWS = [
     {"id": "similar_character_draw_1", "name": "SimilarCharacterDrawController", "kind": "SimilarCharacterDraw"},
 ]
 SIMILAR_WORKS = [
-    ("similar_character_select_1", "similar_character_select_1_1", None, "○に  はいる\nにている  もじ",
+    Work("similar_character_select_1", "similar_character_select_1_1", None, "○に  はいる\nにている  もじ",
      "なまえの  ○に  はいる  もじを  にている  もじから  えらぼう", None, 2),
-    ("similar_character_select_2", "similar_character_select_2_1", None, "にている  もじの\nなまえを  つなごう",
+    Work("similar_character_select_2", "similar_character_select_2_1", None, "にている  もじの\nなまえを  つなごう",
      "えと  ただしく  かいた  なまえを  せんで  つなごう", None, 2),
-    ("similar_character_select_3", "similar_character_select_3_1", None, "にている  もじを\nいれよう",
+    Work("similar_character_select_3", "similar_character_select_3_1", None, "にている  もじを\nいれよう",
      "なまえに  あう  もじを  にている  もじから  うごかして  いれよう", None, 2),
-    ("similar_character_select_4", "similar_character_select_4_1", None, "ただしい\nなまえを  うごかそう",
+    Work("similar_character_select_4", "similar_character_select_4_1", None, "ただしい\nなまえを  うごかそう",
      "ただしく  かいた  なまえを  ゆびで  えに  うごかそう", None, 3),
-    ("similar_character_draw", "similar_character_draw_1", None, "にている  もじを\nかこう",
+    Work("similar_character_draw", "similar_character_draw_1", None, "にている  もじを\nかこう",
      "なまえに  はいる  もじを  にている  もじと  まちがえずに  かこう", None, 3),
 ]
 # The speech engine reads the circle as まる only when it is written so.

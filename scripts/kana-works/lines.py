@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, add_voices, load, replace_rows, save, sentence_name, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, Work, add_voices, load, replace_rows, save, sentence_name, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kana_lines.json"
 LINE_FOLDER = "line_trace"
@@ -163,19 +163,19 @@ COUNT_MISSIONS = [[1, 2, 3, 2, 1], [3, 4, 5, 4, 3], [12345] * 5, [6, 7, 8, 7, 6]
 MODEL_MISSIONS = [[1, 2, 3, 4, 5], [2, 3, 4, 5, 6], [4, 5, 6, 7, 8], [6, 7, 8, 9, 10], [5, 6, 7, 8, 9], [3, 5, 7, 9, 10],
                   [1, 3, 5, 7, 9], [2, 4, 6, 8, 10], [5, 4, 3, 2, 1], [10, 9, 8, 7, 6]]
 NUMBER_WORKS = [
-    ("trace_number_sample_1", "trace_number_sample_1_1", None, "おてほんを\nみて  なぞろう", "おてほんを  みながら  すうじを  なぞろう", None, 1,
+    Work("trace_number_sample_1", "trace_number_sample_1_1", None, "おてほんを\nみて  なぞろう", "おてほんを  みながら  すうじを  なぞろう", None, 1,
      MODEL_MISSIONS),
-    ("trace_number_1", "trace_number_1_1", None, "かずを\nなぞろう", "えの  かずの  すうじを  なぞろう", None, 1, COUNT_MISSIONS),
-    ("trace_number_2", "trace_number_2_1", None, "いくつかな\nなぞろう", "えを  かぞえて  その  かずの  すうじを  なぞろう", None, 2,
+    Work("trace_number_1", "trace_number_1_1", None, "かずを\nなぞろう", "えの  かずの  すうじを  なぞろう", None, 1, COUNT_MISSIONS),
+    Work("trace_number_2", "trace_number_2_1", None, "いくつかな\nなぞろう", "えを  かぞえて  その  かずの  すうじを  なぞろう", None, 2,
      SAMPLE_MISSIONS),
 ]
 
-# (work id, pattern id, template, title, description, voice number (None: numbered by the library), level)
+# Work records (voice None: numbered by the library).
 WORKS = [
-    ("trace_line_1", "trace_line_1_1", None, "せんを\nなぞろう", "いろいろな  せんを  ゆびで  なぞって  ゴールまで  いこう", None, 1),
-    ("trace_line_2", "trace_line_2_1", None, "ロケットで\nほしまで", "せんを  なぞって  ロケットを  ほしまで  つれていこう", None, 1),
-    ("trace_line_3", "trace_line_3_1", None, "えの  まわりを\nなぞろう", "えの  まわりの  せんを  ゆびで  なぞろう", None, 2),
-    ("trace_line_4", "trace_line_4_1", None, "なにが\nでてくるかな", "せんを  なぞって  かくれている  えを  みつけよう", None, 2),
+    Work("trace_line_1", "trace_line_1_1", None, "せんを\nなぞろう", "いろいろな  せんを  ゆびで  なぞって  ゴールまで  いこう", None, 1),
+    Work("trace_line_2", "trace_line_2_1", None, "ロケットで\nほしまで", "せんを  なぞって  ロケットを  ほしまで  つれていこう", None, 1),
+    Work("trace_line_3", "trace_line_3_1", None, "えの  まわりを\nなぞろう", "えの  まわりの  せんを  ゆびで  なぞろう", None, 2),
+    Work("trace_line_4", "trace_line_4_1", None, "なにが\nでてくるかな", "せんを  なぞって  かくれている  えを  みつけよう", None, 2),
 ]
 
 

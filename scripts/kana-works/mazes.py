@@ -11,33 +11,47 @@ take a grid with more cells than pictures; the work's content test checks every 
 """
 import sys
 import unicodedata
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import SMALL_KANA, header_voice, MASTER, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import SMALL_KANA, MASTER, Work, header_voice, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 FOLDER = "kana_mazes"
 FOLDER_TITLE = "もじの\nめいろ"
 
-# (work id, template, task table, kana table or None, title, description, voice number (None: numbered by the library), level)
+@dataclass(frozen=True)
+class MazeWork:
+    """A character maze: its template (the kind's name), task table, whether it reads a kana table ("pattern") or
+    none, menu title and description, title voice (None: numbered by the library) and level."""
+    work_id: str
+    template: str
+    tasks: str
+    kana: str | None
+    title: str
+    description: str
+    voice: int | None
+    level: int
+
+
 WORKS = [
-    ("character_capital_maze_1", "CharacterCapitalMaze1", "work_character_capital_maze_1", None,
+    MazeWork("character_capital_maze_1", "CharacterCapitalMaze1", "work_character_capital_maze_1", None,
      "はじめの\nもじの  めいろ", "はじめの  もじが  おなじ  なまえを  なぞって  ゴールまで  すすもう", None, 2),
-    ("character_dakuon_handakuon_maze_1", "CharacterDakuonHandakuonMaze1", "work_character_dakuon_handakuon_maze_1", "pattern",
+    MazeWork("character_dakuon_handakuon_maze_1", "CharacterDakuonHandakuonMaze1", "work_character_dakuon_handakuon_maze_1", "pattern",
      "てんてんの\nめいろ", "てんてんや  まるが  ただしい  なまえを  なぞって  ゴールまで  すすもう", None, 2),
-    ("character_long_vowel_maze_1", "CharacterLongVowelMaze1", "work_character_long_vowel_maze_1", None,
+    MazeWork("character_long_vowel_maze_1", "CharacterLongVowelMaze1", "work_character_long_vowel_maze_1", None,
      "のばす  おとの\nめいろ", "のばす  おとが  ただしい  なまえを  なぞって  ゴールまで  すすもう", None, 3),
-    ("character_name_empty_maze_1", "CharacterNameEmptyMaze1", "work_character_name_empty_maze_1", None,
+    MazeWork("character_name_empty_maze_1", "CharacterNameEmptyMaze1", "work_character_name_empty_maze_1", None,
      "あなあきの\nめいろ", "○に  もじが  はいる  なまえを  なぞって  ゴールまで  すすもう", None, 2),
-    ("character_name_find_maze_1", "CharacterNameFindMaze1", "work_character_name_find_maze_1", None,
+    MazeWork("character_name_find_maze_1", "CharacterNameFindMaze1", "work_character_name_find_maze_1", None,
      "なまえを\nさがす  めいろ", "みほんの  えの  なまえを  なぞって  ゴールまで  すすもう", None, 2),
-    ("character_name_sprite_maze_1", "CharacterNameSpriteMaze1", "work_character_name_sprite_maze_1", None,
+    MazeWork("character_name_sprite_maze_1", "CharacterNameSpriteMaze1", "work_character_name_sprite_maze_1", None,
      "えと  なまえの\nめいろ", "えに  あう  なまえを  なぞって  ゴールまで  すすもう", None, 2),
-    ("character_similar_maze_1", "CharacterSimilarMaze1", "work_character_similar_maze_1", "pattern",
+    MazeWork("character_similar_maze_1", "CharacterSimilarMaze1", "work_character_similar_maze_1", "pattern",
      "にている\nもじの  めいろ", "にている  もじに  きを  つけて  なまえを  なぞって  ゴールまで  すすもう", None, 3),
-    ("character_small_maze_1", "CharacterSmallMaze1", "work_character_small_maze_1", "pattern",
+    MazeWork("character_small_maze_1", "CharacterSmallMaze1", "work_character_small_maze_1", "pattern",
      "ちいさい  もじの\nめいろ", "ちいさい  もじが  ただしい  なまえを  なぞって  ゴールまで  すすもう", None, 3),
-    ("character_transform_1", "CharacterTransform1", "work_character_transform_1", "pattern",
+    MazeWork("character_transform_1", "CharacterTransform1", "work_character_transform_1", "pattern",
      "もじを\nふやそう", "ひだりの  ことばに  もじを  ひとつ  ふやして  あたらしい  ことばに  しよう", None, 3),
 ]
 
@@ -88,7 +102,8 @@ TRANSFORM_ROW = {"id": "character_transform_1_1", "name": "CharacterTransform1Co
 
 def kind_rows():
     kinds, rows = [], []
-    for work_id, template, tasks, kana, *_ in WORKS:
+    for w in WORKS:
+        work_id, template, tasks, kana = w.work_id, w.template, w.tasks, w.kana
         if work_id not in TITLES:
             continue
         kind_title, title = TITLES[work_id]
@@ -302,7 +317,9 @@ def main():
     kinds, rows = kind_rows()
     write_kind_rows(ROWS_FILE, "The character mazes of the folder kana_mazes, written by scripts/kana-works/mazes.py: each maze is a kind\n"
                     "of its own (its controller reads the row's tables and title).", kinds, rows)
-    write_work_rows([(w[0], w[0] + "_1", None if w[0] in TITLES or w[0] == "character_transform_1" else w[1] + ".template.json", w[4], w[5], w[6], w[7]) for w in WORKS],
+    # A maze with a title is a row of its kind; the transform work is a row written beside them.
+    write_work_rows([Work(w.work_id, w.work_id + "_1", None if w.work_id in TITLES or w.work_id == "character_transform_1" else w.template + ".template.json",
+                          w.title, w.description, w.voice, w.level) for w in WORKS],
                     "ひらがな", FOLDER, FOLDER_TITLE)
 
 

@@ -14,7 +14,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, add_voices, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import Work, header_voice, add_voices, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kana_name.json"
 HIRAGANA_TASKS = "Master/work_character_level_2"
@@ -36,7 +36,7 @@ WHICH_HIRAGANA_MISSIONS = repeated(1, 2, 3, 4, 5, 6, 7, (8, 8, 8, 9, 9), 9, (1, 
 NAME_FOLDER = "kana_name"
 NAME_FOLDER_TITLE = "なまえを\nえらぼう"
 NAME_WORKS = [
-    ("which_hiragana", "which_hiragana_1", None, "どれの\nなまえかな", "ひらがなの  なまえを  よんで  あう  えを  えらぼう", None, 1,
+    Work("which_hiragana", "which_hiragana_1", None, "どれの\nなまえかな", "ひらがなの  なまえを  よんで  あう  えを  えらぼう", None, 1,
      WHICH_HIRAGANA_MISSIONS),
 ]
 
@@ -68,19 +68,19 @@ KATAKANA_MISSIONS = repeated(1, 2, 3, 4, 5, 6, 7, (8, 8, 9, 9, 9), (10, 10, 11, 
 KATAKANA_FOLDER = "katakana_name"
 KATAKANA_FOLDER_TITLE = "カタカナの\nなまえ"
 KATAKANA_NAME_WORKS = [
-    ("select_katakana_name_1", "select_katakana_name_1_1", None, "○に  はいる\nカタカナ", "なまえの  ○に  はいる  カタカナを  えらぼう", None, 2,
+    Work("select_katakana_name_1", "select_katakana_name_1_1", None, "○に  はいる\nカタカナ", "なまえの  ○に  はいる  カタカナを  えらぼう", None, 2,
      KATAKANA_MISSIONS),
-    ("select_katakana_name_2", "select_katakana_name_2_1", None, "カタカナの\nなまえの  え", "カタカナの  なまえを  よんで  あう  えを  えらぼう",
+    Work("select_katakana_name_2", "select_katakana_name_2_1", None, "カタカナの\nなまえの  え", "カタカナの  なまえを  よんで  あう  えを  えらぼう",
      None, 2, KATAKANA_MISSIONS),
-    ("select_katakana_name_3", "select_katakana_name_3_1", None, "カタカナから\nはじまる  もの", "カタカナで  はじまる  なまえの  えを  えらぼう",
+    Work("select_katakana_name_3", "select_katakana_name_3_1", None, "カタカナから\nはじまる  もの", "カタカナで  はじまる  なまえの  えを  えらぼう",
      None, 2, KATAKANA_MISSIONS),
-    ("select_katakana_name_4", "select_katakana_name_4_1", None, "なまえに  あう\nカタカナ", "えの  なまえに  あう  カタカナを  うごかして  いれよう",
+    Work("select_katakana_name_4", "select_katakana_name_4_1", None, "なまえに  あう\nカタカナ", "えの  なまえに  あう  カタカナを  うごかして  いれよう",
      None, 2, KATAKANA_MISSIONS),
-    ("select_katakana_name_5", "select_katakana_name_5_1", None, "えと  なまえを\nつなごう", "えと  その  なまえの  カタカナを  せんで  つなごう",
+    Work("select_katakana_name_5", "select_katakana_name_5_1", None, "えと  なまえを\nつなごう", "えと  その  なまえの  カタカナを  せんで  つなごう",
      None, 2, KATAKANA_MISSIONS),
-    ("select_katakana_name_6", "select_katakana_name_6_1", None, "カタカナで\nなまえを  つくろう", "カタカナを  うごかして  えの  なまえを  つくろう",
+    Work("select_katakana_name_6", "select_katakana_name_6_1", None, "カタカナで\nなまえを  つくろう", "カタカナを  うごかして  えの  なまえを  つくろう",
      None, 3, KATAKANA_MISSIONS),
-    ("select_katakana_name_7", "select_katakana_name_7_1", None, "○に  はいる\nカタカナを  かこう", "なまえの  ○に  はいる  カタカナを  かこう",
+    Work("select_katakana_name_7", "select_katakana_name_7_1", None, "○に  はいる\nカタカナを  かこう", "なまえの  ○に  はいる  カタカナを  かこう",
      None, 3, KATAKANA_MISSIONS),
 ]
 # The speech engine reads the circle as まる only when it is written so.
@@ -142,11 +142,11 @@ WRONG_MISSIONS = repeated((1, 1, 1, 1, 2), 2, 3, 4, (5, 5, 5, 5, 6), (6, 6, 6, 7
 WRONG_FOLDER = "katakana_wrong"
 WRONG_FOLDER_TITLE = "へんな  カタカナを\nみつけよう"
 WRONG_WORKS = [
-    ("select_incorrect_katakana_1", "select_incorrect_katakana_1_1", None, "へんな\nカタカナ",
+    Work("select_incorrect_katakana_1", "select_incorrect_katakana_1_1", None, "へんな\nカタカナ",
      "えの  なまえの  なかから  まちがっている  カタカナを  みつけよう", None, 2, WRONG_MISSIONS),
-    ("select_incorrect_katakana_2", "select_incorrect_katakana_2_1", None, "ふたつの  なまえの\nへんな  カタカナ",
+    Work("select_incorrect_katakana_2", "select_incorrect_katakana_2_1", None, "ふたつの  なまえの\nへんな  カタカナ",
      "ふたつの  えの  なまえから  まちがっている  カタカナを  みつけよう", None, 3, WRONG_MISSIONS),
-    ("select_incorrect_katakana_3", "select_incorrect_katakana_3_1", None, "へんな  カタカナを\nなおして  かこう",
+    Work("select_incorrect_katakana_3", "select_incorrect_katakana_3_1", None, "へんな  カタカナを\nなおして  かこう",
      "まちがっている  カタカナを  みつけて  ただしく  かこう", None, 3, WRONG_MISSIONS),
 ]
 WRONG_KINDS = [

@@ -10,10 +10,11 @@ in the tables is kept. Then run `master_content_build Resources` and
     scripts/kana-works/others.py
 """
 import sys
+from dataclasses import replace
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, load, save, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, Work, load, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 KANA_FOLDER = "kana_core_works"
 KANA_FOLDER_TITLE = "ひらがなで\nあそぼう"
@@ -26,9 +27,9 @@ SORT_MISSIONS = [(TWO_THEN_THREE, True), (TWO_THEN_THREE, True), (3, True), (3, 
                  (5, False)]
 HIRAGANA = 1
 
-# (work id, pattern id, template, title, description, voice number (None: numbered by the library), level)
+# Work records (voice None: numbered by the library).
 SORT_WORKS = [
-    ("character_name_sort_puzzle_1", "character_name_sort_puzzle_1_1", "CharacterNameSortPuzzle1.template.json", "なまえを\nならべよう",
+    Work("character_name_sort_puzzle_1", "character_name_sort_puzzle_1_1", "CharacterNameSortPuzzle1.template.json", "なまえを\nならべよう",
      "ひらがなの  カードを  ならべかえて  えの  なまえを  つくろう", None, 2),
 ]
 
@@ -40,11 +41,11 @@ LONG_VOWEL_FOLDER_TITLE = "のばす\nおと"
 LONG_VOWEL_SHORT = ["4", "22", "37", "39", "44", "49", "104", "112", "122", "154", "171", "183", "192", "203"]
 LONG_VOWEL_LONG = ["47", "80", "92", "99", "121", "131", "132", "193", "217", "221", "228"]
 LONG_VOWEL_WORKS = [
-    ("long_vowel_select_1", "long_vowel_select_1_1", "LongVowelSelect1.template.json", "のばす  おとの\nひらがな",
+    Work("long_vowel_select_1", "long_vowel_select_1_1", "LongVowelSelect1.template.json", "のばす  おとの\nひらがな",
      "なまえに  あう  ひらがなを  うごかして  いれよう", None, 3),
-    ("long_vowel_select_2", "long_vowel_select_2_1", "LongVowelSelect2.template.json", "ただしい\nかきかた",
+    Work("long_vowel_select_2", "long_vowel_select_2_1", "LongVowelSelect2.template.json", "ただしい\nかきかた",
      "えと  ただしく  かいた  なまえを  せんで  つなごう", None, 3),
-    ("long_vowel_draw_1", "long_vowel_draw_1_1", "LongVowelDraw.template.json", "のばす  おとを\nかこう",
+    Work("long_vowel_draw_1", "long_vowel_draw_1_1", "LongVowelDraw.template.json", "のばす  おとを\nかこう",
      "なまえの  ○に  はいる  ひらがなを  かいて  いれよう", None, 3),
 ]
 
@@ -83,11 +84,11 @@ SENTENCE_MISSIONS = ["う", "う", "おい", LONG_VOWELS, "っ", "ゃゅょ", SM
 SENTENCE_DRAW_MISSIONS = ["う", "う", "お", "い", "おい", LONG_VOWELS, LONG_VOWELS, LONG_VOWELS, LONG_VOWELS, LONG_VOWELS]
 SENTENCE_VOICE = "work_long_vowel_small_character_1/{0:03d}_work_long_vowel_small_character_1"
 SENTENCE_WORKS = [
-    ("long_vowel_small_character_1", "long_vowel_small_character_1_1", "LongVowelSmallCharacter1.template.json", "ただしい\nぶんを  えらぼう",
+    Work("long_vowel_small_character_1", "long_vowel_small_character_1_1", "LongVowelSmallCharacter1.template.json", "ただしい\nぶんを  えらぼう",
      "ただしく  かいた  ぶんしょうを  えらぼう", None, 3),
-    ("long_vowel_small_character_2", "long_vowel_small_character_2_1", "LongVowelSmallCharacter2.template.json", "まちがいを\nみつけよう",
+    Work("long_vowel_small_character_2", "long_vowel_small_character_2_1", "LongVowelSmallCharacter2.template.json", "まちがいを\nみつけよう",
      "ぶんしょうの  まちがっている  ひらがなを  みつけよう", None, 3),
-    ("long_vowel_small_character_3", "long_vowel_small_character_3_1", "LongVowelSmallCharacter3.template.json", "ぶんの  ひらがなを\nかこう",
+    Work("long_vowel_small_character_3", "long_vowel_small_character_3_1", "LongVowelSmallCharacter3.template.json", "ぶんの  ひらがなを\nかこう",
      "ぶんしょうの  ○に  はいる  ひらがなを  かこう", None, 3),
 ]
 
@@ -136,11 +137,11 @@ OVERLAP_MISSIONS = [(2, 4), (2, 4), (2, 6), (2, 6), (3, 6), (3, 6), (3, 8), (3, 
 # The which-picture screen holds one row of four pictures at most.
 OVERLAP_CHOICE_MISSIONS = [(2, 3), (2, 3), (2, 4), (2, 4), (3, 3), (3, 4), (3, 4), (3, 4), (4, 4), (4, 4)]
 OVERLAP_WORKS = [
-    ("character_overlap_1", "character_overlap_1_1", "CharacterOverlap1.template.json", "かくれた\nなまえ",
+    Work("character_overlap_1", "character_overlap_1_1", "CharacterOverlap1.template.json", "かくれた\nなまえ",
      "かさなっている  ひらがなに  かくれている  なまえの  えを  えらぼう", None, 3),
-    ("character_overlap_2", "character_overlap_2_1", "CharacterOverlap2.template.json", "かさなった\nひらがな",
+    Work("character_overlap_2", "character_overlap_2_1", "CharacterOverlap2.template.json", "かさなった\nひらがな",
      "かさなっている  ひらがなを  ぜんぶ  みつけよう", None, 3),
-    ("character_overlap_3", "character_overlap_3_1", "CharacterOverlap3.template.json", "いろの\nひらがなを  かこう",
+    Work("character_overlap_3", "character_overlap_3_1", "CharacterOverlap3.template.json", "いろの\nひらがなを  かこう",
      "かさなっている  ひらがなから  いわれた  いろの  ひらがなを  かこう", None, 3),
 ]
 
@@ -156,7 +157,7 @@ def overlap_rows(missions):
 # The find-the-name work by mission 1 to 10: name lengths and grid sizes; in the overlap folder.
 FIND_MISSIONS = [([2], [3]), ([2], [3]), ([2, 3], [3]), ([3], [3, 4]), ([3], [4]), ([3, 4], [4]), ([4], [4]), ([3, 4], [4, 5]), ([4], [5]), ([4, 5], [5])]
 FIND_WORKS = [
-    ("character_find_1", "character_find_1_1", "CharacterFind.template.json", "なまえを\nさがそう",
+    Work("character_find_1", "character_find_1_1", "CharacterFind.template.json", "なまえを\nさがそう",
      "ひらがなの  なかから  えの  なまえを  さがそう", None, 3),
 ]
 
@@ -242,9 +243,9 @@ def kind_rows():
 
 
 def as_rows(works):
-    """The work tuples for write_work_rows: a work that is a row has no template there."""
+    """The works for write_work_rows: a work that is a row has no template there."""
     ids = {r[0] for r in KIND_ROWS}
-    return [(w[0], w[1], None if w[1] in ids else w[2], *w[3:]) for w in works]
+    return [replace(w, template=None) if w.pattern_id in ids else w for w in works]
 
 
 

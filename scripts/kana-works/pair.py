@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, header_voice, load, title, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, Work, header_voice, load, title, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "カタカナ"
 ROWS_FILE = "moji_kana_pair.json"
@@ -146,23 +146,23 @@ ROWS = [
 ]
 
 WORKS = [
-    ("select_katakana", "select_katakana_1", None, "アから  ンまでの\nカタカナ",
+    Work("select_katakana", "select_katakana_1", None, "アから  ンまでの\nカタカナ",
      "ひらがなと  おなじ  よみかたの  カタカナを  アから  じゅんばんに  うごかそう", None, 2, numbered_missions()),
-    ("select_pair_katakana_1", "select_pair_katakana_1_1", None, "おなじ  よみの\nカタカナ",
+    Work("select_pair_katakana_1", "select_pair_katakana_1_1", None, "おなじ  よみの\nカタカナ",
      "ひらがなと  おなじ  よみかたの  カタカナを  ゆびで  うごかそう", None, 2, line_then_next_missions()),
-    ("select_pair_hiragana_1", "select_pair_hiragana_1_1", None, "おなじ  よみの\nひらがな",
+    Work("select_pair_hiragana_1", "select_pair_hiragana_1_1", None, "おなじ  よみの\nひらがな",
      "カタカナと  おなじ  よみかたの  ひらがなを  ゆびで  うごかそう", None, 2, line_then_next_missions()),
-    ("select_pair_katakana_2", "select_pair_katakana_2_1", None, "カタカナを\nぜんぶ  ならべよう",
+    Work("select_pair_katakana_2", "select_pair_katakana_2_1", None, "カタカナを\nぜんぶ  ならべよう",
      "ひらがなと  おなじ  よみかたの  カタカナを  ぜんぶ  うごかそう", None, 3, rotating_missions()),
-    ("select_pair_hiragana_2", "select_pair_hiragana_2_1", None, "ひらがなを\nぜんぶ  ならべよう",
+    Work("select_pair_hiragana_2", "select_pair_hiragana_2_1", None, "ひらがなを\nぜんぶ  ならべよう",
      "カタカナと  おなじ  よみかたの  ひらがなを  ぜんぶ  うごかそう", None, 3, rotating_missions()),
-    ("select_pair_katakana_3", "select_pair_katakana_3_1", None, "おなじ  よみの\nカタカナを  えらぼう",
+    Work("select_pair_katakana_3", "select_pair_katakana_3_1", None, "おなじ  よみの\nカタカナを  えらぼう",
      "みほんの  ひらがなと  おなじ  よみかたの  カタカナを  えらぼう", None, 2, line_then_next_missions()),
-    ("select_pair_hiragana_3", "select_pair_hiragana_3_1", None, "おなじ  よみの\nひらがなを  えらぼう",
+    Work("select_pair_hiragana_3", "select_pair_hiragana_3_1", None, "おなじ  よみの\nひらがなを  えらぼう",
      "みほんの  カタカナと  おなじ  よみかたの  ひらがなを  えらぼう", None, 2, line_then_next_missions()),
-    ("select_pair_hiragana_4", "select_pair_hiragana_4_1", None, "カタカナの  なまえを\nひらがなで",
+    Work("select_pair_hiragana_4", "select_pair_hiragana_4_1", None, "カタカナの  なまえを\nひらがなで",
      "カタカナの  なまえと  おなじ  よみかたの  ひらがなの  なまえを  せんで  つなごう", None, 3, one_line_missions()),
-    ("select_pair_hiragana_5", "select_pair_hiragana_5_1", None, "おなじ  よみの\nひらがなを  かこう",
+    Work("select_pair_hiragana_5", "select_pair_hiragana_5_1", None, "おなじ  よみの\nひらがなを  かこう",
      "みほんの  カタカナと  おなじ  よみかたの  ひらがなを  かこう", None, 3, line_then_next_missions()),
 ]
 

@@ -12,10 +12,11 @@ name of the task's length holds, and a same-kana problem is a category picture's
 kana; the works' content tests check every shipped row again.
 """
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, header_voice, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, Work, header_voice, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kana_rotated_same.json"
 ROTATED_TASKS = "work_hiragana_incorrect_2"
@@ -25,12 +26,24 @@ SAME_PATTERNS = "work_hiragana_same_1_pattern"
 WRONG_FOLDER = ("kana_wrong", "へんな  もじを\nみつけよう")
 FILL_FOLDER = ("kana_fill", "あなを\nうめよう")
 
-# (work id, template, title, description, title voice number (None: numbered by the library), level, folder)
+@dataclass(frozen=True)
+class KanaWork:
+    """A turned-kana or same-kana work: its kind (and controller's name), menu title and description, title voice (None:
+    numbered by the library), level and folder (id, title)."""
+    work_id: str
+    kind: str
+    title: str
+    description: str
+    voice: int | None
+    level: int
+    folder: tuple
+
+
 WORKS = [
-    ("hiragana_incorrect_3", "HiraganaIncorrect3", "くるっと\nまわそう", "まわっている  もじを  タッチして  まっすぐに  もどそう", None, 2, WRONG_FOLDER),
-    ("hiragana_incorrect_4", "HiraganaIncorrect4", "まわった  もじを\nかこう", "まわっている  もじを  みつけて  ただしく  かこう", None, 3, WRONG_FOLDER),
-    ("hiragana_same_1", "HiraganaSame1", "おなじ  もじを\nかこう", "○に  はいる  おなじ  もじを  かいて  なまえを  つくろう", None, 2, FILL_FOLDER),
-    ("hiragana_same_2", "HiraganaSame2", "おなじ  もじを\nえらぼう", "○に  はいる  おなじ  もじを  えらんで  なまえを  つくろう", None, 1, FILL_FOLDER),
+    KanaWork("hiragana_incorrect_3", "HiraganaIncorrect3", "くるっと\nまわそう", "まわっている  もじを  タッチして  まっすぐに  もどそう", None, 2, WRONG_FOLDER),
+    KanaWork("hiragana_incorrect_4", "HiraganaIncorrect4", "まわった  もじを\nかこう", "まわっている  もじを  みつけて  ただしく  かこう", None, 3, WRONG_FOLDER),
+    KanaWork("hiragana_same_1", "HiraganaSame1", "おなじ  もじを\nかこう", "○に  はいる  おなじ  もじを  かいて  なまえを  つくろう", None, 2, FILL_FOLDER),
+    KanaWork("hiragana_same_2", "HiraganaSame2", "おなじ  もじを\nえらぼう", "○に  はいる  おなじ  もじを  えらんで  なまえを  つくろう", None, 1, FILL_FOLDER),
 ]
 
 
@@ -188,7 +201,8 @@ KINDS = [
 
 def work_rows():
     rows = []
-    for work_id, kind, *_ in WORKS:
+    for w in WORKS:
+        work_id, kind = w.work_id, w.kind
         tables = {"tasks": f"Master/{ROTATED_TASKS}"} if "incorrect" in work_id else {"tasks": f"Master/{SAME_TASKS}", "patterns": f"Master/{SAME_PATTERNS}"}
         rows.append({"id": f"{work_id}_1", "name": f"{kind}Controller", "kind": kind, "tables": tables, "title": TITLES[work_id]})
     return rows
@@ -201,9 +215,9 @@ def main():
     save(MASTER / f"{SAME_TASKS}.json", tasks)
     write_kind_rows(ROWS_FILE, "The turned-kana and same-kana works, written by scripts/kana-works/rotated-same.py: each work is the\n"
                     "kind of its own controller.", KINDS, work_rows())
-    for folder in (WRONG_FOLDER, FILL_FOLDER):
-        works = [w for w in WORKS if w[6] == folder]
-        write_work_rows([(w[0], f"{w[0]}_1", None, w[2], w[3], w[4], w[5]) for w in works], "ひらがな", folder[0], folder[1], shared_folder=True)
+    for folder in dict.fromkeys(w.folder for w in WORKS):
+        works = [Work(w.work_id, f"{w.work_id}_1", None, w.title, w.description, w.voice, w.level) for w in WORKS if w.folder == folder]
+        write_work_rows(works, "ひらがな", folder[0], folder[1], shared_folder=True)
 
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, save, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import Work, header_voice, MASTER, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_kana_small.json"
@@ -57,15 +57,15 @@ SMALL_TRACE_TITLES = {
 }
 
 SMALL_WORKS = [
-    ("small_character_select_1", "small_character_select_1_1", None, "ちいさい  もじを\nいれよう",
+    Work("small_character_select_1", "small_character_select_1_1", None, "ちいさい  もじを\nいれよう",
      "えの  なまえに  あう  ちいさい  もじを  うごかして  いれよう", None, 2, missions_from(HIRAGANA_FIRST)),
-    ("small_character_select_katakana_1", "small_character_select_katakana_1_1", None, "ちいさい  カタカナを\nいれよう",
+    Work("small_character_select_katakana_1", "small_character_select_katakana_1_1", None, "ちいさい  カタカナを\nいれよう",
      "えの  なまえに  あう  ちいさい  カタカナを  うごかして  いれよう", None, 3, missions_from(KATAKANA_FIRST)),
-    ("small_character_select_2", "small_character_select_2_1", None, "ちいさい  もじの\nただしい  なまえ",
+    Work("small_character_select_2", "small_character_select_2_1", None, "ちいさい  もじの\nただしい  なまえ",
      "えと  ただしく  かいた  なまえを  せんで  つなごう", None, 2, missions_from(HIRAGANA_FIRST)),
-    ("small_character_select_katakana_2", "small_character_select_katakana_2_1", None, "ちいさい  カタカナの\nただしい  なまえ",
+    Work("small_character_select_katakana_2", "small_character_select_katakana_2_1", None, "ちいさい  カタカナの\nただしい  なまえ",
      "えと  ただしく  かいた  カタカナの  なまえを  せんで  つなごう", None, 3, missions_from(KATAKANA_FIRST)),
-    ("small_character_trace_1", "small_character_trace_1_1", None, "ちいさい  もじを\nなぞろう",
+    Work("small_character_trace_1", "small_character_trace_1_1", None, "ちいさい  もじを\nなぞろう",
      "ちいさい  ひらがなと  カタカナを  なぞろう", None, 2, TRACE_MISSIONS),
 ]
 
@@ -113,7 +113,7 @@ SPOT_TITLES = {
     "katakana": {"text": "ひとつだけ  <style=em>ちがう</style>  カタカナを  えらんでね", "voices": [voice(header_voice("ひとつだけ  ちがう  カタカナを  えらんでね", "work_header", ""))]},
 }
 SPOT_WORKS = [
-    ("spot_the_difference_character", "spot_the_difference_character_1", None, "ちがう  もじを\nみつけよう",
+    Work("spot_the_difference_character", "spot_the_difference_character_1", None, "ちがう  もじを\nみつけよう",
      "おなじ  もじの  なかから  ひとつだけ  ちがう  もじを  みつけよう", None, 2),
 ]
 SPOT_KINDS = [
@@ -154,9 +154,9 @@ SAME_CARD_TITLES = {
 }
 SAME_LINE_TITLE = {"text": "<style=em>おなじ  ひらがな</style>を  せんで  つなげてね", "voices": [voice(header_voice("おなじ  ひらがなを  せんで  つなげてね", "work_header_2", ""))]}
 SAME_WORKS = [
-    ("select_same_hiragana_1", "select_same_hiragana_1_1", None, "おなじ  ひらがなを\nうごかそう",
+    Work("select_same_hiragana_1", "select_same_hiragana_1_1", None, "おなじ  ひらがなを\nうごかそう",
      "おてほんと  おなじ  ひらがなを  すべて  うごかして  いれよう", None, 1),
-    ("select_same_hiragana_2", "select_same_hiragana_2_1", None, "おなじ  ひらがなを\nつなごう",
+    Work("select_same_hiragana_2", "select_same_hiragana_2_1", None, "おなじ  ひらがなを\nつなごう",
      "おなじ  ひらがなどうしを  せんで  つなごう", None, 1),
 ]
 SAME_KINDS = [

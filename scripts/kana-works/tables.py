@@ -6,10 +6,11 @@ is kept. Then run `master_content_build Resources` and `scripts/picture-maker/ma
     scripts/kana-works/tables.py
 """
 import sys
+from dataclasses import replace
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, ROOT, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, ROOT, Work, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 FOLDER = "kana_tables"
 FOLDER_TITLE = "もじの\nひょう"
@@ -25,21 +26,21 @@ def katakana(text):
 BASIC = ["あいうえおかきくけこ", "さしすせそたちつてと", "なにぬねのはひふへほ", "まみむめもやゆよ", "らりるれろわをん"]
 VOICED = ["がぎぐげご", "ざじずぜぞ", "だぢづでど", "ばびぶべぼ", "ぱぴぷぺぽ"]
 
-# (work id, pattern id, template, title, description, voice number (None: numbered by the library), level)
+# Work records (voice None: numbered by the library).
 WORKS = [
-    ("character_table_select_1", "character_table_select_1_1", "CharacterTableSelect.template.json",
+    Work("character_table_select_1", "character_table_select_1_1", "CharacterTableSelect.template.json",
      "ひょうに\nいれよう", "あいた  マスに  はいる  もじを  うごかして  ひょうを  うめよう", None, 2),
-    ("character_table_find_1", "character_table_find_1_1", "CharacterTableFind.template.json",
+    Work("character_table_find_1", "character_table_find_1_1", "CharacterTableFind.template.json",
      "ひょうから\nさがそう", "いわれた  もじを  ひょうから  さがして  えらぼう", None, 2),
-    ("character_table_draw_1", "character_table_draw_1_1", "CharacterTableDraw.template.json",
+    Work("character_table_draw_1", "character_table_draw_1_1", "CharacterTableDraw.template.json",
      "ひょうに\nかこう", "○に  はいる  もじを  かいて  ひょうを  うめよう", None, 2),
-    ("dakuten_handakuten_table_select_1", "dakuten_handakuten_table_select_1_1", "DakutenHandakutenTableSelect.template.json",
+    Work("dakuten_handakuten_table_select_1", "dakuten_handakuten_table_select_1_1", "DakutenHandakutenTableSelect.template.json",
      "てんてんの\nひょうに  いれよう", "てんてんや  まるの  つく  もじを  うごかして  ひょうを  うめよう", None, 3),
-    ("dakuten_handakuten_table_find_1", "dakuten_handakuten_table_find_1_1", "DakutenHandakutenTableFind.template.json",
+    Work("dakuten_handakuten_table_find_1", "dakuten_handakuten_table_find_1_1", "DakutenHandakutenTableFind.template.json",
      "てんてんの\nひょうから  さがそう", "てんてんや  まるの  つく  もじを  ひょうから  さがそう", None, 3),
-    ("dakuten_handakuten_table_draw_1", "dakuten_handakuten_table_draw_1_1", "DakutenHandakutenTableDraw.template.json",
+    Work("dakuten_handakuten_table_draw_1", "dakuten_handakuten_table_draw_1_1", "DakutenHandakutenTableDraw.template.json",
      "てんてんの\nひょうに  かこう", "てんてんや  まるの  つく  もじを  かいて  ひょうを  うめよう", None, 3),
-    ("character_table_picture_1", "character_table_picture_1_1", "CharacterTablePicture1.template.json",
+    Work("character_table_picture_1", "character_table_picture_1_1", "CharacterTablePicture1.template.json",
      "ひょうで\nえを  つくろう", "もじの  カードを  ひょうに  はめて  えを  かんせいさせよう", None, 2),
 ]
 
@@ -116,15 +117,15 @@ def table_rows():
 
 
 def as_rows(works, rows):
-    """The work tuples for write_work_rows: a work that is a row has no template there."""
-    return [(w[0], w[1], None if w[1] in rows else w[2], *w[3:]) for w in works]
+    """The works for write_work_rows: a work that is a row has no template there."""
+    return [replace(w, template=None) if w.pattern_id in rows else w for w in works]
 
 
 # The fit puzzle, in a folder of its own.
 PUZZLE_FOLDER = "kana_puzzles"
 PUZZLE_FOLDER_TITLE = "もじの\nパズル"
 PUZZLES = [
-    ("character_fit_puzzle_1", "character_fit_puzzle_1_1", "CharacterFitPuzzle1.template.json",
+    Work("character_fit_puzzle_1", "character_fit_puzzle_1_1", "CharacterFitPuzzle1.template.json",
      "もじの\nパズル", "あう  ピースを  はめて  もじを  かんせいさせよう", None, 2),
 ]
 

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, load, save, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import Work, header_voice, MASTER, load, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kana_trace.json"
 TRACE_FOLDER = "kana_trace"
@@ -82,17 +82,17 @@ ALL_KANA = missions_over(range(1, KANA_COUNT + 1))
 HIRAGANA_WORDS = missions_over(t for t in range(1, KANA_COUNT + 1) if t not in NO_HIRAGANA_WORD)
 KATAKANA_WORDS = missions_over(t for t in range(1, KANA_COUNT + 1) if t not in NO_KATAKANA_WORD)
 
-# (work id, pattern id, None: a work row, title, description, title voice number, level, missions)
+# Work records (template None: a work row), each with its missions.
 WORKS = [
-    ("trace_hiragana_1", "trace_hiragana_1_1", None, "ひらがなを\nなぞろう", "ゆびで  ひらがなを  なぞってみよう", None, 1, ALL_KANA),
-    ("trace_katakana_1", "trace_katakana_1_1", None, "カタカナを\nなぞろう", "ゆびで  カタカナを  なぞってみよう", None, 2, ALL_KANA),
-    ("trace_hiragana_sample_1", "trace_hiragana_sample_1_1", None, "おてほんの\nひらがな", "おてほんを  みながら  ひらがなを  なぞってみよう",
+    Work("trace_hiragana_1", "trace_hiragana_1_1", None, "ひらがなを\nなぞろう", "ゆびで  ひらがなを  なぞってみよう", None, 1, ALL_KANA),
+    Work("trace_katakana_1", "trace_katakana_1_1", None, "カタカナを\nなぞろう", "ゆびで  カタカナを  なぞってみよう", None, 2, ALL_KANA),
+    Work("trace_hiragana_sample_1", "trace_hiragana_sample_1_1", None, "おてほんの\nひらがな", "おてほんを  みながら  ひらがなを  なぞってみよう",
      None, 1, ALL_KANA),
-    ("trace_katakana_sample_1", "trace_katakana_sample_1_1", None, "おてほんの\nカタカナ", "おてほんを  みながら  カタカナを  なぞってみよう",
+    Work("trace_katakana_sample_1", "trace_katakana_sample_1_1", None, "おてほんの\nカタカナ", "おてほんを  みながら  カタカナを  なぞってみよう",
      None, 2, ALL_KANA),
-    ("trace_hiragana_word_1", "trace_hiragana_word_1_1", None, "ことばを\nなぞろう", "ことばの  ひらがなを  じゅんばんに  なぞってみよう",
+    Work("trace_hiragana_word_1", "trace_hiragana_word_1_1", None, "ことばを\nなぞろう", "ことばの  ひらがなを  じゅんばんに  なぞってみよう",
      None, 2, HIRAGANA_WORDS),
-    ("trace_katakana_word_1", "trace_katakana_word_1_1", None, "カタカナの\nことば", "ことばの  カタカナを  じゅんばんに  なぞってみよう",
+    Work("trace_katakana_word_1", "trace_katakana_word_1_1", None, "カタカナの\nことば", "ことばの  カタカナを  じゅんばんに  なぞってみよう",
      None, 2, KATAKANA_WORDS),
 ]
 
@@ -100,7 +100,7 @@ WORKS = [
 FILL_FOLDER = "kana_fill"
 FILL_FOLDER_TITLE = "あなを\nうめよう"
 EMPTY_WORKS = [
-    ("empty_character_1", "empty_character_1_1", None, "ことばの\nあなを  うめよう", "みっつの  ことばの  ○に  はいる  ひらがなを  かいてね",
+    Work("empty_character_1", "empty_character_1_1", None, "ことばの\nあなを  うめよう", "みっつの  ことばの  ○に  はいる  ひらがなを  かいてね",
      None, 3),
 ]
 

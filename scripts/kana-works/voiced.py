@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, add_voices, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import Work, header_voice, MASTER, add_voices, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_kana_voiced.json"
@@ -63,19 +63,19 @@ SELECT1_TITLES = {
 }
 
 VOICED_WORKS = [
-    ("dakuten_handakuten_select_1", "dakuten_handakuten_select_1_1", None, "てんてんの\nついた  もじ",
+    Work("dakuten_handakuten_select_1", "dakuten_handakuten_select_1_1", None, "てんてんの\nついた  もじ",
      "てんてんや  まるの  ついた  もじを  ぜんぶ  えらぼう", None, 2),
-    ("dakuten_handakuten_select_2", "dakuten_handakuten_select_2_1", None, "なまえに  あう\nもじを  いれよう",
+    Work("dakuten_handakuten_select_2", "dakuten_handakuten_select_2_1", None, "なまえに  あう\nもじを  いれよう",
      "えの  なまえに  あう  もじを  うごかして  いれよう", None, 2, numbered_missions(NO_WORD)),
-    ("dakuten_handakuten_select_3", "dakuten_handakuten_select_3_1", None, "てんてんの\nただしい  なまえ",
+    Work("dakuten_handakuten_select_3", "dakuten_handakuten_select_3_1", None, "てんてんの\nただしい  なまえ",
      "えと  ただしく  かいた  なまえを  せんで  つなごう", None, 3),
-    ("dakuten_handakuten_trace_1", "dakuten_handakuten_trace_1_1", None, "てんてんの\nもじを  なぞろう",
+    Work("dakuten_handakuten_trace_1", "dakuten_handakuten_trace_1_1", None, "てんてんの\nもじを  なぞろう",
      "てんてんや  まるの  ついた  もじを  なぞろう", None, 2),
-    ("dakuten_handakuten_trace_sample_1", "dakuten_handakuten_trace_sample_1_1", None, "おてほんを  みて\nなぞろう",
+    Work("dakuten_handakuten_trace_sample_1", "dakuten_handakuten_trace_sample_1_1", None, "おてほんを  みて\nなぞろう",
      "おてほんを  みながら  てんてんや  まるの  ついた  もじを  なぞろう", None, 2),
-    ("dakuten_handakuten_draw_sample_1", "dakuten_handakuten_draw_sample_1_1", None, "てんてんの\nもじを  かこう",
+    Work("dakuten_handakuten_draw_sample_1", "dakuten_handakuten_draw_sample_1_1", None, "てんてんの\nもじを  かこう",
      "おてほんを  みながら  てんてんや  まるの  ついた  もじを  かこう", None, 3),
-    ("dakuten_handakuten_draw_1", "dakuten_handakuten_draw_1_1", None, "なまえの\nもじを  かこう",
+    Work("dakuten_handakuten_draw_1", "dakuten_handakuten_draw_1_1", None, "なまえの\nもじを  かこう",
      "えの  なまえに  はいる  もじを  かいて  いれよう", None, 3),
 ]
 
@@ -149,9 +149,9 @@ WRONG_MISSIONS = ["あうえお", "かきくけ", "さしすせそ", "たちつ�
                   "うきすちぬふむゆるん"]
 WRONG_NAME = {"min_name_length": 2, "max_name_length": 4}
 WRONG_WORKS = [
-    ("hiragana_incorrect_1", "hiragana_incorrect_1_1", None, "へんな\nひらがな",
+    Work("hiragana_incorrect_1", "hiragana_incorrect_1_1", None, "へんな\nひらがな",
      "えの  なまえの  なかから  まちがっている  ひらがなを  みつけよう", None, 2),
-    ("hiragana_incorrect_2", "hiragana_incorrect_2_1", None, "ふたつの  なまえの\nへんな  ひらがな",
+    Work("hiragana_incorrect_2", "hiragana_incorrect_2_1", None, "ふたつの  なまえの\nへんな  ひらがな",
      "ふたつの  えの  なまえから  まちがっている  ひらがなを  みつけよう", None, 3),
 ]
 SHORT_NAME = {"min_name_length": {"type": "int", "min": 1, "max": 6, "comment": "the shortest hiragana name preferred"},
@@ -187,7 +187,7 @@ FILL_MISSIONS = [([2], "あいうえお"), ([2], "かきくけこ"), ([2, 3], "�
 # The fill screen's row, right of the picture, holds three buttons.
 FILL_MAX_BUTTONS = 3
 FILL_WORKS = [
-    ("fill_hiragana_1", "fill_hiragana_1_1", None, "○に  はいる\nひらがな", "なまえの  ○に  はいる  ひらがなを  えらぼう", None, 2),
+    Work("fill_hiragana_1", "fill_hiragana_1_1", None, "○に  はいる\nひらがな", "なまえの  ○に  はいる  ひらがなを  えらぼう", None, 2),
 ]
 FILL_KINDS = [
     {"kind": "FillHiragana", "comment": "The fill core: a kana of the task row circled in a short name, among one of the row's numbers of buttons.",

@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, header_voice, load, save, title, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import Work, MASTER, header_voice, load, save, title, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kanji_position.json"
 COMMENT = """The position kanji works: each screen a kind of its own, its work a row naming the position task table.
@@ -99,19 +99,19 @@ ROWS = [
 ]
 # (work id, pattern id, template, title, description, title voice number, level, missions)
 WORKS = [
-    ("kanji_position_1", "kanji_position_1_1", None, "いちの  かんじを\nみほんを  みて  なぞろう",
+    Work("kanji_position_1", "kanji_position_1_1", None, "いちの  かんじを\nみほんを  みて  なぞろう",
      "みほんを  みながら  いちを  あらわす  かんじを  なぞって  かこう", 1435, 1, TRACE_MISSIONS),
-    ("kanji_position_4", "kanji_position_4_1", None, "いちの  かんじと\nよみかたを  つなごう",
+    Work("kanji_position_4", "kanji_position_4_1", None, "いちの  かんじと\nよみかたを  つなごう",
      "いちを  あらわす  かんじと  よみかたを  せんで  つなごう", 1436, 2, TWO_PAIR_MISSIONS),
-    ("kanji_position_6", "kanji_position_6_1", None, "どうぶつの  いちを\nかんじで  えらぼう",
+    Work("kanji_position_6", "kanji_position_6_1", None, "どうぶつの  いちを\nかんじで  えらぼう",
      "どうぶつが  いる  ばしょを  あらわす  かんじを  えらぼう", 1430, 2, PAIR_MISSIONS),
-    ("kanji_position_10", "kanji_position_10_1", None, "まんなかの  ことばを\nただしく  えらぼう",
+    Work("kanji_position_10", "kanji_position_10_1", None, "まんなかの  ことばを\nただしく  えらぼう",
      "まんなかの  どうぶつの  いちを  ただしく  かいた  ことばを  えらぼう", 1431, 2, MIDDLE_MISSIONS),
-    ("kanji_position_7", "kanji_position_7_1", None, "どうぶつの  いちの\nかんじを  なぞろう",
+    Work("kanji_position_7", "kanji_position_7_1", None, "どうぶつの  いちの\nかんじを  なぞろう",
      "どうぶつが  いる  ばしょを  あらわす  かんじを  なぞって  かこう", 1433, 2, PAIR_MISSIONS),
-    ("kanji_position_9", "kanji_position_9_1", None, "まんなかの\nかんじを  なぞろう",
+    Work("kanji_position_9", "kanji_position_9_1", None, "まんなかの\nかんじを  なぞろう",
      "まんなかの  どうぶつの  いちを  あらわす  かんじを  なぞって  かこう", 1434, 2, MIDDLE_MISSIONS),
-    ("kanji_position_11", "kanji_position_11_1", None, "まんなかの\nことばを  えらぼう",
+    Work("kanji_position_11", "kanji_position_11_1", None, "まんなかの\nことばを  えらぼう",
      "まんなかの  どうぶつの  いちを  あらわす  ことばを  えらぼう", 1432, 1, rotating(list(range(1, 11)))),
 ]
 

@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, add_voices, load, save, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import Work, header_voice, MASTER, add_voices, load, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_particle_a.json"
@@ -215,9 +215,9 @@ ROWS = [
 ]
 # (work id, pattern id, template (none: a row), title, description, title voice number (None: numbered by the library), level)
 WORKS = [
-    ("particle_2", "particle_2_1", None, "ただしい  ぶんを\nえらぼう", "えを  みて  ただしい  ことばの  ぶんを  えらぼう", None, 2),
-    ("particle_12", "particle_12_1", None, "あかい  ことばの\nただしい  ぶん", "あかい  ことばに  きを  つけて  ただしい  ぶんを  えらぼう", None, 3),
-    ("particle_13", "particle_13_1", None, "？に  はいる\nことばを  えらぼう", "ぶんの  ？に  はいる  ことばを  みっつの  なかから  えらぼう", None, 3),
+    Work("particle_2", "particle_2_1", None, "ただしい  ぶんを\nえらぼう", "えを  みて  ただしい  ことばの  ぶんを  えらぼう", None, 2),
+    Work("particle_12", "particle_12_1", None, "あかい  ことばの\nただしい  ぶん", "あかい  ことばに  きを  つけて  ただしい  ぶんを  えらぼう", None, 3),
+    Work("particle_13", "particle_13_1", None, "？に  はいる\nことばを  えらぼう", "ぶんの  ？に  はいる  ことばを  みっつの  なかから  えらぼう", None, 3),
 ]
 
 

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import Work, header_voice, voice, write_kind_rows, write_work_rows  # noqa: E402
 from particle_a import FAMILY  # noqa: E402
 
 CATEGORY = "ひらがな"
@@ -80,17 +80,17 @@ ROWS = [
 ]
 # (work id, pattern id, template, title, description, title voice number (None: numbered by the library), level)
 WORKS = [
-    ("particle_1", "particle_1_1", None, "ぶんに  ひらがなを\nいれよう",
+    Work("particle_1", "particle_1_1", None, "ぶんに  ひらがなを\nいれよう",
      "えに  あう  ぶんに  なるように  ひらがなの  カードを  うごかして  いれよう", None, 2),
-    ("particle_11", "particle_11_1", None, "ぶんに  ことばを\nいれよう",
+    Work("particle_11", "particle_11_1", None, "ぶんに  ことばを\nいれよう",
      "えを  みて  ただしい  ぶんに  なる  ことばの  カードを  うごかして  いれよう", None, 3),
-    ("particle_5", "particle_5_1", None, "ぶんの  ひらがなを\nかこう",
+    Work("particle_5", "particle_5_1", None, "ぶんの  ひらがなを\nかこう",
      "えを  みて  まるに  はいる  ひらがなを  かいてみよう", None, 2),
-    ("particle_15", "particle_15_1", None, "ぶんの  もじを\nかこう",
+    Work("particle_15", "particle_15_1", None, "ぶんの  もじを\nかこう",
      "ふたつの  ひらがなの  うち  まるに  はいる  ほうを  かいてみよう", None, 3),
-    ("particle_3", "particle_3_1", None, "えと  ぶんを\nつなごう",
+    Work("particle_3", "particle_3_1", None, "えと  ぶんを\nつなごう",
      "ふたつの  えを  それぞれ  あう  ぶんと  せんで  つなごう", None, 2),
-    ("particle_4", "particle_4_1", None, "えに  あう\nぶんを  つなごう",
+    Work("particle_4", "particle_4_1", None, "えに  あう\nぶんを  つなごう",
      "えに  あう  ただしい  ぶんを  えらんで  せんで  つなごう", None, 2),
 ]
 

@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, add_voices, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import Work, header_voice, MASTER, add_voices, save, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "かたち"
 ROWS_FILE = "chie_pass_time.json"
@@ -45,9 +45,9 @@ TITLE_CARDS = {"text": "<style=em>おはなし</style>に  あう  えを  「<s
 TITLE_ROW = {"text": "<style=em>おはなし</style>の  <style=em>ながれ</style>を  みて\n「<style=em>?</style>」に  はいる  えを  ゆびで  うごかしてね",
              "voices": [header_voice("おはなしの  ながれを  みて  「はてな」に  はいる  えを  ゆびで  うごかしてね")]}
 WORKS = [
-    ("pass_time_6", "pass_time_6_1", None, "つぎの  えを\nえらぼう", "おはなしの  つぎに  くる  えを  うごかして  いれよう", None, 1),
-    ("pass_time_5", "pass_time_5_1", None, "おはなしの  えを\nならべよう", "おはなしに  あう  ふたつの  えを  うごかして  いれよう", None, 2),
-    ("pass_time_2", "pass_time_2_1", None, "おはなしの\nつづきを  えらぼう", "おはなしの  ながれを  みて  つづきの  えを  うごかして  いれよう", None, 2),
+    Work("pass_time_6", "pass_time_6_1", None, "つぎの  えを\nえらぼう", "おはなしの  つぎに  くる  えを  うごかして  いれよう", None, 1),
+    Work("pass_time_5", "pass_time_5_1", None, "おはなしの  えを\nならべよう", "おはなしに  あう  ふたつの  えを  うごかして  いれよう", None, 2),
+    Work("pass_time_2", "pass_time_2_1", None, "おはなしの\nつづきを  えらぼう", "おはなしの  ながれを  みて  つづきの  えを  うごかして  いれよう", None, 2),
 ]
 TABLES = {"tasks": "the task rows", "pictures": "the story pictures"}
 KINDS = [

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, load, save, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import Work, header_voice, MASTER, load, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_language_puzzles.json"
@@ -70,9 +70,9 @@ def picture_rows():
 # ---- The works ------------------------------------------------------------------------------------
 
 WORKS = [
-    ("onomatopoeia_sort_puzzle_1", "onomatopoeia_sort_puzzle_1_1", None, "おとの  ことばを\nならべよう",
+    Work("onomatopoeia_sort_puzzle_1", "onomatopoeia_sort_puzzle_1_1", None, "おとの  ことばを\nならべよう",
      "ひらがなの  カードを  ならべかえて  えに  あう  おとや  うごきの  ことばを  つくろう", None, 2),
-    ("picture_drag_1", "picture_drag_1_1", None, "えを\nかんせい  させよう",
+    Work("picture_drag_1", "picture_drag_1_1", None, "えを\nかんせい  させよう",
      "たてに  きった  えを  うごかして  もとの  えに  もどそう", None, 1),
 ]
 KINDS = [

@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, add_voices, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import Work, header_voice, MASTER, add_voices, save, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_question.json"
@@ -69,8 +69,8 @@ TITLES = {
     "question_listen_1": {"text": "しつもんを  きいて  <style=em>しつもん</style>に  こたえよう", "voices": [header_voice("しつもんを  きいて  しつもんに  こたえよう")]},
 }
 WORKS = [
-    ("question_1", "question_1_1", None, "ぶんしょうを\nよんで  こたえよう", "えと  ぶんしょうを  よんで  しつもんの  こたえを  えらぼう", None, 2),
-    ("question_listen_1", "question_listen_1_1", None, "しつもんを\nきいて  こたえよう", "ぶんしょうを  よんで  きいた  しつもんの  こたえを  えらぼう", None, 3),
+    Work("question_1", "question_1_1", None, "ぶんしょうを\nよんで  こたえよう", "えと  ぶんしょうを  よんで  しつもんの  こたえを  えらぼう", None, 2),
+    Work("question_listen_1", "question_listen_1_1", None, "しつもんを\nきいて  こたえよう", "ぶんしょうを  よんで  きいた  しつもんの  こたえを  えらぼう", None, 3),
 ]
 TABLES = {"tasks": "the task rows", "questions": "the question rows"}
 KINDS = [

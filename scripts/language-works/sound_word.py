@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, add_voices, load, save, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import Work, header_voice, MASTER, add_voices, load, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_sound_word.json"
@@ -124,11 +124,11 @@ SENTENCE_TITLE = {"text": "えに  あう  <style=em>ぶんしょう</style>を 
 WRITE_TITLE = {"text": "○ に  <style=em>はいる</style>  もじを  <style=em>かいて</style>  こたえてね", "voices": [voice(header_voice("○ に  はいる  もじを  かいて  こたえてね", "work_header_2", ""))]}
 
 SOUND_WORKS = [
-    ("onomatopoeia_1", "onomatopoeia_1_1", None, "おとの  ことばを\nせんで  つなごう", "えと  おとの  ことばを  せんで  つなごう", None, 2),
-    ("onomatopoeia_2", "onomatopoeia_2_1", None, "おとの  ことばを\nうごかそう", "おとの  ことばを  ゆびで  うごかして  えに  あわせよう", None, 2),
-    ("onomatopoeia_3", "onomatopoeia_3_1", None, "おとの  ことばを\nかこう", "おとの  ことばの  たりない  もじを  かいて  こたえよう", None, 3),
-    ("onomatopoeia_4", "onomatopoeia_4_1", None, "おとの  ことばに\nあう  え", "おとの  ことばを  よんで  あう  えを  えらぼう", None, 1),
-    ("onomatopoeia_5", "onomatopoeia_5_1", None, "えに  あう\nぶんしょう", "えを  みて  あう  ぶんしょうを  えらぼう", None, 2),
+    Work("onomatopoeia_1", "onomatopoeia_1_1", None, "おとの  ことばを\nせんで  つなごう", "えと  おとの  ことばを  せんで  つなごう", None, 2),
+    Work("onomatopoeia_2", "onomatopoeia_2_1", None, "おとの  ことばを\nうごかそう", "おとの  ことばを  ゆびで  うごかして  えに  あわせよう", None, 2),
+    Work("onomatopoeia_3", "onomatopoeia_3_1", None, "おとの  ことばを\nかこう", "おとの  ことばの  たりない  もじを  かいて  こたえよう", None, 3),
+    Work("onomatopoeia_4", "onomatopoeia_4_1", None, "おとの  ことばに\nあう  え", "おとの  ことばを  よんで  あう  えを  えらぼう", None, 1),
+    Work("onomatopoeia_5", "onomatopoeia_5_1", None, "えに  あう\nぶんしょう", "えを  みて  あう  ぶんしょうを  えらぼう", None, 2),
 ]
 SOUND_TABLES = {"tasks": "the task rows: the sound-word rows a task may draw", "patterns": "the sound-word rows"}
 SOUND_KINDS = [
@@ -182,9 +182,9 @@ REMOVAL_TITLES = {
         "voices": [voice(header_voice("どの  もじを  ぬいたら  えの  なまえに  なるかな？  もじを  かいて  こたえてね", "work_header_2", ""))]},
 }
 REMOVAL_WORKS = [
-    ("raccoon_dog_1", "raccoon_dog_1_1", None, "ぬいたら\nなにが  でるかな", "ひとつの  もじを  ぬいて  でてきた  なまえの  えを  えらぼう", None, 2),
-    ("raccoon_dog_2", "raccoon_dog_2_1", None, "よけいな\nもじを  ぬこう", "なまえに  まざった  よけいな  もじを  すべて  えらぼう", None, 2),
-    ("raccoon_dog_3", "raccoon_dog_3_1", None, "よけいな  もじを\nかいて  ぬこう", "なまえに  まざった  よけいな  もじを  かいて  こたえよう", None, 3),
+    Work("raccoon_dog_1", "raccoon_dog_1_1", None, "ぬいたら\nなにが  でるかな", "ひとつの  もじを  ぬいて  でてきた  なまえの  えを  えらぼう", None, 2),
+    Work("raccoon_dog_2", "raccoon_dog_2_1", None, "よけいな\nもじを  ぬこう", "なまえに  まざった  よけいな  もじを  すべて  えらぼう", None, 2),
+    Work("raccoon_dog_3", "raccoon_dog_3_1", None, "よけいな  もじを\nかいて  ぬこう", "なまえに  まざった  よけいな  もじを  かいて  こたえよう", None, 3),
 ]
 REMOVAL_KINDS = [
     {"kind": "RaccoonDog1", "comment": "A name with the title's kana slipped in once per character; the picture whose name comes out tapped.",

@@ -13,10 +13,11 @@ scripts/sentence-works/rows.py, whose pattern tables it reads. Then:
 import json
 import re
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, save, write_kind_rows  # noqa: E402
+from work_rows import header_voice, MASTER, Work, save, write_kind_rows  # noqa: E402
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from sentence_folders import write_folder_works  # noqa: E402
 
@@ -162,74 +163,93 @@ def time_pair_rows(rows, _):
             and any(o["a1"] != r["a1"] and o["a2"] == wrong_time_row(r, rows)["a2"] for o in rows)]
 
 
-# (work id, class name, namespace, kind, source, pattern table, usable rows, folder, title voice number (None: numbered by the library), level,
-#  title, description, params, thumbnail label)
+@dataclass(frozen=True)
+class ChooseWork:
+    """A choose-the-word or connect-the-words work: its controller class and namespace, its kind, the sentence source and
+    pattern table it reads, usable(rows, table) the pattern ids it can take, its folder, title voice (None: numbered by
+    the library), level, menu title and description, the kind's params and its thumbnail label."""
+    work_id: str
+    name: str
+    namespace: str
+    kind: str
+    source: str
+    table: str
+    usable: object
+    folder: str
+    voice: int | None
+    level: int
+    title: str
+    description: str
+    params: dict
+    thumbnail: str
+
+
 WORKS = [
-    ("sentence_adjective_3", "SentenceAdjective3Controller", "MyProject.SentenceAdjective.SentenceAdjective3", "SentenceChooseWord",
+    ChooseWork("sentence_adjective_3", "SentenceAdjective3Controller", "MyProject.SentenceAdjective.SentenceAdjective3", "SentenceChooseWord",
      "adjective_1_adjective", "work_sentence_adjective_1_pattern", adjective_1_rows, "sentence_adjective", None, 1,
      "ぶんに  あう\nようすの  ことば", "えを  みて  □に  はいる  ようすの  ことばを  えらぼう",
      {"spacing": 0.5, "buttonSpacing": 5.6}, "りんごは□"),
-    ("sentence_adjective_7", "SentenceAdjective7Controller", "MyProject.SentenceAdjective.SentenceAdjective7", "SentenceChooseWord",
+    ChooseWork("sentence_adjective_7", "SentenceAdjective7Controller", "MyProject.SentenceAdjective.SentenceAdjective7", "SentenceChooseWord",
      "adjective_3_word", "work_sentence_adjective_3_pattern", adjective_3_word_rows, "sentence_adjective", None, 2,
      "ようすの  ことばを\nえらぼう", "えを  みて  □に  はいる  ようすの  ことばを  えらぼう",
      {"spacing": 0.5, "buttonSpacing": 5.6}, "あかい□"),
-    ("sentence_adjective_13", "SentenceAdjective13Controller", "MyProject.SentenceAdjective.SentenceAdjective13", "SentenceChooseWord",
+    ChooseWork("sentence_adjective_13", "SentenceAdjective13Controller", "MyProject.SentenceAdjective.SentenceAdjective13", "SentenceChooseWord",
      "adjective_3_last_kana", "work_sentence_adjective_3_pattern", adjective_3_last_kana_rows, "sentence_adjective", None, 3,
      "さいごの  もじを\nえらぼう", "ようすの  ことばの  さいごの  もじを  えらぼう",
      {"spacing": 0.5, "buttonSpacing": 5.6}, "あか□"),
-    ("sentence_particle_1", "SentenceParticle1Controller", "MyProject.SentenceParticle.SentenceParticle1", "SentenceChooseWord",
+    ChooseWork("sentence_particle_1", "SentenceParticle1Controller", "MyProject.SentenceParticle.SentenceParticle1", "SentenceChooseWord",
      "particle_1_particle", "work_sentence_particle_1_pattern", particle_1_rows, "sentence_particle", None, 1,
      "ぶんに  あう\nひらがなを  えらぼう", "えを  みて  □に  はいる  ひらがなを  えらぼう",
      {"spacing": 0.375, "buttonSpacing": 5.6}, "ねこ□ねる"),
-    ("sentence_subject_1", "SentenceSubject1Controller", "MyProject.SentenceSubject.SentenceSubject1", "SentenceChooseWord",
+    ChooseWork("sentence_subject_1", "SentenceSubject1Controller", "MyProject.SentenceSubject.SentenceSubject1", "SentenceChooseWord",
      "subject_1_subject", "work_sentence_subject_1_pattern", subject_1_rows, "sentence_subject", None, 2,
      "だれが  なにが\nことばを  えらぼう", "えを  みて  □に  はいる  ことばを  えらぼう",
      {"spacing": 0.375, "buttonSpacing": 5.6}, "□が はしる"),
-    ("sentence_verb_1", "SentenceVerb1Controller", "MyProject.SentenceVerb.SentenceVerb1", "SentenceChooseWord",
+    ChooseWork("sentence_verb_1", "SentenceVerb1Controller", "MyProject.SentenceVerb.SentenceVerb1", "SentenceChooseWord",
      "verb_1_verb", "work_sentence_verb_1_pattern", verb_1_rows, "sentence_verb", None, 2,
      "うごきの  ことばを\nえらぼう", "えを  みて  □に  はいる  うごきの  ことばを  えらぼう",
      {"spacing": 0.5, "buttonSpacing": 5.6}, "ほんを□"),
-    ("sentence_adjective_5", "SentenceAdjective5Controller", "MyProject.SentenceAdjective.SentenceAdjective5", "SentenceConnectWords",
+    ChooseWork("sentence_adjective_5", "SentenceAdjective5Controller", "MyProject.SentenceAdjective.SentenceAdjective5", "SentenceConnectWords",
      "adjective_2_pair", "work_sentence_adjective_2_pattern", adjective_2_pair_rows, "sentence_adjective", None, 2,
      "えと  ようすの\nことばを  つなごう", "ふたつの  えを  みて  ぶんに  あう  ようすの  ことばを  せんで  つなごう",
      {}, "ぞうは―おおきい"),
-    ("sentence_verb_6", "SentenceVerb6Controller", "MyProject.SentenceVerb.SentenceVerb6", "SentenceConnectWords",
+    ChooseWork("sentence_verb_6", "SentenceVerb6Controller", "MyProject.SentenceVerb.SentenceVerb6", "SentenceConnectWords",
      "verb_1_pair", "work_sentence_verb_1_pattern", verb_1_pair_rows, "sentence_verb", None, 2,
      "えと  うごきの\nことばを  つなごう", "ふたつの  えを  みて  ぶんに  あう  うごきの  ことばを  せんで  つなごう",
      {"sameFontSize": True}, "ほんを―よむ"),
-    ("sentence_how_to_count_1", "SentenceHowToCount1Controller", "MyProject.SentenceHowToCount.SentenceHowToCount1", "SentenceChooseWord",
+    ChooseWork("sentence_how_to_count_1", "SentenceHowToCount1Controller", "MyProject.SentenceHowToCount.SentenceHowToCount1", "SentenceChooseWord",
      "how_to_count_1_counter", "work_sentence_how_to_count_1_pattern", how_to_count_counter_rows, "sentence_how_to_count", None, 1,
      "かぞえかたを\nえらぼう", "えを  みて  □に  はいる  かぞえかたを  えらぼう",
      {"spacing": 0.5, "buttonSpacing": 5.6}, "いぬが□います"),
-    ("sentence_how_to_count_3", "SentenceHowToCount3Controller", "MyProject.SentenceHowToCount.SentenceHowToCount3", "SentenceChooseWord",
+    ChooseWork("sentence_how_to_count_3", "SentenceHowToCount3Controller", "MyProject.SentenceHowToCount.SentenceHowToCount3", "SentenceChooseWord",
      "how_to_count_1_verb", "work_sentence_how_to_count_1_pattern", how_to_count_verb_rows, "sentence_how_to_count", None, 1,
      "います  あります\nどちらかな", "かぞえる  ものに  あう  ことばを  えらぼう",
      {"spacing": 0.5, "buttonSpacing": 5.6}, "さんびき□"),
-    ("sentence_how_to_count_7", "SentenceHowToCount7Controller", "MyProject.SentenceHowToCount.SentenceHowToCount7", "SentenceChooseWord",
+    ChooseWork("sentence_how_to_count_7", "SentenceHowToCount7Controller", "MyProject.SentenceHowToCount.SentenceHowToCount7", "SentenceChooseWord",
      "how_to_count_1_number", "work_sentence_how_to_count_1_pattern", how_to_count_number_rows, "sentence_how_to_count", None, 2,
      "いくつ  あるかな\nかずを  えらぼう", "えを  みて  かずを  かぞえて  □に  はいる  ことばを  えらぼう",
      {"spacing": 0.5, "buttonSpacing": 5.6}, "りんごが□"),
-    ("sentence_onomatopoeia_1", "SentenceOnomatopoeia1Controller", "MyProject.SentenceOnomatopoeia.SentenceOnomatopoeia1", "SentenceChooseWord",
+    ChooseWork("sentence_onomatopoeia_1", "SentenceOnomatopoeia1Controller", "MyProject.SentenceOnomatopoeia.SentenceOnomatopoeia1", "SentenceChooseWord",
      "onomatopoeia_1_onomatopoeia", "work_sentence_onomatopoeia_1_pattern", onomatopoeia_rows, "sentence_onomatopoeia", None, 1,
      "おとや  ようすの\nことばを  えらぼう", "えを  みて  □に  はいる  おとや  ようすの  ことばを  えらぼう",
      {"spacing": 0.375, "buttonSpacing": 5.6}, "あめが□ふる"),
-    ("sentence_time_1", "SentenceTime1Controller", "MyProject.SentenceTime.SentenceTime1", "SentenceChooseWord",
+    ChooseWork("sentence_time_1", "SentenceTime1Controller", "MyProject.SentenceTime.SentenceTime1", "SentenceChooseWord",
      "time_1_verb", "work_sentence_time_1_pattern", time_verb_rows, "sentence_time", None, 2,
      "いつの  ことかな\nうごきを  えらぼう", "いつの  ことか  かんがえて  □に  はいる  うごきの  ことばを  えらぼう",
      {"spacing": 0.5, "buttonSpacing": 5.6}, "きのう□"),
-    ("sentence_time_4", "SentenceTime4Controller", "MyProject.SentenceTime.SentenceTime4", "SentenceChooseWord",
+    ChooseWork("sentence_time_4", "SentenceTime4Controller", "MyProject.SentenceTime.SentenceTime4", "SentenceChooseWord",
      "time_1_time", "work_sentence_time_1_pattern", time_word_rows, "sentence_time", None, 2,
      "いつの  ことばを\nえらぼう", "うごきの  ことばを  よんで  □に  はいる  いつの  ことばを  えらぼう",
      {"spacing": 0.5, "buttonSpacing": 5.6}, "□およいだ"),
-    ("sentence_how_to_count_6", "SentenceHowToCount6Controller", "MyProject.SentenceHowToCount.SentenceHowToCount6", "SentenceConnectWords",
+    ChooseWork("sentence_how_to_count_6", "SentenceHowToCount6Controller", "MyProject.SentenceHowToCount.SentenceHowToCount6", "SentenceConnectWords",
      "how_to_count_1_pair", "work_sentence_how_to_count_1_pattern", how_to_count_pair_rows, "sentence_how_to_count", None, 2,
      "えと  かぞえかたを\nつなごう", "ふたつの  えを  みて  あう  かぞえかたを  せんで  つなごう",
      {"spacing": 0.375}, "いぬ―さんびき"),
-    ("sentence_onomatopoeia_6", "SentenceOnomatopoeia6Controller", "MyProject.SentenceOnomatopoeia.SentenceOnomatopoeia6", "SentenceConnectWords",
+    ChooseWork("sentence_onomatopoeia_6", "SentenceOnomatopoeia6Controller", "MyProject.SentenceOnomatopoeia.SentenceOnomatopoeia6", "SentenceConnectWords",
      "onomatopoeia_1_pair", "work_sentence_onomatopoeia_1_pattern", onomatopoeia_pair_rows, "sentence_onomatopoeia", None, 2,
      "えと  おとの\nことばを  つなごう", "ふたつの  えを  みて  あう  おとや  ようすの  ことばを  せんで  つなごう",
      {"spacing": 0.375}, "あめ―ざあざあ"),
-    ("sentence_time_15", "SentenceTime15Controller", "MyProject.SentenceTime.SentenceTime15", "SentenceConnectWords",
+    ChooseWork("sentence_time_15", "SentenceTime15Controller", "MyProject.SentenceTime.SentenceTime15", "SentenceConnectWords",
      "time_1_pair", "work_sentence_time_1_pattern", time_pair_rows, "sentence_time", None, 3,
      "いつの  ことかな\nせんで  つなごう", "ぶんしょうを  よんで  いつの  ことか  せんで  つなごう",
      {"spacing": 0.375}, "きのう―およいだ"),
@@ -243,7 +263,7 @@ KINDS = [
      "comment": "A picture and a sentence with one word missing; the right of two word buttons fills it, and the sentence is read with its texts hopping.",
      "template": "Work/SentenceLevel5/SentenceChooseWord",
      "params": {
-         "source": {"type": "choice", "choices": sorted({w[4] for w in WORKS if w[3] == "SentenceChooseWord"}),
+         "source": {"type": "choice", "choices": sorted({w.source for w in WORKS if w.kind == "SentenceChooseWord"}),
                     "comment": "the sentence source: which pattern table it reads and which word it asks"},
          "spacing": {"type": "float", "min": 0, "max": 2, "default": 0.5, "comment": "the gap between the sentence's words"},
          "buttonSpacing": {"type": "float", "min": 0, "max": 12, "default": 5.6, "comment": "the distance between the buttons' centres"},
@@ -254,7 +274,7 @@ KINDS = [
                 "the other side; a line from each sentence to its word, a wrong line a miss, each right line read with its texts hopping.",
      "template": "Work/SentenceLevel5/SentenceConnectWords",
      "params": {
-         "source": {"type": "choice", "choices": sorted({w[4] for w in WORKS if w[3] == "SentenceConnectWords"}),
+         "source": {"type": "choice", "choices": sorted({w.source for w in WORKS if w.kind == "SentenceConnectWords"}),
                     "comment": "the sentence source: which pattern table it reads and how the two sentences are found"},
          "sameFontSize": {"type": "bool", "default": False, "comment": "every text of the screen takes the smallest font size among them"},
          "spacing": {"type": "float", "min": 0, "max": 2, "default": 0.375, "comment": "the gap between a sentence's words"},
@@ -275,18 +295,19 @@ def task_table(work_id, pattern_ids):
 
 def thumbnail_labels():
     """The thumbnail label of each work (read by the picture maker)."""
-    return {w[0]: w[13] for w in WORKS}
+    return {w.work_id: w.thumbnail for w in WORKS}
 
 
 def main():
     rows, works = [], {}
-    for (work_id, name, namespace, kind, source, table, usable, folder, voice, level, title, description, params, _) in WORKS:
-        save(MASTER / f"work_{work_id}_task.json", task_table(work_id, usable(read_table(table), table)))
-        rows.append({"id": f"{work_id}_1", "name": name, "kind": kind, "comment": f"namespace {namespace}",
-                     "params": {"source": source, **params},
+    for w in WORKS:
+        work_id, kind, table = w.work_id, w.kind, w.table
+        save(MASTER / f"work_{work_id}_task.json", task_table(work_id, w.usable(read_table(table), table)))
+        rows.append({"id": f"{work_id}_1", "name": w.name, "kind": kind, "comment": f"namespace {w.namespace}",
+                     "params": {"source": w.source, **w.params},
                      "tables": {"tasks": f"Master/work_{work_id}_task", "patterns": f"Master/{table}"},
                      "title": TITLES.get(work_id, CHOOSE_TITLE if kind == "SentenceChooseWord" else CONNECT_TITLE)})
-        works.setdefault(folder, []).append((work_id, f"{work_id}_1", None, title, description, voice, level))
+        works.setdefault(w.folder, []).append(Work(work_id, f"{work_id}_1", None, w.title, w.description, w.voice, w.level))
     write_kind_rows(ROWS_FILE, "The choose-the-word and connect-the-words sentence works of scripts/sentence-works/choose.py: rows of two\n"
                     "kinds, each with the sentence source that builds its sentences, blanks and words from its pattern table.", KINDS, rows)
     for folder, folder_works in works.items():

@@ -9,10 +9,11 @@ after the sentence tables change; rows of these works are replaced, everything e
     scripts/picture-maker/make-catalogue.py
 """
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, load, save, voice, write_kind_rows  # noqa: E402
+from work_rows import header_voice, MASTER, Work, load, save, voice, write_kind_rows  # noqa: E402
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from sentence_folders import FOLDERS, write_folder_works  # noqa: E402
 
@@ -45,33 +46,52 @@ def has_partner(row, table):
     return any(r["a"] == row["h"] and r["a"] != row["a"] for r in table)
 
 
-# (work id, class name, folder, source, sentence table, params, title, description, title voice, level, usable(row, table))
+@dataclass(frozen=True)
+class DragWork:
+    """A drag-the-word work: its controller class, folder, the sentence source and table it reads with the source's
+    params, its title voice (None: numbered by the library), and usable(row, table), the rows it can take beyond
+    the words its source shows (None: every such row); a family work also names its namespace and thumbnail label."""
+    work_id: str
+    name: str
+    folder: str
+    source: str
+    table: str
+    params: dict
+    title: str
+    description: str
+    voice: int | None
+    level: int
+    usable: object
+    namespace: str | None = None
+    thumbnail: str | None = None
+
+
 WORKS = [
-    ("sentence_adjective_1", "SentenceAdjective1Controller", "sentence_adjective", "adjective_1_subject_and_adjective",
+    DragWork("sentence_adjective_1", "SentenceAdjective1Controller", "sentence_adjective", "adjective_1_subject_and_adjective",
      "work_sentence_adjective_1_pattern", {},
      "ものと  ようすを\nうごかそう", "えを  みて  ぶんの  □に  はいる  ものと  ようすの  カードを  うごかそう", None, 1, None),
-    ("sentence_adjective_2", "SentenceAdjective2Controller", "sentence_adjective", "adjective_1_adjective_and_noun",
+    DragWork("sentence_adjective_2", "SentenceAdjective2Controller", "sentence_adjective", "adjective_1_adjective_and_noun",
      "work_sentence_adjective_1_pattern", {"align_lines": True},
      "ようすと  ものを\nうごかそう", "えを  みて  □に  はいる  ようすと  ものの  カードを  うごかそう", None, 2, None),
-    ("sentence_adjective_4", "SentenceAdjective4Controller", "sentence_adjective", "adjective_2_pair", "work_sentence_adjective_2_pattern",
+    DragWork("sentence_adjective_4", "SentenceAdjective4Controller", "sentence_adjective", "adjective_2_pair", "work_sentence_adjective_2_pattern",
      {"card_hop": False, "kana_voice": True, "text_gap": 0.625},
      "ふたつの  えの\nようすを  いれよう", "ふたつの  えを  みて  それぞれの  ぶんに  あう  ようすの  カードを  うごかそう", None, 2, None),
-    ("sentence_particle_3", "SentenceParticle3Controller", "sentence_particle", "particle_1_pair", "work_sentence_particle_1_pattern",
+    DragWork("sentence_particle_3", "SentenceParticle3Controller", "sentence_particle", "particle_1_pair", "work_sentence_particle_1_pattern",
      {"stop_voice": True, "card_hop": False, "kana_voice": True, "card_gap": 2.25},
      "ふたつの  ぶんに\nひらがなを  いれよう", "えを  みて  ふたつの  ぶんの  □に  はいる  ひらがなの  カードを  うごかそう", None, 2, has_partner),
-    ("sentence_particle_4", "SentenceParticle4Controller", "sentence_particle", "particle_2_two_particles", "work_sentence_particle_2_pattern",
+    DragWork("sentence_particle_4", "SentenceParticle4Controller", "sentence_particle", "particle_2_two_particles", "work_sentence_particle_2_pattern",
      {"stop_voice": True, "card_hop": False, "align_lines": True},
      "ぶんに  ひらがなを\nふたつ  いれよう", "えを  みて  ぶんの  □に  はいる  ひらがなの  カードを  うごかそう", None, 2, None),
-    ("sentence_subject_3", "SentenceSubject3Controller", "sentence_subject", "subject_1_pair", "work_sentence_subject_1_pattern",
+    DragWork("sentence_subject_3", "SentenceSubject3Controller", "sentence_subject", "subject_1_pair", "work_sentence_subject_1_pattern",
      {"stop_voice": True, "card_hop": False, "card_gap": 5.25},
      "だれが  なにが\nうごかそう", "えを  みて  ふたつの  ぶんの  □に  はいる  ことばの  カードを  うごかそう", None, 2, has_partner),
-    ("sentence_subject_4", "SentenceSubject4Controller", "sentence_subject", "subject_2_two_subjects", "work_sentence_subject_2_pattern",
+    DragWork("sentence_subject_4", "SentenceSubject4Controller", "sentence_subject", "subject_2_two_subjects", "work_sentence_subject_2_pattern",
      {"align_lines": True},
      "だれが  なにを\nうごかそう", "えを  みて  ぶんの  □に  はいる  ふたつの  ことばの  カードを  うごかそう", None, 2, None),
-    ("sentence_verb_3", "SentenceVerb3Controller", "sentence_verb", "verb_1_word_and_verb", "work_sentence_verb_1_pattern",
+    DragWork("sentence_verb_3", "SentenceVerb3Controller", "sentence_verb", "verb_1_word_and_verb", "work_sentence_verb_1_pattern",
      {},
      "ものと  うごきを\nうごかそう", "えを  みて  ぶんの  □に  はいる  ものと  うごきの  カードを  うごかそう", None, 3, None),
-    ("sentence_verb_4", "SentenceVerb4Controller", "sentence_verb", "verb_1_pair", "work_sentence_verb_1_pattern",
+    DragWork("sentence_verb_4", "SentenceVerb4Controller", "sentence_verb", "verb_1_pair", "work_sentence_verb_1_pattern",
      {"stop_voice": True, "card_hop": False, "kana_voice": True},
      "ふたつの  えの\nうごきを  いれよう", "ふたつの  えを  みて  それぞれの  ぶんに  あう  うごきの  カードを  うごかそう", None, 2,
      lambda row, table: any(r["h"] != row["h"] and r["h"] in row["i"] for r in table)),
@@ -140,38 +160,38 @@ def time_pictures_usable(row, table):
 # The works of the counter, sound-word and time-word families: as WORKS, with their namespace and
 # thumbnail label.
 FAMILY_WORKS = [
-    ("sentence_how_to_count_4", "SentenceHowToCount4Controller", "sentence_how_to_count", "how_to_count_1_pair",
+    DragWork("sentence_how_to_count_4", "SentenceHowToCount4Controller", "sentence_how_to_count", "how_to_count_1_pair",
      "work_sentence_how_to_count_1_pattern", {"stop_voice": True, "card_hop": False, "kana_voice": True, "cards_in_column": True},
      "かずの  ことばを\nうごかそう", "ふたつの  えを  みて  □に  はいる  かずの  ことばの  カードを  うごかそう", None, 2,
      counter_pair_usable, "MyProject.SentenceHowToCount.SentenceHowToCount4", "いぬが□"),
-    ("sentence_onomatopoeia_3", "SentenceOnomatopoeia3Controller", "sentence_onomatopoeia", "onomatopoeia_1_sound_and_verb",
+    DragWork("sentence_onomatopoeia_3", "SentenceOnomatopoeia3Controller", "sentence_onomatopoeia", "onomatopoeia_1_sound_and_verb",
      "work_sentence_onomatopoeia_1_pattern", {"text_gap": 0.75, "read_sentence": False},
      "おとの  ことばと\nうごきを  いれよう", "えを  みて  □に  はいる  おとの  ことばと  うごきの  カードを  うごかそう", None, 2,
      sound_and_verb_usable, "MyProject.SentenceOnomatopoeia.SentenceOnomatopoeia3", "□と □"),
-    ("sentence_onomatopoeia_4", "SentenceOnomatopoeia4Controller", "sentence_onomatopoeia", "onomatopoeia_1_pair",
+    DragWork("sentence_onomatopoeia_4", "SentenceOnomatopoeia4Controller", "sentence_onomatopoeia", "onomatopoeia_1_pair",
      "work_sentence_onomatopoeia_1_pattern", {"stop_voice": True, "card_hop": False, "kana_voice": True},
      "ふたつの  えの\nおとの  ことば", "ふたつの  えを  みて  それぞれの  ぶんに  あう  おとの  ことばの  カードを  うごかそう", None, 2,
      sound_pair_usable, "MyProject.SentenceOnomatopoeia.SentenceOnomatopoeia4", "え え □と"),
-    ("sentence_time_3", "SentenceTime3Controller", "sentence_time", "time_1_verb_pair",
+    DragWork("sentence_time_3", "SentenceTime3Controller", "sentence_time", "time_1_verb_pair",
      "work_sentence_time_1_pattern", {"card_hop": False, "kana_voice": True},
      "いつの  ぶんかな\nうごきを  いれよう", "えを  みて  ふたつの  ぶんの  □に  はいる  うごきの  カードを  うごかそう", None, 3,
      time_pair_usable("g"), "MyProject.SentenceTime.SentenceTime3", "きのう □"),
-    ("sentence_time_6", "SentenceTime6Controller", "sentence_time", "time_1_time_pair",
+    DragWork("sentence_time_6", "SentenceTime6Controller", "sentence_time", "time_1_time_pair",
      "work_sentence_time_1_pattern", {"card_hop": False, "kana_voice": True},
      "いつの  ことばを\nうごかそう", "えを  みて  ふたつの  ぶんの  □に  はいる  いつの  ことばの  カードを  うごかそう", None, 3,
      time_pair_usable("d"), "MyProject.SentenceTime.SentenceTime6", "□ たべた"),
-    ("sentence_time_14", "SentenceTime14Controller", "sentence_time", "time_1_time_pictures",
+    DragWork("sentence_time_14", "SentenceTime14Controller", "sentence_time", "time_1_time_pictures",
      "work_sentence_time_1_pattern", {"kana_voice": True},
      "ふたつの  えの\nいつの  ことば", "ふたつの  えを  みて  それぞれの  ぶんに  あう  いつの  ことばの  カードを  うごかそう", None, 3,
      time_pictures_usable, "MyProject.SentenceTime.SentenceTime14", "え え □"),
 ]
-NAMESPACES = {w[0]: w[11] for w in FAMILY_WORKS}
-WORKS += [w[:11] for w in FAMILY_WORKS]
+NAMESPACES = {w.work_id: w.namespace for w in FAMILY_WORKS}
+WORKS += FAMILY_WORKS
 
 
 def thumbnail_labels():
     """The thumbnail label of each work of the three families (read by the picture maker)."""
-    return {w[0]: w[12] for w in FAMILY_WORKS}
+    return {w.work_id: w.thumbnail for w in FAMILY_WORKS}
 
 
 # The columns a source shows, by source: a sentence with one of them empty is left off its work.
@@ -210,8 +230,9 @@ def task_table(work_id, ids):
 
 def main():
     rows = []
-    for work_id, name, _, source, table, params, *_rest, usable in WORKS:
-        save(MASTER / f"work_{work_id}_task.json", task_table(work_id, usable_rows(source, table, usable)))
+    for w in WORKS:
+        work_id, name, source, table, params = w.work_id, w.name, w.source, w.table, w.params
+        save(MASTER / f"work_{work_id}_task.json", task_table(work_id, usable_rows(source, table, w.usable)))
         row = {"id": f"{work_id}_1", "name": name, "kind": KIND["kind"]}
         if work_id in NAMESPACES:
             row["comment"] = f"namespace {NAMESPACES[work_id]}"
@@ -220,7 +241,7 @@ def main():
     write_kind_rows(ROWS_FILE, "The drag-the-word sentence works of scripts/sentence-works/drag.py: one kind, its controller on the work's\n"
                     "template; each row names the sentence source that reads its table.", [KIND], rows)
     for folder in FOLDERS:
-        works = [(w[0], f"{w[0]}_1", None, w[6], w[7], w[8], w[9]) for w in WORKS if w[2] == folder]
+        works = [Work(w.work_id, f"{w.work_id}_1", None, w.title, w.description, w.voice, w.level) for w in WORKS if w.folder == folder]
         if works:
             write_folder_works(works, folder)
 

@@ -10,10 +10,11 @@ the rows change; rows of these works are replaced, everything else is kept. Then
     scripts/picture-maker/make-catalogue.py
 """
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, add_voices, save, write_kind_rows  # noqa: E402
+from work_rows import header_voice, MASTER, Work, add_voices, save, write_kind_rows  # noqa: E402
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from sentence_folders import write_folder_works  # noqa: E402
 
@@ -124,22 +125,40 @@ KIND = {
     "tables": {"tasks": "WorkTaskPatternMaster", "patterns": "WorkSentenceWordCombine1PatternMaster: the sentences"},
 }
 
-# (work id, class name, place, input, title voice, level, menu title, description, thumbnail label)
+@dataclass(frozen=True, kw_only=True)
+class OrderWork:
+    """A word-order work: its controller class, what the child puts in order (place) and how (input); voice None:
+    numbered by the library; thumbnail: its card's label."""
+    work_id: str
+    name: str
+    place: str
+    input: str
+    title: str
+    description: str
+    thumbnail: str
+    voice: int | None = None
+    level: int
+
+
 WORKS = [
-    ("sentence_word_combine_1", "SentenceWordCombine1Controller", "words", "drag", None, 2,
-     "ことばの  じゅんばん\nうごかそう", "えを  みて  ことばの  カードを  うごかして  ぶんを  つくろう", "□が □を"),
-    ("sentence_word_combine_2", "SentenceWordCombine2Controller", "words", "tap", None, 2,
-     "ことばの  じゅんばん\nえらぼう", "えを  みて  ぶんに  なるように  ことばを  うえから  じゅんばんに  えらぼう", "？が ？を"),
-    ("sentence_word_combine_3", "SentenceWordCombine3Controller", "particles", "drag", None, 3,
-     "つなぐ  ひらがなを\nうごかそう", "えを  みて  ことばの  あとに  はいる  ひらがなの  カードを  うごかそう", "ねこ□ いぬ□"),
-    ("sentence_word_combine_4", "SentenceWordCombine4Controller", "particles", "tap", None, 3,
-     "つなぐ  ひらがなを\nえらぼう", "えを  みて  ことばの  あとに  はいる  ひらがなを  うえから  じゅんばんに  えらぼう", "ねこ？ いぬ？"),
+    OrderWork(work_id="sentence_word_combine_1", name="SentenceWordCombine1Controller", place="words", input="drag", level=2, thumbnail="□が □を",
+              title="ことばの  じゅんばん\nうごかそう",
+              description="えを  みて  ことばの  カードを  うごかして  ぶんを  つくろう"),
+    OrderWork(work_id="sentence_word_combine_2", name="SentenceWordCombine2Controller", place="words", input="tap", level=2, thumbnail="？が ？を",
+              title="ことばの  じゅんばん\nえらぼう",
+              description="えを  みて  ぶんに  なるように  ことばを  うえから  じゅんばんに  えらぼう"),
+    OrderWork(work_id="sentence_word_combine_3", name="SentenceWordCombine3Controller", place="particles", input="drag", level=3, thumbnail="ねこ□ いぬ□",
+              title="つなぐ  ひらがなを\nうごかそう",
+              description="えを  みて  ことばの  あとに  はいる  ひらがなの  カードを  うごかそう"),
+    OrderWork(work_id="sentence_word_combine_4", name="SentenceWordCombine4Controller", place="particles", input="tap", level=3, thumbnail="ねこ？ いぬ？",
+              title="つなぐ  ひらがなを\nえらぼう",
+              description="えを  みて  ことばの  あとに  はいる  ひらがなを  うえから  じゅんばんに  えらぼう"),
 ]
 
 
 def thumbnail_labels():
     """The thumbnail label of each work and of the folder (read by the picture maker)."""
-    return {"sentence_word_combine": "じゅんばん", **{w[0]: w[8] for w in WORKS}}
+    return {"sentence_word_combine": "じゅんばん", **{w.work_id: w.thumbnail for w in WORKS}}
 
 
 def task_table(work_id, ids):
@@ -153,7 +172,8 @@ def main():
     rows, voices, _ = pattern_rows()
     save(MASTER / f"{TABLE}.json", {"source": "written for this project (scripts/sentence-works/order.py)", "m_all": rows})
     work_rows = []
-    for work_id, name, place, input_kind, *_ in WORKS:
+    for w in WORKS:
+        work_id, name, place, input_kind = w.work_id, w.name, w.place, w.input
         usable = usable_for_words if place == "words" else usable_for_particles
         save(MASTER / f"work_{work_id}_task.json", task_table(work_id, [r["a"] for r in rows if usable(r)]))
         namespace = "MyProject.SentenceWordCombine." + name.removesuffix("Controller")
@@ -163,7 +183,7 @@ def main():
     write_kind_rows(ROWS_FILE, "The word-order sentence works of scripts/sentence-works/order.py: one kind, the words or the particles\n"
                     "of a sentence put in order by dragging or by tapping.", [KIND], work_rows)
     add_voices(voices)
-    write_folder_works([(w[0], f"{w[0]}_1", None, w[6], w[7], w[4], w[5]) for w in WORKS], "sentence_word_combine")
+    write_folder_works([Work(w.work_id, f"{w.work_id}_1", None, w.title, w.description, w.voice, w.level) for w in WORKS], "sentence_word_combine")
 
 
 if __name__ == "__main__":

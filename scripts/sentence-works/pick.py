@@ -12,10 +12,11 @@ replaced, everything else is kept. Then:
     scripts/picture-maker/make-catalogue.py
 """
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, load, save, voice, write_kind_rows  # noqa: E402
+from work_rows import header_voice, MASTER, Work, load, save, voice, write_kind_rows  # noqa: E402
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from sentence_folders import write_folder_works  # noqa: E402
 
@@ -212,73 +213,91 @@ KINDS = [
 PAIR_KINDS = {"SentenceVerb5", "SentenceAdjective15"}
 TITLES = {"SentenceTime9": TIME_TITLE}
 
-# (family, work id, class name, kind, params, pattern table, usable, rule, title, description, title voice, level)
+@dataclass(frozen=True)
+class PickWork:
+    """A pick-what-fits work: its family (its folder is sentence_<family>), controller class, kind and params, the
+    pattern table, usable(rows) the rows it can take and the rule they meet in words, menu title and description, title
+    voice (None: numbered by the library) and level."""
+    family: str
+    work_id: str
+    name: str
+    kind: str
+    params: dict | None
+    table: str
+    usable: object
+    rule: str
+    title: str
+    description: str
+    voice: int | None
+    level: int
+
+
 WORKS = [
-    ("adjective", "sentence_adjective_8", "SentenceAdjective8Controller", "CorrectSentenceCore",
+    PickWork("adjective", "sentence_adjective_8", "SentenceAdjective8Controller", "CorrectSentenceCore",
      {"source": "adjective_3_adjective", "common_font_size": True}, "work_sentence_adjective_3_pattern", usable_adjective_3,
      "whose wrong adjective differs from the right one", "ようすの  ことばが\nただしい  ぶん",
      "えを  みて  ようすの  ことばが  ただしい  ぶんしょうを  えらぼう", None, 2),
-    ("adjective", "sentence_adjective_15", "SentenceAdjective15Controller", "SentenceAdjective15", None,
+    PickWork("adjective", "sentence_adjective_15", "SentenceAdjective15Controller", "SentenceAdjective15", None,
      "work_sentence_adjective_2_pattern", usable_adjective_pairs, "whose two pairs are whole and end in different adjectives",
      "えと  ようすの\nことばを  あわせよう", "ふたつの  えの  うち  ようすの  ことばが  あう  ほうを  えらぼう", None, 3),
-    ("particle", "sentence_particle_2", "SentenceParticle2Controller", "CorrectSentenceCore",
+    PickWork("particle", "sentence_particle_2", "SentenceParticle2Controller", "CorrectSentenceCore",
      {"source": "particle_1_particle", "common_font_size": False}, "work_sentence_particle_1_pattern", usable_particle_1,
      "whose wrong particle differs from the right one", "あかい  もじが\nただしい  ぶん", "えを  みて  あかい  もじが  ただしい  ぶんしょうを  えらぼう",
      None, 2),
-    ("particle", "sentence_particle_5", "SentenceParticle5Controller", "CorrectSentenceCore",
+    PickWork("particle", "sentence_particle_5", "SentenceParticle5Controller", "CorrectSentenceCore",
      {"source": "particle_2_exchanged", "common_font_size": True}, "work_sentence_particle_2_pattern", usable_particle_2_exchanged,
      "whose two particles differ", "ふたつの  もじが\nただしい  ぶん", "えを  みて  ふたつの  あかい  もじが  ただしい  ぶんしょうを  えらぼう", None, 3),
-    ("particle", "sentence_particle_6", "SentenceParticle6Controller", "TwoPictureSentenceCore",
+    PickWork("particle", "sentence_particle_6", "SentenceParticle6Controller", "TwoPictureSentenceCore",
      {"source": "particle_2_exchanged"}, "work_sentence_particle_2_pattern", usable_particle_2_pictures,
      "whose two particles differ and that another picture with the same two particles can stand beside",
      "ふたつの  えから\nただしい  ぶん", "ふたつの  えの  うち  ぶんしょうが  ただしい  ほうを  えらぼう", None, 3),
-    ("subject", "sentence_subject_2", "SentenceSubject2Controller", "CorrectSentenceCore",
+    PickWork("subject", "sentence_subject_2", "SentenceSubject2Controller", "CorrectSentenceCore",
      {"source": "subject_1_subject", "common_font_size": False}, "work_sentence_subject_1_pattern", usable_subject_1,
      "whose wrong subject differs from the right one", "だれが  なにが\nただしい  ぶん", "えを  みて  だれが  なにが  ただしい  ぶんしょうを  えらぼう",
      None, 2),
-    ("subject", "sentence_subject_5", "SentenceSubject5Controller", "CorrectSentenceCore",
+    PickWork("subject", "sentence_subject_5", "SentenceSubject5Controller", "CorrectSentenceCore",
      {"source": "subject_2_exchanged", "common_font_size": True}, "work_sentence_subject_2_pattern", usable_subject_2_exchanged,
      "whose two subjects differ", "ふたつの  ことばが\nただしい  ぶん", "えを  みて  ふたつの  あかい  ことばが  ただしい  ぶんしょうを  えらぼう",
      None, 3),
-    ("subject", "sentence_subject_6", "SentenceSubject6Controller", "TwoPictureSentenceCore",
+    PickWork("subject", "sentence_subject_6", "SentenceSubject6Controller", "TwoPictureSentenceCore",
      {"source": "subject_2_exchanged"}, "work_sentence_subject_2_pattern", usable_subject_2_pictures,
      "whose two subjects differ and that another picture with the same two particles can stand beside",
      "ふたつの  えから\nだれが  なにが", "ふたつの  えの  うち  だれが  なにが  ただしい  ほうを  えらぼう", None, 3),
-    ("verb", "sentence_verb_2", "SentenceVerb2Controller", "CorrectSentenceCore",
+    PickWork("verb", "sentence_verb_2", "SentenceVerb2Controller", "CorrectSentenceCore",
      {"source": "verb_1_verb", "common_font_size": False}, "work_sentence_verb_1_pattern", usable_verb_1, "that has wrong verbs",
      "うごきの  ことばが\nただしい  ぶん", "えを  みて  うごきの  ことばが  ただしい  ぶんしょうを  えらぼう", None, 2),
-    ("verb", "sentence_verb_5", "SentenceVerb5Controller", "SentenceVerb5", None, "work_sentence_verb_1_pattern", usable_verb_pairs,
+    PickWork("verb", "sentence_verb_5", "SentenceVerb5Controller", "SentenceVerb5", None, "work_sentence_verb_1_pattern", usable_verb_pairs,
      "that a row with one of its wrong verbs can stand beside", "えと  うごきの\nことばを  あわせよう",
      "ふたつの  えの  うち  うごきの  ことばが  あう  ほうを  えらぼう", None, 3),
-    ("how_to_count", "sentence_how_to_count_2", "SentenceHowToCount2Controller", "CorrectSentenceCore",
+    PickWork("how_to_count", "sentence_how_to_count_2", "SentenceHowToCount2Controller", "CorrectSentenceCore",
      {"source": "how_to_count_1_counter", "common_font_size": True}, "work_sentence_how_to_count_1_pattern", usable_how_to_count_counter,
      "whose wrong counters all have a verb and a reading of its count", "かぞえかたが\nただしい  ぶん",
      "えを  みて  かぞえかたが  ただしい  ぶんしょうを  えらぼう", None, 2),
-    ("how_to_count", "sentence_how_to_count_8", "SentenceHowToCount8Controller", "CorrectSentenceCore",
+    PickWork("how_to_count", "sentence_how_to_count_8", "SentenceHowToCount8Controller", "CorrectSentenceCore",
      {"source": "how_to_count_1_number", "common_font_size": True}, "work_sentence_how_to_count_1_pattern", usable_how_to_count_number,
      "whose count has a neighbour from 1 to 9, every number read with its counter", "かずが\nただしい  ぶん",
      "えを  みて  いくつ  あるか  かぞえて  ただしい  ぶんしょうを  えらぼう", None, 2),
-    ("onomatopoeia", "sentence_onomatopoeia_2", "SentenceOnomatopoeia2Controller", "CorrectSentenceCore",
+    PickWork("onomatopoeia", "sentence_onomatopoeia_2", "SentenceOnomatopoeia2Controller", "CorrectSentenceCore",
      {"source": "onomatopoeia_1_sound", "common_font_size": False}, "work_sentence_onomatopoeia_1_pattern", usable_onomatopoeia_sound,
      "whose wrong sound word differs from the right one", "おとの  ことばが\nただしい  ぶん",
      "えを  みて  おとの  ことばが  ただしい  ぶんしょうを  えらぼう", None, 2),
-    ("time", "sentence_time_2", "SentenceTime2Controller", "CorrectSentenceCore",
+    PickWork("time", "sentence_time_2", "SentenceTime2Controller", "CorrectSentenceCore",
      {"source": "time_1_verb", "common_font_size": True}, "work_sentence_time_1_pattern", usable_time_verb,
      "whose wrong row has another verb", "いつの  ことかな\nただしい  ぶん",
      "えを  みて  いつの  ことか  かんがえて  ただしい  ぶんしょうを  えらぼう", None, 2),
-    ("time", "sentence_time_5", "SentenceTime5Controller", "CorrectSentenceCore",
+    PickWork("time", "sentence_time_5", "SentenceTime5Controller", "CorrectSentenceCore",
      {"source": "time_1_time", "common_font_size": True, "tap_keeps_title_voice": True}, "work_sentence_time_1_pattern",
      usable_time_word, "whose wrong row has another time word", "いつの  ことばが\nただしい  ぶん",
      "えを  みて  いつの  ことばが  ただしい  ぶんしょうを  えらぼう", None, 2),
-    ("how_to_count", "sentence_how_to_count_5", "SentenceHowToCount5Controller", "TwoPictureSentenceCore",
+    PickWork("how_to_count", "sentence_how_to_count_5", "SentenceHowToCount5Controller", "TwoPictureSentenceCore",
      {"source": "how_to_count_1_counter"}, "work_sentence_how_to_count_1_pattern", usable_how_to_count_pictures,
      "that a row of its category with one of its wrong counters can stand beside", "ふたつの  えから\nかぞえかた",
      "ふたつの  えの  うち  かぞえかたが  ただしい  ほうを  えらぼう", None, 3),
-    ("onomatopoeia", "sentence_onomatopoeia_5", "SentenceOnomatopoeia5Controller", "TwoPictureSentenceCore",
+    PickWork("onomatopoeia", "sentence_onomatopoeia_5", "SentenceOnomatopoeia5Controller", "TwoPictureSentenceCore",
      {"source": "onomatopoeia_1_sound"}, "work_sentence_onomatopoeia_1_pattern", usable_onomatopoeia_pictures,
      "that a row whose sound word is its wrong one can stand beside", "ふたつの  えから\nおとの  ことば",
      "ふたつの  えの  うち  おとの  ことばが  あう  ほうを  えらぼう", None, 3),
-    ("time", "sentence_time_9", "SentenceTime9Controller", "SentenceTime9", None, "work_sentence_time_1_pattern", usable_time_pictures,
+    PickWork("time", "sentence_time_9", "SentenceTime9Controller", "SentenceTime9", None, "work_sentence_time_1_pattern", usable_time_pictures,
      "that another picture with the time word of its wrong row can stand beside", "いつの  ことを\nかいた  ぶん",
      "いつの  ことを  かいている  ぶんしょうか  えを  みて  えらぼう", None, 3),
 ]
@@ -311,18 +330,19 @@ def thumbnail_labels():
 def main():
     rows = []
     by_family = {}
-    for family, work_id, name, kind, params, table, usable, rule, title, description, number, level in WORKS:
+    for w in WORKS:
+        work_id, name, kind, params, table = w.work_id, w.name, w.kind, w.params, w.table
         if work_id in NAMESPACES:
             name = f"{NAMESPACES[work_id]}.{name}"
         row = {"id": f"{work_id}_1", "name": name, "kind": kind}
         if work_id in ROW_NAMESPACES:
             row["comment"] = f"namespace {ROW_NAMESPACES[work_id]}"
-        row.update({"tables": {"tasks": task_table(work_id, table, usable, rule), "patterns": f"Master/{table}"},
+        row.update({"tables": {"tasks": task_table(work_id, table, w.usable, w.rule), "patterns": f"Master/{table}"},
                     "title": TITLES.get(kind, PAIR_TITLE if kind in PAIR_KINDS else CHOICE_TITLE)})
         if params:
             row["params"] = params
         rows.append(row)
-        by_family.setdefault(family, []).append((work_id, f"{work_id}_1", None, title, description, number, level))
+        by_family.setdefault(w.family, []).append(Work(work_id, f"{work_id}_1", None, w.title, w.description, w.voice, w.level))
     write_kind_rows(ROWS_FILE, "The sentence works where the child picks what fits the picture, of scripts/sentence-works/pick.py:\n"
                     "the one-picture and the two-picture sentence choice cores and the pairing screens.", KINDS, rows)
     for family, works in by_family.items():

@@ -27,35 +27,41 @@ MASTER = wr.MASTER
 KEYS_TO_TEN = [[3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 10], [5, 6, 7, 8, 9, 10], [3, 4, 5, 6, 7, 8, 9, 10], [2, 3, 4, 5, 6, 7, 8, 9, 10]]
 TOLD = [3] * 5
 
-# (work id, sign, core, story kinds of a mission's five tasks, hide indexes by mission, amounts by mission,
-#  catalogue title, description, title voice number, thumbnail mark)
+
+def task_table(work_id):
+    family, number = work_id.rsplit("_", 1)
+    return f"{family.replace('number_', 'work_number_')}_card_{number}"
+
+
+W = sw.SentenceWork
 WORKS = [
-    ("number_addition_sentence_5", "plus", 7, sw.ASKING, sw.HIDE, KEYS_TO_TEN, "ぶんしょうだい\nかくれた  かずの  カード",
-     "ぶんしょうを  よんで  たしざんの  かくれた  かずの  カードを  うごかそう", None, "ぶん●+□"),
-    ("number_addition_sentence_12", "plus", 12, sw.ASKING, None, sw.KEYS, "ぶんしょうだい\nカードで  たしざんの  しき",
-     "ぶんしょうを  よんで  さんまいの  カードで  たしざんの  しきを  つくろう", None, "ぶん□+□=□"),
-    ("number_subtract_sentence_4", "minus", 12, sw.ASKING, None, sw.KEYS, "ひきざんの  ぶんしょうだい\nカードで  しきを  つくろう",
-     "ぶんしょうを  よんで  さんまいの  カードで  ひきざんの  しきを  つくろう", None, "ぶん□−□=□"),
-    ("number_subtract_sentence_5", "minus", 5, sw.ASKING, None, sw.KEYS, "ひきざんの  ぶんしょうだい\nこたえに  あう  カード",
-     "こたえを  みて  ひきざんの  しきに  なる  にまいの  カードを  うごかそう", None, "ぶん□−□=3"),
-    ("number_subtract_sentence_6", "minus", 7, sw.ASKING, sw.HIDE, KEYS_TO_TEN, "ひきざんの  ぶんしょうだい\nかくれた  かずの  カード",
-     "ぶんしょうを  よんで  ひきざんの  かくれた  かずの  カードを  うごかそう", None, "ぶん●−□"),
+    W(work_id="number_addition_sentence_5", sign="plus", core=7, hide=sw.HIDE, keys=KEYS_TO_TEN, thumbnail="ぶん●+□",
+      title="ぶんしょうだい\nかくれた  かずの  カード",
+      description="ぶんしょうを  よんで  たしざんの  かくれた  かずの  カードを  うごかそう"),
+    W(work_id="number_addition_sentence_12", sign="plus", core=12, thumbnail="ぶん□+□=□",
+      title="ぶんしょうだい\nカードで  たしざんの  しき",
+      description="ぶんしょうを  よんで  さんまいの  カードで  たしざんの  しきを  つくろう"),
+    W(work_id="number_subtract_sentence_4", sign="minus", core=12, thumbnail="ぶん□−□=□",
+      title="ひきざんの  ぶんしょうだい\nカードで  しきを  つくろう",
+      description="ぶんしょうを  よんで  さんまいの  カードで  ひきざんの  しきを  つくろう"),
+    W(work_id="number_subtract_sentence_5", sign="minus", core=5, thumbnail="ぶん□−□=3",
+      title="ひきざんの  ぶんしょうだい\nこたえに  あう  カード",
+      description="こたえを  みて  ひきざんの  しきに  なる  にまいの  カードを  うごかそう"),
+    W(work_id="number_subtract_sentence_6", sign="minus", core=7, hide=sw.HIDE, keys=KEYS_TO_TEN, thumbnail="ぶん●−□",
+      title="ひきざんの  ぶんしょうだい\nかくれた  かずの  カード",
+      description="ぶんしょうを  よんで  ひきざんの  かくれた  かずの  カードを  うごかそう"),
     # The story tells every amount, the result too: the child turns the whole story into its formula.
-    ("number_subtract_sentence_12", "minus", 12, TOLD, None, sw.KEYS, "ひきざんの  ぶんしょうを\nそのまま  しきに  しよう",
-     "ぶんしょうに  でてくる  かずの  カードで  ひきざんの  しきを  つくろう", None, "ぶん→□−□=□"),
+    W(work_id="number_subtract_sentence_12", sign="minus", core=12, categories=TOLD, thumbnail="ぶん→□−□=□",
+      title="ひきざんの  ぶんしょうを\nそのまま  しきに  しよう",
+      description="ぶんしょうに  でてくる  かずの  カードで  ひきざんの  しきを  つくろう"),
 ]
-THUMBNAIL_LABELS = {w[0]: w[9] for w in WORKS}
+THUMBNAIL_LABELS = {w.work_id: w.thumbnail for w in WORKS}
 
 KIND_COMMENTS = {
     5: "The word problem with its result shown, built from the two operand cards, each into its own box.",
     7: "The word problem's operands shown with dots, one under a box, filled with one of two cards.",
     12: "The word problem built whole from three cards; an addition's operands go in either order.",
 }
-
-
-def task_table(work_id):
-    family, number = work_id.rsplit("_", 1)
-    return f"{family.replace('number_', 'work_number_')}_card_{number}"
 
 
 # Templates: the shared picture and sentence above, the formula below, the cards in a column on the right
@@ -146,19 +152,19 @@ def card_template(core):
 
 
 def main():
-    for work_id, _, _, categories, hide, keys, *_ in WORKS:
-        wr.save(MASTER / f"{task_table(work_id)}.json", {
-            "source": f"written for this project by scripts/sentence-works/sentence-card-works.py: the tasks of {work_id}; its amounts "
-                      "rise with the mission (ids 1-50)", "m_all": sw.task_rows(categories, hide, keys)})
-    cores = sorted({w[2] for w in WORKS})
+    for w in WORKS:
+        wr.save(MASTER / f"{task_table(w.work_id)}.json", {
+            "source": f"written for this project by scripts/sentence-works/sentence-card-works.py: the tasks of {w.work_id}; its amounts "
+                      "rise with the mission (ids 1-50)", "m_all": sw.task_rows(w.categories, w.hide, w.keys)})
+    cores = sorted({w.core for w in WORKS})
     for core in cores:
         card_template(core)
     wr.write_kind_rows("number_sentence_card.json",
                        "The word problems built from number cards: rows of the three card cores, the sign choosing the family\n"
                        "that draws the task. Written by scripts/sentence-works/sentence-card-works.py.",
-                       [sw.kind(core, KIND_COMMENTS[core]) for core in cores], [sw.work_row(w[0], w[1], w[2], task_table(w[0])) for w in WORKS])
+                       [sw.kind(core, KIND_COMMENTS[core]) for core in cores], [sw.work_row(w.work_id, w.sign, w.core, task_table(w.work_id)) for w in WORKS])
     for sign in ("plus", "minus"):
-        sw.write_works([(w[0], f"{w[0]}_1", None, w[6], w[7], w[8], 2) for w in WORKS if w[1] == sign], sign)
+        sw.write_works([w for w in WORKS if w.sign == sign], sign)
     sw.write_folders()
 
 

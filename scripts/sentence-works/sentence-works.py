@@ -15,6 +15,7 @@ Afterwards run `build/master_content_build Resources` and `scripts/picture-maker
 import copy
 import json
 import sys
+from dataclasses import dataclass, field
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent.parent
@@ -289,50 +290,93 @@ def task_rows(categories, hide=None, keys=KEYS):
     return rows
 
 
-# (work id, sign, core, task table, categories of a mission's tasks, hide indexes by mission, catalogue title, description, voice, level)
+@dataclass(frozen=True, kw_only=True)
+class SentenceWork:
+    """A word problem: its sign (plus or minus) chooses the family that draws the task, its core the screen. tasks: its
+    task table; categories: the story kinds of a mission's five tasks; hide: the hidden operands by mission (None: either);
+    keys: the amounts by mission (None tasks: the script names the table from the id). voice None: numbered by the library.
+    thumbnail None: the core's mark."""
+    work_id: str
+    sign: str
+    core: int
+    tasks: str | None = None
+    title: str
+    description: str
+    categories: list = field(default_factory=lambda: ASKING)
+    hide: list | None = None
+    keys: list = field(default_factory=lambda: KEYS)
+    voice: int | None = None
+    level: int = 2
+    thumbnail: str | None = None
+
+    def menu_work(self):
+        return wr.Work(self.work_id, f"{self.work_id}_1", None, self.title, self.description, self.voice, self.level)
+
+
 WORKS = [
-    ("number_addition_sentence_1", "plus", 1, "work_number_addition_sentence_1", ASKING, None,
-     "ぶんしょうに  あう\nたしざんの  しき", "ぶんしょうを  よんで  たしざんの  しきを  えらぼう", None, 2),
-    ("number_addition_sentence_3", "plus", 3, "work_number_addition_sentence_3", ASKING, HIDE,
-     "たしざんの  ぶんしょうだい\nかくれた  かずを  えらぼう", "ぶんしょうを  よんで  たしざんの  ？に  はいる  かずを  えらぼう", None, 2),
-    ("number_addition_sentence_6", "plus", 6, "work_number_addition_sentence_6", ASKING, None,
-     "たしざんの  ぶんしょうだい\nこたえを  えらぼう", "ぶんしょうを  よんで  たしざんの  こたえを  えらぼう", None, 2),
-    ("number_addition_sentence_11", "plus", 11, "work_number_addition_sentence_11", [3] * 5, None,
-     "ぶんしょうに  あう\nこたえの  ある  しき", "ぶんしょうを  よんで  こたえの  ある  たしざんの  しきを  えらぼう", None, 2),
-    ("number_subtract_sentence_1", "minus", 1, "work_number_subtract_sentence_1", ASKING, None,
-     "ぶんしょうに  あう\nひきざんの  しき", "ぶんしょうを  よんで  ひきざんの  しきを  えらぼう", None, 2),
-    ("number_subtract_sentence_3", "minus", 3, "work_number_subtract_sentence_3", ASKING, HIDE,
-     "ひきざんの  ぶんしょうだい\nかくれた  かずを  えらぼう", "ぶんしょうを  よんで  ひきざんの  ？に  はいる  かずを  えらぼう", None, 2),
-    ("number_subtract_sentence_7", "minus", 6, "work_number_subtract_sentence_7", ASKING, None,
-     "ひきざんの  ぶんしょうだい\nこたえを  えらぼう", "ぶんしょうを  よんで  ひきざんの  こたえを  えらぼう", None, 2),
-    ("number_subtract_sentence_11", "minus", 11, "work_number_subtract_sentence_11", [3] * 5, None,
-     "ひきざんの  ぶんしょうに\nあう  こたえの  ある  しき", "ぶんしょうを  よんで  こたえの  ある  ひきざんの  しきを  えらぼう", None, 2),
+    SentenceWork(work_id="number_addition_sentence_1", sign="plus", core=1, tasks="work_number_addition_sentence_1",
+                 title="ぶんしょうに  あう\nたしざんの  しき", description="ぶんしょうを  よんで  たしざんの  しきを  えらぼう"),
+    SentenceWork(work_id="number_addition_sentence_3", sign="plus", core=3, tasks="work_number_addition_sentence_3", hide=HIDE,
+                 title="たしざんの  ぶんしょうだい\nかくれた  かずを  えらぼう", description="ぶんしょうを  よんで  たしざんの  ？に  はいる  かずを  えらぼう"),
+    SentenceWork(work_id="number_addition_sentence_6", sign="plus", core=6, tasks="work_number_addition_sentence_6",
+                 title="たしざんの  ぶんしょうだい\nこたえを  えらぼう", description="ぶんしょうを  よんで  たしざんの  こたえを  えらぼう"),
+    SentenceWork(work_id="number_addition_sentence_11", sign="plus", core=11, tasks="work_number_addition_sentence_11", categories=[3] * 5,
+                 title="ぶんしょうに  あう\nこたえの  ある  しき", description="ぶんしょうを  よんで  こたえの  ある  たしざんの  しきを  えらぼう"),
+    SentenceWork(work_id="number_subtract_sentence_1", sign="minus", core=1, tasks="work_number_subtract_sentence_1",
+                 title="ぶんしょうに  あう\nひきざんの  しき", description="ぶんしょうを  よんで  ひきざんの  しきを  えらぼう"),
+    SentenceWork(work_id="number_subtract_sentence_3", sign="minus", core=3, tasks="work_number_subtract_sentence_3", hide=HIDE,
+                 title="ひきざんの  ぶんしょうだい\nかくれた  かずを  えらぼう", description="ぶんしょうを  よんで  ひきざんの  ？に  はいる  かずを  えらぼう"),
+    SentenceWork(work_id="number_subtract_sentence_7", sign="minus", core=6, tasks="work_number_subtract_sentence_7",
+                 title="ひきざんの  ぶんしょうだい\nこたえを  えらぼう", description="ぶんしょうを  よんで  ひきざんの  こたえを  えらぼう"),
+    SentenceWork(work_id="number_subtract_sentence_11", sign="minus", core=11, tasks="work_number_subtract_sentence_11", categories=[3] * 5,
+                 title="ひきざんの  ぶんしょうに\nあう  こたえの  ある  しき", description="ぶんしょうを  よんで  こたえの  ある  ひきざんの  しきを  えらぼう"),
 ]
 
-# Every word problem of both families in menu order; a folder lists those that are in the catalogue.
-ADDITION_ORDER = [f"number_addition_sentence_{n}" for n in (1, 11, 3, 6, 2, 15, 5, 12, 13)]
-SUBTRACT_ORDER = [f"number_subtract_sentence_{n}" for n in (1, 11, 3, 7, 2, 15, 4, 5, 6, 12, 13)]
-FOLDERS = {"plus": ("addition_sentence", "たしざんの\nぶんしょうだい", "たしざん", ADDITION_ORDER),
-           "minus": ("subtract_sentence", "ひきざんの\nぶんしょうだい", "ひきざん", SUBTRACT_ORDER)}
+# A folder lists the word problems by how they are answered, then by their numbers: picking a formula, picking a number,
+# writing a number, moving cards, setting the spinners.
+ANSWER_ORDER = [(1, 11), (3, 6), (2, 15), (5, 7, 12), (13,)]
+ROW_FILES = ["number_sentence.json", "number_sentence_write.json", "number_sentence_card.json"]
+FOLDERS = {"plus": ("addition_sentence", "たしざんの\nぶんしょうだい", "たしざん"),
+           "minus": ("subtract_sentence", "ひきざんの\nぶんしょうだい", "ひきざん")}
 THUMBNAIL_LABELS = {"addition_sentence": "ぶん＋", "subtract_sentence": "ぶん−"}
 for _w in WORKS:
-    THUMBNAIL_LABELS[_w[0]] = {1: "ぶん□+□", 3: "ぶん?+□", 6: "ぶん□+□=?", 11: "ぶん□+□=□"}[_w[2]].replace("+", "+" if _w[1] == "plus" else "−")
+    THUMBNAIL_LABELS[_w.work_id] = {1: "ぶん□+□", 3: "ぶん?+□", 6: "ぶん□+□=?", 11: "ぶん□+□=□"}[_w.core].replace("+", "+" if _w.sign == "plus" else "−")
 
 
 def write_works(works, sign):
-    """works: (work id, pattern id, None, title, description, voice, level) of one family, into its folder."""
-    folder, folder_title, category, _ = FOLDERS[sign]
-    wr.write_work_rows(works, category, folder, folder_title, shared_folder=True)
+    """works: SentenceWork records of one family, into its folder."""
+    folder, folder_title, category = FOLDERS[sign]
+    wr.write_work_rows([w.menu_work() for w in works], category, folder, folder_title, shared_folder=True)
+
+
+def written_cores():
+    """{work id: core} of every word problem the three scripts wrote rows for."""
+    cores = {}
+    for file in ROW_FILES:
+        path = wr.WORK_ROWS / file
+        if path.exists():
+            text = "".join(line for line in path.read_text(encoding="utf-8").splitlines(True) if not line.startswith("//"))
+            for row in json.loads(text)["rows"]:
+                cores[row["id"].removesuffix("_1")] = int(row["kind"].removeprefix(kind_name("")))
+    return cores
+
+
+def folder_place(work_id, cores):
+    rank = next(k for k, group in enumerate(ANSWER_ORDER) if cores[work_id] in group)
+    return rank, int(work_id.rsplit("_", 1)[1])
 
 
 def write_folders():
-    """Both folders' members in the fixed order, those in the catalogue only, whichever script ran last."""
+    """Both folders' members in the answering order, those in the catalogue only, whichever script ran last."""
     catalogue = {r["a"] for r in wr.load(MASTER / "work.json")["m_all"]}
+    cores = written_cores()
     folders = wr.load(MASTER / "work_folder.json")
-    for folder, _, _, order in FOLDERS.values():
+    for sign, (folder, _, _) in FOLDERS.items():
+        stem = f"number_{'addition' if sign == 'plus' else 'subtract'}_sentence_"
+        members = sorted((w for w in cores if w.startswith(stem) and w in catalogue), key=lambda w: folder_place(w, cores))
         for row in folders["m_all"]:
             if row.get("a") == folder:
-                row["d"] = [w for w in order if w in catalogue]
+                row["d"] = members
     wr.save(MASTER / "work_folder.json", folders)
 
 
@@ -504,19 +548,19 @@ def main():
     voices.update(write_sentences())
     write_formulas()
     for work in WORKS:
-        wr.save(MASTER / f"{work[3]}.json", {
+        wr.save(MASTER / f"{work.tasks}.json", {
             "source": "written for this project: the tasks of a word problem; its amounts rise with the mission and pass ten from "
-                      "mission 8 (ids 1-50)", "m_all": task_rows(work[4], work[5])})
+                      "mission 8 (ids 1-50)", "m_all": task_rows(work.categories, work.hide, work.keys)})
     write_templates()
-    cores = sorted({w[2] for w in WORKS if w[2] in TEMPLATE_WRITERS})
+    cores = sorted({w.core for w in WORKS})
     wr.write_kind_rows("number_sentence.json",
                        "The word problems answered by picking a formula or a number: rows of the word-problem cores, the\n"
                        "sign choosing the family that draws the task. Written by scripts/sentence-works/sentence-works.py.",
                        [kind(core, KIND_COMMENTS[core]) for core in cores],
-                       [work_row(w[0], w[1], w[2], w[3]) for w in WORKS if w[2] in TEMPLATE_WRITERS])
+                       [work_row(w.work_id, w.sign, w.core, w.tasks) for w in WORKS])
     wr.add_voices(voices)
     for sign in ("plus", "minus"):
-        write_works([(w[0], f"{w[0]}_1", None, w[6], w[7], w[8], w[9]) for w in WORKS if w[1] == sign and w[2] in TEMPLATE_WRITERS], sign)
+        write_works([w for w in WORKS if w.sign == sign], sign)
     write_folders()
 
 

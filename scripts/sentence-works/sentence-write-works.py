@@ -226,22 +226,28 @@ KIND_COMMENTS = {
     13: "The word problem answered by setting its formula's three numbers with plus and minus buttons, each 1 to 9.",
 }
 
-# (work id, sign, core, task table, catalogue title, description, title voice number (None: numbered by the library), level, thumbnail)
+W = sw.SentenceWork
 WORKS = [
-    ("number_addition_sentence_2", "plus", 2, "work_number_addition_sentence_write_operand", "たしざんの  ぶんしょうだい\nかくれた  かずを  かこう",
-     "ぶんしょうを  よんで  たしざんの  ？に  はいる  かずを  かこう", None, 2, "ぶん?+□"),
-    ("number_addition_sentence_15", "plus", 15, "work_number_addition_sentence_write_result", "たしざんの  ぶんしょうだい\nこたえを  かこう",
-     "ぶんしょうを  よんで  たしざんの  こたえを  かこう", None, 2, "ぶん□+□=?"),
-    ("number_addition_sentence_13", "plus", 13, "work_number_addition_sentence_spinner", "たしざんの  ぶんしょうだい\nしきを  つくろう",
-     "ぶんしょうを  よんで  たしざんの  しきの  かずを  ボタンで  あわせよう", None, 2, "ぶん▲+▲"),
-    ("number_subtract_sentence_2", "minus", 2, "work_number_subtract_sentence_write_operand", "ひきざんの  ぶんしょうだい\nかくれた  かずを  かこう",
-     "ぶんしょうを  よんで  ひきざんの  ？に  はいる  かずを  かこう", None, 2, "ぶん?−□"),
-    ("number_subtract_sentence_15", "minus", 15, "work_number_subtract_sentence_write_result", "ひきざんの  ぶんしょうだい\nこたえを  かこう",
-     "ぶんしょうを  よんで  ひきざんの  こたえを  かこう", None, 2, "ぶん□−□=?"),
-    ("number_subtract_sentence_13", "minus", 13, "work_number_subtract_sentence_spinner", "ひきざんの  ぶんしょうだい\nしきを  つくろう",
-     "ぶんしょうを  よんで  ひきざんの  しきの  かずを  ボタンで  あわせよう", None, 2, "ぶん▲−▲"),
+    W(work_id="number_addition_sentence_2", sign="plus", core=2, tasks="work_number_addition_sentence_write_operand", thumbnail="ぶん?+□",
+      title="たしざんの  ぶんしょうだい\nかくれた  かずを  かこう",
+      description="ぶんしょうを  よんで  たしざんの  ？に  はいる  かずを  かこう"),
+    W(work_id="number_addition_sentence_15", sign="plus", core=15, tasks="work_number_addition_sentence_write_result", thumbnail="ぶん□+□=?",
+      title="たしざんの  ぶんしょうだい\nこたえを  かこう",
+      description="ぶんしょうを  よんで  たしざんの  こたえを  かこう"),
+    W(work_id="number_addition_sentence_13", sign="plus", core=13, tasks="work_number_addition_sentence_spinner", thumbnail="ぶん▲+▲",
+      title="たしざんの  ぶんしょうだい\nしきを  つくろう",
+      description="ぶんしょうを  よんで  たしざんの  しきの  かずを  ボタンで  あわせよう"),
+    W(work_id="number_subtract_sentence_2", sign="minus", core=2, tasks="work_number_subtract_sentence_write_operand", thumbnail="ぶん?−□",
+      title="ひきざんの  ぶんしょうだい\nかくれた  かずを  かこう",
+      description="ぶんしょうを  よんで  ひきざんの  ？に  はいる  かずを  かこう"),
+    W(work_id="number_subtract_sentence_15", sign="minus", core=15, tasks="work_number_subtract_sentence_write_result", thumbnail="ぶん□−□=?",
+      title="ひきざんの  ぶんしょうだい\nこたえを  かこう",
+      description="ぶんしょうを  よんで  ひきざんの  こたえを  かこう"),
+    W(work_id="number_subtract_sentence_13", sign="minus", core=13, tasks="work_number_subtract_sentence_spinner", thumbnail="ぶん▲−▲",
+      title="ひきざんの  ぶんしょうだい\nしきを  つくろう",
+      description="ぶんしょうを  よんで  ひきざんの  しきの  かずを  ボタンで  あわせよう"),
 ]
-THUMBNAIL_LABELS = {w[0]: w[8] for w in WORKS}
+THUMBNAIL_LABELS = {w.work_id: w.thumbnail for w in WORKS}
 
 
 def formulas_of(sign):
@@ -258,9 +264,9 @@ def main():
                        "word-problem cores 2, 15 and 13, the sign choosing the family that draws the task, their formula tables\n"
                        "within what the canvas and the spinners can take. Written by scripts/sentence-works/sentence-write-works.py.",
                        [sw.kind(core, KIND_COMMENTS[core]) for core in TEMPLATE_WRITERS],
-                       [sw.work_row(w[0], w[1], w[2], w[3], formulas_of(w[1])) for w in WORKS])
+                       [sw.work_row(w.work_id, w.sign, w.core, w.tasks, formulas_of(w.sign)) for w in WORKS])
     for sign in ("plus", "minus"):
-        sw.write_works([(w[0], f"{w[0]}_1", None, w[4], w[5], w[6], w[7]) for w in WORKS if w[1] == sign], sign)
+        sw.write_works([w for w in WORKS if w.sign == sign], sign)
     sw.write_folders()
 
 

@@ -11,10 +11,11 @@ replaced, everything else is kept. Then:
     scripts/picture-maker/make-catalogue.py
 """
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, load, save, voice, write_kind_rows  # noqa: E402
+from work_rows import header_voice, MASTER, Work, load, save, voice, write_kind_rows  # noqa: E402
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from sentence_folders import write_folder_works  # noqa: E402
 
@@ -146,36 +147,51 @@ KIND = {
               "default": {"choose": CHOOSE_TITLE, "write": WRITE_TITLE}},
 }
 
-# (work id, controller, family, source, title, description, title voice number (None: numbered by the library), level, title override)
+@dataclass(frozen=True)
+class WriteWork:
+    """A handwriting fill work: its controller class, family (its folder is sentence_<family>), sentence source, menu
+    title and description, title voice (None: numbered by the library), level, and the row's own header title
+    (None: the kind's)."""
+    work_id: str
+    name: str
+    family: str
+    source: str
+    title: str
+    description: str
+    voice: int | None
+    level: int
+    row_title: dict | None = None
+
+
 WORKS = [
-    ("sentence_adjective_10", "SentenceAdjective10Controller", "adjective", "adjective_1_adjective", "ようすの  ことばの\nもじを  かこう",
-     "えを  みて  ようすの  ことばの  まるに  はいる  もじを  ふたつの  うちから  えらんで  かこう", None, 2, None),
-    ("sentence_adjective_11", "SentenceAdjective11Controller", "adjective", "adjective_1_adjective_2", "ものの  ようすの\nもじを  かこう",
-     "えを  みて  ものの  まえに  つく  ようすの  ことばの  もじを  えらんで  かこう", None, 2, None),
-    ("sentence_adjective_12", "SentenceAdjective12Controller", "adjective", "adjective_3_adjective", "ことばの  おわりの\nもじを  かこう",
-     "えを  みて  ようすの  ことばの  おわりに  はいる  もじを  かこう", None, 3, None),
-    ("sentence_adjective_14", "SentenceAdjective14Controller", "adjective", "adjective_2_adjective", "はんたいの  ことばを\nかこう",
+    WriteWork("sentence_adjective_10", "SentenceAdjective10Controller", "adjective", "adjective_1_adjective", "ようすの  ことばの\nもじを  かこう",
+     "えを  みて  ようすの  ことばの  まるに  はいる  もじを  ふたつの  うちから  えらんで  かこう", None, 2),
+    WriteWork("sentence_adjective_11", "SentenceAdjective11Controller", "adjective", "adjective_1_adjective_2", "ものの  ようすの\nもじを  かこう",
+     "えを  みて  ものの  まえに  つく  ようすの  ことばの  もじを  えらんで  かこう", None, 2),
+    WriteWork("sentence_adjective_12", "SentenceAdjective12Controller", "adjective", "adjective_3_adjective", "ことばの  おわりの\nもじを  かこう",
+     "えを  みて  ようすの  ことばの  おわりに  はいる  もじを  かこう", None, 3),
+    WriteWork("sentence_adjective_14", "SentenceAdjective14Controller", "adjective", "adjective_2_adjective", "はんたいの  ことばを\nかこう",
      "ふたつの  えを  みて  はんたいの  ようすの  ことばの  はじめの  ひらがなを  かこう", None, 3,
      {"choose": CHOOSE_TITLE, "write": OPPOSITE_TITLE}),
-    ("sentence_particle_7", "SentenceParticle7Controller", "particle", "particle_1_particle", "えに  あう\nぶんの  もじを  かこう",
-     "えを  みて  ぶんの  まるに  はいる  もじを  ふたつの  うちから  えらんで  かこう", None, 2, None),
-    ("sentence_particle_8", "SentenceParticle8Controller", "particle", "particle_2_particle_1", "ながい  ぶんの\nもじを  かこう",
-     "えを  みて  ぶんの  まるに  はいる  もじを  ふたつの  うちから  えらんで  かこう", None, 3, None),
-    ("sentence_particle_9", "SentenceParticle9Controller", "particle", "particle_2_particle_2", "ながい  ぶんの\nうしろの  もじを  かこう",
-     "えを  みて  ぶんの  うしろの  まるに  はいる  もじを  えらんで  かこう", None, 3, None),
-    ("sentence_verb_7", "SentenceVerb7Controller", "verb", "verb_1_verb", "うごきの  ことばの\nもじを  かこう",
-     "えを  みて  うごきの  ことばの  はじめの  ひらがなを  かこう", None, 3, None),
-    ("sentence_how_to_count_9", "SentenceHowToCount9Controller", "how_to_count", "how_to_count_1_first", "かぞえかたの\nはじめの  もじを  かこう",
+    WriteWork("sentence_particle_7", "SentenceParticle7Controller", "particle", "particle_1_particle", "えに  あう\nぶんの  もじを  かこう",
+     "えを  みて  ぶんの  まるに  はいる  もじを  ふたつの  うちから  えらんで  かこう", None, 2),
+    WriteWork("sentence_particle_8", "SentenceParticle8Controller", "particle", "particle_2_particle_1", "ながい  ぶんの\nもじを  かこう",
+     "えを  みて  ぶんの  まるに  はいる  もじを  ふたつの  うちから  えらんで  かこう", None, 3),
+    WriteWork("sentence_particle_9", "SentenceParticle9Controller", "particle", "particle_2_particle_2", "ながい  ぶんの\nうしろの  もじを  かこう",
+     "えを  みて  ぶんの  うしろの  まるに  はいる  もじを  えらんで  かこう", None, 3),
+    WriteWork("sentence_verb_7", "SentenceVerb7Controller", "verb", "verb_1_verb", "うごきの  ことばの\nもじを  かこう",
+     "えを  みて  うごきの  ことばの  はじめの  ひらがなを  かこう", None, 3),
+    WriteWork("sentence_how_to_count_9", "SentenceHowToCount9Controller", "how_to_count", "how_to_count_1_first", "かぞえかたの\nはじめの  もじを  かこう",
      "えを  みて  いくつ  あるかを  かぞえて  かぞえかたの  はじめの  ひらがなを  かこう", None, 2,
      {"choose": CHOOSE_TITLE, "write": COUNT_TITLE}),
-    ("sentence_how_to_count_10", "SentenceHowToCount10Controller", "how_to_count", "how_to_count_1_last", "かぞえかたの\nおわりの  もじを  かこう",
-     "えを  みて  いくつ  あるかを  かぞえて  かぞえかたの  おわりの  ひらがなを  かこう", None, 3, None),
-    ("sentence_onomatopoeia_7", "SentenceOnomatopoeia7Controller", "onomatopoeia", "onomatopoeia_1_first", "おとや  ようすの\nことばの  もじを  かこう",
-     "えを  みて  おとや  ようすを  あらわす  ことばの  はじめの  もじを  かこう", None, 2, None),
-    ("sentence_time_10", "SentenceTime10Controller", "time", "time_1_verb_last", "いつの  ことか  かんがえて\nおわりの  もじを  かこう",
-     "いつの  ことかを  かんがえて  うごきの  ことばの  おわりの  もじを  えらんで  かこう", None, 3, None),
-    ("sentence_time_11", "SentenceTime11Controller", "time", "time_1_time_first", "いつの  ことばの\nはじめの  もじを  かこう",
-     "うごきの  ことばを  よんで  いつの  ことばの  はじめの  もじを  えらんで  かこう", None, 3, None),
+    WriteWork("sentence_how_to_count_10", "SentenceHowToCount10Controller", "how_to_count", "how_to_count_1_last", "かぞえかたの\nおわりの  もじを  かこう",
+     "えを  みて  いくつ  あるかを  かぞえて  かぞえかたの  おわりの  ひらがなを  かこう", None, 3),
+    WriteWork("sentence_onomatopoeia_7", "SentenceOnomatopoeia7Controller", "onomatopoeia", "onomatopoeia_1_first", "おとや  ようすの\nことばの  もじを  かこう",
+     "えを  みて  おとや  ようすを  あらわす  ことばの  はじめの  もじを  かこう", None, 2),
+    WriteWork("sentence_time_10", "SentenceTime10Controller", "time", "time_1_verb_last", "いつの  ことか  かんがえて\nおわりの  もじを  かこう",
+     "いつの  ことかを  かんがえて  うごきの  ことばの  おわりの  もじを  えらんで  かこう", None, 3),
+    WriteWork("sentence_time_11", "SentenceTime11Controller", "time", "time_1_time_first", "いつの  ことばの\nはじめの  もじを  かこう",
+     "うごきの  ことばを  よんで  いつの  ことばの  はじめの  もじを  えらんで  かこう", None, 3),
 ]
 
 # The thumbnail labels of the works and folders below, read by the picture maker (the others are its own).
@@ -191,22 +207,22 @@ def thumbnail_labels():
 
 def main():
     rows = []
-    for work_id, name, _, source, *_rest in WORKS:
+    for w in WORKS:
+        work_id, name, source = w.work_id, w.name, w.source
         table = f"work_{work_id}_task"
         save(MASTER / f"{table}.json", task_table(work_id, source))
         family = name.removesuffix("Controller").rstrip("0123456789")
         row = {"id": f"{work_id}_1", "name": name, "comment": f"namespace MyProject.{family}.{name.removesuffix('Controller')}",
                "kind": KIND["kind"], "params": {"source": source},
                "tables": {"tasks": f"Master/{table}", "patterns": f"Master/{SOURCES[source][0]}"}}
-        if _rest[-1]:
-            row["title"] = _rest[-1]
+        if w.row_title:
+            row["title"] = w.row_title
         rows.append(row)
     write_kind_rows(ROWS_FILE, "The handwriting fill sentence works of scripts/sentence-works/write.py: rows of one kind, each naming\n"
                     "its sentence source; the task tables are the script's, the pattern tables are read.", [KIND], rows)
-    for family in ("adjective", "particle", "subject", "verb", "how_to_count", "onomatopoeia", "time"):
-        works = [(w[0], f"{w[0]}_1", None, w[4], w[5], w[6], w[7]) for w in WORKS if w[2] == family]
-        if works:
-            write_folder_works(works, f"sentence_{family}")
+    for family in dict.fromkeys(w.family for w in WORKS):
+        write_folder_works([Work(w.work_id, f"{w.work_id}_1", None, w.title, w.description, w.voice, w.level) for w in WORKS if w.family == family],
+                           f"sentence_{family}")
 
 
 if __name__ == "__main__":

@@ -16,7 +16,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, add_voices, load, save, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import Work, header_voice, MASTER, add_voices, load, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_shiritori_works.json"
@@ -268,12 +268,12 @@ def sort_tasks():
 # ---- The works ------------------------------------------------------------------------------------
 
 CHAIN_WORKS = [
-    ("sentence_shiritori_1", "sentence_shiritori_1_1", None, "しりとりの\nじゅんばん", "えの  カードを  うごかして  しりとりの  じゅんばんに  ならべよう", None, 2),
-    ("shiritori", "shiritori_1", None, "しりとりを\nつなごう", "かくれた  えに  あう  カードを  いれて  しりとりを  つなごう", None, 2),
+    Work("sentence_shiritori_1", "sentence_shiritori_1_1", None, "しりとりの\nじゅんばん", "えの  カードを  うごかして  しりとりの  じゅんばんに  ならべよう", None, 2),
+    Work("shiritori", "shiritori_1", None, "しりとりを\nつなごう", "かくれた  えに  あう  カードを  いれて  しりとりを  つなごう", None, 2),
 ]
 FIND_WORKS = [
-    ("sentence_verb_find_1", "sentence_verb_find_1_1", None, "ことばを\nさがそう", "もじの  なかから  えに  あう  うごきや  ようすの  ことばを  みつけよう", None, 3),
-    ("verb_sort_puzzle_1", "verb_sort_puzzle_1_1", None, "うごきの  ことばを\nつくろう", "ひらがなの  カードを  ならべかえて  えに  あう  うごきの  ことばを  つくろう", None, 2),
+    Work("sentence_verb_find_1", "sentence_verb_find_1_1", None, "ことばを\nさがそう", "もじの  なかから  えに  あう  うごきや  ようすの  ことばを  みつけよう", None, 3),
+    Work("verb_sort_puzzle_1", "verb_sort_puzzle_1_1", None, "うごきの  ことばを\nつくろう", "ひらがなの  カードを  ならべかえて  えに  あう  うごきの  ことばを  つくろう", None, 2),
 ]
 THUMBNAILS = {"sentence_shiritori_1": "しりとり", "shiritori": "しり○り", "sentence_verb_find_1": "たべる", "verb_sort_puzzle_1": "よむ",
               CHAIN_FOLDER: "しりとり", FIND_FOLDER: "みつける"}

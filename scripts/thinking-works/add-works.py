@@ -19,7 +19,7 @@ import appearing_pictures  # noqa: E402
 import spot_the_change  # noqa: E402
 import chie_maze_rows  # noqa: E402
 from chie_maze_rows import GRIDS, maze  # noqa: E402
-from work_rows import add_voices, header_voice, MASTER, title, ROOT, save, script_module, task_ids, write_template, write_work_rows  # noqa: E402
+from work_rows import Work, add_voices, header_voice, MASTER, title, ROOT, save, script_module, task_ids, write_template, write_work_rows  # noqa: E402
 
 ROADS_FOLDER = "thinking_roads"
 ROADS_FOLDER_TITLE = "くるまと\nみち"
@@ -61,13 +61,13 @@ ROAD_GROUPS = [(1, "#7d8590", "\U0001F333"), (2, "#a1785a", "\U0001F337"), (3, "
 SHIP_CAR_TURN = True
 # (work id, pattern id, template, title, description, voice number (None: numbered by the library), level)
 ROAD_WORKS = [
-    ("car_turn_1", "car_turn_1_1", None, "なんかい\nまがるかな",
+    Work("car_turn_1", "car_turn_1_1", None, "なんかい\nまがるかな",
      "くるまが  みぎや  ひだりに  なんかい  まがるか  かぞえよう", None, 3),
-    ("road_puzzle_1", "road_puzzle_1_1", None, "つながっている\nみち",
+    Work("road_puzzle_1", "road_puzzle_1_1", None, "つながっている\nみち",
      "ふたつの  みちの  うち  ぜんぶ  つながっている  ほうを  えらぼう", None, 2),
-    ("road_puzzle_2", "road_puzzle_2_1", None, "みちを\nつなげよう",
+    Work("road_puzzle_2", "road_puzzle_2_1", None, "みちを\nつなげよう",
      "たりない  みちを  ゆびで  うごかして  みちを  つなげよう", None, 3),
-    ("trace_road_1", "trace_road_1_1", None, "はたまで\nはしろう",
+    Work("trace_road_1", "trace_road_1_1", None, "はたまで\nはしろう",
      "くるまを  ゆびで  うごかして  みちを  はしらせ  はたまで  つれていこう", None, 1),
 ]
 # The road-puzzle works' header voices, pinned at the numbers their screens name.
@@ -92,9 +92,9 @@ TRACE_ROAD_TEMPLATE = ROOT / "Resources/Work/TraceRoad1.template.json"
 TRACE_SPACING = 1.8
 TRACE_EDGE = 0.5
 MAZE_WORKS = [
-    ("arrow_maze_1", "arrow_maze_1_1", "ArrowMaze1.template.json", "やじるし\nめいろ",
+    Work("arrow_maze_1", "arrow_maze_1_1", "ArrowMaze1.template.json", "やじるし\nめいろ",
      "やじるしの  ほうこうに  すすんで  ゴールを  めざそう", None, 2),
-    ("apple_maze_1", "apple_maze_1_1", "AppleMaze1.template.json", "おなじ  えの\nめいろ",
+    Work("apple_maze_1", "apple_maze_1_1", "AppleMaze1.template.json", "おなじ  えの\nめいろ",
      "いわれた  えを  なぞって  ゴールまで  すすもう", None, 2),
 ]
 # Arrow-maze tasks by mission: the widths and heights a task draws from and the board's scale (the
@@ -104,9 +104,9 @@ ARROW_MISSIONS = [([3], [2], 0.62), ([3, 4], [2], 0.62), ([4], [2], 0.62), ([3, 
 # Picture-path maze tasks by mission: the stored grid sizes (work_grid_maze_1_pattern) and the
 # catalogue pictures of the road and of the other cells; pictures far apart first, look-alikes later.
 PICTURE_WORKS = [
-    ("aha_1", "aha_1_1", None, "かわるのは\nどこかな",
+    Work("aha_1", "aha_1_1", None, "かわるのは\nどこかな",
      "えの  なかで  すこしずつ  かわる  ところを  みつけて  タッチしよう", None, 2),
-    ("appear_illustration_1", "appear_illustration_1_1", None, "でてくる\nえは  どれ",
+    Work("appear_illustration_1", "appear_illustration_1_1", None, "でてくる\nえは  どれ",
      "すこしずつ  はっきりする  えを  みて  どちらの  えか  こたえよう", None, 2),
 ]
 # The appearing picture's header: a title voice of this block, as 358 reads another work's title.

@@ -14,7 +14,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 sys.dont_write_bytecode = True
-from work_rows import MASTER, ROOT, save, script_module, write_work_rows  # noqa: E402
+from work_rows import Work, MASTER, ROOT, save, script_module, write_work_rows  # noqa: E402
 
 PATTERN_TABLE = MASTER / "work_block_puzzle_1_pattern.json"
 TASK_TABLE = MASTER / "work_block_puzzle_1.json"
@@ -24,9 +24,9 @@ FOLDER = "thinking_puzzles"
 FOLDER_TITLE = "ならべて\nかんがえよう"
 # (work id, pattern id, template, title, description, title voice number (None: numbered by the library), level)
 WORKS = [
-    ("block_puzzle_1", "block_puzzle_1_1", None, "ブロックで\nうめよう",
+    Work("block_puzzle_1", "block_puzzle_1_1", None, "ブロックで\nうめよう",
      "ブロックを  うごかして  わくを  ぴったり  うめよう", None, 2),
-    ("rotate_block_puzzle_1", "rotate_block_puzzle_1_1", None, "まわして\nうめよう",
+    Work("rotate_block_puzzle_1", "rotate_block_puzzle_1_1", None, "まわして\nうめよう",
      "ブロックを  まわして  うごかして  わくを  うめよう", None, 3),
 ]
 # Board groups (indices into SHAPES) each mission draws its five tasks from: two blocks first.

@@ -10,7 +10,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import Work, header_voice, MASTER, save, write_kind_rows, write_work_rows  # noqa: E402
 
 FOLDER = "thinking_calendar"
 FOLDER_TITLE = "カレンダー"
@@ -37,9 +37,9 @@ WEEKDAYS_BY_MISSION = [[WEEKEND] * 2 + [WEEKDAYS] * 3, [WEEKEND] * 2 + [WEEKDAYS
 WRONG_READINGS = sorted(set(FIRST_TEN + [14, 19, 20, 24]))
 
 WORKS = [
-    ("calendar_1", "calendar_1_1", None, "ひづけを\nさがそう", "いわれた  ひづけを  カレンダーから  みつけよう", None, 2),
-    ("calendar_2", "calendar_2_1", None, "ようびを\nさがそう", "おなじ  ようびの  ひづけを  ぜんぶ  みつけよう", None, 3),
-    ("calendar_3", "calendar_3_1", None, "ひづけの\nよみかた", "あかい  わくの  ひづけの  よみかたを  えらぼう", None, 3),
+    Work("calendar_1", "calendar_1_1", None, "ひづけを\nさがそう", "いわれた  ひづけを  カレンダーから  みつけよう", None, 2),
+    Work("calendar_2", "calendar_2_1", None, "ようびを\nさがそう", "おなじ  ようびの  ひづけを  ぜんぶ  みつけよう", None, 3),
+    Work("calendar_3", "calendar_3_1", None, "ひづけの\nよみかた", "あかい  わくの  ひづけの  よみかたを  えらぼう", None, 3),
 ]
 
 VOICES = {f"calendar_day/{d:03d}_calendar_day": reading for d, reading in enumerate(READINGS, 1)}

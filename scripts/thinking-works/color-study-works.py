@@ -8,12 +8,13 @@ rows of these works are replaced, everything else in the tables is kept. Then ru
     scripts/thinking-works/color-study-works.py
 """
 import sys
+from dataclasses import replace
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import chie_maze_rows  # noqa: E402
 from chie_maze_rows import GRIDS, maze  # noqa: E402
-from work_rows import header_voice, MASTER, title, ROOT, save, script_module, task_ids, write_work_rows  # noqa: E402
+from work_rows import Work, header_voice, MASTER, title, ROOT, save, script_module, task_ids, write_work_rows  # noqa: E402
 
 FOLDER = "thinking_color_study"
 FOLDER_TITLE = "いろで\nあそぼう"
@@ -51,15 +52,15 @@ def study_missions(tasks):
 
 # In the menu as a child meets them: the names first, then using them.
 WORKS = [
-    ("basic_study_color_2", "basic_study_color_2_1", None, "いろの\nなまえ",
+    Work("basic_study_color_2", "basic_study_color_2_1", None, "いろの\nなまえ",
      "いろを  さわって  なまえを  きこう", None, 1, study_missions(STUDY2_TASKS)),
-    ("basic_study_color_1", "basic_study_color_1_1", None, "まるの\nいろ",
+    Work("basic_study_color_1", "basic_study_color_1_1", None, "まるの\nいろ",
      "まるを  さわって  いろの  なまえを  きこう", None, 1, study_missions(STUDY1_TASKS)),
-    ("basic_study_color_4", "basic_study_color_4_1", None, "ものの\nいろ",
+    Work("basic_study_color_4", "basic_study_color_4_1", None, "ものの\nいろ",
      "えを  さわって  いろの  なまえを  きこう", None, 1, study_missions(STUDY4_TASKS)),
-    ("color_sort_puzzle_1", "color_sort_puzzle_1_1", "ColorSortPuzzle1.template.json", "いろの\nならべかえ",
+    Work("color_sort_puzzle_1", "color_sort_puzzle_1_1", "ColorSortPuzzle1.template.json", "いろの\nならべかえ",
      "えを  うごかして  おなじ  いろの  なまえの  したに  ならべよう", None, 1),
-    ("color_maze_1", "color_maze_1_1", "ColorMaze1.template.json", "いろの\nめいろ",
+    Work("color_maze_1", "color_maze_1_1", "ColorMaze1.template.json", "いろの\nめいろ",
      "いわれた  いろの  えを  なぞって  ゴールまで  すすもう", None, 2),
 ]
 
@@ -88,7 +89,7 @@ def maze_task_rows():
 def maze_rows():
     """The colour maze as a kind and row of chie_mazes.json (chie_maze_rows.py): the colour's name, in its
     own colour, spoken with its own voice, then the rest."""
-    work = next(w for w in WORKS if w[0] == "color_maze_1")
+    work = next(w for w in WORKS if w.work_id == "color_maze_1")
     return [maze(work, {"tasks": ("WorkColorMaze1Master, the size and the colours", "Master/work_color_maze_1"), "grids": GRIDS},
                  title("{color}の  えを  なぞって  <style=em>ゴール</style>まで  すすもう", "{color}", header_voice("の  えを  なぞって  ゴールまで  すすもう", take=2)), values=["color"])]
 
@@ -105,7 +106,7 @@ def main():
                                                     "m_all": sort_rows()})
     chie_maze_rows.write()
     # The sort puzzle is a work row (scripts/kana-works/others.py writes it): no pattern row.
-    works = [(w[0], w[1], None if w[0] == "color_sort_puzzle_1" else w[2], *w[3:]) for w in chie_maze_rows.as_rows(WORKS, maze_rows())]
+    works = [replace(w, template=None) if w.work_id == "color_sort_puzzle_1" else w for w in chie_maze_rows.as_rows(WORKS, maze_rows())]
     write_work_rows(works, "いろ", FOLDER, FOLDER_TITLE)
     script_module(ROOT / "scripts/thinking-works/color-works.py").write_color_rows()
 

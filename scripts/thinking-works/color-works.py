@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, ROOT, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import Work, header_voice, MASTER, ROOT, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
 
 FOLDER = "thinking_colors"
 FOLDER_TITLE = "いろ"
@@ -62,14 +62,14 @@ WORK6 = [([1], [2], BASIC, BASIC)] * 2 + [([1], [3], SIX, SIX)] * 2 + [([1, 2], 
     [([2, 3], [5], ALL, ALL)] * 2
 
 WORKS = [
-    ("select_color_1", "select_color_1_1", None, "なにいろ\nかな", "えの  いろの  なまえを  えらぼう", None, 1),
-    ("select_color_2", "select_color_2_1", None, "いろを\nあわせよう", "えと  おなじ  いろの  なまえを  ゆびで  うごかそう", None, 1),
-    ("select_color_3", "select_color_3_1", None, "おなじ\nいろあつめ", "いわれた  いろの  ものを  ぜんぶ  あつめよう", None, 2),
-    ("select_color_4", "select_color_4_1", None, "いろを\nせんで", "えと  おなじ  いろの  なまえを  せんで  つなごう", None, 1),
-    ("select_color_5", "select_color_5_1", None, "ロケット\nいろあわせ", "ロケットを  おなじ  いろの  ほしに  つれていこう", None, 1),
-    ("select_color_6", "select_color_6_1", None, "いろと\nかたち", "いわれた  いろの  かたちを  ぜんぶ  えらぼう", None, 2),
-    ("select_color_8", "select_color_8_1", None, "いろの\nものさがし", "いわれた  いろの  ものを  ぜんぶ  えらぼう", None, 2),
-    ("select_color_9", "select_color_9_1", None, "みほんと\nおなじいろ", "みほんと  おなじ  いろの  ものを  ぜんぶ  えらぼう", None, 3),
+    Work("select_color_1", "select_color_1_1", None, "なにいろ\nかな", "えの  いろの  なまえを  えらぼう", None, 1),
+    Work("select_color_2", "select_color_2_1", None, "いろを\nあわせよう", "えと  おなじ  いろの  なまえを  ゆびで  うごかそう", None, 1),
+    Work("select_color_3", "select_color_3_1", None, "おなじ\nいろあつめ", "いわれた  いろの  ものを  ぜんぶ  あつめよう", None, 2),
+    Work("select_color_4", "select_color_4_1", None, "いろを\nせんで", "えと  おなじ  いろの  なまえを  せんで  つなごう", None, 1),
+    Work("select_color_5", "select_color_5_1", None, "ロケット\nいろあわせ", "ロケットを  おなじ  いろの  ほしに  つれていこう", None, 1),
+    Work("select_color_6", "select_color_6_1", None, "いろと\nかたち", "いわれた  いろの  かたちを  ぜんぶ  えらぼう", None, 2),
+    Work("select_color_8", "select_color_8_1", None, "いろの\nものさがし", "いわれた  いろの  ものを  ぜんぶ  えらぼう", None, 2),
+    Work("select_color_9", "select_color_9_1", None, "みほんと\nおなじいろ", "みほんと  おなじ  いろの  ものを  ぜんぶ  えらぼう", None, 3),
 ]
 
 # Works 8 and 9 are rows of one kind: the grid of pictures in which the child finds every one of a colour,

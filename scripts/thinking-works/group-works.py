@@ -13,7 +13,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "picture-maker"))
-from work_rows import MASTER, ROOT, save, script_module, write_work_rows  # noqa: E402
+from work_rows import Work, MASTER, ROOT, save, script_module, write_work_rows  # noqa: E402
 import sub_categories  # noqa: E402
 
 FOLDER = "thinking_groups"
@@ -70,11 +70,11 @@ WORK3 = [
 
 # (work id, pattern id, template, title, description, title voice number (None: numbered by the library), level)
 WORKS = [
-    ("find_same_category_1", "find_same_category_1_1", None, "おなじ\nなかま",
+    Work("find_same_category_1", "find_same_category_1_1", None, "おなじ\nなかま",
      "うえの  えと  おなじ  なかまの  えを  えらぼう", None, 2),
-    ("find_same_category_2", "find_same_category_2_1", None, "なかまを\nうごかそう",
+    Work("find_same_category_2", "find_same_category_2_1", None, "なかまを\nうごかそう",
      "おなじ  なかまの  えを  ゆびで  うごかそう", None, 2),
-    ("find_same_category_3", "find_same_category_3_1", None, "なかまでは\nないもの",
+    Work("find_same_category_3", "find_same_category_3_1", None, "なかまでは\nないもの",
      "なかまでは  ない  えを  ひとつ  みつけよう", None, 3),
 ]
 

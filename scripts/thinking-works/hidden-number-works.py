@@ -7,7 +7,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, save, script_module, task_ids, write_work_rows  # noqa: E402
+from work_rows import Work, MASTER, ROOT, save, script_module, task_ids, write_work_rows  # noqa: E402
 
 # The kana of each number as it may stand inside a name; readings that hide in too many words
 # (し, く) are never asked.
@@ -29,11 +29,11 @@ FOLDER = "thinking_puzzles"
 FOLDER_TITLE = "ならべて\nかんがえよう"
 # (work id, pattern id, template, title, description, voice number (None: numbered by the library), level)
 WORKS = [
-    ("hidden_number_1", "hidden_number_1_1", None, "かくれた\nすうじを  かこう",
+    Work("hidden_number_1", "hidden_number_1_1", None, "かくれた\nすうじを  かこう",
      "なまえに  かくれている  すうじを  みつけて  かいてみよう", None, 2),
-    ("hidden_number_2", "hidden_number_2_1", None, "かくれた\nすうじを  つなごう",
+    Work("hidden_number_2", "hidden_number_2_1", None, "かくれた\nすうじを  つなごう",
      "なまえに  かくれている  すうじと  せんで  つなごう", None, 2),
-    ("hidden_number_3", "hidden_number_3_1", None, "かくれた\nすうじ",
+    Work("hidden_number_3", "hidden_number_3_1", None, "かくれた\nすうじ",
      "なまえに  かくれている  すうじを  みつけて  タッチしよう", None, 2),
 ]
 

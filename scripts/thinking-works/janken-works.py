@@ -10,7 +10,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import Work, header_voice, MASTER, save, write_kind_rows, write_work_rows  # noqa: E402
 
 FOLDER = "thinking_janken"
 FOLDER_TITLE = "じゃんけん"
@@ -36,11 +36,11 @@ WORK5 = [[WIN, LOSE]] * 4 + [[WIN, LOSE, DRAW]] * 6
 
 # (work id, pattern id, template, title, description, title voice number (None: numbered by the library), level)
 WORKS = [
-    ("janken_1", "janken_1_1", None, "じゃんけんの\nて", "ぐー  ちょき  ぱーを  さわって  なまえを  きこう", None, 1),
-    ("janken_2", "janken_2_1", None, "じゃんけん\nどれかな", "いわれた  じゃんけんの  てを  みつけよう", None, 1),
-    ("janken_3", "janken_3_1", None, "かつのは\nどっち", "ふたつの  てから  かつ  てや  まける  てを  えらぼう", None, 2),
-    ("janken_4", "janken_4_1", None, "なにを\nだせばいい", "あいての  てに  かつ  てや  まける  てを  えらぼう", None, 3),
-    ("janken_5", "janken_5_1", None, "じゃんけんの\nけっか", "じゃんけんを  みて  かつか  まけるか  あいこか  こたえよう", None, 3),
+    Work("janken_1", "janken_1_1", None, "じゃんけんの\nて", "ぐー  ちょき  ぱーを  さわって  なまえを  きこう", None, 1),
+    Work("janken_2", "janken_2_1", None, "じゃんけん\nどれかな", "いわれた  じゃんけんの  てを  みつけよう", None, 1),
+    Work("janken_3", "janken_3_1", None, "かつのは\nどっち", "ふたつの  てから  かつ  てや  まける  てを  えらぼう", None, 2),
+    Work("janken_4", "janken_4_1", None, "なにを\nだせばいい", "あいての  てに  かつ  てや  まける  てを  えらぼう", None, 3),
+    Work("janken_5", "janken_5_1", None, "じゃんけんの\nけっか", "じゃんけんを  みて  かつか  まけるか  あいこか  こたえよう", None, 3),
 ]
 
 VOICES = {

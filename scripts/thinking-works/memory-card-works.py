@@ -12,7 +12,7 @@ from collections import defaultdict
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, add_voices, header_voice, load, save, write_kind_rows, write_template, write_work_rows  # noqa: E402
+from work_rows import Work, MASTER, ROOT, add_voices, header_voice, load, save, write_kind_rows, write_template, write_work_rows  # noqa: E402
 
 FOLDER = "thinking_memory"
 FOLDER_TITLE = "おぼえよう"
@@ -84,12 +84,12 @@ SET_SIZE = 8
 GROUP_SIZE = 4
 
 WORKS = [
-    ("memory_card_1", "memory_card_1", None, "えを\nおぼえよう", "かくれた  えを  あてよう", None, 2),
+    Work("memory_card_1", "memory_card_1", None, "えを\nおぼえよう", "かくれた  えを  あてよう", None, 2),
     ("memory_card_2", "memory_card_2", None, "にている\nえを  おぼえよう", "にている  えの  なかから  かくれた  えを  あてよう", None, 3),
-    ("memory_trump_1", "memory_trump_1", None, "トランプを\nおぼえよう", "かくれた  トランプの  かずを  あてよう", None, 2),
+    Work("memory_trump_1", "memory_trump_1", None, "トランプを\nおぼえよう", "かくれた  トランプの  かずを  あてよう", None, 2),
     ("memory_trump_2", "memory_trump_2", None, "トランプの\nしるし", "かくれた  トランプの  しるしを  あてよう", None, 3),
-    ("memory_card_all_1", "memory_card_all_1", None, "ぜんぶ\nおぼえよう", "かくれた  えを  ひだりから  じゅんばんに  あてよう", None, 3),
-    ("memory_trump_all_1", "memory_trump_all_1", None, "いろいろな  えを\nぜんぶ  おぼえよう", "いろいろな  えを  おぼえて  ひだりから  じゅんばんに  えらぼう", None, 3),
+    Work("memory_card_all_1", "memory_card_all_1", None, "ぜんぶ\nおぼえよう", "かくれた  えを  ひだりから  じゅんばんに  あてよう", None, 3),
+    Work("memory_trump_all_1", "memory_trump_all_1", None, "いろいろな  えを\nぜんぶ  おぼえよう", "いろいろな  えを  おぼえて  ひだりから  じゅんばんに  えらぼう", None, 3),
 ]
 
 

@@ -16,7 +16,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "picture-maker"))
 sys.dont_write_bytecode = True
 import spot_the_change  # noqa: E402
-from work_rows import MASTER, add_voices, save, task_ids, title, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import Work, MASTER, add_voices, save, task_ids, title, write_kind_rows, write_work_rows  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/memory-curtain-works.py"
 
@@ -39,11 +39,11 @@ def voice(key):
 
 
 WORKS = [
-    ("memory_illustration_1", "memory_illustration_1_1", None, "かわったのは\nどこかな",
+    Work("memory_illustration_1", "memory_illustration_1_1", None, "かわったのは\nどこかな",
      "えを  おぼえて  カーテンの  あとで  かわった  ところを  タッチしよう", None, 2),
-    ("memory_outline_1", "memory_outline_1_1", None, "せんの\nかたちを  おぼえよう",
+    Work("memory_outline_1", "memory_outline_1_1", None, "せんの\nかたちを  おぼえよう",
      "せんの  かたちを  おぼえて  いなくなった  かたちを  えらぼう", None, 2),
-    ("memory_shadow_1", "memory_shadow_1_1", None, "かげの\nかたちを  おぼえよう",
+    Work("memory_shadow_1", "memory_shadow_1_1", None, "かげの\nかたちを  おぼえよう",
      "かげの  かたちを  おぼえて  いなくなった  かげを  えらぼう", None, 2),
 ]
 

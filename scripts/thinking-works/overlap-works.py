@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, add_voices, header_voice, plain, save, spoken, task_ids, write_kind_rows, write_template, write_work_rows  # noqa: E402
+from work_rows import Work, MASTER, ROOT, add_voices, header_voice, plain, save, spoken, task_ids, write_kind_rows, write_template, write_work_rows  # noqa: E402
 from work_rows import ref  # noqa: E402
 
 FOLDER = "thinking_overlap"
@@ -31,8 +31,8 @@ HEADER_VOICES = {
 }
 
 WORKS = [
-    ("overlap_grid_1", "overlap_grid_1", None, "かさねた\nかたち", "2 つの  かたちを  かさねた  かたちを  ぬろう", None, 2),
-    ("overlap_shape_1", "overlap_shape_1", None, "かさねる\nじゅんばん", "かたちを  じゅんばんに  かさねた  えを  えらぼう", None, 2),
+    Work("overlap_grid_1", "overlap_grid_1", None, "かさねた\nかたち", "2 つの  かたちを  かさねた  かたちを  ぬろう", None, 2),
+    Work("overlap_shape_1", "overlap_shape_1", None, "かさねる\nじゅんばん", "かたちを  じゅんばんに  かさねた  えを  えらぼう", None, 2),
 ]
 
 # --- the overlap grid ---------------------------------------------------------------------------------------

@@ -18,7 +18,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "picture-maker"))
 sys.dont_write_bytecode = True
 import colouring_pictures  # noqa: E402
-from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, save, script_module, task_ids, title, write_kind_rows, write_template, write_work_rows  # noqa: E402
+from work_rows import Work, MASTER, ROOT, add_voices, header_voice, load, plain, save, script_module, task_ids, title, write_kind_rows, write_template, write_work_rows  # noqa: E402
 
 HERE = Path(__file__).resolve().parent
 # The draw-square screens share the overlap grid's pictures and template pieces.
@@ -38,10 +38,10 @@ PALETTE_TITLE = "みほんと  <style=em>おなじ</style>に  なるように  
 MIRROR_TITLE = "まんなかの  せんで  <style=em>はんたい</style>に  なるように\nマスを  <style=em>なぞって</style>  いろを  ぬってね"
 
 WORKS = [
-    ("wisdom_draw_square_1", "wisdom_draw_square_1", None, "おなじ\nかたち", "みほんと  おなじ  かたちに  マスを  ぬろう", None, 2),
+    Work("wisdom_draw_square_1", "wisdom_draw_square_1", None, "おなじ\nかたち", "みほんと  おなじ  かたちに  マスを  ぬろう", None, 2),
     ("wisdom_draw_square_2", "wisdom_draw_square_2", None, "おなじ\nいろ", "みほんと  おなじ  いろで  マスを  ぬろう", None, 3),
     ("wisdom_draw_square_3", "wisdom_draw_square_3", None, "はんたいの\nかたち", "まんなかの  せんで  はんたいに  なるように  ぬろう", None, 3),
-    ("wisdom_picture_color_1", "wisdom_picture_color_1", None, "ぬりえ", "すきな  いろで  えを  ぬろう", None, 1),
+    Work("wisdom_picture_color_1", "wisdom_picture_color_1", None, "ぬりえ", "すきな  いろで  えを  ぬろう", None, 1),
 ]
 
 # By mission: (width, height, squares of the shape). The copy's grids are at least 3 rows (its scales start

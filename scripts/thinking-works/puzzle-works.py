@@ -18,7 +18,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "picture-maker"))
 sys.dont_write_bytecode = True
 import puzzle_pictures  # noqa: E402
-from work_rows import header_voice_name, MASTER, ROOT, save, script_module, write_work_rows  # noqa: E402
+from work_rows import Work, header_voice_name, MASTER, ROOT, save, script_module, write_work_rows  # noqa: E402
 
 PUZZLES_FOLDER = "thinking_puzzles"
 PUZZLES_FOLDER_TITLE = "ならべて\nかんがえよう"
@@ -27,9 +27,9 @@ GOMOKU_TEMPLATE = ROOT / "Resources/Work/Gomoku1.template.json"
 
 # (work id, pattern id, template, title, description, title voice number (None: numbered by the library), level)
 PUZZLE_WORKS = [
-    ("gomoku_1", "gomoku_1_1", None, "3こ  ならべ",
+    Work("gomoku_1", "gomoku_1_1", None, "3こ  ならべ",
      "ドーナツを  おいて  3この  ならびを  2つ  つくろう", None, 2),
-    ("iiroironahikaku_1", "iiroironahikaku_1_1", None, "くらべて\nみよう",
+    Work("iiroironahikaku_1", "iiroironahikaku_1_1", None, "くらべて\nみよう",
      "ながさや  おおきさ  かずを  くらべて  こたえよう", None, 1),
 ]
 # Comparison tasks by mission: how many of the questions (easy first) a task draws from.

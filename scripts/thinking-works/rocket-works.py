@@ -14,7 +14,7 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
-from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, save, task_ids, write_kind_rows, write_template, write_work_rows  # noqa: E402
+from work_rows import Work, MASTER, ROOT, add_voices, header_voice, load, plain, save, task_ids, write_kind_rows, write_template, write_work_rows  # noqa: E402
 from work_rows import ref  # noqa: E402
 
 FOLDER = "thinking_move_rocket"
@@ -28,11 +28,11 @@ ROCKET_TITLE = "ろけっとを  <style=em>ゆびで  うごかして</style>\n�
 ELEPHANT_TITLE = "ぞうを  <style=em>ゆびで  うごかして</style>\n{fruit}を  <style=em>すべて</style>  あつめよう"
 
 WORKS = [
-    ("move_rocket_1", "move_rocket_1", None, "ロケットで\nほしあつめ", "ロケットを  ゆびで  うごかして  ほしを  あつめよう", None, 2),
+    Work("move_rocket_1", "move_rocket_1", None, "ロケットで\nほしあつめ", "ロケットを  ゆびで  うごかして  ほしを  あつめよう", None, 2),
     ("move_rocket_2", "move_rocket_2", None, "ぞうさんの\nくだものあつめ", "ぞうを  ゆびで  うごかして  くだものを  あつめよう", None, 2),
     ("move_rocket_3", "move_rocket_3", None, "ぞうさんの\nくだものあつめ  2", "ぞうを  うごかして  とびとびの  くだものを  あつめよう", None, 3),
-    ("wisdom_arrow_order_1", "wisdom_arrow_order_1", None, "やじるしの\nじゅんばん", "やじるしの  じゅんに  すすんだ  マスを  えらぼう", None, 3),
-    ("wisdom_create_shape_1", "wisdom_create_shape_1", None, "2つで\nできる  かたち", "2つの  かたちを  くみあわせて  みほんを  つくろう", None, 3),
+    Work("wisdom_arrow_order_1", "wisdom_arrow_order_1", None, "やじるしの\nじゅんばん", "やじるしの  じゅんに  すすんだ  マスを  えらぼう", None, 3),
+    Work("wisdom_create_shape_1", "wisdom_create_shape_1", None, "2つで\nできる  かたち", "2つの  かたちを  くみあわせて  みほんを  つくろう", None, 3),
 ]
 
 # --- the two-piece shape -------------------------------------------------------------------------------------

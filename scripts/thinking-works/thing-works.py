@@ -10,7 +10,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, header_voice, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import Work, MASTER, add_voices, header_voice, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 HERE = Path(__file__).resolve().parent
 # The header voices these works name, at the numbers they were given.
@@ -205,17 +205,17 @@ def rows():
 
 # (work id, pattern id, template (None: a work row), title, description, voice number (None: numbered), level)
 WORKS = [
-    ("wisdom_select_thing_1", "wisdom_select_thing_1_1", None, "どんな\nものかな",
+    Work("wisdom_select_thing_1", "wisdom_select_thing_1_1", None, "どんな\nものかな",
      "いわれた  なかまの  えを  えらんでみよう", None, 2),
-    ("wisdom_select_thing_2", "wisdom_select_thing_2_1", None, "なんの\nなかまかな",
+    Work("wisdom_select_thing_2", "wisdom_select_thing_2_1", None, "なんの\nなかまかな",
      "えを  みて  あてはまる  ことばを  えらぼう", None, 2),
-    ("wisdom_hidden_name_1", "wisdom_hidden_name_1_1", None, "かくれた\nなまえ",
+    Work("wisdom_hidden_name_1", "wisdom_hidden_name_1_1", None, "かくれた\nなまえ",
      "なまえの  なかに  かくれている  ものを  みつけよう", None, 2),
-    ("wisdom_select_name_1", "wisdom_select_name_1_1", None, "なまえを\nえらぼう",
+    Work("wisdom_select_name_1", "wisdom_select_name_1_1", None, "なまえを\nえらぼう",
      "えと  おなじ  なまえを  せんで  つなごう", None, 2),
-    ("wisdom_select_order_1", "wisdom_select_order_1_1", None, "じゅんばんに\nならべよう",
+    Work("wisdom_select_order_1", "wisdom_select_order_1_1", None, "じゅんばんに\nならべよう",
      "きまりを  みつけて  えを  ならべよう", None, 2),
-    ("wisdom_select_category_1", "wisdom_select_category_1_1", None, "なかまを\nはこぼう",
+    Work("wisdom_select_category_1", "wisdom_select_category_1_1", None, "なかまを\nはこぼう",
      "いわれた  なかまの  えを  かごに  はこぼう", None, 2),
 ]
 

@@ -14,7 +14,7 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
-from work_rows import MASTER, ROOT, add_voices, load, save, task_ids, write_kind_rows, write_template, write_work_rows  # noqa: E402
+from work_rows import Work, MASTER, ROOT, add_voices, load, save, task_ids, write_kind_rows, write_template, write_work_rows  # noqa: E402
 from work_rows import ref  # noqa: E402
 
 FOLDER = "thinking_rotate_sprite"
@@ -25,7 +25,7 @@ TEMPLATES = ROOT / "Resources/Work/Common/WisdomRotateSprite"
 VOICES = HERE / "turn-voices.json"
 
 WORKS = [
-    ("wisdom_rotate_sprite_1", "wisdom_rotate_sprite_1", None, "ころがる\nえ", "ころがる  えの  むきを  かんがえて  □に  いれよう", None, 3),
+    Work("wisdom_rotate_sprite_1", "wisdom_rotate_sprite_1", None, "ころがる\nえ", "ころがる  えの  むきを  かんがえて  □に  いれよう", None, 3),
     ("wisdom_rotate_sprite_2", "wisdom_rotate_sprite_2", None, "まわした\nえ", "みほんの  えを  まわしたら  どう  なるか  えらぼう", None, 3),
     ("wisdom_rotate_sprite_3", "wisdom_rotate_sprite_3", None, "ゆびで\nまわそう", "みほんと  おなじに  なるように  ゆびで  えを  まわそう", None, 2),
 ]
