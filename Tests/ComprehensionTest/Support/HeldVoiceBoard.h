@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 #include <nlohmann/json.hpp>
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
@@ -123,7 +125,10 @@ struct Screen {
         }
         auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
         if (!controller) return;
-        auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1, std::move(review)));
+        ComprehensionTestWorkPatternSetupData question = board.Question(level->ComprehensionTestId(), 1, std::move(review));
+        // A level that is a row gets it, as the level host hands it over.
+        if (const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(level->ComprehensionTestId())) question.SetRow(row, nullptr);
+        auto setup = controller->SetupAsync(std::move(question));
         if (!board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) return;
         forced = setup.GetResult();
         ready = true;
