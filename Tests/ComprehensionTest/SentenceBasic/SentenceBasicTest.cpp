@@ -7,7 +7,6 @@
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 #include <nlohmann/json.hpp>
 
@@ -17,8 +16,6 @@
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
-#include "Base/Scripts/Work/Rows/WorkRow.h"
-#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceBasic/Scripts/Controller/SentenceBasicControllers.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceBasic/Scripts/ResultCell/SentenceBasicResultCells.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceBasic/Scripts/ResultDialog/SentenceBasicResultDialog1.h"
@@ -54,16 +51,10 @@ constexpr const char* kLevels = "Master/comprehension_test_sentence_basic_level"
 
 using HeldVoiceBoard::Board;
 using HeldVoiceBoard::LevelWithTemplate;
+using HeldVoiceBoard::RowTitle;
 using HeldVoiceBoard::Screen;
 
 std::string Header(int number) { return "comprehension_test_header/" + std::to_string(number) + "_comprehension_test_header.ogg"; }
-
-// The title the row of the level of templateName gives (of that case).
-WorkRowTitle RowTitle(const std::string& templateName, std::string_view titleCase = {}) {
-    const ComprehensionTestMaster* level = LevelWithTemplate(templateName);
-    const WorkRow* row = level ? WorkRows::Shipped(WorkRows::Set::Levels).Find(level->ComprehensionTestId()) : nullptr;
-    return row ? row->Title(titleCase) : WorkRowTitle{};
-}
 
 std::string ButtonText(Platform::Node* button) {
     for (Platform::TextMesh* text : button->GetComponentsInChildren<Platform::TextMesh>(true)) return text->text();

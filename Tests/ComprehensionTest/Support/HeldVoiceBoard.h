@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 #include <nlohmann/json.hpp>
@@ -143,5 +144,12 @@ struct Screen {
     ComprehensionTestWorkPatternSetupReturnData forced;
     bool ready = false;
 };
+
+// The title the row of the level of templateName gives (of that case); empty when the level is no row.
+inline WorkRowTitle RowTitle(const std::string& templateName, std::string_view titleCase = {}) {
+    const ComprehensionTestMaster* level = LevelWithTemplate(templateName);
+    const WorkRow* row = level ? WorkRows::Shipped(WorkRows::Set::Levels).Find(level->ComprehensionTestId()) : nullptr;
+    return row && row->HasTitle() ? row->Title(titleCase) : WorkRowTitle{};
+}
 
 }  // namespace MyProject::HeldVoiceBoard
