@@ -1,15 +1,23 @@
 #!/usr/bin/env python3
 """The adjective sentence test: three-word sentences of the adjective work's rows (work_sentence_adjective_3_pattern)
-with the state word asked. Writes its level table, its levels and folder in the test catalogue, its title voices and
-its question, result-cell and dialog templates. Every row a level names is checked before anything is written."""
+with the state word asked. Writes its level rows and their kinds (Resources/ComprehensionTest/Rows/sentence_adjective.json:
+a kind per screen, a row per level with its title), its level table, its levels and folder in the test catalogue, its
+title voices and its question, result-cell and dialog templates. Every row a level names is checked before anything
+is written."""
 import sys
+from dataclasses import dataclass
 from pathlib import Path
+from typing import Optional
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, SMALL_KANA, load, save, write_template  # noqa: E402
-from comprehension_templates import ref, text_button, text_mesh, write_core  # noqa: E402
+from work_rows import ref  # noqa: E402
+from comprehension_templates import text_button, text_mesh, write_core  # noqa: E402
 from sentence_templates import catalogue_row, cell_template, dialog_template, folder_row, header_voice_path, picture_sentence_button, sentence_button  # noqa: E402
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import test_titles  # noqa: E402
 
 FAMILY = "sentence_adjective"
 PREFIX = "SentenceAdjective"
@@ -21,20 +29,51 @@ TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/sentence-adjective.py; edit the script, not this file.\n"
 
 QUESTIONS = 5
-# Level (its controller's number): choices shown. Levels 1, 2, 3 and 5 always show two.
-CHOICES = {1: 2, 2: 2, 3: 2, 4: 3, 5: 2}
-# The result cell of each level's record.
-CELLS = {1: 1, 2: 1, 3: 5, 4: 4, 5: 5}
-# Titles with their pinned header voices and what the voice says (□ is read しかく).
-TITLE_BLANK_WORD = ("<style=em>□</style> に  はいる\n<style=em>ようすの  ことば</style>を  えらんでね", 135,
-                    "しかくに  はいる  ようすの  ことばを  えらんでね")
-TITLE_SENTENCE = ("<style=em>ようすの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 136,
-                  "ようすの  ことばが  ただしい  ぶんを  えらんでね")
-TITLE_BLANK_KANA = ("<style=em>□</style> に  はいる\n<style=em>ひらがな</style>を  えらんでね", 137,
-                    "しかくに  はいる  ひらがなを  えらんでね")
-TITLES = {1: TITLE_BLANK_WORD, 2: TITLE_SENTENCE, 3: TITLE_BLANK_KANA, 4: TITLE_SENTENCE}
+ROWS_FILE = "sentence_adjective.json"
+
+
+@dataclass(frozen=True)
+class Title:
+    """A title with its pinned header voice and what the voice says (□ is read しかく)."""
+    text: str
+    voice: int
+    said: str
+
+
+TITLE_BLANK_WORD = Title("<style=em>□</style> に  はいる\n<style=em>ようすの  ことば</style>を  えらんでね", 135,
+                         "しかくに  はいる  ようすの  ことばを  えらんでね")
+TITLE_SENTENCE = Title("<style=em>ようすの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 136,
+                       "ようすの  ことばが  ただしい  ぶんを  えらんでね")
+TITLE_BLANK_KANA = Title("<style=em>□</style> に  はいる\n<style=em>ひらがな</style>を  えらんでね", 137,
+                         "しかくに  はいる  ひらがなを  えらんでね")
+
+
+@dataclass(frozen=True)
+class Level:
+    """A level (its controller's number): the choices shown (levels 1, 2, 3 and 5 always show two), the number of
+    its record's result cell and setup data creator, its screen's kind and what it asks, and its title (level 5's
+    is the shared write core's)."""
+    number: int
+    choices: int
+    cell: int
+    creator: int
+    kind: str
+    asks: str
+    title: Optional[Title] = None
+
+
+LEVELS_SHOWN = [
+    Level(1, 2, 1, 1, "sentence_adjective_word", "the sentence with its state word framed; tap the word", TITLE_BLANK_WORD),
+    Level(2, 2, 1, 1, "sentence_adjective_sentence", "the picture and a column of sentences; tap the right one", TITLE_SENTENCE),
+    Level(3, 2, 5, 5, "sentence_adjective_kana", "the sentence with the state word's last kana framed; tap the kana", TITLE_BLANK_KANA),
+    Level(4, 3, 4, 4, "sentence_adjective_pair", "pictures each with a sentence; tap the one whose sentence is right", TITLE_SENTENCE),
+    Level(5, 2, 5, 5, "sentence_adjective_write", "the sentence with the state word's last kana hidden; write it"),
+]
+BY_NUMBER = {level.number: level for level in LEVELS_SHOWN}
+LEVEL_NUMBERS = tuple(BY_NUMBER)
+CHOICES = {n: level.choices for n, level in BY_NUMBER.items()}
+CELLS = {n: level.cell for n, level in BY_NUMBER.items()}
 FOLDER_NAME = "ようすの  ことばの\nぶん  テスト"
-LEVEL_NUMBERS = (1, 2, 3, 4, 5)
 
 
 def level_id(level):
@@ -104,14 +143,9 @@ def sentence_row(slots, blank):
     return names, {"name": "Sentence", "position": [0, -1.75, 0], "children": [word_label(n, blank) for n in names] + [square]}
 
 
-def title_fields(level):
-    text, number, _ = TITLES[level]
-    return {"m_title": text, "m_titleVoices": [header_voice_path(number)]}
-
-
 def controller_template(level):
     name = f"{PREFIX}Controller{level}"
-    number = {1: 1, 2: 1, 3: 5, 4: 4, 5: 5}[level]
+    number = BY_NUMBER[level].creator
     fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}")}
     children = [creator(number)]
     if level in (1, 3):
@@ -120,16 +154,15 @@ def controller_template(level):
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_wordTexts": [ref(f"Sentence/{n}", "TextMesh") for n in names],
                        "m_alignTexts": [ref(f"Sentence/{n}", "TextMesh") for n in names],
                        "m_squareSpriteRenderer": ref("Sentence/Square", "SentenceSquareSpriteRenderer"),
-                       "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.375, **title_fields(level)})
+                       "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.375})
         children += [picture([0, 1.4, 0], 2.9, True), sentence,
                      {"name": "Choices", "position": [0, -3.75, 0], "children": [text_button([4.4, 1.6], 7)]}]
     elif level == 2:
-        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-                       **title_fields(level)})
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         children += [picture([-5.2, -0.3, 0], 3.0, False),
                      {"name": "Choices", "position": [2.4, -0.3, 0], "children": [sentence_button([9.6, 1.9], 6)]}]
     elif level == 4:
-        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), **title_fields(level)})
+        fields["m_choiceButtonSource"] = ref("Choices/Choice", "ChoiceButtonComponent")
         children.append({"name": "Choices", "position": [-0.8, -0.5, 0], "children": [picture_sentence_button([5.2, 7.2])]})
     else:
         core = write_core()
@@ -143,6 +176,20 @@ def controller_template(level):
 
 
 # --- catalogue -------------------------------------------------------------------------------------------
+
+def level_kind(level):
+    cell = f"{PREFIX}ResultCell{level.cell}"
+    return {"kind": level.kind, "comment": level.asks, "template": f"ComprehensionTest/Controller/{PREFIX}Controller{level.number}",
+            "cellClass": cell, "cellTemplate": f"ComprehensionTest/ResultCell/{cell}", "dialogClass": f"{PREFIX}ResultDialog1"}
+
+
+def level_row(level):
+    row = {"id": level_id(level.number), "name": f"{PREFIX}Controller{level.number}", "cell": f"{PREFIX}ResultCell{level.cell}",
+           "questions": QUESTIONS, "kind": level.kind}
+    if level.title:
+        row["title"] = test_titles.row_title(level.title.text, level.title.voice)
+    return row
+
 
 def level_catalogue_row(level):
     return catalogue_row(FAMILY, level, f"{PREFIX}Controller{level}", f"{PREFIX}ResultCell{CELLS[level]}", QUESTIONS)
@@ -160,7 +207,7 @@ def main():
     work_rows.replace_rows(folders, "a", [folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVEL_NUMBERS])], {FAMILY})
     save(FOLDERS, folders)
 
-    work_rows.add_voices({header_voice_path(number)[:-len(".ogg")]: said for _, number, said in (TITLE_BLANK_WORD, TITLE_SENTENCE, TITLE_BLANK_KANA)},
+    work_rows.add_voices({header_voice_path(t.voice)[:-len(".ogg")]: t.said for t in (TITLE_BLANK_WORD, TITLE_SENTENCE, TITLE_BLANK_KANA)},
                          replace=False)
 
     for level in LEVEL_NUMBERS:
@@ -168,6 +215,9 @@ def main():
     for number in sorted(set(CELLS.values())):
         write_template(TEMPLATES / f"ResultCell/{PREFIX}ResultCell{number}.template.json", HEAD, cell_template(f"{PREFIX}ResultCell{number}", f"{PREFIX}ResultDialog1"))
     write_template(TEMPLATES / f"ResultDialog/{PREFIX}ResultDialog1.template.json", HEAD, dialog_template(f"{PREFIX}ResultDialog1"))
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, HEAD[3:] + "The adjective sentence test's levels: a kind per screen, a row per level.",
+                              [level_kind(n) for n in LEVELS_SHOWN], [level_row(n) for n in LEVELS_SHOWN], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

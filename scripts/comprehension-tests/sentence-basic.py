@@ -1,15 +1,22 @@
 #!/usr/bin/env python3
 """The sentence and picture test: the short sentences of the verb work's rows (work_verb_pattern) matched with their
-pictures. Writes its level table, its levels and folder in the test catalogue, its title voices and its question,
-result-cell and dialog templates. Every row a level names is checked before anything is written."""
+pictures. Writes its level rows and their kinds (Resources/ComprehensionTest/Rows/sentence_basic.json: a kind per
+screen, a row per level with its title), its level table, its levels and folder in the test catalogue, its title
+voices and its question, result-cell and dialog templates. Every row a level names is checked before anything is
+written."""
 import sys
+from dataclasses import dataclass, field
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
-from comprehension_templates import answer_marks, ref, text_mesh  # noqa: E402
+from work_rows import ref  # noqa: E402
+from comprehension_templates import answer_marks, text_mesh  # noqa: E402
 from sentence_templates import catalogue_row, cell_template, dialog_template, folder_row, header_voice_path, picture_sentence_button, sentence_button  # noqa: E402
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import test_titles  # noqa: E402
 
 FAMILY = "sentence_basic"
 PREFIX = "SentenceBasic"
@@ -21,15 +28,40 @@ TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/sentence-basic.py; edit the script, not this file.\n"
 
 QUESTIONS = 5
-LEVEL_NUMBERS = (1, 2, 5)
-# Level (its controller's number): choices shown; a verb row offers two wrong sentences.
-CHOICES = {1: 3, 2: 3, 5: 2}
-# Titles with their pinned header voices and what the voice says (a particle は is said わ).
-TITLE_1_TWO = ("<style=em>ぶん</style>に  あう  えは  <style=em>どちら</style>  かな", 145, "ぶんに  あう  えわ  どちら  かな")
-TITLE_1_MANY = ("<style=em>ぶん</style>に  あう  えは  <style=em>どれ</style>かな", 146, "ぶんに  あう  えわ  どれかな")
-TITLE_2 = ("えに  あう  <style=em>ぶん</style>を  えらんでね", 147, "えに  あう  ぶんを  えらんでね")
-TITLE_5 = ("えと  ぶんの  <style=em>くみあわせ</style>が\n<style=em>ただしい</style>  ものを  えらんでね", 132,
-           "えと  ぶんの  くみあわせが  ただしい  ものを  えらんでね")
+ROWS_FILE = "sentence_basic.json"
+
+
+@dataclass(frozen=True)
+class Title:
+    """A title with its pinned header voice and what the voice says (a particle は is said わ)."""
+    text: str
+    voice: int
+    said: str
+
+
+@dataclass(frozen=True)
+class Level:
+    """A level (its controller's number): the choices shown (a verb row offers two wrong sentences), its
+    screen's kind and what it asks, and its titles by case ("" when it has one)."""
+    number: int
+    choices: int
+    kind: str
+    asks: str
+    titles: dict = field(default_factory=dict)
+
+
+LEVELS_SHOWN = [
+    Level(1, 3, "sentence_basic_picture", "a sentence; tap its picture", {
+        "two": Title("<style=em>ぶん</style>に  あう  えは  <style=em>どちら</style>  かな", 145, "ぶんに  あう  えわ  どちら  かな"),
+        "many": Title("<style=em>ぶん</style>に  あう  えは  <style=em>どれ</style>かな", 146, "ぶんに  あう  えわ  どれかな")}),
+    Level(2, 3, "sentence_basic_sentence", "a picture; tap its sentence",
+          {"": Title("えに  あう  <style=em>ぶん</style>を  えらんでね", 147, "えに  あう  ぶんを  えらんでね")}),
+    Level(5, 2, "sentence_basic_pair", "pictures each with a sentence; tap the one whose sentence is its own",
+          {"": Title("えと  ぶんの  <style=em>くみあわせ</style>が\n<style=em>ただしい</style>  ものを  えらんでね", 132,
+                     "えと  ぶんの  くみあわせが  ただしい  ものを  えらんでね")}),
+]
+LEVEL_NUMBERS = tuple(level.number for level in LEVELS_SHOWN)
+CHOICES = {level.number: level.choices for level in LEVELS_SHOWN}
 FOLDER_NAME = "ぶんと  え\nテスト"
 
 
@@ -96,9 +128,7 @@ def controller_template(level):
     children = [creator(number)]
     if level == 1:
         fields.update({"m_sentenceText": ref("Sentence", "TextMesh"), "m_underlineSpriteRenderer": ref("Underline", "SentenceUnderlineSpriteRenderer"),
-                       "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 5.4,
-                       "m_titleTwo": TITLE_1_TWO[0], "m_titleVoiceTwo": header_voice_path(TITLE_1_TWO[1]),
-                       "m_titleMany": TITLE_1_MANY[0], "m_titleVoiceMany": header_voice_path(TITLE_1_MANY[1])})
+                       "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 5.4})
         children += [{"name": "Choices", "position": [-0.6, 0.9, 0], "children": [picture_button([5.0, 5.0])]},
                      {"name": "Sentence", "position": [-0.6, -2.9, 0],
                       "components": [text_mesh(8, [12, 1.5], 12), {"type": "SetColorComponent"}, {"type": "CharTweenerJump"}]},
@@ -106,19 +136,32 @@ def controller_template(level):
                       "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/white", "m_drawMode": "Sliced", "m_size": [4, 0.35], "m_sortingOrder": 4},
                                      {"type": "SentenceUnderlineSpriteRenderer"}]}]
     elif level == 2:
-        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-                       "m_title": TITLE_2[0], "m_titleVoices": [header_voice_path(TITLE_2[1])]})
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         children += [{"name": "Picture", "position": [-4.9, 0.0, 0], "scale": [4.0, 4.0, 1],
                       "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]},
                      {"name": "Choices", "position": [3.0, -2.6, 0], "children": [sentence_button([8.4, 1.8], 6.5)]}]
     else:
-        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_title": TITLE_5[0],
-                       "m_titleVoices": [header_voice_path(TITLE_5[1])]})
+        fields["m_choiceButtonSource"] = ref("Choices/Choice", "ChoiceButtonComponent")
         children.append({"name": "Choices", "position": [-0.6, -0.5, 0], "children": [picture_sentence_button([5.6, 7.2], picture_tween=True)]})
     return {"name": name, "components": [fields], "children": children}
 
 
 # --- catalogue -------------------------------------------------------------------------------------------
+
+def level_kind(level):
+    out = {"kind": level.kind, "comment": level.asks, "template": f"ComprehensionTest/Controller/{PREFIX}Controller{level.number}",
+           "cellClass": f"{PREFIX}ResultCell{level.number}", "cellTemplate": f"ComprehensionTest/ResultCell/{PREFIX}ResultCell{level.number}",
+           "dialogClass": f"{PREFIX}ResultDialog1"}
+    if "" not in level.titles:
+        out["title"] = {"cases": list(level.titles)}
+    return out
+
+
+def level_row(level):
+    given = {case: test_titles.row_title(t.text, t.voice) for case, t in level.titles.items()}
+    return {"id": level_id(level.number), "name": f"{PREFIX}Controller{level.number}", "cell": f"{PREFIX}ResultCell{level.number}",
+            "questions": QUESTIONS, "kind": level.kind, "title": given.get("", given)}
+
 
 def level_catalogue_row(level):
     return catalogue_row(FAMILY, level, f"{PREFIX}Controller{level}", f"{PREFIX}ResultCell{level}", QUESTIONS)
@@ -136,14 +179,16 @@ def main():
     work_rows.replace_rows(folders, "a", [folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVEL_NUMBERS])], {FAMILY})
     save(FOLDERS, folders)
 
-    work_rows.add_voices({header_voice_path(number)[:-len(".ogg")]: said for _, number, said in (TITLE_1_TWO, TITLE_1_MANY, TITLE_2, TITLE_5)},
-                         replace=False)
+    work_rows.add_voices({header_voice_path(t.voice)[:-len(".ogg")]: t.said for level in LEVELS_SHOWN for t in level.titles.values()}, replace=False)
 
     for level in LEVEL_NUMBERS:
         write_template(TEMPLATES / f"Controller/{PREFIX}Controller{level}.template.json", HEAD, controller_template(level))
         write_template(TEMPLATES / f"ResultCell/{PREFIX}ResultCell{level}.template.json", HEAD,
                        cell_template(f"{PREFIX}ResultCell{level}", f"{PREFIX}ResultDialog1"))
     write_template(TEMPLATES / f"ResultDialog/{PREFIX}ResultDialog1.template.json", HEAD, dialog_template(f"{PREFIX}ResultDialog1"))
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, HEAD[3:] + "The sentence and picture test's levels: a kind per screen, a row per level.",
+                              [level_kind(n) for n in LEVELS_SHOWN], [level_row(n) for n in LEVELS_SHOWN], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

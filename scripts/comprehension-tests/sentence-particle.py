@@ -1,15 +1,20 @@
 #!/usr/bin/env python3
 """The particle sentence test: sentences with two particles (work_sentence_particle_2_pattern), offered right and
-wrong. Writes its level table (comprehension_test_sentence_particle_1), its levels and folder in the test
-catalogue, its title voice and its question, result-cell and dialog templates. Every row is checked before
-anything is written."""
+wrong. Writes its level rows and their kinds (Resources/ComprehensionTest/Rows/sentence_particle.json: a kind per
+screen, a row per level with its title), its level table (comprehension_test_sentence_particle_1), its levels and
+folder in the test catalogue, its title voice and its question, result-cell and dialog templates. Every row is
+checked before anything is written."""
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, ref, save, spoken, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from test_titles import header_voice_path, row_title  # noqa: E402
 
 FAMILY = "sentence_particle"
 SENTENCE_TABLE = "work_sentence_particle_2_pattern"
@@ -18,13 +23,31 @@ CATALOGUE = MASTER / "comprehension_test.json"
 FOLDERS = MASTER / "comprehension_test_folder.json"
 TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/sentence-particle.py; edit the script, not this file.\n"
-HEADER = "comprehension_test_header"
+ROWS_FILE = "sentence_particle.json"
 
 QUESTIONS = 5
 RESULT_COLUMNS = 5
-# level: (choices, kind of wrong sentence: 1 the row's wrong particles, 2 the two particles exchanged)
-LEVELS = {1: (2, 1), 2: (3, 2), 5: (2, 1)}
 TITLE = ("<style=em>くっつき  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 144)
+
+
+@dataclass(frozen=True)
+class Level:
+    """A level (its controller's number): the choices, the kind of wrong sentence (1 the row's wrong particles, 2
+    the two particles exchanged), its screen's kind and what it asks, and whether it shows TITLE (level 5's title
+    is the shared write core's)."""
+    number: int
+    choices: int
+    wrong: int
+    kind: str
+    asks: str
+    titled: bool = True
+
+
+LEVELS = {level.number: level for level in [
+    Level(1, 2, 1, "sentence_particle_sentence", "a picture and its sentence with right and wrong particles; tap the right one"),
+    Level(2, 3, 2, "sentence_particle_picture", "pictures each with a sentence, one with its particles exchanged; tap the right one"),
+    Level(5, 2, 1, "sentence_particle_write", "the sentence with a character of a particle hidden; write it", titled=False),
+]}
 SMALL = work_rows.SMALL_KANA
 DIALOG = "SentenceParticleResultDialog1"
 FOLDER_NAME = "くっつき  ことばの\nぶん  テスト"
@@ -32,15 +55,10 @@ FOLDER_NAME = "くっつき  ことばの\nぶん  テスト"
 counter = work_rows.script_module(ROOT / "scripts/comprehension-tests/sentence-how-to-count.py")
 fill = counter.fill
 incorrect = counter.incorrect
-ref = incorrect.ref
 
 
 def level_id(level):
     return f"{FAMILY}_test_{level}"
-
-
-def header_voice_path(number):
-    return f"{HEADER}/{number:03d}_{HEADER}.ogg"
 
 
 # --- rows ------------------------------------------------------------------------------------------------
@@ -76,6 +94,20 @@ def catalogue_row(level):
                                    f"レベル {level}", columns=RESULT_COLUMNS)
 
 
+def level_kind(level):
+    return {"kind": level.kind, "comment": level.asks, "template": f"ComprehensionTest/Controller/SentenceParticleController{level.number}",
+            "cellClass": f"SentenceParticleResultCell{level.number}", "cellTemplate": f"ComprehensionTest/ResultCell/SentenceParticleResultCell{level.number}",
+            "dialogClass": DIALOG}
+
+
+def level_row(level):
+    row = {"id": level_id(level.number), "name": f"SentenceParticleController{level.number}", "cell": f"SentenceParticleResultCell{level.number}",
+           "questions": QUESTIONS, "kind": level.kind}
+    if level.titled:
+        row["title"] = row_title(*TITLE)
+    return row
+
+
 def folder_row():
     return templates.folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVELS], "moji")
 
@@ -91,14 +123,12 @@ def controller_template(level):
     name = f"SentenceParticleController{level}"
     root = {"name": name, "components": [], "children": [creator(level)]}
     fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"SentenceParticleSetupDataCreator{level}")}
-    title = {"m_text": TITLE[0], "m_voices": [header_voice_path(TITLE[1])]}
     if level == 1:
-        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-                       "m_title": title})
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         root["children"] += [incorrect.picture("Picture", [-6.3, -0.3, 0], 2.8),
                              incorrect.row("Choices", [2.3, -0.5, 0], counter.text_button([11.0, 1.9], 5, True, True))]
     elif level == 2:
-        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_title": title})
+        fields["m_choiceButtonSource"] = ref("Choices/Choice", "ChoiceButtonComponent")
         root["children"] += [incorrect.row("Choices", [-0.7, -0.6, 0], counter.picture_button(4.4))]
     else:
         core = fill.write_core(name)
@@ -118,7 +148,7 @@ def controller_template(level):
 def main():
     sentences = load(MASTER / f"{SENTENCE_TABLE}.json")["m_all"]
     ids = [s["a"] for s in sentences]
-    levels = [{"a": level_id(n), "b": LEVELS[n][0], "c": LEVELS[n][1], "d": ids} for n in LEVELS]
+    levels = [{"a": level_id(n), "b": level.choices, "c": level.wrong, "d": ids} for n, level in LEVELS.items()]
     check(sentences, levels)
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the pictures, wrong-sentence kind and pattern ids of each particle sentence level",
                                           "m_all": levels})
@@ -137,6 +167,9 @@ def main():
         write_template(TEMPLATES / f"ResultCell/SentenceParticleResultCell{level}.template.json", HEAD,
                        counter.cell_template(f"SentenceParticleResultCell{level}", DIALOG))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, counter.dialog_template(DIALOG))
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, HEAD[3:] + "The particle sentence test's levels: a kind per screen, a row per level.",
+                              [level_kind(n) for n in LEVELS.values()], [level_row(n) for n in LEVELS.values()], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

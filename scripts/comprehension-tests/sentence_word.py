@@ -1,16 +1,19 @@
 """The one-word sentence tests (a sound word, a subject, a verb asked of a sentence under a picture): the
-templates, level rows, catalogue and folder rows their families share. No generator of its own: each
-family's module calls write_family with its table, source and titles."""
+templates, level rows and their kinds (Resources/ComprehensionTest/Rows/<family id>.json: a kind per screen, a
+row per level with its title), catalogue and folder rows their families share. No generator of its own: each
+family's module calls write_family with its Family record and table rows."""
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
-from comprehension_templates import FONT, INK, answer_marks, ref, text_button, text_mesh, write_core  # noqa: E402
+from work_rows import MASTER, ROOT, load, ref, save, spoken, write_template  # noqa: E402
+from comprehension_templates import FONT, INK, answer_marks, text_button, text_mesh, write_core  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import level_templates  # noqa: E402
+import test_titles  # noqa: E402
 import word_dialog  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 
@@ -20,14 +23,37 @@ TEMPLATES = ROOT / "Resources/ComprehensionTest"
 QUESTIONS = 5
 LEVELS = (1, 2, 4, 5)
 SMALL = set("ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ")
+# level: (its screen's kind, after the family id; what the screen asks)
+KINDS = {1: ("word_of_the_frame", "the sentence with its word framed; tap the word"),
+         2: ("true_sentence", "the picture and a column of sentences; tap the right one"),
+         4: ("true_card", "cards of a picture and a sentence; tap the card whose sentence is right"),
+         5: ("write_word", "the sentence with one character of its word hidden; write it (the shared write core's title)")}
 
 
-def header_voice_path(number):
-    return f"comprehension_test_header/{number:03d}_comprehension_test_header.ogg"
+@dataclass(frozen=True)
+class Family:
+    """A one-word sentence test over the sentence work's table of its source. titles: level -> (title,
+    pinned header voice number), for the levels that show one; choices: level -> cards a question offers."""
+    id: str
+    prefix: str
+    what: str
+    source: str
+    labels: list
+    choices: dict
+    titles: dict
+    folder: str
 
+    @property
+    def script(self):
+        return f"{self.id.replace('_', '-')}.py"
 
-def title(text, number):
-    return {"m_text": text, "m_voices": [header_voice_path(number)]}
+    @property
+    def patterns(self):
+        return MASTER / f"work_sentence_{self.source}_1_pattern.json"
+
+    @property
+    def levels(self):
+        return MASTER / f"comprehension_test_{self.id}_level.json"
 
 
 def said(text):
@@ -44,8 +70,8 @@ def hide_positions(word, wrong):
 
 def creator(family):
     return {"name": "SetupDataCreator", "components": [
-        {"type": "SentenceWordSetupDataCreator", "m_source": family["source"], "m_masterTable": f"Master/{family['levels'].stem}",
-         "m_patternMasterTable": f"Master/{family['patterns'].stem}"}]}
+        {"type": "SentenceWordSetupDataCreator", "m_source": family.source, "m_masterTable": f"Master/{family.levels.stem}",
+         "m_patternMasterTable": f"Master/{family.patterns.stem}"}]}
 
 
 def picture(position, scale, backing):
@@ -83,17 +109,16 @@ def card_button(size):
 
 
 def controller_template(family, level):
-    prefix = family["prefix"]
+    prefix = family.prefix
     name = f"{prefix}Controller{level}"
     # The template root keeps the level's name; every family's levels run on the shared screens.
     fields = {"type": f"SentenceWordController{level}", "m_setupDataCreator": ref("SetupDataCreator", "SentenceWordSetupDataCreator")}
     children = [creator(family)]
     if level == 1:
-        labels = family["labels"]
+        labels = family.labels
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_alignTexts": [ref(f"Sentence/{n}", "TextMesh") for n in labels],
                        "m_squareSpriteRenderer": ref("Sentence/Frame", "SentenceSquareSpriteRenderer"),
-                       "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.375,
-                       "m_title": title(*family["titles"][1])})
+                       "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.375})
         children += [picture([0, 1.5, 0], 3.0, True),
                      {"name": "Sentence", "position": [0, -1.55, 0], "children": [label(n, 6.5) for n in labels] + [
                          {"name": "Frame", "components": [{"type": "SentenceSquareSpriteRenderer", "m_spriteRenderer": ref("Sentence/Frame/Plate", "SpriteRenderer"),
@@ -103,12 +128,11 @@ def controller_template(family, level):
                                "m_color": [0.86, 0.97, 1, 1], "m_sortingOrder": 2}, {"type": "TweenFadeOutOneShot"}]}]}]},
                      {"name": "Choices", "position": [0, -3.75, 0], "children": [text_button([4.4, 1.5], 6.5)]}]
     elif level == 2:
-        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-                       "m_title": title(*family["titles"][2])})
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         children += [picture([-5.2, -0.3, 0], 3.6, False),
                      {"name": "Choices", "position": [3.0, -0.6, 0], "children": [text_button([10.4, 1.6], 5.6, face=[0.97, 0.96, 0.92, 1])]}]
     elif level == 4:
-        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_title": title(*family["titles"][4])})
+        fields["m_choiceButtonSource"] = ref("Choices/Choice", "ChoiceButtonComponent")
         children.append({"name": "Choices", "position": [-0.9, -0.7, 0], "children": [card_button([4.9, 6.4])]})
     else:
         core = write_core()
@@ -122,7 +146,7 @@ def controller_template(family, level):
 
 
 def cell_template(family, number):
-    prefix = family["prefix"]
+    prefix = family.prefix
     name = f"{prefix}ResultCell{number}"
     cell = {"type": f"SentenceWordResultCell{number}", "m_nameText": ref("Name"), "m_spriteImage": ref("Picture", "Image"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{prefix}ResultDialog1"}
     return level_templates.result_cell(name, cell, [
@@ -135,7 +159,7 @@ def cell_template(family, number):
 
 def dialog_template(family):
     """The word tests' picture dialog, its labels sized for a two-line sentence."""
-    d = word_dialog.template(f"{family['prefix']}ResultDialog1", 370, "SentenceWordResultDialog1")
+    d = word_dialog.template(f"{family.prefix}ResultDialog1", 370, "SentenceWordResultDialog1")
     window = next(c for c in d["children"] if c["name"] == "Window")
     for group in window["children"]:
         for node in group.get("children", []):
@@ -152,24 +176,44 @@ def dialog_template(family):
 # --- rows ------------------------------------------------------------------------------------------------
 
 def level_id(family, level):
-    return f"{family['id']}_{level}"
+    return f"{family.id}_{level}"
+
+
+def cell_number(level):
+    return 1 if level in (1, 2) else level
 
 
 def catalogue_row(family, level, shown):
-    template = f"{family['prefix']}Controller{level}"
-    cell = f"{family['prefix']}ResultCell{1 if level in (1, 2) else level}"
-    return templates.catalogue_row(level_id(family, level), family["id"], "moji", template, cell, QUESTIONS, f"レベル {shown}")
+    template = f"{family.prefix}Controller{level}"
+    cell = f"{family.prefix}ResultCell{cell_number(level)}"
+    return templates.catalogue_row(level_id(family, level), family.id, "moji", template, cell, QUESTIONS, f"レベル {shown}")
+
+
+def level_kind(family, level):
+    kind, says = KINDS[level]
+    cell = f"{family.prefix}ResultCell{cell_number(level)}"
+    return {"kind": f"{family.id}_{kind}", "comment": says, "template": f"ComprehensionTest/Controller/{family.prefix}Controller{level}",
+            "cellClass": f"SentenceWordResultCell{cell_number(level)}", "cellTemplate": f"ComprehensionTest/ResultCell/{cell}",
+            "dialogClass": "SentenceWordResultDialog1"}
+
+
+def level_row(family, level):
+    row = {"id": level_id(family, level), "name": f"{family.prefix}Controller{level}", "cell": f"{family.prefix}ResultCell{cell_number(level)}",
+           "questions": QUESTIONS, "kind": f"{family.id}_{KINDS[level][0]}"}
+    if level in family.titles:
+        row["title"] = test_titles.row_title(*family.titles[level])
+    return row
 
 
 def folder_row(family):
-    return templates.folder_row(family["id"], family["folder"], [level_id(family, n) for n in LEVELS], "moji")
+    return templates.folder_row(family.id, family.folder, [level_id(family, n) for n in LEVELS], "moji")
 
 
 def check(family, rows, levels):
     """The generator's side of the load check: every level's rows qualify for every level."""
     ids = {r["id"] for r in rows}
     for row in rows:
-        where = f"{family['patterns'].name} row {row['id']}"
+        where = f"{family.patterns.name} row {row['id']}"
         if not row["wrongs"] or row["word"] in row["wrongs"]:
             raise SystemExit(f"{where}: no wrong word, or the word among them")
         for wrong in row["write_wrongs"]:
@@ -177,36 +221,40 @@ def check(family, rows, levels):
                 raise SystemExit(f"{where}: no character of {row['word']} can be written against {wrong}")
     for level in levels:
         if any(int(i) not in ids for i in level["c"]):
-            raise SystemExit(f"{family['levels'].name} row {level['a']}: a pattern id without a row")
+            raise SystemExit(f"{family.levels.name} row {level['a']}: a pattern id without a row")
         # No question repeats a picture within a test, cards included.
         if len(level["c"]) < QUESTIONS * (level["b"] if level["a"].endswith("_4") else 1):
-            raise SystemExit(f"{family['levels'].name} row {level['a']}: too few pattern ids for {QUESTIONS} questions")
+            raise SystemExit(f"{family.levels.name} row {level['a']}: too few pattern ids for {QUESTIONS} questions")
 
 
 def write_family(family, rows):
-    """rows: [{"id", "word", "wrongs", "write_wrongs"}] read from the family's table."""
-    head = f"// Written by scripts/comprehension-tests/{family['script']}; edit the script, not this file.\n"
+    """family: its Family record; rows: [{"id", "word", "wrongs", "write_wrongs"}] read from the family's table."""
+    head = f"// Written by scripts/comprehension-tests/{family.script}; edit the script, not this file.\n"
     ids = [str(r["id"]) for r in rows]
-    levels = [{"a": level_id(family, n), "b": family["choices"][n], "c": ids} for n in LEVELS]
+    levels = [{"a": level_id(family, n), "b": family.choices[n], "c": ids} for n in LEVELS]
     check(family, rows, levels)
-    save(family["levels"], {"source": f"written for this project: the pattern ids and choice counts of the {family['what']} sentence test's levels",
+    save(family.levels, {"source": f"written for this project: the pattern ids and choice counts of the {family.what} sentence test's levels",
                             "m_all": levels})
 
     catalogue = load(CATALOGUE)
     work_rows.replace_rows(catalogue, "a", [catalogue_row(family, n, k + 1) for k, n in enumerate(LEVELS)], {level_id(family, n) for n in range(1, 6)})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row(family)], {family["id"]})
+    work_rows.replace_rows(folders, "a", [folder_row(family)], {family.id})
     save(FOLDERS, folders)
 
     voices = {}
-    for text, number in family["titles"].values():
-        voices[header_voice_path(number)[:-len(".ogg")]] = said(text)
+    for text, number in family.titles.values():
+        voices[test_titles.header_voice_path(number)[:-len(".ogg")]] = said(text)
     work_rows.add_voices(voices, replace=False)
 
-    prefix = family["prefix"]
+    prefix = family.prefix
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/{prefix}Controller{level}.template.json", head, controller_template(family, level))
     for number in (1, 4, 5):
         write_template(TEMPLATES / f"ResultCell/{prefix}ResultCell{number}.template.json", head, cell_template(family, number))
     write_template(TEMPLATES / f"ResultDialog/{prefix}ResultDialog1.template.json", head, dialog_template(family))
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(f"{family.id}.json", f"Written by scripts/comprehension-tests/{family.script}; edit the script, not this file.\n"
+                              f"The {family.what} sentence test's levels: a kind per screen, a row per level.",
+                              [level_kind(family, n) for n in LEVELS], [level_row(family, n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)

@@ -117,7 +117,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> Controller1::SetupAs
     MyProject_Text_TextExtensionMethods::SetAquaQuestionText(word);
     SetTextComponentExtensionMethods::SetText2(question->buttons, record.m_choiceWords);
     ChoiceQuestionFlow::BindAnswers(this, question, [](Controller1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    m_title.Show(*question->scene, "", "");
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, "", "");
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceWords);
 }
 
@@ -163,7 +163,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> Controller2::SetupAs
     SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
     SetTextComponentExtensionMethods::SetText2(question->buttons, sentences);
     ChoiceQuestionFlow::BindAnswers(this, question, [](Controller2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    m_title.Show(*question->scene, "", "");
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, "", "");
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceWords);
 }
 
@@ -201,7 +201,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> Controller4::SetupAs
     std::vector<const IHasBackground*> holders;
     for (const RowPtr& row : record.m_patternMasters) holders.push_back(row.get());
     SetAlphaComponentExtensionMethods::SetAlpha2(question->buttons, holders);
-    m_title.Show(*question->scene, "", "");
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, "", "");
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceSentences);
 }
 

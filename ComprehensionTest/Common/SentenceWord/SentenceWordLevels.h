@@ -51,13 +51,11 @@ private:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<SetupDataCreator> m_setupDataCreator;
     float m_alignTextLayoutSpacing = 0.375f;
-    ChoiceQuestionFlow::Title m_title;
     std::optional<SetupData1> m_record;
     size_t m_wordLabel = 0;
 
 public:
-    PLATFORM_FIELDS(Controller1, m_spriteRenderer, m_alignTexts, m_squareSpriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_alignTextLayoutSpacing,
-                    m_title)
+    PLATFORM_FIELDS(Controller1, m_spriteRenderer, m_alignTexts, m_squareSpriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_alignTextLayoutSpacing)
 };
 
 // Level 2: the picture and a column of one-line sentences, the words in red; tap the right sentence.
@@ -72,11 +70,10 @@ private:
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<SetupDataCreator> m_setupDataCreator;
-    ChoiceQuestionFlow::Title m_title;
     std::optional<SetupData1> m_record;
 
 public:
-    PLATFORM_FIELDS(Controller2, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_title)
+    PLATFORM_FIELDS(Controller2, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator)
 };
 
 // Level 4: cards of a picture and a two-line sentence each; tap the card whose sentence is right.
@@ -90,11 +87,10 @@ private:
 
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<SetupDataCreator> m_setupDataCreator;
-    ChoiceQuestionFlow::Title m_title;
     std::optional<SetupData4> m_record;
 
 public:
-    PLATFORM_FIELDS(Controller4, m_choiceButtonSource, m_setupDataCreator, m_title)
+    PLATFORM_FIELDS(Controller4, m_choiceButtonSource, m_setupDataCreator)
 };
 
 // Level 5: the sentence with an aqua ○ for one character of the word, written by hand.

@@ -56,7 +56,7 @@ constexpr const char* kPatterns = "Master/work_sentence_adjective_3_pattern";
 using HeldVoiceBoard::Board;
 using HeldVoiceBoard::LevelWithTemplate;
 using HeldVoiceBoard::Screen;
-using HeldVoiceBoard::TemplateFields;
+using HeldVoiceBoard::RowTitle;
 
 std::string Header(int number) {
     const std::string digits = std::to_string(number);
@@ -84,8 +84,8 @@ TEST(SentenceAdjectiveRows, TheShippedRowsPassTheLoadCheckAndEveryTitleAndSenten
         {"SentenceAdjectiveController1", 135}, {"SentenceAdjectiveController2", 136}, {"SentenceAdjectiveController3", 137}, {"SentenceAdjectiveController4", 136}};
     for (const auto& [name, voice] : titles) {
         SCOPED_TRACE(name);
-        const nlohmann::json fields = TemplateFields(name);
-        EXPECT_EQ(fields.at("m_titleVoices"), nlohmann::json::array({Header(voice)}));
+        EXPECT_FALSE(RowTitle(name).text.empty());
+        EXPECT_EQ(RowTitle(name).voices, std::vector<std::string>{Header(voice)});
         EXPECT_TRUE(IsSpoken(Header(voice)));
     }
     std::set<int> asked;
@@ -237,7 +237,6 @@ TEST(SentenceAdjectiveCreators, TheHiddenKanaIsTheFirstOccurrenceOfTheAdjectiveA
 
 TEST(SentenceAdjectiveLevels, TheBlankLevelShowsTheSentenceWithAnAquaMarkAndAwaitsTheSentenceVoiceBeforeARightAnswer) {
     Board board;
-    const nlohmann::json fields = TemplateFields("SentenceAdjectiveController1");
     // The no-repeat picker hands out every sentence of the level before any twice.
     std::unique_ptr<Screen> screen;
     for (int k = 0; k < 30 && !(screen && Word(*screen, 2) == "りんごが"); ++k) {
@@ -255,7 +254,7 @@ TEST(SentenceAdjectiveLevels, TheBlankLevelShowsTheSentenceWithAnAquaMarkAndAwai
     ASSERT_EQ(shown.choices.size(), 2u);
     for (size_t i = 0; i < 2; ++i) EXPECT_EQ(ButtonText(shown.choices[i]), shown.texts[i]);
     EXPECT_EQ(board.host.titleVoices, std::vector<std::string>{Header(135)});
-    EXPECT_EQ(board.host.titleText, fields.at("m_title").get<std::string>());
+    EXPECT_EQ(board.host.titleText, RowTitle("SentenceAdjectiveController1").text);
     const float otherWordX = screen->root->Find("Sentence/Word3")->LocalPosition().x;
 
     board.host.voices.played.clear();

@@ -51,8 +51,8 @@ constexpr const char* kLevels = "Master/comprehension_test_sentence_basic_level"
 
 using HeldVoiceBoard::Board;
 using HeldVoiceBoard::LevelWithTemplate;
+using HeldVoiceBoard::RowTitle;
 using HeldVoiceBoard::Screen;
-using HeldVoiceBoard::TemplateFields;
 
 std::string Header(int number) { return "comprehension_test_header/" + std::to_string(number) + "_comprehension_test_header.ogg"; }
 
@@ -67,11 +67,10 @@ TEST(SentenceBasicRows, TheShippedLevelsPassTheLoadCheckAndEveryTitleAndSentence
     Board board;
     std::shared_ptr<const LevelTable> levels;
     ASSERT_NO_THROW(levels = LoadLevels(kLevels));
-    const nlohmann::json one = TemplateFields("SentenceBasicController1");
-    EXPECT_EQ(one.at("m_titleVoiceTwo"), Header(145));
-    EXPECT_EQ(one.at("m_titleVoiceMany"), Header(146));
-    EXPECT_EQ(TemplateFields("SentenceBasicController2").at("m_titleVoices"), nlohmann::json::array({Header(147)}));
-    EXPECT_EQ(TemplateFields("SentenceBasicController5").at("m_titleVoices"), nlohmann::json::array({Header(132)}));
+    EXPECT_EQ(RowTitle("SentenceBasicController1", "two").voices, std::vector<std::string>{Header(145)});
+    EXPECT_EQ(RowTitle("SentenceBasicController1", "many").voices, std::vector<std::string>{Header(146)});
+    EXPECT_EQ(RowTitle("SentenceBasicController2").voices, std::vector<std::string>{Header(147)});
+    EXPECT_EQ(RowTitle("SentenceBasicController5").voices, std::vector<std::string>{Header(132)});
     for (int number : {132, 145, 146, 147}) EXPECT_TRUE(IsSpoken(Header(number))) << number;
     for (const char* name : {"SentenceBasicController1", "SentenceBasicController2", "SentenceBasicController5"}) {
         SCOPED_TRACE(name);
@@ -246,11 +245,11 @@ TEST(SentenceBasicLevels, TheTitleFollowsTheChoicesBuiltAndTheSentencesAreTheRow
     {
         Screen screen(board, "SentenceBasicController1");
         ASSERT_TRUE(screen.ready);
-        const nlohmann::json fields = TemplateFields("SentenceBasicController1");
         const ShownQuestion shown = screen.root->GetComponent<SentenceBasicController1>()->Shown();
-        const bool two = shown.choices.size() == 2;
-        EXPECT_EQ(board.host.titleText, fields.at(two ? "m_titleTwo" : "m_titleMany").get<std::string>());
-        EXPECT_EQ(board.host.titleVoices, std::vector<std::string>{fields.at(two ? "m_titleVoiceTwo" : "m_titleVoiceMany").get<std::string>()});
+        const WorkRowTitle title = RowTitle("SentenceBasicController1", shown.choices.size() == 2 ? "two" : "many");
+        EXPECT_FALSE(title.text.empty());
+        EXPECT_EQ(board.host.titleText, title.text);
+        EXPECT_EQ(board.host.titleVoices, title.voices);
         const std::string sentence = screen.root->Find("Sentence")->GetComponent<Platform::TextMesh>()->text();
         EXPECT_NE(sentence.find("  "), std::string::npos) << "its two halves two spaces apart: " << sentence;
     }

@@ -51,7 +51,6 @@ constexpr const char* kPatterns = "Master/work_sentence_onomatopoeia_1_pattern";
 std::string LevelOf(int number) { return "sentence_onomatopoeia_" + std::to_string(number); }
 std::string Red(const std::string& text) { return ColorTagExtensionMethods::MarkAsRed(text); }
 
-using SentenceWordTesting::TemplateFields;
 
 // A fixture row with the family's rules: "<opening>" + word + particle, then the verb.
 Row Fixture(int id, std::string word, std::vector<std::string> wrongs, std::vector<std::string> parts = {"いぬが", "と", "なく"}) {
@@ -210,15 +209,16 @@ TEST(SentenceOnomatopoeiaCreators, TheChoiceCountTakesAsManyWrongWordsAsTheRowHa
 
 using SentenceWordTesting::Screen;
 
-TEST(SentenceOnomatopoeiaLevels, OnlyTheRightChoiceIsRightTheTitleIsTheTemplatesAndASecondTapDoesNothing) {
+TEST(SentenceOnomatopoeiaLevels, OnlyTheRightChoiceIsRightTheTitleIsTheRowsAndASecondTapDoesNothing) {
     for (const char* templateName : {"SentenceOnomatopoeiaController1", "SentenceOnomatopoeiaController2", "SentenceOnomatopoeiaController4"}) {
-        const nlohmann::json title = TemplateFields(templateName).at("m_title");
+        const WorkRowTitle title = SentenceWordTesting::RowTitle(ComprehensionTestSupport::LevelWithTemplate(templateName)->ComprehensionTestId());
         for (const bool right : {true, false}) {
             SCOPED_TRACE(std::string(templateName) + (right ? " right" : " wrong"));
             Screen screen(templateName);
             ASSERT_TRUE(screen.ready);
-            EXPECT_EQ(screen.board.host.titleText, title.value("m_text", ""));
-            EXPECT_EQ(screen.board.host.titleVoices, title.at("m_voices").get<std::vector<std::string>>());
+            EXPECT_FALSE(title.text.empty());
+            EXPECT_EQ(screen.board.host.titleText, title.text);
+            EXPECT_EQ(screen.board.host.titleVoices, title.voices);
             Platform::Node* target = SentenceWordFinders::Choice(screen.root, right);
             Platform::Node* other = SentenceWordFinders::Choice(screen.root, !right);
             ASSERT_NE(target, nullptr);

@@ -12,6 +12,8 @@
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceParticle/Scripts/Controller/SentenceParticleControllers.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceParticle/Scripts/ResultCell/SentenceParticleResultCells.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceParticle/Scripts/ResultDialog/SentenceParticleResultDialog1.h"
@@ -25,6 +27,7 @@
 #include "Platform/Text/Text.h"
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/Image.h"
+#include "Tests/ComprehensionTest/Common/HostedQuestion.h"
 #include "Tests/ComprehensionTest/Common/LevelDialogShots.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/ComprehensionTest/Common/ResultCellScreen.h"
@@ -87,13 +90,10 @@ TEST(SentenceParticleRows, TheShippedRowsPassTheLoadChecksAndNothingALevelPlaysI
             EXPECT_NO_THROW(ValidateWritable(row, kLevels, *tables.patterns, kSentences));
             continue;
         }
-        const nlohmann::json root = ShippedFiles::ReadJson(ShippedFiles::Resources() / "ComprehensionTest/Controller" / (level->TemplateName() + ".template.json"));
-        for (const auto& component : root.at("components")) {
-            if (component.value("type", "") != level->TemplateName()) continue;
-            for (const std::string& voice : component.at("m_title").at("m_voices").get<std::vector<std::string>>()) {
-                EXPECT_TRUE(IsSpoken(voice)) << voice;
-            }
-        }
+        const WorkRow* levelRow = WorkRows::Shipped(WorkRows::Set::Levels).Find(id);
+        ASSERT_NE(levelRow, nullptr) << "every level is a row";
+        ASSERT_TRUE(levelRow->HasTitle());
+        for (const std::string& voice : levelRow->Title().voices) EXPECT_TRUE(IsSpoken(voice)) << voice;
     }
     for (const PatternRow& row : *tables.patterns) EXPECT_TRUE(IsSpoken(row.VoiceFileName())) << row.VoiceFileName();
 }
@@ -227,14 +227,15 @@ TEST(SentenceParticleLevels, OneAnswerPerQuestionTheRightSentenceReadFirstAndAFa
         SCOPED_TRACE(std::to_string(c.number) + (c.right ? " right" : " wrong") + (c.failingVoice ? " failing voice" : ""));
         Board board;
         board.host.voices.fail = c.failingVoice;
-        auto asset = Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/Controller/SentenceParticleController" + std::to_string(c.number));
-        ASSERT_NE(asset, nullptr);
-        Platform::Node* root = Platform::Instantiate(asset->Get());
-        auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
-        auto setup = controller->SetupAsync(board.Question(LevelOf(c.number), 1));
-        ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
-        setup.GetResult();
-        EXPECT_EQ(board.host.titleVoices, std::vector<std::string>{"comprehension_test_header/144_comprehension_test_header.ogg"});
+        ComprehensionTestSupport::HostedQuestion question(board.engine, board.owner->GetComponent<Platform::Component>(), board.Question(LevelOf(c.number), 1),
+                                                          100'000);
+        Platform::Node* root = question.root;
+        ASSERT_NE(root, nullptr);
+        ASSERT_TRUE(question.forced.has_value());
+        const WorkRowTitle& title = WorkRows::Shipped(WorkRows::Set::Levels).Find(LevelOf(c.number))->Title();
+        EXPECT_EQ(board.host.titleText, title.text);
+        EXPECT_EQ(board.host.titleVoices, title.voices);
+        EXPECT_EQ(title.voices, std::vector<std::string>{"comprehension_test_header/144_comprehension_test_header.ogg"});
         const std::vector<Platform::Node*> choices = SentenceParticleFinders::Choices(root);
         const int correct = SentenceParticleFinders::CorrectIndex(root);
         ASSERT_EQ(choices.size(), c.number == 1 ? 2u : 3u) << "level 1 offers two sentences whatever the choice count";

@@ -7,6 +7,8 @@
 #include <vector>
 #include <nlohmann/json.hpp>
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "ComprehensionTest/Common/SentenceWord/SentenceWordQuestions.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
@@ -16,12 +18,10 @@
 
 namespace MyProject::SentenceWordTesting {
 
-// The fields of the level screen at the root of the level's question template.
-inline nlohmann::json TemplateFields(const std::string& templateName) {
-    const nlohmann::json root = ComprehensionTestSupport::ReadJson(ComprehensionTestSupport::Shipped() / "ComprehensionTest/Controller" / (templateName + ".template.json"));
-    for (const auto& component : root.at("components"))
-        if (component.value("type", "").starts_with("SentenceWordController")) return component;
-    return {};
+// The title the level's row gives; empty when the level is no row.
+inline WorkRowTitle RowTitle(const std::string& levelId) {
+    const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(levelId);
+    return row && row->HasTitle() ? row->Title() : WorkRowTitle{};
 }
 
 struct Family {
@@ -53,12 +53,12 @@ inline void ExpectShipped(const Family& family) {
         // A test shows no picture twice, the cards of level 4 included.
         EXPECT_GE(static_cast<int>(row->PatternIds().size()), level->QuestionCount() * (number == 4 ? row->ChoiceCount() : 1));
         if (number == 5) continue;
-        const nlohmann::json title = TemplateFields(templateName).at("m_title");
-        EXPECT_FALSE(title.value("m_text", "").empty());
+        const WorkRowTitle title = RowTitle(id);
+        EXPECT_FALSE(title.text.empty());
         const char* pinned = "comprehension_test_header/%03d_comprehension_test_header.ogg";
         char voice[96];
         std::snprintf(voice, sizeof voice, pinned, family.titleVoices.at(k));
-        EXPECT_EQ(title.at("m_voices").get<std::vector<std::string>>(), std::vector<std::string>{voice});
+        EXPECT_EQ(title.voices, std::vector<std::string>{voice});
         EXPECT_TRUE(IsSpoken(voice)) << voice;
     }
     for (const SentenceWord::Row& row : *tables.rows) EXPECT_TRUE(IsSpoken(row.m_voiceFileName)) << row.m_patternId;
@@ -69,30 +69,8 @@ inline void ExpectShipped(const Family& family) {
     EXPECT_FALSE(folder->at("a2").get<std::string>().empty()) << "the folder has a thumbnail";
 }
 
-// The first question of the level whose template is templateName, set up on the board's host or on scene.
-struct Screen {
-    explicit Screen(const std::string& templateName, IComprehensionTestWorkScene* scene = nullptr) {
-        const ComprehensionTestMaster* level = nullptr;
-        for (const ComprehensionTestMaster& row : ComprehensionTestMasterTable::All())
-            if (row.TemplateName() == templateName) level = &row;
-        if (!level) return;
-        auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
-        if (!asset) return;
-        root = Platform::Instantiate(asset->Get());
-        auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
-        if (!controller) return;
-        const ComprehensionTestWorkPatternStatus status(level->ComprehensionTestId(), WorkType::MOJI, 1, false);
-        auto setup = controller->SetupAsync(ComprehensionTestWorkPatternSetupData(status, scene ? scene : &board.host, nullptr));
-        if (!board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) return;
-        setup.GetResult();
-        ready = true;
-    }
-    ~Screen() {
-        if (root) Platform::DestroyImmediate(root);
-    }
-    ComprehensionTestSupport::Board board;
-    Platform::Node* root = nullptr;
-    bool ready = false;
-};
+// The first question of the level whose template is templateName, set up through the level host on the
+// board's host or on scene.
+using Screen = ComprehensionTestSupport::LevelScreen;
 
 }  // namespace MyProject::SentenceWordTesting

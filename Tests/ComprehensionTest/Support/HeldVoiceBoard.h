@@ -5,9 +5,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 #include <nlohmann/json.hpp>
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
@@ -123,7 +126,10 @@ struct Screen {
         }
         auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
         if (!controller) return;
-        auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1, std::move(review)));
+        ComprehensionTestWorkPatternSetupData question = board.Question(level->ComprehensionTestId(), 1, std::move(review));
+        // A level that is a row gets it, as the level host hands it over.
+        if (const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(level->ComprehensionTestId())) question.SetRow(row, nullptr);
+        auto setup = controller->SetupAsync(std::move(question));
         if (!board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) return;
         forced = setup.GetResult();
         ready = true;
@@ -138,5 +144,12 @@ struct Screen {
     ComprehensionTestWorkPatternSetupReturnData forced;
     bool ready = false;
 };
+
+// The title the row of the level of templateName gives (of that case); empty when the level is no row.
+inline WorkRowTitle RowTitle(const std::string& templateName, std::string_view titleCase = {}) {
+    const ComprehensionTestMaster* level = LevelWithTemplate(templateName);
+    const WorkRow* row = level ? WorkRows::Shipped(WorkRows::Set::Levels).Find(level->ComprehensionTestId()) : nullptr;
+    return row && row->HasTitle() ? row->Title(titleCase) : WorkRowTitle{};
+}
 
 }  // namespace MyProject::HeldVoiceBoard

@@ -1,3 +1,4 @@
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/Controller/SentenceAdjectiveControllers.h"
 #include <exception>
 #include <functional>
@@ -203,7 +204,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceAdjectiveCon
     co_await SetUpBlankAsync(this, question, screen, row.Words(), longest);
     if (!self) throw Platform::OperationCanceledException();
     BindAnswers(this, question, [](SentenceAdjectiveController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    question->scene->SetTitleText(m_title, m_titleVoices);
+    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
+    question->scene->SetTitleText(title.m_text, title.m_voices);
     co_return question->forced();
 }
 
@@ -231,7 +233,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceAdjectiveCon
     SetSpriteComponentExtensionMethods::SetSpriteAndScale2(Required(m_spriteRenderer, "picture"), sprite);
     SetTextComponentExtensionMethods::SetText2(question->buttons, question->texts);
     BindAnswers(this, question, [](SentenceAdjectiveController2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    question->scene->SetTitleText(m_title, m_titleVoices);
+    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
+    question->scene->SetTitleText(title.m_text, title.m_voices);
     co_return question->forced();
 }
 
@@ -279,7 +282,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceAdjectiveCon
     co_await SetUpBlankAsync(this, question, screen, slots, record.m_correctCharacter);
     if (!self) throw Platform::OperationCanceledException();
     BindAnswers(this, question, [](SentenceAdjectiveController3* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    question->scene->SetTitleText(m_title, m_titleVoices);
+    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
+    question->scene->SetTitleText(title.m_text, title.m_voices);
     co_return question->forced();
 }
 
@@ -305,7 +309,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceAdjectiveCon
     BindAnswers(this, question, [](SentenceAdjectiveController4* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     SetAlphaComponentExtensionMethods::SetAlpha2(question->buttons,
                                                  std::vector<const IHasBackground*>(record.m_patternMasters.begin(), record.m_patternMasters.end()));
-    question->scene->SetTitleText(m_title, m_titleVoices);
+    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
+    question->scene->SetTitleText(title.m_text, title.m_voices);
     co_return question->forced();
 }
 

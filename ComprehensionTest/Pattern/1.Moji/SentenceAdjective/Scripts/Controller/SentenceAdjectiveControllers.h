@@ -45,13 +45,11 @@ private:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<SentenceAdjective::SetupDataCreator1> m_setupDataCreator;
     float m_alignTextLayoutSpacing = 0.375f;
-    std::string m_title;
-    std::vector<std::string> m_titleVoices;
     std::shared_ptr<SentenceAdjective::Question> m_question;
 
 public:
     PLATFORM_FIELDS(SentenceAdjectiveController1, m_spriteRenderer, m_wordTexts, m_alignTexts, m_squareSpriteRenderer, m_choiceButtonSource, m_setupDataCreator,
-                    m_alignTextLayoutSpacing, m_title, m_titleVoices)
+                    m_alignTextLayoutSpacing)
 };
 
 // One picture and its sentence once per adjective: tap the sentence that fits.
@@ -66,12 +64,10 @@ private:
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<SentenceAdjective::SetupDataCreator1> m_setupDataCreator;
-    std::string m_title;
-    std::vector<std::string> m_titleVoices;
     std::shared_ptr<SentenceAdjective::Question> m_question;
 
 public:
-    PLATFORM_FIELDS(SentenceAdjectiveController2, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_title, m_titleVoices)
+    PLATFORM_FIELDS(SentenceAdjectiveController2, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator)
 };
 
 // The sentence with the adjective's last kana framed: tap the kana that completes it.
@@ -90,13 +86,11 @@ private:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<SentenceAdjective::SetupDataCreator5> m_setupDataCreator;
     float m_alignTextLayoutSpacing = 0.375f;
-    std::string m_title;
-    std::vector<std::string> m_titleVoices;
     std::shared_ptr<SentenceAdjective::Question> m_question;
 
 public:
     PLATFORM_FIELDS(SentenceAdjectiveController3, m_spriteRenderer, m_wordTexts, m_alignTexts, m_squareSpriteRenderer, m_choiceButtonSource, m_setupDataCreator,
-                    m_alignTextLayoutSpacing, m_title, m_titleVoices)
+                    m_alignTextLayoutSpacing)
 };
 
 // Pictures each with a sentence: tap the one whose adjective is right.
@@ -110,12 +104,10 @@ private:
 
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<SentenceAdjective::SetupDataCreator4> m_setupDataCreator;
-    std::string m_title;
-    std::vector<std::string> m_titleVoices;
     std::shared_ptr<SentenceAdjective::Question> m_question;
 
 public:
-    PLATFORM_FIELDS(SentenceAdjectiveController4, m_choiceButtonSource, m_setupDataCreator, m_title, m_titleVoices)
+    PLATFORM_FIELDS(SentenceAdjectiveController4, m_choiceButtonSource, m_setupDataCreator)
 };
 
 // The sentence with an aqua ○ for the adjective's last kana, written by hand.

@@ -8,6 +8,7 @@
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
 #include "ComprehensionTest/Common/Controller/AnswerFeedback.h"
 #include "ComprehensionTest/Common/Controller/ChoiceAnswerSteps.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -105,7 +106,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceBasicControl
     SetAlphaComponentExtensionMethods::SetAlpha2(question->buttons, Backgrounds(choices));
     SetColorComponentExtensionMethods::SetMostLightColorAtRandom(question->buttons);
     BindAnswers(this, question, [](SentenceBasicController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    question->scene->SetTitleText(isTwo ? m_titleTwo : m_titleMany, {isTwo ? m_titleVoiceTwo : m_titleVoiceMany});
+    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData, isTwo ? "two" : "many");
+    question->scene->SetTitleText(title.m_text, title.m_voices);
     co_return question->forced();
 }
 
@@ -141,7 +143,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceBasicControl
     SetSpriteComponentExtensionMethods::SetSpriteAndScale2(Required(m_spriteRenderer, "picture"), sprite);
     SetTextComponentExtensionMethods::SetText2(question->buttons, sentences);
     BindAnswers(this, question, [](SentenceBasicController2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    question->scene->SetTitleText(m_title, m_titleVoices);
+    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
+    question->scene->SetTitleText(title.m_text, title.m_voices);
     co_return question->forced();
 }
 
@@ -176,7 +179,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceBasicControl
     SetTextComponentExtensionMethods::SetText2(question->buttons, record.m_choiceSentences);
     BindAnswers(this, question, [](SentenceBasicController5* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     SetAlphaComponentExtensionMethods::SetAlpha2(question->buttons, Backgrounds(record.m_patternMasters));
-    question->scene->SetTitleText(m_title, m_titleVoices);
+    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
+    question->scene->SetTitleText(title.m_text, title.m_voices);
     co_return question->forced();
 }
 

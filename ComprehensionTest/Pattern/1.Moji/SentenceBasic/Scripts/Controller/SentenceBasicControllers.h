@@ -40,15 +40,10 @@ private:
     Platform::Ref<SentenceBasic::SetupDataCreator1> m_setupDataCreator;
     float m_layoutSpacing = 8.5f;
     // The first pair is for two choices, the second for more.
-    std::string m_titleTwo;
-    std::string m_titleVoiceTwo;
-    std::string m_titleMany;
-    std::string m_titleVoiceMany;
     std::shared_ptr<SentenceBasic::Question> m_question;
 
 public:
-    PLATFORM_FIELDS(SentenceBasicController1, m_sentenceText, m_underlineSpriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_titleTwo,
-                    m_titleVoiceTwo, m_titleMany, m_titleVoiceMany)
+    PLATFORM_FIELDS(SentenceBasicController1, m_sentenceText, m_underlineSpriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 // A picture and a column of sentences: tap the sentence that fits the picture.
@@ -63,12 +58,10 @@ private:
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<SentenceBasic::SetupDataCreator1> m_setupDataCreator;
-    std::string m_title;
-    std::vector<std::string> m_titleVoices;
     std::shared_ptr<SentenceBasic::Question> m_question;
 
 public:
-    PLATFORM_FIELDS(SentenceBasicController2, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_title, m_titleVoices)
+    PLATFORM_FIELDS(SentenceBasicController2, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator)
 };
 
 // Pictures each with a sentence: tap the picture whose sentence is its own.
@@ -82,12 +75,10 @@ private:
 
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<SentenceBasic::SetupDataCreator5> m_setupDataCreator;
-    std::string m_title;
-    std::vector<std::string> m_titleVoices;
     std::shared_ptr<SentenceBasic::Question> m_question;
 
 public:
-    PLATFORM_FIELDS(SentenceBasicController5, m_choiceButtonSource, m_setupDataCreator, m_title, m_titleVoices)
+    PLATFORM_FIELDS(SentenceBasicController5, m_choiceButtonSource, m_setupDataCreator)
 };
 
 }  // namespace MyProject

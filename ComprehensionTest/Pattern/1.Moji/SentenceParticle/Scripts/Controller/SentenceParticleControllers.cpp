@@ -54,7 +54,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceParticleCont
     SpriteRendererExtensionMethods::SetSpriteAndScale2(Required(m_spriteRenderer, level, "picture"), sprite);
     SetTextComponentExtensionMethods::SetText2(question->buttons, sentences);
     BindAnswers(this, question, [](SentenceParticleController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    m_title.Show(*question->scene, "", "");
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, "", "");
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, sentences);
 }
 
@@ -85,7 +85,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceParticleCont
     std::vector<const IHasBackground*> backgrounds;
     for (const SentenceData& sentence : m_record->m_sentenceDatas) backgrounds.push_back(&sentence);
     SetAlphaComponentExtensionMethods::SetAlpha2(question->buttons, backgrounds);
-    m_title.Show(*question->scene, "", "");
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, "", "");
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, sentences);
 }
 

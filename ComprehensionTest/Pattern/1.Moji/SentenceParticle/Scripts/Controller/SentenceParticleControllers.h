@@ -30,12 +30,11 @@ private:
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<SentenceParticle::SetupDataCreator1> m_setupDataCreator;
-    ChoiceQuestionFlow::Title m_title;
     std::optional<SentenceParticle::SetupData1> m_record;
     std::vector<const Platform::Component*> m_buttons;
 
 public:
-    PLATFORM_FIELDS(SentenceParticleController1, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_title)
+    PLATFORM_FIELDS(SentenceParticleController1, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator)
 };
 
 // Pictures in a row, each with its sentence; only one has the right particles: pick it.
@@ -50,12 +49,11 @@ private:
 
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<SentenceParticle::SetupDataCreator2> m_setupDataCreator;
-    ChoiceQuestionFlow::Title m_title;
     std::optional<SentenceParticle::SetupData2> m_record;
     std::vector<const Platform::Component*> m_buttons;
 
 public:
-    PLATFORM_FIELDS(SentenceParticleController2, m_choiceButtonSource, m_setupDataCreator, m_title)
+    PLATFORM_FIELDS(SentenceParticleController2, m_choiceButtonSource, m_setupDataCreator)
 };
 
 // The picture and its sentence with a ○ for a character of the first particle, written by hand.
