@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 
@@ -18,6 +19,12 @@ inline const WorkRowTitle& ShippedLevelTitle(const std::string& levelId, std::st
 inline std::string FillTitleMark(std::string text, std::string_view mark, const std::string& value) {
     if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
     return text;
+}
+
+// The question with its level's shipped row, as the level host hands it to a screen set up by hand.
+inline ComprehensionTestWorkPatternSetupData WithShippedRow(ComprehensionTestWorkPatternSetupData question) {
+    question.SetRow(WorkRows::Shipped(WorkRows::Set::Levels).Find(question.ComprehensionTestId()), nullptr);
+    return question;
 }
 
 }  // namespace MyProject::ComprehensionTestSupport
