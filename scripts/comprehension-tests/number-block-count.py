@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 """The block-count test: how many blocks a pile has (pick the number, 1) and which pile has the number the title
-names (2), on the stage files of the block-count work. Writes its question table, its levels and folder in the
+names (2), on the stage files of the block-count work. Writes its level rows and their kinds
+(Resources/ComprehensionTest/Rows/number_block_count.json: a kind per screen, a row per level with its title), its question table, its levels and folder in the
 test catalogue, its title and folder voices, and its question, result-cell and dialog templates. Every row is
 checked before anything is written."""
 import copy
 import json
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, ref, save, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 
 FAMILY = "number_block_count"
@@ -27,8 +29,26 @@ RESULT_COLUMNS = 5
 CHOICES = 3
 # Each question's stage files (1-based places in the stage list), from small piles to large ones.
 FILES = [list(range(1, 16)), list(range(4, 22)), list(range(7, 28)), list(range(13, 34)), list(range(19, 41))]
-LEVELS = {1: "NumberBlockCountController1", 2: "NumberBlockCountController2", 5: "NumberBlockCountController5", 6: "NumberBlockCountController6"}
-CELLS = {1: "NumberBlockCountResultCell1", 2: "NumberBlockCountResultCell2", 5: "NumberBlockCountResultCell5", 6: "NumberBlockCountResultCell3"}
+
+
+@dataclass(frozen=True)
+class Level:
+    number: int
+    kind: str
+    says: str     # what the screen asks
+    cell: str
+
+    @property
+    def controller(self):
+        return f"NumberBlockCountController{self.number}"
+
+
+LEVELS = {level.number: level for level in (
+    Level(1, "number_block_count_count", "a pile of blocks; tap its number", "NumberBlockCountResultCell1"),
+    Level(2, "number_block_count_pile", "piles of blocks; tap the one of the title's number", "NumberBlockCountResultCell2"),
+    Level(5, "number_block_count_write", "a pile of blocks; write its number", "NumberBlockCountResultCell5"),
+    Level(6, "number_block_count_true_pile", "labelled piles; tap the one whose label is its count", "NumberBlockCountResultCell3"))}
+ROWS_FILE = "number_block_count.json"
 # The written level's largest count, and its files: the piles of 1 to that many blocks.
 MAX_WRITTEN = 10
 WRITTEN_FILES = [list(range(1, 10)), list(range(4, 16)), list(range(7, 22)), list(range(10, 28)), list(range(1, 28))]
@@ -49,7 +69,6 @@ WHITE = [1, 1, 1, 1]
 incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
 fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
 titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
-ref = incorrect.ref
 
 
 def level_id(level):
@@ -90,11 +109,32 @@ def check(levels, paths):
 
 
 def catalogue_row(level):
-    return templates.catalogue_row(level_id(level), FAMILY, "kazu", LEVELS[level], CELLS[level], QUESTIONS, f"レベル {level}", columns=RESULT_COLUMNS)
+    return templates.catalogue_row(level_id(level), FAMILY, "kazu", LEVELS[level].controller, LEVELS[level].cell, QUESTIONS, f"レベル {level}", columns=RESULT_COLUMNS)
 
 
 def folder_row():
     return templates.folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVELS], "kazu")
+
+
+def level_kind(level):
+    given = LEVELS[level]
+    out = {"kind": given.kind, "comment": given.says, "template": f"ComprehensionTest/Controller/{given.controller}",
+           "cellClass": given.cell if level == 5 else "NumberBlockCountResultCell", "cellTemplate": f"ComprehensionTest/ResultCell/{given.cell}",
+           "dialogClass": DIALOG}
+    if level == 2:
+        # "{word}": the asked number, read between the title's two voices.
+        out["title"] = {"values": ["word"]}
+    return out
+
+
+def level_row(level):
+    given = LEVELS[level]
+    if level == 2:
+        title = {"text": TITLES["2a"][0] + "{word}" + TITLES["2b"][0],
+                 "voices": [titles.header_voice_path(TITLES["2a"][1]), "{word}", titles.header_voice_path(TITLES["2b"][1])]}
+    else:
+        title = titles.row_title(*TITLES[level])
+    return {"id": level_id(level), "name": given.controller, "cell": given.cell, "questions": QUESTIONS, "kind": given.kind, "title": title}
 
 
 # --- templates -------------------------------------------------------------------------------------------
@@ -157,7 +197,7 @@ def creator(level):
 
 
 def controller_template(level):
-    name = LEVELS[level]
+    name = LEVELS[level].controller
     fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"NumberBlockCountSetupDataCreator{5 if level == 5 else 1}")}
     root = {"name": name, "components": [], "children": [creator(level)]}
     if level == 1:
@@ -165,24 +205,20 @@ def controller_template(level):
                   "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face([4.0, 1.8], [0.16, 0.45, 0.78, 1], [{"type": "SetColorComponent"}]),
                   "children": [{"name": "Number", "components": text(9, WHITE, [3.8, 1.6], 8, [{"type": "SetTextComponent"}])}]
                   + incorrect.answer_mark(1.7, 0.6)}
-        fields.update({"m_blocks": ref("Heap", "BlockCount1Blocks"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-                       "m_title": titles.record(*TITLES[1])})
+        fields.update({"m_blocks": ref("Heap", "BlockCount1Blocks"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         root["children"] += [heap("Heap", "Heap", [-3.6, -0.2, 0], 0.8), incorrect.row("Choices", [5.0, -3.0, 0], button)]
     elif level == 5:
-        core = fill.write_core(LEVELS[level])
+        core = fill.write_core(name)
         # The write core's sheet and buttons; the pile is this level's own.
         core["components"] = core["components"][1:]
         core["children"] = [c for c in core["children"] if c["name"] not in ("Picture", "Sentence")] + [heap("Heap", "Core/Heap", [-5.4, -0.4, 0], 0.7)]
-        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_blocks": ref("Core/Heap", "BlockCount1Blocks"),
-                       "m_title": titles.record(*TITLES[5])})
+        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_blocks": ref("Core/Heap", "BlockCount1Blocks")})
         root["children"].append(core)
     elif level == 6:
-        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "BlockCount1Blocks"), "m_layoutSpacing": 5.0, "m_title": titles.record(*TITLES[6])})
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "BlockCount1Blocks"), "m_layoutSpacing": 5.0})
         root["children"].append(incorrect.row("Choices", [-0.6, -0.4, 0], pile_button("Choices", labelled=True)))
     else:
-        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "BlockCount1Blocks"), "m_layoutSpacing": 5.0,
-                       "m_title": {"m_text": TITLES["2a"][0] + "{word}" + TITLES["2b"][0],
-                                   "m_voices": [titles.header_voice_path(TITLES["2a"][1]), "{word}", titles.header_voice_path(TITLES["2b"][1])]}})
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "BlockCount1Blocks"), "m_layoutSpacing": 5.0})
         root["children"].append(incorrect.row("Choices", [-0.6, -0.4, 0], pile_button("Choices")))
     root["components"].append(fields)
     return root
@@ -204,7 +240,7 @@ def ui_heap(name, prefix, rate, active=True):
 
 
 def cell_template(level):
-    cell = CELLS[level]
+    cell = LEVELS[level].cell
     base = incorrect.cell_template(1)
     base["name"] = cell
     keep = [c for c in base["children"] if c["name"] != "Picture"]
@@ -254,9 +290,13 @@ def main():
     work_rows.add_voices(voices, replace=False)
 
     for level in LEVELS:
-        write_template(TEMPLATES / f"Controller/{LEVELS[level]}.template.json", HEAD, controller_template(level))
-        write_template(TEMPLATES / f"ResultCell/{CELLS[level]}.template.json", HEAD, cell_template(level))
+        write_template(TEMPLATES / f"Controller/{LEVELS[level].controller}.template.json", HEAD, controller_template(level))
+        write_template(TEMPLATES / f"ResultCell/{LEVELS[level].cell}.template.json", HEAD, cell_template(level))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/number-block-count.py; edit the script, not this file.\n"
+                              "The block-count levels: a kind per screen, a row per level.", [level_kind(n) for n in LEVELS],
+                              [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

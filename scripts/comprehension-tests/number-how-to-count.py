@@ -1,24 +1,20 @@
 #!/usr/bin/env python3
 """The counter-word test: which counter word counts a group of things, and how a number and its counter are read
-together. Writes its level and pattern tables, its levels and folder in the test catalogue, the look-alike rows of
+together. Writes its level rows and their kinds (Resources/ComprehensionTest/Rows/number_how_to_count.json: a kind per
+screen, a row per level with its title), its level and pattern tables, its levels and folder in the test catalogue, the look-alike rows of
 the kana its handwriting level may hide, its title and folder voices, and its question, result-cell and dialog
 templates. Every row is checked before anything is written."""
 import sys
+from dataclasses import dataclass, field
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, ref, save, write_template  # noqa: E402
 import comprehension_templates as ct  # noqa: E402
 
-
-def _module(name):
-    return work_rows.script_module(ROOT / f"scripts/comprehension-tests/{name}.py")
-
-
-tt = _module("level_templates")
-titles = _module("test_titles")
-kana = _module("number_reading_kana")
+tt, titles, kana = (work_rows.script_module(ROOT / f"scripts/comprehension-tests/{name}.py")
+                    for name in ("level_templates", "test_titles", "number_reading_kana"))
 
 FAMILY = "number_how_to_count_test"
 LEVEL_TABLE = "comprehension_test_number_how_to_count_1"
@@ -34,12 +30,32 @@ RESULT_COLUMNS = 5
 LARGEST = 9
 # Counters by their value: にん こ ほん まい さつ ひき わ とう だい つ (かい has no pictures to count).
 COUNTERS = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10]
-# level: (choices, counters, numbers, type question, result cell)
-LEVELS = {
-    1: (3, COUNTERS, list(range(1, LARGEST + 1)), True, "NumberHowToCountResultCell1"),
-    2: (3, COUNTERS, list(range(1, LARGEST + 1)), False, "NumberHowToCountResultCell2"),
-    5: (3, COUNTERS, list(range(1, LARGEST + 1)), True, "NumberHowToCountResultCell5"),
-}
+
+
+@dataclass(frozen=True)
+class Level:
+    number: int
+    kind: str
+    says: str                 # what the screen asks
+    is_type: bool             # the counter is asked (else the number and counter read together)
+    choices: int = 3
+    counters: list = field(default_factory=lambda: list(COUNTERS))
+    numbers: list = field(default_factory=lambda: list(range(1, LARGEST + 1)))
+
+    @property
+    def controller(self):
+        return f"NumberHowToCountController{self.number}"
+
+    @property
+    def cell(self):
+        return f"NumberHowToCountResultCell{self.number}"
+
+
+LEVELS = {level.number: level for level in (
+    Level(1, "number_how_to_count_counter", "a group of things; tap the reading of its counter", True),
+    Level(2, "number_how_to_count_group", "groups of things; tap the one the title's reading counts", False),
+    Level(5, "number_how_to_count_write", "a group and its reading with one kana hidden; write it (the shared write core's title)", True))}
+ROWS_FILE = "number_how_to_count.json"
 # (title, pinned voice, what the voice says)
 TITLE_1 = ("「{word}」の  <style=em>かぞえかた</style>を  えらんでね", 34, "の  かぞえかたを  えらんでね")
 TITLE_2_TWO = ("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")
@@ -56,7 +72,7 @@ def level_id(level):
 # --- rows ------------------------------------------------------------------------------------------------
 
 def level_rows():
-    return [{"a": level_id(n), "b": choices, "c": counters, "d": numbers, "e": is_type} for n, (choices, counters, numbers, is_type, _) in LEVELS.items()]
+    return [{"a": level_id(n), "b": level.choices, "c": level.counters, "d": level.numbers, "e": level.is_type} for n, level in LEVELS.items()]
 
 
 def pattern_rows():
@@ -110,7 +126,7 @@ def check(levels, patterns):
 
 
 def catalogue_row(level):
-    return ct.catalogue_row(level_id(level), FAMILY, "kazu", f"NumberHowToCountController{level}", LEVELS[level][4], QUESTIONS, f"レベル {level}",
+    return ct.catalogue_row(level_id(level), FAMILY, "kazu", LEVELS[level].controller, LEVELS[level].cell, QUESTIONS, f"レベル {level}",
                              columns=RESULT_COLUMNS)
 
 
@@ -118,9 +134,31 @@ def folder_row():
     return ct.folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVELS], "kazu", thumbnail=f"{FAMILY}.png")
 
 
-# --- templates -------------------------------------------------------------------------------------------
+def level_kind(level):
+    given = LEVELS[level]
+    out = {"kind": given.kind, "comment": given.says, "template": f"ComprehensionTest/Controller/{given.controller}",
+           "cellClass": "NumberHowToCountResultCell" if level != 5 else given.cell, "cellTemplate": f"ComprehensionTest/ResultCell/{given.cell}",
+           "dialogClass": DIALOG}
+    if level == 1:
+        # "{word}": the counted thing's name.
+        out["title"] = {"values": ["word"]}
+    elif level == 2:
+        # "{word}": the asked reading; one title for two choices, one for three or more.
+        out["title"] = {"values": ["word"], "cases": ["two", "many"]}
+    return out
 
-ref = tt.ref
+
+def level_row(level):
+    given = LEVELS[level]
+    row = {"id": level_id(level), "name": given.controller, "cell": given.cell, "questions": QUESTIONS, "kind": given.kind}
+    if level == 1:
+        row["title"] = titles.row_title(*TITLE_1[:2])
+    elif level == 2:
+        row["title"] = {"two": titles.row_title(*TITLE_2_TWO[:2]), "many": titles.row_title(*TITLE_2_MANY[:2])}
+    return row
+
+
+# --- templates -------------------------------------------------------------------------------------------
 
 
 def creator(number):
@@ -165,12 +203,11 @@ def controller_template(level):
              "m_sortingOrder": 0}]}
         fields = {"type": name, "m_thingSource": ref("Group/Picture", "SpriteRenderer"), "m_scaleTransform": ref("Group"),
                   "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_setupDataCreator": ref("SetupDataCreator", "NumberHowToCountSetupDataCreator1"),
-                  "m_layoutSpacing": 2.4, "m_scales": [1.0, 1.0, 0.92], "m_title": titles.record(*TITLE_1[:2])}
+                  "m_layoutSpacing": 2.4, "m_scales": [1.0, 1.0, 0.92]}
         children = [creator(1), plate, things("Group", [-2.6, -0.4, 0], 1.4), {"name": "Choices", "position": [5.6, -3.4, 0], "children": [reading_button()]}]
     elif level == 2:
         fields = {"type": name, "m_choiceButtonSource": ref("Choices/Choice", "MultipleSpriteChoiceButton"),
-                  "m_setupDataCreator": ref("SetupDataCreator", "NumberHowToCountSetupDataCreator1"), "m_layoutSpacing": 5.4, "m_scales": [1.0, 1.0, 0.95],
-                  "m_twoTitle": titles.record(*TITLE_2_TWO[:2]), "m_title": titles.record(*TITLE_2_MANY[:2])}
+                  "m_setupDataCreator": ref("SetupDataCreator", "NumberHowToCountSetupDataCreator1"), "m_layoutSpacing": 5.4, "m_scales": [1.0, 1.0, 0.95]}
         children = [creator(1), {"name": "Choices", "position": [0, -0.6, 0], "children": [group_button()]}]
     else:
         core = ct.write_core()
@@ -186,7 +223,7 @@ def controller_template(level):
 
 
 def cell_template(level):
-    cell = tt.counted_cell(LEVELS[level][4], DIALOG, ct.picture_name_cell, name_font=40)
+    cell = tt.counted_cell(LEVELS[level].cell, DIALOG, ct.picture_name_cell, name_font=40)
     # The choice levels' cells are one class, told what they show (1 the shown group, 2 the tapped one).
     if level != 5:
         cell["components"][2].update({"type": "NumberHowToCountResultCell", "m_kind": level})
@@ -217,9 +254,13 @@ def main():
     voices = {titles.header_voice_path(number)[:-len(".ogg")]: said for _, number, said in (TITLE_1, TITLE_2_TWO, TITLE_2_MANY)}
     work_rows.add_voices(voices, replace=False)
     for level in LEVELS:
-        write_template(TEMPLATES / f"Controller/NumberHowToCountController{level}.template.json", HEAD, controller_template(level))
-        write_template(TEMPLATES / f"ResultCell/{LEVELS[level][4]}.template.json", HEAD, cell_template(level))
+        write_template(TEMPLATES / f"Controller/{LEVELS[level].controller}.template.json", HEAD, controller_template(level))
+        write_template(TEMPLATES / f"ResultCell/{LEVELS[level].cell}.template.json", HEAD, cell_template(level))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/number-how-to-count.py; edit the script, not this file.\n"
+                              "The counter-word levels: a kind per screen, a row per level.", [level_kind(n) for n in LEVELS],
+                              [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

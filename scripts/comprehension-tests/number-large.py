@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
 """The larger-number test: the largest or smallest of several numbers (1), the one number larger or smaller than
-a given one (2), and the largest or smallest written by hand (5). Writes its question and range tables, its levels
+a given one (2), and the largest or smallest written by hand (5). Writes its level rows and their kinds
+(Resources/ComprehensionTest/Rows/number_large.json: a kind per screen, a row per level with its titles by case), its
+question and range tables, its levels
 and folder in the test catalogue, its title and folder voices, and its question, result-cell and dialog
 templates. Every row is checked before anything is written."""
 import copy
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, ref, save, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 
 FAMILY = "number_large"
@@ -26,14 +29,37 @@ RESULT_COLUMNS = 5
 HIGHEST = 100
 # id: (first number, count)
 RANGES = {1: (1, 10), 2: (1, 20), 3: (10, 21), 4: (20, 31), 5: (50, 51)}
-# level: the questions in order, each (choices, ranges, asks the larger side)
-LEVELS = {
-    1: [(2, [1], True), (3, [1], False), (3, [2], True), (4, [2, 3], False), (4, [3, 4], True)],
-    2: [(2, [1], True), (3, [1], False), (3, [2], True), (4, [3], False), (4, [4, 5], True)],
-    5: [(2, [1], True), (3, [1], False), (3, [1, 2], True), (3, [2], False), (3, [2, 3], True)],
-}
-CONTROLLERS = {1: "NumberLargeController1", 2: "NumberLargeController2", 5: "NumberLargeController5_1"}
-CELLS = {1: "NumberLargeResultCell1", 2: "NumberLargeResultCell2", 5: "NumberLargeResultCell1"}
+
+
+@dataclass(frozen=True)
+class Question:
+    choices: int
+    ranges: tuple
+    large: bool       # asks the larger side
+
+
+@dataclass(frozen=True)
+class Level:
+    number: int
+    controller: str
+    cell: str
+    kind: str
+    says: str         # what the screen asks
+    titles: dict      # title case: the key of its title in TITLES
+    questions: tuple  # in order
+
+
+LEVELS = {level.number: level for level in (
+    Level(1, "NumberLargeController1", "NumberLargeResultCell1", "number_large_extreme", "numbers; tap the largest or the smallest",
+          {"large": "large", "small": "small", "largeTwo": "largeTwo", "smallTwo": "smallTwo"},
+          (Question(2, (1,), True), Question(3, (1,), False), Question(3, (2,), True), Question(4, (2, 3), False), Question(4, (3, 4), True))),
+    Level(2, "NumberLargeController2", "NumberLargeResultCell2", "number_large_than", "a number; tap the one larger or smaller than it",
+          {"large": "largeThan", "small": "smallThan"},
+          (Question(2, (1,), True), Question(3, (1,), False), Question(3, (2,), True), Question(4, (3,), False), Question(4, (4, 5), True))),
+    Level(5, "NumberLargeController5_1", "NumberLargeResultCell1", "number_large_write", "numbers; write the largest or the smallest",
+          {"large": "largeWrite", "small": "smallWrite"},
+          (Question(2, (1,), True), Question(3, (1,), False), Question(3, (1, 2), True), Question(3, (2,), False), Question(3, (2, 3), True))))}
+ROWS_FILE = "number_large.json"
 DIALOG = "NumberLargeResultDialog1"
 # Titles with their pinned voice numbers; "{word}" is the given number, emphasised, read by its own voice first.
 TITLES = {
@@ -59,7 +85,6 @@ FONT = "NotoSansCJK-Bold"
 
 incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
 fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
-ref = incorrect.ref
 titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
 
 
@@ -67,8 +92,20 @@ def level_id(level):
     return f"{FAMILY}_{level}"
 
 
-def title_record(key):
-    return titles.record(*TITLES[key])
+def level_kind(level):
+    given = LEVELS[level]
+    out = {"kind": given.kind, "comment": given.says, "template": f"ComprehensionTest/Controller/{given.controller}", "cellClass": given.cell,
+           "cellTemplate": f"ComprehensionTest/ResultCell/{given.cell}", "dialogClass": DIALOG, "title": {"cases": list(given.titles)}}
+    if level == 2:
+        # "{word}": the given number.
+        out["title"]["values"] = ["word"]
+    return out
+
+
+def level_row(level):
+    given = LEVELS[level]
+    return {"id": level_id(level), "name": given.controller, "cell": given.cell, "questions": QUESTIONS, "kind": given.kind,
+            "title": {case: titles.row_title(*TITLES[key]) for case, key in given.titles.items()}}
 
 
 # --- rows ------------------------------------------------------------------------------------------------
@@ -79,9 +116,9 @@ def pattern_rows():
 
 def level_rows():
     rows = []
-    for level, questions in LEVELS.items():
-        for task, (choices, ranges, large) in enumerate(questions, 1):
-            rows.append({"a": level_id(level), "b": task, "c": choices, "d": ranges, "e": large})
+    for n, level in LEVELS.items():
+        for task, question in enumerate(level.questions, 1):
+            rows.append({"a": level_id(n), "b": task, "c": question.choices, "d": list(question.ranges), "e": question.large})
     return rows
 
 
@@ -106,7 +143,7 @@ def check(levels, patterns):
 
 
 def catalogue_row(level):
-    return templates.catalogue_row(level_id(level), FAMILY, "kazu", CONTROLLERS[level], CELLS[level], QUESTIONS, f"レベル {level}", columns=RESULT_COLUMNS)
+    return templates.catalogue_row(level_id(level), FAMILY, "kazu", LEVELS[level].controller, LEVELS[level].cell, QUESTIONS, f"レベル {level}", columns=RESULT_COLUMNS)
 
 
 def folder_row():
@@ -139,13 +176,12 @@ def creator():
 
 
 def controller_template(level):
-    name = CONTROLLERS[level]
+    name = LEVELS[level].controller
     fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", "NumberLargeSetupDataCreator1")}
     root = {"name": name, "components": [], "children": [creator()]}
     if level == 1:
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 4.4, "m_colorTypes": COLOR_TYPES,
-                       "m_fontSizes": [16, 13, 10], "m_largeTitle": title_record("large"), "m_smallTitle": title_record("small"),
-                       "m_largeTwoWayTitle": title_record("largeTwo"), "m_smallTwoWayTitle": title_record("smallTwo")})
+                       "m_fontSizes": [16, 13, 10]})
         root["children"].append(incorrect.row("Choices", [0, -0.4, 0], number_button([3.8, 3.8], 16)))
     elif level == 2:
         sample = {"name": "Sample", "position": [-5.2, -0.4, 0], "components": [
@@ -153,8 +189,7 @@ def controller_template(level):
             "children": [{"name": "Number", "components": text(18, INK, [4.8, 4.8], 6, [{"type": "SetFontSizeComponent"}])}]}
         fields.update({"m_sampleNumberText": ref("Sample/Number", "TextMesh"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
                        "m_maxColumn": 2, "m_maxRow": 2, "m_layoutSpacing": [4.0, 3.6], "m_colorTypes": COLOR_TYPES,
-                       "m_sampleNumberFontSizes": [18, 15, 12], "m_choiceButtonFontSizes": [14, 11, 9],
-                       "m_largeTitle": title_record("largeThan"), "m_smallTitle": title_record("smallThan")})
+                       "m_sampleNumberFontSizes": [18, 15, 12], "m_choiceButtonFontSizes": [14, 11, 9]})
         root["children"] += [sample, incorrect.row("Choices", [2.6, -0.4, 0], number_button([3.4, 3.0], 14))]
     else:
         core = fill.write_core(name)
@@ -163,7 +198,7 @@ def controller_template(level):
         core["children"] = [c for c in core["children"] if c["name"] not in ("Picture", "Sentence")]
         core["children"].append(incorrect.row("Choices", [-4.8, -0.4, 0], number_button([3.0, 2.6], 12, written=True)))
         fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_choiceButtonSource": ref("Core/Choices/Choice", "ChoiceButtonComponent"),
-                       "m_layoutSpacing": [3.4, 3.0], "m_largeTitle": title_record("largeWrite"), "m_smallTitle": title_record("smallWrite")})
+                       "m_layoutSpacing": [3.4, 3.0]})
         root["children"].append(core)
     root["components"].append(fields)
     return root
@@ -235,11 +270,15 @@ def main():
 
     work_rows.add_voices(titles.voice_rows(TITLES.values()), replace=False)
 
-    for level in LEVELS:
-        write_template(TEMPLATES / f"Controller/{CONTROLLERS[level]}.template.json", HEAD, controller_template(level))
-    for cell in sorted(set(CELLS.values())):
+    for level in LEVELS.values():
+        write_template(TEMPLATES / f"Controller/{level.controller}.template.json", HEAD, controller_template(level.number))
+    for cell in sorted({level.cell for level in LEVELS.values()}):
         write_template(TEMPLATES / f"ResultCell/{cell}.template.json", HEAD, cell_template(cell))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/number-large.py; edit the script, not this file.\n"
+                              "The larger-number levels: a kind per screen, a row per level with its titles by case.", [level_kind(n) for n in LEVELS],
+                              [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

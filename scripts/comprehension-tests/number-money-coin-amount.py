@@ -1,17 +1,20 @@
 #!/usr/bin/env python3
-"""The money-amount test: tell what a handful of coins is worth. Writes its question table (each question's choices
+"""The money-amount test: tell what a handful of coins is worth. Writes its level rows and their kinds
+(Resources/ComprehensionTest/Rows/number_money_coin_amount.json: a kind per screen, a row per level with its title), its question table (each question's choices
 and the money work's mission whose sets it draws from), its levels and folder in the test catalogue, its title and
 folder voices, and its question, result-cell and dialog templates. Every row is checked against the money work's
 sets before anything is written."""
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import comprehension_templates as ct  # noqa: E402
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, ref, save, write_template  # noqa: E402
 
 tt = work_rows.script_module(ROOT / "scripts/comprehension-tests/level_templates.py")
+titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
 
 FAMILY = "number_money_coin_amount"
 LEVEL_TABLE = "comprehension_test_number_money_coin_amount_1"
@@ -26,10 +29,29 @@ QUESTIONS = 5
 RESULT_COLUMNS = 5
 # A set's layout takes at most 3 x 3 places.
 LARGEST_PIECES = 9
-# level: (controller, result cell, choices, the mission of each question in order)
-LEVELS = {1: ("NumberMoneyCoinAmountController1", "NumberMoneyCoinAmountResultCell1", 3, [1, 3, 2, 6, 5]),
-          2: ("NumberMoneyCoinAmountController2", "NumberMoneyCoinAmountResultCell2", 3, [2, 4, 3, 9, 7]),
-          5: ("NumberMoneyCoinAmountController5", "NumberMoneyCoinAmountResultCell3", 2, [4, 1, 6, 8, 10])}
+
+
+@dataclass(frozen=True)
+class Level:
+    number: int
+    kind: str
+    says: str          # what the screen asks
+    cell: str
+    missions: tuple    # the money work's mission of each question in order
+    choices: int = 3
+
+    @property
+    def controller(self):
+        return f"NumberMoneyCoinAmountController{self.number}"
+
+
+LEVELS = {level.number: level for level in (
+    Level(1, "number_money_coin_amount_amount", "a handful of coins; tap its amount", "NumberMoneyCoinAmountResultCell1", (1, 3, 2, 6, 5)),
+    Level(2, "number_money_coin_amount_set", "sets of coins; tap the one worth the title's amount", "NumberMoneyCoinAmountResultCell2", (2, 4, 3, 9, 7)),
+    Level(5, "number_money_coin_amount_true_amount", "labelled sets of coins; tap the one whose label is its amount", "NumberMoneyCoinAmountResultCell3",
+          (4, 1, 6, 8, 10), choices=2))}
+CELL_CLASS = "NumberMoneyCoinAmountResultCell"
+ROWS_FILE = "number_money_coin_amount.json"
 # (text, pinned voice number, what the voice says); "{word}" is the amount, read by the amount's own voices.
 TITLES = {1: ("<style=em>おかね</style>の  <style=em>きんがく</style>を  えらんでね", 40, None),
           2: ("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな"),
@@ -44,7 +66,6 @@ MONEY_SPRITES = work_rows.script_module(ROOT / "scripts/money-works/money-works.
 
 INK = ct.INK
 WHITE = ct.WHITE
-ref = ct.ref
 
 
 def level_id(level):
@@ -55,10 +76,9 @@ def header_voice_path(number):
     return f"{HEADER}/{number:03d}_{HEADER}.ogg"
 
 
-def title_record(key):
+def row_title(key):
     text, number, _ = TITLES[key]
-    voices = (["{word}"] if "{word}" in text else []) + [header_voice_path(number)]
-    return {"m_text": text, "m_voices": voices}
+    return titles.row_title(text, number)
 
 
 def title_voice_texts():
@@ -68,8 +88,8 @@ def title_voice_texts():
 # --- rows ------------------------------------------------------------------------------------------------
 
 def level_rows():
-    return [{"a": level_id(n), "b": task, "c": choices, "d": mission}
-            for n, (_, _, choices, missions) in LEVELS.items() for task, mission in enumerate(missions, start=1)]
+    return [{"a": level_id(n), "b": task, "c": level.choices, "d": mission}
+            for n, level in LEVELS.items() for task, mission in enumerate(level.missions, start=1)]
 
 
 def check(rows, sets):
@@ -88,19 +108,34 @@ def check(rows, sets):
         for s in mission:
             if not s["b"] or len(s["b"]) > LARGEST_PIECES or any(v not in MONEY_VALUES for v in s["b"]):
                 raise SystemExit(f"{where}: a set of mission {row['d']} ({s['b']}) shows nothing, no money or more than {LARGEST_PIECES} pieces")
-    for n, (_, _, _, missions) in LEVELS.items():
+    for n, level in LEVELS.items():
         # A level shows each mission once.
-        if len(set(missions)) != QUESTIONS:
+        if len(set(level.missions)) != QUESTIONS:
             raise SystemExit(f"number-money-coin-amount: level {n}: {QUESTIONS} different missions, one a question")
 
 
 def catalogue_row(level):
-    template, cell, _, _ = LEVELS[level]
-    return ct.catalogue_row(level_id(level), FAMILY, "kazu", template, cell, QUESTIONS, f"レベル {level}", columns=RESULT_COLUMNS)
+    return ct.catalogue_row(level_id(level), FAMILY, "kazu", LEVELS[level].controller, LEVELS[level].cell, QUESTIONS, f"レベル {level}", columns=RESULT_COLUMNS)
 
 
 def folder_row():
     return ct.folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVELS], "kazu")
+
+
+def level_kind(level):
+    given = LEVELS[level]
+    out = {"kind": given.kind, "comment": given.says, "template": f"ComprehensionTest/Controller/{given.controller}", "cellClass": CELL_CLASS,
+           "cellTemplate": f"ComprehensionTest/ResultCell/{given.cell}", "dialogClass": DIALOG}
+    if level == 2:
+        # "{word}": the asked amount; one title for two choices, one for three or more.
+        out["title"] = {"values": ["word"], "cases": ["two", "many"]}
+    return out
+
+
+def level_row(level):
+    given = LEVELS[level]
+    title = {"two": row_title("2two"), "many": row_title(2)} if level == 2 else row_title(level)
+    return {"id": level_id(level), "name": given.controller, "cell": given.cell, "questions": QUESTIONS, "kind": given.kind, "title": title}
 
 
 # --- templates -------------------------------------------------------------------------------------------
@@ -152,7 +187,7 @@ def amount_button():
 
 
 def controller_template(level):
-    name = LEVELS[level][0]
+    name = LEVELS[level].controller
     if level == 1:
         plate = {"name": "Plate", "position": [-2.4, -0.4, 0], "components": [
             {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [9.4, 7.6], "m_color": [0.98, 0.93, 0.78, 1],
@@ -161,22 +196,19 @@ def controller_template(level):
         return {"name": name, "children": [creator(), plate, money, {"name": "Choices", "position": [5.6, -3.4, 0], "children": [amount_button()]}],
                 "components": [{"type": name, "m_moneyButtonSource": ref("Money/Piece", "SpriteRenderer"),
                                 "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_moneySpriteSetting": MONEY_SPRITES,
-                                "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinAmountSetupDataCreator1"), "m_layoutSpacing": 2.4,
-                                "m_title": title_record(1)}]}
+                                "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinAmountSetupDataCreator1"), "m_layoutSpacing": 2.4}]}
     fields = {"type": name, "m_choiceButtonSource": ref("Choices/Choice", "NumberMoneyCoinAmountChoiceButton"),
-              "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinAmountSetupDataCreator1"), "m_layoutSpacing": 5.6, "m_title": title_record(level)}
-    if level == 2:
-        fields["m_twoWayTitle"] = title_record("2two")
+              "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinAmountSetupDataCreator1"), "m_layoutSpacing": 5.6}
     # Left of the progress bar at the right edge.
     return {"name": name, "children": [creator(), {"name": "Choices", "position": [-0.6, -0.6, 0], "children": [money_button(level)]}], "components": [fields]}
 
 
 def cell_template(level):
     """The shared picture-over-name cell with the set's coins, three a row, in place of its one picture."""
-    cell = LEVELS[level][1]
+    cell = LEVELS[level].cell
     base = ct.picture_name_cell(cell, cell, DIALOG)
     # One cell class, told what it shows by its number (1 the shown money, 2 the tapped money, 3 the tapped button).
-    base["components"][2] = {"type": "NumberMoneyCoinAmountResultCell", "m_kind": int(cell[-1]), "m_spriteImageSource": ref("Pieces/Piece", "Image"), "m_nameText": ref("Name", "Text"),
+    base["components"][2] = {"type": CELL_CLASS, "m_kind": int(cell[-1]), "m_spriteImageSource": ref("Pieces/Piece", "Image"), "m_nameText": ref("Name", "Text"),
                              "m_moneySpriteSetting": MONEY_SPRITES, "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}"}
     pieces = {"name": "Pieces", "components": [
         {"type": "RectTransform", "m_anchoredPosition": [0, 15], "m_sizeDelta": [170, 170]},
@@ -224,9 +256,13 @@ def main():
     save(FOLDERS, folders)
     work_rows.add_voices(title_voice_texts(), replace=False)
     for level in LEVELS:
-        write_template(TEMPLATES / f"Controller/{LEVELS[level][0]}.template.json", HEAD, controller_template(level))
-        write_template(TEMPLATES / f"ResultCell/{LEVELS[level][1]}.template.json", HEAD, cell_template(level))
+        write_template(TEMPLATES / f"Controller/{LEVELS[level].controller}.template.json", HEAD, controller_template(level))
+        write_template(TEMPLATES / f"ResultCell/{LEVELS[level].cell}.template.json", HEAD, cell_template(level))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/number-money-coin-amount.py; edit the script, not this file.\n"
+                              "The money-amount levels: a kind per screen, a row per level.", [level_kind(n) for n in LEVELS],
+                              [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """The money-name test: find the coin or note the title names among pictures (level 1), or tap the name of the one
-shown (level 2), or the button of coin or note whose label names it truly (level 5). Writes its level and pattern tables, its levels and folder in the test catalogue, its title and
+shown (level 2), or the button of coin or note whose label names it truly (level 5). Writes its level rows and their
+kinds (Resources/ComprehensionTest/Rows/number_money_coin_name.json: a kind per screen, a row per level with its
+title), its level and pattern tables, its levels and folder in the test catalogue, its title and
 folder voices, and its question, result-cell and dialog templates. Every row is checked before anything is written."""
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-import comprehension_templates  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, ref, save, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 
 FAMILY = "number_money_coin_name"
@@ -25,12 +27,29 @@ MONEY = [1, 5, 10, 50, 100, 500, 1000, 5000, 10000]
 COINS = [v for v in MONEY if v < 1000]
 # One pattern per kind of money: a coin among the coins, a note among the notes and the 500-yen coin.
 PATTERNS = {n: (value, COINS if value < 1000 else [500, 1000, 5000, 10000]) for n, value in enumerate(MONEY, 1)}
-# level: (choices, pattern ids). A level draws no pattern twice until all are drawn, so QUESTIONS patterns show no repeat.
-LEVELS = {1: (3, list(PATTERNS)), 2: (3, list(PATTERNS)), 5: (2, list(PATTERNS))}
-CONTROLLERS = {1: "NumberMoneyCoinNameController1", 2: "NumberMoneyCoinNameController2", 5: "NumberMoneyCoinNameController5"}
-# Level 1 asks a name and shows the money tapped; level 2 shows a money and the name tapped.
-# Level 5 shows the money tapped with its label.
-CELLS = {1: "NumberMoneyCoinNameResultCell2", 2: "NumberMoneyCoinNameResultCell1", 5: "NumberMoneyCoinNameResultCell3"}
+
+
+@dataclass(frozen=True)
+class Level:
+    """A level draws no pattern twice until all are drawn, so QUESTIONS patterns show no repeat."""
+    number: int
+    kind: str
+    says: str      # what the screen asks
+    cell: str      # level 1 shows the money tapped, level 2 the name tapped, level 5 the money tapped with its label
+    choices: int = 3
+
+    @property
+    def controller(self):
+        return f"NumberMoneyCoinNameController{self.number}"
+
+
+LEVELS = {level.number: level for level in (
+    Level(1, "number_money_coin_name_find", "coins and notes; tap the one the title names", "NumberMoneyCoinNameResultCell2"),
+    Level(2, "number_money_coin_name_name", "a coin or note; tap its name", "NumberMoneyCoinNameResultCell1"),
+    Level(5, "number_money_coin_name_true_name", "labelled coins and notes; tap the one whose label is its name", "NumberMoneyCoinNameResultCell3",
+          choices=2))}
+CELL_CLASS = "NumberMoneyCoinNameResultCell"
+ROWS_FILE = "number_money_coin_name.json"
 DIALOG = "NumberMoneyCoinNameResultDialog1"
 # Titles with their pinned voice numbers; "{word}" is the asked money's name, read by its own voice first. A voice
 # that follows the name opens with the particle, spelt as it is said.
@@ -45,7 +64,6 @@ incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/characte
 large = work_rows.script_module(ROOT / "scripts/comprehension-tests/number-large.py")
 titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
 money_works = work_rows.script_module(ROOT / "scripts/money-works/money-works.py")
-ref = incorrect.ref
 MONEY_SPRITES = {"m_moneySpriteSetting": money_works.MONEY_SPRITES}
 
 
@@ -68,7 +86,7 @@ def pattern_rows():
 
 
 def level_rows():
-    return [{"a": level_id(level), "b": choices, "c": [str(n) for n in ids]} for level, (choices, ids) in LEVELS.items()]
+    return [{"a": level_id(n), "b": level.choices, "c": [str(p) for p in PATTERNS]} for n, level in LEVELS.items()]
 
 
 def check(levels, patterns):
@@ -98,11 +116,31 @@ def check(levels, patterns):
 
 
 def catalogue_row(level):
-    return templates.catalogue_row(level_id(level), FAMILY, "kazu", CONTROLLERS[level], CELLS[level], QUESTIONS, f"レベル {level}", columns=RESULT_COLUMNS)
+    return templates.catalogue_row(level_id(level), FAMILY, "kazu", LEVELS[level].controller, LEVELS[level].cell, QUESTIONS, f"レベル {level}", columns=RESULT_COLUMNS)
 
 
 def folder_row():
     return templates.folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVELS], "kazu")
+
+
+def level_kind(level):
+    given = LEVELS[level]
+    out = {"kind": given.kind, "comment": given.says, "template": f"ComprehensionTest/Controller/{given.controller}", "cellClass": CELL_CLASS,
+           "cellTemplate": f"ComprehensionTest/ResultCell/{given.cell}", "dialogClass": DIALOG}
+    if level == 1:
+        # "{word}": the asked money's name; one title for two choices, one for three or more.
+        out["title"] = {"values": ["word"], "cases": list(FIND_TITLES)}
+    return out
+
+
+def level_row(level):
+    given = LEVELS[level]
+    row = {"id": level_id(level), "name": given.controller, "cell": given.cell, "questions": QUESTIONS, "kind": given.kind}
+    if level == 1:
+        row["title"] = {case: titles.row_title(*title) for case, title in FIND_TITLES.items()}
+    else:
+        row["title"] = titles.row_title(*(NAME_TITLE if level == 2 else TRUE_NAME_TITLE))
+    return row
 
 
 # --- templates -------------------------------------------------------------------------------------------
@@ -120,11 +158,10 @@ def money_picture(name, size, scale):
 
 
 def find_template():
-    name = CONTROLLERS[1]
+    name = LEVELS[1].controller
     return {"name": name, "components": [{
         "type": name, "m_moneyCoinButtonSource": ref("Choices/Coin", "SpriteRenderer"), "m_moneyBillButtonSource": ref("Choices/Bill", "SpriteRenderer"),
-        **MONEY_SPRITES, "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinNameSetupDataCreator1"), "m_layoutSpacing": 5.0,
-        "m_twoChoiceTitle": titles.record(*FIND_TITLES["two"]), "m_manyChoiceTitle": titles.record(*FIND_TITLES["many"])}],
+        **MONEY_SPRITES, "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinNameSetupDataCreator1"), "m_layoutSpacing": 5.0}],
         "children": [creator(), incorrect.row("Choices", [0, -0.4, 0], money_picture("Coin", (2.0, 2.0), 1.6), money_picture("Bill", (3.8, 2.0), 1.25))]}
 
 
@@ -136,10 +173,10 @@ def name_button():
 
 
 def name_template():
-    name = CONTROLLERS[2]
+    name = LEVELS[2].controller
     return {"name": name, "components": [{
         "type": name, "m_moneySpriteRenderer": ref("Money", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-        **MONEY_SPRITES, "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinNameSetupDataCreator1"), "m_title": titles.record(*NAME_TITLE)}],
+        **MONEY_SPRITES, "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinNameSetupDataCreator1")}],
         "children": [creator(),
                      {"name": "Money", "position": [-3.8, 0, 0], "scale": [2.0, 2.0, 1], "components": [
                          {"type": "SpriteRenderer", "m_sortingOrder": 2}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]},
@@ -167,20 +204,20 @@ def plain_money(name, scale):
 
 
 def true_name_template():
-    name = CONTROLLERS[5]
+    name = LEVELS[5].controller
     return {"name": name, "components": [{
         "type": name, "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_moneyCoinButtonSource": ref("Pieces/Coin", "SpriteRenderer"),
         "m_moneyBillButtonSource": ref("Pieces/Bill", "SpriteRenderer"), **MONEY_SPRITES,
-        "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinNameSetupDataCreator1"), "m_layoutSpacing": 5.5, "m_title": titles.record(*TRUE_NAME_TITLE)}],
+        "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinNameSetupDataCreator1"), "m_layoutSpacing": 5.5}],
         "children": [creator(), incorrect.row("Choices", [0, -0.3, 0], labelled_button()),
                      incorrect.row("Pieces", [0, 0, 0], plain_money("Coin", 2.4), plain_money("Bill", 1.7))]}
 
 
 def cell_template(level):
-    cell = CELLS[level]
-    base = comprehension_templates.picture_name_cell(cell, cell, DIALOG)
+    cell = LEVELS[level].cell
+    base = templates.picture_name_cell(cell, cell, DIALOG)
     # One cell class, told what it shows by its number (1 the shown money, 2 the tapped money, 3 the tapped button's label).
-    base["components"][2].update({"type": "NumberMoneyCoinNameResultCell", "m_kind": int(cell[-1]), **MONEY_SPRITES})
+    base["components"][2].update({"type": CELL_CLASS, "m_kind": int(cell[-1]), **MONEY_SPRITES})
     for child in base["children"]:
         if child["name"] == "Picture":
             # A note is twice as wide as it is high: the picture's width follows its height.
@@ -206,7 +243,7 @@ def main():
     save(MASTER / f"{PATTERN_TABLE}.json", {"source": "written for this project: the money asked and the money to choose from", "m_all": patterns})
 
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in (1, 2, 5)})
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
@@ -214,12 +251,14 @@ def main():
 
     work_rows.add_voices(title_voices(), replace=False)
 
-    write_template(TEMPLATES / f"Controller/{CONTROLLERS[1]}.template.json", HEAD, find_template())
-    write_template(TEMPLATES / f"Controller/{CONTROLLERS[2]}.template.json", HEAD, name_template())
-    write_template(TEMPLATES / f"Controller/{CONTROLLERS[5]}.template.json", HEAD, true_name_template())
-    for level in LEVELS:
-        write_template(TEMPLATES / f"ResultCell/{CELLS[level]}.template.json", HEAD, cell_template(level))
+    for level, template in ((1, find_template), (2, name_template), (5, true_name_template)):
+        write_template(TEMPLATES / f"Controller/{LEVELS[level].controller}.template.json", HEAD, template())
+        write_template(TEMPLATES / f"ResultCell/{LEVELS[level].cell}.template.json", HEAD, cell_template(level))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/number-money-coin-name.py; edit the script, not this file.\n"
+                              "The money-name levels: a kind per screen, a row per level.", [level_kind(n) for n in LEVELS],
+                              [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

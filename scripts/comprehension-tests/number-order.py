@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
-"""The number-order test: a number sequence with a gap to fill. Writes its sequence and level tables, its levels
+"""The number-order test: a number sequence with a gap to fill. Writes its level rows and their kinds
+(Resources/ComprehensionTest/Rows/number_order.json: a kind per screen, a row per level with its title), its sequence and
+level tables, its levels
 and folder in the test catalogue, its title and folder voices, and its question, result-cell and dialog
 templates. Every row is checked before anything is written."""
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import comprehension_templates as ct  # noqa: E402
 import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, ref, save, spoken, write_template  # noqa: E402
 
 FAMILY = "number_order"
 PATTERN_TABLE = "comprehension_test_number_order_1_pattern"
@@ -25,10 +28,29 @@ RESULT_COLUMNS = 3
 MIN_NUMBERS = 5
 # The numbers have voices up to this one.
 LARGEST = 100
-# level: (controller, choices, result cell, keypad)
-LEVELS = {1: ("NumberOrderController1", 3, "NumberOrderResultCell1", False), 2: ("NumberOrderController2", 2, "NumberOrderResultCell2", False),
-          4: ("NumberOrderController4", 2, "NumberOrderResultCell4", False), "5_1": ("NumberOrderController5_1", 3, "NumberOrderResultCell1", False),
-          "5_2": ("NumberOrderController5_2", 3, "NumberOrderResultCell1", True)}
+
+
+@dataclass(frozen=True)
+class Level:
+    number: object    # 1, 2, 4, "5_1", "5_2"
+    kind: str
+    says: str         # what the screen asks
+    choices: int
+    cell: str
+    keypad: bool = False
+
+    @property
+    def controller(self):
+        return f"NumberOrderController{self.number}"
+
+
+LEVELS = {level.number: level for level in (
+    Level(1, "number_order_gap", "a sequence with a gap; tap the number of the gap", 3, "NumberOrderResultCell1"),
+    Level(2, "number_order_wrong", "a sequence with one number out of order; tap it", 2, "NumberOrderResultCell2"),
+    Level(4, "number_order_true_sequence", "sequences; tap the one in the right order", 2, "NumberOrderResultCell4"),
+    Level("5_1", "number_order_write", "a sequence with a gap; write its number (the shared write core's title)", 3, "NumberOrderResultCell1"),
+    Level("5_2", "number_order_keypad", "a sequence with a gap; key its number in", 3, "NumberOrderResultCell1", keypad=True))}
+ROWS_FILE = "number_order.json"
 TITLES = {1: ("<style=em>○</style> に  はいる  <style=em>すうじ</style>を  えらんでね", 44),
           2: ("<style=em>じゅんばん</style>が  <style=em>まちがっている</style>\n<style=em>すうじ</style>を  えらんでね", 62),
           "5_2": ("<style=em>○</style> に  はいる  <style=em>すうじ</style>を  えらんでね", 44),
@@ -92,7 +114,7 @@ def check(patterns, levels):
 
 
 def catalogue_row(level):
-    template, _, cell, _ = LEVELS[level]
+    template, cell = LEVELS[level].controller, LEVELS[level].cell
     name = str(level).replace("_", "-")
     # The catalogue names a level by the last character of its id unless the row names it.
     return ct.catalogue_row(level_id(level), FAMILY, "kazu", template, cell, QUESTIONS, f"レベル {name}", columns=RESULT_COLUMNS,
@@ -103,9 +125,21 @@ def folder_row():
     return ct.folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVELS], "kazu")
 
 
-# --- templates -------------------------------------------------------------------------------------------
+def level_kind(level):
+    given = LEVELS[level]
+    return {"kind": given.kind, "comment": given.says, "template": f"ComprehensionTest/Controller/{given.controller}", "cellClass": given.cell,
+            "cellTemplate": f"ComprehensionTest/ResultCell/{given.cell}", "dialogClass": DIALOG}
 
-ref = ct.ref
+
+def level_row(level):
+    given = LEVELS[level]
+    row = {"id": level_id(level), "name": given.controller, "cell": given.cell, "questions": QUESTIONS, "kind": given.kind}
+    if level in TITLES:
+        row["title"] = {"text": TITLES[level][0], "voices": [header_voice_path(TITLES[level][1])]}
+    return row
+
+
+# --- templates -------------------------------------------------------------------------------------------
 # The sequence's grid: five numbers a row, an arrow between each two.
 SEQUENCE_SPACING = [2.6, 2.4]
 
@@ -136,14 +170,12 @@ def creator(number):
 
 
 def controller_template(level):
-    name = LEVELS[level][0]
+    name = LEVELS[level].controller
     number = level if level in (2, 4) else 1
     root = {"name": name, "components": [], "children": [creator(number)]}
     fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"NumberOrderSetupDataCreator{number}"),
               "m_arrowTransformSource": ref("Arrows/Arrow", "TextMesh"),
               "m_numberTextLayoutSpacing": SEQUENCE_SPACING}
-    if level in TITLES:
-        fields["m_title"] = {"m_text": TITLES[level][0], "m_voices": [header_voice_path(TITLES[level][1])]}
     if level == 4:
         return sequence_choice_template(root, fields)
     if level == "5_1":
@@ -226,7 +258,7 @@ def keypad_template(root, fields):
 
 
 def cell_template(level):
-    cell = LEVELS[level][2]
+    cell = LEVELS[level].cell
     width = 380
     number = {"name": "Number", "active": False, "components": [
         {"type": "RectTransform", "m_sizeDelta": [64, 56]},
@@ -268,7 +300,7 @@ def dialog_template():
 def main():
     patterns = pattern_rows()
     ids = [p["a"] for p in patterns]
-    levels = [{"a": level_id(n), "b": LEVELS[n][1], "c": ids, "d": LEVELS[n][3]} for n in LEVELS]
+    levels = [{"a": level_id(n), "b": level.choices, "c": ids, "d": level.keypad} for n, level in LEVELS.items()]
     check(patterns, levels)
     save(MASTER / f"{PATTERN_TABLE}.json", {"source": "written for this project: the number-order test's sequences and their wrong numbers", "m_all": patterns})
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices and sequences of each number-order level", "m_all": levels})
@@ -283,11 +315,15 @@ def main():
     work_rows.add_voices({header_voice_path(number)[:-len(".ogg")]: title_voice_text(title) for title, number in TITLES.values()}, replace=False)
 
     for level in LEVELS:
-        write_template(TEMPLATES / f"Controller/{LEVELS[level][0]}.template.json", HEAD, controller_template(level))
+        write_template(TEMPLATES / f"Controller/{LEVELS[level].controller}.template.json", HEAD, controller_template(level))
     # Levels of one cell share its template.
-    for level in {LEVELS[n][2]: n for n in reversed(list(LEVELS))}.values():
-        write_template(TEMPLATES / f"ResultCell/{LEVELS[level][2]}.template.json", HEAD, cell_template(level))
+    for level in {LEVELS[n].cell: n for n in reversed(list(LEVELS))}.values():
+        write_template(TEMPLATES / f"ResultCell/{LEVELS[level].cell}.template.json", HEAD, cell_template(level))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/number-order.py; edit the script, not this file.\n"
+                              "The number-order levels: a kind per screen, a row per level.", [level_kind(n) for n in LEVELS],
+                              [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

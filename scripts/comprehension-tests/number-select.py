@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
 """The count-and-pick-the-number test: count a group of pictures and match it with its number. Writes its level
-table (choice count and the numbers each level draws from), its levels and folder in the test catalogue, its title
-and folder voices, and its question, result-cell and dialog templates. Every row is checked before anything is
-written."""
+rows and their kinds (Resources/ComprehensionTest/Rows/number_select.json: a kind per screen, a row per level with
+its title), its level table (choice count and the numbers each level draws from), its levels and folder in the test
+catalogue, its title and folder voices, and its question, result-cell and dialog templates. Every row is checked
+before anything is written."""
 import sys
+from dataclasses import dataclass, field
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
-import comprehension_templates  # noqa: E402
+from work_rows import MASTER, ROOT, load, ref, save, spoken, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 
 tt = work_rows.script_module(ROOT / "scripts/comprehension-tests/level_templates.py")
@@ -26,9 +27,31 @@ QUESTIONS = 5
 RESULT_COLUMNS = 5
 # A group fits within 3 columns and 3 rows.
 LARGEST = 9
-# level: (choices, numbers, result cell)
-LEVELS = {1: (3, list(range(1, LARGEST + 1)), "NumberSelectResultCell1"), 2: (3, list(range(1, LARGEST + 1)), "NumberSelectResultCell2"),
-          5: (2, list(range(1, LARGEST + 1)), "NumberSelectResultCell5")}
+
+
+@dataclass(frozen=True)
+class Level:
+    number: int
+    kind: str
+    says: str                 # what the screen asks
+    cell_kind: int            # what the one cell class shows: 1 the shown group, 2 the tapped group, 3 its label
+    choices: int = 3
+    numbers: list = field(default_factory=lambda: list(range(1, LARGEST + 1)))
+
+    @property
+    def cell(self):
+        return f"NumberSelectResultCell{self.number}"
+
+    @property
+    def controller(self):
+        return f"NumberSelectController{self.number}"
+
+
+LEVELS = {level.number: level for level in (
+    Level(1, "number_select_count", "a group of pictures; tap the number button that says how many", 1),
+    Level(2, "number_select_group", "groups of pictures; tap the group of the asked number", 2),
+    Level(5, "number_select_labelled", "labelled groups; tap the one whose label is its size", 3, choices=2))}
+ROWS_FILE = "number_select.json"
 # Titles with their pinned voices: "{name}" is the picture's name, spoken by its own voice; "{number}" the asked
 # number, spoken by its number voice. Each entry: the text and its voices, a number a pinned voice.
 TITLES = {
@@ -43,7 +66,6 @@ FOLDER_NAME = "かずを  えらぼう\nテスト"
 INK = [0.22, 0.18, 0.27, 1]
 WHITE = [1, 1, 1, 1]
 FONT = "NotoSansCJK-Bold"
-ref = tt.ref
 
 
 def level_id(level):
@@ -73,7 +95,7 @@ def pinned_voice_texts():
 # --- rows ------------------------------------------------------------------------------------------------
 
 def level_rows():
-    return [{"a": level_id(n), "b": choices, "c": [str(x) for x in numbers]} for n, (choices, numbers, _) in LEVELS.items()]
+    return [{"a": level_id(level.number), "b": level.choices, "c": [str(x) for x in level.numbers]} for level in LEVELS.values()]
 
 
 def check(levels):
@@ -92,7 +114,7 @@ def check(levels):
 
 
 def catalogue_row(level):
-    return templates.catalogue_row(level_id(level), FAMILY, "kazu", f"NumberSelectController{level}", LEVELS[level][2], QUESTIONS, f"レベル {level}",
+    return templates.catalogue_row(level_id(level), FAMILY, "kazu", LEVELS[level].controller, LEVELS[level].cell, QUESTIONS, f"レベル {level}",
                              columns=RESULT_COLUMNS)
 
 
@@ -131,9 +153,27 @@ def number_button():
             + answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
 
 
-def title_record(key):
+def row_title(key):
     title, voices = TITLES[key]
-    return {"m_text": title, "m_voices": [header_voice_path(v) if isinstance(v, int) else v for v in voices]}
+    return {"text": title, "voices": [header_voice_path(v) if isinstance(v, int) else v for v in voices]}
+
+
+def level_kind(level):
+    given = LEVELS[level]
+    out = {"kind": given.kind, "comment": given.says, "template": f"ComprehensionTest/Controller/{given.controller}", "cellClass": "NumberSelectResultCell",
+           "cellTemplate": f"ComprehensionTest/ResultCell/{given.cell}", "dialogClass": DIALOG}
+    if level == 1:
+        out["title"] = {"values": ["name"]}
+    elif level == 2:
+        # One title for two groups, one for three or more.
+        out["title"] = {"values": ["number"], "cases": ["two", "many"]}
+    return out
+
+
+def level_row(level):
+    given = LEVELS[level]
+    title = {"two": row_title("2two"), "many": row_title(2)} if level == 2 else row_title(level)
+    return {"id": level_id(level), "name": given.controller, "cell": given.cell, "questions": QUESTIONS, "kind": given.kind, "title": title}
 
 
 def group_button(level):
@@ -160,10 +200,7 @@ def controller_template(level):
     creator = {"name": "SetupDataCreator", "components": [{"type": "NumberSelectSetupDataCreator1", "m_masterTable": f"Master/{LEVEL_TABLE}"}]}
     if level != 1:
         fields = {"type": name, "m_choiceButtonSource": ref("Choices/Choice", "MultipleSpriteChoiceButton"),
-                  "m_setupDataCreator": ref("SetupDataCreator", "NumberSelectSetupDataCreator1"), "m_layoutSpacing": 5.4, "m_scales": [1.0, 1.0, 0.95],
-                  "m_title": title_record(level)}
-        if level == 2:
-            fields["m_twoTitle"] = title_record("2two")
+                  "m_setupDataCreator": ref("SetupDataCreator", "NumberSelectSetupDataCreator1"), "m_layoutSpacing": 5.4, "m_scales": [1.0, 1.0, 0.95]}
         return {"name": name, "children": [creator, {"name": "Choices", "position": [0, -0.6, 0], "children": [group_button(level)]}], "components": [fields]}
     plate = {"name": "Plate", "position": [-2.2, -0.4, 0], "components": [
         {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [9.6, 7.4], "m_color": WHITE, "m_sortingOrder": 0}]}
@@ -174,17 +211,13 @@ def controller_template(level):
     root = {"name": name, "children": [creator, plate, group, buttons], "components": [
         {"type": name, "m_spriteRendererSource": ref("Group/Picture", "SpriteRenderer"), "m_scaleTransform": ref("Group"),
          "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_setupDataCreator": ref("SetupDataCreator", "NumberSelectSetupDataCreator1"),
-         "m_layoutSpacing": 2.4, "m_scales": [1.0, 1.0, 0.92], "m_title": title_record(level)}]}
+         "m_layoutSpacing": 2.4, "m_scales": [1.0, 1.0, 0.92]}]}
     return root
 
 
-# The one cell class; each level's cell says what it shows (1 the shown group, 2 the tapped group, 3 the tapped group's label).
-CELL_KINDS = {1: 1, 2: 2, 5: 3}
-
-
 def cell_template(level):
-    cell = tt.counted_cell(LEVELS[level][2], DIALOG, comprehension_templates.picture_name_cell)
-    cell["components"][2].update({"type": "NumberSelectResultCell", "m_kind": CELL_KINDS[level]})
+    cell = tt.counted_cell(LEVELS[level].cell, DIALOG, templates.picture_name_cell)
+    cell["components"][2].update({"type": "NumberSelectResultCell", "m_kind": LEVELS[level].cell_kind})
     return cell
 
 
@@ -205,9 +238,13 @@ def main():
     save(FOLDERS, folders)
     work_rows.add_voices(pinned_voice_texts(), replace=False)
     for level in LEVELS:
-        write_template(TEMPLATES / f"Controller/NumberSelectController{level}.template.json", HEAD, controller_template(level))
-        write_template(TEMPLATES / f"ResultCell/{LEVELS[level][2]}.template.json", HEAD, cell_template(level))
+        write_template(TEMPLATES / f"Controller/{LEVELS[level].controller}.template.json", HEAD, controller_template(level))
+        write_template(TEMPLATES / f"ResultCell/{LEVELS[level].cell}.template.json", HEAD, cell_template(level))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/number-select.py; edit the script, not this file.\n"
+                              "The count-and-pick-the-number levels: a kind per screen, a row per level.", [level_kind(n) for n in LEVELS],
+                              [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

@@ -25,7 +25,7 @@ constexpr const char* kConverted = "number_read_test_2";
 const ComprehensionTestMaster* UnconvertedLevel() {
     const WorkRows& levels = WorkRows::Shipped(WorkRows::Set::Levels);
     for (const ComprehensionTestMaster& level : ComprehensionTestMasterTable::All())
-        if (!levels.Find(level.ComprehensionTestId()) && level.ComprehensionTestId().rfind("number_select_", 0) == 0) return &level;
+        if (!levels.Find(level.ComprehensionTestId()) && level.ComprehensionTestId().rfind("number_what_", 0) == 0) return &level;
     return nullptr;
 }
 
@@ -53,7 +53,7 @@ TEST(ComprehensionTestLevelHost, ALevelThatIsNoRowPlaysFromItsCatalogueTemplate)
     Platform::Node* owner = nullptr;
     ASSERT_TRUE(ComprehensionTestSupport::StartQuestionBundles(engine, owner));
     const ComprehensionTestMaster* level = UnconvertedLevel();
-    ASSERT_NE(level, nullptr) << "the count-and-pick levels are still templates of their own";
+    ASSERT_NE(level, nullptr) << "the ordinal-position levels are still templates of their own";
     ComprehensionTestLevelHost host(level->ComprehensionTestId());
     EXPECT_EQ(host.Level().row, nullptr);
     EXPECT_EQ(host.Level().templatePath, level->TemplatePath());

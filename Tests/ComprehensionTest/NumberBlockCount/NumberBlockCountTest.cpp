@@ -12,6 +12,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberBlockCount/Scripts/Controller/NumberBlockCountControllers.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberBlockCount/Scripts/ResultCell/NumberBlockCountResultCells.h"
@@ -26,6 +27,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Tests/ComprehensionTest/Common/TableFixture.h"
 #include "Tests/ComprehensionTest/NumberBlockCount/NumberBlockCountFinder.h"
 
@@ -34,10 +36,7 @@ namespace {
 
 using namespace NumberBlockCount;
 using R = ComprehensionTestAnswerResultType;
-using ComprehensionTestSupport::CollectTitleVoices;
 using ComprehensionTestSupport::IsSpoken;
-using ComprehensionTestSupport::ReadJson;
-using ComprehensionTestSupport::Shipped;
 
 struct Fixture : ComprehensionTestSupport::TableFixture {
     Fixture() : TableFixture("myproject-number-block-count") {}
@@ -97,10 +96,7 @@ TEST(NumberBlockCountRows, TheShippedLevelsPassTheLoadCheckAndEveryPileAndTitleS
                       nullptr)
                 << "question " << task;
         for (const Stage& stage : *stages) EXPECT_TRUE(IsSpoken(stage.VoiceFileName())) << stage.BlockCount();
-        std::vector<std::string> titleVoices;
-        CollectTitleVoices(ReadJson(Shipped() / ("ComprehensionTest/Controller/" + level->TemplateName() + ".template.json")), titleVoices);
-        EXPECT_FALSE(titleVoices.empty());
-        for (const std::string& voice : titleVoices) EXPECT_TRUE(IsSpoken(voice)) << voice;
+        EXPECT_NE(WorkRows::Shipped(WorkRows::Set::Levels).Find(level->ComprehensionTestId()), nullptr) << "every level is a row (its title voices: ShippedLevelRows)";
         Platform::DestroyImmediate(root);
     }
 }
@@ -221,7 +217,10 @@ TEST(NumberBlockCountLevels, EachScreenShowsItsPilesAndCountsAndReportsTheTapped
             Platform::Node* root = Platform::Instantiate(asset->Get());
             auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
             ASSERT_NE(controller, nullptr);
-            auto setup = controller->SetupAsync(board.Question(levelId, 3));
+            // Handed its row, as the level host does.
+            ComprehensionTestWorkPatternSetupData question = board.Question(levelId, 3);
+            question.SetRow(WorkRows::Shipped(WorkRows::Set::Levels).Find(levelId), nullptr);
+            auto setup = controller->SetupAsync(question);
             ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
             setup.GetResult();
             const SetupData1* asked = nullptr;
@@ -247,9 +246,12 @@ TEST(NumberBlockCountLevels, EachScreenShowsItsPilesAndCountsAndReportsTheTapped
             } else {
                 for (size_t i = 0; i < choices.size(); ++i)
                     EXPECT_EQ(choices[i]->GetComponent<BlockCount1::Blocks>()->List().size(), static_cast<size_t>(asked->m_choicePatternMasters[i]->BlockCount()));
-                EXPECT_NE(board.host.titleText.find("<style=em>" + count + "</style>"), std::string::npos) << board.host.titleText;
-                ASSERT_EQ(board.host.titleVoices.size(), 3u);
-                EXPECT_EQ(board.host.titleVoices[1], asked->m_correctPatternMaster->VoiceFileName()) << "the count between the two voices";
+                const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(levelId);
+                EXPECT_EQ(board.host.titleText, ComprehensionTestSupport::FillTitleMark(title.text, "{word}", "<style=em>" + count + "</style>"));
+                ASSERT_EQ(title.voices.size(), 3u);
+                EXPECT_EQ(title.voices[1], "{word}");
+                EXPECT_EQ(board.host.titleVoices, (std::vector<std::string>{title.voices[0], asked->m_correctPatternMaster->VoiceFileName(), title.voices[2]}))
+                    << "the count between the two voices";
             }
             Platform::Node* target = NumberBlockCountFinders::Choice(root, right);
             Platform::Node* other = NumberBlockCountFinders::Choice(root, !right);

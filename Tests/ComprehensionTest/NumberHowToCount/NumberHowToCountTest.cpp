@@ -15,6 +15,7 @@
 #include "Base/Scripts/System/Utils/MyProjectUtils.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberHowToCount/Scripts/Controller/NumberHowToCountControllers.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberHowToCount/Scripts/ResultCell/NumberHowToCountResultCells.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberHowToCount/Scripts/ResultDialog/NumberHowToCountResultDialog1.h"
@@ -30,6 +31,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/Image.h"
 #include "Tests/ComprehensionTest/Common/ChoiceLevelScreen.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/ComprehensionTest/Common/ResultCellScreen.h"
 #include "Tests/ComprehensionTest/Common/ShippedFiles.h"
@@ -116,15 +118,7 @@ TEST(NumberHowToCountTestRows, EveryShippedLevelPassesTheLoadChecksAndSpeaksEver
             }
             for (int number : row->Numbers()) EXPECT_TRUE(IsSpoken(Reading(type, number).VoiceFileName())) << Reading(type, number).Text();
         }
-        const nlohmann::json root = TemplateRoot(level.TemplateName());
-        for (const char* key : {"m_title", "m_twoTitle"}) {
-            if (!root.contains(key)) continue;
-            EXPECT_FALSE(root.at(key).value("m_text", "").empty());
-            for (const std::string& voice : root.at(key).value("m_voices", std::vector<std::string>{}))
-                if (voice != "{word}") {
-                    EXPECT_TRUE(IsSpoken(voice)) << voice;
-                }
-        }
+        EXPECT_NE(WorkRows::Shipped(WorkRows::Set::Levels).Find(level.ComprehensionTestId()), nullptr) << "every level is a row (its title voices: ShippedLevelRows)";
     }
     EXPECT_EQ(catalogued, 3);
 }
@@ -338,9 +332,11 @@ TEST(NumberHowToCountTestLevels, LevelOneShowsTheRightReadingsThingsAndEveryRead
         for (size_t i = 0; i < asked.m_choicePatternMasters.size(); ++i)
             EXPECT_EQ(std::string(screen.controller->Buttons()[i]->GetNode()->GetComponentInChildren<Platform::TextMesh>()->text()),
                       asked.m_choicePatternMasters[i]->Text());
-        EXPECT_EQ(screen.host.titleText, "「<style=em>" + things.front()->Name() + "</style>」の  <style=em>かぞえかた</style>を  えらんでね");
-        EXPECT_EQ(screen.host.titleVoices,
-                  (std::vector<std::string>{things.front()->VoiceFileName(), "comprehension_test_header/034_comprehension_test_header.ogg"}));
+        const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(LevelWithTemplate("NumberHowToCountController1")->ComprehensionTestId());
+        EXPECT_EQ(screen.host.titleText, ComprehensionTestSupport::FillTitleMark(title.text, "{word}", "<style=em>" + things.front()->Name() + "</style>"));
+        ASSERT_EQ(title.voices.size(), 2u);
+        EXPECT_EQ(title.voices[0], "{word}") << "the thing's name is read first";
+        EXPECT_EQ(screen.host.titleVoices, (std::vector<std::string>{things.front()->VoiceFileName(), title.voices[1]}));
         EXPECT_EQ(ChoiceIndexOf(screen.forced.ForceCorrectData()), asked.m_correctIndex);
         const int wrong = asked.m_correctIndex == 0 ? 1 : 0;
         const auto [type, index] = screen.Answer(right ? asked.m_correctIndex : wrong, right ? wrong : asked.m_correctIndex);
@@ -366,11 +362,12 @@ TEST(NumberHowToCountTestLevels, LevelTwoShowsEachChoiceAsItsGroupScaledByTheLar
             EXPECT_FLOAT_EQ(button->GetNode()->LocalScale().x, scale);
         }
         const bool two = asked.m_choicePatternMasters.size() == 2;
-        EXPECT_EQ(screen.host.titleText, "「<style=em>" + asked.m_correctPatternMaster->Text() + "</style>」は  <style=em>" +
-                                                   (two ? std::string("どちら</style>  かな") : std::string("どれ</style>かな")));
-        EXPECT_EQ(screen.host.titleVoices,
-                  (std::vector<std::string>{asked.m_correctPatternMaster->VoiceFileName(),
-                                            two ? "comprehension_test_header/106_comprehension_test_header.ogg" : "comprehension_test_header/020_comprehension_test_header.ogg"}));
+        const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(LevelWithTemplate("NumberHowToCountController2")->ComprehensionTestId(), two ? "two" : "many");
+        EXPECT_EQ(screen.host.titleText,
+                  ComprehensionTestSupport::FillTitleMark(title.text, "{word}", "<style=em>" + asked.m_correctPatternMaster->Text() + "</style>"));
+        ASSERT_EQ(title.voices.size(), 2u);
+        EXPECT_EQ(title.voices[0], "{word}") << "the asked reading is read first";
+        EXPECT_EQ(screen.host.titleVoices, (std::vector<std::string>{asked.m_correctPatternMaster->VoiceFileName(), title.voices[1]}));
         const int wrong = asked.m_correctIndex == 0 ? 1 : 0;
         const auto [type, index] = screen.Answer(right ? asked.m_correctIndex : wrong, right ? wrong : asked.m_correctIndex);
         EXPECT_EQ(type, right ? R::CORRECT : R::INCORRECT);

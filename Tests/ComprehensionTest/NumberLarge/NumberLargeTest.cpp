@@ -28,7 +28,9 @@
 #include "Platform/Text/Text.h"
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Tests/ComprehensionTest/Common/TableFixture.h"
 #include "Tests/ComprehensionTest/NumberLarge/NumberLargeFinder.h"
 #include "Tests/Support/TempFolder.h"
@@ -54,7 +56,6 @@ std::vector<const ComprehensionTestMaster*> FamilyLevels() {
     return out;
 }
 
-using ComprehensionTestSupport::CollectTitleVoices;
 
 struct Fixture : ComprehensionTestSupport::TableFixture {
     Fixture() : TableFixture("myproject-number-large") {}
@@ -93,10 +94,7 @@ TEST(NumberLargeRows, TheShippedRowsPassTheLoadCheckAndEveryNumberAndTitleTheyCa
             // The choices find a layout on the written level.
             EXPECT_NE(CommonLayoutLoaderStatic::LoadExcludeNames(row->ChoiceCount(), ColumnRowData(2, 2)), nullptr);
         }
-        std::vector<std::string> titleVoices;
-        CollectTitleVoices(ReadJson(Shipped() / ("ComprehensionTest/Controller/" + level->TemplateName() + ".template.json")), titleVoices);
-        EXPECT_GE(titleVoices.size(), 2u);
-        for (const std::string& voice : titleVoices) EXPECT_TRUE(IsSpoken(voice)) << voice;
+        EXPECT_NE(WorkRows::Shipped(WorkRows::Set::Levels).Find(level->ComprehensionTestId()), nullptr) << "every level is a row (its title voices: ShippedLevelRows)";
     }
 }
 
@@ -186,6 +184,7 @@ struct Screen {
     Platform::Node* root = nullptr;
 };
 
+// The template on the given tables, set up with the shipped row of levelId (the level of that template).
 std::unique_ptr<Screen> Open(const std::string& templateName, const std::string& levelId, const std::string& levels = "", const std::string& ranges = "") {
     auto screen = std::make_unique<Screen>();
     auto asset = Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/Controller/" + templateName);
@@ -200,7 +199,9 @@ std::unique_ptr<Screen> Open(const std::string& templateName, const std::string&
     if (!ranges.empty()) creator->m_patternMasterTable = screen->fixture.Write("nl_screen_ranges_" + n, ranges);
     auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(screen->root->GetComponent<Platform::Component>());
     if (!controller) return nullptr;
-    auto setup = controller->SetupAsync(screen->fixture.board.Question(levelId, 1));
+    ComprehensionTestWorkPatternSetupData question = screen->fixture.board.Question(levelId, 1);
+    question.SetRow(WorkRows::Shipped(WorkRows::Set::Levels).Find(levelId), nullptr);
+    auto setup = controller->SetupAsync(question);
     if (!screen->fixture.board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) return nullptr;
     setup.GetResult();
     return screen;
@@ -218,8 +219,10 @@ TEST(NumberLargeLevels, TheFontFollowsTheLongestNumberOnScreenAndTwoNumbersTakeT
         const auto buttons = NumberLargeFinders::Choices(screen->root);
         ASSERT_EQ(buttons.size(), 2u);
         for (Platform::Node* button : buttons) EXPECT_FLOAT_EQ(const_cast<Platform::TextMesh*>(NumberOf(button))->fontSize(), twoDigits);
-        const std::string expected = root.at(draw % 2 == 0 ? "m_largeTwoWayTitle" : "m_smallTwoWayTitle").at("m_text");
-        EXPECT_EQ(screen->fixture.board.host.titleText, expected);
+        const WorkRowTitle& expected = ComprehensionTestSupport::ShippedLevelTitle("number_large_1", draw % 2 == 0 ? "largeTwo" : "smallTwo");
+        EXPECT_NE(expected.text, ComprehensionTestSupport::ShippedLevelTitle("number_large_1", draw % 2 == 0 ? "large" : "small").text);
+        EXPECT_EQ(screen->fixture.board.host.titleText, expected.text);
+        EXPECT_EQ(screen->fixture.board.host.titleVoices, expected.voices);
         Platform::DestroyImmediate(screen->root);
     }
 }

@@ -32,6 +32,7 @@
 #include "Tests/ComprehensionTest/Common/TableFixture.h"
 #include "Tests/ComprehensionTest/NumberMoneyCoinAmount/NumberMoneyCoinAmountFinder.h"
 #include "Tests/ComprehensionTest/Support/ChoiceLevelTesting.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Tests/ComprehensionTest/Support/HeldVoiceBoard.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderUnique2.h"
@@ -100,11 +101,7 @@ TEST(NumberMoneyCoinAmountTestRows, EveryShippedQuestionHasItsRowPassesTheLoadCh
             }
         }
         EXPECT_EQ(static_cast<int>(missions.size()), level->QuestionCount()) << "each question its own mission, so no set comes back in a level";
-        std::vector<std::string> titleVoices;
-        ComprehensionTestSupport::CollectTitleVoices(ComprehensionTestSupport::ReadJson(ComprehensionTestSupport::Shipped() / (level->TemplatePath() + ".template.json")),
-                                                     titleVoices);
-        EXPECT_FALSE(titleVoices.empty());
-        for (const std::string& voice : titleVoices) EXPECT_TRUE(IsSpoken(voice)) << voice;
+        EXPECT_NE(WorkRows::Shipped(WorkRows::Set::Levels).Find(level->ComprehensionTestId()), nullptr) << "every level is a row (its title voices: ShippedLevelRows)";
     }
     std::vector<std::string> ids;
     for (const ComprehensionTestMaster* level : levels) ids.push_back(level->ComprehensionTestId());
@@ -249,16 +246,17 @@ TEST(NumberMoneyCoinAmountTestCreators, AMissionOfTwoTotalsGivesTwoChoicesAndLev
     auto* creator = root->GetComponentInChildren<SetupDataCreator1>(true);
     creator->m_masterTable = levels;
     creator->m_patternMasterTable = sets;
-    auto setup = root->GetComponent<NumberMoneyCoinAmountController2>()->SetupAsync(board.Question(level, 1));
+    ComprehensionTestWorkPatternSetupData question = board.Question(level, 1);
+    question.SetRow(WorkRows::Shipped(WorkRows::Set::Levels).Find(level), nullptr);
+    auto setup = root->GetComponent<NumberMoneyCoinAmountController2>()->SetupAsync(question);
     ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
     setup.GetResult();
     const SetRow& asked = *root->GetComponent<NumberMoneyCoinAmountController2>()->Question()->m_correctPatternMaster;
-    const nlohmann::json two = HeldVoiceBoard::TemplateFields("NumberMoneyCoinAmountController2").at("m_twoWayTitle");
-    std::string expected = two.at("m_text").get<std::string>();
-    expected.replace(expected.find("{word}"), 6, StringExtensionMethods::Em(asked.TotalValueWithYen()));
-    EXPECT_EQ(board.host.titleText, expected);
+    const WorkRowTitle& two = ComprehensionTestSupport::ShippedLevelTitle(level, "two");
+    EXPECT_NE(two.text, ComprehensionTestSupport::ShippedLevelTitle(level, "many").text);
+    EXPECT_EQ(board.host.titleText, ComprehensionTestSupport::FillTitleMark(two.text, "{word}", StringExtensionMethods::Em(asked.TotalValueWithYen())));
     std::vector<std::string> voices = asked.VoiceFileNames();
-    voices.push_back(two.at("m_voices").back().get<std::string>());
+    voices.push_back(two.voices.back());
     EXPECT_EQ(board.host.titleVoices, voices) << "the amount's voices, then the two-way title's";
     Platform::DestroyImmediate(root);
 }
@@ -325,9 +323,9 @@ TEST(NumberMoneyCoinAmountTestLevels, ReadTheAmountShowsTheAskedCoinsAndARightTa
         ASSERT_TRUE(screen.ready);
         auto* controller = screen.root->GetComponent<NumberMoneyCoinAmountController1>();
         const SetupData1 q = *controller->Question();
-        const nlohmann::json title = HeldVoiceBoard::TemplateFields("NumberMoneyCoinAmountController1").at("m_title");
-        EXPECT_EQ(board.host.titleText, title.at("m_text").get<std::string>());
-        EXPECT_EQ(board.host.titleVoices, title.at("m_voices").get<std::vector<std::string>>());
+        const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(screen.level->ComprehensionTestId());
+        EXPECT_EQ(board.host.titleText, title.text);
+        EXPECT_EQ(board.host.titleVoices, title.voices);
         // The asked coins, as many of each kind as the set holds, in any order.
         const auto sprites = SpritesOn(controller->Pieces());
         ASSERT_EQ(sprites.size(), q.m_correctPatternMaster->Values().size());
@@ -363,12 +361,10 @@ TEST(NumberMoneyCoinAmountTestLevels, FindTheMoneyNamesTheAmountAndEveryTapReads
         auto* controller = screen.root->GetComponent<NumberMoneyCoinAmountController2>();
         const SetupData1 q = *controller->Question();
         ASSERT_EQ(q.m_choicePatternMasters.size(), 3u);
-        const nlohmann::json title = HeldVoiceBoard::TemplateFields("NumberMoneyCoinAmountController2").at("m_title");
-        std::string text = title.at("m_text").get<std::string>();
-        text.replace(text.find("{word}"), 6, StringExtensionMethods::Em(q.m_correctPatternMaster->TotalValueWithYen()));
-        EXPECT_EQ(board.host.titleText, text);
+        const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(screen.level->ComprehensionTestId(), "many");
+        EXPECT_EQ(board.host.titleText, ComprehensionTestSupport::FillTitleMark(title.text, "{word}", StringExtensionMethods::Em(q.m_correctPatternMaster->TotalValueWithYen())));
         std::vector<std::string> voices = q.m_correctPatternMaster->VoiceFileNames();
-        voices.push_back(title.at("m_voices").back().get<std::string>());
+        voices.push_back(title.voices.back());
         EXPECT_EQ(board.host.titleVoices, voices);
         for (size_t i = 0; i < controller->Buttons().size(); ++i) {
             SCOPED_TRACE(i);
@@ -391,7 +387,7 @@ TEST(NumberMoneyCoinAmountTestLevels, TheTrueAmountHasOneLabelThatMatchesItsCoin
         ASSERT_TRUE(screen.ready);
         auto* controller = screen.root->GetComponent<NumberMoneyCoinAmountController5>();
         const SetupData1 q = *controller->Question();
-        EXPECT_EQ(board.host.titleText, HeldVoiceBoard::TemplateFields("NumberMoneyCoinAmountController5").at("m_title").at("m_text").get<std::string>());
+        EXPECT_EQ(board.host.titleText, ComprehensionTestSupport::ShippedLevelTitle(screen.level->ComprehensionTestId()).text);
         int matching = 0;
         for (size_t i = 0; i < controller->Buttons().size(); ++i) {
             const std::string label(controller->Buttons()[i]->GetNode()->GetComponentInChildren<Platform::TextMesh>()->text());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -12,6 +14,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinName/Scripts/Controller/NumberMoneyCoinNameControllers.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinName/Scripts/ResultCell/NumberMoneyCoinNameResultCells.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinName/Scripts/ResultDialog/NumberMoneyCoinNameResultDialog1.h"
@@ -25,6 +28,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Tests/ComprehensionTest/Common/TableFixture.h"
 #include "Tests/ComprehensionTest/NumberMoneyCoinName/NumberMoneyCoinNameFinder.h"
 
@@ -33,10 +37,8 @@ namespace {
 
 using namespace NumberMoneyCoinName;
 using R = ComprehensionTestAnswerResultType;
-using ComprehensionTestSupport::CollectTitleVoices;
 using ComprehensionTestSupport::IsSpoken;
-using ComprehensionTestSupport::ReadJson;
-using ComprehensionTestSupport::Shipped;
+using ComprehensionTestSupport::ShippedLevelTitle;
 
 constexpr const char* kLevels = "Master/comprehension_test_number_money_coin_name_level";
 constexpr const char* kPatterns = "Master/comprehension_test_number_money_coin_name_1_pattern";
@@ -71,10 +73,7 @@ TEST(NumberMoneyCoinNameRows, TheShippedLevelsPassTheLoadCheckAndEveryNameAndTit
         ASSERT_NE(row, nullptr);
         // The pattern picker repeats nothing within a test only with as many patterns as questions.
         EXPECT_GE(std::set<int>(row->PatternIds().begin(), row->PatternIds().end()).size(), static_cast<size_t>(level.QuestionCount()));
-        std::vector<std::string> titleVoices;
-        CollectTitleVoices(ReadJson(Shipped() / ("ComprehensionTest/Controller/" + level.TemplateName() + ".template.json")), titleVoices);
-        EXPECT_FALSE(titleVoices.empty());
-        for (const std::string& voice : titleVoices) EXPECT_TRUE(IsSpoken(voice)) << voice;
+        EXPECT_NE(WorkRows::Shipped(WorkRows::Set::Levels).Find(level.ComprehensionTestId()), nullptr) << "every level is a row (its title voices: ShippedLevelRows)";
     }
     EXPECT_GE(levels, 2);
     for (const PatternRow& pattern : tables.patterns->All())
@@ -176,9 +175,9 @@ TEST(NumberMoneyCoinNameCreator, AReviewComesBackAsItWasAndAnotherFamilysRecordI
 
 // --- screens ----------------------------------------------------------------------------------------------
 
-// The level's template on a table of one pattern, set up.
+// The level's template on a table of one pattern, set up with the shipped row of the level of that template.
 struct Screen {
-    Screen(const char* controller, const std::string& pattern, int choices) {
+    Screen(const char* controller, const std::string& pattern, int choices) : levelId(std::string("number_money_coin_name_") + controller[std::strlen(controller) - 1]) {
         auto asset = Platform::Resources::Load<Platform::TemplateAsset>(std::string("ComprehensionTest/Controller/") + controller);
         if (!asset) return;
         root = Platform::Instantiate(asset->Get());
@@ -188,7 +187,9 @@ struct Screen {
         creator->m_masterTable = fixture.Write("mcn_screen_levels_" + n, "[" + Level("number_money_coin_name_1", choices, "\"1\"") + "]");
         creator->m_patternMasterTable = fixture.Write("mcn_screen_patterns_" + n, "[" + pattern + "]");
         auto* level = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
-        auto setup = level->SetupAsync(fixture.board.Question("number_money_coin_name_1", 1));
+        ComprehensionTestWorkPatternSetupData question = fixture.board.Question("number_money_coin_name_1", 1);
+        question.SetRow(WorkRows::Shipped(WorkRows::Set::Levels).Find(levelId), nullptr);
+        auto setup = level->SetupAsync(question);
         if (!fixture.board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) return;
         setup.GetResult();
         ready = true;
@@ -212,6 +213,7 @@ struct Screen {
     }
     Fixture fixture;
     Platform::Node* root = nullptr;
+    const std::string levelId;
     bool ready = false;
 };
 
@@ -230,10 +232,12 @@ TEST(NumberMoneyCoinNameLevels, TheFindLevelLaysNotesAndCoinsInOneRowAndTitlesTw
             EXPECT_FLOAT_EQ(picture->LocalPosition().x, (static_cast<float>(i) - 1.0f) * 5.0f);
             EXPECT_NE(controller->Pictures()[i]->sprite(), nullptr);
         }
-        EXPECT_NE(screen.fixture.board.host.titleText.find("<style=em>どれ</style>"), std::string::npos) << screen.fixture.board.host.titleText;
-        ASSERT_EQ(screen.fixture.board.host.titleVoices.size(), 2u);
-        EXPECT_EQ(screen.fixture.board.host.titleVoices[0], q.m_correctPatternMaster->VoiceFileName()) << "the asked name first";
-        EXPECT_NE(screen.fixture.board.host.titleVoices[1].find("/020_"), std::string::npos);
+        const WorkRowTitle& many = ShippedLevelTitle(screen.levelId, "many");
+        EXPECT_EQ(screen.fixture.board.host.titleText,
+                  ComprehensionTestSupport::FillTitleMark(many.text, "{word}", "<style=em>" + q.m_correctPatternMaster->NameHalf() + "</style>"));
+        ASSERT_EQ(many.voices.size(), 2u);
+        EXPECT_EQ(many.voices[0], "{word}") << "the asked name first";
+        EXPECT_EQ(screen.fixture.board.host.titleVoices, (std::vector<std::string>{q.m_correctPatternMaster->VoiceFileName(), many.voices[1]}));
         screen.Answer(false);
     }
     {
@@ -241,9 +245,12 @@ TEST(NumberMoneyCoinNameLevels, TheFindLevelLaysNotesAndCoinsInOneRowAndTitlesTw
         Screen screen("NumberMoneyCoinNameController1", Pattern(1, 100, "100, 500"), 4);
         ASSERT_TRUE(screen.ready);
         EXPECT_EQ(screen.root->GetComponent<NumberMoneyCoinNameController1>()->Pictures().size(), 2u);
-        EXPECT_NE(screen.fixture.board.host.titleText.find("<style=em>どちら</style>"), std::string::npos) << screen.fixture.board.host.titleText;
+        const WorkRowTitle& two = ShippedLevelTitle(screen.levelId, "two");
+        EXPECT_NE(two.text, ShippedLevelTitle(screen.levelId, "many").text);
+        EXPECT_EQ(screen.fixture.board.host.titleText, ComprehensionTestSupport::FillTitleMark(
+                      two.text, "{word}", "<style=em>" + screen.root->GetComponent<NumberMoneyCoinNameController1>()->Question()->m_correctPatternMaster->NameHalf() + "</style>"));
         ASSERT_EQ(screen.fixture.board.host.titleVoices.size(), 2u);
-        EXPECT_NE(screen.fixture.board.host.titleVoices[1].find("/106_"), std::string::npos);
+        EXPECT_EQ(screen.fixture.board.host.titleVoices[1], two.voices.at(1));
         screen.Answer(true);
     }
 }
@@ -262,6 +269,8 @@ TEST(NumberMoneyCoinNameLevels, TheNameLevelShowsTheAskedMoneyAndOneNameButtonPe
             EXPECT_NE(label.find(q.m_choicePatternMasters[i]->NameHalf()), std::string::npos) << label;
         }
         EXPECT_NE(screen.root->Find("Money")->GetComponent<Platform::SpriteRenderer>()->sprite(), nullptr);
+        EXPECT_EQ(screen.fixture.board.host.titleText, ShippedLevelTitle(screen.levelId).text);
+        EXPECT_EQ(screen.fixture.board.host.titleVoices, ShippedLevelTitle(screen.levelId).voices);
         ASSERT_EQ(screen.fixture.board.host.titleVoices.size(), 1u) << "the header voice alone";
         screen.Answer(right);
     }
@@ -293,8 +302,8 @@ TEST(NumberMoneyCoinNameLevels, OnTheTrueNameLevelOneLabelNamesItsMoneyAndEveryB
             EXPECT_EQ(pictures[0]->GetNode()->Name(), q.m_choicePatternMasters[i]->IsBill() ? "Bill" : "Coin");
         }
         EXPECT_EQ(trueLabels, 1) << "exactly one label names its own money";
-        ASSERT_EQ(screen.fixture.board.host.titleVoices.size(), 1u);
-        EXPECT_NE(screen.fixture.board.host.titleVoices[0].find("/043_"), std::string::npos);
+        EXPECT_EQ(screen.fixture.board.host.titleText, ShippedLevelTitle(screen.levelId).text);
+        EXPECT_EQ(screen.fixture.board.host.titleVoices, ShippedLevelTitle(screen.levelId).voices);
         screen.Answer(right);
     }
 }

@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
@@ -27,6 +26,7 @@
 #include "Platform/Resources/TemplateAsset.h"
 #include "Platform/Text/Text.h"
 #include "Platform/Text/TextMesh.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/ComprehensionTest/Common/ResultCellScreen.h"
 #include "Tests/ComprehensionTest/Common/ShippedFiles.h"
@@ -46,7 +46,6 @@ constexpr const char* kPatterns = "Master/comprehension_test_number_order_1_patt
 constexpr const char* kFamily = "number_order_";
 
 using ShippedFiles::IsSpoken;
-using ShippedFiles::ReadJson;
 
 std::vector<const ComprehensionTestMaster*> FamilyLevels() {
     std::vector<const ComprehensionTestMaster*> out;
@@ -59,13 +58,6 @@ const ComprehensionTestMaster* LevelWithTemplate(const std::string& templateName
     for (const ComprehensionTestMaster* level : FamilyLevels())
         if (level->TemplateName() == templateName) return level;
     return nullptr;
-}
-
-nlohmann::json TemplateRoot(const std::string& templateName) {
-    const nlohmann::json root = ReadJson(ShippedFiles::Resources() / "ComprehensionTest/Controller" / (templateName + ".template.json"));
-    for (const auto& component : root.at("components"))
-        if (component.value("type", "") == templateName) return component;
-    return {};
 }
 
 struct Board {
@@ -96,12 +88,7 @@ TEST(NumberOrderTestRows, TheShippedRowsPassTheLoadChecksAndEveryNumberAndTitleI
         EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level->ResultCellTemplatePath()), nullptr);
         // A test shows no sequence twice.
         EXPECT_GE(static_cast<int>(row->PatternIds().size()), level->QuestionCount());
-        const nlohmann::json root = TemplateRoot(level->TemplateName());
-        // The written level shows the write core's title, which names its candidates.
-        if (root.contains("m_coreController")) continue;
-        const nlohmann::json title = root.value("m_title", nlohmann::json::object());
-        EXPECT_FALSE(title.value("m_text", "").empty());
-        for (const std::string& voice : title.value("m_voices", std::vector<std::string>{})) EXPECT_TRUE(IsSpoken(voice)) << voice;
+        EXPECT_NE(WorkRows::Shipped(WorkRows::Set::Levels).Find(level->ComprehensionTestId()), nullptr) << "every level is a row (its title voices: ShippedLevelRows)";
     }
     for (const P& row : *tables.patterns) {
         SCOPED_TRACE(row.PatternId());
@@ -312,13 +299,13 @@ TEST(NumberOrderTestLevels, TheGapIsMarkedUntilARightAnswerPopsTheNumberInInRed)
         Platform::Node* root = Platform::Instantiate(asset->Get());
         auto* controller = root->GetComponent<NumberOrderController1>();
         ASSERT_NE(controller, nullptr);
-        auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1));
+        auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(level->ComprehensionTestId(), 1)));
         ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
         setup.GetResult();
         const SetupData1& asked = *controller->Question();
-        const nlohmann::json title = TemplateRoot("NumberOrderController1").at("m_title");
-        EXPECT_EQ(board.host.titleText, title.at("m_text").get<std::string>());
-        EXPECT_EQ(board.host.titleVoices, title.at("m_voices").get<std::vector<std::string>>());
+        const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(level->ComprehensionTestId());
+        EXPECT_EQ(board.host.titleText, title.text);
+        EXPECT_EQ(board.host.titleVoices, title.voices);
 
         // Every number of the sequence is shown, in order, the hidden one at scale 0 under the ○.
         std::vector<std::string> shown;
@@ -368,11 +355,11 @@ TEST(NumberOrderTestLevels, EveryNumberIsAButtonAndOnlyTheWrongOneIsRight) {
         Platform::Node* root = Platform::Instantiate(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath())->Get());
         auto* controller = root->GetComponent<NumberOrderController2>();
         ASSERT_NE(controller, nullptr);
-        auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1));
+        auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(level->ComprehensionTestId(), 1)));
         ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
         setup.GetResult();
         const SetupData2& asked = *controller->Question();
-        EXPECT_EQ(board.host.titleText, TemplateRoot("NumberOrderController2").at("m_title").at("m_text").get<std::string>());
+        EXPECT_EQ(board.host.titleText, ComprehensionTestSupport::ShippedLevelTitle(level->ComprehensionTestId()).text);
         std::vector<std::string> shown, expected;
         for (ChoiceButtonComponent* button : root->GetComponentsInChildren<ChoiceButtonComponent>(false))
             shown.push_back(std::string(button->GetNode()->GetComponentInChildren<Platform::TextMesh>()->text()));
@@ -403,11 +390,11 @@ TEST(NumberOrderTestLevels, TwoSequenceButtonsShowTheirSequencesAndOnlyTheStored
         Platform::Node* root = Platform::Instantiate(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath())->Get());
         auto* controller = root->GetComponent<NumberOrderController4>();
         ASSERT_NE(controller, nullptr);
-        auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1));
+        auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(level->ComprehensionTestId(), 1)));
         ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
         setup.GetResult();
         const SetupData4& asked = *controller->Question();
-        EXPECT_EQ(board.host.titleText, TemplateRoot("NumberOrderController4").at("m_title").at("m_text").get<std::string>());
+        EXPECT_EQ(board.host.titleText, ComprehensionTestSupport::ShippedLevelTitle(level->ComprehensionTestId()).text);
         const auto buttons = root->GetComponentsInChildren<ChoiceButton>(false);
         ASSERT_EQ(buttons.size(), 2u);
         for (size_t b = 0; b < buttons.size(); ++b) {
@@ -440,7 +427,7 @@ TEST(NumberOrderTestLevels, TheWrittenLevelCirclesTheGapAndNamesTheCandidatesInI
     Platform::Node* root = Platform::Instantiate(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath())->Get());
     auto* controller = root->GetComponent<NumberOrderController5_1>();
     ASSERT_NE(controller, nullptr);
-    auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1));
+    auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(level->ComprehensionTestId(), 1)));
     ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
     const ComprehensionTestWorkPatternSetupReturnData forced = setup.GetResult();
     const SetupData1& asked = *controller->Question();
@@ -469,11 +456,11 @@ TEST(NumberOrderTestLevels, TheKeypadLevelPutsTheDigitBoxesOnTheGapAndStoresTheN
     Platform::Node* root = Platform::Instantiate(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath())->Get());
     auto* controller = root->GetComponent<NumberOrderController5_2>();
     ASSERT_NE(controller, nullptr);
-    auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1));
+    auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(level->ComprehensionTestId(), 1)));
     ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
     const ComprehensionTestWorkPatternSetupReturnData forced = setup.GetResult();
     const SetupData1& asked = *controller->Question();
-    EXPECT_EQ(board.host.titleText, TemplateRoot("NumberOrderController5_2").at("m_title").at("m_text").get<std::string>());
+    EXPECT_EQ(board.host.titleText, ComprehensionTestSupport::ShippedLevelTitle(level->ComprehensionTestId()).text);
     Platform::TextMesh* hidden = controller->HiddenLabel();
     ASSERT_NE(hidden, nullptr);
     EXPECT_FLOAT_EQ(hidden->GetNode()->LocalScale().x, 0.0f) << "the gap shows no number";

@@ -4,7 +4,9 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 #include <nlohmann/json.hpp>
@@ -17,6 +19,8 @@
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberSelect/Scripts/Controller/NumberSelectControllers.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberSelect/Scripts/ResultCell/NumberSelectResultCells.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberSelect/Scripts/ResultDialog/NumberSelectResultDialog1.h"
@@ -24,13 +28,13 @@
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
-#include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
 #include "Platform/Text/Text.h"
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/Image.h"
+#include "Tests/ComprehensionTest/Common/HostedQuestion.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/ComprehensionTest/Common/ResultCellScreen.h"
 #include "Tests/ComprehensionTest/Common/ShippedFiles.h"
@@ -80,6 +84,14 @@ struct Board {
     CharacterFillTests::Host host;
 };
 
+// The title the row of the level of templateName gives (of that case).
+NumberSelect::Title RowTitle(const std::string& templateName, std::string_view titleCase = {}) {
+    const ComprehensionTestMaster* level = LevelWithTemplate(templateName);
+    const WorkRow* row = level ? WorkRows::Shipped(WorkRows::Set::Levels).Find(level->ComprehensionTestId()) : nullptr;
+    if (!row) throw std::runtime_error("no level row for " + templateName);
+    return NumberSelect::Title{row->Title(titleCase).text, row->Title(titleCase).voices};
+}
+
 int ChoiceIndexOf(const ComprehensionTestResultPtr& result) {
     const auto data = std::dynamic_pointer_cast<const IChoiceIndexResultData>(result);
     return data ? data->ChoiceIndex() : -2;
@@ -105,12 +117,7 @@ TEST(NumberSelectTestRows, TheShippedRowsPassTheLoadCheckAndEveryVoiceAndPicture
         // A test asks no number twice.
         EXPECT_GE(std::set<int>(row->PatternIds().begin(), row->PatternIds().end()).size(), static_cast<size_t>(level->QuestionCount()));
         for (int number : row->PatternIds()) EXPECT_TRUE(IsSpoken(VoiceUtils::GetVoiceFileName(number))) << number;
-        const nlohmann::json title = TemplateRoot(level->TemplateName()).value("m_title", nlohmann::json::object());
-        EXPECT_FALSE(title.value("m_text", "").empty());
-        for (const std::string& voice : title.value("m_voices", std::vector<std::string>{}))
-            if (voice != "{name}" && voice != "{number}") {
-                EXPECT_TRUE(IsSpoken(voice)) << voice;
-            }
+        EXPECT_NE(WorkRows::Shipped(WorkRows::Set::Levels).Find(level->ComprehensionTestId()), nullptr) << "every level is a row (its title voices: ShippedLevelRows)";
     }
     // Every picture a question may name speaks its name.
     int countable = 0;
@@ -251,14 +258,14 @@ TEST(NumberSelectTestLevels, TheGroupHoldsTheAskedNumberOfPicturesAndOnlyItsNumb
         Board board;
         const ComprehensionTestMaster* level = LevelWithTemplate("NumberSelectController1");
         ASSERT_NE(level, nullptr);
-        auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
-        ASSERT_NE(asset, nullptr);
-        Platform::Node* root = Platform::Instantiate(asset->Get());
+        ComprehensionTestSupport::HostedQuestion placed(board.engine, board.owner->GetComponent<Platform::Component>(), board.Question(level->ComprehensionTestId(), 1),
+                                                        100'000);
+        Platform::Node* root = placed.root;
+        ASSERT_NE(root, nullptr);
         auto* controller = root->GetComponent<NumberSelectController1>();
         ASSERT_NE(controller, nullptr);
-        auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1));
-        ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
-        const auto forced = setup.GetResult();
+        ASSERT_TRUE(placed.forced.has_value());
+        const auto forced = *placed.forced;
         const SetupData1& asked = *controller->Question();
 
         ASSERT_EQ(static_cast<int>(controller->Pictures().size()), asked.m_correctNumber);
@@ -275,10 +282,14 @@ TEST(NumberSelectTestLevels, TheGroupHoldsTheAskedNumberOfPicturesAndOnlyItsNumb
         EXPECT_FLOAT_EQ(root->Find("Group")->LocalScale().x, scale) << "scaled by the shown layout's rows";
 
         const std::string name = asked.m_commonSpriteMasters[0]->Name();
-        EXPECT_EQ(board.host.titleText.rfind(name, 0), 0u) << board.host.titleText;
+        const NumberSelect::Title title = RowTitle("NumberSelectController1");
+        std::string text = title.m_text;
+        ASSERT_EQ(text.rfind("{name}", 0), 0u) << text;
+        EXPECT_EQ(board.host.titleText, text.replace(0, 6, name));
+        ASSERT_EQ(title.m_voices.size(), 2u);
         ASSERT_EQ(board.host.titleVoices.size(), 2u);
         EXPECT_EQ(board.host.titleVoices[0], asked.m_commonSpriteMasters[0]->VoiceFileName()) << "the picture's name speaks first";
-        EXPECT_EQ(board.host.titleVoices[1], "comprehension_test_header/048_comprehension_test_header.ogg");
+        EXPECT_EQ(board.host.titleVoices[1], title.m_voices[1]);
         EXPECT_EQ(ChoiceIndexOf(forced.ForceCorrectData()), asked.m_correctIndex);
 
         Platform::Node* target = NumberSelectFinders::NumberChoice(root, right);
@@ -306,14 +317,13 @@ TEST(NumberSelectTestLevels, EachGroupButtonHoldsItsChoiceAndTheTitleOrLabelsPoi
             Board board;
             const ComprehensionTestMaster* level = LevelWithTemplate(templateName);
             ASSERT_NE(level, nullptr);
-            auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
-            ASSERT_NE(asset, nullptr);
-            Platform::Node* root = Platform::Instantiate(asset->Get());
+            ComprehensionTestSupport::HostedQuestion placed(board.engine, board.owner->GetComponent<Platform::Component>(),
+                                                            board.Question(level->ComprehensionTestId(), 1), 100'000);
+            Platform::Node* root = placed.root;
+            ASSERT_NE(root, nullptr);
             auto* controller = root->GetComponent<NumberSelectGroupLevel>();
             ASSERT_NE(controller, nullptr);
-            auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1));
-            ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
-            setup.GetResult();
+            ASSERT_TRUE(placed.forced.has_value());
             const SetupData1& asked = *controller->Question();
             const bool labelled = std::string(templateName) == "NumberSelectController5";
             ASSERT_EQ(controller->Buttons().size(), asked.m_choiceNumbers.size());
@@ -329,15 +339,13 @@ TEST(NumberSelectTestLevels, EachGroupButtonHoldsItsChoiceAndTheTitleOrLabelsPoi
                     EXPECT_EQ(std::string(button->GetNode()->GetComponentInChildren<Platform::TextMesh>()->text()), std::to_string(asked.m_pairNumbers[i]));
                 }
             }
-            const nlohmann::json root_ = TemplateRoot(templateName);
-            const nlohmann::json& title = labelled || asked.m_choiceNumbers.size() != 2 ? root_.at("m_title") : root_.at("m_twoTitle");
-            std::string text = title.at("m_text").get<std::string>();
+            const NumberSelect::Title title = labelled ? RowTitle(templateName) : RowTitle(templateName, asked.m_choiceNumbers.size() == 2 ? "two" : "many");
+            std::string text = title.m_text;
             if (const size_t at = text.find("{number}"); at != std::string::npos)
                 text.replace(at, 8, "<style=em>" + std::to_string(asked.m_correctNumber) + "</style>");
             EXPECT_EQ(board.host.titleText, text);
             std::vector<std::string> voices;
-            for (const auto& v : title.at("m_voices"))
-                voices.push_back(v == "{number}" ? VoiceUtils::GetVoiceFileName(asked.m_correctNumber) : v.get<std::string>());
+            for (const std::string& v : title.m_voices) voices.push_back(v == "{number}" ? VoiceUtils::GetVoiceFileName(asked.m_correctNumber) : v);
             EXPECT_EQ(board.host.titleVoices, voices);
 
             Platform::Node* target = NumberSelectFinders::GroupChoice(root, right);

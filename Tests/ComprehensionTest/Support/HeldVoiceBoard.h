@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 #include <nlohmann/json.hpp>
-#include "Base/Scripts/Work/Rows/WorkRow.h"
-#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
@@ -109,6 +109,7 @@ inline nlohmann::json TemplateFields(const std::string& templateName) {
 
 // The shipped level of a template, set up for its first question on the board (or for the reviewed one).
 // Fields given replace the root component's fields of the shipped template, as another level's template would.
+// A level that is a row gets its row and tables, as the level host hands them.
 struct Screen {
     Screen(Board& board, const std::string& templateName, const nlohmann::json& fields = nlohmann::json::object(),
            ComprehensionTestResultPtr review = nullptr)
@@ -127,9 +128,11 @@ struct Screen {
         auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
         if (!controller) return;
         ComprehensionTestWorkPatternSetupData question = board.Question(level->ComprehensionTestId(), 1, std::move(review));
-        // A level that is a row gets it, as the level host hands it over.
-        if (const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(level->ComprehensionTestId())) question.SetRow(row, nullptr);
-        auto setup = controller->SetupAsync(std::move(question));
+        if (const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(level->ComprehensionTestId())) {
+            tables = std::make_unique<WorkRowTables>(*row);
+            question.SetRow(row, tables.get());
+        }
+        auto setup = controller->SetupAsync(question);
         if (!board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) return;
         forced = setup.GetResult();
         ready = true;
@@ -140,6 +143,7 @@ struct Screen {
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
     const ComprehensionTestMaster* level;
+    std::unique_ptr<WorkRowTables> tables;
     Platform::Node* root = nullptr;
     ComprehensionTestWorkPatternSetupReturnData forced;
     bool ready = false;

@@ -89,7 +89,10 @@ TEST(ShippedLevelRows, EveryKindNamesTheClassesAtItsTemplatesRoots) {
         const nlohmann::json cell = ShippedFiles::ReadJson(ShippedFiles::Resources() / (level->cellTemplatePath + ".template.json"));
         std::string dialog;
         for (const nlohmann::json& component : cell.value("components", nlohmann::json::array()))
-            if (component.value("type", "") == level->cellClass) dialog = component.value("m_resultDialog", "");
+            if (component.value("type", "") == level->cellClass)
+                // m_resultDialog, or a field of that stem where the cell names it so (the number-order's m_resultDialog2).
+                for (const auto& [field, value] : component.items())
+                    if (field.rfind("m_resultDialog", 0) == 0 && value.is_string()) dialog = value.get<std::string>();
         ASSERT_FALSE(dialog.empty()) << "its cell opens no dialog";
         const std::optional<std::vector<std::string>> dialogRoot = RootComponentsOf(dialog);
         ASSERT_TRUE(dialogRoot.has_value()) << dialog;

@@ -70,7 +70,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberBlockCountCont
     SetTextComponentExtensionMethods::SetText2(flow->buttons, counts);
     ChoiceQuestionFlow::BindAnswers(this, flow, [](NumberBlockCountController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     NumberButtonExtensionMethods::SetColorAtRandom(flow->buttons);
-    m_title.ShowSpokenBy(*flow->scene, {}, {});
+    ChoiceQuestionFlow::RowTitle(setupData).ShowSpokenBy(*flow->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choicePatternMasters);
 }
 
@@ -98,7 +98,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberBlockCountCont
     SetColorComponentExtensionMethods::SetMostLightColorAtRandom(flow->buttons);
     ChoiceQuestionFlow::BindAnswers(this, flow, [](NumberBlockCountController2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     const BlockCount1::Stage& asked = *question.m_correctPatternMaster;
-    m_title.Show(*flow->scene, std::to_string(asked.BlockCount()), asked.VoiceFileName());
+    // "{word}" is the asked count.
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*flow->scene, std::to_string(asked.BlockCount()), asked.VoiceFileName());
     co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choicePatternMasters);
 }
 
@@ -115,7 +116,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberBlockCountCont
     std::vector<std::string> numbers;
     for (const int n : question.m_choiceNumbers) numbers.push_back(std::to_string(n));
     m_blocks->Setup(*question.m_stage);
-    m_title.ShowSpokenBy(*setupData.WorkScene(), {}, {});
+    ChoiceQuestionFlow::RowTitle(setupData).ShowSpokenBy(*setupData.WorkScene(), {}, {});
     co_return co_await core->SetupAsync(std::move(setupData), question, question.m_correctIndex, std::to_string(question.m_correctNumber), numbers, false);
 }
 
@@ -136,7 +137,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberBlockCountCont
     SetTextComponentExtensionMethods::SetText2(flow->buttons, labels);
     ChoiceQuestionFlow::BindAnswers(this, flow, [](NumberBlockCountController6* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     NumberButtonExtensionMethods::SetColorAtRandom(flow->buttons);
-    m_title.ShowSpokenBy(*flow->scene, {}, {});
+    ChoiceQuestionFlow::RowTitle(setupData).ShowSpokenBy(*flow->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choicePatternMasters);
 }
 

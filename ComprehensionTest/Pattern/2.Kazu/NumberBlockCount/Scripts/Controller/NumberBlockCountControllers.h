@@ -27,11 +27,10 @@ private:
     Platform::Ref<BlockCount1::Blocks> m_blocks;
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<NumberBlockCount::SetupDataCreator1> m_setupDataCreator;
-    ChoiceQuestionFlow::Title m_title;
     std::optional<NumberBlockCount::SetupData1> m_question;
 
 public:
-    PLATFORM_FIELDS(NumberBlockCountController1, m_blocks, m_choiceButtonSource, m_setupDataCreator, m_title)
+    PLATFORM_FIELDS(NumberBlockCountController1, m_blocks, m_choiceButtonSource, m_setupDataCreator)
 };
 
 // Piles in a row: tap the one with the number of blocks the title names.
@@ -46,12 +45,10 @@ private:
     Platform::Ref<BlockCount1::Blocks> m_choiceButtonSource;
     Platform::Ref<NumberBlockCount::SetupDataCreator1> m_setupDataCreator;
     float m_layoutSpacing = 5.5f;
-    // "{word}" is the asked count.
-    ChoiceQuestionFlow::Title m_title;
     std::optional<NumberBlockCount::SetupData1> m_question;
 
 public:
-    PLATFORM_FIELDS(NumberBlockCountController2, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title)
+    PLATFORM_FIELDS(NumberBlockCountController2, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 // One pile, its count written by hand on the write core.
@@ -64,11 +61,10 @@ private:
     Platform::Ref<WriteFillControllerCore1> m_coreController;
     Platform::Ref<BlockCount1::Blocks> m_blocks;
     Platform::Ref<NumberBlockCount::SetupDataCreator5> m_setupDataCreator;
-    ChoiceQuestionFlow::Title m_title;
     std::optional<NumberBlockCount::SetupData5> m_question;
 
 public:
-    PLATFORM_FIELDS(NumberBlockCountController5, m_coreController, m_blocks, m_setupDataCreator, m_title)
+    PLATFORM_FIELDS(NumberBlockCountController5, m_coreController, m_blocks, m_setupDataCreator)
 };
 
 // Piles each with a number label: tap the one whose label tells its own count.
@@ -83,11 +79,10 @@ private:
     Platform::Ref<BlockCount1::Blocks> m_choiceButtonSource;
     Platform::Ref<NumberBlockCount::SetupDataCreator1> m_setupDataCreator;
     float m_layoutSpacing = 5.5f;
-    ChoiceQuestionFlow::Title m_title;
     std::optional<NumberBlockCount::SetupData1> m_question;
 
 public:
-    PLATFORM_FIELDS(NumberBlockCountController6, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title)
+    PLATFORM_FIELDS(NumberBlockCountController6, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 }  // namespace MyProject

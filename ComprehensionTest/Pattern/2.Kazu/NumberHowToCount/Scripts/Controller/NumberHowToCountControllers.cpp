@@ -83,7 +83,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberHowToCountCont
     SetTextComponentExtensionMethods::SetText2(question->buttons, Texts(record.m_choicePatternMasters));
     BindAnswers(this, question, [](NumberHowToCountController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
-    m_title.Show(*question->scene, pictures.front()->Name(), pictures.front()->VoiceFileName());
+    // "{word}": the thing's name.
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, pictures.front()->Name(), pictures.front()->VoiceFileName());
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choicePatternMasters);
 }
 
@@ -124,7 +125,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberHowToCountCont
     BindAnswers(this, question, [](NumberHowToCountController2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     SetLocalScaleComponentExtensionMethods::SetLocalScale2(question->buttons, scale);
     const HowToCountTypeNumberMaster& asked = *record.m_correctPatternMaster;
-    (record.m_choicePatternMasters.size() == 2 ? m_twoTitle : m_title).Show(*question->scene, asked.Text(), asked.VoiceFileName());
+    // "{word}": the asked reading.
+    ChoiceQuestionFlow::RowTitle(setupData, record.m_choicePatternMasters.size() == 2 ? "two" : "many").Show(*question->scene, asked.Text(), asked.VoiceFileName());
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choicePatternMasters);
 }
 

@@ -37,15 +37,12 @@ private:
     float m_layoutSpacing = 1.024f;
     // By the layout's row count - 1.
     std::vector<float> m_scales;
-    // "{word}": the thing's name.
-    ChoiceQuestionFlow::Title m_title;
     std::optional<NumberHowToCount::SetupData1> m_record;
     std::vector<ChoiceButtonComponent*> m_buttons;
     std::vector<Platform::SpriteRenderer*> m_copies;
 
 public:
-    PLATFORM_FIELDS(NumberHowToCountController1, m_thingSource, m_scaleTransform, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_scales,
-                    m_title)
+    PLATFORM_FIELDS(NumberHowToCountController1, m_thingSource, m_scaleTransform, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_scales)
 };
 
 // Groups of things; tap the one the title's reading counts.
@@ -63,14 +60,11 @@ private:
     float m_layoutSpacing = 1.024f;
     // By the largest layout size - 1.
     std::vector<float> m_scales;
-    // "{word}": the asked reading; two choices, and three or more.
-    ChoiceQuestionFlow::Title m_twoTitle;
-    ChoiceQuestionFlow::Title m_title;
     std::optional<NumberHowToCount::SetupData1> m_record;
     std::vector<MultipleSpriteChoiceButton*> m_buttons;
 
 public:
-    PLATFORM_FIELDS(NumberHowToCountController2, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_scales, m_twoTitle, m_title)
+    PLATFORM_FIELDS(NumberHowToCountController2, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_scales)
 };
 
 // The things and their reading with one kana hidden; write it by hand.

@@ -89,9 +89,10 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberLargeControlle
     for (auto* button : CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), static_cast<int>(question.m_choiceNumbers.size()), m_layoutSpacing))
         flow->buttons.push_back(button);
     FillButtons(this, flow, question, m_colorTypes, FontSize(m_fontSizes, question.m_choiceNumbers, "NumberLargeController1"));
+    // The row's titles by side, and by two choices or more.
     const bool isTwoWay = question.m_choiceNumbers.size() == 2;
-    const ChoiceQuestionFlow::Title& title = question.m_isLarge ? (isTwoWay ? m_largeTwoWayTitle : m_largeTitle) : (isTwoWay ? m_smallTwoWayTitle : m_smallTitle);
-    title.ShowSpokenBy(*flow->scene, {}, {});
+    ChoiceQuestionFlow::RowTitle(setupData, question.m_isLarge ? (isTwoWay ? "largeTwo" : "large") : (isTwoWay ? "smallTwo" : "small"))
+        .ShowSpokenBy(*flow->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choiceNumbers);
 }
 
@@ -112,7 +113,9 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberLargeControlle
         SetFontSizeComponentExtensionMethods::SetFontSize2(sample, FontSize(m_sampleNumberFontSizes, shown, "NumberLargeController2"));
     }
     FillButtons(this, flow, question, m_colorTypes, FontSize(m_choiceButtonFontSizes, shown, "NumberLargeController2"));
-    (question.m_isLarge ? m_largeTitle : m_smallTitle).Show(*flow->scene, std::to_string(question.m_sampleNumber), VoiceUtils::GetVoiceFileName(question.m_sampleNumber));
+    // "{word}" is the given number.
+    ChoiceQuestionFlow::RowTitle(setupData, question.m_isLarge ? "large" : "small")
+        .Show(*flow->scene, std::to_string(question.m_sampleNumber), VoiceUtils::GetVoiceFileName(question.m_sampleNumber));
     co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choiceNumbers);
 }
 
@@ -129,7 +132,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberLargeControlle
     std::vector<const Platform::Component*> targets(made.begin(), made.end());
     const std::vector<std::string> texts = Texts(question.m_choiceNumbers);
     SetTextComponentExtensionMethods::SetText2(targets, texts);
-    (question.m_isLarge ? m_largeTitle : m_smallTitle).ShowSpokenBy(*setupData.WorkScene(), {}, {});
+    ChoiceQuestionFlow::RowTitle(setupData, question.m_isLarge ? "large" : "small").ShowSpokenBy(*setupData.WorkScene(), {}, {});
     auto decided = std::make_shared<int>(-1);
     auto each = [buttons](auto&& act) {
         for (const auto& button : *buttons)

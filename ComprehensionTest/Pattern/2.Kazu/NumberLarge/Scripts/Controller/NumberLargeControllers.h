@@ -31,15 +31,10 @@ private:
     std::vector<CommonSpriteColorType> m_colorTypes;
     // By digit count: entry d - 1 for d digits.
     std::vector<float> m_fontSizes;
-    ChoiceQuestionFlow::Title m_largeTitle;
-    ChoiceQuestionFlow::Title m_smallTitle;
-    ChoiceQuestionFlow::Title m_largeTwoWayTitle;
-    ChoiceQuestionFlow::Title m_smallTwoWayTitle;
     std::optional<NumberLarge::SetupData1> m_question;
 
 public:
-    PLATFORM_FIELDS(NumberLargeController1, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_colorTypes, m_fontSizes, m_largeTitle, m_smallTitle,
-                    m_largeTwoWayTitle, m_smallTwoWayTitle)
+    PLATFORM_FIELDS(NumberLargeController1, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_colorTypes, m_fontSizes)
 };
 
 // A given number above number buttons: tap the one number larger (or smaller) than it.
@@ -58,14 +53,11 @@ private:
     std::vector<CommonSpriteColorType> m_colorTypes;
     std::vector<float> m_sampleNumberFontSizes;
     std::vector<float> m_choiceButtonFontSizes;
-    // "{word}" is the given number.
-    ChoiceQuestionFlow::Title m_largeTitle;
-    ChoiceQuestionFlow::Title m_smallTitle;
     std::optional<NumberLarge::SetupData1> m_question;
 
 public:
     PLATFORM_FIELDS(NumberLargeController2, m_sampleNumberText, m_choiceButtonSource, m_setupDataCreator, m_maxColumn, m_maxRow, m_layoutSpacing, m_colorTypes,
-                    m_sampleNumberFontSizes, m_choiceButtonFontSizes, m_largeTitle, m_smallTitle)
+                    m_sampleNumberFontSizes, m_choiceButtonFontSizes)
 };
 
 // The numbers shown; the largest (or the smallest) is written by hand on the write core.
@@ -79,12 +71,10 @@ private:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<NumberLarge::SetupDataCreator1> m_setupDataCreator;
     glm::vec2 m_layoutSpacing{3.4f, 3.0f};
-    ChoiceQuestionFlow::Title m_largeTitle;
-    ChoiceQuestionFlow::Title m_smallTitle;
     std::optional<NumberLarge::SetupData1> m_question;
 
 public:
-    PLATFORM_FIELDS(NumberLargeController5_1, m_coreController, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_largeTitle, m_smallTitle)
+    PLATFORM_FIELDS(NumberLargeController5_1, m_coreController, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 }  // namespace MyProject

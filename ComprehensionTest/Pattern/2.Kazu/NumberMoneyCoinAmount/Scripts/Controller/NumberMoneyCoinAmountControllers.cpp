@@ -69,7 +69,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberMoneyCoinAmoun
     SetTextComponentExtensionMethods::SetText2(question->buttons, Amounts(record.m_choicePatternMasters));
     BindAnswers(this, question, [](NumberMoneyCoinAmountController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
-    m_title.ShowSpokenBy(*question->scene, {}, {});
+    ChoiceQuestionFlow::RowTitle(setupData).ShowSpokenBy(*question->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choicePatternMasters);
 }
 
@@ -101,15 +101,17 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberMoneyCoinAmoun
         m_buttons[i]->Setup(*record.m_choicePatternMasters[i], *layout);
         question->buttons.push_back(m_buttons[i]);
     }
-    Dress(question);
+    Dress(question, setupData);
     BindAnswers(this, question, [](NumberMoneyCoinAmountSetLevel* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choicePatternMasters);
 }
 
-void NumberMoneyCoinAmountController2::Dress(const QuestionPtr& question) {
+void NumberMoneyCoinAmountController2::Dress(const QuestionPtr& question, const ComprehensionTestWorkPatternSetupData& setupData) {
     SetColorComponentExtensionMethods::SetMostLightColorAtRandom(question->buttons);
     const SetRow& asked = *m_record->m_correctPatternMaster;
-    (m_record->m_choicePatternMasters.size() == 2 ? m_twoWayTitle : m_title).ShowSpokenBy(*question->scene, asked.TotalValueWithYen(), asked.VoiceFileNames());
+    // "{word}" is the asked amount.
+    ChoiceQuestionFlow::RowTitle(setupData, m_record->m_choicePatternMasters.size() == 2 ? "two" : "many")
+        .ShowSpokenBy(*question->scene, asked.TotalValueWithYen(), asked.VoiceFileNames());
 }
 
 Platform::Task<> NumberMoneyCoinAmountController2::AnswerAsync(QuestionPtr question, int index) {
@@ -129,10 +131,10 @@ Platform::Task<> NumberMoneyCoinAmountController2::AnswerAsync(QuestionPtr quest
     co_await ReportAsync(this, question, isCorrect, index);
 }
 
-void NumberMoneyCoinAmountController5::Dress(const QuestionPtr& question) {
+void NumberMoneyCoinAmountController5::Dress(const QuestionPtr& question, const ComprehensionTestWorkPatternSetupData& setupData) {
     SetTextComponentExtensionMethods::SetText2(question->buttons, Amounts(m_record->m_pairPatternMasters));
     NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
-    m_title.ShowSpokenBy(*question->scene, {}, {});
+    ChoiceQuestionFlow::RowTitle(setupData).ShowSpokenBy(*question->scene, {}, {});
 }
 
 Platform::Task<> NumberMoneyCoinAmountController5::AnswerAsync(QuestionPtr question, int index) {

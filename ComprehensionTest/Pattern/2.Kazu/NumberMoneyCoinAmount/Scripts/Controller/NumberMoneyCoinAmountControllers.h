@@ -33,13 +33,11 @@ private:
     MoneySpriteSetting m_moneySpriteSetting;
     Platform::Ref<NumberMoneyCoinAmount::SetupDataCreator1> m_setupDataCreator;
     float m_layoutSpacing = 0.0f;
-    ChoiceQuestionFlow::Title m_title;
     std::optional<NumberMoneyCoinAmount::SetupData1> m_record;
     std::vector<Platform::SpriteRenderer*> m_pieces;
 
 public:
-    PLATFORM_FIELDS(NumberMoneyCoinAmountController1, m_moneyButtonSource, m_choiceButtonSource, m_moneySpriteSetting, m_setupDataCreator, m_layoutSpacing,
-                    m_title)
+    PLATFORM_FIELDS(NumberMoneyCoinAmountController1, m_moneyButtonSource, m_choiceButtonSource, m_moneySpriteSetting, m_setupDataCreator, m_layoutSpacing)
 };
 
 // Levels 2 and 5: one money button per choice in a centred row.
@@ -51,7 +49,7 @@ public:
 
 protected:
     // Colours, labels and the title of the level.
-    virtual void Dress(const ChoiceQuestionFlow::QuestionPtr& question) = 0;
+    virtual void Dress(const ChoiceQuestionFlow::QuestionPtr& question, const ComprehensionTestWorkPatternSetupData& setupData) = 0;
     virtual Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index) = 0;
 
     Platform::Ref<NumberMoneyCoinAmount::ChoiceButton> m_choiceButtonSource;
@@ -64,25 +62,22 @@ protected:
 // Find the money: the title names an amount; tap the button whose coins make it.
 class NumberMoneyCoinAmountController2 final : public NumberMoneyCoinAmountSetLevel {
 private:
-    void Dress(const ChoiceQuestionFlow::QuestionPtr& question) override;
+    // The row's title of case "two" when two buttons are shown, else "many".
+    void Dress(const ChoiceQuestionFlow::QuestionPtr& question, const ComprehensionTestWorkPatternSetupData& setupData) override;
     Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index) override;
-    // "{word}" is the asked amount; the two-way title when two buttons are shown.
-    ChoiceQuestionFlow::Title m_title;
-    ChoiceQuestionFlow::Title m_twoWayTitle;
 
 public:
-    PLATFORM_FIELDS(NumberMoneyCoinAmountController2, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title, m_twoWayTitle)
+    PLATFORM_FIELDS(NumberMoneyCoinAmountController2, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 // The true amount: every button holds coins and an amount label; tap the one whose label is its own amount.
 class NumberMoneyCoinAmountController5 final : public NumberMoneyCoinAmountSetLevel {
 private:
-    void Dress(const ChoiceQuestionFlow::QuestionPtr& question) override;
+    void Dress(const ChoiceQuestionFlow::QuestionPtr& question, const ComprehensionTestWorkPatternSetupData& setupData) override;
     Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index) override;
-    ChoiceQuestionFlow::Title m_title;
 
 public:
-    PLATFORM_FIELDS(NumberMoneyCoinAmountController5, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title)
+    PLATFORM_FIELDS(NumberMoneyCoinAmountController5, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 }  // namespace MyProject

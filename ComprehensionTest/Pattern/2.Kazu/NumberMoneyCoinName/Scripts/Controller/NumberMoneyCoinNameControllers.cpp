@@ -98,7 +98,9 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberMoneyCoinNameC
         return FindAnswerAsync(std::move(q), voices.at(static_cast<size_t>(index)), index);
     });
     const MoneyMaster& asked = *question.m_correctPatternMaster;
-    (question.m_choicePatternMasters.size() == 2 ? m_twoChoiceTitle : m_manyChoiceTitle).Show(*flow->scene, asked.NameHalf(), asked.VoiceFileName());
+    // "{word}" is the asked money's name, read by its own voice.
+    ChoiceQuestionFlow::RowTitle(setupData, question.m_choicePatternMasters.size() == 2 ? "two" : "many")
+        .Show(*flow->scene, asked.NameHalf(), asked.VoiceFileName());
     co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choicePatternMasters);
 }
 
@@ -119,7 +121,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberMoneyCoinNameC
         return NameAnswerAsync(std::move(q), shown, voices.at(static_cast<size_t>(index)), index);
     });
     NumberButtonExtensionMethods::SetColorAtRandom(flow->buttons);
-    m_title.ShowSpokenBy(*flow->scene, {}, {});
+    ChoiceQuestionFlow::RowTitle(setupData).ShowSpokenBy(*flow->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choicePatternMasters);
 }
 
@@ -149,7 +151,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberMoneyCoinNameC
     }
     m_moneyCoinButtonSource->GetNode()->SetActive(false);
     m_moneyBillButtonSource->GetNode()->SetActive(false);
-    m_title.ShowSpokenBy(*flow->scene, {}, {});
+    ChoiceQuestionFlow::RowTitle(setupData).ShowSpokenBy(*flow->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choicePatternMasters);
 }
 

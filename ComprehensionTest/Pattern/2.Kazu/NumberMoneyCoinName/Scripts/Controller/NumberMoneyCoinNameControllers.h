@@ -29,15 +29,11 @@ private:
     MoneySpriteSetting m_moneySpriteSetting;
     Platform::Ref<NumberMoneyCoinName::SetupDataCreator1> m_setupDataCreator;
     float m_layoutSpacing = 5.5f;
-    // "{word}" is the asked money's name, read by its own voice; the first title is for two choices.
-    ChoiceQuestionFlow::Title m_twoChoiceTitle;
-    ChoiceQuestionFlow::Title m_manyChoiceTitle;
     std::optional<NumberMoneyCoinName::SetupData1> m_question;
     std::vector<Platform::SpriteRenderer*> m_pictures;
 
 public:
-    PLATFORM_FIELDS(NumberMoneyCoinNameController1, m_moneyCoinButtonSource, m_moneyBillButtonSource, m_moneySpriteSetting, m_setupDataCreator, m_layoutSpacing,
-                    m_twoChoiceTitle, m_manyChoiceTitle)
+    PLATFORM_FIELDS(NumberMoneyCoinNameController1, m_moneyCoinButtonSource, m_moneyBillButtonSource, m_moneySpriteSetting, m_setupDataCreator, m_layoutSpacing)
 };
 
 // One coin or note shown: tap the button with its name.
@@ -53,12 +49,11 @@ private:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     MoneySpriteSetting m_moneySpriteSetting;
     Platform::Ref<NumberMoneyCoinName::SetupDataCreator1> m_setupDataCreator;
-    ChoiceQuestionFlow::Title m_title;
     std::optional<NumberMoneyCoinName::SetupData1> m_question;
     std::vector<ChoiceButtonComponent*> m_buttons;
 
 public:
-    PLATFORM_FIELDS(NumberMoneyCoinNameController2, m_moneySpriteRenderer, m_choiceButtonSource, m_moneySpriteSetting, m_setupDataCreator, m_title)
+    PLATFORM_FIELDS(NumberMoneyCoinNameController2, m_moneySpriteRenderer, m_choiceButtonSource, m_moneySpriteSetting, m_setupDataCreator)
 };
 
 // Every button holds a coin or note and a name label; tap the one whose label names its own money.
@@ -76,13 +71,12 @@ private:
     MoneySpriteSetting m_moneySpriteSetting;
     Platform::Ref<NumberMoneyCoinName::SetupDataCreator1> m_setupDataCreator;
     float m_layoutSpacing = 5.5f;
-    ChoiceQuestionFlow::Title m_title;
     std::optional<NumberMoneyCoinName::SetupData1> m_question;
     std::vector<ChoiceButtonComponent*> m_buttons;
 
 public:
     PLATFORM_FIELDS(NumberMoneyCoinNameController5, m_choiceButtonSource, m_moneyCoinButtonSource, m_moneyBillButtonSource, m_moneySpriteSetting,
-                    m_setupDataCreator, m_layoutSpacing, m_title)
+                    m_setupDataCreator, m_layoutSpacing)
 };
 
 }  // namespace MyProject

@@ -77,7 +77,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberOrderControlle
     SetTextComponentExtensionMethods::SetText2(question->buttons, Texts(record.m_choiceNumbers));
     BindAnswers(this, question, [](NumberOrderController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
-    m_title.Show(*question->scene, {}, {});
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceNumbers);
 }
 
@@ -113,7 +113,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberOrderControlle
     for (auto* button : sequence.labels) question->buttons.push_back(button);
     SetTextComponentExtensionMethods::SetText2(question->buttons, Texts(record.m_choiceNumbers));
     BindAnswers(this, question, [](NumberOrderController2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    m_title.Show(*question->scene, {}, {});
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceNumbers);
 }
 
@@ -144,7 +144,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberOrderControlle
     // The face takes the colour and the numbers turn white or black on it, so dark ink never sits on a dark face.
     NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
     BindAnswers(this, question, [](NumberOrderController4* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    m_title.Show(*question->scene, {}, {});
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_numbersArray);
 }
 
@@ -199,7 +199,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberOrderControlle
             },
             {}, {}, true);
     }
-    m_title.Show(*question->scene, {}, {});
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, {}, {});
     // The keypad stores the entered number minus one.
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctNumber - 1, record.m_choiceNumbers);
 }

@@ -38,13 +38,12 @@ private:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<NumberOrder::SetupDataCreator1> m_setupDataCreator;
     glm::vec2 m_numberTextLayoutSpacing{0.0f};
-    ChoiceQuestionFlow::Title m_title;
     std::optional<NumberOrder::SetupData1> m_record;
     Platform::Ref<Platform::TextMesh> m_hiddenLabel;
 
 public:
     PLATFORM_FIELDS(NumberOrderController1, m_numberTextSource, m_arrowTransformSource, m_questionText, m_choiceButtonSource, m_setupDataCreator,
-                    m_numberTextLayoutSpacing, m_title)
+                    m_numberTextLayoutSpacing)
 };
 
 // The sequence with one wrong number, every number a button: tap the wrong one.
@@ -60,11 +59,10 @@ private:
     Platform::Ref<Platform::TextMesh> m_arrowTransformSource;
     Platform::Ref<NumberOrder::SetupDataCreator2> m_setupDataCreator;
     glm::vec2 m_numberTextLayoutSpacing{0.0f};
-    ChoiceQuestionFlow::Title m_title;
     std::optional<NumberOrder::SetupData2> m_record;
 
 public:
-    PLATFORM_FIELDS(NumberOrderController2, m_choiceButtonSource, m_arrowTransformSource, m_setupDataCreator, m_numberTextLayoutSpacing, m_title)
+    PLATFORM_FIELDS(NumberOrderController2, m_choiceButtonSource, m_arrowTransformSource, m_setupDataCreator, m_numberTextLayoutSpacing)
 };
 
 // Two sequences one above the other, each a button: tap the one in the right order.
@@ -79,11 +77,10 @@ private:
     Platform::Ref<NumberOrder::ChoiceButton> m_choiceButtonSource;
     Platform::Ref<NumberOrder::SetupDataCreator4> m_setupDataCreator;
     float m_layoutSpacing = 5.5f;
-    ChoiceQuestionFlow::Title m_title;
     std::optional<NumberOrder::SetupData4> m_record;
 
 public:
-    PLATFORM_FIELDS(NumberOrderController4, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title)
+    PLATFORM_FIELDS(NumberOrderController4, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 // The sequence with a circled gap; write the missing number by hand among the same candidates as level 1.
@@ -125,13 +122,12 @@ private:
     Platform::Ref<NumberKeypad> m_numberKeypad;
     Platform::Ref<NumberOrder::SetupDataCreator1> m_setupDataCreator;
     glm::vec2 m_numberTextLayoutSpacing{0.0f};
-    ChoiceQuestionFlow::Title m_title;
     std::optional<NumberOrder::SetupData1> m_record;
     Platform::Ref<Platform::TextMesh> m_hiddenLabel;
 
 public:
     PLATFORM_FIELDS(NumberOrderController5_2, m_numberTextSource, m_arrowTransformSource, m_questionText, m_resultNumber, m_numberKeypad, m_setupDataCreator,
-                    m_numberTextLayoutSpacing, m_title)
+                    m_numberTextLayoutSpacing)
 };
 
 }  // namespace MyProject

@@ -1,6 +1,7 @@
 #include "ComprehensionTest/Pattern/2.Kazu/NumberSelect/Scripts/Controller/NumberSelectControllers.h"
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
@@ -47,6 +48,11 @@ Platform::Task<> SayNumberAsync(const QuestionPtr& question, int number) {
         co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, VoiceUtils::GetVoiceFileName(number), true);
 }
 
+NumberSelect::Title RowTitle(const ComprehensionTestWorkPatternSetupData& setupData, std::string_view titleCase = {}) {
+    ChoiceQuestionFlow::Title given = ChoiceQuestionFlow::RowTitle(setupData, titleCase);
+    return NumberSelect::Title{std::move(given.m_text), std::move(given.m_voices)};
+}
+
 }  // namespace
 
 void NumberSelect::Title::Show(IComprehensionTestWorkScene& scene, const CommonSpriteMaster* picture, int number) const {
@@ -90,7 +96,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberSelectControll
     for (size_t i = 0; i < buttons.size(); ++i) SetTextComponentExtensionMethods::SetText2(buttons[i], static_cast<double>(record.m_choiceNumbers[i]));
     BindAnswers(this, question, [](NumberSelectController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
-    m_title.Show(*question->scene, picture, record.m_correctNumber);
+    RowTitle(setupData).Show(*question->scene, picture, record.m_correctNumber);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceNumbers);
 }
 
@@ -126,7 +132,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberSelectGroupLev
     std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::move(loadable), this);
     if (!self) throw Platform::OperationCanceledException();
     MultipleSpriteChoiceButtonExtensionMethods::Setup(m_buttons, sprites, record.m_commonLayoutMasters);
-    Dress(question);
+    Dress(question, setupData);
     BindAnswers(this, question, [](NumberSelectGroupLevel* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     SetLocalScaleComponentExtensionMethods::SetLocalScale2(question->buttons, scale);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceNumbers);
@@ -146,17 +152,17 @@ Platform::Task<> NumberSelectGroupLevel::AnswerAsync(QuestionPtr question, int i
     co_await ReportAsync(this, question, isCorrect, index);
 }
 
-void NumberSelectController2::Dress(const QuestionPtr& question) {
+void NumberSelectController2::Dress(const QuestionPtr& question, const ComprehensionTestWorkPatternSetupData& setupData) {
     SetColorComponentExtensionMethods::SetMostLightColorAtRandom(question->buttons);
     const NumberSelect::SetupData1& record = *m_record;
-    (record.m_choiceNumbers.size() == 2 ? m_twoTitle : m_title).Show(*question->scene, nullptr, record.m_correctNumber);
+    RowTitle(setupData, record.m_choiceNumbers.size() == 2 ? "two" : "many").Show(*question->scene, nullptr, record.m_correctNumber);
 }
 
-void NumberSelectController5::Dress(const QuestionPtr& question) {
+void NumberSelectController5::Dress(const QuestionPtr& question, const ComprehensionTestWorkPatternSetupData& setupData) {
     const NumberSelect::SetupData1& record = *m_record;
     for (size_t i = 0; i < m_buttons.size(); ++i) SetTextComponentExtensionMethods::SetText2(m_buttons[i], static_cast<double>(record.m_pairNumbers.at(i)));
     NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
-    m_title.Show(*question->scene, nullptr, record.m_correctNumber);
+    RowTitle(setupData).Show(*question->scene, nullptr, record.m_correctNumber);
 }
 
 }  // namespace MyProject

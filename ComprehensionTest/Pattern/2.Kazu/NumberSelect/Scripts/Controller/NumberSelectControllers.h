@@ -19,14 +19,13 @@ namespace MyProject {
 
 namespace NumberSelect {
 
-// A level's title as its template carries it: "{name}" stands for the picture's
+// A level's title as its row gives it: "{name}" stands for the picture's
 // name, "{number}" for the asked number (emphasised); among the voices they
 // stand for the picture's voice and the number's voice.
 struct Title {
     std::string m_text;
     std::vector<std::string> m_voices;
     void Show(IComprehensionTestWorkScene& scene, const CommonSpriteMaster* picture, int number) const;
-    PLATFORM_RECORD(Title, m_text, m_voices)
 };
 
 }  // namespace NumberSelect
@@ -49,13 +48,11 @@ private:
     float m_layoutSpacing = 0.0f;
     // By the shown layout's row count - 1.
     std::vector<float> m_scales;
-    NumberSelect::Title m_title;
     std::optional<NumberSelect::SetupData1> m_record;
     std::vector<Platform::SpriteRenderer*> m_copies;
 
 public:
-    PLATFORM_FIELDS(NumberSelectController1, m_spriteRendererSource, m_scaleTransform, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_scales,
-                    m_title)
+    PLATFORM_FIELDS(NumberSelectController1, m_spriteRendererSource, m_scaleTransform, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_scales)
 };
 
 // The groups of levels 2 and 5: one picture button per choice in a row, scaled
@@ -69,7 +66,7 @@ public:
 protected:
     // Level 2: light faces and the asked number in the title; level 5: the labels
     // on strong faces.
-    virtual void Dress(const ChoiceQuestionFlow::QuestionPtr& question) = 0;
+    virtual void Dress(const ChoiceQuestionFlow::QuestionPtr& question, const ComprehensionTestWorkPatternSetupData& setupData) = 0;
     Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
 
     Platform::Ref<MultipleSpriteChoiceButton> m_choiceButtonSource;
@@ -84,24 +81,21 @@ protected:
 // Groups of pictures; tap the one with as many things as the title's number.
 class NumberSelectController2 final : public NumberSelectGroupLevel {
 private:
-    void Dress(const ChoiceQuestionFlow::QuestionPtr& question) override;
-    // Two choices, and three or more.
-    NumberSelect::Title m_twoTitle;
-    NumberSelect::Title m_title;
+    // The row's title of case "two" for two choices, "many" for more.
+    void Dress(const ChoiceQuestionFlow::QuestionPtr& question, const ComprehensionTestWorkPatternSetupData& setupData) override;
 
 public:
-    PLATFORM_FIELDS(NumberSelectController2, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_scales, m_twoTitle, m_title)
+    PLATFORM_FIELDS(NumberSelectController2, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_scales)
 };
 
 // Groups of pictures with a number label each; tap the one whose label is its
 // size.
 class NumberSelectController5 final : public NumberSelectGroupLevel {
 private:
-    void Dress(const ChoiceQuestionFlow::QuestionPtr& question) override;
-    NumberSelect::Title m_title;
+    void Dress(const ChoiceQuestionFlow::QuestionPtr& question, const ComprehensionTestWorkPatternSetupData& setupData) override;
 
 public:
-    PLATFORM_FIELDS(NumberSelectController5, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_scales, m_title)
+    PLATFORM_FIELDS(NumberSelectController5, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_scales)
 };
 
 }  // namespace MyProject
