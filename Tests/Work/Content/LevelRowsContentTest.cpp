@@ -90,6 +90,9 @@ TEST(ShippedLevelRows, EveryKindNamesTheClassesAtItsTemplatesRoots) {
         std::string dialog;
         for (const nlohmann::json& component : cell.value("components", nlohmann::json::array()))
             if (component.value("type", "") == level->cellClass) dialog = component.value("m_resultDialog", "");
+        // A cell that hands its result to a shared cell core: the core beside it names the dialog.
+        for (const nlohmann::json& component : cell.value("components", nlohmann::json::array()))
+            if (dialog.empty()) dialog = component.value("m_resultDialog", "");
         ASSERT_FALSE(dialog.empty()) << "its cell opens no dialog";
         const std::optional<std::vector<std::string>> dialogRoot = RootComponentsOf(dialog);
         ASSERT_TRUE(dialogRoot.has_value()) << dialog;
