@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The wrong-character test: a kana written mirrored in a picture's name. Writes its pattern and level
 tables, its levels and folder in the test catalogue, the look-alike rows of the kana it asks that had
-none, its title and folder voices, and its question, result-cell and dialog templates."""
+none, its title and folder voices, its question, result-cell and dialog templates, and its level rows
+(Resources/ComprehensionTest/Rows/character_incorrect.json: a kind per screen, a row per level with its title by script)."""
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
@@ -89,18 +91,49 @@ def pattern_rows():
     return rows
 
 
-# The levels: template, result cell, title (both scripts) with their voice numbers.
-LEVEL_TITLES = {
-    1: (("<style=em>まちがっている  ひらがな</style>を  えらんでね", 6), ("<style=em>まちがっている  カタカナ</style>を  えらんでね", 5)),
-    2: (("<style=em>ただしい  なまえ</style>を  えらんでね", 105),) * 2,
-    3: (("<style=em>なまえ</style>が  <style=em>ただしい</style>  ものは  <style=em>どちら</style>  かな", 2),) * 2,
-    4: (("<style=em>○</style> に  はいる  <style=em>ひらがな</style>を  えらんでね", 1), ("<style=em>○</style> に  はいる  <style=em>カタカナ</style>を  えらんでね", 0)),
-    5: (("<style=em>まちがっている  ひらがな</style>を  みつけて\n<style=em>ただしい  ひらがな</style>を  かいてね", 8),
-        ("<style=em>まちがっている  カタカナ</style>を  みつけて\n<style=em>ただしい  カタカナ</style>を  かいてね", 7)),
-}
-RESULT_CELLS = {1: "CharacterIncorrectResultCell1", 2: "CharacterIncorrectResultCell2", 3: "CharacterIncorrectResultCell3", 4: "CharacterIncorrectResultCell4",
-                5: "CharacterIncorrectResultCell1"}
-CELL_CLASSES = {1: "CharacterIncorrectResultCell1", 2: "CharacterIncorrectResultCell2", 3: "CharacterIncorrectResultCell3", 4: "CharacterIncorrectResultCell2"}
+@dataclass(frozen=True)
+class Level:
+    number: int
+    kind: str
+    # What the screen asks, for the kind's comment.
+    says: str
+    # The title over a name in hiragana and over one in katakana, each with its voice number.
+    hiragana: tuple
+    katakana: tuple
+    cell: str
+    # The setup-data creator the screen draws its question with.
+    creator: int
+
+    @property
+    def controller(self):
+        return f"CharacterIncorrectController{self.number}"
+
+
+SAME_TITLES = {2: ("<style=em>ただしい  なまえ</style>を  えらんでね", 105),
+               3: ("<style=em>なまえ</style>が  <style=em>ただしい</style>  ものは  <style=em>どちら</style>  かな", 2)}
+LEVEL_RECORDS = [
+    Level(1, "character_incorrect_mirrored", "a picture's name with one kana mirrored; tap that kana",
+          ("<style=em>まちがっている  ひらがな</style>を  えらんでね", 6), ("<style=em>まちがっている  カタカナ</style>を  えらんでね", 5),
+          "CharacterIncorrectResultCell1", 1),
+    Level(2, "character_incorrect_right_name", "a picture and names; tap the name written right", SAME_TITLES[2], SAME_TITLES[2],
+          "CharacterIncorrectResultCell2", 2),
+    Level(3, "character_incorrect_right_picture", "pictures each with a name; tap the one whose name is written right", SAME_TITLES[3], SAME_TITLES[3],
+          "CharacterIncorrectResultCell3", 3),
+    Level(4, "character_incorrect_fill", "a name with a ○ for one kana; tap the kana that goes in",
+          ("<style=em>○</style> に  はいる  <style=em>ひらがな</style>を  えらんでね", 1), ("<style=em>○</style> に  はいる  <style=em>カタカナ</style>を  えらんでね", 0),
+          "CharacterIncorrectResultCell4", 2),
+    Level(5, "character_incorrect_write", "a name with one kana mirrored; find it and write it right",
+          ("<style=em>まちがっている  ひらがな</style>を  みつけて\n<style=em>ただしい  ひらがな</style>を  かいてね", 8),
+          ("<style=em>まちがっている  カタカナ</style>を  みつけて\n<style=em>ただしい  カタカナ</style>を  かいてね", 7),
+          "CharacterIncorrectResultCell1", 1),
+]
+LEVEL = {level.number: level for level in LEVEL_RECORDS}
+# A cell template's class: level 4's cell is the names cell of level 2.
+CELL_CLASSES = {"CharacterIncorrectResultCell1": "CharacterIncorrectResultCell1", "CharacterIncorrectResultCell2": "CharacterIncorrectResultCell2",
+                "CharacterIncorrectResultCell3": "CharacterIncorrectResultCell3", "CharacterIncorrectResultCell4": "CharacterIncorrectResultCell2"}
+ROWS_FILE = "character_incorrect.json"
+# The dialog template's class: the kana tests' shared picture-and-name dialog.
+DIALOG_CLASS = "CharacterFillResultDialog1"
 DIALOG = "CharacterIncorrectResultDialog1"
 
 
@@ -112,10 +145,15 @@ def header_voice_text(title):
     return spoken(title).replace("○ に", "まるに").replace("○", "まる")
 
 
-def title_record(level):
-    (hiragana, hiragana_voice), (kata, kata_voice) = LEVEL_TITLES[level]
-    return {"m_hiragana": hiragana, "m_katakana": kata, "m_hiraganaVoice": header_voice_path(hiragana_voice),
-            "m_katakanaVoice": header_voice_path(kata_voice)}
+def level_kind(level):
+    return {"kind": level.kind, "comment": level.says, "template": f"ComprehensionTest/Controller/{level.controller}", "cellClass": CELL_CLASSES[level.cell],
+            "cellTemplate": f"ComprehensionTest/ResultCell/{level.cell}", "dialogClass": DIALOG_CLASS, "title": {"cases": ["hiragana", "katakana"]}}
+
+
+def level_row(level):
+    return {"id": level_id(level.number), "name": level.controller, "cell": level.cell, "questions": QUESTIONS, "kind": level.kind,
+            "title": {script: {"text": title, "voices": [header_voice_path(number)]}
+                      for script, (title, number) in (("hiragana", level.hiragana), ("katakana", level.katakana))}}
 
 
 def level_id(level):
@@ -131,7 +169,7 @@ def folder_voice():
 
 
 def catalogue_row(level):
-    return templates.catalogue_row(level_id(level), FAMILY, "moji", f"CharacterIncorrectController{level}", RESULT_CELLS[level], QUESTIONS, f"レベル {level}")
+    return templates.catalogue_row(level_id(level), FAMILY, "moji", LEVEL[level].controller, LEVEL[level].cell, QUESTIONS, f"レベル {level}")
 
 
 def folder_row(levels):
@@ -225,10 +263,9 @@ def sheet_children():
 
 
 def controller_template(level):
-    number = {1: 1, 2: 2, 3: 3, 4: 2, 5: 1}[level]
+    number = LEVEL[level].creator
     root = {"name": f"CharacterIncorrectController{level}", "components": [], "children": [creator(number)]}
-    fields = {"type": f"CharacterIncorrectController{level}", "m_setupDataCreator": ref("SetupDataCreator", f"CharacterIncorrectSetupDataCreator{number}"),
-              "m_title": title_record(level)}
+    fields = {"type": f"CharacterIncorrectController{level}", "m_setupDataCreator": ref("SetupDataCreator", f"CharacterIncorrectSetupDataCreator{number}")}
     if level == 1:
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
                        "m_layoutSpacing": 2.3})
@@ -272,7 +309,8 @@ def controller_template(level):
 
 
 def cell_template(level):
-    return comprehension_templates.picture_name_cell(RESULT_CELLS[level], CELL_CLASSES[level], DIALOG)
+    cell = LEVEL[level].cell
+    return comprehension_templates.picture_name_cell(cell, CELL_CLASSES[cell], DIALOG)
 
 
 def dialog_template():
@@ -311,7 +349,7 @@ def dialog_template():
                        "m_font": FONT}]}]}]}]}
 
 
-BUILT_LEVELS = (1, 2, 3, 4, 5)
+BUILT_LEVELS = tuple(level.number for level in LEVEL_RECORDS)
 
 
 # The level written by hand reads the writing among the shown name's characters.
@@ -353,16 +391,21 @@ def main():
 
     voices = {}
     for level in BUILT_LEVELS:
-        for title, number in LEVEL_TITLES[level]:
+        for title, number in (LEVEL[level].hiragana, LEVEL[level].katakana):
             voices[header_voice_path(number)[:-len(".ogg")]] = header_voice_text(title)
     work_rows.add_voices(voices, replace=False)
 
     for level in BUILT_LEVELS:
         write_template(TEMPLATES / f"Controller/CharacterIncorrectController{level}.template.json", HEAD, controller_template(level))
     # The written level shows its results in level 1's cell.
-    for level in CELL_CLASSES:
-        write_template(TEMPLATES / f"ResultCell/{RESULT_CELLS[level]}.template.json", HEAD, cell_template(level))
+    # Each cell once, by the first level showing it.
+    for cell, level in {LEVEL[n].cell: n for n in reversed(BUILT_LEVELS)}.items():
+        write_template(TEMPLATES / f"ResultCell/{cell}.template.json", HEAD, cell_template(level))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/character-incorrect.py; edit the script, not this file.\n"
+                              "The wrong-character levels: a kind per screen, a row per level.", [level_kind(LEVEL[n]) for n in BUILT_LEVELS],
+                              [level_row(LEVEL[n]) for n in BUILT_LEVELS], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

@@ -2,9 +2,11 @@
 """The long-vowel kana test: its question rows (which questions are asked in katakana), its pattern rows (a
 picture, the kana of its long-vowel spot and the wrong kana children write there, or, in the plain set, a
 kana that is no long vowel beside the one a child might put there), its levels' catalogue rows, its
-folder, its title voices and its templates (the kana-fill cores of the comprehension tests, a creator of
-this family on each). Every row is checked before anything is written."""
+folder, its title voices, its templates (the kana-fill cores of the comprehension tests, a creator of
+this family on each) and its level rows (Resources/ComprehensionTest/Rows/character_long_vowel.json: a kind per
+screen, a row per level; level 4's title in its row). Every row is checked before anything is written."""
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
@@ -47,8 +49,28 @@ ROWS = {
                 ("150", "い", "え"), ("110", "い", "え")],
     },
 }
-# level: its result cell (the written level keeps level 3's record and so its cell).
-LEVELS = {1: "1", 2: "2", 3: "3", 4: "4", 5: "3"}
+@dataclass(frozen=True)
+class Level:
+    number: int
+    # The kana-fill core of its screen, and its creator of this family.
+    core: int
+    creator: int
+    # Its result cell (the written level keeps level 3's record and so its cell).
+    cell: int
+    kind: str
+    says: str
+
+
+LEVEL_RECORDS = [
+    Level(1, 1, 1, 1, "character_long_vowel_names", "a picture and names; tap the name written right"),
+    Level(2, 2, 2, 2, "character_long_vowel_captions", "pictures each with a caption; tap the one written right"),
+    Level(3, 3, 3, 3, "character_long_vowel_circle", "a name with a ○; tap the kana that goes in"),
+    Level(4, 4, 4, 4, "character_long_vowel_hidden", "captions each hiding a kana; tap the one the asked kana goes in (titled by its row)"),
+    Level(5, 5, 3, 3, "character_long_vowel_write", "a name with a ○; write the kana that goes in"),
+]
+LEVEL = {level.number: level for level in LEVEL_RECORDS}
+LEVELS = {level.number: str(level.cell) for level in LEVEL_RECORDS}
+ROWS_FILE = "character_long_vowel.json"
 # The written level's buttons: clear the sheet, take the writing, have it checked.
 
 
@@ -194,15 +216,10 @@ def written_core_components(core):
 
 
 def question_template(level):
-    core = {1: "CharacterFillControllerCore1", 2: "CharacterFillControllerCore2", 3: "CharacterFillControllerCore3",
-            4: "CharacterFillControllerCore4", 5: "CharacterFillControllerCore5"}[level]
-    creator = f"CharacterLongVowelSetupDataCreator{ {1: 1, 2: 2, 3: 3, 4: 4, 5: 3}[level] }"
+    core = f"CharacterFillControllerCore{LEVEL[level].core}"
+    creator = f"CharacterLongVowelSetupDataCreator{LEVEL[level].creator}"
     controller = {"type": "CharacterLongVowelController", "m_core": {"node": "", "component": core},
                   "m_setupDataCreator": {"node": "", "component": creator}}
-    if level == 4:
-        controller.update({"m_titleHead": TITLE_HEAD, "m_titleTail": TITLE_TAIL,
-                           "m_titleVoiceHead": work_rows.voice(f"{HEADER}/{102:03d}_{HEADER}"),
-                           "m_titleVoiceTail": work_rows.voice(f"{HEADER}/{103:03d}_{HEADER}")})
     components = [controller, {"type": creator, "m_masterTable": f"Master/{QUESTIONS}", "m_patternMasterTable": f"Master/{PATTERNS}"}]
     picture = {"name": "Picture", "position": [-4.0, 0.2, 0], "scale": [3.2, 3.2, 1],
                "components": [sprite("Picture", m_sortingOrder=5), {"type": "TweenSpriteCorrect"}]}
@@ -274,6 +291,25 @@ def folder_row(voice_key):
                                 voice=voice_key.split("/", 1)[1], level=FOLDER_LEVEL)
 
 
+def level_kind(level):
+    cell = f"CharacterLongVowelResultCell{level.cell}"
+    out = {"kind": level.kind, "comment": level.says, "template": f"ComprehensionTest/Controller/CharacterLongVowelController{level.number}",
+           "cellClass": "CharacterLongVowelResultCell", "cellTemplate": f"ComprehensionTest/ResultCell/{cell}", "dialogClass": "CharacterFillResultDialog1"}
+    if level.number == 4:
+        # "{word}": the asked kana, read by its own voice between the two parts.
+        out["title"] = {"values": ["word"]}
+    return out
+
+
+def level_row(level):
+    row = {"id": level_id(level.number), "name": f"CharacterLongVowelController{level.number}", "cell": f"CharacterLongVowelResultCell{level.cell}",
+           "questions": QUESTION_COUNT, "kind": level.kind}
+    if level.number == 4:
+        row["title"] = {"text": TITLE_HEAD + "{word}" + TITLE_TAIL,
+                        "voices": [work_rows.voice(f"{HEADER}/{102:03d}_{HEADER}"), "{word}", work_rows.voice(f"{HEADER}/{103:03d}_{HEADER}")]}
+    return row
+
+
 def main():
     pictures = {r["a"]: r for r in work_rows.load(MASTER / "common_sprite.json")["m_all"]}
     rows = pattern_rows(pictures)
@@ -296,6 +332,10 @@ def main():
     for cell in sorted(set(LEVELS.values())):
         work_rows.write_template(RESOURCES / f"ComprehensionTest/ResultCell/CharacterLongVowelResultCell{cell}.template.json", head,
                                  result_cell_template(int(cell)))
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/character-long-vowel.py; edit the script, not this file.\n"
+                              "The long-vowel levels: a kind per screen, a row per level.", [level_kind(level) for level in LEVEL_RECORDS],
+                              [level_row(level) for level in LEVEL_RECORDS], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

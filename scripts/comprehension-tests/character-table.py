@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The kana-table test: its question and table rows, its level and folder rows, title voices and templates.
+"""The kana-table test: its question and table rows, its catalogue and folder rows, title voices, templates and level
+rows (Resources/ComprehensionTest/Rows/character_table.json: a kind per screen, a row per level with its titles).
 
 Levels: 1 (tap the kana of the empty cell), 2 (tap the cell holding a wrong kana), 5 (write the kana of
 the empty cell). A table is a slice of
@@ -8,6 +9,7 @@ table may be asked; the wrong kana of a pattern are its neighbours in the table 
 a wrong choice is a kana the child sees standing elsewhere. The rows are checked when the test loads
 them (CharacterTable::CheckRows)."""
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
@@ -51,19 +53,39 @@ def patterns():
     return rows
 
 
-# (level id, level number, question count, choice count, controller, result cell)
+@dataclass(frozen=True)
+class Level:
+    number: int
+    choices: int
+    cell: str
+    kind: str
+    # What the screen asks, for the kind's comment.
+    says: str
+    questions: int = 5
+
+    @property
+    def id(self):
+        return f"character_table_{self.number}"
+
+    @property
+    def controller(self):
+        return f"CharacterTableController{self.number}"
+
+
 LEVELS = [
-    ("character_table_1", 1, 5, 3, "CharacterTableController1", "CharacterTableResultCell1"),
-    ("character_table_2", 2, 5, 3, "CharacterTableController2", "CharacterTableResultCell2"),
-    ("character_table_5", 5, 5, 2, "CharacterTableController5", "CharacterTableResultCell1"),
+    Level(1, 3, "CharacterTableResultCell1", "character_table_blank", "a kana table with one cell empty; tap the empty cell's kana"),
+    Level(2, 3, "CharacterTableResultCell2", "character_table_wrong_cell", "a kana table with one cell wrong; tap that cell (titled by the table's script)"),
+    Level(5, 2, "CharacterTableResultCell1", "character_table_write", "a kana table with one cell empty; write its kana (the shared write core's title)"),
 ]
+ROWS_FILE = "character_table.json"
+DIALOG = "CharacterTableResultDialog1"
 FOLDER = ("character_table", "もじの  ひょう\nテスト", "character_table_test.png")
 # The table screen's titles by the table's script.
 TITLES = {
-    "hiragana": {"m_text": "<style=em>まちがっている  ひらがな</style>は  <style=em>どれ</style>かな",
-                 "m_voices": ["comprehension_test_header/010_comprehension_test_header.ogg"]},
-    "katakana": {"m_text": "<style=em>まちがっている  カタカナ</style>は  <style=em>どれ</style>かな",
-                 "m_voices": ["comprehension_test_header/009_comprehension_test_header.ogg"]},
+    "hiragana": {"text": "<style=em>まちがっている  ひらがな</style>は  <style=em>どれ</style>かな",
+                 "voices": ["comprehension_test_header/010_comprehension_test_header.ogg"]},
+    "katakana": {"text": "<style=em>まちがっている  カタカナ</style>は  <style=em>どれ</style>かな",
+                 "voices": ["comprehension_test_header/009_comprehension_test_header.ogg"]},
 }
 TITLE_VOICES = {
     "comprehension_test_header/009_comprehension_test_header": "まちがっている  カタカナは  どれかな",
@@ -77,9 +99,9 @@ def questions(pattern_rows):
     hiragana = [r["a"] for r in pattern_rows if r["a"] < 1000 * (len(HIRAGANA_TABLES) + 1)]
     kata = [r["a"] for r in pattern_rows if r["a"] >= 1000 * (len(HIRAGANA_TABLES) + 1)]
     rows = []
-    for level_id, _, count, choices, _, _ in LEVELS:
-        for task in range(1, count + 1):
-            rows.append({"a": level_id, "b": task, "c": choices, "d": hiragana if task <= 3 else kata})
+    for level in LEVELS:
+        for task in range(1, level.questions + 1):
+            rows.append({"a": level.id, "b": task, "c": level.choices, "d": hiragana if task <= 3 else kata})
     return rows
 
 
@@ -145,8 +167,7 @@ def controller1():
 def controller2():
     return {"name": "CharacterTableController2",
             "components": [{"type": "CharacterTableController2", "m_choiceButtonSource": ref("Table/Choice", "ChoiceButtonComponent"),
-                            "m_setupDataCreator": ref("", "CharacterTableSetupDataCreator2"), "m_characterTextLayoutSpacing": [1.6, 1.6],
-                            "m_hiraganaTitle": TITLES["hiragana"], "m_katakanaTitle": TITLES["katakana"]},
+                            "m_setupDataCreator": ref("", "CharacterTableSetupDataCreator2"), "m_characterTextLayoutSpacing": [1.6, 1.6]},
                            {"type": "CharacterTableSetupDataCreator2", "m_masterTable": f"Master/{QUESTIONS}",
                             "m_patternMasterTable": f"Master/{PATTERNS}"}],
             "children": [{"name": "Table", "position": [-0.8, -0.4, 0], "children": [choice_button([1.45, 1.45], 8, False)]}]}
@@ -252,6 +273,21 @@ def result_dialog():
                                                                      "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT}]}]}]}]}
 
 
+def level_kind(level):
+    out = {"kind": level.kind, "comment": level.says, "template": f"ComprehensionTest/Controller/{level.controller}", "cellClass": level.cell,
+           "cellTemplate": f"ComprehensionTest/ResultCell/{level.cell}", "dialogClass": DIALOG}
+    if level.number == 2:
+        out["title"] = {"cases": list(TITLES)}
+    return out
+
+
+def level_row(level):
+    row = {"id": level.id, "name": level.controller, "cell": level.cell, "questions": level.questions, "kind": level.kind}
+    if level.number == 2:
+        row["title"] = TITLES
+    return row
+
+
 def main():
     pattern_rows = patterns()
     work_rows.save(MASTER / f"{PATTERNS}.json", {"source": "written for this project", "m_all": pattern_rows})
@@ -261,8 +297,8 @@ def main():
     folder_id, folder_name, thumbnail = FOLDER
     folder_voice = work_rows.header_voice(work_rows.plain(folder_name), folder="comprehension_test_folder", ext="")
     catalogue = work_rows.load(MASTER / "comprehension_test.json")
-    levels = [{"a": level_id, "b": "", "c": 0, "d": count, "e": "hiragana", "f": "moji", "g": controller, "h": cell, "i": 3, "k": True, "l": True}
-              for level_id, _, count, _, controller, cell in LEVELS]
+    levels = [{"a": level.id, "b": "", "c": 0, "d": level.questions, "e": "hiragana", "f": "moji", "g": level.controller, "h": level.cell, "i": 3,
+               "k": True, "l": True} for level in LEVELS]
     work_rows.replace_rows(catalogue, "a", levels, {r["a"] for r in levels})
     work_rows.save(MASTER / "comprehension_test.json", catalogue)
     folders = work_rows.load(MASTER / "comprehension_test_folder.json")
@@ -274,9 +310,13 @@ def main():
     work_rows.write_template(TEMPLATES / "Controller/CharacterTableController1.template.json", HEAD, controller1())
     work_rows.write_template(TEMPLATES / "Controller/CharacterTableController2.template.json", HEAD, controller2())
     work_rows.write_template(TEMPLATES / "Controller/CharacterTableController5.template.json", HEAD, controller5())
-    for n in (1, 2):
-        work_rows.write_template(TEMPLATES / f"ResultCell/CharacterTableResultCell{n}.template.json", HEAD, result_cell(f"CharacterTableResultCell{n}"))
-    work_rows.write_template(TEMPLATES / "ResultDialog/CharacterTableResultDialog1.template.json", HEAD, result_dialog())
+    for cell in sorted({level.cell for level in LEVELS}):
+        work_rows.write_template(TEMPLATES / f"ResultCell/{cell}.template.json", HEAD, result_cell(cell))
+    work_rows.write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, result_dialog())
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/character-table.py; edit the script, not this file.\n"
+                              "The kana-table levels: a kind per screen, a row per level.", [level_kind(level) for level in LEVELS],
+                              [level_row(level) for level in LEVELS], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""The character-writing test: its question rows, level and folder rows, and its templates.
+"""The character-writing test: its question rows, catalogue and folder rows, its templates and its level row
+(Resources/ComprehensionTest/Rows/character_write.json: one kind, one row with its title).
 
 One level: each question shows a model character (hiragana, katakana, a first-grade kanji or a digit) to copy by hand.
 A row names the characters easily written for it instead, which the recogniser weighs against the model;
 every character of a row has recognition patterns and stroke data. The rows are checked when the level
 loads them (CharacterWrite::CheckRows)."""
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
@@ -21,28 +23,50 @@ HEAD = "// Written by scripts/comprehension-tests/character-write.py; edit the s
 
 HIRAGANA, KATAKANA, KANJI, NUMBER = 1, 2, 3, 4
 LEVEL = "character_write_1"
-# (model, confusables, kind): a question each, in order; no character twice.
+
+
+@dataclass(frozen=True)
+class Question:
+    model: str
+    # The characters easily written for the model, weighed against it.
+    confusables: str
+    kind: int
+
+
+# A question each, in order; no character twice.
 QUESTION_ROWS = [
-    ("あ", "おめ", HIRAGANA),
-    ("ね", "れわ", HIRAGANA),
-    ("シ", "ツ", KATAKANA),
-    ("ぬ", "め", HIRAGANA),
-    ("木", "本", KANJI),
-    ("人", "入八", KANJI),
-    ("右", "石", KANJI),
-    ("6", "0", NUMBER),
+    Question("あ", "おめ", HIRAGANA),
+    Question("ね", "れわ", HIRAGANA),
+    Question("シ", "ツ", KATAKANA),
+    Question("ぬ", "め", HIRAGANA),
+    Question("木", "本", KANJI),
+    Question("人", "入八", KANJI),
+    Question("右", "石", KANJI),
+    Question("6", "0", NUMBER),
 ]
 # The model stands for "{word}", read by its own voice between the two halves (work title voices already shipped).
-TITLE = {"m_text": "おてほんを  みながら  「{word}」を  <style=em>かいて</style>みよう",
-         "m_voices": ["work_header/150_work_header.ogg", "{word}", "work_header/152_work_header.ogg"]}
+TITLE = {"text": "おてほんを  みながら  「{word}」を  <style=em>かいて</style>みよう",
+         "voices": ["work_header/150_work_header.ogg", "{word}", "work_header/152_work_header.ogg"]}
 CONTROLLER = "CharacterWriteController1"
 CELL = "CharacterWriteResultCell1"
 DIALOG = "CharacterWriteResultDialog1"
 FOLDER = ("character_write", "もじを  かく\nテスト", "character_write_test.png")
+ROWS_FILE = "character_write.json"
+KIND = "character_write"
 
 
 def questions():
-    return [{"a": LEVEL, "b": task, "c": model, "d": wrong, "e": kind} for task, (model, wrong, kind) in enumerate(QUESTION_ROWS, start=1)]
+    return [{"a": LEVEL, "b": task, "c": q.model, "d": q.confusables, "e": q.kind} for task, q in enumerate(QUESTION_ROWS, start=1)]
+
+
+def level_kind():
+    return {"kind": KIND, "comment": "a model character; copy it by hand on the canvas (the title reads the model as {word})",
+            "template": f"ComprehensionTest/Controller/{CONTROLLER}", "cellClass": CELL, "cellTemplate": f"ComprehensionTest/ResultCell/{CELL}",
+            "dialogClass": DIALOG, "title": {"values": ["word"]}}
+
+
+def level_row():
+    return {"id": LEVEL, "name": CONTROLLER, "cell": CELL, "questions": len(QUESTION_ROWS), "kind": KIND, "title": TITLE}
 
 
 # --- templates ---------------------------------------------------------------------------------------------
@@ -62,7 +86,7 @@ def controller():
                             "m_paintCompleteButton": ref("Canvas/Complete", "PaintCompleteButton"),
                             "m_paintCharacterComponent": ref(paint, "PaintCharacterComponent"),
                             "m_paintWarningDialog": ref(paint, "PaintWarningDialog"), "m_paintManager": ref(paint, "PaintManager"),
-                            "m_sampleText": ref("Model/Text", "TextMesh"), "m_masterTable": f"Master/{QUESTIONS}", "m_title": TITLE}],
+                            "m_sampleText": ref("Model/Text", "TextMesh"), "m_masterTable": f"Master/{QUESTIONS}"}],
             "children": [
                 {"name": "Model", "position": [-4.2, 0.0, 0], "children": [
                     {"name": "Board", "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced",
@@ -210,6 +234,9 @@ def main():
     work_rows.write_template(TEMPLATES / f"Controller/{CONTROLLER}.template.json", HEAD, controller())
     work_rows.write_template(TEMPLATES / f"ResultCell/{CELL}.template.json", HEAD, result_cell())
     work_rows.write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, result_dialog())
+    # After the templates: the kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/character-write.py; edit the script, not this file.\n"
+                              "The character-writing level: its kind and its row.", [level_kind()], [level_row()], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

@@ -1,9 +1,11 @@
 """The okurigana test: four levels on the kanji works' okurigana rows (work_kanji_okurigana_1_pattern, read,
-never written here), their level rows, catalogue and folder rows, templates and title voices.
+never written here), their level table, catalogue and folder rows, templates, title voices and level rows
+(Resources/ComprehensionTest/Rows/kanji_okurigana.json: a kind per screen, a row per level with its title and switches).
 
   one word (levels 1 and 3): the word's picture and reading, its forms on the buttons, one right;
   several words (levels 2 and 4): one word per button, only one written right."""
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
@@ -12,7 +14,7 @@ from work_rows import MASTER, ROOT, add_voices, load, replace_rows, save, spoken
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from level_templates import DARK, dialog_pictures, marks, ref, result_cell, result_dialog, text_mesh  # noqa: E402
-from test_titles import record as title_record  # noqa: E402
+from test_titles import row_title  # noqa: E402
 
 FAMILY = "kanji_okurigana"
 FOLDER_ID = "kanji_okurigana"
@@ -21,6 +23,8 @@ LEVEL_TABLE = "comprehension_test_kanji_okurigana_level"
 PATTERN_TABLE = "work_kanji_okurigana_1_pattern"
 TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/kanji-okurigana.py: do not edit.\n"
+ROWS_FILE = "kanji_okurigana.json"
+DIALOG = "KanjiOkuriganaResultDialog1"
 
 # The titles the screens set, with the voices that read them (the screens hold the same words).
 TITLE_ONE_WORD = "<style=em>おくりがな</style>が  <style=em>ただしい</style>\n<style=em>かんじの  ことば</style>を  えらんでね"
@@ -38,18 +42,42 @@ def distinct_wrong(row):
     return {w for w in row["c"] if w != row["b"]}
 
 
-# (level, controller, result cell, buttons, questions, which pattern rows)
+@dataclass(frozen=True)
+class Level:
+    level: int
+    buttons: int
+    ids: list
+    one_word: bool
+    # The right form marked red once found; otherwise a wrong tap shakes (one word) or the colours are random (several).
+    mark_red: bool = False
+    # The one-word template's underline under the reading.
+    underline: bool = False
+    questions: int = 5
+
+    @property
+    def controller(self):
+        return f"KanjiOkuriganaController{self.level}"
+
+    @property
+    def cell(self):
+        return "KanjiOkuriganaResultCell1" if self.one_word else "KanjiOkuriganaResultCell2"
+
+    @property
+    def kind(self):
+        return f"kanji_okurigana_{'one_word' if self.one_word else 'several_words'}_{self.level}"
+
+
 def levels():
     rows = patterns()
     every = [r["a"] for r in rows]
     # Three forms of one word need two wrong forms of it.
     two_wrong = [r["a"] for r in rows if len(distinct_wrong(r)) >= 2]
     return [
-        (1, "KanjiOkuriganaController1", "KanjiOkuriganaResultCell1", 2, 5, every),
-        (2, "KanjiOkuriganaController2", "KanjiOkuriganaResultCell2", 2, 5, every),
-        (3, "KanjiOkuriganaController3", "KanjiOkuriganaResultCell1", 3, 5, two_wrong),
+        Level(1, 2, every, one_word=True, underline=True),
+        Level(2, 2, every, one_word=False),
+        Level(3, 3, two_wrong, one_word=True, mark_red=True),
         # The several-word title asks どちら: two words.
-        (4, "KanjiOkuriganaController4", "KanjiOkuriganaResultCell2", 2, 5, every),
+        Level(4, 2, every, one_word=False, mark_red=True),
     ]
 
 
@@ -86,10 +114,9 @@ def creator(kind):
 
 
 def one_word_template(controller, underline):
-    """Level 1 underlines the reading and shakes a wrong form; level 3 marks the right form red instead."""
+    """Level 1 underlines the reading; level 3 has no underline."""
     fields = {"type": "KanjiOkuriganaOneWordController", "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_setupDataCreator": ref("", f"KanjiOkuriganaSetupDataCreator1"),
-              "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_hiraganaWordText": ref("Reading", "TextMesh"), "m_isSetColorAtRandom": True,
-              "m_isMarkRed": not underline, "m_title": title_record(TITLE_ONE_WORD, 154)}
+              "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_hiraganaWordText": ref("Reading", "TextMesh"), "m_isSetColorAtRandom": True}
     children = [
         {"name": "Picture", "position": [-4.2, 0.6, 0], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}]},
         {"name": "Reading", "position": [-4.2, -2.9, 0], "components": [text_mesh(8, [7, 1.4])]},
@@ -103,18 +130,32 @@ def one_word_template(controller, underline):
     return {"name": controller, "components": [fields, creator(1)], "children": children}
 
 
-def several_words_template(controller, mark_red):
-    """Level 2 colours the forms at random; level 4 leaves them plain and marks the right one red."""
+def several_words_template(controller):
+    """Levels 2 and 4 lay out alike; their rows say which colours the forms at random and which marks the right one red."""
     fields = {"type": "KanjiOkuriganaSeveralWordsController", "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-              "m_setupDataCreator": ref("", "KanjiOkuriganaSetupDataCreator2"), "m_column": 3, "m_layoutSpacing": 5.4, "m_isSetColorAtRandom": not mark_red,
-              "m_isMarkRed": mark_red, "m_title": title_record(TITLE_SEVERAL_WORDS, 155)}
+              "m_setupDataCreator": ref("", "KanjiOkuriganaSetupDataCreator2"), "m_column": 3, "m_layoutSpacing": 5.4}
     return {"name": controller, "components": [fields, creator(2)],
             "children": [{"name": "Choices", "position": [0, -0.6, 0], "children": [form_button("Choices/Choice", [5, 5.6], -1.9, picture=True)]}]}
 
 
+def level_kind(level):
+    says = ("one word's picture and reading; tap its form written with the right okurigana" if level.one_word else
+            "a word on each button; tap the one written with the right okurigana")
+    params = {"mark_red": {"type": "bool", "default": False, "comment": "the right form marked red once tapped, in place of "
+                           + ("a wrong form's shake" if level.one_word else "random colours")}}
+    return {"kind": level.kind, "comment": says, "template": f"ComprehensionTest/Controller/{level.controller}", "cellClass": level.cell,
+            "cellTemplate": f"ComprehensionTest/ResultCell/{level.cell}", "dialogClass": DIALOG, "params": params}
+
+
+def level_row(level):
+    title = row_title(TITLE_ONE_WORD, 154) if level.one_word else row_title(TITLE_SEVERAL_WORDS, 155)
+    return {"id": level_id(level.level), "name": level.controller, "cell": level.cell, "questions": level.questions, "kind": level.kind,
+            "params": {"mark_red": level.mark_red}, "title": title}
+
+
 def result_cell_template(cell):
     return result_cell(cell, {"type": cell, "m_nameText": ref("Name", "Text"), "m_spriteImage": ref("Picture", "Image"),
-                              "m_resultDialog": "ComprehensionTest/ResultDialog/KanjiOkuriganaResultDialog1"}, [
+                              "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}"}, [
         {"name": "Picture", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 10], "m_sizeDelta": [150, 150]},
                                            {"type": "Image", "m_raycastTarget": False, "m_preserveAspect": True}, {"type": "SetSpriteComponent"}]},
         {"name": "Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -110], "m_sizeDelta": [230, 60]},
@@ -124,8 +165,8 @@ def result_cell_template(cell):
 
 
 def result_dialog_template():
-    return result_dialog("KanjiOkuriganaResultDialog1", {
-        "type": "KanjiOkuriganaResultDialog1", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref(""),
+    return result_dialog(DIALOG, {
+        "type": DIALOG, "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref(""),
         "m_spriteImageSource": ref("Window/Pictures/Picture", "Image"), "m_kanjiRubyTextSource": ref("Window/Words/Word", "UIKanjiRubyText"),
         "m_layoutSpacing": 380}, [
         # Each source in a row of its own: the copies stand centred on their parent.
@@ -145,17 +186,17 @@ def main():
     rows = patterns()
     known = {r["a"] for r in rows}
     level_rows, catalogue = [], []
-    for level, controller, cell, buttons, questions, ids in levels():
-        missing = [i for i in ids if i not in known]
-        if missing or len(ids) < questions * (buttons if "2" in cell else 1):
-            raise SystemExit(f"level {level}: pattern ids {ids} cannot give {questions} questions without a repeat")
-        level_rows.append({"a": level_id(level), "b": buttons, "c": [str(i) for i in ids]})
-        catalogue.append(catalogue_row(level, controller, cell, questions))
+    for level in levels():
+        missing = [i for i in level.ids if i not in known]
+        if missing or len(level.ids) < level.questions * (1 if level.one_word else level.buttons):
+            raise SystemExit(f"level {level.level}: pattern ids {level.ids} cannot give {level.questions} questions without a repeat")
+        level_rows.append({"a": level_id(level.level), "b": level.buttons, "c": [str(i) for i in level.ids]})
+        catalogue.append(catalogue_row(level.level, level.controller, level.cell, level.questions))
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project by scripts/comprehension-tests/kanji-okurigana.py: the okurigana test's levels",
                                           "m_all": level_rows})
 
     table = load(MASTER / "comprehension_test.json")
-    replace_rows(table, "a", catalogue, {level_id(level) for level, *_ in levels()})
+    replace_rows(table, "a", catalogue, {level_id(level.level) for level in levels()})
     save(MASTER / "comprehension_test.json", table)
 
     folders = load(MASTER / "comprehension_test_folder.json")
@@ -166,14 +207,16 @@ def main():
 
     add_voices({f"comprehension_test_header/{n:03d}_comprehension_test_header": spoken(text) for n, text in TITLE_VOICES.items()}, replace=False)
 
-    write_template(TEMPLATES / "Controller/KanjiOkuriganaController1.template.json", HEAD, one_word_template("KanjiOkuriganaController1", True))
-    write_template(TEMPLATES / "Controller/KanjiOkuriganaController3.template.json", HEAD, one_word_template("KanjiOkuriganaController3", False))
-    write_template(TEMPLATES / "Controller/KanjiOkuriganaController2.template.json", HEAD, several_words_template("KanjiOkuriganaController2", False))
-    write_template(TEMPLATES / "Controller/KanjiOkuriganaController4.template.json", HEAD, several_words_template("KanjiOkuriganaController4", True))
-    for cell in ("KanjiOkuriganaResultCell1", "KanjiOkuriganaResultCell2"):
+    for level in levels():
+        body = one_word_template(level.controller, level.underline) if level.one_word else several_words_template(level.controller)
+        write_template(TEMPLATES / f"Controller/{level.controller}.template.json", HEAD, body)
+    for cell in sorted({level.cell for level in levels()}):
         write_template(TEMPLATES / f"ResultCell/{cell}.template.json", HEAD, result_cell_template(cell))
-    write_template(TEMPLATES / "ResultDialog/KanjiOkuriganaResultDialog1.template.json", HEAD, result_dialog_template())
-
+    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, result_dialog_template())
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/kanji-okurigana.py; edit the script, not this file.\n"
+                              "The okurigana levels: a kind per screen, a row per level.", [level_kind(level) for level in levels()],
+                              [level_row(level) for level in levels()], folder=work_rows.LEVEL_ROWS)
 
 if __name__ == "__main__":
     main()

@@ -1,5 +1,6 @@
 """The kanji reading test: its pattern rows (one kanji of a kanji word with wrong readings of it), two levels,
-their catalogue and folder rows, templates and title voices.
+their catalogue and folder rows, templates, title voices and level rows (Resources/ComprehensionTest/Rows/kanji_read.json:
+a kind per screen, a row per level with its titles).
 
   level 1: one word, one kanji red; its reading is picked from a column of readings;
   level 2: words sharing a kanji side by side, each with readings above it; only one reads the kanji right.
@@ -8,14 +9,16 @@ The words are the kanji word rows (kanji_word, read, never written here). A word
 asked: a kanji alone may be read several ways, so a wrong reading there could be right."""
 import sys
 import unicodedata
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, replace_rows, save, spoken, write_template  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from level_templates import DARK, FONT, dialog_pictures, marks, ref, result_cell, result_dialog, text_mesh  # noqa: E402
-from test_titles import record as title_record  # noqa: E402
+from test_titles import row_title  # noqa: E402
 
 FAMILY = "kanji_read_test"
 FOLDER_ID = "kanji_read_test"
@@ -24,10 +27,12 @@ PATTERN_TABLE = "comprehension_test_kanji_read_1_pattern"
 LEVEL_TABLE = "comprehension_test_kanji_read_level"
 TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/kanji-read.py: do not edit.\n"
+ROWS_FILE = "kanji_read.json"
+DIALOG = "KanjiReadResultDialog1"
 
 # The screens' titles with the voices that read them (the screens hold the same words); the first screen's
 # voice is a work title voice already shipped.
-ONE_WORD_TITLE = {"m_text": "<style=em>あかい  かんじ</style>の  <style=em>よみかた</style>を  えらんでね", "m_voices": ["work_header_2/357_work_header_2.ogg"]}
+ONE_WORD_TITLE = {"text": "<style=em>あかい  かんじ</style>の  <style=em>よみかた</style>を  えらんでね", "voices": ["work_header_2/357_work_header_2.ogg"]}
 TITLE_TWO_WORDS = "<style=em>よみかた</style>が  <style=em>ただしい</style>\n<style=em>かんじの  ことば</style>は  <style=em>どちら</style>  かな"
 TITLE_MORE_WORDS = "<style=em>よみかた</style>が  <style=em>ただしい</style>\n<style=em>かんじの  ことば</style>は  <style=em>どれ</style>かな"
 TITLE_VOICES = {129: TITLE_TWO_WORDS, 157: TITLE_MORE_WORDS}
@@ -142,12 +147,50 @@ def patterns():
     return [{"a": i + 1, "b": p.get("group", 0), "c": p["kanji"], "d": p["word"], "e": p["wrong"]} for i, p in enumerate(asked)]
 
 
-# (level, controller, result cell, choices, which pattern rows)
+@dataclass(frozen=True)
+class Level:
+    level: int
+    kind: str
+    # What the screen asks, for the kind's comment.
+    says: str
+    choices: int
+    ids: list
+    questions: int = QUESTIONS
+
+    @property
+    def controller(self):
+        return f"KanjiReadController{self.level}"
+
+    @property
+    def cell(self):
+        return f"KanjiReadResultCell{self.level}"
+
+
 def levels(rows):
     return [
-        (1, "KanjiReadController1", "KanjiReadResultCell1", ONE_WORD_CHOICES, [r["a"] for r in rows if len(r["e"]) >= ONE_WORD_CHOICES - 1]),
-        (2, "KanjiReadController2", "KanjiReadResultCell2", WORDS_CHOICES, [r["a"] for r in rows if r["b"] > 0]),
+        Level(1, "kanji_read_one_word", "one word with one kanji red; tap the red kanji's reading", ONE_WORD_CHOICES,
+              [r["a"] for r in rows if len(r["e"]) >= ONE_WORD_CHOICES - 1]),
+        Level(2, "kanji_read_shared_kanji", "words sharing a kanji, each with a reading; tap the one read right", WORDS_CHOICES,
+              [r["a"] for r in rows if r["b"] > 0]),
     ]
+
+
+def level_kind(level):
+    out = {"kind": level.kind, "comment": level.says, "template": f"ComprehensionTest/Controller/{level.controller}", "cellClass": level.cell,
+           "cellTemplate": f"ComprehensionTest/ResultCell/{level.cell}", "dialogClass": DIALOG}
+    if level.level == 2:
+        # "which of the two" over two words, "which" over more.
+        out["title"] = {"cases": ["two", "many"]}
+    return out
+
+
+def level_row(level):
+    row = {"id": level_id(level.level), "name": level.controller, "cell": level.cell, "questions": level.questions, "kind": level.kind}
+    if level.level == 1:
+        row["title"] = ONE_WORD_TITLE
+    else:
+        row["title"] = {"two": row_title(TITLE_TWO_WORDS, 129), "many": row_title(TITLE_MORE_WORDS, 157)}
+    return row
 
 
 def level_id(level):
@@ -174,7 +217,7 @@ def one_word_template():
     return {"name": "KanjiReadController1",
             "components": [{"type": "KanjiReadController1", "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_kanjiWordText": ref("Word", "TextMesh"),
                             "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-                            "m_setupDataCreator": ref("", "KanjiReadSetupDataCreator1"), "m_title": ONE_WORD_TITLE},
+                            "m_setupDataCreator": ref("", "KanjiReadSetupDataCreator1")},
                            creator(1)],
             "children": [
                 {"name": "Picture", "position": [-4.0, 0.9, 0], "scale": [3.4, 3.4, 1],
@@ -198,8 +241,7 @@ def words_template():
                   *marks(w / 2 - 0.5, -h / 2 + 0.5)]}
     return {"name": "KanjiReadController2",
             "components": [{"type": "KanjiReadController2", "m_choiceButtonSource": ref("Choices/Choice", "KanjiRubyChoiceButton"),
-                            "m_setupDataCreator": ref("", "KanjiReadSetupDataCreator2"), "m_layoutSpacing": 5.5,
-                            "m_twoWayTitle": title_record(TITLE_TWO_WORDS, 129), "m_title": title_record(TITLE_MORE_WORDS, 157)},
+                            "m_setupDataCreator": ref("", "KanjiReadSetupDataCreator2"), "m_layoutSpacing": 5.5},
                            creator(2)],
             # Clear of the mark column on the right.
             "children": [{"name": "Choices", "position": [-0.5, -0.6, 0], "children": [button]}]}
@@ -242,17 +284,17 @@ def main():
     save(MASTER / f"{PATTERN_TABLE}.json", {"source": "written for this project by scripts/comprehension-tests/kanji-read.py: kanji of the kanji words to read",
                                            "m_all": rows})
     level_rows, catalogue = [], []
-    for level, controller, cell, choices, ids in levels(rows):
-        if len(ids) < QUESTIONS:
-            raise SystemExit(f"level {level}: {len(ids)} pattern rows cannot give {QUESTIONS} questions without a repeat")
-        level_rows.append({"a": level_id(level), "b": choices, "c": [str(i) for i in ids]})
-        catalogue.append({"a": level_id(level), "b": "", "c": 0, "d": QUESTIONS, "e": "kanji", "f": "moji", "g": controller, "h": cell, "i": 5,
-                          "k": True, "l": True})
+    for level in levels(rows):
+        if len(level.ids) < level.questions:
+            raise SystemExit(f"level {level.level}: {len(level.ids)} pattern rows cannot give {level.questions} questions without a repeat")
+        level_rows.append({"a": level_id(level.level), "b": level.choices, "c": [str(i) for i in level.ids]})
+        catalogue.append({"a": level_id(level.level), "b": "", "c": 0, "d": level.questions, "e": "kanji", "f": "moji", "g": level.controller,
+                          "h": level.cell, "i": 5, "k": True, "l": True})
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project by scripts/comprehension-tests/kanji-read.py: the kanji reading test's levels",
                                          "m_all": level_rows})
 
     table = load(MASTER / "comprehension_test.json")
-    replace_rows(table, "a", catalogue, {level_id(level) for level, *_ in levels(rows)})
+    replace_rows(table, "a", catalogue, {level_id(level.level) for level in levels(rows)})
     save(MASTER / "comprehension_test.json", table)
 
     add_voices({f"comprehension_test_header/{n:03d}_comprehension_test_header": spoken(text) for n, text in TITLE_VOICES.items()}, replace=False)
@@ -264,10 +306,13 @@ def main():
 
     write_template(TEMPLATES / "Controller/KanjiReadController1.template.json", HEAD, one_word_template())
     write_template(TEMPLATES / "Controller/KanjiReadController2.template.json", HEAD, words_template())
-    for cell in ("KanjiReadResultCell1", "KanjiReadResultCell2"):
-        write_template(TEMPLATES / f"ResultCell/{cell}.template.json", HEAD, result_cell_template(cell))
-    write_template(TEMPLATES / "ResultDialog/KanjiReadResultDialog1.template.json", HEAD, result_dialog_template())
-
+    for level in levels(rows):
+        write_template(TEMPLATES / f"ResultCell/{level.cell}.template.json", HEAD, result_cell_template(level.cell))
+    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, result_dialog_template())
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/kanji-read.py; edit the script, not this file.\n"
+                              "The kanji reading levels: a kind per screen, a row per level.", [level_kind(level) for level in levels(rows)],
+                              [level_row(level) for level in levels(rows)], folder=work_rows.LEVEL_ROWS)
 
 if __name__ == "__main__":
     main()

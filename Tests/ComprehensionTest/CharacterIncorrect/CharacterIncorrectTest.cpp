@@ -14,6 +14,9 @@
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleManager.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleSetting.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetLoaderHooks.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
@@ -100,13 +103,9 @@ bool IsSpoken(std::string voice) {
     return false;
 }
 
-// The title record a level's template carries.
-nlohmann::json TemplateTitle(const std::string& templateName) {
-    const nlohmann::json root = ReadJson(Shipped() / "ComprehensionTest/Controller" / (templateName + ".template.json"));
-    for (const auto& component : root.at("components"))
-        if (component.contains("m_title")) return component.at("m_title");
-    return {};
-}
+// A level's row (its title in either script), nullptr when it has none.
+const WorkRow* LevelRow(const std::string& levelId) { return WorkRows::Shipped(WorkRows::Set::Levels).Find(levelId); }
+const WorkRowTitle& ScriptTitle(const std::string& levelId, bool isKatakana) { return LevelRow(levelId)->Title(isKatakana ? "katakana" : "hiragana"); }
 
 std::vector<const ComprehensionTestMaster*> FamilyLevels() {
     std::vector<const ComprehensionTestMaster*> out;
@@ -144,11 +143,18 @@ public:
 struct Board {
     Board() { ComprehensionTestSupport::StartQuestionBundles(engine, owner); }
     ComprehensionTestWorkPatternSetupData Question(const std::string& levelId, int task, ComprehensionTestResultPtr review = nullptr) {
-        return ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::MOJI, task, false), &host, std::move(review));
+        ComprehensionTestWorkPatternSetupData setupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::MOJI, task, false), &host, std::move(review));
+        // The level's row, as the level host hands it over.
+        if (const WorkRow* row = LevelRow(levelId)) {
+            tables = std::make_unique<WorkRowTables>(*row);
+            setupData.SetRow(row, tables.get());
+        }
+        return setupData;
     }
     Platform::Engine engine;
     Platform::Node* owner = nullptr;
     Host host;
+    std::unique_ptr<WorkRowTables> tables;
 };
 
 std::string Turned(const Platform::TextBase* text) {
@@ -174,10 +180,12 @@ TEST(CharacterIncorrectRows, TheShippedRowsPassTheLoadCheckAndEveryVoiceALevelPl
         EXPECT_TRUE(withRows.count(level->ComprehensionTestId())) << "a level of the family without a level row";
         EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath()), nullptr);
         EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level->ResultCellTemplatePath()), nullptr);
-        const nlohmann::json title = TemplateTitle(level->TemplateName());
-        for (const char* script : {"m_hiragana", "m_katakana"}) EXPECT_FALSE(title.value(script, "").empty()) << script;
-        for (const char* voice : {"m_hiraganaVoice", "m_katakanaVoice"}) {
-            EXPECT_TRUE(IsSpoken(title.value(voice, ""))) << title.value(voice, "");
+        ASSERT_NE(LevelRow(level->ComprehensionTestId()), nullptr) << "every level is a row";
+        for (const bool isKatakana : {false, true}) {
+            const WorkRowTitle& title = ScriptTitle(level->ComprehensionTestId(), isKatakana);
+            EXPECT_FALSE(title.text.empty()) << isKatakana;
+            ASSERT_EQ(title.voices.size(), 1u);
+            EXPECT_TRUE(IsSpoken(title.voices[0])) << title.voices[0];
         }
         if (level->TemplateName() == "CharacterIncorrectController5") {
             EXPECT_NO_THROW(ValidateHandwriting(tables, kPatterns, level->ComprehensionTestId())) << "every kana it may show can be read when written";
@@ -376,7 +384,6 @@ TEST(CharacterIncorrectLevels, OnlyTheRightlyWrittenChoiceIsRightTheTitleFollows
         SCOPED_TRACE(templateName);
         const ComprehensionTestMaster* level = LevelWithTemplate(templateName);
         ASSERT_NE(level, nullptr);
-        const nlohmann::json title = TemplateTitle(templateName);
         for (const bool right : {true, false}) {
             SCOPED_TRACE(right);
             Board board;
@@ -388,9 +395,9 @@ TEST(CharacterIncorrectLevels, OnlyTheRightlyWrittenChoiceIsRightTheTitleFollows
             auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1));
             ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
             const ComprehensionTestWorkPatternSetupReturnData forced = setup.GetResult();
-            const bool isKatakana = board.host.titleText == title.value("m_katakana", "");
-            EXPECT_EQ(board.host.titleText, title.value(isKatakana ? "m_katakana" : "m_hiragana", ""));
-            EXPECT_EQ(board.host.titleVoices, std::vector<std::string>{title.value(isKatakana ? "m_katakanaVoice" : "m_hiraganaVoice", "")});
+            const bool isKatakana = board.host.titleText == ScriptTitle(level->ComprehensionTestId(), true).text;
+            EXPECT_EQ(board.host.titleText, ScriptTitle(level->ComprehensionTestId(), isKatakana).text);
+            EXPECT_EQ(board.host.titleVoices, ScriptTitle(level->ComprehensionTestId(), isKatakana).voices);
             Platform::Node* target = number == 1 ? CharacterIncorrectFinders::MirroredCharacter(root, right)
                                                  : CharacterIncorrectFinders::RightlyWrittenChoice(root, right);
             Platform::Node* other = number == 1 ? CharacterIncorrectFinders::MirroredCharacter(root, !right)
@@ -523,7 +530,6 @@ TEST(CharacterIncorrectResultCells, TheCellMarksTheCharacterAndMirrorsItAsTheAns
 TEST(CharacterIncorrectWrittenLevel, TheQuestionIsBuiltInThePreviewWithTheAskedKanaMirrored) {
     const ComprehensionTestMaster* level = LevelWithTemplate("CharacterIncorrectController5");
     ASSERT_NE(level, nullptr);
-    const nlohmann::json title = TemplateTitle("CharacterIncorrectController5");
     Board board;
     board.host.isPreview = true;
     auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
@@ -548,8 +554,8 @@ TEST(CharacterIncorrectWrittenLevel, TheQuestionIsBuiltInThePreviewWithTheAskedK
     EXPECT_EQ(texts[static_cast<size_t>(record.m_hideIndex)]->text(), record.m_correctCharacter);
     EXPECT_EQ(right->ChoiceIndex(), record.m_hideIndex);
     EXPECT_NE(wrong->ChoiceIndex(), record.m_hideIndex);
-    EXPECT_EQ(board.host.titleText, title.value(record.m_isKatakana ? "m_katakana" : "m_hiragana", ""));
-    EXPECT_EQ(board.host.titleVoices, std::vector<std::string>{title.value(record.m_isKatakana ? "m_katakanaVoice" : "m_hiraganaVoice", "")});
+    EXPECT_EQ(board.host.titleText, ScriptTitle(level->ComprehensionTestId(), record.m_isKatakana).text);
+    EXPECT_EQ(board.host.titleVoices, ScriptTitle(level->ComprehensionTestId(), record.m_isKatakana).voices);
     EXPECT_NE(root->Find("Picture")->GetComponent<Platform::SpriteRenderer>()->sprite(), nullptr);
     EXPECT_FALSE(controller->IsDecided());
     Platform::DestroyImmediate(root);

@@ -9,6 +9,8 @@
 #include <vector>
 #include <nlohmann/json.hpp>
 
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
@@ -90,11 +92,15 @@ TEST(CharacterLongVowelContent, EveryLevelAndRowLoadsAndEveryVoiceIsSpoken) {
                     }
                 }
             }
-            for (const char* field : {"m_titleVoiceHead", "m_titleVoiceTail"})
-                if (component.contains(field)) {
-                    EXPECT_TRUE(voices.contains(VoiceKey(component.at(field).get<std::string>()))) << field;
-                }
         }
+        // A title the level row gives: every voice of it but the asked kana's has a row.
+        const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(level.ComprehensionTestId());
+        ASSERT_NE(row, nullptr) << "every level is a row";
+        if (row->HasTitle())
+            for (const std::string& voice : row->Title().voices)
+                if (voice != "{word}") {
+                    EXPECT_TRUE(voices.contains(VoiceKey(voice))) << voice;
+                }
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(MasterTest::ShippedRoot()) / (level.ResultCellTemplatePath() + ".template.json")));
     }
     EXPECT_GE(levels, 5);

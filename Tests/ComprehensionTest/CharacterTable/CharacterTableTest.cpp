@@ -5,6 +5,9 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
@@ -140,9 +143,10 @@ TEST(CharacterTableContent, EveryLevelAndTableRowPassesTheLoadCheckAndEveryKanaA
         }
         EXPECT_GE(drawable.size(), static_cast<size_t>(level->QuestionCount()));
     }
+    const WorkRow* tableRow = WorkRows::Shipped(WorkRows::Set::Levels).Find("character_table_2");
+    ASSERT_NE(tableRow, nullptr);
     for (bool katakana : {false, true}) {
-        const auto title = ComprehensionTestSupport::TitleInTemplate("CharacterTableController2", "CharacterTableController2",
-                                                                     katakana ? "m_katakanaTitle" : "m_hiraganaTitle");
+        const WorkRowTitle& title = tableRow->Title(katakana ? "katakana" : "hiragana");
         ASSERT_EQ(title.voices.size(), 1u);
         EXPECT_EQ(TestSupport::HeardVoice(title.voices[0]), TestSupport::ShownAsHeard(title.text));
         EXPECT_EQ(TestSupport::HeardVoice(CharacterFillControllerCore3::TitleVoice(katakana)),
@@ -185,8 +189,13 @@ struct Question {
     template <class C>
     C* SetUp(const char* levelId, int task, ComprehensionTestResultPtr review = nullptr) {
         auto* controller = root->GetComponent<C>();
-        auto setup = controller->SetupAsync(ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::MOJI, task, false), &host,
-                                                                                  std::move(review)));
+        ComprehensionTestWorkPatternSetupData setupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::MOJI, task, false), &host, std::move(review));
+        // The level's row, as the level host hands it over.
+        if (const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(levelId)) {
+            tables = std::make_unique<WorkRowTables>(*row);
+            setupData.SetRow(row, tables.get());
+        }
+        auto setup = controller->SetupAsync(std::move(setupData));
         engine.RunUntil([&] { return setup.IsCompleted(); }, 200'000);
         forced = setup.GetResult();
         return controller;
@@ -199,6 +208,7 @@ struct Question {
     }
     Platform::Engine engine;
     Host host;
+    std::unique_ptr<WorkRowTables> tables;
     Platform::Node* root = nullptr;
     ComprehensionTestWorkPatternSetupReturnData forced{nullptr, nullptr, nullptr};
 };
@@ -264,6 +274,8 @@ TEST(CharacterTableController2, OnlyTheCellShowingTheWrongKanaIsRightAndBlankCel
         Question& question = *shown;
         const SetupData2& record = *controller->Record();
         ASSERT_NE(record.TableCharacterString().find(' '), std::string::npos);
+        EXPECT_EQ(question.host.titleText, WorkRows::Shipped(WorkRows::Set::Levels).Find("character_table_2")->Title(record.IsKatakana() ? "katakana" : "hiragana").text)
+            << "the row's title by the table's script";
         const auto& cells = controller->Cells();
         ASSERT_EQ(controller->Buttons().size(), record.TableCharacters().size());
         for (size_t i = 0; i < cells.size(); ++i) {

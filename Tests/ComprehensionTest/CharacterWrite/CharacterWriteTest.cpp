@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
@@ -20,6 +21,9 @@
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/Work/WorkThumbnailImage.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterWrite/Scripts/Controller/CharacterWriteController1.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterWrite/Scripts/ResultCell/CharacterWriteResultCell1.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterWrite/Scripts/ResultData/CharacterWriteResultData1.h"
@@ -62,8 +66,13 @@ using CharacterWrite::Row;
 constexpr const char* kTable = "Master/comprehension_test_character_write_1";
 constexpr const char* kLevel = "character_write_1";
 
-// The title the level's template carries, "{word}" standing for the model.
-ComprehensionTestSupport::TemplateTitle ModelTitle() { return ComprehensionTestSupport::TitleInTemplate("CharacterWriteController1", "CharacterWriteController1"); }
+// The level's row: its title, "{word}" standing for the model.
+const WorkRow& LevelRow() {
+    const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(kLevel);
+    if (!row) throw std::runtime_error(std::string("no level row for ") + kLevel);
+    return *row;
+}
+ComprehensionTestSupport::TemplateTitle ModelTitle() { return {LevelRow().Title().text, LevelRow().Title().voices}; }
 
 // The title's voices with the model's own voice for "{word}".
 std::vector<std::string> TitleVoicesFor(const ComprehensionTestSupport::TemplateTitle& title, const std::string& modelVoice) {
@@ -228,8 +237,14 @@ protected:
         Platform::DestroyImmediate(root);
         BundleFixture::TearDown();
     }
+    // The question as the level host hands it over: with the level's row.
+    ComprehensionTestWorkPatternSetupData Question(int task) {
+        ComprehensionTestWorkPatternSetupData setupData(ComprehensionTestWorkPatternStatus(kLevel, WorkType::MOJI, task, false), host.get(), nullptr);
+        setupData.SetRow(&LevelRow(), &tables);
+        return setupData;
+    }
     ComprehensionTestWorkPatternSetupReturnData SetUpQuestion(int task) {
-        auto setup = controller->SetupAsync(ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(kLevel, WorkType::MOJI, task, false), host.get(), nullptr));
+        auto setup = controller->SetupAsync(Question(task));
         EXPECT_TRUE(Finish(setup));
         return setup.GetResult();
     }
@@ -245,6 +260,7 @@ protected:
 
     Platform::Camera* camera = nullptr;
     std::unique_ptr<Host> host;
+    WorkRowTables tables{LevelRow()};
     Platform::Node* root = nullptr;
     CharacterWriteController1* controller = nullptr;
 };
@@ -285,7 +301,7 @@ TEST_F(CharacterWriteController1Test, APreviewShowsTheQuestionButTakesNoWriting)
 }
 
 TEST_F(CharacterWriteController1Test, AQuestionWithoutARowFailsItsSetup) {
-    auto setup = controller->SetupAsync(ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(kLevel, WorkType::MOJI, 99, false), host.get(), nullptr));
+    auto setup = controller->SetupAsync(Question(99));
     ASSERT_TRUE(Finish(setup));
     EXPECT_THROW(setup.GetResult(), Platform::InvalidOperationException);
 }

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@
 #include "Platform/Resources/TemplateAsset.h"
 #include "Platform/Text/TextMesh.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
@@ -86,6 +89,12 @@ const char* ScreenOf(const std::string& templateName) {
     return level == '1' || level == '3' ? "KanjiOkuriganaOneWordController" : "KanjiOkuriganaSeveralWordsController";
 }
 
+const WorkRow& LevelRow(const std::string& levelId) {
+    const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(levelId);
+    if (!row) throw std::runtime_error("no level row for " + levelId);
+    return *row;
+}
+
 bool IsSilent(const std::string& voice) { return TestSupport::HeardVoice(voice).rfind("(no voice", 0) == 0; }
 
 TEST_F(KanjiOkuriganaTestRows, EveryOkuriganaLevelPassesItsLoadCheckAsksNoWordTwiceAndEveryVoiceSpeaks) {
@@ -115,11 +124,11 @@ TEST_F(KanjiOkuriganaTestRows, EveryOkuriganaLevelPassesItsLoadCheckAsksNoWordTw
             for (const std::string& wrong : pattern->IncorrectKanjiWords()) EXPECT_EQ(rightForms.count(wrong), 0u) << wrong;
         }
     }
-    // The titles the templates carry read what they show, each by one voice.
-    for (const char* controller : {"KanjiOkuriganaController1", "KanjiOkuriganaController2", "KanjiOkuriganaController3", "KanjiOkuriganaController4"}) {
-        const auto title = ComprehensionTestSupport::TitleInTemplate(controller, ScreenOf(controller));
-        ASSERT_EQ(title.voices.size(), 1u) << controller;
-        EXPECT_EQ(TestSupport::HeardVoice(title.voices[0]), TestSupport::ShownAsHeard(title.text)) << controller;
+    // The titles the level rows carry read what they show, each by one voice.
+    for (const ShippedLevel& level : shipped) {
+        const WorkRowTitle& title = LevelRow(level.row->ComprehensionTestId()).Title();
+        ASSERT_EQ(title.voices.size(), 1u) << level.row->ComprehensionTestId();
+        EXPECT_EQ(TestSupport::HeardVoice(title.voices[0]), TestSupport::ShownAsHeard(title.text)) << level.row->ComprehensionTestId();
     }
     // One folder holds the levels and says its name.
     std::vector<std::string> ids;
@@ -269,25 +278,25 @@ TEST(KanjiOkuriganaScreens, OneTapIsReportedOnceRightAfterASecondAndWrongAfterOn
     for (const char* screen : {"KanjiOkuriganaController1", "KanjiOkuriganaController2", "KanjiOkuriganaController3", "KanjiOkuriganaController4"}) {
         const struct {
             const char* controller;
-            ComprehensionTestSupport::TemplateTitle title;
-        } c{screen, ComprehensionTestSupport::TitleInTemplate(screen, ScreenOf(screen))};
+            std::string level;
+        } c{screen, std::string("kanji_okurigana_") + screen[std::strlen(screen) - 1]};
         for (const bool isRight : {true, false}) {
             SCOPED_TRACE(std::string(c.controller) + (isRight ? " right" : " wrong"));
             WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
             Platform::Engine& engine = player.Engine();
             ASSERT_NO_FATAL_FAILURE(ChoiceLevelTesting::OpenPictureBundles(engine));
             Host host;
-            const auto asset = Platform::Resources::Load<Platform::TemplateAsset>(std::string("ComprehensionTest/Controller/") + c.controller);
-            ASSERT_NE(asset, nullptr);
-            Platform::Node* root = Platform::Instantiate(asset->Get());
-            auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent(ScreenOf(c.controller)));
-            ASSERT_NE(controller, nullptr);
-            const std::string level = std::string("kanji_okurigana_") + c.controller[std::strlen(c.controller) - 1];
-            auto setup = controller->SetupAsync(ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(level, WorkType::MOJI, 1, false), &host, nullptr));
-            ASSERT_TRUE(engine.RunUntil([&] { return setup.IsCompleted(); }, 200000));
-            setup.GetResult();
-            EXPECT_EQ(host.title, c.title.text);
-            EXPECT_EQ(host.titleVoices, c.title.voices);
+            // Placed by the level host, as the test scene does it: the screen gets its level row.
+            Platform::Node* owner = Platform::Node::Create("Owner");
+            ComprehensionTestSupport::HostedQuestion hosted(engine, owner->AddComponent<Platform::SpriteRenderer>(),
+                                                            ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(c.level, WorkType::MOJI, 1, false), &host, nullptr),
+                                                            200000);
+            ASSERT_TRUE(hosted.forced.has_value());
+            Platform::Node* root = hosted.root;
+            ASSERT_NE(root->GetComponent(ScreenOf(c.controller)), nullptr);
+            const WorkRowTitle& title = LevelRow(c.level).Title();
+            EXPECT_EQ(host.title, title.text);
+            EXPECT_EQ(host.titleVoices, title.voices);
             std::vector<Platform::Node*> buttons;
             std::function<void(Platform::Node*)> collect = [&](Platform::Node* node) {
                 if (!node->ActiveSelf()) return;
@@ -322,6 +331,7 @@ TEST(KanjiOkuriganaScreens, OneTapIsReportedOnceRightAfterASecondAndWrongAfterOn
             if (isRight) {
                 // Levels 3 and 4 mark the right form red; 1 and 2 keep its colour.
                 const char shown = c.controller[std::strlen(c.controller) - 1];
+                EXPECT_EQ(LevelRow(c.level).Bool("mark_red"), shown == '3' || shown == '4');
                 const auto* face = tapped->GetComponentInChildren<SetColorComponent>();
                 ASSERT_NE(face, nullptr);
                 EXPECT_EQ(const_cast<SetColorComponent*>(face)->GetColor() == CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::RED),
@@ -330,6 +340,7 @@ TEST(KanjiOkuriganaScreens, OneTapIsReportedOnceRightAfterASecondAndWrongAfterOn
             EXPECT_GE(host.answers[0].at - start, (isRight ? 1.0 : 1.5) - 0.05);
             EXPECT_LT(host.answers[0].at - start, (isRight ? 1.0 : 1.5) + 0.5);
             Platform::Destroy(root);
+            Platform::Destroy(owner);
         }
     }
 }

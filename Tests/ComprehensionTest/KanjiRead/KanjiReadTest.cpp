@@ -7,6 +7,7 @@
 #include <iterator>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@
 #include "Base/Scripts/Master/MasterTestSupport.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "ComprehensionTest/Pattern/1.Moji/KanjiRead/Scripts/Controller/KanjiReadControllers.h"
 #include "ComprehensionTest/Pattern/1.Moji/KanjiRead/Scripts/ResultDialog/KanjiReadResultDialog1.h"
 #include "ComprehensionTest/Pattern/1.Moji/KanjiRead/Scripts/SetupDataCreator/KanjiReadSetupDataCreators.h"
@@ -89,6 +92,12 @@ int FirstPlace(const KanjiWordMaster& word, const std::string& kanji) {
     return -1;
 }
 
+const WorkRow& LevelRow(const std::string& levelId) {
+    const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(levelId);
+    if (!row) throw std::runtime_error("no level row for " + levelId);
+    return *row;
+}
+
 bool IsSilent(const std::string& voice) { return TestSupport::HeardVoice(voice).rfind("(no voice", 0) == 0; }
 
 TEST_F(KanjiReadTestRows, EveryReadingLevelAndPatternRowPassesTheLoadCheckAsksNoRowTwiceAndEveryVoiceSpeaks) {
@@ -125,12 +134,11 @@ TEST_F(KanjiReadTestRows, EveryReadingLevelAndPatternRowPassesTheLoadCheckAsksNo
         // A kanji alone may be read several ways: a wrong reading there could be right.
         EXPECT_GE(word->KanjiRubyDatas().size(), 2u);
     }
-    // The titles the templates carry read what they show, each with one voice.
-    for (auto [controller, field] : {std::pair{"KanjiReadController1", "m_title"}, std::pair{"KanjiReadController2", "m_twoWayTitle"},
-                                     std::pair{"KanjiReadController2", "m_title"}}) {
-        const auto title = ComprehensionTestSupport::TitleInTemplate(controller, controller, field);
-        ASSERT_EQ(title.voices.size(), 1u) << controller << "." << field;
-        EXPECT_EQ(TestSupport::HeardVoice(title.voices[0]), TestSupport::ShownAsHeard(title.text)) << controller << "." << field;
+    // The titles the level rows carry read what they show, each with one voice.
+    for (auto [level, titleCase] : {std::pair{"kanji_read_test_1", ""}, std::pair{"kanji_read_test_2", "two"}, std::pair{"kanji_read_test_2", "many"}}) {
+        const WorkRowTitle& title = LevelRow(level).Title(titleCase);
+        ASSERT_EQ(title.voices.size(), 1u) << level << " " << titleCase;
+        EXPECT_EQ(TestSupport::HeardVoice(title.voices[0]), TestSupport::ShownAsHeard(title.text)) << level << " " << titleCase;
     }
     // One folder holds the levels and says its name.
     std::vector<std::string> ids;
@@ -333,20 +341,21 @@ TEST(KanjiReadScreens, OneTapIsReportedOnceRightAfterASecondAndWrongAfterOneAndA
             Platform::Engine& engine = player.Engine();
             ASSERT_NO_FATAL_FAILURE(ChoiceLevelTesting::OpenPictureBundles(engine));
             Host host;
-            const auto asset = Platform::Resources::Load<Platform::TemplateAsset>(std::string("ComprehensionTest/Controller/") + controllerName);
-            ASSERT_NE(asset, nullptr);
-            Platform::Node* root = Platform::Instantiate(asset->Get());
-            auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent(controllerName));
-            ASSERT_NE(controller, nullptr);
             const std::string level = std::string("kanji_read_test_") + (controllerName[std::string(controllerName).size() - 1]);
-            auto setup = controller->SetupAsync(ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(level, WorkType::MOJI, 1, false), &host, nullptr));
-            ASSERT_TRUE(engine.RunUntil([&] { return setup.IsCompleted(); }, 200000));
-            const ComprehensionTestWorkPatternSetupReturnData forced = setup.GetResult();
+            // Placed by the level host, as the test scene does it: the screen gets its level row.
+            Platform::Node* owner = Platform::Node::Create("Owner");
+            ComprehensionTestSupport::HostedQuestion hosted(engine, owner->AddComponent<Platform::SpriteRenderer>(),
+                                                            ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(level, WorkType::MOJI, 1, false), &host, nullptr),
+                                                            200000);
+            ASSERT_TRUE(hosted.forced.has_value());
+            const ComprehensionTestWorkPatternSetupReturnData forced = *hosted.forced;
+            Platform::Node* root = hosted.root;
+            ASSERT_NE(root->GetComponent(controllerName), nullptr);
             Screen screen = ReadScreen(root, controllerName);
             ASSERT_GE(screen.buttons.size(), 2u);
             // The one-word screen has one title; the shared-kanji screen says "which of the two" over two words.
-            const bool isTwoWay = std::string(controllerName) == "KanjiReadController2" && screen.buttons.size() == 2;
-            const auto title = ComprehensionTestSupport::TitleInTemplate(controllerName, controllerName, isTwoWay ? "m_twoWayTitle" : "m_title");
+            const bool isSharedKanji = std::string(controllerName) == "KanjiReadController2";
+            const WorkRowTitle& title = LevelRow(level).Title(!isSharedKanji ? "" : screen.buttons.size() == 2 ? "two" : "many");
             EXPECT_EQ(host.title, title.text);
             EXPECT_EQ(host.titleVoices, title.voices);
             // The forced right result names the right button; on the one-word screen it is the one with the
@@ -373,6 +382,7 @@ TEST(KanjiReadScreens, OneTapIsReportedOnceRightAfterASecondAndWrongAfterOneAndA
             EXPECT_GE(host.answers[0].at - start, (isRight ? 1.0 : 1.5) - 0.05);
             EXPECT_LT(host.answers[0].at - start, (isRight ? 1.0 : 1.5) + 0.5);
             Platform::Destroy(root);
+            Platform::Destroy(owner);
         }
     }
 }

@@ -93,6 +93,9 @@ TEST(ShippedLevelRows, EveryKindNamesTheClassesAtItsTemplatesRoots) {
                 // m_resultDialog, or a field of that stem where the cell names it so (the number-order's m_resultDialog2).
                 for (const auto& [field, value] : component.items())
                     if (field.rfind("m_resultDialog", 0) == 0 && value.is_string()) dialog = value.get<std::string>();
+        // A cell that hands its result to a shared cell core: the core beside it names the dialog.
+        for (const nlohmann::json& component : cell.value("components", nlohmann::json::array()))
+            if (dialog.empty()) dialog = component.value("m_resultDialog", "");
         ASSERT_FALSE(dialog.empty()) << "its cell opens no dialog";
         const std::optional<std::vector<std::string>> dialogRoot = RootComponentsOf(dialog);
         ASSERT_TRUE(dialogRoot.has_value()) << dialog;

@@ -93,7 +93,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterIncorrectCo
                                                   m_onDrawId, [](CharacterIncorrectController5& controller) {
                                                       if (controller.m_isDecide) controller.SetDecided(false);
                                                   });
-    m_title.Show(*scene, record.m_isKatakana);
+    CharacterIncorrect::ShowTitle(setupData, *scene, record.m_isKatakana);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, question->characters);
 }
 

@@ -60,7 +60,6 @@ private:
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
     Platform::Ref<Platform::TextMesh> m_characterTextSource;
     Platform::Ref<CharacterIncorrect::SetupDataCreator1> m_setupDataCreator;
-    CharacterIncorrect::Title m_title;
 
     HandwritingRecognitionResultType m_drawResultType = HandwritingRecognitionResultType::NONE;
     std::string m_drawResultCharacter;
@@ -70,7 +69,7 @@ private:
 
 public:
     PLATFORM_FIELDS(CharacterIncorrectController5, m_paintDrawArea, m_paintDeleteButton, m_paintDecideButton, m_paintCheckButton, m_paintCharacterComponent,
-                    m_paintWarningDialog, m_spriteRenderer, m_characterTextSource, m_setupDataCreator, m_title)
+                    m_paintWarningDialog, m_spriteRenderer, m_characterTextSource, m_setupDataCreator)
 };
 
 }  // namespace MyProject

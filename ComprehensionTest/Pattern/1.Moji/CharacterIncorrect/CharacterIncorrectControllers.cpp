@@ -46,8 +46,8 @@ void ChoiceButton::Setup(bool isCorrect, int hideIndex) {
     TweenTextAnimatorExtensionMethods::SetCharRotationY(animator, hideIndex, -kMirroredAngle);
 }
 
-void Title::Show(IComprehensionTestWorkScene& scene, bool isKatakana) const {
-    scene.SetTitleText(isKatakana ? m_katakana : m_hiragana, {isKatakana ? m_katakanaVoice : m_hiraganaVoice});
+void ShowTitle(const ComprehensionTestWorkPatternSetupData& setupData, IComprehensionTestWorkScene& scene, bool isKatakana) {
+    ChoiceQuestionFlow::RowTitle(setupData, isKatakana ? "katakana" : "hiragana").ShowSpokenBy(scene, {}, {});
 }
 
 // What a level keeps for its one question, beyond what every choice question keeps.
@@ -122,7 +122,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterIncorrectCo
     BindAnswers(this, question, [](CharacterIncorrectController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     // The whole button turns, its character with it.
     SetLocalEulerAngleYComponentExtensionMethods::SetLocalEulerAngleY2(question->mirrored, kMirroredAngle);
-    m_title.Show(*question->scene, record.m_isKatakana);
+    CharacterIncorrect::ShowTitle(setupData, *question->scene, record.m_isKatakana);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_hideIndex, characters);
 }
 
@@ -158,7 +158,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterIncorrectCo
     question->buttons = Targets(TwoChoiceButtons(m_choiceButtonSource.Get(), record.m_correctIndex, name, record.m_hideIndex));
     BindAnswers(this, question, [](CharacterIncorrectController2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
-    m_title.Show(*question->scene, record.m_isKatakana);
+    CharacterIncorrect::ShowTitle(setupData, *question->scene, record.m_isKatakana);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, std::vector<std::string>{name, name});
 }
 
@@ -196,7 +196,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterIncorrectCo
         SetAlphaComponentExtensionMethods::SetAlpha2(buttons[i], pictures[i]->HasBackground() ? 0.0f : 1.0f);
     }
     BindAnswers(this, question, [](CharacterIncorrectController3* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    m_title.Show(*question->scene, record.m_isKatakana);
+    CharacterIncorrect::ShowTitle(setupData, *question->scene, record.m_isKatakana);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, pictures);
 }
 
@@ -231,7 +231,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterIncorrectCo
     question->buttons = Targets(TwoChoiceButtons(m_choiceButtonSource.Get(), record.m_correctIndex, hidden, 0));
     BindAnswers(this, question, [](CharacterIncorrectController4* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
-    m_title.Show(*question->scene, record.m_isKatakana);
+    CharacterIncorrect::ShowTitle(setupData, *question->scene, record.m_isKatakana);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, std::vector<std::string>{hidden, hidden});
 }
 

@@ -34,15 +34,8 @@ public:
 // Where a mirrored character stands turned (degrees about the vertical axis).
 inline constexpr float kMirroredAngle = 180.0f;
 
-// The title of a level in either script, as its template carries it.
-struct Title {
-    std::string m_hiragana;
-    std::string m_katakana;
-    std::string m_hiraganaVoice;
-    std::string m_katakanaVoice;
-    void Show(IComprehensionTestWorkScene& scene, bool isKatakana) const;
-    PLATFORM_RECORD(Title, m_hiragana, m_katakana, m_hiraganaVoice, m_katakanaVoice)
-};
+// The level row's title for the script of the asked name (the cases "hiragana" and "katakana").
+void ShowTitle(const ComprehensionTestWorkPatternSetupData& setupData, IComprehensionTestWorkScene& scene, bool isKatakana);
 
 struct Question;
 
@@ -60,10 +53,9 @@ private:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<CharacterIncorrect::SetupDataCreator1> m_setupDataCreator;
     float m_layoutSpacing = 2.2f;
-    CharacterIncorrect::Title m_title;
 
 public:
-    PLATFORM_FIELDS(CharacterIncorrectController1, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title)
+    PLATFORM_FIELDS(CharacterIncorrectController1, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 // The picture's name on two buttons, one with a kana mirrored: tap the rightly written one.
@@ -77,10 +69,9 @@ private:
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
     Platform::Ref<CharacterIncorrect::ChoiceButton> m_choiceButtonSource;
     Platform::Ref<CharacterIncorrect::SetupDataCreator2> m_setupDataCreator;
-    CharacterIncorrect::Title m_title;
 
 public:
-    PLATFORM_FIELDS(CharacterIncorrectController2, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_title)
+    PLATFORM_FIELDS(CharacterIncorrectController2, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator)
 };
 
 // Two captioned pictures, one caption with a kana mirrored: tap the picture whose name is written right.
@@ -94,10 +85,9 @@ private:
     Platform::Ref<CharacterIncorrect::ChoiceButton> m_choiceButtonSource;
     Platform::Ref<CharacterIncorrect::SetupDataCreator3> m_setupDataCreator;
     float m_layoutSpacing = 5.5f;
-    CharacterIncorrect::Title m_title;
 
 public:
-    PLATFORM_FIELDS(CharacterIncorrectController3, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title)
+    PLATFORM_FIELDS(CharacterIncorrectController3, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 // The name under the picture with a ○ for one kana; two buttons show that kana, one mirrored.
@@ -113,10 +103,9 @@ private:
     Platform::Ref<Platform::Node> m_circleText;
     Platform::Ref<CharacterIncorrect::ChoiceButton> m_choiceButtonSource;
     Platform::Ref<CharacterIncorrect::SetupDataCreator2> m_setupDataCreator;
-    CharacterIncorrect::Title m_title;
 
 public:
-    PLATFORM_FIELDS(CharacterIncorrectController4, m_spriteRenderer, m_characterTextSource, m_circleText, m_choiceButtonSource, m_setupDataCreator, m_title)
+    PLATFORM_FIELDS(CharacterIncorrectController4, m_spriteRenderer, m_characterTextSource, m_circleText, m_choiceButtonSource, m_setupDataCreator)
 };
 
 }  // namespace MyProject

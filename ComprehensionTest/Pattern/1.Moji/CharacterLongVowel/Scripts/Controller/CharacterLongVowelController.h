@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-#include <vector>
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
@@ -11,7 +9,7 @@ namespace MyProject::CharacterLongVowel {
 // The question of every long-vowel level: its template pairs a creator with a kana-fill core (1: names,
 // 2: captions, 3: the kana of the ○, 4: the captions hiding each other's kana, 5: the written kana); the
 // controller draws the record and hands it to the core, which builds the screen and answers. The core 4
-// screen has no title of its own: the template gives it, the asked kana between its two parts.
+// screen has no title of its own: the level row gives it, the asked kana as its "{word}".
 class CharacterLongVowelController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -19,13 +17,9 @@ public:
 private:
     Platform::Ref<Platform::Component> m_core;
     Platform::Ref<Platform::Component> m_setupDataCreator;
-    std::string m_titleHead;
-    std::string m_titleTail;
-    std::string m_titleVoiceHead;
-    std::string m_titleVoiceTail;
 
 public:
-    PLATFORM_FIELDS(CharacterLongVowelController, m_core, m_setupDataCreator, m_titleHead, m_titleTail, m_titleVoiceHead, m_titleVoiceTail)
+    PLATFORM_FIELDS(CharacterLongVowelController, m_core, m_setupDataCreator)
 };
 
 }  // namespace MyProject::CharacterLongVowel

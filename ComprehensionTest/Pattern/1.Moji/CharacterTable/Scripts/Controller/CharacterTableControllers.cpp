@@ -123,7 +123,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterTableContro
     SetTextComponentExtensionMethods::SetText2(Targets(m_buttons), m_cells);
     BindAnswers(this, *m_scene, m_buttons);
     for (size_t i = 0; i < m_buttons.size(); ++i) m_buttons[i]->GetNode()->SetActive(visible[i]);
-    (record.IsKatakana() ? m_katakanaTitle : m_hiraganaTitle).ShowSpokenBy(*m_scene, {}, {});
+    // The level row's title by the table's script.
+    ChoiceQuestionFlow::RowTitle(setupData, record.IsKatakana() ? "katakana" : "hiragana").ShowSpokenBy(*m_scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(m_status, record, record.CorrectIndex(), m_cells);
 }
 

@@ -69,9 +69,6 @@ private:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<CharacterTable::SetupDataCreator2> m_setupDataCreator;
     glm::vec2 m_characterTextLayoutSpacing{1.6f, 1.6f};
-    // The title over a table of hiragana, and over one of katakana.
-    ChoiceQuestionFlow::Title m_hiraganaTitle;
-    ChoiceQuestionFlow::Title m_katakanaTitle;
 
     IComprehensionTestWorkScene* m_scene = nullptr;
     ComprehensionTestWorkPatternStatus m_status;
@@ -80,7 +77,7 @@ private:
     std::vector<std::string> m_cells;
 
 public:
-    PLATFORM_FIELDS(CharacterTableController2, m_choiceButtonSource, m_setupDataCreator, m_characterTextLayoutSpacing, m_hiraganaTitle, m_katakanaTitle)
+    PLATFORM_FIELDS(CharacterTableController2, m_choiceButtonSource, m_setupDataCreator, m_characterTextLayoutSpacing)
 };
 
 // Kana table, one cell a ○: write the kana that belongs there (the write-fill core judges it among the

@@ -10,6 +10,7 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterWrite/Scripts/ResultData/CharacterWriteResultData1.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
@@ -92,7 +93,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterWriteContro
     });
     std::vector<std::string> modelVoices;
     if (auto voice = VoiceUtils::GetVoiceFileName(character)) modelVoices.push_back(*voice);
-    m_title.ShowSpokenBy(*m_scene, character, modelVoices);
+    // The row's title: "{word}" is the model, read by its own voice.
+    ChoiceQuestionFlow::RowTitle(setupData).ShowSpokenBy(*m_scene, character, modelVoices);
     auto forced = [&](ComprehensionTestAnswerResultType type) {
         return std::make_shared<const CharacterWrite::ResultData1>(m_status, type, character, std::vector<uint8_t>{}, std::vector<PaintRecord>{});
     };

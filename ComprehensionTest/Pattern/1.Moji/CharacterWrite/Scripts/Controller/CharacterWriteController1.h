@@ -9,7 +9,6 @@
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/MyProject.MojiDevTool/Data/WorkHandwritingRecognitionPatternData.h"
 #include "Base/Scripts/System/SplineGroup/Trace/PaintDrawArea.h"
-#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -59,8 +58,6 @@ private:
     Platform::Ref<PaintManager> m_paintManager;
     Platform::Ref<Platform::TextMesh> m_sampleText;
     std::string m_masterTable;
-    // "{word}" is the model, read by its own voice.
-    ChoiceQuestionFlow::Title m_title;
 
     IComprehensionTestWorkScene* m_scene = nullptr;
     IWorkVoicePlayer* m_workVoicePlayer = nullptr;
@@ -72,7 +69,7 @@ private:
 
 public:
     PLATFORM_FIELDS(CharacterWriteController1, m_paintDrawArea, m_paintCompleteButton, m_paintCharacterComponent, m_paintWarningDialog, m_paintManager,
-                    m_sampleText, m_masterTable, m_title)
+                    m_sampleText, m_masterTable)
 };
 
 }  // namespace MyProject

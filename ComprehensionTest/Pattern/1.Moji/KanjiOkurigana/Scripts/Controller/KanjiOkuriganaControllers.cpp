@@ -13,6 +13,7 @@
 #include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionHost.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "ComprehensionTest/Common/Misc/SentenceUnderlineSpriteRenderer.h"
@@ -126,7 +127,7 @@ struct OneWordScreen {
     SentenceUnderlineSpriteRenderer* underline;
     bool isSetColorAtRandom;
     Feedback feedback;
-    const ChoiceQuestionFlow::Title& title;
+    ChoiceQuestionFlow::Title title;
 };
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupOneWordAsync(Platform::Component* owner, ComprehensionTestWorkPatternSetupData setupData,
@@ -159,7 +160,7 @@ struct SeveralWordsScreen {
     float layoutSpacing;
     bool isSetColorAtRandom;
     Feedback feedback;
-    const ChoiceQuestionFlow::Title& title;
+    ChoiceQuestionFlow::Title title;
 };
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupSeveralWordsAsync(Platform::Component* owner, ComprehensionTestWorkPatternSetupData setupData,
@@ -190,15 +191,20 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupSeveralWordsAsy
 }  // namespace
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiOkuriganaOneWordController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    const bool markRed = setupData.Row().Bool("mark_red");
+    ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
     return SetupOneWordAsync(this, std::move(setupData),
                              {m_setupDataCreator.Get(), m_choiceButtonSource.Get(), m_spriteRenderer.Get(), m_hiraganaWordText.Get(), m_underlineSpriteRenderer.Get(),
-                              m_isSetColorAtRandom, {m_spriteRenderer, m_isMarkRed, "KanjiOkuriganaOneWordController.Answer"}, m_title});
+                              m_isSetColorAtRandom, {m_spriteRenderer, markRed, "KanjiOkuriganaOneWordController.Answer"}, std::move(title)});
 }
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiOkuriganaSeveralWordsController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    // The level that marks the right form red keeps the forms plain; the other colours them at random.
+    const bool markRed = setupData.Row().Bool("mark_red");
+    ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
     return SetupSeveralWordsAsync(this, std::move(setupData),
-                                  {m_setupDataCreator.Get(), m_choiceButtonSource.Get(), m_column, m_layoutSpacing, m_isSetColorAtRandom,
-                                   {{}, m_isMarkRed, "KanjiOkuriganaSeveralWordsController.Answer"}, m_title});
+                                  {m_setupDataCreator.Get(), m_choiceButtonSource.Get(), m_column, m_layoutSpacing, !markRed,
+                                   {{}, markRed, "KanjiOkuriganaSeveralWordsController.Answer"}, std::move(title)});
 }
 
 }  // namespace MyProject

@@ -14,8 +14,8 @@
 namespace MyProject {
 
 // One word (levels 1 and 3): its picture and reading, and a column of its forms; tap the one whose kana
-// ending is right. A wrong tap shakes its button, or with m_isMarkRed the right button is marked red
-// instead; the reading is underlined where the template names an underline.
+// ending is right. A wrong tap shakes its button, or where the level row sets "mark_red" the right button
+// is marked red instead; the reading is underlined where the template names an underline. The title is the row's.
 class KanjiOkuriganaOneWordController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -27,17 +27,15 @@ private:
     Platform::Ref<Platform::TextMesh> m_hiraganaWordText;
     Platform::Ref<SentenceUnderlineSpriteRenderer> m_underlineSpriteRenderer;
     bool m_isSetColorAtRandom = true;
-    bool m_isMarkRed = false;
-
-    ChoiceQuestionFlow::Title m_title;
 
 public:
     PLATFORM_FIELDS(KanjiOkuriganaOneWordController, m_choiceButtonSource, m_setupDataCreator, m_spriteRenderer, m_hiraganaWordText, m_underlineSpriteRenderer,
-                    m_isSetColorAtRandom, m_isMarkRed, m_title)
+                    m_isSetColorAtRandom)
 };
 
 // Several words (levels 2 and 4): a grid of buttons, each a word's picture and written form; tap the one
-// written right. The buttons take random colours (m_isSetColorAtRandom); m_isMarkRed marks the right one red.
+// written right. Where the level row sets "mark_red" the right one is marked red and the buttons stay plain;
+// otherwise they take random colours. The title is the row's.
 class KanjiOkuriganaSeveralWordsController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -47,14 +45,9 @@ private:
     Platform::Ref<KanjiOkurigana::SetupDataCreator2> m_setupDataCreator;
     int m_column = 2;
     float m_layoutSpacing = 6.0f;
-    bool m_isSetColorAtRandom = true;
-    bool m_isMarkRed = false;
-
-    ChoiceQuestionFlow::Title m_title;
 
 public:
-    PLATFORM_FIELDS(KanjiOkuriganaSeveralWordsController, m_choiceButtonSource, m_setupDataCreator, m_column, m_layoutSpacing, m_isSetColorAtRandom, m_isMarkRed,
-                    m_title)
+    PLATFORM_FIELDS(KanjiOkuriganaSeveralWordsController, m_choiceButtonSource, m_setupDataCreator, m_column, m_layoutSpacing)
 };
 
 }  // namespace MyProject

@@ -14,6 +14,7 @@
 #include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionHost.h"
 #include "ComprehensionTest/Common/Controller/ChoiceTemplateFields.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
@@ -116,7 +117,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiReadController1
     SetTextComponentExtensionMethods::SetText2(question->buttons, data.m_choiceRubies);
     BindAnswers(this, question, "KanjiReadController1.Answer");
     NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
-    m_title.ShowSpokenBy(*question->scene, {}, {});
+    ChoiceQuestionFlow::RowTitle(setupData).ShowSpokenBy(*question->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(question->status, data, question->correctIndex, data.m_choiceRubies);
 }
 
@@ -142,7 +143,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiReadController2
     // A picture with a background of its own shows without the button's plate.
     for (size_t i = 0; i < buttons.size(); ++i)
         SetAlphaComponentExtensionMethods::SetAlpha2(buttons[i], data.m_choiceKanjiWordMasters[i]->HasBackground() ? 0.0f : 1.0f);
-    (isTwo ? m_twoWayTitle : m_title).ShowSpokenBy(*question->scene, {}, {});
+    ChoiceQuestionFlow::RowTitle(setupData, isTwo ? "two" : "many").ShowSpokenBy(*question->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(question->status, data, question->correctIndex, data.m_choiceKanjiWordMasters);
 }
 

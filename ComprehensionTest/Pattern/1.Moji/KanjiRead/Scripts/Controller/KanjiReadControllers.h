@@ -1,7 +1,6 @@
 #pragma once
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
-#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "ComprehensionTest/Pattern/1.Moji/KanjiRead/Scripts/SetupDataCreator/KanjiReadSetupDataCreators.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
@@ -13,7 +12,7 @@
 
 namespace MyProject {
 
-// One word with its picture, one kanji red; tap its reading in a column of readings.
+// One word with its picture, one kanji red; tap its reading in a column of readings. The title is the level row's.
 class KanjiReadController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -23,14 +22,13 @@ private:
     Platform::Ref<Platform::TextMesh> m_kanjiWordText;
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<KanjiRead::SetupDataCreator1> m_setupDataCreator;
-    ChoiceQuestionFlow::Title m_title;
 
 public:
-    PLATFORM_FIELDS(KanjiReadController1, m_spriteRenderer, m_kanjiWordText, m_choiceButtonSource, m_setupDataCreator, m_title)
+    PLATFORM_FIELDS(KanjiReadController1, m_spriteRenderer, m_kanjiWordText, m_choiceButtonSource, m_setupDataCreator)
 };
 
 // Words sharing a kanji side by side, each with its picture and readings above; tap the one that reads the
-// kanji right.
+// kanji right. The level row's title: the case "two" over two words, "many" over more.
 class KanjiReadController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -39,12 +37,9 @@ private:
     Platform::Ref<KanjiRubyChoiceButton> m_choiceButtonSource;
     Platform::Ref<KanjiRead::SetupDataCreator2> m_setupDataCreator;
     float m_layoutSpacing = 5.5f;
-    // The title over two words, and over more.
-    ChoiceQuestionFlow::Title m_twoWayTitle;
-    ChoiceQuestionFlow::Title m_title;
 
 public:
-    PLATFORM_FIELDS(KanjiReadController2, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_twoWayTitle, m_title)
+    PLATFORM_FIELDS(KanjiReadController2, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 }  // namespace MyProject
