@@ -2,7 +2,8 @@
 """The comparison test: three pictures under a question that compares them, over the comparison work's rows
 (Master/work_iroironahikaku_pattern; the first picture of a row is the right one). Writes its level table, its
 level and folder in the test catalogue and its question, result-cell and dialog templates. Every row is
-checked before anything is written."""
+checked before anything is written. Its level row and kind (Resources/ComprehensionTest/Rows/comparison_select.json)
+carry no title: the question a row of the work's table asks is the title."""
 import sys
 from pathlib import Path
 
@@ -117,6 +118,16 @@ def dialog_template():
                                          "m_font": ct.FONT}]}])
 
 
+def level_kind():
+    return {"kind": FAMILY, "comment": "three pictures under a comparing question; tap the one it asks for",
+            "template": f"ComprehensionTest/Controller/{CONTROLLER}", "cellClass": CELL, "cellTemplate": f"ComprehensionTest/ResultCell/{CELL}",
+            "dialogClass": DIALOG}
+
+
+def level_row(level):
+    return {"id": f"{FAMILY}_{level}", "name": CONTROLLER, "cell": CELL, "questions": picture_choice.QUESTIONS, "kind": FAMILY}
+
+
 def main():
     patterns = load(MASTER / f"{PATTERN_TABLE}.json")["m_all"]
     levels = [{"a": f"{FAMILY}_{n}", "b": PICTURES, "c": [str(row["a"]) for row in patterns]} for n in LEVELS]
@@ -134,6 +145,9 @@ def main():
     write_template(TEMPLATES / f"Controller/{CONTROLLER}.template.json", HEAD, controller_template())
     write_template(TEMPLATES / f"ResultCell/{CELL}.template.json", HEAD, cell_template())
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(f"{FAMILY}.json", HEAD[3:] + "The comparison levels: one kind, a row per level.", [level_kind()],
+                              [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

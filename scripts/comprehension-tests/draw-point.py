@@ -171,8 +171,7 @@ def answer_marks(x=MARK_AT[0]):
 
 
 def controller_component(test, **fields):
-    return {"type": test["controller"], **fields, "m_decideButton": ref("Decide", "ButtonEvent"), "m_setupDataCreator": ref("", test["creator"]),
-            "m_titleText": test["title"], "m_titleVoices": [test["voice"] + ".ogg"]}
+    return {"type": test["controller"], **fields, "m_decideButton": ref("Decide", "ButtonEvent"), "m_setupDataCreator": ref("", test["creator"])}
 
 
 def creator(test, **tables):
@@ -299,6 +298,14 @@ def main():
                              result_cell(FLIP, {"m_scale": FLIP_CELL_SCALE, "m_areaLayoutSpacings": FLIP_CELL_SPACINGS}, FLIP_CELL_HOLDER))
     work_rows.write_template(TEMPLATES / f"ResultCell/{OVERLAP['cell']}.template.json", HEAD,
                              result_cell(OVERLAP, {"m_scale": CELL_SCALE, "m_areaLayoutSpacing": CELL_SPACING}))
+    # After the templates: a kind's class is read off its template's root. A kind per level, each its screen.
+    says = {COPY["level"]: "a model of lines between dots; draw the same", FLIP["level"]: "a model left of a centre line; draw its mirror image",
+            OVERLAP["level"]: "two models; draw the shape they make laid on each other"}
+    kinds = [{"kind": t["level"].removesuffix("_1"), "comment": says[t["level"]], "template": f"ComprehensionTest/Controller/{t['controller']}",
+              "cellClass": t["cell"], "cellTemplate": f"ComprehensionTest/ResultCell/{t['cell']}"} for t in tests]
+    rows = [{"id": t["level"], "name": t["controller"], "cell": t["cell"], "questions": QUESTIONS, "kind": t["level"].removesuffix("_1"),
+             "title": {"text": t["title"], "voices": [t["voice"] + ".ogg"]}} for t in tests]
+    work_rows.write_kind_rows("draw_point.json", HEAD[3:] + "The dot-joining levels: a kind per level, its row.", kinds, rows, folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

@@ -58,8 +58,7 @@ def controller():
                  "m_decideButton": ref("Decide", "ButtonEvent"),
                  "m_setupDataCreator": ref("", "DrawSquareMultipleSetupDataCreator1"),
                  "m_layoutSpacing": PAINT.SPACING, "m_colorPaletteLayoutSpacing": 1.5,
-                 "m_sampleScales": SAMPLE_SCALES, "m_drawScales": DRAW_SCALES, "m_offsets": OFFSETS,
-                 "m_titleText": PAINT.PALETTE_TITLE, "m_titleVoices": [TITLE_VOICE + ".ogg"]}
+                 "m_sampleScales": SAMPLE_SCALES, "m_drawScales": DRAW_SCALES, "m_offsets": OFFSETS}
     creator = {"type": "DrawSquareMultipleSetupDataCreator1", "m_masterTable": f"Master/{LEVELS}", "m_patternMasterTable": f"Master/{PATTERNS}",
                "m_colorMasterTable": f"Master/{COLORS}"}
     children = [
@@ -112,6 +111,13 @@ def main():
     work_rows.save(MASTER / "comprehension_test.json", catalogue)
     work_rows.write_template(TEMPLATES / f"Controller/{CONTROLLER}.template.json", HEAD, controller())
     work_rows.write_template(TEMPLATES / f"ResultCell/{CELL}.template.json", HEAD, result_cell())
+    # After the templates: the kind's class is read off its template's root.
+    kind = {"kind": "draw_square_multiple", "comment": "a sample of coloured squares; paint the grid the same with the palette",
+            "template": f"ComprehensionTest/Controller/{CONTROLLER}", "cellClass": CELL, "cellTemplate": f"ComprehensionTest/ResultCell/{CELL}"}
+    row = {"id": LEVEL, "name": CONTROLLER, "cell": CELL, "questions": QUESTIONS, "kind": "draw_square_multiple",
+           "title": {"text": PAINT.PALETTE_TITLE, "voices": [TITLE_VOICE + ".ogg"]}}
+    work_rows.write_kind_rows("draw_square_multiple.json", HEAD[3:] + "The painting level of several colours: one kind, its row.", [kind], [row],
+                              folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

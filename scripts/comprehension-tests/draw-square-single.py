@@ -115,8 +115,7 @@ def controller():
                  "m_drawSquareStateComponent": ref("", "DrawSquareStateComponent"),
                  "m_decideButton": ref("Decide", "ButtonEvent"),
                  "m_setupDataCreator": ref("", "DrawSquareSingleSetupDataCreator1"),
-                 "m_layoutSpacing": SPACING, "m_scales": SCALES,
-                 "m_titleText": TITLE, "m_titleVoices": [TITLE_VOICE + ".ogg"]}
+                 "m_layoutSpacing": SPACING, "m_scales": SCALES}
     creator = {"type": "DrawSquareSingleSetupDataCreator1", "m_masterTable": f"Master/{LEVELS}", "m_patternMasterTable": f"Master/{PATTERNS}"}
     return {"name": CONTROLLER, "components": [component, creator, {"type": "DrawSquareStateComponent"}], "children": [
         {"name": "Sample", "position": [-5.6, -0.3, 0], "scale": [0.8, 0.8, 1], "components": [HOP], "children": [
@@ -154,8 +153,7 @@ def flip_controller():
                  "m_drawSquareStateComponent": ref("", "DrawSquareStateComponent"),
                  "m_decideButton": ref("Decide", "ButtonEvent"),
                  "m_setupDataCreator": ref("", "DrawSquareSingleSetupDataCreator1"),
-                 "m_layoutSpacing": SPACING, "m_scales": [], "m_scaleBy": "NONE", "m_layout": "MIRRORED", "m_answerTween": "NONE",
-                 "m_titleText": PAINT.MIRROR_TITLE, "m_titleVoices": [FLIP_TITLE_VOICE + ".ogg"]}
+                 "m_layoutSpacing": SPACING, "m_scales": [], "m_scaleBy": "NONE", "m_layout": "MIRRORED", "m_answerTween": "NONE"}
     creator = {"type": "DrawSquareSingleSetupDataCreator1", "m_masterTable": f"Master/{LEVELS}", "m_patternMasterTable": f"Master/{FLIP_PATTERNS}",
                "m_patternKind": "MIRROR"}
     children = [
@@ -179,8 +177,7 @@ def overlap_controller():
                  "m_drawSquareStateComponent": ref("", "DrawSquareStateComponent"),
                  "m_decideButton": ref("Decide", "ButtonEvent"),
                  "m_setupDataCreator": ref("", "DrawSquareSingleSetupDataCreator1"),
-                 "m_layoutSpacing": OVERLAP_SPACING, "m_scales": OVERLAP_SCALES, "m_scaleBy": "WIDTH", "m_answerTween": "ALL",
-                 "m_titleText": OVERLAP.GRID_TITLE, "m_titleVoices": [OVERLAP_TITLE_VOICE + ".ogg"]}
+                 "m_layoutSpacing": OVERLAP_SPACING, "m_scales": OVERLAP_SCALES, "m_scaleBy": "WIDTH", "m_answerTween": "ALL"}
     creator = {"type": "DrawSquareSingleSetupDataCreator1", "m_masterTable": f"Master/{LEVELS}", "m_patternMasterTable": f"Master/{OVERLAP_PATTERNS}",
                "m_patternKind": "OVERLAP"}
     # Each shape hops on its own plate; the answer plays every hop of the model area.
@@ -261,6 +258,17 @@ def main():
                              result_cell(FLIP_CELL, [], m_scaleBy="NONE", m_isMirrored=True, m_squareLayoutSpacing=FLIP_CELL_SPACING))
     work_rows.write_template(TEMPLATES / f"Controller/{OVERLAP_CONTROLLER}.template.json", HEAD, overlap_controller())
     work_rows.write_template(TEMPLATES / f"ResultCell/{OVERLAP_CELL}.template.json", HEAD, result_cell(OVERLAP_CELL, OVERLAP_SCALES, m_scaleBy="WIDTH"))
+    # After the templates: a kind's class is read off its template's root. A kind per level: each has its template and cell.
+    screens = [("draw_square_copy", "a sample of squares; paint the same shape", LEVEL, CONTROLLER, CELL, TITLE, TITLE_VOICE),
+               ("draw_square_flip", "a model left of a centre line; paint its mirror image right of it", FLIP_LEVEL, FLIP_CONTROLLER, FLIP_CELL, PAINT.MIRROR_TITLE, FLIP_TITLE_VOICE),
+               ("draw_square_overlap", "two shapes of one size; paint the shape they make laid on each other", OVERLAP_LEVEL, OVERLAP_CONTROLLER, OVERLAP_CELL, OVERLAP.GRID_TITLE,
+                OVERLAP_TITLE_VOICE)]
+    kinds = [{"kind": kind, "comment": says, "template": f"ComprehensionTest/Controller/{controller_name}", "cellClass": CELL,
+              "cellTemplate": f"ComprehensionTest/ResultCell/{cell}"} for kind, says, _, controller_name, cell, _, _ in screens]
+    level_rows = [{"id": level_id, "name": controller_name, "cell": cell, "questions": QUESTIONS, "kind": kind, "title": {"text": title, "voices": [voice + ".ogg"]}}
+                  for kind, _, level_id, controller_name, cell, title, voice in screens]
+    work_rows.write_kind_rows("draw_square_single.json", HEAD[3:] + "The one-colour painting levels: a kind per level, its row.", kinds, level_rows,
+                              folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

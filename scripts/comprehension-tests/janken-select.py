@@ -108,13 +108,12 @@ def hand_button(size=4.6, picture_scale=2.1):
 
 
 def controller_template(level):
-    screen, number, _, _, title, voices, title_hand = LEVELS[level]
+    screen, number = LEVELS[level][:2]
     name = f"{PREFIX}Controller{level}"
-    fields = {"type": screen, "m_setupDataCreator": ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}"), "m_spriteSetting": dict(HANDS_PICTURES),
-              "m_title": {"m_text": title, "m_voices": voices}}
+    fields = {"type": screen, "m_setupDataCreator": ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}"), "m_spriteSetting": dict(HANDS_PICTURES)}
     children = [creator(number)]
     if screen == "JankenSelectHandRowController":
-        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 5.4, "m_titleHand": title_hand,
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 5.4,
                        "m_patternMasterTable": f"Master/{HAND_TABLE}"})
         children.append({"name": "Choices", "position": [-0.75, -0.5, 0], "children": [hand_button()]})
     elif level == 2:
@@ -134,6 +133,36 @@ def controller_template(level):
                      dict(hand_picture("Opponent", 2.0, 8), position=[-5.4, -0.3, 0]),
                      {"name": "Choices", "position": [3.2, -0.6, 0], "children": [hand_button(3.8, 1.7)]}]
     return {"name": name, "components": [fields], "children": children}
+
+
+# level: its kind (the kinds of the hand-row screen differ by which hand the title names, a row param)
+KINDS = {1: ("janken_select_name_hand", "the title names a hand; tap it"), 2: ("janken_select_hand_name", "a hand; tap its name"),
+         3: ("janken_select_winner", "two hands; tap the one that wins"), 4: ("janken_select_beats_named", "the title names a hand; tap the one that beats it"),
+         5: ("janken_select_beats_shown", "the opponent's hand; tap the one that beats it")}
+
+
+def level_kind(level):
+    screen, _, _, cell, *_ = LEVELS[level]
+    cell_class = CELLS[cell][0]
+    out = {"kind": KINDS[level][0], "comment": KINDS[level][1], "template": f"ComprehensionTest/Controller/{PREFIX}Controller{level}",
+           "cellClass": cell_class, "cellTemplate": f"ComprehensionTest/ResultCell/{PREFIX}ResultCell{cell}",
+           # The name cells open the picture-choice core's dialog.
+           "dialogClass": "PictureChoiceResultDialog" if cell_class == "JankenSelectNameCell" else DIALOG2}
+    if screen == "JankenSelectHandRowController":
+        # "{word}": the hand the title names, the right one or the one it beats.
+        out["params"] = {"title_hand": {"type": "choice", "choices": ["right", "beaten", "none"], "default": "none"}}
+        out["title"] = {"values": ["word"]}
+    return out
+
+
+def level_row(level):
+    screen, _, _, cell, title, voices, title_hand = LEVELS[level]
+    row = {"id": level_id(level), "name": f"{PREFIX}Controller{level}", "cell": f"{PREFIX}ResultCell{cell}", "questions": picture_choice.QUESTIONS,
+           "kind": KINDS[level][0]}
+    if screen == "JankenSelectHandRowController":
+        row["params"] = {"title_hand": title_hand}
+    row["title"] = {"text": title, "voices": voices}
+    return row
 
 
 def cell_image(name, position, side):
@@ -192,6 +221,9 @@ def main():
     dialog1 = picture_choice.dialog_template(DIALOG1, single=True)
     write_template(TEMPLATES / f"ResultDialog/{DIALOG1}.template.json", HEAD, dialog1)
     write_template(TEMPLATES / f"ResultDialog/{DIALOG2}.template.json", HEAD, dialog2_template())
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(f"{FAMILY}.json", HEAD[3:] + "The rock-paper-scissors levels: a kind per screen, a row per level.",
+                              [level_kind(n) for n in LEVELS], [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,8 @@
 """The picture-choice core's templates (levels 1, 2 and 5 of the families that choose pictures), its cell and
-dialog, and the catalogue and folder rows of such a family. A family names its creator component and its
-titles; everything else is the core's."""
+dialog, and the catalogue, folder and level rows of such a family (Resources/ComprehensionTest/Rows/<family>.json:
+a kind per level screen, a row per level with its title and the switches of its feedback). A family names its
+creator component, its titles and its switches; everything else is the core's."""
+import re
 import sys
 from pathlib import Path
 
@@ -24,9 +26,36 @@ def header_voice_path(number):
 
 
 def title(text, number, word_first=False):
-    """A title record of the core: "{word}" in the text is the asked item, and among the voices its voice."""
-    voices = (["{word}"] if word_first else []) + [header_voice_path(number)]
-    return {"m_text": text, "m_voices": voices}
+    """A level row's title: "{word}" in the text is the asked item, and among the voices its voice."""
+    return {"text": text, "voices": (["{word}"] if word_first else []) + [header_voice_path(number)]}
+
+
+# The switches of each screen's feedback, read from the level row, with the screen's defaults. A family's
+# options name them as the template fields they were (m_speakTappedAlways: speak_tapped_always).
+SWITCHES = {1: {"speak_tapped_always": {"type": "bool", "default": False}, "alpha_by_background": {"type": "bool", "default": False},
+                "emphasise_word": {"type": "bool", "default": True}},
+            2: {"mark_red": {"type": "bool", "default": True}, "shake_wrong_button": {"type": "bool", "default": False},
+                "color_by_item": {"type": "bool", "default": False}, "color_at_random": {"type": "bool", "default": False}},
+            5: {"color_mode": {"type": "choice", "choices": ["random", "item", "none"], "default": "random"},
+                "mark_red": {"type": "bool", "default": False}, "tween_every_picture": {"type": "bool", "default": True},
+                "alpha_by_background": {"type": "bool", "default": False}}}
+# level: (its kind's name after the family's id, what the screen asks)
+SCREENS = {1: ("named_group", "a row of picture groups; tap the one of the item the title names"),
+           2: ("group_sentence", "one picture group over sentences; tap its sentence"),
+           5: ("captioned_group", "captioned picture groups; tap the one whose caption is its own")}
+
+
+def switch_name(field):
+    return re.sub(r"(?<!^)([A-Z])", r"_\1", field[len("m_"):]).lower()
+
+
+def switches(level, options):
+    """A level's options as its row's params; an option the screen does not have fails."""
+    out = {switch_name(field): value for field, value in (options or {}).items()}
+    unknown = sorted(set(out) - set(SWITCHES[level]))
+    if unknown:
+        raise SystemExit(f"picture_choice: level {level}: no switch {unknown[0]}")
+    return out
 
 
 def creator_node(creator_type, tables):
@@ -66,16 +95,15 @@ def group_button(path, size, picture_scale, spacing, caption=False, caption_ink=
     return {"name": path.rsplit("/", 1)[-1], "active": False, "components": components, "children": children + answer_marks(w / 2 - 0.3, h / 2 - 0.3, 14)}
 
 
-def controller_template(name, level, creator, titles, options=None, single=False, sentence=False):
+def controller_template(name, level, creator, options=None, single=False, sentence=False):
     """The question template of a level (1, 2 or 5) on the core; its root carries the family's level name.
-    options: the core's switches for the family's feedback; single: one picture a choice, drawn larger;
+    options: the core's switches for the family's feedback (its row's, some shape the template too); single: one picture a choice, drawn larger;
     sentence: level 1 shows the asked item's sentence, underlined, above the row."""
     core = f"PictureChoiceController{level}"
-    fields = {"type": core, "m_setupDataCreator": ref("SetupDataCreator", creator["components"][0]["type"]), **(options or {})}
+    fields = {"type": core, "m_setupDataCreator": ref("SetupDataCreator", creator["components"][0]["type"])}
     children = [creator]
     if level == 1:
-        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "MultipleSpriteChoiceButton"), "m_layoutSpacing": 5.4,
-                       "m_titleTwo": titles["two"], "m_titleMany": titles["many"]})
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "MultipleSpriteChoiceButton"), "m_layoutSpacing": 5.4})
         choices_y = -0.5
         if sentence:
             fields.update({"m_sentenceText": ref("Sentence", "TextMesh"), "m_underlineSpriteRenderer": ref("Underline", "SentenceUnderlineSpriteRenderer")})
@@ -92,13 +120,12 @@ def controller_template(name, level, creator, titles, options=None, single=False
         group["components"] = [c for c in group["components"] if c["type"] in ("MultipleSpriteChoiceButton",)]
         group["components"][0]["m_spriteRendererSource"] = ref("Group/Pictures/Picture", "SpriteRenderer")
         group["children"] = group["children"][:2]
-        fields.update({"m_choiceButton": ref("Group", "MultipleSpriteChoiceButton"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-                       "m_title": titles["title"]})
+        fields.update({"m_choiceButton": ref("Group", "MultipleSpriteChoiceButton"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         # Buttons painted in the items' colours keep the colour on their face.
         face = None if (options or {}).get("m_colorByItem") or (options or {}).get("m_colorAtRandom") else SENTENCE_FACE
         children += [group, {"name": "Choices", "position": [3.6, -3.4, 0], "children": [text_button([7.4, 1.9], 5.5, face=face)]}]
     else:
-        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "MultipleSpriteChoiceButton"), "m_title": titles["title"]})
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "MultipleSpriteChoiceButton")})
         children.append({"name": "Choices", "position": [-0.75, -0.6, 0], "children": [group_button("Choices/Choice", [5.0, 6.4], 2.9 if single else 1.5, 2.0, caption=True,
                                                                                                          caption_ink=(options or {}).get("m_colorMode") == "item")]})
     return {"name": name, "components": [fields], "children": children}
@@ -164,12 +191,31 @@ CELLS = {1: ("tapped", "right"), 2: ("right", "tapped"), 5: ("tapped", "tappedCa
 
 
 def titles(level, one_two, one_many, two, five, word_in_title=True):
-    """The core's title records of a level from (shown title, header voice, said) rows; level 1's name the
-    item unless word_in_title is off."""
+    """A level row's title from (shown title, header voice, said) rows: level 1's two cases (two choices,
+    more) name the item unless word_in_title is off."""
     if level == 1:
         return {"two": title(one_two[0], one_two[1], word_first=word_in_title), "many": title(one_many[0], one_many[1], word_first=word_in_title)}
     text, number, _ = two if level == 2 else five
-    return {"title": title(text, number)}
+    return title(text, number)
+
+
+def level_kind(family, prefix, level):
+    name, says = SCREENS[level]
+    return {"kind": f"{family}_{name}", "comment": says, "template": f"ComprehensionTest/Controller/{prefix}Controller{level}",
+            "cellClass": "PictureChoiceResultCell", "cellTemplate": f"ComprehensionTest/ResultCell/{prefix}ResultCell{level}",
+            "dialogClass": "PictureChoiceResultDialog", "params": SWITCHES[level],
+            # "{word}": the right item's name; level 1 has one title for two choices, one for more.
+            "title": {"values": ["word"], **({"cases": ["two", "many"]} if level == 1 else {})}}
+
+
+def level_row(family, prefix, level, title_rows, options, sentence):
+    row = {"id": f"{family}_{level}", "name": f"{prefix}Controller{level}", "cell": f"{prefix}ResultCell{level}", "questions": QUESTIONS,
+           "kind": f"{family}_{SCREENS[level][0]}"}
+    params = switches(level, options)
+    if params:
+        row["params"] = params
+    row["title"] = titles(level, *title_rows, word_in_title=not sentence)
+    return row
 
 
 def write_family(family, prefix, script, level_table, level_rows, folder_name, title_rows, creators, options=None, single=False, sentence=False):
@@ -193,8 +239,12 @@ def write_family(family, prefix, script, level_table, level_rows, folder_name, t
     dialog = f"{prefix}ResultDialog1"
     for level in numbers:
         write_template(TEMPLATES / f"Controller/{prefix}Controller{level}.template.json", head,
-                       controller_template(f"{prefix}Controller{level}", level, creators[level], titles(level, *title_rows, word_in_title=not sentence),
-                                           (options or {}).get(level), single=single, sentence=sentence))
+                       controller_template(f"{prefix}Controller{level}", level, creators[level], (options or {}).get(level), single=single,
+                                           sentence=sentence))
         write_template(TEMPLATES / f"ResultCell/{prefix}ResultCell{level}.template.json", head,
                        cell_template(f"{prefix}ResultCell{level}", creators[level], *CELLS[level], dialog, single=single))
     write_template(TEMPLATES / f"ResultDialog/{dialog}.template.json", head, dialog_template(dialog, single=single))
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(f"{family}.json", head[3:] + f"The {family} levels: a kind per screen, a row per level.",
+                              [level_kind(family, prefix, n) for n in numbers],
+                              [level_row(family, prefix, n, title_rows, (options or {}).get(n), sentence) for n in numbers], folder=work_rows.LEVEL_ROWS)

@@ -12,22 +12,22 @@ import pattern_picture_names  # noqa: E402
 import same_or_different  # noqa: E402
 from same_or_different import MASTER, load  # noqa: E402
 
-FAMILY = {
-    "id": "same_select",
-    "prefix": "SameSelect",
-    "script": "same-select.py",
-    "source": "same_object",
-    "levels": MASTER / "comprehension_test_same_select_level.json",
-    "patterns": MASTER / "comprehension_test_same_select_1_pattern.json",
-    "titles": {
+FAMILY = same_or_different.Family(
+    id="same_select",
+    prefix="SameSelect",
+    script="same-select.py",
+    source="same_object",
+    levels=MASTER / "comprehension_test_same_select_level.json",
+    patterns=MASTER / "comprehension_test_same_select_1_pattern.json",
+    titles={
         1: ("<style=em>おなじ  もの</style>  かな", 74),
         2: ("<style=em>みほん</style>と  <style=em>おなじ  もの</style>を  えらんでね", 73),
         3: ("ひとつだけ  <style=em>ちがう  もの</style>を\nえらんでね", 75),
         4: ("<style=em>すべて  おなじ  もの</style>  かな", 76),
         5: ("<style=em>おなじ  もの</style>で  <style=em>あつまって</style>  いるのは\n<style=em>どちら</style>  かな", 87),
     },
-    "folder": "おなじ  ものの\nテスト",
-}
+    folder="おなじ  ものの\nテスト",
+)
 PICTURES = MASTER / "pattern_sprite.json"
 
 

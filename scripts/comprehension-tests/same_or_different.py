@@ -1,7 +1,9 @@
-"""The same-or-different picture tests (a pattern, an object, a shadow): the templates, catalogue, folder
-and title-voice rows their families share. No generator of its own: each family's module calls
-write_family with its ids, titles and the drawer fields of its templates."""
+"""The same-or-different picture tests (a pattern, an object, a shadow): the templates, catalogue, folder,
+title-voice and level rows their families share (Resources/ComprehensionTest/Rows/<family>.json: a kind per
+level screen, a row per level with its title). No generator of its own: each family's module calls
+write_family with its Family record."""
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
@@ -11,6 +13,7 @@ from comprehension_templates import FONT, INK, answer_marks, ref, text_mesh  # n
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import level_templates  # noqa: E402
+import test_titles  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 
 CATALOGUE = MASTER / "comprehension_test.json"
@@ -28,21 +31,42 @@ PICTURE_SCALE = 2.0
 SHADOW = [0.06, 0.06, 0.1, 1]
 
 
-# The screen class of each level and what its template sets on it, one drawer class and one cell class for every
-# family; the level's template keeps the family's own name.
-SCREENS = {1: ("SameOrDifferentAnswerButtonsController", {}), 2: ("SameOrDifferentPictureButtonsController", {"m_level": 2}),
-           3: ("SameOrDifferentPictureButtonsController", {"m_level": 3}), 4: ("SameOrDifferentAnswerButtonsController", {"m_onLayout": True}),
-           5: ("SameOrDifferentGroupButtonsController", {})}
+
+@dataclass
+class Family:
+    """id: the family's id (its levels are <id>_<n>); prefix: its template names' start; script: its generator;
+    source: the drawer's source; levels: its level table's path; titles: {level: (text, header voice number)};
+    folder: the folder's name. patterns: its pattern table's path, where it has one; shadow: pictures drawn
+    as shadows and revealed after the answer; layout_scale: the pictures' scale on level 4's layout (smaller
+    for pictures that fill more of their sprite)."""
+    id: str
+    prefix: str
+    script: str
+    source: str
+    levels: Path
+    titles: dict
+    folder: str
+    patterns: Path = None
+    shadow: bool = False
+    layout_scale: float = 0.6
+
+
+# The screen class of each level, its kind's name (after the family's id) and what it asks; one drawer class
+# and one cell class for every family; the level's template keeps the family's own name.
+SCREENS = {1: ("SameOrDifferentAnswerButtonsController", "pair", "two pictures; tap same or different"),
+           2: ("SameOrDifferentPictureButtonsController", "sample", "a sample over pictures; tap the one like it"),
+           3: ("SameOrDifferentPictureButtonsController", "odd_one", "three pictures; tap the one that differs"),
+           4: ("SameOrDifferentAnswerButtonsController", "layout", "pictures on a layout; tap whether all are the same"),
+           5: ("SameOrDifferentGroupButtonsController", "group", "two groups of three; tap the one of one kind")}
+# The switches a screen class reads from its row (bools, off unless a level turns them on): {class: {name: {level: on}}}.
+PARAMS = {"SameOrDifferentAnswerButtonsController": {"on_layout": {4: True}},
+          "SameOrDifferentPictureButtonsController": {"with_sample": {2: True}}}
 CREATOR = "SameOrDifferentSetupDataCreator"
 CELL = "SameOrDifferentResultCell"
 
 
-def header_voice_path(number):
-    return f"comprehension_test_header/{number:03d}_comprehension_test_header.ogg"
-
-
 def level_id(family, level):
-    return f"{family['id']}_{level}"
+    return f"{family.id}_{level}"
 
 
 # --- templates -------------------------------------------------------------------------------------------
@@ -82,10 +106,10 @@ def group_button(size, spacing):
 
 
 def creator(family, level):
-    fields = {"type": CREATOR, "m_source": family["source"], "m_masterTable": f"Master/{family['levels'].stem}",
+    fields = {"type": CREATOR, "m_source": family.source, "m_masterTable": f"Master/{family.levels.stem}",
               "m_maxColumnRowData": dict(MAX_LAYOUT)}
-    if family.get("patterns"):
-        fields["m_patternMasterTable"] = f"Master/{family['patterns'].stem}"
+    if family.patterns:
+        fields["m_patternMasterTable"] = f"Master/{family.patterns.stem}"
     return {"name": "SetupDataCreator", "components": [fields]}
 
 
@@ -101,18 +125,15 @@ def shadowed(node):
 
 
 def controller_template(family, level):
-    prefix = family["prefix"]
-    name = f"{prefix}Controller{level}"
-    text, number = family["titles"][level]
-    fields = {"type": SCREENS[level][0], "m_setupDataCreator": ref("SetupDataCreator", CREATOR), **SCREENS[level][1],
-              "m_title": {"m_text": text, "m_voices": [header_voice_path(number)]}}
+    name = f"{family.prefix}Controller{level}"
+    fields = {"type": SCREENS[level][0], "m_setupDataCreator": ref("SetupDataCreator", CREATOR)}
     children = [creator(family, level)]
     if level in (1, 4):
         spacing = 8.5 if level == 1 else 3.0
         fields.update({"m_spriteRendererSource": ref("Pictures/Picture", "SpriteRenderer"),
                        "m_choiceButtons": [ref("Answers/Same", "ChoiceButtonComponent"), ref("Answers/Different", "ChoiceButtonComponent")],
                        "m_layoutSpacing": spacing})
-        scale = PICTURE_SCALE if level == 1 else PICTURE_SCALE * family.get("layout_scale", 0.6)
+        scale = PICTURE_SCALE if level == 1 else PICTURE_SCALE * family.layout_scale
         children += [{"name": "Pictures", "position": [0, 0.6 if level == 1 else 0.9, 0], "children": [picture("Picture", scale=scale, active=False)]},
                      {"name": "Answers", "position": [0, -3.6, 0],
                       "children": [answer_button("Same", SAME_DIFFERENT[0], -2.6), answer_button("Different", SAME_DIFFERENT[1], 2.6)]}]
@@ -129,8 +150,7 @@ def controller_template(family, level):
     else:
         fields.update({"m_choiceButtonSource": ref("Choices/Group", "MultipleSpriteChoiceButton"), "m_layoutSpacing": 8.5})
         children.append({"name": "Choices", "position": [0, -0.6, 0], "children": [group_button([7.6, 6.0], 2.4)]})
-    if family.get("shadow"):
-        fields["m_reveal"] = True
+    if family.shadow:
         children = [shadowed(child) for child in children]
     return {"name": name, "components": [fields], "children": children}
 
@@ -147,14 +167,14 @@ def choice_text():
 
 
 def cell_template(family, level):
-    name = f"{family['prefix']}ResultCell{level}"
+    name = f"{family.prefix}ResultCell{level}"
     cell = {"type": CELL, "m_level": level}
     if level == 1:
         children = [image("Picture1", -55, 20), image("Picture2", 55, 20), choice_text()]
         cell.update({"m_spriteImages": [ref("Picture1", "Image"), ref("Picture2", "Image")], "m_choiceText": ref("Choice")})
     elif level == 2:
         children = [image("Sample", 0, 40, 95), image("Chosen", 0, -75, 95)]
-        if family.get("shadow"):
+        if family.shadow:
             children[0]["components"][1]["m_color"] = SHADOW
         cell.update({"m_shadowImage": ref("Sample", "Image"), "m_spriteImage": ref("Chosen", "Image")})
     elif level == 3:
@@ -175,39 +195,58 @@ def cell_template(family, level):
 # --- rows ------------------------------------------------------------------------------------------------
 
 def catalogue_row(family, level):
-    template = f"{family['prefix']}Controller{level}"
-    cell = f"{family['prefix']}ResultCell{level}"
-    return templates.catalogue_row(level_id(family, level), family["id"], "chie", template, cell, QUESTIONS, f"レベル {level}")
+    return templates.catalogue_row(level_id(family, level), family.id, "chie", f"{family.prefix}Controller{level}", f"{family.prefix}ResultCell{level}",
+                                   QUESTIONS, f"レベル {level}")
 
 
 def folder_row(family):
-    return templates.folder_row(family["id"], family["folder"], [level_id(family, n) for n in LEVELS], "chie")
+    return templates.folder_row(family.id, family.folder, [level_id(family, n) for n in LEVELS], "chie")
+
+
+def level_kind(family, level):
+    screen, name, says = SCREENS[level]
+    params = {"reveal": {"type": "bool", "default": False}}
+    params.update({param: {"type": "bool", "default": False} for param in PARAMS.get(screen, {})})
+    return {"kind": f"{family.id}_{name}", "comment": says, "template": f"ComprehensionTest/Controller/{family.prefix}Controller{level}",
+            "cellClass": CELL, "cellTemplate": f"ComprehensionTest/ResultCell/{family.prefix}ResultCell{level}", "params": params}
+
+
+def level_row(family, level):
+    screen, name, _ = SCREENS[level]
+    params = {param: True for param, on in PARAMS.get(screen, {}).items() if on.get(level)}
+    if family.shadow:
+        params["reveal"] = True
+    row = {"id": level_id(family, level), "name": f"{family.prefix}Controller{level}", "cell": f"{family.prefix}ResultCell{level}",
+           "questions": QUESTIONS, "kind": f"{family.id}_{name}"}
+    if params:
+        row["params"] = params
+    row["title"] = test_titles.row_title(*family.titles[level])
+    return row
 
 
 def write_tables(family, pattern_rows, patterns_about, levels_about):
     """A family's pattern table and its level table, every level drawing from every pattern."""
     if len(pattern_rows) < QUESTIONS:
-        raise SystemExit(f"{family['patterns'].name}: fewer patterns than a level has questions")
-    note = f"written for this project by scripts/comprehension-tests/{family['script']}: "
-    save(family["patterns"], {"source": note + patterns_about, "m_all": pattern_rows})
+        raise SystemExit(f"{family.patterns.name}: fewer patterns than a level has questions")
+    note = f"written for this project by scripts/comprehension-tests/{family.script}: "
+    save(family.patterns, {"source": note + patterns_about, "m_all": pattern_rows})
     ids = [str(r["a"]) for r in pattern_rows]
-    save(family["levels"], {"source": note + levels_about, "m_all": [{"a": level_id(family, n), "b": ids} for n in LEVELS]})
+    save(family.levels, {"source": note + levels_about, "m_all": [{"a": level_id(family, n), "b": ids} for n in LEVELS]})
 
 
 def write_family(family):
-    """family: id, prefix, script, source, levels (its level table's path), titles {level: (text, voice number)},
-    folder (the folder's name); layout_scale (the pictures' scale on level 4's layout, for pictures that fill
-    more of their sprite); patterns (its pattern table's path) and shadow (pictures drawn as shadows and
-    revealed after the answer) where the family has them."""
-    head = f"// Written by scripts/comprehension-tests/{family['script']}; edit the script, not this file.\n"
+    """A family's catalogue and folder rows, title voices, templates and level rows."""
+    head = f"// Written by scripts/comprehension-tests/{family.script}; edit the script, not this file.\n"
     catalogue = load(CATALOGUE)
     work_rows.replace_rows(catalogue, "a", [catalogue_row(family, n) for n in LEVELS], {level_id(family, n) for n in LEVELS})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row(family)], {family["id"]})
+    work_rows.replace_rows(folders, "a", [folder_row(family)], {family.id})
     save(FOLDERS, folders)
-    work_rows.add_voices({header_voice_path(number)[:-len(".ogg")]: spoken(text) for text, number in family["titles"].values()}, replace=False)
-    prefix = family["prefix"]
+    work_rows.add_voices({test_titles.header_voice_path(number)[:-len(".ogg")]: spoken(text) for text, number in family.titles.values()}, replace=False)
     for level in LEVELS:
-        write_template(TEMPLATES / f"Controller/{prefix}Controller{level}.template.json", head, controller_template(family, level))
-        write_template(TEMPLATES / f"ResultCell/{prefix}ResultCell{level}.template.json", head, cell_template(family, level))
+        write_template(TEMPLATES / f"Controller/{family.prefix}Controller{level}.template.json", head, controller_template(family, level))
+        write_template(TEMPLATES / f"ResultCell/{family.prefix}ResultCell{level}.template.json", head, cell_template(family, level))
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(f"{family.id}.json", head[3:] + f"The {family.id} levels: a kind per screen, a row per level.",
+                              [level_kind(family, n) for n in LEVELS], [level_row(family, n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)

@@ -10,25 +10,25 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import same_or_different  # noqa: E402
 from same_or_different import MASTER, load  # noqa: E402
 
-FAMILY = {
-    "id": "shadow_select",
-    "prefix": "ShadowSelect",
-    "script": "shadow-select.py",
-    "source": "shadow",
-    "levels": MASTER / "comprehension_test_shadow_select_level.json",
-    "patterns": MASTER / "comprehension_test_shadow_select_1_pattern.json",
-    "shadow": True,
+FAMILY = same_or_different.Family(
+    id="shadow_select",
+    prefix="ShadowSelect",
+    script="shadow-select.py",
+    source="shadow",
+    levels=MASTER / "comprehension_test_shadow_select_level.json",
+    patterns=MASTER / "comprehension_test_shadow_select_1_pattern.json",
+    shadow=True,
     # Catalogue pictures fill their sprites: smaller on the four-picture layout, clear of the header.
-    "layout_scale": 0.5,
-    "titles": {
+    layout_scale=0.5,
+    titles={
         1: ("<style=em>かげ</style>は  <style=em>おなじ  かたち</style>  かな", 71),
         2: ("<style=em>みほん</style>と  <style=em>おなじ  かたち</style>の  <style=em>かげ</style>を  えらんでね", 69),
         3: ("<style=em>ちがう  かたち</style>の  <style=em>かげ</style>を  えらんでね", 70),
         4: ("<style=em>すべて  おなじ  かたち</style>の  <style=em>かげ</style>かな", 72),
         5: ("<style=em>おなじ  かたち</style>の  <style=em>かげ</style>で\n<style=em>あつまって</style>  いるのは  <style=em>どちら</style>  かな", 89),
     },
-    "folder": "おなじ  かげの\nテスト",
-}
+    folder="おなじ  かげの\nテスト",
+)
 SEED = MASTER / "work_shadow_maze_1_pattern.json"
 
 

@@ -10,6 +10,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestResultCell.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "ComprehensionTest/Common/DrawPoint/DrawPointQuestion.h"
 #include "ComprehensionTest/Common/DrawPoint/DrawPointResultArea.h"
 #include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointTask.h"
@@ -56,6 +57,7 @@ protected:
             throw Platform::InvalidOperationException(GetNode()->Name() + ": the template lacks its creator, grid, dots or models");
         m_workVoicePlayer = m_scene->WorkVoicePlayer();
         m_status = setupData.Status();
+        m_row = setupData.HasRow() ? &setupData.Row() : nullptr;
     }
     // The grid's dots placed and judged against modelLines in the colour, decide bound, the title shown.
     ComprehensionTestWorkPatternSetupReturnData Open(const DrawPoint::DrawPointStageData& grid, const std::vector<glm::vec2>& positions,
@@ -67,7 +69,9 @@ protected:
         if (ButtonEvent* decide = m_decideButton.Get()) decide->SetOnClick([self] {
             if (self) self->AnswerAsync().Forget();
         });
-        m_scene->SetTitleText(m_titleText, m_titleVoices);
+        // The level row's title; asked for only once the question is drawn, so a review of another record fails on its cast first.
+        if (!m_row) throw Platform::InvalidOperationException(GetNode()->Name() + ": the level is no level row");
+        m_scene->SetTitleText(m_row->Title().text, m_row->Title().voices);
         const auto forced = [this](ComprehensionTestAnswerResultType type, std::vector<DrawPoint::DrawPointStageLineData> lines) {
             return std::make_shared<const Result>(m_status, type, *m_setupData, std::move(lines));
         };
@@ -83,12 +87,10 @@ protected:
     Platform::Ref<DrawPoint::DrawPointDot> m_dotSource;
     Platform::Ref<Platform::Node> m_dotParent;
     Platform::Ref<ButtonEvent> m_decideButton;
-    // The question's title and its voice, as the level's template gives them.
-    std::string m_titleText;
-    std::vector<std::string> m_titleVoices;
+    const WorkRow* m_row = nullptr;
 
 public:
-    PLATFORM_FIELDS(DrawPointControllerBase, m_drawPointComponent, m_dotSource, m_dotParent, m_decideButton, m_titleText, m_titleVoices)
+    PLATFORM_FIELDS(DrawPointControllerBase, m_drawPointComponent, m_dotSource, m_dotParent, m_decideButton)
 
 protected:
     std::optional<Setup> m_setupData;

@@ -7,6 +7,7 @@
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionHost.h"
 #include "ComprehensionTest/Common/Controller/ChoiceTemplateFields.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
@@ -149,6 +150,8 @@ std::vector<MultipleSpriteChoiceButton*> AsGroups(const std::vector<T*>& buttons
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> PictureChoiceController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     Platform::Ref<PictureChoiceController1> self(this);
+    const WorkRow& row = setupData.Row();
+    m_speakTappedAlways = row.Bool("speak_tapped_always");
     ScreenPtr screen = NewScreen(setupData, m_setupDataCreator);
     m_screen = screen;
     const auto& choices = screen->question.choices;
@@ -160,7 +163,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> PictureChoiceControl
     MultipleSpriteChoiceButtonExtensionMethods::Setup(buttons, sprites);
     SetColorComponentExtensionMethods::SetMostLightColorAtRandom(screen->flow->buttons);
     // After the plates' colours, whose see-through light would bring a hidden plate back.
-    if (m_alphaByBackground) SetAlphaByBackground(*screen);
+    if (row.Bool("alpha_by_background")) SetAlphaByBackground(*screen);
     ChoiceQuestionFlow::BindAnswers(this, screen->flow, [screen](PictureChoiceController1* c, const ChoiceQuestionFlow::QuestionPtr&, int index) {
         return c->AnswerAsync(screen, index);
     });
@@ -169,8 +172,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> PictureChoiceControl
         sentence->SetText(right.statement);
         if (m_underlineSpriteRenderer) m_underlineSpriteRenderer->Setup(sentence);
     }
-    ChoiceQuestionFlow::Title title = choices.size() == 2 ? m_titleTwo : m_titleMany;
-    if (!m_emphasiseWord) {
+    ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData, choices.size() == 2 ? "two" : "many");
+    if (!row.Bool("emphasise_word")) {
         // The name goes in as the item gives it; only its voice is left for the title to fill.
         static const std::string mark = "{word}";
         if (const size_t at = title.m_text.find(mark); at != std::string::npos) title.m_text.replace(at, mark.size(), right.titleName);
@@ -203,6 +206,9 @@ PictureChoice::ShownQuestion PictureChoiceController1::Shown() const { return Sh
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> PictureChoiceController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     Platform::Ref<PictureChoiceController2> self(this);
+    const WorkRow& row = setupData.Row();
+    m_markRed = row.Bool("mark_red");
+    m_shakeWrongButton = row.Bool("shake_wrong_button");
     ScreenPtr screen = NewScreen(setupData, m_setupDataCreator);
     m_screen = screen;
     const auto& choices = screen->question.choices;
@@ -214,12 +220,12 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> PictureChoiceControl
     if (!self) throw Platform::OperationCanceledException();
     group->Setup(sprites);
     SetTextComponentExtensionMethods::SetText2(screen->flow->buttons, Texts(*screen, &Item::sentence, false));
-    if (m_colorByItem) SetItemColors(*screen);
+    if (row.Bool("color_by_item")) SetItemColors(*screen);
     ChoiceQuestionFlow::BindAnswers(this, screen->flow, [screen](PictureChoiceController2* c, const ChoiceQuestionFlow::QuestionPtr&, int index) {
         return c->AnswerAsync(screen, index);
     });
-    if (m_colorAtRandom) NumberButtonExtensionMethods::SetColorAtRandom(screen->flow->buttons);
-    m_title.Show(*screen->flow->scene, right.titleName, right.voice);
+    if (row.Bool("color_at_random")) NumberButtonExtensionMethods::SetColorAtRandom(screen->flow->buttons);
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*screen->flow->scene, right.titleName, right.voice);
     co_return screen->question.makeForced(screen->flow->status);
 }
 
@@ -243,6 +249,9 @@ PictureChoice::ShownQuestion PictureChoiceController2::Shown() const { return Sh
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> PictureChoiceController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     Platform::Ref<PictureChoiceController5> self(this);
+    const WorkRow& row = setupData.Row();
+    m_markRed = row.Bool("mark_red");
+    m_tweenEveryPicture = row.Bool("tween_every_picture");
     ScreenPtr screen = NewScreen(setupData, m_setupDataCreator);
     m_screen = screen;
     const auto& choices = screen->question.choices;
@@ -255,11 +264,12 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> PictureChoiceControl
     ChoiceQuestionFlow::BindAnswers(this, screen->flow, [screen](PictureChoiceController5* c, const ChoiceQuestionFlow::QuestionPtr&, int index) {
         return c->AnswerAsync(screen, index);
     });
-    if (m_colorMode == "random") NumberButtonExtensionMethods::SetColorAtRandom(screen->flow->buttons);
-    if (m_colorMode == "item") SetItemColors(*screen);
-    if (m_alphaByBackground) SetAlphaByBackground(*screen);
+    const std::string& colorMode = row.String("color_mode");
+    if (colorMode == "random") NumberButtonExtensionMethods::SetColorAtRandom(screen->flow->buttons);
+    if (colorMode == "item") SetItemColors(*screen);
+    if (row.Bool("alpha_by_background")) SetAlphaByBackground(*screen);
     const Item& right = choices.at(static_cast<size_t>(screen->question.correctIndex));
-    m_title.Show(*screen->flow->scene, right.titleName, right.voice);
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*screen->flow->scene, right.titleName, right.voice);
     co_return screen->question.makeForced(screen->flow->status);
 }
 

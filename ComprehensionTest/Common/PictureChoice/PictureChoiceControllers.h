@@ -44,11 +44,12 @@ const IPictureChoiceSource& SourceOf(const Platform::Ref<Platform::Component>& c
 }  // namespace PictureChoice
 
 // A row of picture groups: tap the group of the item the title names. "{word}" in a title stands for the
-// item's name, among its voices for the item's voice; the first title is for two choices. A family's
-// template says whether a tap speaks the tapped picture right or wrong (else the item, when right) and
-// whether a picture with its own background hides its plate, and whether the name stands emphasised or as
-// the item gives it (a colour's name in its own colour). A template with a sentence text shows the right
-// item's statement there, underlined when it has a bar, and a title that names nothing.
+// item's name, among its voices for the item's voice; the row's title "two" is for two choices, "many" for
+// more. A level's row says whether a tap speaks the tapped picture right or wrong (else the item, when right)
+// ("speak_tapped_always"), whether a picture with its own background hides its plate ("alpha_by_background"),
+// and whether the name stands emphasised or as the item gives it ("emphasise_word"; a colour's name in its own
+// colour). A template with a sentence text shows the right item's statement there, underlined when it has a
+// bar, and a title that names nothing.
 class PictureChoiceController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -60,23 +61,19 @@ private:
     Platform::Ref<MultipleSpriteChoiceButton> m_choiceButtonSource;
     Platform::Ref<Platform::Component> m_setupDataCreator;
     float m_layoutSpacing = 8.5f;
-    ChoiceQuestionFlow::Title m_titleTwo;
-    ChoiceQuestionFlow::Title m_titleMany;
+    // From the row.
     bool m_speakTappedAlways = false;
-    bool m_alphaByBackground = false;
-    bool m_emphasiseWord = true;
     Platform::Ref<Platform::TextMesh> m_sentenceText;
     Platform::Ref<SentenceUnderlineSpriteRenderer> m_underlineSpriteRenderer;
     std::shared_ptr<PictureChoice::Screen> m_screen;
 
 public:
-    PLATFORM_FIELDS(PictureChoiceController1, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_titleTwo, m_titleMany, m_speakTappedAlways,
-                    m_alphaByBackground, m_emphasiseWord, m_sentenceText, m_underlineSpriteRenderer)
+    PLATFORM_FIELDS(PictureChoiceController1, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_sentenceText, m_underlineSpriteRenderer)
 };
 
-// One picture group and a column of sentences: tap the sentence of the group. The template says whether a
-// right tap marks its sentence red, a wrong one shakes its button, and the buttons take the items' colours
-// or random strong ones.
+// One picture group and a column of sentences: tap the sentence of the group. The level's row says whether a
+// right tap marks its sentence red ("mark_red"), a wrong one shakes its button ("shake_wrong_button"), and the
+// buttons take the items' colours ("color_by_item") or random strong ones ("color_at_random").
 class PictureChoiceController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -88,22 +85,20 @@ private:
     Platform::Ref<MultipleSpriteChoiceButton> m_choiceButton;
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<Platform::Component> m_setupDataCreator;
-    ChoiceQuestionFlow::Title m_title;
+    // From the row.
     bool m_markRed = true;
     bool m_shakeWrongButton = false;
-    bool m_colorByItem = false;
-    bool m_colorAtRandom = false;
     std::shared_ptr<PictureChoice::Screen> m_screen;
 
 public:
-    PLATFORM_FIELDS(PictureChoiceController2, m_choiceButton, m_choiceButtonSource, m_setupDataCreator, m_title, m_markRed, m_shakeWrongButton, m_colorByItem,
-                    m_colorAtRandom)
+    PLATFORM_FIELDS(PictureChoiceController2, m_choiceButton, m_choiceButtonSource, m_setupDataCreator)
 };
 
-// A row of picture groups, each with a caption: tap the one whose caption names its own pictures. The
-// template says how the buttons are painted ("random" strong colours, the "item"'s own, or "none"), whether
-// a right tap marks its caption red, the feedback plays on every picture of the tapped group or on its first
-// one, and a picture with its own background hides its plate.
+// A row of picture groups, each with a caption: tap the one whose caption names its own pictures. The level's
+// row says how the buttons are painted ("color_mode": "random" strong colours, the "item"'s own, or "none"),
+// whether a right tap marks its caption red ("mark_red"), the feedback plays on every picture of the tapped
+// group or on its first one ("tween_every_picture"), and a picture with its own background hides its plate
+// ("alpha_by_background").
 class PictureChoiceController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -114,15 +109,13 @@ private:
 
     Platform::Ref<MultipleSpriteChoiceButton> m_choiceButtonSource;
     Platform::Ref<Platform::Component> m_setupDataCreator;
-    ChoiceQuestionFlow::Title m_title;
-    std::string m_colorMode = "random";
+    // From the row.
     bool m_markRed = false;
     bool m_tweenEveryPicture = true;
-    bool m_alphaByBackground = false;
     std::shared_ptr<PictureChoice::Screen> m_screen;
 
 public:
-    PLATFORM_FIELDS(PictureChoiceController5, m_choiceButtonSource, m_setupDataCreator, m_title, m_colorMode, m_markRed, m_tweenEveryPicture, m_alphaByBackground)
+    PLATFORM_FIELDS(PictureChoiceController5, m_choiceButtonSource, m_setupDataCreator)
 };
 
 }  // namespace MyProject

@@ -20,6 +20,7 @@
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Platform/Tween/Sequence.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
@@ -104,12 +105,14 @@ void AnswerEffectPlayer::Play(const Platform::Component* component, std::vector<
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> AnswerButtonsController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     Platform::Ref<AnswerButtonsController> self(this);
     SetupDataCreator& creator = Need(m_setupDataCreator.Get(), "setup data creator");
-    m_record = m_onLayout ? creator.Create4(setupData) : creator.Create1(setupData);
+    const bool onLayout = setupData.Row().Bool("on_layout");
+    m_reveal = setupData.Row().Bool("reveal");
+    m_record = onLayout ? creator.Create4(setupData) : creator.Create1(setupData);
     const SetupData1 record = *m_record;
     QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
     Platform::SpriteRenderer* source = &Need(m_spriteRendererSource.Get(), "picture template");
     const int count = static_cast<int>(record.m_choiceSpriteMasters.size());
-    if (m_onLayout) {
+    if (onLayout) {
         const CommonLayoutMaster& layout = Need(record.m_commonLayoutMaster, "layout");
         m_pictures = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(source, count, layout, glm::vec2(m_layoutSpacing));
     } else {
@@ -121,7 +124,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> AnswerButtonsControl
     if (m_choiceButtons.size() != 2) throw Platform::InvalidOperationException("SameOrDifferent: the template has " + std::to_string(m_choiceButtons.size()) + " answer buttons, not 2");
     for (const auto& button : m_choiceButtons) question->buttons.push_back(&Need(button.Get(), "answer button"));
     ChoiceQuestionFlow::BindAnswers(this, question, [](AnswerButtonsController* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    m_title.Show(*question->scene, "", "");
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, "", "");
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, 2);
 }
 
@@ -148,8 +151,8 @@ Platform::Task<> AnswerButtonsController::AnswerAsync(QuestionPtr question, int 
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> PictureButtonsController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     Platform::Ref<PictureButtonsController> self(this);
-    if (m_level != 2 && m_level != 3) throw Platform::ArgumentOutOfRangeException("m_level");
-    const int level = m_level;
+    const int level = setupData.Row().Bool("with_sample") ? 2 : 3;
+    m_reveal = setupData.Row().Bool("reveal");
     SetupDataCreator& creator = Need(m_setupDataCreator.Get(), "setup data creator");
     m_record = level == 2 ? creator.Create2(setupData) : creator.Create3(setupData);
     const SetupData1 record = *m_record;
@@ -166,7 +169,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> PictureButtonsContro
     }
     SetSpriteComponentExtensionMethods::SetSprite2(question->buttons, sprites);
     ChoiceQuestionFlow::BindAnswers(this, question, [](PictureButtonsController* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    m_title.Show(*question->scene, "", "");
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, "", "");
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceSpriteMasters);
 }
 
@@ -197,6 +200,7 @@ Platform::Task<> PictureButtonsController::AnswerAsync(QuestionPtr question, int
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> GroupButtonsController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     Platform::Ref<GroupButtonsController> self(this);
+    m_reveal = setupData.Row().Bool("reveal");
     m_record = Need(m_setupDataCreator.Get(), "setup data creator").Create5(setupData);
     const SetupData5 record = *m_record;
     QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
@@ -211,7 +215,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> GroupButtonsControll
     m_groups = groups;
     question->buttons = Targets(groups);
     ChoiceQuestionFlow::BindAnswers(this, question, [](GroupButtonsController* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    m_title.Show(*question->scene, "", "");
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, "", "");
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceSpriteMastersArray);
 }
 

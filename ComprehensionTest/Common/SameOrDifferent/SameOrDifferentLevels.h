@@ -17,7 +17,8 @@
 #include "Platform/UI/Image.h"
 
 // The level screens and the result cell of the same-or-different tests, registered once for every family:
-// a level's template names the family's source on its drawer and carries the level's title.
+// a level's template names the family's source on its drawer; its row gives the title and the switches
+// ("reveal": shadows take their colours back after the answer; "on_layout", "with_sample").
 namespace MyProject::SameOrDifferent {
 
 // The reveal of shadows: the first colour marker under each target tweens to opaque white over 0.5 s, all
@@ -28,8 +29,8 @@ Platform::Task<> PlayAsync(const Platform::Component* component, std::vector<con
 void Play(const Platform::Component* component, std::vector<const Platform::Component*> targets);
 }  // namespace AnswerEffectPlayer
 
-// Levels 1 and 4: the pictures in a row (1) or, with m_onLayout, on the drawn layout (4), and the template's
-// two answer buttons, 0 same and 1 different.
+// Levels 1 and 4: the pictures in a row (1) or, with the row's "on_layout", on the drawn layout (4), and the
+// template's two answer buttons, 0 same and 1 different.
 class AnswerButtonsController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -43,18 +44,16 @@ private:
     std::vector<Platform::Ref<ChoiceButtonComponent>> m_choiceButtons;
     Platform::Ref<SetupDataCreator> m_setupDataCreator;
     float m_layoutSpacing = 8.5f;
-    ChoiceQuestionFlow::Title m_title;
-    // Pictures drawn as shadows by their template colour take their own colours back after the answer.
+    // From the row: pictures drawn as shadows by their template colour take their own colours back after the answer.
     bool m_reveal = false;
-    bool m_onLayout = false;
     std::optional<SetupData1> m_record;
     std::vector<Platform::SpriteRenderer*> m_pictures;
 
 public:
-    PLATFORM_FIELDS(AnswerButtonsController, m_spriteRendererSource, m_choiceButtons, m_setupDataCreator, m_layoutSpacing, m_title, m_reveal, m_onLayout)
+    PLATFORM_FIELDS(AnswerButtonsController, m_spriteRendererSource, m_choiceButtons, m_setupDataCreator, m_layoutSpacing)
 };
 
-// Levels 2 and 3 (m_level): a row of picture buttons, with a sample above them in level 2.
+// Levels 2 and 3: a row of picture buttons, with a sample above them where the row says "with_sample" (2).
 class PictureButtonsController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -67,13 +66,11 @@ private:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<SetupDataCreator> m_setupDataCreator;
     float m_layoutSpacing = 5.5f;
-    ChoiceQuestionFlow::Title m_title;
     bool m_reveal = false;
-    int m_level = 2;
     std::optional<SetupData1> m_record;
 
 public:
-    PLATFORM_FIELDS(PictureButtonsController, m_sampleSpriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title, m_reveal, m_level)
+    PLATFORM_FIELDS(PictureButtonsController, m_sampleSpriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 // Level 5: two group buttons of three pictures on their layouts.
@@ -88,13 +85,12 @@ private:
     Platform::Ref<MultipleSpriteChoiceButton> m_choiceButtonSource;
     Platform::Ref<SetupDataCreator> m_setupDataCreator;
     float m_layoutSpacing = 8.5f;
-    ChoiceQuestionFlow::Title m_title;
     bool m_reveal = false;
     std::optional<SetupData5> m_record;
     std::vector<MultipleSpriteChoiceButton*> m_groups;
 
 public:
-    PLATFORM_FIELDS(GroupButtonsController, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title, m_reveal)
+    PLATFORM_FIELDS(GroupButtonsController, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 // What a cell shows: the pictures in its image slots, the word answered (levels 1 and 4), where the

@@ -73,12 +73,7 @@ TEST(CategorySelectRows, TheShippedRowsPassTheLoadCheckAndEveryTitleAndCategoryI
         EXPECT_TRUE(level->CanAging());
         EXPECT_GT(ChoiceCountOf(tables, level->ComprehensionTestId()), 1) << "a level without a level row";
         EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level->ResultCellTemplatePath()), nullptr);
-        const nlohmann::json fields = PictureChoiceTesting::RootFields(name);
-        for (const char* title : {"m_titleTwo", "m_titleMany", "m_title"}) {
-            if (!fields.contains(title)) continue;
-            for (const auto& voice : fields.at(title).at("m_voices"))
-                if (voice != "{word}") { EXPECT_TRUE(IsSpoken(voice.get<std::string>())) << voice; }
-        }
+        EXPECT_TRUE(PictureChoiceTesting::IsLevelRow(name)) << "every level is a row (its title voices: ShippedLevelRows)";
     }
     ChoiceLevelTesting::ExpectOneFolderHolds(levelIds);
     // Every category a question can name, as a title, a choice or a caption, is read aloud.
@@ -265,7 +260,7 @@ TEST(CategorySelectCreators, AReviewRebuildsTheVeryQuestionWithoutMovingThePicke
 
 // --- level screens ----------------------------------------------------------------------------------------
 
-TEST(CategorySelectLevels, OneTapAnswersAfterItsWaitOnlyTheRightChoiceIsRightAndTheTitleIsTheTemplates) {
+TEST(CategorySelectLevels, OneTapAnswersAfterItsWaitOnlyTheRightChoiceIsRightAndTheTitleIsTheRows) {
     PictureChoiceTesting::ExpectOneTapAnswersEachLevel({std::begin(kTemplates), std::end(kTemplates)});
 }
 

@@ -158,7 +158,7 @@ TEST(ColorSelectCreator, AReviewRebuildsTheVeryQuestion) {
 
 // --- level screens ----------------------------------------------------------------------------------------
 
-TEST(ColorSelectLevels, OneTapAnswersAfterItsWaitOnlyTheRightChoiceIsRightAndTheTitleIsTheTemplates) {
+TEST(ColorSelectLevels, OneTapAnswersAfterItsWaitOnlyTheRightChoiceIsRightAndTheTitleIsTheRows) {
     PictureChoiceTesting::ExpectOneTapAnswersEachLevel(kTemplates);
     // The named colour stands in its own colour, not the emphasis style.
     ComprehensionTestSupport::LevelScreen screen("ColorSelectController1");

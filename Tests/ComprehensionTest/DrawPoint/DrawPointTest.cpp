@@ -19,6 +19,9 @@
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Base/Scripts/UI/Work/WorkThumbnailImage.h"
 #include "ComprehensionTest/Common/DrawPoint/DrawPointQuestion.h"
 #include "ComprehensionTest/Pattern/3.Chie/DrawPoint/Scripts/Controller/DrawPointController1.h"
@@ -114,10 +117,12 @@ TEST(DrawPointContent, EveryLevelPassesItsLoadCheckAndIsSpoken) {
 
         const nlohmann::json controller =
             ComprehensionTestSupport::ReadJson(ComprehensionTestSupport::Shipped() / ("ComprehensionTest/Controller/" + std::string(family.controller) + ".template.json"));
-        const auto& component = controller.at("components").at(0);
-        const auto voices = component.at("m_titleVoices").get<std::vector<std::string>>();
+        EXPECT_FALSE(controller.at("components").at(0).contains("m_titleText")) << "the title is the row's";
+        const WorkRow* levelRow = WorkRows::Shipped(WorkRows::Set::Levels).Find(family.level);
+        ASSERT_NE(levelRow, nullptr) << "the level is a row";
+        const auto& voices = levelRow->Title().voices;
         ASSERT_EQ(voices, std::vector<std::string>{pinned.at(family.controller)});
-        EXPECT_EQ(TestSupport::HeardVoice(voices[0]), TestSupport::ShownAsHeard(component.at("m_titleText").get<std::string>()));
+        EXPECT_EQ(TestSupport::HeardVoice(voices[0]), TestSupport::ShownAsHeard(levelRow->Title().text));
     }
     // The mirror level's every stage fits its cell's spacing table; the overlap pairs each add lines to either model.
     const ComprehensionTestLevelMaster overlapRow = DrawPointLevelCheck::LevelRow(kLevels, "draw_point_overlap_test_1");
@@ -211,8 +216,13 @@ protected:
     template <class Controller>
     ComprehensionTestWorkPatternSetupReturnData Ask(Controller* controller, const char* level, int task, ComprehensionTestResultPtr review = nullptr,
                                                     bool isLeftHanded = false) {
-        auto setup = controller->SetupAsync(
-            ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(level, WorkType::CHIE, task, isLeftHanded), &host, std::move(review)));
+        ComprehensionTestWorkPatternSetupData setupData(ComprehensionTestWorkPatternStatus(level, WorkType::CHIE, task, isLeftHanded), &host, std::move(review));
+        // As the level host hands it over.
+        if (const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(level)) {
+            tables = std::make_unique<WorkRowTables>(*row);
+            setupData.SetRow(row, tables.get());
+        }
+        auto setup = controller->SetupAsync(std::move(setupData));
         EXPECT_TRUE(engine.RunUntil([&] { return setup.IsCompleted(); }, 200'000));
         engine.Step(2);
         return setup.GetResult();
@@ -267,6 +277,7 @@ protected:
     Platform::Engine engine;
     Platform::Node* owner = nullptr;
     Host host;
+    std::unique_ptr<WorkRowTables> tables;
     Platform::Node* root = nullptr;
 };
 
@@ -280,8 +291,7 @@ TEST_F(DotScreen, TheCopyQuestionShowsItsModelOnTheGridsDotsAndForcesAllOrAllBut
     // The model drawn on the drawing grid's own dot positions, so grid points mean the same on both.
     Lines shown = DrawPointWorks::ShownFigure(root);
     EXPECT_EQ(shown, stage.LineDatas());
-    const auto fixture = ComprehensionTestSupport::ReadJson(ComprehensionTestSupport::Shipped() / "ComprehensionTest/Controller/DrawPointController1.template.json");
-    EXPECT_EQ(host.titleText, fixture.at("components").at(0).at("m_titleText").get<std::string>());
+    EXPECT_EQ(host.titleText, WorkRows::Shipped(WorkRows::Set::Levels).Find("draw_point_copy_1")->Title().text);
     EXPECT_EQ(host.titleVoices, std::vector<std::string>{"work_header_2/010_work_header_2.ogg"});
 
     const auto correct = std::dynamic_pointer_cast<const DrawPointResultData>(forced.Get(R::CORRECT));

@@ -13,6 +13,9 @@
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternStatus.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "ComprehensionTest/Pattern/3.Chie/DrawSquareMultiple/Scripts/Controller/DrawSquareMultipleController1.h"
 #include "ComprehensionTest/Pattern/3.Chie/DrawSquareMultiple/Scripts/ResultCell/DrawSquareMultipleResultCell1.h"
 #include "ComprehensionTest/Pattern/3.Chie/DrawSquareMultiple/Scripts/ResultData/DrawSquareMultipleResultData.h"
@@ -74,9 +77,12 @@ TEST(DrawSquareMultipleContent, TheShippedLevelPassesTheLoadCheckOfBothTemplates
     const auto* row = IHasComprehensionTestIdExtensionMethods::FindByComprehensionTestId(std::span<const ComprehensionTestLevelMaster>(rows->All()), kLevel);
     ASSERT_NE(row, nullptr);
     EXPECT_GE(static_cast<int>(row->PatternIds().size()), level->QuestionCount());
-    const auto voices = controller.at("m_titleVoices").get<std::vector<std::string>>();
+    EXPECT_FALSE(controller.contains("m_titleText")) << "the title is the row's";
+    const WorkRow* levelRow = WorkRows::Shipped(WorkRows::Set::Levels).Find(kLevel);
+    ASSERT_NE(levelRow, nullptr) << "the level is a row";
+    const auto& voices = levelRow->Title().voices;
     ASSERT_EQ(voices, std::vector<std::string>{"work_header_2/055_work_header_2.ogg"});
-    EXPECT_EQ(TestSupport::HeardVoice(voices[0]), TestSupport::ShownAsHeard(controller.at("m_titleText").get<std::string>()));
+    EXPECT_EQ(TestSupport::HeardVoice(voices[0]), TestSupport::ShownAsHeard(levelRow->Title().text));
     int folders = 0;
     for (const ComprehensionTestFolderMaster& folder : ComprehensionTestFolderMasterTable::All()) {
         const auto& ids = folder.ComprehensionTestIds();
@@ -151,8 +157,13 @@ protected:
         controller = root ? root->GetComponent<DrawSquareMultipleController1>() : nullptr;
         EXPECT_NE(controller, nullptr);
         engine.Step();
-        auto setup = controller->SetupAsync(
-            ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(kLevel, WorkType::CHIE, 1, false), &host, std::move(review)));
+        ComprehensionTestWorkPatternSetupData setupData(ComprehensionTestWorkPatternStatus(kLevel, WorkType::CHIE, 1, false), &host, std::move(review));
+        // As the level host hands it over.
+        if (const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(kLevel)) {
+            tables = std::make_unique<WorkRowTables>(*row);
+            setupData.SetRow(row, tables.get());
+        }
+        auto setup = controller->SetupAsync(std::move(setupData));
         EXPECT_TRUE(engine.RunUntil([&] { return setup.IsCompleted(); }, 200'000));
         engine.Step(2);
         return setup.GetResult();
@@ -182,6 +193,7 @@ protected:
     Platform::Engine engine;
     Platform::Node* owner = nullptr;
     Host host;
+    std::unique_ptr<WorkRowTables> tables;
     Platform::Node* root = nullptr;
     DrawSquareMultipleController1* controller = nullptr;
 };

@@ -14,6 +14,9 @@
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleSetting.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetLoaderHooks.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Base/Scripts/UI/Work/WorkThumbnailImage.h"
 #include "ComprehensionTest/Common/DrawSquare/PaintStageCheck.h"
 #include "ComprehensionTest/Pattern/3.Chie/DrawSquareSingle/Scripts/Controller/DrawSquareSingleController1.h"
@@ -229,9 +232,12 @@ TEST(DrawSquareSingleContent, EveryShippedLevelPassesTheLoadCheckOfBothTemplates
                     EXPECT_NE(shape.CreateLineSymmetry(), shape.List()) << "pattern " << id << " is its own mirror image";
                 }
             }
-        const auto voices = controller.at("m_titleVoices").get<std::vector<std::string>>();
+        EXPECT_FALSE(controller.contains("m_titleText")) << "the title is the row's";
+        const WorkRow* levelRow = WorkRows::Shipped(WorkRows::Set::Levels).Find(shipped.level);
+        ASSERT_NE(levelRow, nullptr) << "the level is a row";
+        const auto& voices = levelRow->Title().voices;
         ASSERT_EQ(voices, std::vector<std::string>{shipped.voice});
-        EXPECT_EQ(TestSupport::HeardVoice(voices[0]), TestSupport::ShownAsHeard(controller.at("m_titleText").get<std::string>()));
+        EXPECT_EQ(TestSupport::HeardVoice(voices[0]), TestSupport::ShownAsHeard(levelRow->Title().text));
         for (const ComprehensionTestFolderMaster& folder : ComprehensionTestFolderMasterTable::All()) {
             const auto& ids = folder.ComprehensionTestIds();
             if (std::find(ids.begin(), ids.end(), shipped.level) == ids.end()) continue;
@@ -267,8 +273,14 @@ protected:
     void TearDown() override { TapBlocker::Clear(); }
 
     ComprehensionTestWorkPatternSetupReturnData SetUpQuestion(int task, ComprehensionTestResultPtr review = nullptr, bool isLeftHanded = false) {
-        auto setup = controller->SetupAsync(
-            ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::CHIE, task, isLeftHanded), &host, std::move(review)));
+        ComprehensionTestWorkPatternSetupData setupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::CHIE, task, isLeftHanded), &host,
+                                                        std::move(review));
+        // As the level host hands it over.
+        if (const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(levelId)) {
+            tables = std::make_unique<WorkRowTables>(*row);
+            setupData.SetRow(row, tables.get());
+        }
+        auto setup = controller->SetupAsync(std::move(setupData));
         EXPECT_TRUE(engine.RunUntil([&] { return setup.IsCompleted(); }, 200'000));
         engine.Step(2);
         return setup.GetResult();
@@ -317,6 +329,7 @@ protected:
     Platform::Engine engine;
     Platform::Node* owner = nullptr;
     Host host;
+    std::unique_ptr<WorkRowTables> tables;
     Platform::Node* root = nullptr;
     DrawSquareSingleController1* controller = nullptr;
 };

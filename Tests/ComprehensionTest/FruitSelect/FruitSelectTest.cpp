@@ -63,15 +63,7 @@ TEST(FruitSelectRows, TheShippedRowsPassTheLoadCheckAndEveryThingATestCanAskIsSp
         for (const CommonSpriteMaster* item : pool) {
             EXPECT_TRUE(IsSpoken(item->VoiceFileName())) << item->Name();
         }
-        const nlohmann::json fields = PictureChoiceTesting::RootFields(name);
-        for (const char* title : {"m_titleTwo", "m_titleMany", "m_title"}) {
-            if (!fields.contains(title)) continue;
-            for (const auto& voice : fields.at(title).at("m_voices")) {
-                if (voice != "{word}") {
-                    EXPECT_TRUE(IsSpoken(voice.get<std::string>())) << voice;
-                }
-            }
-        }
+        EXPECT_TRUE(PictureChoiceTesting::IsLevelRow(name)) << "every level is a row (its title voices: ShippedLevelRows)";
     }
     ChoiceLevelTesting::ExpectOneFolderHolds(levelIds);
 }
@@ -160,7 +152,7 @@ TEST(FruitSelectCreator, AReviewRebuildsTheVeryQuestion) {
 
 // --- level screens ----------------------------------------------------------------------------------------
 
-TEST(FruitSelectLevels, OneTapAnswersAfterItsWaitOnlyTheRightChoiceIsRightAndTheTitleIsTheTemplates) {
+TEST(FruitSelectLevels, OneTapAnswersAfterItsWaitOnlyTheRightChoiceIsRightAndTheTitleIsTheRows) {
     PictureChoiceTesting::ExpectOneTapAnswersEachLevel(kTemplates);
 }
 

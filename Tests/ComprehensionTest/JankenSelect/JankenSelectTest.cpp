@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +15,9 @@
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/Layout/UIFlip.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "ComprehensionTest/Common/PictureChoice/PictureChoiceResult.h"
 #include "ComprehensionTest/Pattern/3.Chie/JankenSelect/Scripts/Controller/JankenSelectControllers.h"
 #include "ComprehensionTest/Pattern/3.Chie/JankenSelect/Scripts/ResultCell/JankenSelectResultCells.h"
@@ -59,9 +63,19 @@ nlohmann::json ScreenFields(const std::string& templateName) {
     return root.at("components").at(0);
 }
 
+const WorkRow* LevelRowOf(const std::string& levelId) { return WorkRows::Shipped(WorkRows::Set::Levels).Find(levelId); }
+
+// A question of the level, handed the level's row as the host hands it.
 ComprehensionTestWorkPatternSetupData Question(IComprehensionTestWorkScene& host, const std::string& levelId, int task, bool isLeftHanded = false,
                                                 ComprehensionTestResultPtr review = nullptr) {
-    return ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::CHIE, task, isLeftHanded), &host, std::move(review));
+    static std::map<std::string, std::unique_ptr<WorkRowTables>> held;
+    ComprehensionTestWorkPatternSetupData data(ComprehensionTestWorkPatternStatus(levelId, WorkType::CHIE, task, isLeftHanded), &host, std::move(review));
+    if (const WorkRow* row = LevelRowOf(levelId)) {
+        std::unique_ptr<WorkRowTables>& tables = held[levelId];
+        if (!tables) tables = std::make_unique<WorkRowTables>(*row);
+        data.SetRow(row, tables.get());
+    }
+    return data;
 }
 
 template <class Creator>
@@ -95,9 +109,11 @@ TEST(JankenSelectRows, TheShippedRowsPassTheLoadChecksAndEveryTitleAndHandIsSpok
             << "a level without its level row";
         EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath()), nullptr);
         EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level->ResultCellTemplatePath()), nullptr);
-        const nlohmann::json title = ScreenFields(level->TemplateName()).at("m_title");
-        EXPECT_FALSE(title.value("m_text", "").empty());
-        const auto voices = title.value("m_voices", std::vector<std::string>{});
+        EXPECT_FALSE(ScreenFields(level->TemplateName()).contains("m_title")) << "the title is the row's";
+        const WorkRow* row = LevelRowOf(level->ComprehensionTestId());
+        ASSERT_NE(row, nullptr) << "every level is a row";
+        EXPECT_FALSE(row->Title().text.empty());
+        const std::vector<std::string>& voices = row->Title().voices;
         EXPECT_FALSE(voices.empty());
         for (const std::string& voice : voices) {
             EXPECT_TRUE(voice == "{word}" || IsSpoken(voice)) << voice;
@@ -259,8 +275,9 @@ TEST(JankenSelectLevels, EachScreenShowsItsHandsAndTitleTakesOneAnswerAndReadsTh
             ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
             const ComprehensionTestWorkPatternSetupReturnData forced = setup.GetResult();
 
-            const nlohmann::json fields = ScreenFields(level->TemplateName());
-            const std::string titleHand = fields.value("m_titleHand", "none");
+            const WorkRow* levelRow = LevelRowOf(c.level);
+            ASSERT_NE(levelRow, nullptr);
+            const std::string titleHand = levelRow->Kind().FindParam("title_hand") ? levelRow->String("title_hand") : "none";
             const SetupData1* asked = nullptr;
             const JankenSpriteSetting* setting = nullptr;
             if (auto* row = root->GetComponent<JankenSelectHandRowController>()) asked = &*row->Question(), setting = &row->SpriteSetting();
@@ -270,9 +287,9 @@ TEST(JankenSelectLevels, EachScreenShowsItsHandsAndTitleTakesOneAnswerAndReadsTh
             ASSERT_TRUE(asked && setting);
             const JankenTypeMaster* beaten = HandOf(asked->m_correctPatternMaster->WinJankenType());
             const JankenTypeMaster* named = titleHand == "right" ? asked->m_correctPatternMaster : titleHand == "beaten" ? beaten : nullptr;
-            std::string title = fields.at("m_title").at("m_text").get<std::string>();
+            std::string title = levelRow->Title().text;
             std::vector<std::string> voices;
-            for (const std::string& voice : fields.at("m_title").at("m_voices").get<std::vector<std::string>>())
+            for (const std::string& voice : levelRow->Title().voices)
                 voices.push_back(voice == "{word}" && named ? named->VoiceFileName() : voice);
             if (named) title.replace(title.find("{word}"), 6, StringExtensionMethods::Em(named->Name()));
             EXPECT_EQ(board.host.titleText, title);

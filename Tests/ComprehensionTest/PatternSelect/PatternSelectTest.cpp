@@ -14,6 +14,8 @@
 #include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "ComprehensionTest/Common/SameOrDifferent/SameOrDifferentLevels.h"
 #include "ComprehensionTest/Pattern/3.Chie/PatternSelect/Scripts/Common/PatternSelectRows.h"
 #include "ComprehensionTest/Pattern/3.Chie/PatternSelect/Scripts/SetupData/PatternSelectSetupData.h"
@@ -260,11 +262,13 @@ TEST(PatternSelectRows, TheShippedRowsPassTheLoadCheckAndEveryVoiceALevelPlaysIs
         EXPECT_TRUE(std::any_of(levels->All().begin(), levels->All().end(), [&](const auto& row) { return row.ComprehensionTestId() == id; }));
         const nlohmann::json root = ComprehensionTestSupport::ReadJson(ComprehensionTestSupport::Shipped() / "ComprehensionTest/Controller" /
                                                                        (level->TemplateName() + ".template.json"));
-        const nlohmann::json title = root.at("components").at(0).at("m_title");
+        EXPECT_FALSE(root.at("components").at(0).contains("m_title")) << "the title is the row's";
+        const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(id);
+        ASSERT_NE(row, nullptr) << "every level is a row";
         char voice[96];
         std::snprintf(voice, sizeof voice, "comprehension_test_header/%03d_comprehension_test_header.ogg", voiceNumber);
-        EXPECT_FALSE(title.value("m_text", "").empty());
-        EXPECT_EQ(title.at("m_voices").get<std::vector<std::string>>(), std::vector<std::string>{voice});
+        EXPECT_FALSE(row->Title().text.empty());
+        EXPECT_EQ(row->Title().voices, std::vector<std::string>{voice});
         EXPECT_TRUE(IsSpoken(voice)) << voice;
     }
     // The answer words of levels 1 and 4.

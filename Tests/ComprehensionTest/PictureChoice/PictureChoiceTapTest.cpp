@@ -118,7 +118,7 @@ const CommonSpriteMaster* Grounded(std::list<CommonSpriteMaster>& keep, const Co
                               row.IsSmall(), row.IsSmallWidth(), row.VoiceFileName(), row.SpriteDirectoryName(), row.Color(), true, row.IsLoanword());
 }
 
-// Each switch a family's template sets on the picture-choice screens, on and off on one shipped template:
+// Each switch a family's level row sets on the picture-choice screens, on and off on one shipped level:
 // the same tap does what the switch says only when it is on.
 TEST(PictureChoiceScreens, EachTemplateSwitchChangesWhatATapDoes) {
     std::list<CommonSpriteMaster> keep;
@@ -141,25 +141,25 @@ TEST(PictureChoiceScreens, EachTemplateSwitchChangesWhatATapDoes) {
     struct Case {
         const char* what;
         const char* templateName;
-        const char* field;
+        const char* param;
         bool tapRight;
         std::string (*seen)(const Tapped&);
         std::string on, off;
         Ground ground;  // the question shown; the drawn one when empty
     };
     const Case cases[] = {
-        {"a right tap marks the sentence red", "CategorySelectController2", "m_markRed", true, &LabelColour, "red", "its own colour", nullptr},
-        {"a right tap marks the caption red", "CategorySelectController5", "m_markRed", true, &CaptionColour, "red", "its own colour", nullptr},
-        {"a wrong tap swings its sentence", "CategorySelectController2", "m_shakeWrongButton", false, &ButtonSwing, "swings", "stays", nullptr},
-        {"the tapped group hops whole", "CategorySelectController5", "m_tweenEveryPicture", true, &PicturesHop, "every picture hops", "the first picture hops",
+        {"a right tap marks the sentence red", "CategorySelectController2", "mark_red", true, &LabelColour, "red", "its own colour", nullptr},
+        {"a right tap marks the caption red", "CategorySelectController5", "mark_red", true, &CaptionColour, "red", "its own colour", nullptr},
+        {"a wrong tap swings its sentence", "CategorySelectController2", "shake_wrong_button", false, &ButtonSwing, "swings", "stays", nullptr},
+        {"the tapped group hops whole", "CategorySelectController5", "tween_every_picture", true, &PicturesHop, "every picture hops", "the first picture hops",
          nullptr},
-        {"a wrong tap names the tapped picture", "UseThingSelectController1", "m_speakTappedAlways", false, &Speech, "the tapped picture's name", "nothing",
+        {"a wrong tap names the tapped picture", "UseThingSelectController1", "speak_tapped_always", false, &Speech, "the tapped picture's name", "nothing",
          nullptr},
-        {"a right tap names the tapped picture", "UseThingSelectController1", "m_speakTappedAlways", true, &Speech, "the tapped picture's name", "the tapped item",
+        {"a right tap names the tapped picture", "UseThingSelectController1", "speak_tapped_always", true, &Speech, "the tapped picture's name", "the tapped item",
          nullptr},
-        {"a picture with its own ground stands without its plate, row of pictures", "FruitSelectController1", "m_alphaByBackground", true, &Plates,
+        {"a picture with its own ground stands without its plate, row of pictures", "FruitSelectController1", "alpha_by_background", true, &Plates,
          "grounded hidden, others shown", "grounded shown, others shown", fruitWithGround},
-        {"a picture with its own ground stands without its plate, captioned groups", "UseThingSelectController5", "m_alphaByBackground", true, &Plates,
+        {"a picture with its own ground stands without its plate, captioned groups", "UseThingSelectController5", "alpha_by_background", true, &Plates,
          "grounded hidden, others shown", "grounded shown, others shown", useWithGround},
     };
     for (const Case& c : cases) {
@@ -172,7 +172,7 @@ TEST(PictureChoiceScreens, EachTemplateSwitchChangesWhatATapDoes) {
                 ASSERT_TRUE(drawn.ready);
                 review = c.ground(drawn.forced.ForceCorrectData());
             }
-            HeldVoiceBoard::Screen screen(board, c.templateName, {{c.field, isOn}}, review);
+            HeldVoiceBoard::Screen screen(board, c.templateName, nlohmann::json::object(), review, {{c.param, isOn}});
             ASSERT_TRUE(screen.ready);
             Tapped tapped;
             const PictureChoice::ShownQuestion shown = PictureChoiceTesting::ShownOf(screen.root);

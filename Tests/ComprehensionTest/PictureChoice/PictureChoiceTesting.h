@@ -8,6 +8,8 @@
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "ComprehensionTest/Common/PictureChoice/PictureChoiceControllers.h"
 #include "ComprehensionTest/Common/PictureChoice/PictureChoiceResult.h"
 #include "Platform/Core/Node.h"
@@ -18,10 +20,12 @@
 
 namespace MyProject::PictureChoiceTesting {
 
-inline nlohmann::json RootFields(const std::string& templateName) {
-    using namespace ComprehensionTestSupport;
-    return ReadJson(Shipped() / "ComprehensionTest/Controller" / (templateName + ".template.json")).at("components").at(0);
+// The shipped row of the level whose template is named so; null when it is none.
+inline const WorkRow* LevelRowOf(const std::string& templateName) {
+    const ComprehensionTestMaster* level = ComprehensionTestSupport::LevelWithTemplate(templateName);
+    return level ? WorkRows::Shipped(WorkRows::Set::Levels).Find(level->ComprehensionTestId()) : nullptr;
 }
+inline bool IsLevelRow(const std::string& templateName) { return LevelRowOf(templateName) != nullptr; }
 
 inline PictureChoice::ShownQuestion ShownOf(Platform::Node* root) {
     if (const auto* c = root->GetComponent<PictureChoiceController1>()) return c->Shown();
@@ -35,12 +39,14 @@ inline int ForcedIndex(const ComprehensionTestResultPtr& result) {
     return data ? data->ChoiceIndex() : -2;
 }
 
-// Per level: the title and voices its template gives ("{word}" filled with the asked item, the two-choice
+// Per level: the title and voices its row gives ("{word}" filled with the asked item, the two-choice
 // title for two), forced results naming the right index right and another wrong, one answer for two taps,
 // reported 1.0 s after a right tap and 1.5 s after a wrong one, and the tap block released.
 inline void ExpectOneTapAnswersEachLevel(const std::vector<std::string>& templates) {
     for (const std::string& templateName : templates) {
-        const nlohmann::json fields = RootFields(templateName);
+        const WorkRow* row = LevelRowOf(templateName);
+        ASSERT_NE(row, nullptr) << templateName << " is no level row";
+        const bool byCase = !row->Kind().titleVariants.empty();
         for (const bool right : {true, false}) {
             SCOPED_TRACE(templateName + (right ? " right" : " wrong"));
             ComprehensionTestSupport::LevelScreen screen(templateName);
@@ -49,8 +55,7 @@ inline void ExpectOneTapAnswersEachLevel(const std::vector<std::string>& templat
             const PictureChoice::ShownQuestion shown = ShownOf(screen.root);
             ASSERT_GE(shown.choices.size(), 2u);
             const bool isTwo = shown.choices.size() == 2;
-            const nlohmann::json& title = fields.contains("m_title") ? fields.at("m_title") : fields.at(isTwo ? "m_titleTwo" : "m_titleMany");
-            const auto voices = title.at("m_voices").get<std::vector<std::string>>();
+            const std::vector<std::string>& voices = row->Title(byCase ? (isTwo ? "two" : "many") : "").voices;
             ASSERT_EQ(host.titleVoices.size(), voices.size());
             for (size_t i = 0; i < voices.size(); ++i) {
                 if (voices[i] == "{word}") {
@@ -60,7 +65,7 @@ inline void ExpectOneTapAnswersEachLevel(const std::vector<std::string>& templat
                 }
             }
             EXPECT_EQ(host.titleText.find("{word}"), std::string::npos) << host.titleText;
-            if (!fields.contains("m_title")) {
+            if (byCase) {
                 EXPECT_NE(host.titleText.find(isTwo ? "どちら" : "どれ"), std::string::npos) << host.titleText;
             }
             EXPECT_EQ(ForcedIndex(screen.forced.ForceCorrectData()), shown.correctIndex);

@@ -11,6 +11,8 @@
 #include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "ComprehensionTest/Common/SameOrDifferent/SameOrDifferentLevels.h"
 #include "Platform/Core/Instantiate.h"
@@ -62,7 +64,7 @@ inline void ExpectReported(Screen& screen, int tapped, bool right) {
 }
 
 // What the shipped rows of a family's levels must hold beyond its own load check: the catalogue row, its
-// templates, the title voice pinned to its number and spoken, a layout for levels 4 and 5 within the
+// templates, a level row whose title voice is pinned to its number and spoken, a layout for levels 4 and 5 within the
 // drawer's area, and the folder's voice and thumbnail.
 inline void ExpectShippedLevels(const std::string& family, const std::string& prefix, const std::vector<int>& voiceNumbers) {
     using ComprehensionTestSupport::IsSpoken;
@@ -76,11 +78,13 @@ inline void ExpectShippedLevels(const std::string& family, const std::string& pr
         EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath()), nullptr);
         EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level->ResultCellTemplatePath()), nullptr);
         const nlohmann::json root = ComprehensionTestSupport::ReadJson(ComprehensionTestSupport::Shipped() / "ComprehensionTest/Controller" / (level->TemplateName() + ".template.json"));
-        const nlohmann::json title = root.at("components").at(0).at("m_title");
+        EXPECT_FALSE(root.at("components").at(0).contains("m_title")) << "the title is the row's";
+        const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(id);
+        ASSERT_NE(row, nullptr) << "every level is a row";
         char voice[96];
         std::snprintf(voice, sizeof voice, "comprehension_test_header/%03d_comprehension_test_header.ogg", voiceNumbers[n - 1]);
-        EXPECT_FALSE(title.value("m_text", "").empty());
-        EXPECT_EQ(title.at("m_voices").get<std::vector<std::string>>(), std::vector<std::string>{voice});
+        EXPECT_FALSE(row->Title().text.empty());
+        EXPECT_EQ(row->Title().voices, std::vector<std::string>{voice});
         EXPECT_TRUE(IsSpoken(voice)) << voice;
         if (n == 4 || n == 5) {
             const nlohmann::json area = root.at("children").at(0).at("components").at(0).at("m_maxColumnRowData");

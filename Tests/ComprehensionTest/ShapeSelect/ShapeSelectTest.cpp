@@ -149,7 +149,7 @@ TEST(ShapeSelectCreator, AReviewRebuildsTheVeryQuestion) {
 
 // --- level screens ----------------------------------------------------------------------------------------
 
-TEST(ShapeSelectLevels, OneTapAnswersAfterItsWaitOnlyTheRightChoiceIsRightAndTheTitleIsTheTemplates) {
+TEST(ShapeSelectLevels, OneTapAnswersAfterItsWaitOnlyTheRightChoiceIsRightAndTheTitleIsTheRows) {
     PictureChoiceTesting::ExpectOneTapAnswersEachLevel(kTemplates);
 }
 

@@ -1,7 +1,8 @@
 // A question host whose voice player ends a voice only when the test says so, the board that starts the
-// question bundles for it, and the shipped level of a template with that template's fields.
+// question bundles for it, and the shipped level of a template with that template's fields and its row.
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Platform/Core/Engine.h"
@@ -107,12 +109,37 @@ inline nlohmann::json TemplateFields(const std::string& templateName) {
     return {};
 }
 
+using RowParams = std::map<std::string, WorkParamValue, std::less<>>;
+
+// A level row with some of its parameters given otherwise, as another level's row would give them.
+inline std::unique_ptr<WorkRow> WithParams(const WorkRow& row, RowParams given) {
+    using Type = WorkParamSpec::Type;
+    for (const WorkParamSpec& spec : row.Kind().params) {
+        if (given.count(spec.name)) continue;
+        switch (spec.type) {
+            case Type::Int: given[spec.name] = row.Int(spec.name); break;
+            case Type::Float: given[spec.name] = row.Float(spec.name); break;
+            case Type::Bool: given[spec.name] = row.Bool(spec.name); break;
+            case Type::String:
+            case Type::Choice: given[spec.name] = row.String(spec.name); break;
+            case Type::Ints: given[spec.name] = row.Ints(spec.name); break;
+            case Type::Strings: given[spec.name] = row.Strings(spec.name); break;
+        }
+    }
+    std::map<std::string, WorkRowTitle, std::less<>> titles;
+    if (row.HasTitle()) {
+        if (row.Kind().titleVariants.empty()) titles[""] = row.Title();
+        for (const std::string& variant : row.Kind().titleVariants) titles[variant] = row.Title(variant);
+    }
+    return std::make_unique<WorkRow>(row.Id(), row.Name(), &row.Kind(), std::move(given), row.Tables(), std::move(titles), row.Source());
+}
+
 // The shipped level of a template, set up for its first question on the board (or for the reviewed one).
-// Fields given replace the root component's fields of the shipped template, as another level's template would.
-// A level that is a row gets its row and tables, as the level host hands them.
+// Fields given replace the root component's fields of the shipped template, as another level's template would;
+// a level that is a row is handed its row, with the params given in place of its own.
 struct Screen {
     Screen(Board& board, const std::string& templateName, const nlohmann::json& fields = nlohmann::json::object(),
-           ComprehensionTestResultPtr review = nullptr)
+           ComprehensionTestResultPtr review = nullptr, const RowParams& params = {})
         : level(LevelWithTemplate(templateName)) {
         if (!level) return;
         if (fields.empty()) {
@@ -127,12 +154,13 @@ struct Screen {
         }
         auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
         if (!controller) return;
-        ComprehensionTestWorkPatternSetupData question = board.Question(level->ComprehensionTestId(), 1, std::move(review));
-        if (const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(level->ComprehensionTestId())) {
+        ComprehensionTestWorkPatternSetupData setupData = board.Question(level->ComprehensionTestId(), 1, std::move(review));
+        if (const WorkRow* shipped = WorkRows::Shipped(WorkRows::Set::Levels).Find(level->ComprehensionTestId())) {
+            row = WithParams(*shipped, params);
             tables = std::make_unique<WorkRowTables>(*row);
-            question.SetRow(row, tables.get());
+            setupData.SetRow(row.get(), tables.get());
         }
-        auto setup = controller->SetupAsync(question);
+        auto setup = controller->SetupAsync(std::move(setupData));
         if (!board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) return;
         forced = setup.GetResult();
         ready = true;
@@ -143,6 +171,7 @@ struct Screen {
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
     const ComprehensionTestMaster* level;
+    std::unique_ptr<WorkRow> row;
     std::unique_ptr<WorkRowTables> tables;
     Platform::Node* root = nullptr;
     ComprehensionTestWorkPatternSetupReturnData forced;

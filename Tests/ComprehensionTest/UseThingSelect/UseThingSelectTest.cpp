@@ -68,11 +68,7 @@ TEST(UseThingSelectRows, TheShippedRowsPassTheLoadCheckAndEveryUsePictureAndTitl
         // Five questions without a repeated choice (level 5: and its wrong captions).
         const L& row = LevelRow(tables, name);
         EXPECT_GE(static_cast<int>(row.PatternIds().size()), 5 * row.ChoiceCount() * (name.back() == '5' ? 2 : 1));
-        const nlohmann::json fields = PictureChoiceTesting::RootFields(name);
-        for (const char* title : {"m_titleTwo", "m_titleMany", "m_title"}) {
-            if (!fields.contains(title)) continue;
-            for (const auto& voice : fields.at(title).at("m_voices")) EXPECT_TRUE(IsSpoken(voice.get<std::string>())) << voice;
-        }
+        EXPECT_TRUE(PictureChoiceTesting::IsLevelRow(name)) << "every level is a row (its title voices: ShippedLevelRows)";
     }
     ChoiceLevelTesting::ExpectOneFolderHolds(levelIds);
 }
@@ -219,7 +215,7 @@ TEST(UseThingSelectCreators, AReviewRebuildsTheVeryQuestionAtEveryLevel) {
 
 // --- level screens ----------------------------------------------------------------------------------------
 
-TEST(UseThingSelectLevels, OneTapAnswersAfterItsWaitOnlyTheRightChoiceIsRightAndTheTitleIsTheTemplates) {
+TEST(UseThingSelectLevels, OneTapAnswersAfterItsWaitOnlyTheRightChoiceIsRightAndTheTitleIsTheRows) {
     PictureChoiceTesting::ExpectOneTapAnswersEachLevel(kTemplates);
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <utility>
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
@@ -77,7 +78,9 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> DrawSquareMultipleCo
     if (ButtonEvent* decide = m_decideButton.Get()) decide->SetOnClick([self] {
         if (self) self->AnswerAsync().Forget();
     });
-    m_scene->SetTitleText(m_titleText, m_titleVoices);
+    // The level row's title.
+    const WorkRowTitle& title = setupData.Row().Title();
+    m_scene->SetTitleText(title.text, title.voices);
 
     auto forced = [this](ComprehensionTestAnswerResultType type, std::shared_ptr<const std::vector<int>> datas) {
         return std::make_shared<const DrawSquareMultipleResultData>(m_status, type, *m_setupData, std::move(datas));

@@ -65,13 +65,11 @@ private:
     std::vector<float> m_drawScales;
     // By height - 1: how far the paint grid moves up.
     std::vector<float> m_offsets;
-    std::string m_titleText;
-    std::vector<std::string> m_titleVoices;
 
 public:
     PLATFORM_FIELDS(DrawSquareMultipleController1, m_sampleColorSquareSource, m_rotationBases, m_sampleBase, m_drawBase, m_colorSquareSource,
                     m_colorPaletteSource, m_tweenSpriteCorrects, m_decideButton, m_setupDataCreator, m_layoutSpacing, m_colorPaletteLayoutSpacing,
-                    m_sampleScales, m_drawScales, m_offsets, m_titleText, m_titleVoices)
+                    m_sampleScales, m_drawScales, m_offsets)
 
 private:
     IComprehensionTestWorkScene* m_scene = nullptr;

@@ -3,6 +3,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
@@ -75,7 +76,9 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> DrawSquareSingleCont
     if (ButtonEvent* decide = m_decideButton.Get()) decide->SetOnClick([self] {
         if (self) self->AnswerAsync().Forget();
     });
-    m_scene->SetTitleText(m_titleText, m_titleVoices);
+    // The question's title and its voice, as the level's row gives them.
+    const WorkRowTitle& title = setupData.Row().Title();
+    m_scene->SetTitleText(title.text, title.voices);
 
     // The forced-incorrect result holds the list the painting changes: the state when the scene forces it.
     auto forced = [this](ComprehensionTestAnswerResultType type, std::shared_ptr<const std::vector<bool>> datas) {

@@ -72,14 +72,11 @@ private:
     PaintStageCheck::ScaleBy m_scaleBy = PaintStageCheck::ScaleBy::HEIGHT;
     DrawSquareSingleLayout m_layout = DrawSquareSingleLayout::SIDE_BY_SIDE;
     DrawSquareSingleAnswerTween m_answerTween = DrawSquareSingleAnswerTween::FIRST;
-    // The question's title and its voice, as the level's template gives them.
-    std::string m_titleText;
-    std::vector<std::string> m_titleVoices;
 
 public:
     PLATFORM_FIELDS(DrawSquareSingleController1, m_scaleBases, m_sampleArea, m_sampleColorSquareSource, m_colorSquareSource,
                     m_mirrorColorSquareSource, m_sampleParents, m_rotateBase, m_drawSquareStateComponent, m_decideButton, m_setupDataCreator,
-                    m_layoutSpacing, m_scales, m_scaleBy, m_layout, m_answerTween, m_titleText, m_titleVoices)
+                    m_layoutSpacing, m_scales, m_scaleBy, m_layout, m_answerTween)
 
 private:
     IComprehensionTestWorkScene* m_scene = nullptr;

@@ -1,4 +1,5 @@
 #include "ComprehensionTest/Pattern/3.Chie/JankenSelect/Scripts/Controller/JankenSelectControllers.h"
+#include <string>
 #include <utility>
 #include <vector>
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
@@ -7,6 +8,7 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/Setter/SetFlipComponent.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionHost.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
@@ -91,13 +93,15 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> JankenSelectHandRowC
     SetColorComponentExtensionMethods::SetMostLightColorAtRandom(question->buttons);
     BindAnswers(this, question, [](JankenSelectHandRowController* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     const JankenTypeMaster& right = *record.m_correctPatternMaster;
-    if (m_titleHand == "right") {
-        m_title.Show(*question->scene, right.Name(), right.VoiceFileName());
-    } else if (m_titleHand == "beaten") {
+    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
+    const std::string& titleHand = setupData.Row().String("title_hand");
+    if (titleHand == "right") {
+        title.Show(*question->scene, right.Name(), right.VoiceFileName());
+    } else if (titleHand == "beaten") {
         const JankenTypeMaster& beaten = JankenSelect::BeatenBy(JankenSelect::LoadHands(m_patternMasterTable), right);
-        m_title.Show(*question->scene, beaten.Name(), beaten.VoiceFileName());
+        title.Show(*question->scene, beaten.Name(), beaten.VoiceFileName());
     } else {
-        m_title.Show(*question->scene, {}, {});
+        title.Show(*question->scene, {}, {});
     }
     co_return Forced(question, record);
 }
@@ -123,7 +127,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> JankenSelectControll
     SetTextComponentExtensionMethods::SetText2(question->buttons, names);
     NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
     BindAnswers(this, question, [](JankenSelectController2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    m_title.Show(*question->scene, {}, {});
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, {}, {});
     co_return Forced(question, record);
 }
 
@@ -163,7 +167,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> JankenSelectControll
     SetSpriteComponentExtensionMethods::SetSpriteAndScale2(m_sampleSpriteRenderer.Get(), m_spriteSetting.GetSprite(*m_opponent));
     SetFlipComponentExtensionMethods::SetFlipX2(m_sampleSpriteRenderer.Get(), setupData.IsLeftHanded());
     BindAnswers(this, question, [](JankenSelectController5* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    m_title.Show(*question->scene, {}, {});
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, {}, {});
     co_return Forced(question, record);
 }
 

@@ -17,8 +17,8 @@
 namespace MyProject {
 
 // The hands in one centred row, each a picture button; a tap names the tapped hand. The creator on the
-// template says which hands (all three, or one and the hand it beats); the title's "{word}" names the
-// "right" hand, the hand the right one "beaten", or "none".
+// template says which hands (all three, or one and the hand it beats); the title is the level row's, and
+// its "{word}" names what the row's "title_hand" says: the "right" hand, the hand the right one "beaten", or "none".
 class JankenSelectHandRowController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -34,13 +34,10 @@ private:
     Platform::Ref<Platform::Component> m_setupDataCreator;
     std::string m_patternMasterTable = "Master/janken_type";
     float m_layoutSpacing = 8.5f;
-    ChoiceQuestionFlow::Title m_title;
-    std::string m_titleHand = "none";
     std::optional<JankenSelect::SetupData1> m_record;
 
 public:
-    PLATFORM_FIELDS(JankenSelectHandRowController, m_choiceButtonSource, m_spriteSetting, m_setupDataCreator, m_patternMasterTable, m_layoutSpacing, m_title,
-                    m_titleHand)
+    PLATFORM_FIELDS(JankenSelectHandRowController, m_choiceButtonSource, m_spriteSetting, m_setupDataCreator, m_patternMasterTable, m_layoutSpacing)
 };
 
 // One large hand and the three names in a column: tap the hand's name.
@@ -57,11 +54,10 @@ private:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     JankenSpriteSetting m_spriteSetting;
     Platform::Ref<JankenSelect::SetupDataCreator1> m_setupDataCreator;
-    ChoiceQuestionFlow::Title m_title;
     std::optional<JankenSelect::SetupData1> m_record;
 
 public:
-    PLATFORM_FIELDS(JankenSelectController2, m_spriteRenderer, m_choiceButtonSource, m_spriteSetting, m_setupDataCreator, m_title)
+    PLATFORM_FIELDS(JankenSelectController2, m_spriteRenderer, m_choiceButtonSource, m_spriteSetting, m_setupDataCreator)
 };
 
 // The opponent's hand and the three hands placed by a drawn layout: tap the hand that beats it.
@@ -84,13 +80,12 @@ private:
     int m_maxColumn = 2;
     int m_maxRow = 2;
     float m_layoutSpacing = 8.5f;
-    ChoiceQuestionFlow::Title m_title;
     std::optional<JankenSelect::SetupData1> m_record;
     const JankenTypeMaster* m_opponent = nullptr;
 
 public:
     PLATFORM_FIELDS(JankenSelectController5, m_sampleSpriteRenderer, m_choiceButtonSource, m_spriteSetting, m_setupDataCreator, m_patternMasterTable, m_maxColumn,
-                    m_maxRow, m_layoutSpacing, m_title)
+                    m_maxRow, m_layoutSpacing)
 };
 
 }  // namespace MyProject
