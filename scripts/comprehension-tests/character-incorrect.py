@@ -12,6 +12,7 @@ import comprehension_templates  # noqa: E402
 import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
 from work_rows import ref  # noqa: E402
+from level_templates import answer_mark, face, row, text  # noqa: E402
 from work_rows import MASTER, ROOT, load, plain, save, spoken, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 
@@ -196,36 +197,10 @@ WHITE = [1, 1, 1, 1]
 FONT = "NotoSansCJK-Bold"
 
 
-def text(size, color, rect, sorting=6, extra=()):
-    return [{"type": "TextMesh", "m_text": "", "m_font": FONT, "m_fontSize": size, "m_color": color, "m_horizontalAlignment": "Center",
-             "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": rect, "m_sortingOrder": sorting}] + list(extra)
-
-
-def answer_mark(x, y):
-    return [
-        {"name": "Mark", "position": [x, y, 0], "scale": [0.5, 0.5, 1], "components": [
-            {"type": "SpriteRenderer", "m_sortingOrder": 31},
-            {"type": "ComprehensionTestAnswerResultIcon", "m_setting": {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-                                                                         "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]},
-        {"name": "Checkmark", "position": [x, y, 0], "scale": [0.45, 0.45, 1], "active": False, "components": [
-            {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30}, {"type": "TweenCheckmark"}]},
-    ]
-
-
-def face(size, color, extra=()):
-    return [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": size, "m_color": color},
-            {"type": "BoxCollider2D", "m_size": size}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}, {"type": "GetSizeComponent"}] + list(extra)
-
-
 def picture(name, position, scale):
     # The picture's own scale is multiplied by the sprite's default size when it is shown.
     return {"name": name, "position": position, "scale": [scale, scale, 1],
             "components": [{"type": "SpriteRenderer", "m_sortingOrder": 1}, {"type": "TweenSpriteCorrect"}]}
-
-
-def row(name, position, *children):
-    """A node the copies of a template are laid out around (a row, a column from its bottom)."""
-    return {"name": name, "position": position, "children": list(children)}
 
 
 def creator(number):

@@ -12,6 +12,34 @@ def text_mesh(size, rect, color=DARK, order=6):
             "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": rect, "m_sortingOrder": order}
 
 
+def text(size, color, rect, sorting=6, extra=()):
+    """A text mesh's components: the mesh and what goes with it."""
+    return [text_mesh(size, rect, color, sorting)] + list(extra)
+
+
+def answer_mark(x, y):
+    """A screen's answer mark (right or wrong) and its checkmark at a button's corner."""
+    return [
+        {"name": "Mark", "position": [x, y, 0], "scale": [0.5, 0.5, 1], "components": [
+            {"type": "SpriteRenderer", "m_sortingOrder": 31},
+            {"type": "ComprehensionTestAnswerResultIcon", "m_setting": {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
+                                                                         "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]},
+        {"name": "Checkmark", "position": [x, y, 0], "scale": [0.45, 0.45, 1], "active": False, "components": [
+            {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30}, {"type": "TweenCheckmark"}]},
+    ]
+
+
+def face(size, color, extra=()):
+    """A tappable button face's components in a colour."""
+    return [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": size, "m_color": color},
+            {"type": "BoxCollider2D", "m_size": size}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}, {"type": "GetSizeComponent"}] + list(extra)
+
+
+def row(name, position, *children):
+    """A node the copies of a template are laid out around (a row, a column from its bottom)."""
+    return {"name": name, "position": position, "children": list(children)}
+
+
 def marks(x, y):
     """The answer mark and its checkmark at a button's corner."""
     return [

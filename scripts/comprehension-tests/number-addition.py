@@ -9,6 +9,8 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+import level_templates  # noqa: E402
+from level_templates import text  # noqa: E402
 
 FAMILY = "addition"
 # One level file per formula table: a file's rows are checked against its table.
@@ -118,7 +120,7 @@ ACCENT = [0.16, 0.45, 0.78, 1]
 incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
 shared = work_rows.script_module(ROOT / "scripts/comprehension-tests/level_templates.py")
 fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
-ref = incorrect.ref
+ref = work_rows.ref
 
 
 def level_id(level):
@@ -233,10 +235,6 @@ def folder_row(family=FAMILY, name=FOLDER_NAME, levels=None):
 
 # --- templates -------------------------------------------------------------------------------------------
 
-def text(size, color, rect, sorting=6, extra=()):
-    return incorrect.text(size, color, rect, sorting, extra)
-
-
 def title(record):
     return {"m_text": record["text"], "m_voices": record["voices"]}
 
@@ -258,9 +256,9 @@ def picture():
 def number_button():
     size = [2.4, 2.0]
     return {"name": "Choice", "active": False,
-            "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face(size, ACCENT, [{"type": "SetColorComponent"}]),
+            "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face(size, ACCENT, [{"type": "SetColorComponent"}]),
             "children": [{"name": "Number", "components": text(11, WHITE, [2.2, 1.8], 8, [{"type": "SetTextComponent"}])}]
-            + incorrect.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
+            + level_templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
 
 
 def panel(size=(7.8, 5.6)):
@@ -296,7 +294,7 @@ def controller_template(level):
     if level == 11:
         fields.update({"m_spriteTransformSource": ref("Picture", "SetSpriteComponent"), "m_panelSource": ref("Panels/Panel", "SpriteRenderer"),
                        "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_title": title(PANEL_TITLE)})
-        children += [picture(), incorrect.row("Panels", [0, 0.9, 0], panel()), incorrect.row("Choices", [0, -3.6, 0], number_button())]
+        children += [picture(), level_templates.row("Panels", [0, 0.9, 0], panel()), level_templates.row("Choices", [0, -3.6, 0], number_button())]
     elif level in (14, 15):
         fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_numberTextSource": ref("Formula/Number", "TextMesh"),
                        "m_symbolTextSource": ref("Formula/Symbol", "TextMesh"), "m_questionText": ref("Formula/Question", "TextMesh"),
@@ -321,7 +319,7 @@ def controller_template(level):
         core["children"] = [c for c in core["children"] if c["name"] not in ("Picture", "Sentence")]
         core["position"] = [0.8, 0, 0]
         fields_circle = {"type": "CircleTextController", "m_circleText": ref("Formula/Question", "CircleText")}
-        children += [incorrect.row("Formula", [-5.6, 2.2, 0], *formula), core]
+        children += [level_templates.row("Formula", [-5.6, 2.2, 0], *formula), core]
         return {"name": name, "components": [fields, fields_circle], "children": children}
     elif level == 16:
         fields.update({"m_spriteTransformSource": ref("Picture", "SetSpriteComponent"), "m_panelSource": ref("Panels/Panel", "SpriteRenderer"),
@@ -329,7 +327,7 @@ def controller_template(level):
                        "m_spriteColumn": 5, "m_spriteLayoutSpacing": 0.9})
         small = picture()
         small["scale"] = [0.33, 0.33, 1]
-        children += [small, incorrect.row("Panels", [-3.2, -0.4, 0], panel((5.9, 7.0))), keypad()] + incorrect.answer_mark(7.6, 3.2)
+        children += [small, level_templates.row("Panels", [-3.2, -0.4, 0], panel((5.9, 7.0))), keypad()] + level_templates.answer_mark(7.6, 3.2)
     elif level == 17:
         fields.update({"m_numberTextSource": ref("Formula/Number", "TextMesh"), "m_symbolTextSource": ref("Formula/Symbol", "TextMesh"),
                        "m_questionText": ref("Formula/Question", "TextMesh"), "m_resultNumber": ref("Formula/Answer/Canvas/Result", "ResultNumber"),
@@ -339,7 +337,7 @@ def controller_template(level):
                   "children": [{"template": "Work/Common/NumberAddition/NumberAdditionResultNumber", "name": "Canvas"}]}
         texts = formula_texts(0)
         texts[-1]["active"] = False  # the digit boxes stand where the question mark would
-        children += [incorrect.row("Formula", [-3.0, 0.4, 0], *texts, answer), keypad("Formula/Answer/Canvas/Result")] + incorrect.answer_mark(7.6, 3.2)
+        children += [level_templates.row("Formula", [-3.0, 0.4, 0], *texts, answer), keypad("Formula/Answer/Canvas/Result")] + level_templates.answer_mark(7.6, 3.2)
     else:
         fields.update({"m_numberTextSource": ref("Formula/Number", "TextMesh"), "m_symbolTextSource": ref("Formula/Symbol", "TextMesh"),
                        "m_questionText": ref("Formula/Question", "TextMesh"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
@@ -351,10 +349,10 @@ def controller_template(level):
             group = {"name": "Group", "active": False, "position": [0, -2.9, 0], "components": [{"type": "GetParentComponent"}]}
             small = picture()
             small["scale"] = [0.38, 0.38, 1]
-            children += [small, incorrect.row("Formula", [-1.8, 1.8, 0], *formula_texts(0), group),
-                         incorrect.row("Choices", [6.6, -3.9, 0], number_button())]
+            children += [small, level_templates.row("Formula", [-1.8, 1.8, 0], *formula_texts(0), group),
+                         level_templates.row("Choices", [6.6, -3.9, 0], number_button())]
         else:
-            children += [incorrect.row("Formula", [0, 0.8, 0], *formula_texts(0)), incorrect.row("Choices", [0, -3.2, 0], number_button())]
+            children += [level_templates.row("Formula", [0, 0.8, 0], *formula_texts(0)), level_templates.row("Choices", [0, -3.2, 0], number_button())]
     return {"name": name, "components": [fields], "children": children}
 
 
@@ -378,7 +376,7 @@ def sub_controller_template(level):
     small = picture()
     small["scale"] = [0.3, 0.3, 1]
     x = {12: 0.0, 14: -5.6, 16: -3.0}[level]
-    root["children"].append(incorrect.row("Pictures", [x, -0.9 if level == 12 else -1.4, 0], small))
+    root["children"].append(level_templates.row("Pictures", [x, -0.9 if level == 12 else -1.4, 0], small))
     if level == 12:
         root["children"][1]["position"] = [0, 2.2, 0]
         root["children"][2]["position"] = [0, -3.9, 0]
@@ -414,10 +412,10 @@ def hundred_controller_template(level):
                 holder("FirstTens", x_left - 1.2, -0.4), holder("FirstOnes", x_left + 2.4, -0.4), holder("SecondOnes", x_right, -0.4)]
     if level == 11:
         fields["m_choiceButtonSource"] = ref("Choices/Choice", "ChoiceButtonComponent")
-        children.append(incorrect.row("Choices", [0, -3.6, 0], number_button()))
+        children.append(level_templates.row("Choices", [0, -3.6, 0], number_button()))
     else:
         fields["m_numberKeypad"] = ref("Keypad/Canvas/Keypad", "NumberKeypad")
-        children += [keypad()] + incorrect.answer_mark(7.6, 3.2)
+        children += [keypad()] + level_templates.answer_mark(7.6, 3.2)
     return {"name": name, "components": [fields], "children": children}
 
 
@@ -471,26 +469,26 @@ def tens_formula_template(name, subtract, kind):
             holders = [holder("SecondOnes", 0, -3.0), holder("ResultTens", -1.6, -3.0), holder("ResultOnes", 1.3, -3.0)]
             fields["m_oneSpriteColumn"] = 3
             x = -2.8
-        children += [ten, one, incorrect.row("Formula", [x, 2.4, 0], *texts, *holders), incorrect.row("Choices", [6.9, -3.9, 0], number_button())]
+        children += [ten, one, level_templates.row("Formula", [x, 2.4, 0], *texts, *holders), level_templates.row("Choices", [6.9, -3.9, 0], number_button())]
     else:
         fields.update({"m_spriteColor": TAKEN_AWAY, "m_additionTitle": title(ADDITION_TITLE), "m_subtractionTitle": title(SUBTRACTION_TITLE),
                        "m_tenSpriteTransformSource": ref("Tens/Ten", "SetSpriteComponent"), "m_oneSpriteTransformSource": ref("Ones/One", "SetSpriteComponent")})
         x = -3.0 if kind == "keypad" else 0.0
-        pictures = [incorrect.row("Tens", [x - 2.4, -1.2, 0], ten), incorrect.row("Ones", [x + 2.2, -1.2, 0], one)]
+        pictures = [level_templates.row("Tens", [x - 2.4, -1.2, 0], ten), level_templates.row("Ones", [x + 2.2, -1.2, 0], one)]
         if kind == "take_away":
             # Nine tens stay clear of the buttons under them.
             pictures[0]["position"][1] = -0.8
             fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignLayoutSpacing": 1.0,
                            "m_tenSpriteLayoutSpacing": 0.5})
-            children += [incorrect.row("Formula", [0, 2.6, 0], *texts), *pictures, incorrect.row("Choices", [0, -4.2, 0], number_button())]
+            children += [level_templates.row("Formula", [0, 2.6, 0], *texts), *pictures, level_templates.row("Choices", [0, -4.2, 0], number_button())]
         else:
             fields.update({"m_resultNumber": ref("Formula/Answer/Canvas/Result", "ResultNumber"), "m_numberKeypad": ref("Keypad/Canvas/Keypad", "NumberKeypad"),
                            "m_alignLayoutSpacing": 1.0})
             answer = {"name": "Answer", "position": [0, 0, 0], "scale": [0.011, 0.011, 1],
                       "children": [{"template": "Work/Common/NumberAddition/NumberAdditionResultNumber", "name": "Canvas"}]}
             texts[-1]["active"] = False  # the digit boxes stand where the question mark would
-            children += [incorrect.row("Formula", [-3.0, 2.6, 0], *texts, answer), *pictures,
-                         keypad("Formula/Answer/Canvas/Result")] + incorrect.answer_mark(7.6, 3.2)
+            children += [level_templates.row("Formula", [-3.0, 2.6, 0], *texts, answer), *pictures,
+                         keypad("Formula/Answer/Canvas/Result")] + level_templates.answer_mark(7.6, 3.2)
     return {"name": name, "components": [fields], "children": children}
 
 
@@ -663,16 +661,16 @@ def sentence_controller_template():
         fields[field] = {"m_text": shown, "m_voices": [f"comprehension_test_header/{number:03d}_comprehension_test_header.ogg"]}
     size = [5.6, 1.5]
     button = {"name": "Choice", "active": False,
-              "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face(size, ACCENT, [{"type": "SetColorComponent"}]),
+              "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face(size, ACCENT, [{"type": "SetColorComponent"}]),
               "children": [{"name": "Label", "components": text(8, WHITE, [5.2, 1.3], 8, [{"type": "SetTextComponent"}])}]
-              + incorrect.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.2)}
+              + level_templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.2)}
     sentence = text(6, INK, [11.0, 3.0], 6)
     sentence[0].update({"m_horizontalAlignment": "Left", "m_enableWordWrapping": True})
     picture_node = {"name": "Picture", "position": [-5.4, -1.4, 0], "scale": [1.5, 1.5, 1],
                     "components": [{"type": "SpriteRenderer", "m_sortingOrder": 4}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]}
     children = [{"name": "SetupDataCreator", "components": [c]}, picture_node,
                 {"name": "Sentence", "position": [1.0, 2.0, 0], "components": sentence},
-                incorrect.row("Choices", [2.4, -4.4, 0], button)]
+                level_templates.row("Choices", [2.4, -4.4, 0], button)]
     return {"name": SENTENCE_CONTROLLER, "components": [fields], "children": children}
 
 

@@ -9,6 +9,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
+import level_templates  # noqa: E402
 
 FAMILY = "number_what"
 LEVEL_TABLE = "comprehension_test_number_what_1"
@@ -56,7 +57,7 @@ incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/characte
 large = work_rows.script_module(ROOT / "scripts/comprehension-tests/number-large.py")
 titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
 fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
-ref = incorrect.ref
+ref = work_rows.ref
 
 
 def level_id(level):
@@ -141,9 +142,9 @@ def arrow(name, active, rotation=0):
 def picture_button():
     """A light plate with the picture on it; the plate takes a drawn light colour."""
     size = [2.9, 2.9]
-    return {"name": "Choice", "active": False, "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face(size, WHITE, [{"type": "SetColorComponent"}]),
+    return {"name": "Choice", "active": False, "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face(size, WHITE, [{"type": "SetColorComponent"}]),
             "children": [{"name": "Picture", "scale": [1.25, 1.25, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 2}, {"type": "SetSpriteComponent"}]}]
-            + incorrect.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
+            + level_templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
 
 
 def titles_of(level):
@@ -159,16 +160,16 @@ def controller_template(level):
     name = CONTROLLERS[level]
     spacing = 3.3
     scale = {"name": "Scale", "position": [0, 1.2, 0], "children": [
-        incorrect.row("Slots", [0, 0, 0], slot()),
+        level_templates.row("Slots", [0, 0, 0], slot()),
         # Between neighbouring pictures: the arrows' row is offset by half a place.
-        incorrect.row("Arrows", [0, 0, 0], arrow("Arrow", False)),
+        level_templates.row("Arrows", [0, 0, 0], arrow("Arrow", False)),
         dict(arrow("Target", True, 90), position=[0, -2.7, 0])]}
     root = {"name": name, "components": [{
         "type": name, "m_scaleTransform": ref("Scale"), "m_spriteRendererSource": ref("Scale/Slots/Slot", "SpriteRenderer"),
         "m_arrowTransformSource": ref("Scale/Arrows/Arrow", "SpriteRenderer"), "m_targetArrowTransform": ref("Scale/Target"),
         "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_setupDataCreator": ref("SetupDataCreator", "NumberWhatSetupDataCreator1"),
         "m_layoutSpacing": spacing, **titles_of(level)}],
-        "children": [creator_node(1), scale, incorrect.row("Choices", [0, -3.2, 0], large.number_button([2.6, 2.6], 12))]}
+        "children": [creator_node(1), scale, level_templates.row("Choices", [0, -3.2, 0], large.number_button([2.6, 2.6], 12))]}
     return root
 
 
@@ -180,9 +181,9 @@ def named_template():
     name = CONTROLLERS[2]
     spacing = 3.6
     scale = {"name": "Scale", "position": [0, 0.2, 0], "children": [
-        incorrect.row("Choices", [0, 0.4, 0], picture_button()),
+        level_templates.row("Choices", [0, 0.4, 0], picture_button()),
         # Under the plates, halfway between neighbours.
-        incorrect.row("Arrows", [0, -1.9, 0], arrow("Arrow", False))]}
+        level_templates.row("Arrows", [0, -1.9, 0], arrow("Arrow", False))]}
     return {"name": name, "components": [{
         "type": name, "m_scaleTransform": ref("Scale"), "m_choiceButtonSource": ref("Scale/Choices/Choice", "ChoiceButtonComponent"),
         "m_arrowTransformSource": ref("Scale/Arrows/Arrow", "SpriteRenderer"), "m_setupDataCreator": ref("SetupDataCreator", "NumberWhatSetupDataCreator2"),
@@ -200,7 +201,7 @@ def written_template():
     target = arrow("Target", True, 90)
     target["components"][0]["m_sortingOrder"] = 3
     row = {"name": "Row", "position": [0, 1.6, 0], "children": [
-        incorrect.row("Slots", [0, 0, 0], dict(slot(), scale=[0.95, 0.95, 1])), dict(target, position=[0, -1.6, 0])]}
+        level_templates.row("Slots", [0, 0, 0], dict(slot(), scale=[0.95, 0.95, 1])), dict(target, position=[0, -1.6, 0])]}
     return {"name": name, "components": [{
         "type": name, "m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRendererSource": ref("Row/Slots/Slot", "SpriteRenderer"),
         "m_targetArrowTransform": ref("Row/Target"), "m_setupDataCreator": ref("SetupDataCreator", "NumberWhatSetupDataCreator5"), "m_layoutSpacing": 2.4,

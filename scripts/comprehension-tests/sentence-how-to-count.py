@@ -11,6 +11,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
+import level_templates  # noqa: E402
 
 FAMILY = "sentence_how_to_count"
 SENTENCE_TABLE = "work_sentence_how_to_count_1_pattern"
@@ -45,7 +46,7 @@ LIGHT_FACE = [0.98, 0.96, 0.9, 1]
 incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
 fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
 dialog = work_rows.script_module(ROOT / "scripts/comprehension-tests/word_dialog.py")
-ref = incorrect.ref
+ref = work_rows.ref
 
 
 def level_id(level):
@@ -122,9 +123,9 @@ def text_button(size, font, marks=True, sentence=False):
     """A light button with a dark text; a sentence's text hops while it is read and turns red when right."""
     extra = [{"type": "SetTextComponent"}] + ([{"type": "CharTweenerJump"}, {"type": "SetColorComponent"}] if sentence else [])
     return {"name": "Choice", "active": False,
-            "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face(size, LIGHT_FACE),
-            "children": [{"name": "Text", "components": incorrect.text(font, INK, [size[0] - 0.3, size[1] - 0.2], 8, extra)}]
-            + (incorrect.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.2) if marks else [])}
+            "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face(size, LIGHT_FACE),
+            "children": [{"name": "Text", "components": level_templates.text(font, INK, [size[0] - 0.3, size[1] - 0.2], 8, extra)}]
+            + (level_templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.2) if marks else [])}
 
 
 def picture(x, y, scale):
@@ -139,7 +140,7 @@ def picture(x, y, scale):
 def sentence_row():
     """The subject, the counted word's slot in its square and the verb, laid out in one row."""
     def label(name, extra=()):
-        return {"name": name, "components": incorrect.text(8, INK, [8.0, 1.6], 8, list(extra))}
+        return {"name": name, "components": level_templates.text(8, INK, [8.0, 1.6], 8, list(extra))}
     square = {"name": "Square", "components": [{"type": "SentenceSquareSpriteRenderer", "m_spriteRenderer": ref("Sentence/Square/Plate", "SpriteRenderer"),
                                                 "m_sizeOffset": 0.375}],
               "children": [{"name": "Plate", "components": [
@@ -151,7 +152,7 @@ def sentence_row():
 
 def picture_button(font=5):
     """A plate with a row's picture and its two-line sentence below."""
-    text_components = incorrect.text(font, INK, [5.0, 2.2], 12, [{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}, {"type": "SetColorComponent"}])
+    text_components = level_templates.text(font, INK, [5.0, 2.2], 12, [{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}, {"type": "SetColorComponent"}])
     return {"name": "Choice", "active": False,
             "components": [{"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": [5.4, 7.4]}, {"type": "ButtonEvent"},
                            {"type": "TweenSpriteCorrect"}, {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced",
@@ -167,7 +168,7 @@ def picture_button(font=5):
                     {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [5.0, 2.2],
                      "m_color": [1, 1, 1, 1], "m_sortingOrder": 11}],
                  "children": [{"name": "Text", "components": text_components}]},
-            ] + incorrect.answer_mark(2.3, 3.3)}
+            ] + level_templates.answer_mark(2.3, 3.3)}
 
 
 def controller_template(level):
@@ -181,14 +182,14 @@ def controller_template(level):
                        "m_alignTexts": [ref("Sentence/Subject", "TextMesh"), ref("Sentence/HowToCount", "TextMesh"), ref("Sentence/Verb", "TextMesh")],
                        "m_squareSpriteRenderer": ref("Sentence/Square", "SentenceSquareSpriteRenderer"),
                        "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.375, "m_title": title(1)})
-        root["children"] += [picture(0, 1.5, 2.6), sentence_row(), incorrect.row("Choices", [0, -3.9, 0], text_button([4.0, 1.5], 7))]
+        root["children"] += [picture(0, 1.5, 2.6), sentence_row(), level_templates.row("Choices", [0, -3.9, 0], text_button([4.0, 1.5], 7))]
     elif level == 2:
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
                        "m_title": title(2)})
-        root["children"] += [incorrect.picture("Picture", [-4.9, -0.3, 0], 3.4), incorrect.row("Choices", [3.4, -0.6, 0], text_button([9.4, 1.7], 5.5, True, True))]
+        root["children"] += [incorrect.picture("Picture", [-4.9, -0.3, 0], 3.4), level_templates.row("Choices", [3.4, -0.6, 0], text_button([9.4, 1.7], 5.5, True, True))]
     elif level == 4:
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_title": title(4)})
-        root["children"] += [incorrect.row("Choices", [-0.7, -0.6, 0], picture_button())]
+        root["children"] += [level_templates.row("Choices", [-0.7, -0.6, 0], picture_button())]
     else:
         core = fill.write_core(name)
         # The write core's sheet and buttons, the picture and the two-line sentence with its ○.

@@ -9,6 +9,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
+import level_templates  # noqa: E402
 
 FAMILY = "sentence_time"
 SENTENCE_TABLE = "work_sentence_time_1_pattern"
@@ -38,7 +39,7 @@ FOLDER_NAME = "じかんの  ことばの\nぶん  テスト"
 counter = work_rows.script_module(ROOT / "scripts/comprehension-tests/sentence-how-to-count.py")
 fill = counter.fill
 incorrect = counter.incorrect
-ref = incorrect.ref
+ref = work_rows.ref
 INK = counter.INK
 
 
@@ -93,7 +94,7 @@ def creator(number):
 def sentence_row():
     """The time word, subject, target and verb, laid out in one row; the square frames the asked one."""
     def label(name, extra=()):
-        return {"name": name, "components": incorrect.text(6, INK, [6.0, 1.4], 8, list(extra))}
+        return {"name": name, "components": level_templates.text(6, INK, [6.0, 1.4], 8, list(extra))}
     asked = [{"type": "TweenScaleOneShot0To1"}, {"type": "TweenSpriteCorrect"}]
     square = {"name": "Square", "components": [{"type": "SentenceSquareSpriteRenderer", "m_spriteRenderer": ref("Sentence/Square/Plate", "SpriteRenderer"),
                                                 "m_sizeOffset": 0.375}],
@@ -122,12 +123,12 @@ def controller_template(level):
                        "m_squareSpriteRenderer": ref("Sentence/Square", "SentenceSquareSpriteRenderer"),
                        "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.5, "m_askTime": ask_time,
                        "m_title": title(level)})
-        root["children"] += [counter.picture(-0.4, 1.5, 2.6), sentence_row(), incorrect.row("Choices", [-0.4, -3.9, 0], counter.text_button([5.0, 1.5], 6.5))]
+        root["children"] += [counter.picture(-0.4, 1.5, 2.6), sentence_row(), level_templates.row("Choices", [-0.4, -3.9, 0], counter.text_button([5.0, 1.5], 6.5))]
     elif cls == "SentenceTimeSentenceController":
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
                        "m_askTime": ask_time, "m_title": title(level)})
         root["children"] += [incorrect.picture("Picture", [-6.5, -0.3, 0], 2.6),
-                             incorrect.row("Choices", [2.2, -0.5, 0], counter.text_button([11.4, 1.9], 4.6, True, True))]
+                             level_templates.row("Choices", [2.2, -0.5, 0], counter.text_button([11.4, 1.9], 4.6, True, True))]
     else:
         core = fill.write_core(name)
         # The write core's sheet and buttons, the picture and the two-line sentence with its ○.

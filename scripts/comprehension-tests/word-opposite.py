@@ -12,6 +12,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
+import level_templates  # noqa: E402
+from level_templates import text  # noqa: E402
 
 FAMILY = "word_compare"
 PATTERN_TABLE = "comprehension_test_word_compare_1_pattern"
@@ -147,11 +149,7 @@ def folder_row():
 
 # --- templates -------------------------------------------------------------------------------------------
 
-ref = incorrect.ref
-
-
-def text(size, color, rect, sorting=6, extra=()):
-    return incorrect.text(size, color, rect, sorting, extra)
+ref = work_rows.ref
 
 
 def picture(name, position, scale, sorting=2):
@@ -189,9 +187,9 @@ def pair_nodes(x_word, x_opposite, y, scale, plate=3.6):
 def word_button():
     """A word button of the column: a strong face with a white word that hops."""
     return {"name": "Choice", "active": False,
-            "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face([5.0, 1.7], [0.16, 0.45, 0.78, 1], [{"type": "SetColorComponent"}]),
+            "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face([5.0, 1.7], [0.16, 0.45, 0.78, 1], [{"type": "SetColorComponent"}]),
             "children": [{"name": "Word", "components": text(7, WHITE, [4.8, 1.5], 8, [{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}])}]
-            + incorrect.answer_mark(2.2, 0.6)}
+            + level_templates.answer_mark(2.2, 0.6)}
 
 
 def pair_button():
@@ -209,7 +207,7 @@ def pair_button():
                            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [7.6, 5.4],
                             "m_color": [0.98, 0.93, 0.78, 1]},
                            {"type": "BoxCollider2D", "m_size": [7.6, 5.4]}, {"type": "ButtonEvent"}],
-            "children": children + incorrect.answer_mark(3.4, 2.3)}
+            "children": children + level_templates.answer_mark(3.4, 2.3)}
 
 
 def controller_template(level):
@@ -227,10 +225,10 @@ def controller_template(level):
             {"name": "Opposite", "position": [-2.2, -1.9, 0],
              "components": text(7, INK, [3.8, 1.4], 7, [{"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}, {"type": "TweenScaleOneShot0To1"}])},
             {"name": "Question", "position": [-2.2, -1.9, 0], "components": question},
-            incorrect.row("Choices", [4.6, -3.4, 0], word_button())]
+            level_templates.row("Choices", [4.6, -3.4, 0], word_button())]
     elif level == 2:
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "WordCompareChoiceButton"), "m_layoutSpacing": 8.2, "m_title": title_record(2)})
-        root["children"] += [incorrect.row("Choices", [-0.6, -0.6, 0], pair_button())]
+        root["children"] += [level_templates.row("Choices", [-0.6, -0.6, 0], pair_button())]
     else:
         core = fill.write_core("WordCompareController5")
         # The write core's sheet and buttons; the pictures, the word and the opposite with its ○ are this level's own.
