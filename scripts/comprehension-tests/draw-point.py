@@ -16,6 +16,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import level_templates  # noqa: E402
 import work_rows  # noqa: E402
+from level_templates import ICONS  # noqa: E402
 
 ROOT = work_rows.ROOT
 MASTER = ROOT / "Resources/Master"
@@ -91,9 +92,6 @@ OVERLAP_PLATE = 3.9
 DECIDE_AT = (5.9, -3.9)
 FLIP_DECIDE_AT = (6.7, -3.9)
 DEEP = [0.13, 0.4, 0.7, 1]
-ICONS = {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-         "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
-         "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}
 MARK_AT = (5.9, 1.6)
 FLIP_PLATE = (12.0, 8.2)
 CENTER_HEIGHT = 7.8

@@ -14,6 +14,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import level_templates  # noqa: E402
 import work_rows  # noqa: E402
+from level_templates import ICONS  # noqa: E402
 
 ROOT = work_rows.ROOT
 MASTER = ROOT / "Resources/Master"
@@ -101,9 +102,6 @@ def shapes():
 # --- templates ---------------------------------------------------------------------------------------------
 
 DEEP = [0.13, 0.4, 0.7, 1]
-ICONS = {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-         "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
-         "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}
 
 
 def controller():

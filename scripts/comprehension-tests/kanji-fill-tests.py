@@ -11,6 +11,7 @@ import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
 from work_rows import ref  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
+from level_templates import ICONS  # noqa: E402
 
 ROOT = work_rows.ROOT
 MASTER = work_rows.MASTER
@@ -208,9 +209,6 @@ def level_rows(rows, patterns, own=None):
 
 DARK = [0.13, 0.14, 0.16, 1]
 RUBY = {"m_rubyVoffset": "1em", "m_rubySize": "40%", "m_beforeSpaceBase": 0.75, "m_afterSpaceBase": 0.25}
-ANSWER_ICON = {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-               "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
-               "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}
 
 
 def world_text(name, font_size, position=(0, 0, 0), active=True, components=(), text=""):
@@ -231,7 +229,7 @@ def plate_button(path, size, components, text, face_y=0.0):
              "m_color": [0.93, 0.95, 0.98, 1], "m_sortingOrder": 4}, {"type": "SetColorComponent"}]
     children = [text,
                 {"name": "Mark", "position": [-w / 2 + 0.2, face_y, 0], "scale": [0.5, 0.5, 1], "components": [
-                    {"type": "SpriteRenderer", "m_sortingOrder": 21}, {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ANSWER_ICON}]},
+                    {"type": "SpriteRenderer", "m_sortingOrder": 21}, {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ICONS}]},
                 {"name": "Checkmark", "active": False, "position": [w / 2 - 0.35, face_y - h / 2 + 0.35, 0], "scale": [0.5, 0.5, 1], "components": [
                     {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 20},
                     {"type": "TweenCheckmark"}]}]
@@ -373,7 +371,7 @@ def core5(name, creator, levels, patterns):
             {"name": write, "components": [{"type": "WriteFillControllerCore1", **paint_canvas.core_fields(canvas, f"{write}/")}],
              "children": [paint_canvas.paint_node(canvas, [1.6, -0.3, 0], 1.2, 6.4)] + paint_canvas.sheet_buttons(canvas, 6.3, (3.0, 1.5)) + [
                  {"name": "Mark", "position": [4.4, 2.7, 0], "scale": [0.55, 0.55, 1], "components": [
-                     {"type": "SpriteRenderer", "m_sortingOrder": 14}, {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ANSWER_ICON}]},
+                     {"type": "SpriteRenderer", "m_sortingOrder": 14}, {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ICONS}]},
                  {"name": "Checkmark", "active": False, "position": [4.4, 2.7, 0], "scale": [0.45, 0.45, 1], "components": [
                      {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 15}, {"type": "TweenCheckmark"}]},
              ]},
@@ -432,7 +430,7 @@ def result_cell(cls):
             {"name": "Mark", "components": [
                 {"type": "RectTransform", "m_anchoredPosition": [80, 110], "m_sizeDelta": [80, 80]},
                 {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
-                {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ANSWER_ICON}]},
+                {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ICONS}]},
         ],
     }
 

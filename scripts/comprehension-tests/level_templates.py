@@ -1,10 +1,13 @@
 """Template pieces the test families' generators share: the answer mark of a choice button, a result cell's
 frame with its number plate and mark, and the result dialog's shell (fade, window, close button)."""
 
+from comprehension_templates import ANSWER_ICONS
 from work_rows import ref
 
 DARK = [0.22, 0.18, 0.27, 1]
 FONT = "NotoSansCJK-Bold"
+# The answer mark's pictures: right, partly right, wrong.
+ICONS = ANSWER_ICONS
 
 
 def text_mesh(size, rect, color=DARK, order=6):
@@ -15,6 +18,12 @@ def text_mesh(size, rect, color=DARK, order=6):
 def text(size, color, rect, sorting=6, extra=()):
     """A text mesh's components: the mesh and what goes with it."""
     return [text_mesh(size, rect, color, sorting)] + list(extra)
+
+
+def label(font_size, value="", color=DARK):
+    """A UI text centred in its rect."""
+    return {"type": "Text", "m_text": value, "m_fontSize": font_size, "m_color": color, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
+            "m_font": FONT}
 
 
 def answer_mark(x, y):
@@ -67,9 +76,7 @@ def result_cell(name, cell, children):
             {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [80, 110], "m_sizeDelta": [80, 80]},
                                             {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
                                             {"type": "ComprehensionTestAnswerResultIcon",
-                                             "m_setting": {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-                                                           "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
-                                                           "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]},
+                                             "m_setting": dict(ICONS)}]},
         ],
     }
 

@@ -18,6 +18,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import paint_canvas  # noqa: E402
 from work_rows import MASTER, ROOT, add_voices, header_voice, load, replace_rows, save, write_template  # noqa: E402
 from work_rows import ref  # noqa: E402
+from level_templates import ICONS  # noqa: E402
 
 RETIRED_LEVEL_TABLE = "comprehension_test_level_word_particle.json"
 QUESTIONS = 5
@@ -56,9 +57,6 @@ TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/word_particle.py: do not edit.\n"
 INK = [0.22, 0.18, 0.27, 1]
 FONT = "NotoSansCJK-Bold"
-MARK_SPRITES = {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-                "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
-                "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}
 
 
 def level_id(folder, level):
@@ -106,7 +104,7 @@ def text_mesh(size, rect, sorting, **extra):
 def answer_marks(x, y, sorting):
     return [
         {"name": "Mark", "position": [x, y, 0], "scale": [0.55, 0.55, 1],
-         "components": [{"type": "SpriteRenderer", "m_sortingOrder": sorting}, {"type": "ComprehensionTestAnswerResultIcon", "m_setting": MARK_SPRITES}]},
+         "components": [{"type": "SpriteRenderer", "m_sortingOrder": sorting}, {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ICONS}]},
         {"name": "Checkmark", "active": False, "position": [x, y, 0], "scale": [0.45, 0.45, 1],
          "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": sorting + 1},
                         {"type": "TweenCheckmark"}]},
@@ -255,7 +253,7 @@ def result_cell_template(family, level):
                                                                  "m_verticalAlignment": 1, "m_font": FONT}]}]},
                 {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [78, 108], "m_sizeDelta": [80, 80]},
                                                 {"type": "Image", "m_raycastTarget": False, "m_preserveAspect": True},
-                                                {"type": "ComprehensionTestAnswerResultIcon", "m_setting": MARK_SPRITES}]},
+                                                {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ICONS}]},
             ]}
 
 
