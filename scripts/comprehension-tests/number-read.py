@@ -112,7 +112,7 @@ def folder_row():
     return ct.folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVELS], "kazu", thumbnail=f"{FAMILY}.png")
 
 
-ref = tt.ref
+ref = work_rows.ref
 
 
 def creator(number=1):
