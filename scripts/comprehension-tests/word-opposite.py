@@ -6,6 +6,7 @@ folder voices, and its question, result-cell and dialog templates. Every row is 
 written."""
 import copy
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
@@ -28,8 +29,16 @@ HEADER = "comprehension_test_header"
 
 QUESTIONS = 5
 RESULT_COLUMNS = 5
-# level: (choices, result cell)
-LEVELS = {1: (3, "WordCompareResultCell1"), 2: (2, "WordCompareResultCell2"), 5: (2, "WordCompareResultCell5")}
+
+
+@dataclass(frozen=True)
+class Level:
+    """A level's choices and result cell."""
+    choices: int
+    cell: str
+
+
+LEVELS = {1: Level(3, "WordCompareResultCell1"), 2: Level(2, "WordCompareResultCell2"), 5: Level(2, "WordCompareResultCell5")}
 # Titles with their pinned voice numbers; "{word}" is the asked word, emphasised, spoken by its own voice first.
 TITLES = {
     1: ("「{word}」の  <style=em>はんたいの  ことば</style>を  えらんでね", 14),
@@ -139,7 +148,7 @@ def first_kana_asked(patterns, levels):
 
 
 def catalogue_row(level):
-    return templates.catalogue_row(level_id(level), FAMILY, "moji", f"WordCompareController{level}", LEVELS[level][1], QUESTIONS, f"レベル {level}",
+    return templates.catalogue_row(level_id(level), FAMILY, "moji", f"WordCompareController{level}", LEVELS[level].cell, QUESTIONS, f"レベル {level}",
                                    columns=RESULT_COLUMNS)
 
 
@@ -250,7 +259,7 @@ def controller_template(level):
 
 
 def cell_template(level):
-    cell = LEVELS[level][1]
+    cell = LEVELS[level].cell
     base = incorrect.cell_template(1)
     base["name"] = cell
     base["components"][2] = {"type": cell, "m_wordTexts": [ref("Word"), ref("Answer")], "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}"}
@@ -276,7 +285,7 @@ def dialog_template():
 def main():
     patterns, sprites, asked = pattern_rows()
     ids = [str(i) for i in asked]
-    levels = [{"a": level_id(n), "b": LEVELS[n][0], "c": ids} for n in LEVELS]
+    levels = [{"a": level_id(n), "b": LEVELS[n].choices, "c": ids} for n in LEVELS]
     similar = load(MASTER / f"{SIMILAR_TABLE}.json")
     check(patterns, sprites, levels, similar)
     save(MASTER / f"{PATTERN_TABLE}.json", {"source": "written for this project: the opposite-word test's words, each with its opposite and words that are not",
@@ -299,7 +308,7 @@ def main():
 
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/WordCompareController{level}.template.json", HEAD, controller_template(level))
-        write_template(TEMPLATES / f"ResultCell/{LEVELS[level][1]}.template.json", HEAD, cell_template(level))
+        write_template(TEMPLATES / f"ResultCell/{LEVELS[level].cell}.template.json", HEAD, cell_template(level))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
 
 
