@@ -4,8 +4,10 @@ analog and digital faces. Writes its level table and face-picture table, its lev
 catalogue, its title and folder voices, and its question, result-cell and dialog templates. Every row is
 checked before anything is written."""
 import copy
+import dataclasses
 import json
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
@@ -28,14 +30,25 @@ RESULT_COLUMNS = 5
 HOURS = list(range(1, 13))
 MINUTES = list(range(0, 60, 5))
 STYLES = ("Analog", "Digital")
-# (question kind, style): choices, type, half hours, minutes
+
+
+@dataclass(frozen=True)
+class Level:
+    """A level's choices, its time type, whether it asks half hours and the minutes it asks."""
+    choices: int
+    time_type: str
+    half: bool = False
+    minutes: list = dataclasses.field(default_factory=list)
+
+
+# (question kind, style): its level
 LEVELS = {
-    (1, "Analog"): (3, "HOUR", False, []),
-    (1, "Digital"): (3, "HOUR_HALF", True, []),
-    (2, "Analog"): (3, "HOUR_MINUTE", False, MINUTES),
-    (2, "Digital"): (3, "HOUR_MINUTE", False, MINUTES),
-    (5, "Analog"): (2, "HOUR_HALF", True, []),
-    (5, "Digital"): (2, "HOUR_MINUTE", False, MINUTES),
+    (1, "Analog"): Level(3, "HOUR"),
+    (1, "Digital"): Level(3, "HOUR_HALF", half=True),
+    (2, "Analog"): Level(3, "HOUR_MINUTE", minutes=MINUTES),
+    (2, "Digital"): Level(3, "HOUR_MINUTE", minutes=MINUTES),
+    (5, "Analog"): Level(2, "HOUR_HALF", half=True),
+    (5, "Digital"): Level(2, "HOUR_MINUTE", minutes=MINUTES),
 }
 # The kind's result cell: the tapped clock with the asked time (1), the shown clock with the tapped time (2),
 # the tapped button as it looked (3).
@@ -85,8 +98,9 @@ def title_record(key):
 
 def level_rows():
     rows = []
-    for (kind, style), (choices, kind_type, half, minutes) in LEVELS.items():
-        rows.append({"a": level_id(kind, style), "b": choices, "c": kind_type, "d": HOURS, "e": half, "f": minutes, "g": style == "Digital"})
+    for (kind, style), level in LEVELS.items():
+        rows.append({"a": level_id(kind, style), "b": level.choices, "c": level.time_type, "d": HOURS, "e": level.half, "f": level.minutes,
+                     "g": style == "Digital"})
     return rows
 
 
@@ -312,7 +326,7 @@ def main():
                                            "m_all": sprites})
 
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(k, s) for k, s in LEVELS], {level_id(k, s) for k in (1, 2, 5) for s in STYLES})
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(k, s) for k, s in LEVELS], {level_id(k, s) for k, s in LEVELS})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
