@@ -5,6 +5,7 @@ folder in the test catalogue, its title voices and its question, result-cell and
 checked before anything is written."""
 import copy
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
@@ -25,15 +26,28 @@ HEADER = "comprehension_test_header"
 
 QUESTIONS = 5
 RESULT_COLUMNS = 5
-# level: choices (level 5 always offers two characters)
-LEVELS = {1: 3, 2: 3, 4: 3, 5: 2}
-# The cell of each level: levels 1 and 2 share their question record.
-CELLS = {1: 1, 2: 1, 4: 4, 5: 5}
-CREATORS = {1: 1, 2: 1, 4: 4, 5: 5}
-# Titles of the choice levels with their pinned voice numbers (□ is read しかく).
-SLOT_TITLE = ("<style=em>□</style> に  はいる  <style=em>かぞえかたの  ことば</style>を  えらんでね", 140)
-SENTENCE_TITLE = ("<style=em>かぞえかたの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 141)
-TITLES = {1: SLOT_TITLE, 2: SENTENCE_TITLE, 4: SENTENCE_TITLE}
+
+
+@dataclass(frozen=True)
+class Title:
+    """A title and its pinned voice's number (□ is read しかく)."""
+    text: str
+    voice: int
+
+
+@dataclass(frozen=True)
+class Level:
+    """A level: its choices (level 5 always offers two characters), its result cell and creator (levels 1 and 2 share
+    their question record) and the title of a choice level."""
+    choices: int
+    cell: int
+    creator: int
+    title: Title = None
+
+
+SLOT_TITLE = Title("<style=em>□</style> に  はいる  <style=em>かぞえかたの  ことば</style>を  えらんでね", 140)
+SENTENCE_TITLE = Title("<style=em>かぞえかたの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 141)
+LEVELS = {1: Level(3, 1, 1, SLOT_TITLE), 2: Level(3, 1, 1, SENTENCE_TITLE), 4: Level(3, 4, 4, SENTENCE_TITLE), 5: Level(2, 5, 5)}
 # Counters with an existence verb (いる for living things, ある for objects); NONE 0 and 回 11 have none.
 VERB_COUNTERS = set(range(1, 11))
 SMALL = work_rows.SMALL_KANA
@@ -99,7 +113,7 @@ def check(sentences, readings, levels):
 
 
 def catalogue_row(level):
-    return templates.catalogue_row(level_id(level), FAMILY, "moji", f"SentenceHowToCountController{level}", f"SentenceHowToCountResultCell{CELLS[level]}",
+    return templates.catalogue_row(level_id(level), FAMILY, "moji", f"SentenceHowToCountController{level}", f"SentenceHowToCountResultCell{LEVELS[level].cell}",
                                    QUESTIONS, f"レベル {level}", columns=RESULT_COLUMNS)
 
 
@@ -110,7 +124,7 @@ def folder_row():
 # --- templates -------------------------------------------------------------------------------------------
 
 def title(level):
-    text, number = TITLES[level]
+    text, number = LEVELS[level].title.text, LEVELS[level].title.voice
     return {"m_text": text, "m_voices": [header_voice_path(number)]}
 
 
@@ -173,7 +187,7 @@ def picture_button(font=5):
 
 def controller_template(level):
     name = f"SentenceHowToCountController{level}"
-    number = CREATORS[level]
+    number = LEVELS[level].creator
     root = {"name": name, "components": [], "children": [creator(number)]}
     fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"SentenceHowToCountSetupDataCreator{number}")}
     if level == 1:
@@ -235,7 +249,7 @@ def main():
     sentences = load(MASTER / f"{SENTENCE_TABLE}.json")["m_all"]
     readings = load(MASTER / f"{READING_TABLE}.json")["m_all"]
     ids = [str(s["a"]) for s in sentences]
-    levels = [{"a": level_id(n), "b": LEVELS[n], "c": ids} for n in LEVELS]
+    levels = [{"a": level_id(n), "b": LEVELS[n].choices, "c": ids} for n in LEVELS]
     check(sentences, readings, levels)
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices and pattern ids of each counter-word sentence level",
                                           "m_all": levels})
@@ -247,11 +261,11 @@ def main():
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
     save(FOLDERS, folders)
 
-    work_rows.add_voices({header_voice_path(number)[:-len(".ogg")]: title_voice_text(text) for text, number in {SLOT_TITLE, SENTENCE_TITLE}})
+    work_rows.add_voices({header_voice_path(t.voice)[:-len(".ogg")]: title_voice_text(t.text) for t in (SLOT_TITLE, SENTENCE_TITLE)})
 
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/SentenceHowToCountController{level}.template.json", HEAD, controller_template(level))
-    for number in sorted(set(CELLS.values())):
+    for number in sorted({level.cell for level in LEVELS.values()}):
         write_template(TEMPLATES / f"ResultCell/SentenceHowToCountResultCell{number}.template.json", HEAD, cell_template(f"SentenceHowToCountResultCell{number}"))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
 
