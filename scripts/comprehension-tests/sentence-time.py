@@ -3,6 +3,7 @@
 names as its incorrect row. Writes its level table, its levels and folder in the test catalogue, its title voices
 and its question, result-cell and dialog templates. Every row is checked before anything is written."""
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
@@ -22,15 +23,6 @@ HEADER = "comprehension_test_header"
 
 QUESTIONS = 5
 RESULT_COLUMNS = 5
-LEVELS = [1, 2, 5, 6, 7]
-# level: the controller class at the template's root, whether the time word (not the verb) is asked, the cell.
-CONTROLLERS = {1: ("SentenceTimeGapController", False, 1), 2: ("SentenceTimeSentenceController", False, 1), 5: ("SentenceTimeController5", False, 5),
-               6: ("SentenceTimeGapController", True, 6), 7: ("SentenceTimeSentenceController", True, 6)}
-# Titles with their pinned voice numbers (□ is read しかく).
-TITLES = {1: ("<style=em>□</style> に  はいる  <style=em>うごきの  ことば</style>を  えらんでね", 130),
-          2: ("<style=em>うごきの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 131),
-          6: ("<style=em>□</style> に  はいる  <style=em>じかんの  ことば</style>を  えらんでね", 142),
-          7: ("<style=em>じかん  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 143)}
 TIME_WORDS = {"ASHITA": "あした", "IMAKARA": "いまから", "KONOATO": "このあと", "IMA": "いま", "SAKKI": "さっき", "KINOU": "きのう"}
 SMALL = work_rows.SMALL_KANA
 DIALOG = "SentenceTimeResultDialog1"
@@ -41,6 +33,24 @@ fill = counter.fill
 incorrect = counter.incorrect
 ref = work_rows.ref
 INK = counter.INK
+Title = counter.Title
+
+
+@dataclass(frozen=True)
+class Level:
+    """A level: the controller class at its template's root, whether the time word (not the verb) is asked, its cell
+    and the title of a choice level (□ is read しかく)."""
+    controller: str
+    ask_time: bool
+    cell: int
+    title: Title = None
+
+
+LEVELS = {1: Level("SentenceTimeGapController", False, 1, Title("<style=em>□</style> に  はいる  <style=em>うごきの  ことば</style>を  えらんでね", 130)),
+          2: Level("SentenceTimeSentenceController", False, 1, Title("<style=em>うごきの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 131)),
+          5: Level("SentenceTimeController5", False, 5),
+          6: Level("SentenceTimeGapController", True, 6, Title("<style=em>□</style> に  はいる  <style=em>じかんの  ことば</style>を  えらんでね", 142)),
+          7: Level("SentenceTimeSentenceController", True, 6, Title("<style=em>じかん  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 143))}
 
 
 def level_id(level):
@@ -52,7 +62,7 @@ def header_voice_path(number):
 
 
 def cell_name(level):
-    return f"SentenceTimeResultCell{CONTROLLERS[level][2]}"
+    return f"SentenceTimeResultCell{LEVELS[level].cell}"
 
 
 # --- rows ------------------------------------------------------------------------------------------------
@@ -106,13 +116,13 @@ def sentence_row():
 
 
 def title(level):
-    text, number = TITLES[level]
+    text, number = LEVELS[level].title.text, LEVELS[level].title.voice
     return {"m_text": text, "m_voices": [header_voice_path(number)]}
 
 
 def controller_template(level):
     name = f"SentenceTimeController{level}"
-    cls, ask_time, _ = CONTROLLERS[level]
+    cls, ask_time = LEVELS[level].controller, LEVELS[level].ask_time
     number = 5 if level == 5 else 1
     root = {"name": name, "components": [], "children": [creator(number)]}
     fields = {"type": cls, "m_setupDataCreator": ref("SetupDataCreator", f"SentenceTimeSetupDataCreator{number}")}
@@ -166,11 +176,11 @@ def main():
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
     save(FOLDERS, folders)
 
-    work_rows.add_voices({header_voice_path(number)[:-len(".ogg")]: counter.title_voice_text(text) for text, number in TITLES.values()})
+    work_rows.add_voices({header_voice_path(t.voice)[:-len(".ogg")]: counter.title_voice_text(t.text) for t in (level.title for level in LEVELS.values() if level.title)})
 
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/SentenceTimeController{level}.template.json", HEAD, controller_template(level))
-    for number in sorted({c for _, _, c in CONTROLLERS.values()}):
+    for number in sorted({level.cell for level in LEVELS.values()}):
         write_template(TEMPLATES / f"ResultCell/SentenceTimeResultCell{number}.template.json", HEAD, cell_template(number))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, counter.dialog_template(DIALOG))
 
