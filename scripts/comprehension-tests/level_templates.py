@@ -1,6 +1,8 @@
 """Template pieces the test families' generators share: the answer mark of a choice button, a result cell's
 frame with its number plate and mark, and the result dialog's shell (fade, window, close button)."""
 
+from dataclasses import dataclass, replace
+
 from comprehension_templates import ANSWER_ICONS
 from work_rows import ref
 
@@ -8,6 +10,19 @@ DARK = [0.22, 0.18, 0.27, 1]
 FONT = "NotoSansCJK-Bold"
 # The answer mark's pictures: right, partly right, wrong.
 ICONS = ANSWER_ICONS
+
+
+
+@dataclass(frozen=True)
+class Title:
+    """A level's title as shown, its pinned header voice's number and what that voice says (None: the title as
+    spoken)."""
+    shown: str
+    voice: int
+    said: str = None
+
+    def word_first(self):
+        return replace(self, shown="{word}" + self.shown)
 
 
 def text_mesh(size, rect, color=DARK, order=6):

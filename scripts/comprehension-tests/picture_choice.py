@@ -4,7 +4,7 @@ a kind per level screen, a row per level with its title and the switches of its 
 creator component, its titles and its switches; everything else is the core's."""
 import re
 import sys
-from dataclasses import dataclass, replace
+from dataclasses import dataclass
 import dataclasses
 from pathlib import Path
 
@@ -12,7 +12,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
 from comprehension_templates import FONT, INK, WHITE, answer_marks, ref, text_button, text_mesh  # noqa: E402
-from level_templates import result_cell, result_dialog  # noqa: E402
+from level_templates import Title, result_cell, result_dialog  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 
 QUESTIONS = 5
@@ -190,17 +190,6 @@ FOLDERS = MASTER / "comprehension_test_folder.json"
 TEMPLATES = ROOT / "Resources/ComprehensionTest"
 # The result cells of levels 1, 2 and 5: which group they show and whose name.
 CELLS = {1: ("tapped", "right"), 2: ("right", "tapped"), 5: ("tapped", "tappedCaption")}
-
-
-@dataclass(frozen=True)
-class Title:
-    """A title as shown, its header voice's number and what that voice says."""
-    shown: str
-    voice: int
-    said: str
-
-    def word_first(self):
-        return replace(self, shown="{word}" + self.shown)
 
 
 @dataclass(frozen=True)

@@ -13,6 +13,7 @@ import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 import level_templates  # noqa: E402
+from level_templates import Title  # noqa: E402
 
 FAMILY = "sentence_how_to_count"
 SENTENCE_TABLE = "work_sentence_how_to_count_1_pattern"
@@ -29,20 +30,13 @@ RESULT_COLUMNS = 5
 
 
 @dataclass(frozen=True)
-class Title:
-    """A title and its pinned voice's number (□ is read しかく)."""
-    text: str
-    voice: int
-
-
-@dataclass(frozen=True)
 class Level:
     """A level: its choices (level 5 always offers two characters), its result cell and creator (levels 1 and 2 share
     their question record) and the title of a choice level."""
     choices: int
     cell: int
     creator: int
-    title: Title = None
+    title: Title = None  # □ is read しかく
 
 
 SLOT_TITLE = Title("<style=em>□</style> に  はいる  <style=em>かぞえかたの  ことば</style>を  えらんでね", 140)
@@ -124,7 +118,7 @@ def folder_row():
 # --- templates -------------------------------------------------------------------------------------------
 
 def title(level):
-    text, number = LEVELS[level].title.text, LEVELS[level].title.voice
+    text, number = LEVELS[level].title.shown, LEVELS[level].title.voice
     return {"m_text": text, "m_voices": [header_voice_path(number)]}
 
 
@@ -261,7 +255,7 @@ def main():
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
     save(FOLDERS, folders)
 
-    work_rows.add_voices({header_voice_path(t.voice)[:-len(".ogg")]: title_voice_text(t.text) for t in (SLOT_TITLE, SENTENCE_TITLE)})
+    work_rows.add_voices({header_voice_path(t.voice)[:-len(".ogg")]: title_voice_text(t.shown) for t in (SLOT_TITLE, SENTENCE_TITLE)})
 
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/SentenceHowToCountController{level}.template.json", HEAD, controller_template(level))

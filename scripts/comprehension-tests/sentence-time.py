@@ -11,6 +11,7 @@ import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 import level_templates  # noqa: E402
+from level_templates import Title  # noqa: E402
 
 FAMILY = "sentence_time"
 SENTENCE_TABLE = "work_sentence_time_1_pattern"
@@ -33,7 +34,6 @@ fill = counter.fill
 incorrect = counter.incorrect
 ref = work_rows.ref
 INK = counter.INK
-Title = counter.Title
 
 
 @dataclass(frozen=True)
@@ -116,7 +116,7 @@ def sentence_row():
 
 
 def title(level):
-    text, number = LEVELS[level].title.text, LEVELS[level].title.voice
+    text, number = LEVELS[level].title.shown, LEVELS[level].title.voice
     return {"m_text": text, "m_voices": [header_voice_path(number)]}
 
 
@@ -176,7 +176,7 @@ def main():
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
     save(FOLDERS, folders)
 
-    work_rows.add_voices({header_voice_path(t.voice)[:-len(".ogg")]: counter.title_voice_text(t.text) for t in (level.title for level in LEVELS.values() if level.title)})
+    work_rows.add_voices({header_voice_path(t.voice)[:-len(".ogg")]: counter.title_voice_text(t.shown) for t in (level.title for level in LEVELS.values() if level.title)})
 
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/SentenceTimeController{level}.template.json", HEAD, controller_template(level))
