@@ -12,7 +12,6 @@ FONT = "NotoSansCJK-Bold"
 ICONS = ANSWER_ICONS
 
 
-
 @dataclass(frozen=True)
 class Title:
     """A level's title as shown, its pinned header voice's number and what that voice says (None: the title as

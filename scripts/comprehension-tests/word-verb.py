@@ -40,7 +40,6 @@ TITLE_4 = Title("<style=em>うごきの  ことば</style>が\n<style=em>ただ�
 FOLDER_NAME = "うごきの  ことば\nテスト"
 
 
-
 def level_id(level):
     return f"{FAMILY}_{level}"
 
