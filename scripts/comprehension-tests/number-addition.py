@@ -4,6 +4,7 @@ its level table (the results each level asks, the wrong answers it offers, its c
 the addition folder in the test catalogue, and its question and result-cell templates. The formula rows
 are the shared addition table's. Every row is checked before anything is written."""
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
@@ -32,13 +33,35 @@ SUB_FAMILY = "subtraction"
 SUB_FOLDER_NAME = "ひきざん  テスト"
 SUB_CELL = "NumberAdditionSubtractResultCell1"
 SUB_DIALOG = "NumberAdditionSubtractResultDialog1"
+
+
+@dataclass(frozen=True)
+class Level:
+    """A level: the results asked, the choices, the counting unit, whether it answers on a keypad; a subtraction level
+    also names the addition level whose screen it is like and its pictures' columns."""
+    results: list
+    choices: int = 3
+    unit: int = 1
+    keypad: bool = False
+    like: int = None
+    columns: int = None
+
+
+@dataclass(frozen=True)
+class SentenceLevel:
+    """A word-problem level: its operation, its buttons and how many."""
+    subtract: bool
+    button: str
+    choices: int = 3
+
+
 # Subtraction level: the differences asked, the choices, the counting unit; the screen is the addition
 # formula screen's with the minuend's pictures and those taken away marked.
 SUB_LEVELS = {
-    11: {"results": list(range(1, 10)), "choices": 3, "unit": 1, "like": 12, "columns": 4},
-    12: {"results": list(range(1, 10)), "choices": 3, "unit": 1, "like": 13, "columns": 10},
-    14: {"results": list(range(1, 10)), "choices": 3, "unit": 1, "like": 15, "columns": 7},
-    16: {"results": list(range(10, 19)), "choices": 3, "unit": 1, "like": 17, "keypad": True, "columns": 7},
+    11: Level(results=list(range(1, 10)), like=12, columns=4),
+    12: Level(results=list(range(1, 10)), like=13, columns=10),
+    14: Level(results=list(range(1, 10)), like=15, columns=7),
+    16: Level(results=list(range(10, 19)), like=17, keypad=True, columns=7),
 }
 TAKEN_AWAY = [0.55, 0.55, 0.6, 0.35]
 # The sums up to one hundred: a number of two digits and one of a single digit, from the shared table.
@@ -47,9 +70,9 @@ HUNDREDS = "comprehension_test_number_addition_up_to_hundred_pattern"
 HUNDRED_CELL = "NumberAdditionUpToHundredResultCell1"
 HUNDRED_DIALOG = "NumberAdditionAdditionUpToHundredResultDialog1"
 HUNDRED_LEVELS = {
-    11: {"results": [19, 23, 35, 47, 52, 64, 76, 88, 91], "choices": 3, "unit": 1},
-    12: {"results": [18, 26, 34, 49, 53, 67, 75, 86, 98], "choices": 3, "unit": 1},
-    16: {"results": [17, 24, 36, 45, 57, 63, 78, 82, 99], "choices": 3, "unit": 1, "keypad": True},
+    11: Level(results=[19, 23, 35, 47, 52, 64, 76, 88, 91]),
+    12: Level(results=[18, 26, 34, 49, 53, 67, 75, 86, 98]),
+    16: Level(results=[17, 24, 36, 45, 57, 63, 78, 82, 99], keypad=True),
 }
 DIALOG = "NumberAdditionAdditionResultDialog1"
 # The dialog shell of the one-by-one replays (addition, subtraction); its core plays the result.
@@ -63,20 +86,20 @@ SUB_HUNDRED_CELL = "NumberAdditionSubtractUpToHundredResultCell1"
 SUB_HUNDRED_DIALOG = "NumberAdditionSubtractUpToHundredResultDialog1"
 SUB_HUNDRED_KINDS = {11: "decomposition", 12: "take_away", 16: "keypad"}
 SUB_HUNDRED_LEVELS = {
-    11: {"results": [21, 23, 32, 44, 56, 62, 75, 81, 93], "choices": 3, "unit": 1},
-    12: {"results": [24, 27, 33, 42, 55, 61, 74, 86, 92], "choices": 3, "unit": 1},
-    16: {"results": [22, 25, 36, 46, 51, 64, 73, 85, 97], "choices": 3, "unit": 1, "keypad": True},
+    11: Level(results=[21, 23, 32, 44, 56, 62, 75, 81, 93]),
+    12: Level(results=[24, 27, 33, 42, 55, 61, 74, 86, 92]),
+    16: Level(results=[22, 25, 36, 46, 51, 64, 73, 85, 97], keypad=True),
 }
 # level: the results asked, the choices, the counting unit. Every level asks more results than it has
 # questions, so that no sum comes twice in a test.
 LEVELS = {
-    11: {"results": list(range(2, 11)), "choices": 3, "unit": 1},
-    12: {"results": list(range(2, 11)), "choices": 3, "unit": 1},
-    13: {"results": list(range(5, 21)), "choices": 3, "unit": 1},
-    14: {"results": list(range(3, 10)), "choices": 3, "unit": 1},
-    15: {"results": list(range(10, 19)), "choices": 3, "unit": 1},
-    16: {"results": list(range(10, 19)), "choices": 3, "unit": 1, "keypad": True},
-    17: {"results": list(range(11, 21)), "choices": 3, "unit": 1, "keypad": True},
+    11: Level(results=list(range(2, 11))),
+    12: Level(results=list(range(2, 11))),
+    13: Level(results=list(range(5, 21))),
+    14: Level(results=list(range(3, 10))),
+    15: Level(results=list(range(10, 19))),
+    16: Level(results=list(range(10, 19)), keypad=True),
+    17: Level(results=list(range(11, 21)), keypad=True),
 }
 # The screen classes: the panels, the panels over tens and ones, and the formula; a level's template names its
 # class and what it turns on, by the level's controller name.
@@ -150,14 +173,14 @@ def sub_hundred_rows():
 # --- rows ------------------------------------------------------------------------------------------------
 
 def level_rows():
-    return ([{"a": level_id(n), "b": spec["choices"], "c": spec["results"], "d": WRONG, "e": spec["unit"], "f": False, "g": spec.get("keypad", False)}
+    return ([{"a": level_id(n), "b": spec.choices, "c": spec.results, "d": WRONG, "e": spec.unit, "f": False, "g": spec.keypad}
              for n, spec in LEVELS.items()] +
-            [{"a": sub_level_id(n), "b": spec["choices"], "c": spec["results"], "d": WRONG, "e": spec["unit"], "f": False, "g": spec.get("keypad", False)}
+            [{"a": sub_level_id(n), "b": spec.choices, "c": spec.results, "d": WRONG, "e": spec.unit, "f": False, "g": spec.keypad}
              for n, spec in SUB_LEVELS.items()] +
-            [{"a": hundred_level_id(n), "b": spec["choices"], "c": spec["results"], "d": list(range(0, 101)), "e": spec["unit"], "f": True,
-              "g": spec.get("keypad", False)} for n, spec in HUNDRED_LEVELS.items()] +
-            [{"a": sub_hundred_level_id(n), "b": spec["choices"], "c": spec["results"], "d": list(range(0, 101)), "e": spec["unit"], "f": True,
-              "g": spec.get("keypad", False)} for n, spec in SUB_HUNDRED_LEVELS.items()])
+            [{"a": hundred_level_id(n), "b": spec.choices, "c": spec.results, "d": list(range(0, 101)), "e": spec.unit, "f": True,
+              "g": spec.keypad} for n, spec in HUNDRED_LEVELS.items()] +
+            [{"a": sub_hundred_level_id(n), "b": spec.choices, "c": spec.results, "d": list(range(0, 101)), "e": spec.unit, "f": True,
+              "g": spec.keypad} for n, spec in SUB_HUNDRED_LEVELS.items()])
 
 
 def table_of(level):
@@ -359,7 +382,7 @@ def controller_template(level):
 def sub_controller_template(level):
     """The addition formula screen the level is like, over the subtraction rows, with the take-away grid."""
     spec = SUB_LEVELS[level]
-    root = controller_template(spec["like"])
+    root = controller_template(spec.like)
     name = f"NumberSubtractController{level}"
     root["name"] = name
     fields = root["components"][0]
@@ -367,11 +390,11 @@ def sub_controller_template(level):
     if level == 11:
         # The decomposition: the groups of level 12's screen, its own title.
         del fields["m_additionTitle"], fields["m_subtractionTitle"]
-        fields.update({"m_decompositionTitle": title(DECOMPOSITION_TITLE), "m_spriteColumn": spec["columns"], "m_alignLayoutSpacing": 1.5,
+        fields.update({"m_decompositionTitle": title(DECOMPOSITION_TITLE), "m_spriteColumn": spec.columns, "m_alignLayoutSpacing": 1.5,
                        "m_spriteLayoutSpacing": 0.85})
         root["children"][2]["position"] = [-2.4, 1.8, 0]
         return root
-    fields.update({"m_spriteTransformSource": ref("Pictures/Picture", "SetSpriteComponent"), "m_spriteColumn": spec["columns"], "m_spriteLayoutSpacing": 0.82,
+    fields.update({"m_spriteTransformSource": ref("Pictures/Picture", "SetSpriteComponent"), "m_spriteColumn": spec.columns, "m_spriteLayoutSpacing": 0.82,
                    "m_spriteColor": TAKEN_AWAY})
     small = picture()
     small["scale"] = [0.3, 0.3, 1]
@@ -594,12 +617,12 @@ FORMULA, FORMULA_WITH_RESULT, RESULT = 1, 2, 3
 # level: its operation, its buttons and how many. A story that tells its result (category 3) would give
 # away a bare result, so those levels draw the other stories.
 SENTENCE_LEVELS = {
-    "number_addition_sentence_1": {"subtract": False, "button": FORMULA, "choices": 3},
-    "number_addition_sentence_2": {"subtract": False, "button": FORMULA_WITH_RESULT, "choices": 3},
-    "number_addition_sentence_3": {"subtract": False, "button": RESULT, "choices": 3},
-    "number_subtract_sentence_1": {"subtract": True, "button": FORMULA, "choices": 3},
-    "number_subtract_sentence_2": {"subtract": True, "button": FORMULA_WITH_RESULT, "choices": 3},
-    "number_subtract_sentence_3": {"subtract": True, "button": RESULT, "choices": 3},
+    "number_addition_sentence_1": SentenceLevel(subtract=False, button=FORMULA),
+    "number_addition_sentence_2": SentenceLevel(subtract=False, button=FORMULA_WITH_RESULT),
+    "number_addition_sentence_3": SentenceLevel(subtract=False, button=RESULT),
+    "number_subtract_sentence_1": SentenceLevel(subtract=True, button=FORMULA),
+    "number_subtract_sentence_2": SentenceLevel(subtract=True, button=FORMULA_WITH_RESULT),
+    "number_subtract_sentence_3": SentenceLevel(subtract=True, button=RESULT),
 }
 SENTENCE_TITLE_VOICES = {
     "comprehension_test_header/023_comprehension_test_header": "ぶんしょう に  あう  ひきざんを  えらんでね",
@@ -623,8 +646,8 @@ def sentence_subtractions():
 def sentence_rows(patterns):
     rows = []
     for level, spec in SENTENCE_LEVELS.items():
-        ids = [p["a"] for p in patterns[spec["subtract"]] if spec["button"] != RESULT or p["b"] != 3]
-        rows.append({"a": level, "b": spec["choices"], "c": ids, "d": spec["button"], "e": spec["subtract"]})
+        ids = [p["a"] for p in patterns[spec.subtract] if spec.button != RESULT or p["b"] != 3]
+        rows.append({"a": level, "b": spec.choices, "c": ids, "d": spec.button, "e": spec.subtract})
     return rows
 
 
@@ -643,7 +666,7 @@ def check_sentences(rows, formulas):
 
 def sentence_catalogue_row(level, index):
     row = catalogue_row(11)
-    family = SUB_FAMILY if SENTENCE_LEVELS[level]["subtract"] else FAMILY
+    family = SUB_FAMILY if SENTENCE_LEVELS[level].subtract else FAMILY
     row.update({"a": level, "e": family, "g": SENTENCE_CONTROLLER, "h": SENTENCE_CELL, "a1": f"ComprehensionTest/Controller/{SENTENCE_CONTROLLER}",
                 "a4": f"ComprehensionTest/ResultCell/{SENTENCE_CELL}", "i": 3})
     row["b"] = row["a10"] = row["a6"] = f"レベル {index}"
@@ -713,8 +736,8 @@ def write_sentences(catalogue):
     write_template(TEMPLATES / f"Controller/{SENTENCE_CONTROLLER}.template.json", HEAD, sentence_controller_template())
     write_template(TEMPLATES / f"ResultCell/{SENTENCE_CELL}.template.json", HEAD, sentence_cell_template())
     write_template(TEMPLATES / f"ResultDialog/{SENTENCE_DIALOG}.template.json", HEAD, sentence_dialog_template())
-    adds = [level for level, spec in SENTENCE_LEVELS.items() if not spec["subtract"]]
-    subs = [level for level, spec in SENTENCE_LEVELS.items() if spec["subtract"]]
+    adds = [level for level, spec in SENTENCE_LEVELS.items() if not spec.subtract]
+    subs = [level for level, spec in SENTENCE_LEVELS.items() if spec.subtract]
     first_add = len(LEVELS) + len(HUNDRED_LEVELS) + 1
     first_sub = len(SUB_LEVELS) + len(SUB_HUNDRED_LEVELS) + 1
     return ([sentence_catalogue_row(level, first_add + i) for i, level in enumerate(adds)] +
