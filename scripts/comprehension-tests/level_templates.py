@@ -63,6 +63,50 @@ def row(name, position, *children):
     return {"name": name, "position": position, "children": list(children)}
 
 
+def picture(name, position, scale):
+    # The picture's own scale is multiplied by the sprite's default size when it is shown.
+    return {"name": name, "position": position, "scale": [scale, scale, 1],
+            "components": [{"type": "SpriteRenderer", "m_sortingOrder": 1}, {"type": "TweenSpriteCorrect"}]}
+
+
+def picture_name_dialog(name):
+    """The result dialog of the picture-and-name tests: a row of tappable pictures over their jumping names; a
+    family names it and may change its component's type and spacing."""
+    full = {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]}
+    return {"name": name, "components": [
+        full,
+        {"type": "CharacterFillResultDialog1", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref(""),
+         "m_spriteImageSource": ref("Window/Pictures/Picture", "Image"), "m_nameTextSource": ref("Window/Names/Name", "Text"), "m_layoutSpacing": 420},
+        {"type": "WorkVoicePlayerComponent"},
+        {"type": "ResultDialogComponent", "m_dialogAnimation": ref(""), "m_dialogFade": ref("Fade"), "m_closeButton": ref("Window/CloseButton")},
+        {"type": "DialogAnimation", "m_window": ref("Window", "RectTransform"), "m_fade": ref("Fade", "RectTransform")}],
+        "children": [
+            {"name": "Fade", "components": [dict(full), {"type": "Image", "m_color": [0, 0, 0, 0.5], "m_raycastTarget": True}, {"type": "ButtonEvent"},
+                                            {"type": "DialogFade"}]},
+            {"name": "Window", "components": [{"type": "RectTransform", "m_sizeDelta": [1100, 640]},
+                                              {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_raycastTarget": True}],
+             "children": [
+                 # The copies are laid out around their row's origin.
+                 {"name": "Pictures", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 50], "m_sizeDelta": [0, 0]}], "children": [
+                     {"name": "Picture", "active": False, "components": [
+                         {"type": "RectTransform", "m_sizeDelta": [320, 320]},
+                         {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": True}, {"type": "SetSpriteComponent"}, {"type": "SetAlphaComponent"},
+                         {"type": "ButtonEvent"}]}]},
+                 {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}], "children": [
+                     {"name": "Name", "active": False, "components": [
+                         {"type": "RectTransform", "m_sizeDelta": [400, 90]},
+                         {"type": "Text", "m_fontSize": 60, "m_color": DARK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT},
+                         {"type": "CharTweenerJump"}]}]},
+                 {"name": "CloseButton", "components": [
+                     {"type": "RectTransform", "m_anchoredPosition": [500, 270], "m_sizeDelta": [100, 100]},
+                     {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.386, 0.452, 0.585, 1], "m_raycastTarget": True}, {"type": "ButtonEvent"},
+                     {"type": "CloseButton"}],
+                  "children": [{"name": "Label", "components": [
+                      {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]},
+                      {"type": "Text", "m_text": "×", "m_fontSize": 64, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
+                       "m_font": FONT}]}]}]}]}
+
+
 def marks(x, y):
     """The answer mark and its checkmark at a button's corner."""
     return [

@@ -253,8 +253,7 @@ def cell_template(level):
 
 
 def dialog_template():
-    d = copy.deepcopy(incorrect.dialog_template())
-    d["name"] = DIALOG
+    d = level_templates.picture_name_dialog(DIALOG)
     fields = d["components"][1]
     pictures = d["children"][1]["children"][0]
     pile = ui_heap("Blocks", "Window/Pictures/Blocks", 40, active=False)

@@ -296,8 +296,7 @@ def cell_template(kind, style):
 
 
 def dialog_template(style):
-    d = copy.deepcopy(incorrect.dialog_template())
-    d["name"] = dialog_name(style)
+    d = level_templates.picture_name_dialog(dialog_name(style))
     fields = d["components"][1]
     d["components"][1] = {"type": "NumberClockResultDialog1", "m_workVoicePlayer": fields["m_workVoicePlayer"],
                           "m_resultDialogComponent": fields["m_resultDialogComponent"],

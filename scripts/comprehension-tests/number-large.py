@@ -5,7 +5,6 @@ a given one (2), and the largest or smallest written by hand (5). Writes its lev
 question and range tables, its levels
 and folder in the test catalogue, its title and folder voices, and its question, result-cell and dialog
 templates. Every row is checked before anything is written."""
-import copy
 import sys
 from dataclasses import dataclass
 from pathlib import Path
@@ -234,8 +233,7 @@ def cell_template(cell):
 
 
 def dialog_template():
-    d = copy.deepcopy(incorrect.dialog_template())
-    d["name"] = DIALOG
+    d = level_templates.picture_name_dialog(DIALOG)
     fields = d["components"][1]
     window = d["children"][1]
     row = {"name": "Numbers", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 0], "m_sizeDelta": [0, 0]}], "children": [

@@ -227,8 +227,7 @@ def cell_template(level):
 
 
 def dialog_template():
-    d = incorrect.dialog_template()
-    d["name"] = DIALOG
+    d = level_templates.picture_name_dialog(DIALOG)
     fields = d["components"][1]
     fields.update({"type": DIALOG, "m_layoutSpacing": 350, **MONEY_SPRITES})
     for child in d["children"][1]["children"]:

@@ -247,8 +247,7 @@ def cell_template(cell):
 
 
 def dialog_template():
-    d = incorrect.dialog_template()
-    d["name"] = DIALOG
+    d = level_templates.picture_name_dialog(DIALOG)
     fields = d["components"][1]
     window = d["children"][1]
     row = {"name": "Scale", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 60], "m_sizeDelta": [0, 0]}], "children": [

@@ -138,7 +138,7 @@ def text_button(size, font, marks=True, sentence=False):
 
 def picture(x, y, scale):
     """The row's picture with a frame behind it that hides where the picture brings its own background."""
-    node = incorrect.picture("Picture", [x, y, 0], scale)
+    node = level_templates.picture("Picture", [x, y, 0], scale)
     node["children"] = [{"name": "Frame", "components": [
         {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.1, 1.1], "m_color": [0.95, 0.95, 0.97, 1],
          "m_sortingOrder": 0}, {"type": "SetAlphaComponent"}]}]
@@ -194,7 +194,7 @@ def controller_template(level):
     elif level == 2:
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
                        "m_title": title(2)})
-        root["children"] += [incorrect.picture("Picture", [-4.9, -0.3, 0], 3.4), level_templates.row("Choices", [3.4, -0.6, 0], text_button([9.4, 1.7], 5.5, True, True))]
+        root["children"] += [level_templates.picture("Picture", [-4.9, -0.3, 0], 3.4), level_templates.row("Choices", [3.4, -0.6, 0], text_button([9.4, 1.7], 5.5, True, True))]
     elif level == 4:
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_title": title(4)})
         root["children"] += [level_templates.row("Choices", [-0.7, -0.6, 0], picture_button())]

@@ -126,7 +126,7 @@ def controller_template(level):
     fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"SentenceParticleSetupDataCreator{level}")}
     if level == 1:
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
-        root["children"] += [incorrect.picture("Picture", [-6.3, -0.3, 0], 2.8),
+        root["children"] += [level_templates.picture("Picture", [-6.3, -0.3, 0], 2.8),
                              level_templates.row("Choices", [2.3, -0.5, 0], counter.text_button([11.0, 1.9], 5, True, True))]
     elif level == 2:
         fields["m_choiceButtonSource"] = ref("Choices/Choice", "ChoiceButtonComponent")

@@ -137,7 +137,7 @@ def controller_template(level):
     elif cls == "SentenceTimeSentenceController":
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
                        "m_askTime": ask_time, "m_title": title(level)})
-        root["children"] += [incorrect.picture("Picture", [-6.5, -0.3, 0], 2.6),
+        root["children"] += [level_templates.picture("Picture", [-6.5, -0.3, 0], 2.6),
                              level_templates.row("Choices", [2.2, -0.5, 0], counter.text_button([11.4, 1.9], 4.6, True, True))]
     else:
         core = fill.write_core(name)
