@@ -20,10 +20,10 @@ CATEGORIES = MASTER / "common_sprite_sub_category.json"
 LEVELS = (1, 2, 5)
 CHOICES = {1: 3, 2: 3, 5: 3}
 # (shown title, header voice, its words as spoken): は of いるのは is said わ.
-TITLE_1_TWO = ("が\n<style=em>あつまって</style>  いるのは  <style=em>どちら</style>  かな", 148, "が  あつまって  いるのわ  どちら  かな")
-TITLE_1_MANY = ("が\n<style=em>あつまって</style>  いるのは  <style=em>どれ</style>かな", 149, "が  あつまって  いるのわ  どれかな")
-TITLE_2 = ("えに  あう  <style=em>ぶん</style>を  えらんでね", 147, "えに  あう  ぶんを  えらんでね")
-TITLE_5 = ("えと  ぶんの  <style=em>くみあわせ</style>が\n<style=em>ただしい</style>  ものを  えらんでね", 132, "えと  ぶんの  くみあわせが  ただしい  ものを  えらんでね")
+TITLE_1_TWO = picture_choice.Title("が\n<style=em>あつまって</style>  いるのは  <style=em>どちら</style>  かな", 148, "が  あつまって  いるのわ  どちら  かな")
+TITLE_1_MANY = picture_choice.Title("が\n<style=em>あつまって</style>  いるのは  <style=em>どれ</style>かな", 149, "が  あつまって  いるのわ  どれかな")
+TITLE_2 = picture_choice.Title("えに  あう  <style=em>ぶん</style>を  えらんでね", 147, "えに  あう  ぶんを  えらんでね")
+TITLE_5 = picture_choice.Title("えと  ぶんの  <style=em>くみあわせ</style>が\n<style=em>ただしい</style>  ものを  えらんでね", 132, "えと  ぶんの  くみあわせが  ただしい  ものを  えらんでね")
 FOLDER_NAME = "なかまの  テスト"
 
 
@@ -53,10 +53,13 @@ def main():
     ids = [str(row["a"]) for row in categories]
     levels = [{"a": f"{FAMILY}_{n}", "b": CHOICES[n], "c": ids} for n in LEVELS]
     check(categories, levels)
-    picture_choice.write_family(FAMILY, PREFIX, "category-select.py",
-                                {"path": LEVELS_TABLE, "source": "written for this project: the categories and choice counts of the category test's levels"},
-                                levels, FOLDER_NAME, (("{word}" + TITLE_1_TWO[0],) + TITLE_1_TWO[1:], ("{word}" + TITLE_1_MANY[0],) + TITLE_1_MANY[1:], TITLE_2, TITLE_5),
-                                {n: creator(n) for n in LEVELS})
+    picture_choice.write_family(picture_choice.Family(
+        family=FAMILY, prefix=PREFIX, script="category-select.py",
+        level_table=LEVELS_TABLE,
+        level_source="written for this project: the categories and choice counts of the category test's levels",
+        level_rows=levels, folder_name=FOLDER_NAME,
+        one_two=TITLE_1_TWO.word_first(), one_many=TITLE_1_MANY.word_first(), two=TITLE_2, five=TITLE_5,
+        creators={n: creator(n) for n in LEVELS}))
 
 
 if __name__ == "__main__":

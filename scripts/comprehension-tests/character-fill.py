@@ -6,6 +6,7 @@ A pattern asks one kana of the look-alike table and lists catalogue pictures who
 picture serves one pattern only, so two patterns of a level never show the same picture and a level of
 QUESTIONS questions, two patterns a question, shows no picture twice."""
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
@@ -40,14 +41,26 @@ HEADER_VOICES = {
 # Level 4's title: the kana of the right picture goes into {kana}; "{kana}" among the voices is its own.
 LEVEL4_TITLE = "<style=em>○</style> に  「{kana}」が  <style=em>はいる</style>のは  <style=em>どちら</style>  かな"
 
-# level: (controller, core, drawer, result cell, patterns a question draws, look-alikes offered)
+@dataclass(frozen=True)
+class Level:
+    """A level: its controller, core, drawer (setup-data creator), result cell, the patterns a question draws and
+    whether look-alikes are offered."""
+    controller: str
+    core: str
+    creator: str
+    cell: str
+    draws: int = 1
+    similar: bool = True
+
+
 LEVELS = {
-    1: ("CharacterFillController1", "CharacterFillControllerCore1", "CharacterFillSetupDataCreator1", "CharacterFillResultCell1", 1, True),
-    2: ("CharacterFillController2", "CharacterFillControllerCore2", "CharacterFillSetupDataCreator2", "CharacterFillResultCell2", 2, True),
-    3: ("CharacterFillController3", "CharacterFillControllerCore3", "CharacterFillSetupDataCreator3", "CharacterFillResultCell3", 1, True),
-    4: ("CharacterFillController4", "CharacterFillControllerCore4", "CharacterFillSetupDataCreator4", "CharacterFillResultCell4", 2, False),
+    1: Level("CharacterFillController1", "CharacterFillControllerCore1", "CharacterFillSetupDataCreator1", "CharacterFillResultCell1"),
+    2: Level("CharacterFillController2", "CharacterFillControllerCore2", "CharacterFillSetupDataCreator2", "CharacterFillResultCell2", draws=2),
+    3: Level("CharacterFillController3", "CharacterFillControllerCore3", "CharacterFillSetupDataCreator3", "CharacterFillResultCell3"),
+    4: Level("CharacterFillController4", "CharacterFillControllerCore4", "CharacterFillSetupDataCreator4", "CharacterFillResultCell4", draws=2,
+             similar=False),
     # Written by hand; its results are level 3's record, shown by level 3's cell.
-    5: ("CharacterFillController5", "CharacterFillControllerCore5", "CharacterFillSetupDataCreator3", "CharacterFillResultCell3", 1, True),
+    5: Level("CharacterFillController5", "CharacterFillControllerCore5", "CharacterFillSetupDataCreator3", "CharacterFillResultCell3"),
 }
 # The handwriting level's buttons: clear the drawing, take it as written, have it checked.
 CELL_CORES = {1: "CharacterFillResultCellCore1", 2: "CharacterFillResultCellCore2", 3: "CharacterFillResultCellCore3", 4: "CharacterFillResultCellCore4"}
@@ -126,7 +139,7 @@ def check(patterns, levels, pictures, similars, written):
     for row in levels:
         level = int(row["a"].rsplit("_", 1)[1])
         ids = [int(i) for i in row["b"]]
-        draws = LEVELS[level][4] * QUESTIONS
+        draws = LEVELS[level].draws * QUESTIONS
         if len(set(ids)) < draws:
             raise SystemExit(f"{LEVEL_TABLE}: level {row['a']}: {len(set(ids))} patterns for {draws} draws")
         if any(i not in by_id for i in ids):
@@ -211,7 +224,7 @@ def picture(x, y, scale):
 
 
 def drawer(level):
-    _, _, creator, _, _, similar = LEVELS[level]
+    creator, similar = LEVELS[level].creator, LEVELS[level].similar
     d = {"type": creator, "m_masterTable": f"Master/{LEVEL_TABLE}", "m_patternMasterTable": f"Master/{PATTERN_TABLE}"}
     if similar:
         d["m_similarMasterTable"] = f"Master/{SIMILAR_TABLE}"
@@ -234,7 +247,7 @@ def write_core(core):
 
 
 def controller_template(level):
-    controller, core, creator, _, _, _ = LEVELS[level]
+    controller, core, creator = LEVELS[level].controller, LEVELS[level].core, LEVELS[level].creator
     # Every level runs on the one controller; the template keeps the level's name.
     root = {"type": "CharacterFillController", "m_core": ref("Core", core), "m_setupDataCreator": ref("", creator)}
     if level == 4:
@@ -267,7 +280,7 @@ def controller_template(level):
 
 
 def result_cell_template(level):
-    cell = LEVELS[level][3]
+    cell = LEVELS[level].cell
     return {"name": cell,
             "components": [{"type": "RectTransform", "m_sizeDelta": [240, 300]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
                            {"type": cell, "m_core": ref("", CELL_CORES[level])},
@@ -334,7 +347,7 @@ def dialog_template():
 # --- catalogue ----------------------------------------------------------------------------------------
 
 def catalogue_row(level):
-    controller, _, _, cell, _, _ = LEVELS[level]
+    controller, cell = LEVELS[level].controller, LEVELS[level].cell
     return {"a": level_id(level), "b": "", "c": 0, "d": QUESTIONS, "e": "hiragana", "f": "moji", "g": controller, "h": cell, "i": 5, "k": True, "l": True}
 
 
@@ -358,9 +371,9 @@ def main():
 
     work_rows.add_voices(HEADER_VOICES)
     for n in sorted(LEVELS):
-        work_rows.write_template(TEMPLATES / "Controller" / f"{LEVELS[n][0]}.template.json", HEAD, controller_template(n))
+        work_rows.write_template(TEMPLATES / "Controller" / f"{LEVELS[n].controller}.template.json", HEAD, controller_template(n))
     for n in CELLS:
-        work_rows.write_template(TEMPLATES / "ResultCell" / f"{LEVELS[n][3]}.template.json", HEAD, result_cell_template(n))
+        work_rows.write_template(TEMPLATES / "ResultCell" / f"{LEVELS[n].cell}.template.json", HEAD, result_cell_template(n))
     work_rows.write_template(TEMPLATES / "ResultDialog" / "CharacterFillResultDialog1.template.json", HEAD, dialog_template())
 
     catalogue_path = MASTER / "comprehension_test.json"

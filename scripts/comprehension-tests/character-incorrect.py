@@ -12,6 +12,7 @@ import comprehension_templates  # noqa: E402
 import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
 from work_rows import ref  # noqa: E402
+from level_templates import answer_mark, face, picture, picture_name_dialog, row, text  # noqa: E402
 from work_rows import MASTER, ROOT, load, plain, save, spoken, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 
@@ -196,38 +197,6 @@ WHITE = [1, 1, 1, 1]
 FONT = "NotoSansCJK-Bold"
 
 
-def text(size, color, rect, sorting=6, extra=()):
-    return [{"type": "TextMesh", "m_text": "", "m_font": FONT, "m_fontSize": size, "m_color": color, "m_horizontalAlignment": "Center",
-             "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": rect, "m_sortingOrder": sorting}] + list(extra)
-
-
-def answer_mark(x, y):
-    return [
-        {"name": "Mark", "position": [x, y, 0], "scale": [0.5, 0.5, 1], "components": [
-            {"type": "SpriteRenderer", "m_sortingOrder": 31},
-            {"type": "ComprehensionTestAnswerResultIcon", "m_setting": {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-                                                                         "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]},
-        {"name": "Checkmark", "position": [x, y, 0], "scale": [0.45, 0.45, 1], "active": False, "components": [
-            {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30}, {"type": "TweenCheckmark"}]},
-    ]
-
-
-def face(size, color, extra=()):
-    return [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": size, "m_color": color},
-            {"type": "BoxCollider2D", "m_size": size}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}, {"type": "GetSizeComponent"}] + list(extra)
-
-
-def picture(name, position, scale):
-    # The picture's own scale is multiplied by the sprite's default size when it is shown.
-    return {"name": name, "position": position, "scale": [scale, scale, 1],
-            "components": [{"type": "SpriteRenderer", "m_sortingOrder": 1}, {"type": "TweenSpriteCorrect"}]}
-
-
-def row(name, position, *children):
-    """A node the copies of a template are laid out around (a row, a column from its bottom)."""
-    return {"name": name, "position": position, "children": list(children)}
-
-
 def creator(number):
     return {"name": "SetupDataCreator", "components": [{"type": f"CharacterIncorrectSetupDataCreator{number}",
                                                         "m_masterTable": "Master/comprehension_test_character_incorrect_level",
@@ -314,39 +283,7 @@ def cell_template(level):
 
 
 def dialog_template():
-    full = {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]}
-    return {"name": DIALOG, "components": [
-        full,
-        {"type": "CharacterFillResultDialog1", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref(""),
-         "m_spriteImageSource": ref("Window/Pictures/Picture", "Image"), "m_nameTextSource": ref("Window/Names/Name", "Text"), "m_layoutSpacing": 420},
-        {"type": "WorkVoicePlayerComponent"},
-        {"type": "ResultDialogComponent", "m_dialogAnimation": ref(""), "m_dialogFade": ref("Fade"), "m_closeButton": ref("Window/CloseButton")},
-        {"type": "DialogAnimation", "m_window": ref("Window", "RectTransform"), "m_fade": ref("Fade", "RectTransform")}],
-        "children": [
-            {"name": "Fade", "components": [dict(full), {"type": "Image", "m_color": [0, 0, 0, 0.5], "m_raycastTarget": True}, {"type": "ButtonEvent"},
-                                            {"type": "DialogFade"}]},
-            {"name": "Window", "components": [{"type": "RectTransform", "m_sizeDelta": [1100, 640]},
-                                              {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_raycastTarget": True}],
-             "children": [
-                 # The copies are laid out around their row's origin.
-                 {"name": "Pictures", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 50], "m_sizeDelta": [0, 0]}], "children": [
-                     {"name": "Picture", "active": False, "components": [
-                         {"type": "RectTransform", "m_sizeDelta": [320, 320]},
-                         {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": True}, {"type": "SetSpriteComponent"}, {"type": "SetAlphaComponent"},
-                         {"type": "ButtonEvent"}]}]},
-                 {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}], "children": [
-                     {"name": "Name", "active": False, "components": [
-                         {"type": "RectTransform", "m_sizeDelta": [400, 90]},
-                         {"type": "Text", "m_fontSize": 60, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT},
-                         {"type": "CharTweenerJump"}]}]},
-                 {"name": "CloseButton", "components": [
-                     {"type": "RectTransform", "m_anchoredPosition": [500, 270], "m_sizeDelta": [100, 100]},
-                     {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.386, 0.452, 0.585, 1], "m_raycastTarget": True}, {"type": "ButtonEvent"},
-                     {"type": "CloseButton"}],
-                  "children": [{"name": "Label", "components": [
-                      {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]},
-                      {"type": "Text", "m_text": "×", "m_fontSize": 64, "m_color": WHITE, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
-                       "m_font": FONT}]}]}]}]}
+    return picture_name_dialog(DIALOG)
 
 
 BUILT_LEVELS = tuple(level.number for level in LEVEL_RECORDS)

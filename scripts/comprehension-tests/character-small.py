@@ -5,6 +5,7 @@ the small kana it asks, its title voices and its templates. Level 1 is a screen 
 5 are the kana fill test's screens (their layout is taken from character-fill.py) with a creator of this
 family on each. Every row is checked before anything is written."""
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
@@ -62,13 +63,22 @@ LEVEL_PATTERNS = {1: [1, 2, 3, 4, 5, 6, 7, 8], 2: [1, 2, 3, 4, 5, 6, 7], 3: [1, 
 # The look-alike rows of the small kana (the kana tests share the table; only kana without a row get one).
 LOOK_ALIKES = {"っ": "つ", "ゃ": "や", "ゅ": "ゆ", "ょ": "よ", "ッ": "ツシ", "ャ": "ヤ", "ュ": "ユ", "ョ": "ヨ"}
 
-# level: (question template, creator, kana fill screen of character-fill.py (its level), result cell core)
+@dataclass(frozen=True)
+class Level:
+    """A level: its question template (its root class) and creator, the kana fill screen of character-fill.py it is
+    laid out as (that test's level; None: its own screen) and its result cell's core."""
+    controller: str
+    creator: str
+    screen: int
+    core: str
+
+
 LEVELS = {
-    1: ("CharacterSmallController1", "CharacterSmallSetupDataCreator1", None, "CharacterFillResultCellCore1"),
-    2: ("CharacterSmallController2", "CharacterSmallSetupDataCreator2", 1, "CharacterFillResultCellCore1"),
-    3: ("CharacterSmallController3", "CharacterSmallSetupDataCreator3", 2, "CharacterFillResultCellCore2"),
-    4: ("CharacterSmallController4", "CharacterSmallSetupDataCreator4", 3, "CharacterFillResultCellCore3"),
-    5: ("CharacterSmallController5", "CharacterSmallSetupDataCreator5", 4, "CharacterFillResultCellCore4"),
+    1: Level("CharacterSmallController1", "CharacterSmallSetupDataCreator1", None, "CharacterFillResultCellCore1"),
+    2: Level("CharacterSmallController2", "CharacterSmallSetupDataCreator2", 1, "CharacterFillResultCellCore1"),
+    3: Level("CharacterSmallController3", "CharacterSmallSetupDataCreator3", 2, "CharacterFillResultCellCore2"),
+    4: Level("CharacterSmallController4", "CharacterSmallSetupDataCreator4", 3, "CharacterFillResultCellCore3"),
+    5: Level("CharacterSmallController5", "CharacterSmallSetupDataCreator5", 4, "CharacterFillResultCellCore4"),
 }
 WRONG_NEEDED = {1: 1, 2: 3, 3: 1, 4: 1, 5: 2}
 
@@ -184,15 +194,15 @@ def similar_rows(existing):
 
 # --- templates ----------------------------------------------------------------------------------------
 
-ref = FILL.ref
+ref = work_rows.ref
 
 
 def drawer(level):
-    return {"type": LEVELS[level][1], "m_masterTable": f"Master/{LEVEL_TABLE}", "m_patternMasterTable": f"Master/{PATTERN_TABLE}"}
+    return {"type": LEVELS[level].creator, "m_masterTable": f"Master/{LEVEL_TABLE}", "m_patternMasterTable": f"Master/{PATTERN_TABLE}"}
 
 
 def level1_template():
-    controller, creator, _, _ = LEVELS[1]
+    controller, creator = LEVELS[1].controller, LEVELS[1].creator
     root = {"type": controller, "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
             "m_setupDataCreator": ref("", creator), "m_layoutSpacing": 2.5,
             "m_hiraganaTitle": LEVEL1_TITLES[False][0], "m_hiraganaTitleVoice": work_rows.voice(header(LEVEL1_TITLES[False][1])),
@@ -204,7 +214,7 @@ def level1_template():
 
 def core_template(level):
     """A kana fill screen (its layout is character-fill.py's) under this family's controller and creator."""
-    controller, creator, screen, _ = LEVELS[level]
+    controller, creator, screen = LEVELS[level].controller, LEVELS[level].creator, LEVELS[level].screen
     fill = FILL.controller_template(screen)
     core = fill["components"][0]["m_core"]
     root = {"type": "CharacterSmallController", "m_core": core, "m_setupDataCreator": ref("", creator)}
@@ -222,7 +232,7 @@ def core_template(level):
 
 def result_cell_template(level):
     """The kana fill test's cell (its layout is character-fill.py's) with this family's cell on the core."""
-    core = LEVELS[level][3]
+    core = LEVELS[level].core
     cell = FILL.result_cell_template({"CharacterFillResultCellCore1": 1, "CharacterFillResultCellCore2": 2, "CharacterFillResultCellCore3": 3,
                                       "CharacterFillResultCellCore4": 4}[core])
     cell["name"] = f"CharacterSmallResultCell{level}"
@@ -238,7 +248,7 @@ def cell_type(cell):
 # --- catalogue ----------------------------------------------------------------------------------------
 
 def catalogue_row(level):
-    return templates.catalogue_row(level_id(level), "hiragana", "moji", LEVELS[level][0], f"CharacterSmallResultCell{level}", QUESTIONS[level],
+    return templates.catalogue_row(level_id(level), "hiragana", "moji", LEVELS[level].controller, f"CharacterSmallResultCell{level}", QUESTIONS[level],
                                    f"レベル {level}", columns=RESULT_COLUMNS)
 
 
@@ -262,9 +272,9 @@ def main():
 
     work_rows.add_voices(TITLE_VOICES, replace=False)
     folder_voice = work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="")
-    work_rows.write_template(TEMPLATES / "Controller" / f"{LEVELS[1][0]}.template.json", HEAD, level1_template())
+    work_rows.write_template(TEMPLATES / "Controller" / f"{LEVELS[1].controller}.template.json", HEAD, level1_template())
     for level in range(2, 6):
-        work_rows.write_template(TEMPLATES / "Controller" / f"{LEVELS[level][0]}.template.json", HEAD, core_template(level))
+        work_rows.write_template(TEMPLATES / "Controller" / f"{LEVELS[level].controller}.template.json", HEAD, core_template(level))
     for level in LEVELS:
         work_rows.write_template(TEMPLATES / "ResultCell" / f"CharacterSmallResultCell{level}.template.json", HEAD, result_cell_template(level))
 

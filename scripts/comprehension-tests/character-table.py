@@ -16,6 +16,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
 from work_rows import ref  # noqa: E402
+from level_templates import ICONS  # noqa: E402
 
 ROOT = work_rows.ROOT
 MASTER = ROOT / "Resources/Master"
@@ -116,9 +117,7 @@ def mark_nodes(size):
     return [
         {"name": "Mark", "active": False, "position": [size * 0.35, size * 0.3, 0], "scale": [0.6, 0.6, 1],
          "components": [{"type": "SpriteRenderer", "m_sortingOrder": 30}, {"type": "ComprehensionTestAnswerResultIcon",
-                        "m_setting": {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-                                      "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
-                                      "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]},
+                        "m_setting": dict(ICONS)}]},
         {"name": "Checkmark", "active": False, "position": [size * 0.35, -size * 0.3, 0], "scale": [0.35, 0.35, 1],
          "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 31},
                         {"type": "TweenCheckmark"}]},
@@ -215,9 +214,7 @@ def cell_items():
         {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [108, 62], "m_sizeDelta": [80, 80]},
                                         {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
                                         {"type": "ComprehensionTestAnswerResultIcon",
-                                         "m_setting": {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-                                                       "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
-                                                       "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]},
+                                         "m_setting": dict(ICONS)}]},
     ]
 
 

@@ -14,6 +14,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
 from work_rows import ref  # noqa: E402
+from level_templates import ICONS, label as ui_label  # noqa: E402
 
 ROOT = work_rows.ROOT
 MASTER = ROOT / "Resources/Master"
@@ -74,9 +75,6 @@ def level_row():
 INK = [0.22, 0.18, 0.27, 1]
 DEEP = [0.13, 0.4, 0.7, 1]
 FONT = "NotoSansCJK-Bold"
-ICONS = {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-         "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
-         "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}
 
 
 def controller():
@@ -112,11 +110,6 @@ def controller():
             ]}
 
 
-def text(size, font_size, value="", color=INK):
-    return {"type": "Text", "m_text": value, "m_fontSize": font_size, "m_color": color, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
-            "m_font": FONT}
-
-
 def result_cell():
     return {"name": CELL,
             "components": [{"type": "RectTransform", "m_sizeDelta": [330, 220]},
@@ -128,12 +121,12 @@ def result_cell():
                 {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [-120, 70], "m_sizeDelta": [64, 64]},
                                                  {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.8, 0.1, 0.1, 1], "m_raycastTarget": False},
                                                  {"type": "TaskNumberText", "m_base": ref("Plate", "Image"), "m_text": ref("Plate/Number")}],
-                 "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [64, 64]}, text([64, 64], 38, color=[1, 1, 1, 1])]}]},
+                 "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [64, 64]}, ui_label(38, color=[1, 1, 1, 1])]}]},
                 {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [120, 70], "m_sizeDelta": [80, 80]},
                                                 {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
                                                 {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ICONS}]},
                 {"name": "Character", "components": [{"type": "RectTransform", "m_anchoredPosition": [-75, -25], "m_sizeDelta": [130, 130]},
-                                                     text([130, 130], 96)]},
+                                                     ui_label(96)]},
                 {"name": "Drawing", "components": [{"type": "RectTransform", "m_anchoredPosition": [75, -25], "m_sizeDelta": [140, 140]},
                                                    {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_color": [0.96, 0.96, 0.92, 1],
                                                     "m_raycastTarget": False}],
@@ -146,7 +139,7 @@ def button(name, label, x, y, color):
     return {"name": name, "components": [{"type": "RectTransform", "m_anchoredPosition": [x, y], "m_sizeDelta": [260, 96]},
                                          {"type": "Image", "m_sprite": "UI/Common/rounded_button", "m_type": 1, "m_color": color, "m_raycastTarget": True},
                                          {"type": "ButtonEvent"}],
-            "children": [{"name": "Label", "components": [{"type": "RectTransform", "m_sizeDelta": [260, 96]}, text([260, 96], 40, label, [1, 1, 1, 1])]}]}
+            "children": [{"name": "Label", "components": [{"type": "RectTransform", "m_sizeDelta": [260, 96]}, ui_label(40, label, [1, 1, 1, 1])]}]}
 
 
 def trace_field(path):
@@ -214,7 +207,7 @@ def result_dialog():
                                                              "m_raycastTarget": True},
                                                             {"type": "ButtonEvent"}, {"type": "CloseButton"}],
                       "children": [{"name": "Cross", "components": [{"type": "RectTransform", "m_sizeDelta": [100, 100]},
-                                                                    text([100, 100], 64, "×", [1, 1, 1, 1])]}]}]}]}
+                                                                    ui_label(64, "×", [1, 1, 1, 1])]}]}]}]}
 
 
 def main():

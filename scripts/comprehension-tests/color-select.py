@@ -24,10 +24,10 @@ CONFUSED = {1: [5, 10, 11, 8], 2: [6, 7, 3], 3: [7, 8, 2], 4: [5, 6, 11], 5: [1,
             9: [12, 11, 3], 10: [1, 8, 5], 11: [5, 9, 1], 12: [9, 11, 8]}
 COLORS = sorted(CONFUSED)
 # (shown title, header voice, its words as spoken): は is said わ.
-TITLE_1_TWO = ("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")
-TITLE_1_MANY = ("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな")
-TITLE_2 = ("えに  あう  <style=em>いろの  なまえ</style>を  えらんでね", 51, "えに  あう  いろの  なまえを  えらんでね")
-TITLE_5 = ("<style=em>いろの  なまえ</style>が  <style=em>ただしい</style>  ものは  <style=em>どちら</style>  かな", 52,
+TITLE_1_TWO = picture_choice.Title("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")
+TITLE_1_MANY = picture_choice.Title("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな")
+TITLE_2 = picture_choice.Title("えに  あう  <style=em>いろの  なまえ</style>を  えらんでね", 51, "えに  あう  いろの  なまえを  えらんでね")
+TITLE_5 = picture_choice.Title("<style=em>いろの  なまえ</style>が  <style=em>ただしい</style>  ものは  <style=em>どちら</style>  かな", 52,
            "いろの  なまえが  ただしい  ものわ  どちら  かな")
 FOLDER_NAME = "いろの  なまえ\nテスト"
 # The core's switches: level 1 names the colour in its own colour and reads the tapped picture right or
@@ -53,9 +53,14 @@ def main():
                           "m_all": [{"a": color, "b": CONFUSED[color]} for color in COLORS]})
     creator = picture_choice.creator_node(f"{PREFIX}SetupDataCreator1", {"m_masterTable": f"Master/{LEVELS_TABLE.stem}",
                                                                           "m_patternMasterTable": f"Master/{PATTERNS_TABLE.stem}"})
-    picture_choice.write_family(FAMILY, PREFIX, "color-select.py",
-                                {"path": LEVELS_TABLE, "source": "written for this project: the colours and choice counts of the colour name test's levels"},
-                                levels, FOLDER_NAME, (TITLE_1_TWO, TITLE_1_MANY, TITLE_2, TITLE_5), {n: creator for n in LEVELS}, OPTIONS, single=True)
+    picture_choice.write_family(picture_choice.Family(
+        family=FAMILY, prefix=PREFIX, script="color-select.py",
+        level_table=LEVELS_TABLE,
+        level_source="written for this project: the colours and choice counts of the colour name test's levels",
+        level_rows=levels, folder_name=FOLDER_NAME,
+        one_two=TITLE_1_TWO, one_many=TITLE_1_MANY, two=TITLE_2, five=TITLE_5,
+        creators={n: creator for n in LEVELS},
+        options=OPTIONS, single=True))
 
 
 if __name__ == "__main__":

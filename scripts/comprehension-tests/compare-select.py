@@ -47,7 +47,7 @@ def check(patterns, levels):
             raise SystemExit(f"compare-select: {LEVEL_TABLE} row {level['a']}: too few rows for {picture_choice.QUESTIONS} questions without a repeat")
 
 
-ref = ct.ref
+ref = work_rows.ref
 
 
 def picture_button(size=4.9, picture_scale=3.2):

@@ -10,11 +10,13 @@ import gzip
 import json
 import random
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import level_templates  # noqa: E402
 import work_rows  # noqa: E402
+from level_templates import ICONS  # noqa: E402
 
 ROOT = work_rows.ROOT
 MASTER = ROOT / "Resources/Master"
@@ -25,7 +27,8 @@ SOURCE = "written for this project by scripts/comprehension-tests/draw-point.py"
 # The works' figure makers and the square works' screen pieces.
 POINT = work_rows.script_module(ROOT / "scripts/thinking-works/point-works.py")
 PAINT = work_rows.script_module(ROOT / "scripts/thinking-works/paint-works.py")
-ref, sprite, plate = PAINT.ref, PAINT.sprite, PAINT.plate
+sprite, plate = PAINT.sprite, PAINT.plate
+ref = work_rows.ref
 
 FIRST_STAGE = POINT.TEST_STAGES_FROM
 LEVELS = "comprehension_test_draw_point_level"
@@ -36,18 +39,33 @@ FOLDER = ("draw_point", "てんを  つなぐ\nテスト", "thinking_point.png")
 RIGHT_LINE_SOUND = POINT.RIGHT_LINE_SOUND
 SEED = 50102
 
-COPY = {"level": "draw_point_copy_1", "controller": "DrawPointController1", "creator": "DrawPointSetupDataCreator1", "cell": "DrawPointResultCell1",
-        "title": "<style=em>てん</style>と  <style=em>てん</style>を  <style=em>つないで</style>\n<style=em>みほん</style>と  "
-                 "<style=em>おなじ  かたち</style>を  つくってね",
-        "voice": "work_header_2/010_work_header_2"}
-FLIP = {"level": "draw_point_mirror_1", "controller": "DrawPointFlipController1", "creator": "DrawPointFlipSetupDataCreator1",
-        "cell": "DrawPointFlipResultCell1",
-        "title": "まんなかの  せんで  <style=em>はんたい</style>に  なるように\nてんと  てんを  <style=em>つないで</style>ね",
-        "voice": "work_header_2/398_work_header_2"}
-OVERLAP = {"level": "draw_point_overlap_test_1", "controller": "DrawPointOverlapController1", "creator": "DrawPointOverlapSetupDataCreator1",
-           "cell": "DrawPointOverlapResultCell1",
-           "title": "2 つの  かたちを  <style=em>かさねる</style>と  どんな  かたちに  なるかな？\nてんと  てんを  <style=em>つないで</style>  こたえてね",
-           "voice": "work_header_2/409_work_header_2"}
+@dataclass(frozen=True)
+class Test:
+    """A dot-joining level: its id, classes, title with its voice, and what the child does (its kind's comment)."""
+    level: str
+    controller: str
+    creator: str
+    cell: str
+    title: str
+    voice: str
+    says: str
+
+    @property
+    def kind(self):
+        return self.level.removesuffix("_1")
+
+
+COPY = Test("draw_point_copy_1", "DrawPointController1", "DrawPointSetupDataCreator1", "DrawPointResultCell1",
+            "<style=em>てん</style>と  <style=em>てん</style>を  <style=em>つないで</style>\n<style=em>みほん</style>と  "
+            "<style=em>おなじ  かたち</style>を  つくってね",
+            "work_header_2/010_work_header_2", "a model of lines between dots; draw the same")
+FLIP = Test("draw_point_mirror_1", "DrawPointFlipController1", "DrawPointFlipSetupDataCreator1", "DrawPointFlipResultCell1",
+            "まんなかの  せんで  <style=em>はんたい</style>に  なるように\nてんと  てんを  <style=em>つないで</style>ね",
+            "work_header_2/398_work_header_2", "a model left of a centre line; draw its mirror image")
+OVERLAP = Test("draw_point_overlap_test_1", "DrawPointOverlapController1", "DrawPointOverlapSetupDataCreator1", "DrawPointOverlapResultCell1",
+               "2 つの  かたちを  <style=em>かさねる</style>と  どんな  かたちに  なるかな？\nてんと  てんを  <style=em>つないで</style>  こたえてね",
+               "work_header_2/409_work_header_2", "two models; draw the shape they make laid on each other")
+TESTS = [COPY, FLIP, OVERLAP]
 
 # (width, height, lines, long steps, turned at random), one stage each; the level asks them easiest first
 # at random, so every question of a run is a stage of its own.
@@ -74,9 +92,6 @@ OVERLAP_PLATE = 3.9
 DECIDE_AT = (5.9, -3.9)
 FLIP_DECIDE_AT = (6.7, -3.9)
 DEEP = [0.13, 0.4, 0.7, 1]
-ICONS = {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-         "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
-         "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}
 MARK_AT = (5.9, 1.6)
 FLIP_PLATE = (12.0, 8.2)
 CENTER_HEIGHT = 7.8
@@ -171,18 +186,18 @@ def answer_marks(x=MARK_AT[0]):
 
 
 def controller_component(test, **fields):
-    return {"type": test["controller"], **fields, "m_decideButton": ref("Decide", "ButtonEvent"), "m_setupDataCreator": ref("", test["creator"])}
+    return {"type": test.controller, **fields, "m_decideButton": ref("Decide", "ButtonEvent"), "m_setupDataCreator": ref("", test.creator)}
 
 
 def creator(test, **tables):
-    return {"type": test["creator"], "m_masterTable": f"Master/{LEVELS}", **tables}
+    return {"type": test.creator, "m_masterTable": f"Master/{LEVELS}", **tables}
 
 
 def copy_controller():
     component = controller_component(COPY, m_drawPointComponent=ref("Grid/Lines", "DrawPointComponent"),
                                      m_sampleArea=ref("Sample", "DrawPoint::SampleArea"), m_dotSource=ref("Grid/Dots/DotSource", "DrawPointDot"),
                                      m_dotParent=ref("Grid/Dots"), m_audioClip=RIGHT_LINE_SOUND, m_scale=GRID_SCALE)
-    return {"name": COPY["controller"], "components": [component, creator(COPY)], "children": [
+    return {"name": COPY.controller, "components": [component, creator(COPY)], "children": [
         {"name": "Backs", "children": [{**plate((SAMPLE_PLATE, SAMPLE_PLATE)), "position": [COPY_SAMPLE_X, ROW_Y, 0]},
                                        {**plate((GRID_PLATE, GRID_PLATE)), "name": "GridPlate", "position": [COPY_GRID_X, ROW_Y, 0]}]},
         sample("Sample", (COPY_SAMPLE_X, ROW_Y), COPY_SAMPLE_SCALE),
@@ -198,7 +213,7 @@ def flip_controller():
                                      m_sampleArea=ref("Sample", "DrawPoint::SampleArea"), m_dotSource=ref("Draw/Rotate/Dots/DotSource", "DrawPointDot"),
                                      m_dotParent=ref("Draw/Rotate/Dots"), m_drawArea=ref("Draw"), m_sampleAreaRotate=ref("Sample/Rotate"),
                                      m_drawAreaRotate=ref("Draw/Rotate"), m_scale=FLIP_SCALE)
-    return {"name": FLIP["controller"], "components": [component, creator(FLIP)], "children": [
+    return {"name": FLIP.controller, "components": [component, creator(FLIP)], "children": [
         {**plate(FLIP_PLATE), "position": [0, ROW_Y, 0]},
         {"name": "Center", "position": [0, ROW_Y, 0],
          "components": [sprite("UI/Common/rounded_panel", 20, (0.93, 0.45, 0.35, 1), m_drawMode="Sliced", m_size=[0.12, CENTER_HEIGHT]),
@@ -216,7 +231,7 @@ def overlap_controller():
                                      m_sampleAreas=[ref("Samples/Sample1", "DrawPoint::SampleArea"), ref("Samples/Sample2", "DrawPoint::SampleArea")],
                                      m_dotSource=ref("Grid/Dots/DotSource", "DrawPointDot"), m_dotParent=ref("Grid/Dots"), **spacings)
     samples = [sample(f"Sample{k}", (0, y), OVERLAP_SAMPLE_SCALE) for k, y in ((1, OVERLAP_SAMPLE_DY), (2, -OVERLAP_SAMPLE_DY))]
-    return {"name": OVERLAP["controller"], "components": [component, creator(OVERLAP, m_patternMasterTable=f"Master/{OVERLAP_PATTERNS}")],
+    return {"name": OVERLAP.controller, "components": [component, creator(OVERLAP, m_patternMasterTable=f"Master/{OVERLAP_PATTERNS}")],
             "children": [
                 {"name": "Backs", "children": [
                     {**plate((OVERLAP_PLATE, OVERLAP_PLATE)), "name": "Plate1", "position": [OVERLAP_SAMPLE_X, ROW_Y + OVERLAP_SAMPLE_DY, 0]},
@@ -249,8 +264,8 @@ def result_cell(test, fields, holder=1.0):
     dot, thickness = 14 / holder, 6 / holder
     areas = {"name": "Areas", "scale": [holder, holder, 1], "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -30], "m_sizeDelta": [0, 0]}],
              "children": [area("Areas/Area", dot, thickness)]}
-    cell = {"type": test["cell"], "m_areaSource": ref("Areas/Area", "DrawPointResultArea"), **fields}
-    root = level_templates.result_cell(test["cell"], cell, [areas])
+    cell = {"type": test.cell, "m_areaSource": ref("Areas/Area", "DrawPointResultArea"), **fields}
+    root = level_templates.result_cell(test.cell, cell, [areas])
     # Two drawings side by side want a wider cell; no dialog, so the cell takes no tap.
     root["components"][0]["m_sizeDelta"] = [250, 220]
     root["components"] = [c for c in root["components"] if c["type"] != "ButtonEvent"]
@@ -265,7 +280,7 @@ def result_cell(test, fields, holder=1.0):
 # --- rows ------------------------------------------------------------------------------------------------------
 
 def catalogue_row(test):
-    return {"a": test["level"], "b": "", "c": 2, "d": QUESTIONS, "e": "shape", "f": "chie", "g": test["controller"], "h": test["cell"], "i": 5,
+    return {"a": test.level, "b": "", "c": 2, "d": QUESTIONS, "e": "shape", "f": "chie", "g": test.controller, "h": test.cell, "i": 5,
             "k": True, "l": True}
 
 
@@ -274,37 +289,35 @@ def main():
     write_stages(stages)
     work_rows.save(MASTER / f"{OVERLAP_PATTERNS}.json", {"source": SOURCE + ": the two stage files of each overlap pattern", "m_all": pairs})
     work_rows.save(MASTER / f"{LEVELS}.json", {"source": SOURCE + ": the stage files (copy, mirror) and the patterns (overlap) of each level",
-                                               "m_all": [{"a": COPY["level"], "b": [str(i) for i in copy]},
-                                                         {"a": FLIP["level"], "b": [str(i) for i in flip]},
-                                                         {"a": OVERLAP["level"], "b": [str(p["a"]) for p in pairs]}]})
-    tests = [COPY, FLIP, OVERLAP]
-    work_rows.add_voices({t["voice"]: work_rows.spoken(t["title"]) for t in tests}, replace=False)
+                                               "m_all": [{"a": COPY.level, "b": [str(i) for i in copy]},
+                                                         {"a": FLIP.level, "b": [str(i) for i in flip]},
+                                                         {"a": OVERLAP.level, "b": [str(p["a"]) for p in pairs]}]})
+    tests = TESTS
+    work_rows.add_voices({t.voice: work_rows.spoken(t.title) for t in tests}, replace=False)
     folder_id, folder_name, thumbnail = FOLDER
     folder_voice = work_rows.header_voice(work_rows.plain(folder_name), folder="comprehension_test_folder", ext="")
     catalogue = work_rows.load(MASTER / "comprehension_test.json")
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(t) for t in tests], {t["level"] for t in tests})
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(t) for t in tests], {t.level for t in tests})
     work_rows.save(MASTER / "comprehension_test.json", catalogue)
     folders = work_rows.load(MASTER / "comprehension_test_folder.json")
-    folder = {"a": folder_id, "b": folder_name, "c": 2, "d": thumbnail, "e": 1, "f": [t["level"] for t in tests], "g": "chie",
+    folder = {"a": folder_id, "b": folder_name, "c": 2, "d": thumbnail, "e": 1, "f": [t.level for t in tests], "g": "chie",
               "h": folder_voice.split("/", 1)[1], "i": True}
     work_rows.replace_rows(folders, "a", [folder], {folder_id})
     work_rows.save(MASTER / "comprehension_test_folder.json", folders)
 
     for test, body in ((COPY, copy_controller()), (FLIP, flip_controller()), (OVERLAP, overlap_controller())):
-        work_rows.write_template(TEMPLATES / f"Controller/{test['controller']}.template.json", HEAD, body)
-    work_rows.write_template(TEMPLATES / f"ResultCell/{COPY['cell']}.template.json", HEAD,
+        work_rows.write_template(TEMPLATES / f"Controller/{test.controller}.template.json", HEAD, body)
+    work_rows.write_template(TEMPLATES / f"ResultCell/{COPY.cell}.template.json", HEAD,
                              result_cell(COPY, {"m_scale": CELL_SCALE, "m_areaLayoutSpacing": CELL_SPACING}))
-    work_rows.write_template(TEMPLATES / f"ResultCell/{FLIP['cell']}.template.json", HEAD,
+    work_rows.write_template(TEMPLATES / f"ResultCell/{FLIP.cell}.template.json", HEAD,
                              result_cell(FLIP, {"m_scale": FLIP_CELL_SCALE, "m_areaLayoutSpacings": FLIP_CELL_SPACINGS}, FLIP_CELL_HOLDER))
-    work_rows.write_template(TEMPLATES / f"ResultCell/{OVERLAP['cell']}.template.json", HEAD,
+    work_rows.write_template(TEMPLATES / f"ResultCell/{OVERLAP.cell}.template.json", HEAD,
                              result_cell(OVERLAP, {"m_scale": CELL_SCALE, "m_areaLayoutSpacing": CELL_SPACING}))
     # After the templates: a kind's class is read off its template's root. A kind per level, each its screen.
-    says = {COPY["level"]: "a model of lines between dots; draw the same", FLIP["level"]: "a model left of a centre line; draw its mirror image",
-            OVERLAP["level"]: "two models; draw the shape they make laid on each other"}
-    kinds = [{"kind": t["level"].removesuffix("_1"), "comment": says[t["level"]], "template": f"ComprehensionTest/Controller/{t['controller']}",
-              "cellClass": t["cell"], "cellTemplate": f"ComprehensionTest/ResultCell/{t['cell']}"} for t in tests]
-    rows = [{"id": t["level"], "name": t["controller"], "cell": t["cell"], "questions": QUESTIONS, "kind": t["level"].removesuffix("_1"),
-             "title": {"text": t["title"], "voices": [t["voice"] + ".ogg"]}} for t in tests]
+    kinds = [{"kind": t.kind, "comment": t.says, "template": f"ComprehensionTest/Controller/{t.controller}",
+              "cellClass": t.cell, "cellTemplate": f"ComprehensionTest/ResultCell/{t.cell}"} for t in tests]
+    rows = [{"id": t.level, "name": t.controller, "cell": t.cell, "questions": QUESTIONS, "kind": t.kind,
+             "title": {"text": t.title, "voices": [t.voice + ".ogg"]}} for t in tests]
     work_rows.write_kind_rows("draw_point.json", HEAD[3:] + "The dot-joining levels: a kind per level, its row.", kinds, rows, folder=work_rows.LEVEL_ROWS)
 
 

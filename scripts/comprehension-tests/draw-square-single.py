@@ -9,11 +9,13 @@ height from 3 rows, overlap by width from 2, either side since a pair turns), wh
 (PaintStageCheck) refuses otherwise."""
 import random
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import level_templates  # noqa: E402
 import work_rows  # noqa: E402
+from level_templates import ICONS  # noqa: E402
 
 ROOT = work_rows.ROOT
 MASTER = ROOT / "Resources/Master"
@@ -101,9 +103,6 @@ def shapes():
 # --- templates ---------------------------------------------------------------------------------------------
 
 DEEP = [0.13, 0.4, 0.7, 1]
-ICONS = {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-         "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
-         "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}
 
 
 def controller():
@@ -224,6 +223,18 @@ def result_cell(name=CELL, scales=SCALES, **fields):
     return root
 
 
+@dataclass(frozen=True)
+class Screen:
+    """A painting level: its kind and what the child does, its id, classes, title and title voice."""
+    kind: str
+    says: str
+    level: str
+    controller: str
+    cell: str
+    title: str
+    voice: str
+
+
 def main():
     rows = shapes()
     work_rows.save(MASTER / f"{PATTERNS}.json", {"source": "written for this project by scripts/comprehension-tests/draw-square-single.py: joined squares",
@@ -259,14 +270,16 @@ def main():
     work_rows.write_template(TEMPLATES / f"Controller/{OVERLAP_CONTROLLER}.template.json", HEAD, overlap_controller())
     work_rows.write_template(TEMPLATES / f"ResultCell/{OVERLAP_CELL}.template.json", HEAD, result_cell(OVERLAP_CELL, OVERLAP_SCALES, m_scaleBy="WIDTH"))
     # After the templates: a kind's class is read off its template's root. A kind per level: each has its template and cell.
-    screens = [("draw_square_copy", "a sample of squares; paint the same shape", LEVEL, CONTROLLER, CELL, TITLE, TITLE_VOICE),
-               ("draw_square_flip", "a model left of a centre line; paint its mirror image right of it", FLIP_LEVEL, FLIP_CONTROLLER, FLIP_CELL, PAINT.MIRROR_TITLE, FLIP_TITLE_VOICE),
-               ("draw_square_overlap", "two shapes of one size; paint the shape they make laid on each other", OVERLAP_LEVEL, OVERLAP_CONTROLLER, OVERLAP_CELL, OVERLAP.GRID_TITLE,
-                OVERLAP_TITLE_VOICE)]
-    kinds = [{"kind": kind, "comment": says, "template": f"ComprehensionTest/Controller/{controller_name}", "cellClass": CELL,
-              "cellTemplate": f"ComprehensionTest/ResultCell/{cell}"} for kind, says, _, controller_name, cell, _, _ in screens]
-    level_rows = [{"id": level_id, "name": controller_name, "cell": cell, "questions": QUESTIONS, "kind": kind, "title": {"text": title, "voices": [voice + ".ogg"]}}
-                  for kind, _, level_id, controller_name, cell, title, voice in screens]
+    screens = [Screen("draw_square_copy", "a sample of squares; paint the same shape", LEVEL, CONTROLLER, CELL, TITLE, TITLE_VOICE),
+               Screen("draw_square_flip", "a model left of a centre line; paint its mirror image right of it", FLIP_LEVEL, FLIP_CONTROLLER, FLIP_CELL,
+                      PAINT.MIRROR_TITLE, FLIP_TITLE_VOICE),
+               Screen("draw_square_overlap", "two shapes of one size; paint the shape they make laid on each other", OVERLAP_LEVEL, OVERLAP_CONTROLLER,
+                      OVERLAP_CELL, OVERLAP.GRID_TITLE, OVERLAP_TITLE_VOICE)]
+    # Every cell is played by the copy level's cell class.
+    kinds = [{"kind": screen.kind, "comment": screen.says, "template": f"ComprehensionTest/Controller/{screen.controller}", "cellClass": CELL,
+              "cellTemplate": f"ComprehensionTest/ResultCell/{screen.cell}"} for screen in screens]
+    level_rows = [{"id": screen.level, "name": screen.controller, "cell": screen.cell, "questions": QUESTIONS, "kind": screen.kind,
+                   "title": {"text": screen.title, "voices": [screen.voice + ".ogg"]}} for screen in screens]
     work_rows.write_kind_rows("draw_square_single.json", HEAD[3:] + "The one-colour painting levels: a kind per level, its row.", kinds, level_rows,
                               folder=work_rows.LEVEL_ROWS)
 

@@ -21,10 +21,10 @@ CHOICES = {1: 3, 2: 3, 5: 2}
 GROUPS = ("くだもの", "やさい")
 NAME_LIMIT = 7  # a name of this many characters or more does not fit a button
 # (shown title, header voice, its words as spoken): は is said わ.
-TITLE_1_TWO = ("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")
-TITLE_1_MANY = ("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな")
-TITLE_2 = ("えに  あう  <style=em>なまえ</style>を  えらんでね", 53, "えに  あう  なまえを  えらんでね")
-TITLE_5 = ("<style=em>なまえ</style>が  <style=em>ただしい</style>  ものは  <style=em>どちら</style>  かな", 54, "なまえが  ただしい  ものわ  どちら  かな")
+TITLE_1_TWO = picture_choice.Title("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")
+TITLE_1_MANY = picture_choice.Title("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな")
+TITLE_2 = picture_choice.Title("えに  あう  <style=em>なまえ</style>を  えらんでね", 53, "えに  あう  なまえを  えらんでね")
+TITLE_5 = picture_choice.Title("<style=em>なまえ</style>が  <style=em>ただしい</style>  ものは  <style=em>どちら</style>  かな", 54, "なまえが  ただしい  ものわ  どちら  かな")
 FOLDER_NAME = "くだものと  やさいの\nテスト"
 # The core's switches: level 1 reads the tapped picture right or wrong and hides the plate behind a picture
 # with its own background; levels 2 and 5 paint the buttons in the items' colours.
@@ -55,10 +55,14 @@ def main():
     levels = [{"a": f"{FAMILY}_{n}", "b": CHOICES[n], "c": ids} for n in LEVELS]
     check(levels, pictures)
     creator = picture_choice.creator_node(f"{PREFIX}SetupDataCreator1", {"m_masterTable": f"Master/{LEVELS_TABLE.stem}"})
-    picture_choice.write_family(FAMILY, PREFIX, "fruit-select.py",
-                                {"path": LEVELS_TABLE,
-                                 "source": "written for this project: the pictures (catalogue ids) and choice counts of the fruit and vegetable test's levels"},
-                                levels, FOLDER_NAME, (TITLE_1_TWO, TITLE_1_MANY, TITLE_2, TITLE_5), {n: creator for n in LEVELS}, OPTIONS, single=True)
+    picture_choice.write_family(picture_choice.Family(
+        family=FAMILY, prefix=PREFIX, script="fruit-select.py",
+        level_table=LEVELS_TABLE,
+        level_source="written for this project: the pictures (catalogue ids) and choice counts of the fruit and vegetable test's levels",
+        level_rows=levels, folder_name=FOLDER_NAME,
+        one_two=TITLE_1_TWO, one_many=TITLE_1_MANY, two=TITLE_2, five=TITLE_5,
+        creators={n: creator for n in LEVELS},
+        options=OPTIONS, single=True))
 
 
 if __name__ == "__main__":

@@ -4,13 +4,14 @@
 its title voices and its question, result-cell and dialog templates. Every row is checked before anything
 is written."""
 import sys
+from dataclasses import dataclass, field
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import comprehension_templates as ct  # noqa: E402
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, ref, save, write_template  # noqa: E402
 import picture_choice  # noqa: E402
 from level_templates import result_cell, result_dialog  # noqa: E402
 
@@ -32,23 +33,55 @@ def work_header(number):
     return f"work_header_2/{number:03d}_work_header_2.ogg"
 
 
-# level: (screen class at the template's root, creator, choices, result cell, title, its voices, the hand "{word}" names)
-LEVELS = {
-    1: ("JankenSelectHandRowController", 1, 3, 1, "{word}は  <style=em>どれ</style>かな", ["{word}", work_header(255)], "right"),
-    2: ("JankenSelectController2", 1, 3, 2, "<style=em>じゃんけん</style>の  <style=em>て</style>の  <style=em>なまえ</style>を  えらんでね", [header(150)],
-        None),
-    3: ("JankenSelectHandRowController", 3, 2, 3, "<style=em>かつ</style>のは  <style=em>どちら</style>  かな", [work_header(256)], "none"),
-    4: ("JankenSelectHandRowController", 1, 3, 4, "{word}に  <style=em>かつ</style>のは  <style=em>どれ</style>かな", ["{word}", work_header(259)], "beaten"),
-    5: ("JankenSelectController5", 1, 3, 4,
-        "<style=em>あいて</style>の  <style=em>て</style>に  <style=em>かつ</style>のは  <style=em>どれ</style>かな", [header(159)], None),
-}
+@dataclass(frozen=True)
+class Level:
+    """A level: its kind, the screen class at its template's root, its creator, choices, result cell and title
+    (with the hand "{word}" names on the hand-row screen)."""
+    number: int
+    kind: str
+    comment: str
+    title: str
+    voices: list
+    screen: str = "JankenSelectHandRowController"
+    creator: int = 1
+    choices: int = 3
+    cell: int = 4
+    title_hand: str = None
+
+    @property
+    def id(self):
+        return level_id(self.number)
+
+
+# The kinds of the hand-row screen differ by which hand the title names, a row param.
+LEVELS = [
+    Level(1, "janken_select_name_hand", "the title names a hand; tap it", "{word}は  <style=em>どれ</style>かな", ["{word}", work_header(255)],
+          cell=1, title_hand="right"),
+    Level(2, "janken_select_hand_name", "a hand; tap its name", "<style=em>じゃんけん</style>の  <style=em>て</style>の  <style=em>なまえ</style>を  えらんでね",
+          [header(150)], screen="JankenSelectController2", cell=2),
+    Level(3, "janken_select_winner", "two hands; tap the one that wins", "<style=em>かつ</style>のは  <style=em>どちら</style>  かな", [work_header(256)],
+          creator=3, choices=2, cell=3, title_hand="none"),
+    Level(4, "janken_select_beats_named", "the title names a hand; tap the one that beats it", "{word}に  <style=em>かつ</style>のは  <style=em>どれ</style>かな",
+          ["{word}", work_header(259)], title_hand="beaten"),
+    Level(5, "janken_select_beats_shown", "the opponent's hand; tap the one that beats it",
+          "<style=em>あいて</style>の  <style=em>て</style>に  <style=em>かつ</style>のは  <style=em>どれ</style>かな", [header(159)],
+          screen="JankenSelectController5"),
+]
 # The pinned title voices and their words as spoken: は is said わ.
 PINNED = {150: "じゃんけんの  ての  なまえを  えらんでね", 159: "あいての  てに  かつのわ  どれかな"}
-# cell: (class, field values)
-CELLS = {1: ("JankenSelectNameCell", {"m_shownPicture": "tapped", "m_shownName": "right"}),
-         2: ("JankenSelectNameCell", {"m_shownPicture": "right", "m_shownName": "tapped"}),
-         3: ("JankenSelectMatchCell", {"m_sample": "untapped"}),
-         4: ("JankenSelectMatchCell", {"m_sample": "beaten"})}
+@dataclass(frozen=True)
+class Cell:
+    """A result cell: its class and its field values."""
+    number: int
+    cls: str
+    fields: dict = field(default_factory=dict)
+
+
+CELLS = [Cell(1, "JankenSelectNameCell", {"m_shownPicture": "tapped", "m_shownName": "right"}),
+         Cell(2, "JankenSelectNameCell", {"m_shownPicture": "right", "m_shownName": "tapped"}),
+         Cell(3, "JankenSelectMatchCell", {"m_sample": "untapped"}),
+         Cell(4, "JankenSelectMatchCell", {"m_sample": "beaten"})]
+CELL = {c.number: c for c in CELLS}
 DIALOG1 = f"{PREFIX}ResultDialog1"
 DIALOG2 = f"{PREFIX}ResultDialog2"
 PLATE = [0.98, 0.96, 0.9, 1]
@@ -70,21 +103,18 @@ def check(levels):
         if h["c"] not in by_kind or h["c"] == h["a"] or by_kind[h["c"]]["d"] != h["a"]:
             raise SystemExit(f"janken-select: {HAND_TABLE} row {h['a']}: the hand it beats does not lose to it")
     voices = load(ROOT / "Resources/Voice/voice_table.json")["voices"]
-    for n, (_, _, choices, _, _, title_voices, _) in LEVELS.items():
-        if choices < 2:
-            raise SystemExit(f"janken-select: {LEVEL_TABLE} row {level_id(n)}: fewer than two choices")
-        for voice in title_voices:
+    for level in LEVELS:
+        if level.choices < 2:
+            raise SystemExit(f"janken-select: {LEVEL_TABLE} row {level.id}: fewer than two choices")
+        for voice in level.voices:
             key = voice[:-len(".ogg")]
             if voice != "{word}" and key not in voices and int(key.split("/")[1][:3]) not in PINNED:
-                raise SystemExit(f"janken-select: level {n}: the title voice {voice} is not in the voice table")
-    if [row["a"] for row in levels] != [level_id(n) for n in LEVELS]:
+                raise SystemExit(f"janken-select: level {level.number}: the title voice {voice} is not in the voice table")
+    if [row["a"] for row in levels] != [level.id for level in LEVELS]:
         raise SystemExit("janken-select: a level without its level row")
 
 
 # --- templates -------------------------------------------------------------------------------------------
-
-ref = ct.ref
-
 
 def creator(number):
     fields = {"m_patternMasterTable": f"Master/{HAND_TABLE}"}
@@ -108,15 +138,15 @@ def hand_button(size=4.6, picture_scale=2.1):
 
 
 def controller_template(level):
-    screen, number = LEVELS[level][:2]
-    name = f"{PREFIX}Controller{level}"
+    screen, number = level.screen, level.creator
+    name = f"{PREFIX}Controller{level.number}"
     fields = {"type": screen, "m_setupDataCreator": ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}"), "m_spriteSetting": dict(HANDS_PICTURES)}
     children = [creator(number)]
     if screen == "JankenSelectHandRowController":
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 5.4,
                        "m_patternMasterTable": f"Master/{HAND_TABLE}"})
         children.append({"name": "Choices", "position": [-0.75, -0.5, 0], "children": [hand_button()]})
-    elif level == 2:
+    elif level.number == 2:
         fields.update({"m_spriteRenderer": ref("Hand", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         children += [{"name": "Plate", "position": [-4.6, -0.3, 0], "components": [
                          {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [6.4, 6.4], "m_color": PLATE,
@@ -135,20 +165,13 @@ def controller_template(level):
     return {"name": name, "components": [fields], "children": children}
 
 
-# level: its kind (the kinds of the hand-row screen differ by which hand the title names, a row param)
-KINDS = {1: ("janken_select_name_hand", "the title names a hand; tap it"), 2: ("janken_select_hand_name", "a hand; tap its name"),
-         3: ("janken_select_winner", "two hands; tap the one that wins"), 4: ("janken_select_beats_named", "the title names a hand; tap the one that beats it"),
-         5: ("janken_select_beats_shown", "the opponent's hand; tap the one that beats it")}
-
-
 def level_kind(level):
-    screen, _, _, cell, *_ = LEVELS[level]
-    cell_class = CELLS[cell][0]
-    out = {"kind": KINDS[level][0], "comment": KINDS[level][1], "template": f"ComprehensionTest/Controller/{PREFIX}Controller{level}",
-           "cellClass": cell_class, "cellTemplate": f"ComprehensionTest/ResultCell/{PREFIX}ResultCell{cell}",
+    cell_class = CELL[level.cell].cls
+    out = {"kind": level.kind, "comment": level.comment, "template": f"ComprehensionTest/Controller/{PREFIX}Controller{level.number}",
+           "cellClass": cell_class, "cellTemplate": f"ComprehensionTest/ResultCell/{PREFIX}ResultCell{level.cell}",
            # The name cells open the picture-choice core's dialog.
            "dialogClass": "PictureChoiceResultDialog" if cell_class == "JankenSelectNameCell" else DIALOG2}
-    if screen == "JankenSelectHandRowController":
+    if level.screen == "JankenSelectHandRowController":
         # "{word}": the hand the title names, the right one or the one it beats.
         out["params"] = {"title_hand": {"type": "choice", "choices": ["right", "beaten", "none"], "default": "none"}}
         out["title"] = {"values": ["word"]}
@@ -156,12 +179,11 @@ def level_kind(level):
 
 
 def level_row(level):
-    screen, _, _, cell, title, voices, title_hand = LEVELS[level]
-    row = {"id": level_id(level), "name": f"{PREFIX}Controller{level}", "cell": f"{PREFIX}ResultCell{cell}", "questions": picture_choice.QUESTIONS,
-           "kind": KINDS[level][0]}
-    if screen == "JankenSelectHandRowController":
-        row["params"] = {"title_hand": title_hand}
-    row["title"] = {"text": title, "voices": voices}
+    row = {"id": level.id, "name": f"{PREFIX}Controller{level.number}", "cell": f"{PREFIX}ResultCell{level.cell}", "questions": picture_choice.QUESTIONS,
+           "kind": level.kind}
+    if level.screen == "JankenSelectHandRowController":
+        row["params"] = {"title_hand": level.title_hand}
+    row["title"] = {"text": level.title, "voices": level.voices}
     return row
 
 
@@ -171,9 +193,9 @@ def cell_image(name, position, side):
                                          {"type": "UIFlip"}, {"type": "SetFlipComponent"}]}
 
 
-def cell_template(number):
-    cell_type, options = CELLS[number]
-    name = f"{PREFIX}ResultCell{number}"
+def cell_template(cell):
+    cell_type, options = cell.cls, cell.fields
+    name = f"{PREFIX}ResultCell{cell.number}"
     fields = {"type": cell_type, "m_spriteSetting": dict(HANDS_PICTURES), **options}
     if cell_type == "JankenSelectNameCell":
         fields.update({"m_nameText": ref("Name", "Text"), "m_spriteImage": ref("Picture", "Image"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG1}"})
@@ -201,29 +223,30 @@ def dialog2_template():
 
 
 def main():
-    levels = [{"a": level_id(n), "b": LEVELS[n][2], "c": []} for n in LEVELS]
+    levels = [{"a": level.id, "b": level.choices, "c": []} for level in LEVELS]
     check(levels)
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices of each rock-paper-scissors test level", "m_all": levels})
 
     catalogue = load(picture_choice.CATALOGUE)
-    rows = [picture_choice.catalogue_row(FAMILY, n, f"{PREFIX}Controller{n}", f"{PREFIX}ResultCell{LEVELS[n][3]}") for n in LEVELS]
-    work_rows.replace_rows(catalogue, "a", rows, {level_id(n) for n in range(1, 6)})
+    rows = [picture_choice.catalogue_row(FAMILY, level.number, f"{PREFIX}Controller{level.number}", f"{PREFIX}ResultCell{level.cell}")
+            for level in LEVELS]
+    work_rows.replace_rows(catalogue, "a", rows, {level.id for level in LEVELS})
     save(picture_choice.CATALOGUE, catalogue)
     folders = load(picture_choice.FOLDERS)
-    work_rows.replace_rows(folders, "a", [picture_choice.folder_row(FAMILY, FOLDER_NAME, list(LEVELS))], {FAMILY})
+    work_rows.replace_rows(folders, "a", [picture_choice.folder_row(FAMILY, FOLDER_NAME, [level.number for level in LEVELS])], {FAMILY})
     save(picture_choice.FOLDERS, folders)
     work_rows.add_voices({header(n)[:-len(".ogg")]: words for n, words in PINNED.items()}, replace=False)
 
     for level in LEVELS:
-        write_template(TEMPLATES / f"Controller/{PREFIX}Controller{level}.template.json", HEAD, controller_template(level))
-    for number in CELLS:
-        write_template(TEMPLATES / f"ResultCell/{PREFIX}ResultCell{number}.template.json", HEAD, cell_template(number))
+        write_template(TEMPLATES / f"Controller/{PREFIX}Controller{level.number}.template.json", HEAD, controller_template(level))
+    for cell in CELLS:
+        write_template(TEMPLATES / f"ResultCell/{PREFIX}ResultCell{cell.number}.template.json", HEAD, cell_template(cell))
     dialog1 = picture_choice.dialog_template(DIALOG1, single=True)
     write_template(TEMPLATES / f"ResultDialog/{DIALOG1}.template.json", HEAD, dialog1)
     write_template(TEMPLATES / f"ResultDialog/{DIALOG2}.template.json", HEAD, dialog2_template())
     # After the templates: a kind's class is read off its template's root.
     work_rows.write_kind_rows(f"{FAMILY}.json", HEAD[3:] + "The rock-paper-scissors levels: a kind per screen, a row per level.",
-                              [level_kind(n) for n in LEVELS], [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
+                              [level_kind(level) for level in LEVELS], [level_row(level) for level in LEVELS], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

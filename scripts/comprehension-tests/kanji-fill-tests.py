@@ -4,6 +4,7 @@ dialog templates, catalogue and folder rows and title voices. Both tests run on 
 similar test's patterns pair each kanji with one look-alike, and every look-alike is itself asked (its
 partner). Every row is checked against the kanji word table before anything is written."""
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
@@ -11,6 +12,7 @@ import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
 from work_rows import ref  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
+from level_templates import ICONS  # noqa: E402
 
 ROOT = work_rows.ROOT
 MASTER = work_rows.MASTER
@@ -64,7 +66,6 @@ SIMILAR = [
 QUESTIONS = 5
 CATEGORY = "moji"
 
-# (level id, controller template, result cell, choice count, the title and its pinned voice number).
 # Level 4 asks the fill patterns' words that no other asked kanji turns into a word (a lone kanji, 木よう日
 # with 日): their own rows, the fill rows' ids plus this.
 LEVEL4_IDS = 100
@@ -81,19 +82,32 @@ TITLES = {
 # Level 5's title by its count of candidates: two, or more.
 LEVEL5_TITLES = [("<style=em>○</style> に  はいる  <style=em>かんじ</style>は  <style=em>どちら</style>  かな？\n<style=em>かいて</style>  こたえてね", 156),
                  ("<style=em>○</style> に  はいる  <style=em>かんじ</style>は  <style=em>どれ</style>かな？\n<style=em>かいて</style>  こたえてね", 153)]
-FILL_LEVEL_ROWS = [("kanji_fill_1", "KanjiFillController1", "KanjiFillResultCell1", 3, 1),
-                   ("kanji_fill_2", "KanjiFillController2", "KanjiFillResultCell2", 2, 2),
-                   ("kanji_fill_3", "KanjiFillController3", "KanjiFillResultCell3", 3, 3),
-                   ("kanji_fill_4", "KanjiFillController4", "KanjiFillResultCell4", 3, 4),
-                   ("kanji_fill_5", "KanjiFillController5", "KanjiFillResultCell5", 3, 5)]
-SIMILAR_LEVEL_ROWS = [("kanji_similar_1", "KanjiSimilarController1", "KanjiFillResultCell1", 2, 1),
-                      ("kanji_similar_2", "KanjiSimilarController2", "KanjiFillResultCell2", 2, 2),
-                      ("kanji_similar_3", "KanjiSimilarController3", "KanjiFillResultCell3", 2, 3),
-                      ("kanji_similar_4", "KanjiSimilarController4", "KanjiFillResultCell4", 2, 4),
-                      ("kanji_similar_5", "KanjiSimilarController5", "KanjiFillResultCell5", 2, 5)]
+
+
+@dataclass(frozen=True)
+class Level:
+    """A level: its id, controller template, result cell, choice count and number."""
+    id: str
+    controller: str
+    cell: str
+    choices: int
+    number: int
+
+
+@dataclass(frozen=True)
+class Folder:
+    """A folder of the catalogue: its id, name, thumbnail and levels (Level records)."""
+    id: str
+    name: str
+    thumbnail: str
+    levels: list
+
+
+FILL_LEVEL_ROWS = [Level(f"kanji_fill_{n}", f"KanjiFillController{n}", f"KanjiFillResultCell{n}", 2 if n == 2 else 3, n) for n in range(1, 6)]
+SIMILAR_LEVEL_ROWS = [Level(f"kanji_similar_{n}", f"KanjiSimilarController{n}", f"KanjiFillResultCell{n}", 2, n) for n in range(1, 6)]
 FOLDERS = [
-    ("kanji_fill", "かんじの\nテスト", "kanji_fill_test.png", [r[0] for r in FILL_LEVEL_ROWS]),
-    ("kanji_similar", "にている\nかんじの  テスト", "kanji_similar_test.png", [r[0] for r in SIMILAR_LEVEL_ROWS]),
+    Folder("kanji_fill", "かんじの\nテスト", "kanji_fill_test.png", FILL_LEVEL_ROWS),
+    Folder("kanji_similar", "にている\nかんじの  テスト", "kanji_similar_test.png", SIMILAR_LEVEL_ROWS),
 ]
 
 MAX_WORD_CHARACTERS = 6
@@ -149,9 +163,9 @@ def check(words):
         if alike not in asked:
             faults.append(f"{SIMILAR_PATTERNS}: patternId {pid}: no partner asks {alike}")
     for table, rows, patterns in ((FILL_LEVELS, FILL_LEVEL_ROWS, FILL), (SIMILAR_LEVELS, SIMILAR_LEVEL_ROWS, SIMILAR)):
-        for level, *_ in rows:
+        for level in rows:
             if len(patterns) < QUESTIONS:
-                faults.append(f"{table}: {level}: fewer patterns than questions, a child would see one twice")
+                faults.append(f"{table}: {level.id}: fewer patterns than questions, a child would see one twice")
     check_level4_similar(words, faults)
     level4 = level4_fill(words)
     if len(level4) < QUESTIONS * 3:
@@ -201,16 +215,13 @@ def pattern_rows(words):
 def level_rows(rows, patterns, own=None):
     """Every level lists its family's patterns; levels with rows of their own (own: by level number) those."""
     own = own or {}
-    return [{"a": level, "b": count, "c": [str(p[0]) for p in own.get(number, patterns)]} for level, _, _, count, number in rows]
+    return [{"a": level.id, "b": level.choices, "c": [str(p[0]) for p in own.get(level.number, patterns)]} for level in rows]
 
 
 # --- templates --------------------------------------------------------------------------------------------
 
 DARK = [0.13, 0.14, 0.16, 1]
 RUBY = {"m_rubyVoffset": "1em", "m_rubySize": "40%", "m_beforeSpaceBase": 0.75, "m_afterSpaceBase": 0.25}
-ANSWER_ICON = {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-               "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
-               "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}
 
 
 def world_text(name, font_size, position=(0, 0, 0), active=True, components=(), text=""):
@@ -231,7 +242,7 @@ def plate_button(path, size, components, text, face_y=0.0):
              "m_color": [0.93, 0.95, 0.98, 1], "m_sortingOrder": 4}, {"type": "SetColorComponent"}]
     children = [text,
                 {"name": "Mark", "position": [-w / 2 + 0.2, face_y, 0], "scale": [0.5, 0.5, 1], "components": [
-                    {"type": "SpriteRenderer", "m_sortingOrder": 21}, {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ANSWER_ICON}]},
+                    {"type": "SpriteRenderer", "m_sortingOrder": 21}, {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ICONS}]},
                 {"name": "Checkmark", "active": False, "position": [w / 2 - 0.35, face_y - h / 2 + 0.35, 0], "scale": [0.5, 0.5, 1], "components": [
                     {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 20},
                     {"type": "TweenCheckmark"}]}]
@@ -373,7 +384,7 @@ def core5(name, creator, levels, patterns):
             {"name": write, "components": [{"type": "WriteFillControllerCore1", **paint_canvas.core_fields(canvas, f"{write}/")}],
              "children": [paint_canvas.paint_node(canvas, [1.6, -0.3, 0], 1.2, 6.4)] + paint_canvas.sheet_buttons(canvas, 6.3, (3.0, 1.5)) + [
                  {"name": "Mark", "position": [4.4, 2.7, 0], "scale": [0.55, 0.55, 1], "components": [
-                     {"type": "SpriteRenderer", "m_sortingOrder": 14}, {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ANSWER_ICON}]},
+                     {"type": "SpriteRenderer", "m_sortingOrder": 14}, {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ICONS}]},
                  {"name": "Checkmark", "active": False, "position": [4.4, 2.7, 0], "scale": [0.45, 0.45, 1], "components": [
                      {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 15}, {"type": "TweenCheckmark"}]},
              ]},
@@ -432,7 +443,7 @@ def result_cell(cls):
             {"name": "Mark", "components": [
                 {"type": "RectTransform", "m_anchoredPosition": [80, 110], "m_sizeDelta": [80, 80]},
                 {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
-                {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ANSWER_ICON}]},
+                {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ICONS}]},
         ],
     }
 
@@ -480,11 +491,11 @@ def result_dialog():
 
 
 def write_templates():
-    for level, template, _, _, _ in FILL_LEVEL_ROWS[:1]:
+    for template in [level.controller for level in FILL_LEVEL_ROWS[:1]]:
         work_rows.write_template(TEMPLATES / f"Controller/{template}.template.json",
                                  HEAD + "// a kanji word's picture and its spellings; the child taps the right one.\n",
                                  core1(template, "KanjiFillSetupDataCreator1", FILL_LEVELS, FILL_PATTERNS))
-    for level, template, _, _, _ in SIMILAR_LEVEL_ROWS[:1]:
+    for template in [level.controller for level in SIMILAR_LEVEL_ROWS[:1]]:
         work_rows.write_template(TEMPLATES / f"Controller/{template}.template.json",
                                  HEAD + "// a kanji word's picture, spelt right and with its look-alike; the child taps the right one.\n",
                                  core1(template, "KanjiSimilarSetupDataCreator1", SIMILAR_LEVELS, SIMILAR_PATTERNS))
@@ -514,9 +525,9 @@ def catalogue_row(level, template, cell, folder, number):
 
 def write_catalogue():
     rows = []
-    for folder, levels in (("kanji_fill", FILL_LEVEL_ROWS), ("kanji_similar", SIMILAR_LEVEL_ROWS)):
-        for level, template, cell, _, number in levels:
-            rows.append(catalogue_row(level, template, cell, folder, number))
+    for folder in FOLDERS:
+        for level in folder.levels:
+            rows.append(catalogue_row(level.id, level.controller, level.cell, folder.id, level.number))
     path = MASTER / "comprehension_test.json"
     table = work_rows.load(path)
     ids = {r["a"] for r in rows}
@@ -524,7 +535,8 @@ def write_catalogue():
     work_rows.save(path, table)
 
     folders = []
-    for folder, name, thumbnail, levels in FOLDERS:
+    for f in FOLDERS:
+        folder, name, thumbnail, levels = f.id, f.name, f.thumbnail, [level.id for level in f.levels]
         voice = work_rows.header_voice(work_rows.spoken(name), "comprehension_test_folder", ext="")
         short = voice.split("/", 1)[1]
         folders.append({

@@ -1,15 +1,110 @@
 """Template pieces the test families' generators share: the answer mark of a choice button, a result cell's
 frame with its number plate and mark, and the result dialog's shell (fade, window, close button)."""
 
+from dataclasses import dataclass, replace
+
+from comprehension_templates import ANSWER_ICONS
 from work_rows import ref
 
 DARK = [0.22, 0.18, 0.27, 1]
 FONT = "NotoSansCJK-Bold"
+# The answer mark's pictures: right, partly right, wrong.
+ICONS = ANSWER_ICONS
+
+
+@dataclass(frozen=True)
+class Title:
+    """A level's title as shown, its pinned header voice's number and what that voice says (None: the title as
+    spoken)."""
+    shown: str
+    voice: int
+    said: str = None
+
+    def word_first(self):
+        return replace(self, shown="{word}" + self.shown)
 
 
 def text_mesh(size, rect, color=DARK, order=6):
     return {"type": "TextMesh", "m_text": "", "m_font": FONT, "m_fontSize": size, "m_color": color, "m_horizontalAlignment": "Center",
             "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": rect, "m_sortingOrder": order}
+
+
+def text(size, color, rect, sorting=6, extra=()):
+    """A text mesh's components: the mesh and what goes with it."""
+    return [text_mesh(size, rect, color, sorting)] + list(extra)
+
+
+def label(font_size, value="", color=DARK):
+    """A UI text centred in its rect."""
+    return {"type": "Text", "m_text": value, "m_fontSize": font_size, "m_color": color, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
+            "m_font": FONT}
+
+
+def answer_mark(x, y):
+    """A screen's answer mark (right or wrong) and its checkmark at a button's corner."""
+    return [
+        {"name": "Mark", "position": [x, y, 0], "scale": [0.5, 0.5, 1], "components": [
+            {"type": "SpriteRenderer", "m_sortingOrder": 31},
+            {"type": "ComprehensionTestAnswerResultIcon", "m_setting": {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
+                                                                         "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]},
+        {"name": "Checkmark", "position": [x, y, 0], "scale": [0.45, 0.45, 1], "active": False, "components": [
+            {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30}, {"type": "TweenCheckmark"}]},
+    ]
+
+
+def face(size, color, extra=()):
+    """A tappable button face's components in a colour."""
+    return [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": size, "m_color": color},
+            {"type": "BoxCollider2D", "m_size": size}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}, {"type": "GetSizeComponent"}] + list(extra)
+
+
+def row(name, position, *children):
+    """A node the copies of a template are laid out around (a row, a column from its bottom)."""
+    return {"name": name, "position": position, "children": list(children)}
+
+
+def picture(name, position, scale):
+    # The picture's own scale is multiplied by the sprite's default size when it is shown.
+    return {"name": name, "position": position, "scale": [scale, scale, 1],
+            "components": [{"type": "SpriteRenderer", "m_sortingOrder": 1}, {"type": "TweenSpriteCorrect"}]}
+
+
+def picture_name_dialog(name):
+    """The result dialog of the picture-and-name tests: a row of tappable pictures over their jumping names; a
+    family names it and may change its component's type and spacing."""
+    full = {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]}
+    return {"name": name, "components": [
+        full,
+        {"type": "CharacterFillResultDialog1", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref(""),
+         "m_spriteImageSource": ref("Window/Pictures/Picture", "Image"), "m_nameTextSource": ref("Window/Names/Name", "Text"), "m_layoutSpacing": 420},
+        {"type": "WorkVoicePlayerComponent"},
+        {"type": "ResultDialogComponent", "m_dialogAnimation": ref(""), "m_dialogFade": ref("Fade"), "m_closeButton": ref("Window/CloseButton")},
+        {"type": "DialogAnimation", "m_window": ref("Window", "RectTransform"), "m_fade": ref("Fade", "RectTransform")}],
+        "children": [
+            {"name": "Fade", "components": [dict(full), {"type": "Image", "m_color": [0, 0, 0, 0.5], "m_raycastTarget": True}, {"type": "ButtonEvent"},
+                                            {"type": "DialogFade"}]},
+            {"name": "Window", "components": [{"type": "RectTransform", "m_sizeDelta": [1100, 640]},
+                                              {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_raycastTarget": True}],
+             "children": [
+                 # The copies are laid out around their row's origin.
+                 {"name": "Pictures", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 50], "m_sizeDelta": [0, 0]}], "children": [
+                     {"name": "Picture", "active": False, "components": [
+                         {"type": "RectTransform", "m_sizeDelta": [320, 320]},
+                         {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": True}, {"type": "SetSpriteComponent"}, {"type": "SetAlphaComponent"},
+                         {"type": "ButtonEvent"}]}]},
+                 {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}], "children": [
+                     {"name": "Name", "active": False, "components": [
+                         {"type": "RectTransform", "m_sizeDelta": [400, 90]},
+                         {"type": "Text", "m_fontSize": 60, "m_color": DARK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT},
+                         {"type": "CharTweenerJump"}]}]},
+                 {"name": "CloseButton", "components": [
+                     {"type": "RectTransform", "m_anchoredPosition": [500, 270], "m_sizeDelta": [100, 100]},
+                     {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.386, 0.452, 0.585, 1], "m_raycastTarget": True}, {"type": "ButtonEvent"},
+                     {"type": "CloseButton"}],
+                  "children": [{"name": "Label", "components": [
+                      {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]},
+                      {"type": "Text", "m_text": "×", "m_fontSize": 64, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
+                       "m_font": FONT}]}]}]}]}
 
 
 def marks(x, y):
@@ -39,9 +134,7 @@ def result_cell(name, cell, children):
             {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [80, 110], "m_sizeDelta": [80, 80]},
                                             {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
                                             {"type": "ComprehensionTestAnswerResultIcon",
-                                             "m_setting": {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-                                                           "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
-                                                           "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]},
+                                             "m_setting": dict(ICONS)}]},
         ],
     }
 

@@ -4,11 +4,14 @@ its level table (the results each level asks, the wrong answers it offers, its c
 the addition folder in the test catalogue, and its question and result-cell templates. The formula rows
 are the shared addition table's. Every row is checked before anything is written."""
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+import level_templates  # noqa: E402
+from level_templates import text  # noqa: E402
 
 FAMILY = "addition"
 # One level file per formula table: a file's rows are checked against its table.
@@ -30,13 +33,35 @@ SUB_FAMILY = "subtraction"
 SUB_FOLDER_NAME = "ひきざん  テスト"
 SUB_CELL = "NumberAdditionSubtractResultCell1"
 SUB_DIALOG = "NumberAdditionSubtractResultDialog1"
+
+
+@dataclass(frozen=True)
+class Level:
+    """A level: the results asked, the choices, the counting unit, whether it answers on a keypad; a subtraction level
+    also names the addition level whose screen it is like and its pictures' columns."""
+    results: list
+    choices: int = 3
+    unit: int = 1
+    keypad: bool = False
+    like: int = None
+    columns: int = None
+
+
+@dataclass(frozen=True)
+class SentenceLevel:
+    """A word-problem level: its operation, its buttons and how many."""
+    subtract: bool
+    button: str
+    choices: int = 3
+
+
 # Subtraction level: the differences asked, the choices, the counting unit; the screen is the addition
 # formula screen's with the minuend's pictures and those taken away marked.
 SUB_LEVELS = {
-    11: {"results": list(range(1, 10)), "choices": 3, "unit": 1, "like": 12, "columns": 4},
-    12: {"results": list(range(1, 10)), "choices": 3, "unit": 1, "like": 13, "columns": 10},
-    14: {"results": list(range(1, 10)), "choices": 3, "unit": 1, "like": 15, "columns": 7},
-    16: {"results": list(range(10, 19)), "choices": 3, "unit": 1, "like": 17, "keypad": True, "columns": 7},
+    11: Level(results=list(range(1, 10)), like=12, columns=4),
+    12: Level(results=list(range(1, 10)), like=13, columns=10),
+    14: Level(results=list(range(1, 10)), like=15, columns=7),
+    16: Level(results=list(range(10, 19)), like=17, keypad=True, columns=7),
 }
 TAKEN_AWAY = [0.55, 0.55, 0.6, 0.35]
 # The sums up to one hundred: a number of two digits and one of a single digit, from the shared table.
@@ -45,9 +70,9 @@ HUNDREDS = "comprehension_test_number_addition_up_to_hundred_pattern"
 HUNDRED_CELL = "NumberAdditionUpToHundredResultCell1"
 HUNDRED_DIALOG = "NumberAdditionAdditionUpToHundredResultDialog1"
 HUNDRED_LEVELS = {
-    11: {"results": [19, 23, 35, 47, 52, 64, 76, 88, 91], "choices": 3, "unit": 1},
-    12: {"results": [18, 26, 34, 49, 53, 67, 75, 86, 98], "choices": 3, "unit": 1},
-    16: {"results": [17, 24, 36, 45, 57, 63, 78, 82, 99], "choices": 3, "unit": 1, "keypad": True},
+    11: Level(results=[19, 23, 35, 47, 52, 64, 76, 88, 91]),
+    12: Level(results=[18, 26, 34, 49, 53, 67, 75, 86, 98]),
+    16: Level(results=[17, 24, 36, 45, 57, 63, 78, 82, 99], keypad=True),
 }
 DIALOG = "NumberAdditionAdditionResultDialog1"
 # The dialog shell of the one-by-one replays (addition, subtraction); its core plays the result.
@@ -61,20 +86,20 @@ SUB_HUNDRED_CELL = "NumberAdditionSubtractUpToHundredResultCell1"
 SUB_HUNDRED_DIALOG = "NumberAdditionSubtractUpToHundredResultDialog1"
 SUB_HUNDRED_KINDS = {11: "decomposition", 12: "take_away", 16: "keypad"}
 SUB_HUNDRED_LEVELS = {
-    11: {"results": [21, 23, 32, 44, 56, 62, 75, 81, 93], "choices": 3, "unit": 1},
-    12: {"results": [24, 27, 33, 42, 55, 61, 74, 86, 92], "choices": 3, "unit": 1},
-    16: {"results": [22, 25, 36, 46, 51, 64, 73, 85, 97], "choices": 3, "unit": 1, "keypad": True},
+    11: Level(results=[21, 23, 32, 44, 56, 62, 75, 81, 93]),
+    12: Level(results=[24, 27, 33, 42, 55, 61, 74, 86, 92]),
+    16: Level(results=[22, 25, 36, 46, 51, 64, 73, 85, 97], keypad=True),
 }
 # level: the results asked, the choices, the counting unit. Every level asks more results than it has
 # questions, so that no sum comes twice in a test.
 LEVELS = {
-    11: {"results": list(range(2, 11)), "choices": 3, "unit": 1},
-    12: {"results": list(range(2, 11)), "choices": 3, "unit": 1},
-    13: {"results": list(range(5, 21)), "choices": 3, "unit": 1},
-    14: {"results": list(range(3, 10)), "choices": 3, "unit": 1},
-    15: {"results": list(range(10, 19)), "choices": 3, "unit": 1},
-    16: {"results": list(range(10, 19)), "choices": 3, "unit": 1, "keypad": True},
-    17: {"results": list(range(11, 21)), "choices": 3, "unit": 1, "keypad": True},
+    11: Level(results=list(range(2, 11))),
+    12: Level(results=list(range(2, 11))),
+    13: Level(results=list(range(5, 21))),
+    14: Level(results=list(range(3, 10))),
+    15: Level(results=list(range(10, 19))),
+    16: Level(results=list(range(10, 19)), keypad=True),
+    17: Level(results=list(range(11, 21)), keypad=True),
 }
 # The screen classes: the panels, the panels over tens and ones, and the formula; a level's template names its
 # class and what it turns on, by the level's controller name.
@@ -118,7 +143,7 @@ ACCENT = [0.16, 0.45, 0.78, 1]
 incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
 shared = work_rows.script_module(ROOT / "scripts/comprehension-tests/level_templates.py")
 fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
-ref = incorrect.ref
+ref = work_rows.ref
 
 
 def level_id(level):
@@ -148,14 +173,14 @@ def sub_hundred_rows():
 # --- rows ------------------------------------------------------------------------------------------------
 
 def level_rows():
-    return ([{"a": level_id(n), "b": spec["choices"], "c": spec["results"], "d": WRONG, "e": spec["unit"], "f": False, "g": spec.get("keypad", False)}
+    return ([{"a": level_id(n), "b": spec.choices, "c": spec.results, "d": WRONG, "e": spec.unit, "f": False, "g": spec.keypad}
              for n, spec in LEVELS.items()] +
-            [{"a": sub_level_id(n), "b": spec["choices"], "c": spec["results"], "d": WRONG, "e": spec["unit"], "f": False, "g": spec.get("keypad", False)}
+            [{"a": sub_level_id(n), "b": spec.choices, "c": spec.results, "d": WRONG, "e": spec.unit, "f": False, "g": spec.keypad}
              for n, spec in SUB_LEVELS.items()] +
-            [{"a": hundred_level_id(n), "b": spec["choices"], "c": spec["results"], "d": list(range(0, 101)), "e": spec["unit"], "f": True,
-              "g": spec.get("keypad", False)} for n, spec in HUNDRED_LEVELS.items()] +
-            [{"a": sub_hundred_level_id(n), "b": spec["choices"], "c": spec["results"], "d": list(range(0, 101)), "e": spec["unit"], "f": True,
-              "g": spec.get("keypad", False)} for n, spec in SUB_HUNDRED_LEVELS.items()])
+            [{"a": hundred_level_id(n), "b": spec.choices, "c": spec.results, "d": list(range(0, 101)), "e": spec.unit, "f": True,
+              "g": spec.keypad} for n, spec in HUNDRED_LEVELS.items()] +
+            [{"a": sub_hundred_level_id(n), "b": spec.choices, "c": spec.results, "d": list(range(0, 101)), "e": spec.unit, "f": True,
+              "g": spec.keypad} for n, spec in SUB_HUNDRED_LEVELS.items()])
 
 
 def table_of(level):
@@ -233,10 +258,6 @@ def folder_row(family=FAMILY, name=FOLDER_NAME, levels=None):
 
 # --- templates -------------------------------------------------------------------------------------------
 
-def text(size, color, rect, sorting=6, extra=()):
-    return incorrect.text(size, color, rect, sorting, extra)
-
-
 def title(record):
     return {"m_text": record["text"], "m_voices": record["voices"]}
 
@@ -258,9 +279,9 @@ def picture():
 def number_button():
     size = [2.4, 2.0]
     return {"name": "Choice", "active": False,
-            "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face(size, ACCENT, [{"type": "SetColorComponent"}]),
+            "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face(size, ACCENT, [{"type": "SetColorComponent"}]),
             "children": [{"name": "Number", "components": text(11, WHITE, [2.2, 1.8], 8, [{"type": "SetTextComponent"}])}]
-            + incorrect.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
+            + level_templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
 
 
 def panel(size=(7.8, 5.6)):
@@ -296,7 +317,7 @@ def controller_template(level):
     if level == 11:
         fields.update({"m_spriteTransformSource": ref("Picture", "SetSpriteComponent"), "m_panelSource": ref("Panels/Panel", "SpriteRenderer"),
                        "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_title": title(PANEL_TITLE)})
-        children += [picture(), incorrect.row("Panels", [0, 0.9, 0], panel()), incorrect.row("Choices", [0, -3.6, 0], number_button())]
+        children += [picture(), level_templates.row("Panels", [0, 0.9, 0], panel()), level_templates.row("Choices", [0, -3.6, 0], number_button())]
     elif level in (14, 15):
         fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_numberTextSource": ref("Formula/Number", "TextMesh"),
                        "m_symbolTextSource": ref("Formula/Symbol", "TextMesh"), "m_questionText": ref("Formula/Question", "TextMesh"),
@@ -321,7 +342,7 @@ def controller_template(level):
         core["children"] = [c for c in core["children"] if c["name"] not in ("Picture", "Sentence")]
         core["position"] = [0.8, 0, 0]
         fields_circle = {"type": "CircleTextController", "m_circleText": ref("Formula/Question", "CircleText")}
-        children += [incorrect.row("Formula", [-5.6, 2.2, 0], *formula), core]
+        children += [level_templates.row("Formula", [-5.6, 2.2, 0], *formula), core]
         return {"name": name, "components": [fields, fields_circle], "children": children}
     elif level == 16:
         fields.update({"m_spriteTransformSource": ref("Picture", "SetSpriteComponent"), "m_panelSource": ref("Panels/Panel", "SpriteRenderer"),
@@ -329,7 +350,7 @@ def controller_template(level):
                        "m_spriteColumn": 5, "m_spriteLayoutSpacing": 0.9})
         small = picture()
         small["scale"] = [0.33, 0.33, 1]
-        children += [small, incorrect.row("Panels", [-3.2, -0.4, 0], panel((5.9, 7.0))), keypad()] + incorrect.answer_mark(7.6, 3.2)
+        children += [small, level_templates.row("Panels", [-3.2, -0.4, 0], panel((5.9, 7.0))), keypad()] + level_templates.answer_mark(7.6, 3.2)
     elif level == 17:
         fields.update({"m_numberTextSource": ref("Formula/Number", "TextMesh"), "m_symbolTextSource": ref("Formula/Symbol", "TextMesh"),
                        "m_questionText": ref("Formula/Question", "TextMesh"), "m_resultNumber": ref("Formula/Answer/Canvas/Result", "ResultNumber"),
@@ -339,7 +360,7 @@ def controller_template(level):
                   "children": [{"template": "Work/Common/NumberAddition/NumberAdditionResultNumber", "name": "Canvas"}]}
         texts = formula_texts(0)
         texts[-1]["active"] = False  # the digit boxes stand where the question mark would
-        children += [incorrect.row("Formula", [-3.0, 0.4, 0], *texts, answer), keypad("Formula/Answer/Canvas/Result")] + incorrect.answer_mark(7.6, 3.2)
+        children += [level_templates.row("Formula", [-3.0, 0.4, 0], *texts, answer), keypad("Formula/Answer/Canvas/Result")] + level_templates.answer_mark(7.6, 3.2)
     else:
         fields.update({"m_numberTextSource": ref("Formula/Number", "TextMesh"), "m_symbolTextSource": ref("Formula/Symbol", "TextMesh"),
                        "m_questionText": ref("Formula/Question", "TextMesh"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
@@ -351,17 +372,17 @@ def controller_template(level):
             group = {"name": "Group", "active": False, "position": [0, -2.9, 0], "components": [{"type": "GetParentComponent"}]}
             small = picture()
             small["scale"] = [0.38, 0.38, 1]
-            children += [small, incorrect.row("Formula", [-1.8, 1.8, 0], *formula_texts(0), group),
-                         incorrect.row("Choices", [6.6, -3.9, 0], number_button())]
+            children += [small, level_templates.row("Formula", [-1.8, 1.8, 0], *formula_texts(0), group),
+                         level_templates.row("Choices", [6.6, -3.9, 0], number_button())]
         else:
-            children += [incorrect.row("Formula", [0, 0.8, 0], *formula_texts(0)), incorrect.row("Choices", [0, -3.2, 0], number_button())]
+            children += [level_templates.row("Formula", [0, 0.8, 0], *formula_texts(0)), level_templates.row("Choices", [0, -3.2, 0], number_button())]
     return {"name": name, "components": [fields], "children": children}
 
 
 def sub_controller_template(level):
     """The addition formula screen the level is like, over the subtraction rows, with the take-away grid."""
     spec = SUB_LEVELS[level]
-    root = controller_template(spec["like"])
+    root = controller_template(spec.like)
     name = f"NumberSubtractController{level}"
     root["name"] = name
     fields = root["components"][0]
@@ -369,16 +390,16 @@ def sub_controller_template(level):
     if level == 11:
         # The decomposition: the groups of level 12's screen, its own title.
         del fields["m_additionTitle"], fields["m_subtractionTitle"]
-        fields.update({"m_decompositionTitle": title(DECOMPOSITION_TITLE), "m_spriteColumn": spec["columns"], "m_alignLayoutSpacing": 1.5,
+        fields.update({"m_decompositionTitle": title(DECOMPOSITION_TITLE), "m_spriteColumn": spec.columns, "m_alignLayoutSpacing": 1.5,
                        "m_spriteLayoutSpacing": 0.85})
         root["children"][2]["position"] = [-2.4, 1.8, 0]
         return root
-    fields.update({"m_spriteTransformSource": ref("Pictures/Picture", "SetSpriteComponent"), "m_spriteColumn": spec["columns"], "m_spriteLayoutSpacing": 0.82,
+    fields.update({"m_spriteTransformSource": ref("Pictures/Picture", "SetSpriteComponent"), "m_spriteColumn": spec.columns, "m_spriteLayoutSpacing": 0.82,
                    "m_spriteColor": TAKEN_AWAY})
     small = picture()
     small["scale"] = [0.3, 0.3, 1]
     x = {12: 0.0, 14: -5.6, 16: -3.0}[level]
-    root["children"].append(incorrect.row("Pictures", [x, -0.9 if level == 12 else -1.4, 0], small))
+    root["children"].append(level_templates.row("Pictures", [x, -0.9 if level == 12 else -1.4, 0], small))
     if level == 12:
         root["children"][1]["position"] = [0, 2.2, 0]
         root["children"][2]["position"] = [0, -3.9, 0]
@@ -414,10 +435,10 @@ def hundred_controller_template(level):
                 holder("FirstTens", x_left - 1.2, -0.4), holder("FirstOnes", x_left + 2.4, -0.4), holder("SecondOnes", x_right, -0.4)]
     if level == 11:
         fields["m_choiceButtonSource"] = ref("Choices/Choice", "ChoiceButtonComponent")
-        children.append(incorrect.row("Choices", [0, -3.6, 0], number_button()))
+        children.append(level_templates.row("Choices", [0, -3.6, 0], number_button()))
     else:
         fields["m_numberKeypad"] = ref("Keypad/Canvas/Keypad", "NumberKeypad")
-        children += [keypad()] + incorrect.answer_mark(7.6, 3.2)
+        children += [keypad()] + level_templates.answer_mark(7.6, 3.2)
     return {"name": name, "components": [fields], "children": children}
 
 
@@ -471,26 +492,26 @@ def tens_formula_template(name, subtract, kind):
             holders = [holder("SecondOnes", 0, -3.0), holder("ResultTens", -1.6, -3.0), holder("ResultOnes", 1.3, -3.0)]
             fields["m_oneSpriteColumn"] = 3
             x = -2.8
-        children += [ten, one, incorrect.row("Formula", [x, 2.4, 0], *texts, *holders), incorrect.row("Choices", [6.9, -3.9, 0], number_button())]
+        children += [ten, one, level_templates.row("Formula", [x, 2.4, 0], *texts, *holders), level_templates.row("Choices", [6.9, -3.9, 0], number_button())]
     else:
         fields.update({"m_spriteColor": TAKEN_AWAY, "m_additionTitle": title(ADDITION_TITLE), "m_subtractionTitle": title(SUBTRACTION_TITLE),
                        "m_tenSpriteTransformSource": ref("Tens/Ten", "SetSpriteComponent"), "m_oneSpriteTransformSource": ref("Ones/One", "SetSpriteComponent")})
         x = -3.0 if kind == "keypad" else 0.0
-        pictures = [incorrect.row("Tens", [x - 2.4, -1.2, 0], ten), incorrect.row("Ones", [x + 2.2, -1.2, 0], one)]
+        pictures = [level_templates.row("Tens", [x - 2.4, -1.2, 0], ten), level_templates.row("Ones", [x + 2.2, -1.2, 0], one)]
         if kind == "take_away":
             # Nine tens stay clear of the buttons under them.
             pictures[0]["position"][1] = -0.8
             fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignLayoutSpacing": 1.0,
                            "m_tenSpriteLayoutSpacing": 0.5})
-            children += [incorrect.row("Formula", [0, 2.6, 0], *texts), *pictures, incorrect.row("Choices", [0, -4.2, 0], number_button())]
+            children += [level_templates.row("Formula", [0, 2.6, 0], *texts), *pictures, level_templates.row("Choices", [0, -4.2, 0], number_button())]
         else:
             fields.update({"m_resultNumber": ref("Formula/Answer/Canvas/Result", "ResultNumber"), "m_numberKeypad": ref("Keypad/Canvas/Keypad", "NumberKeypad"),
                            "m_alignLayoutSpacing": 1.0})
             answer = {"name": "Answer", "position": [0, 0, 0], "scale": [0.011, 0.011, 1],
                       "children": [{"template": "Work/Common/NumberAddition/NumberAdditionResultNumber", "name": "Canvas"}]}
             texts[-1]["active"] = False  # the digit boxes stand where the question mark would
-            children += [incorrect.row("Formula", [-3.0, 2.6, 0], *texts, answer), *pictures,
-                         keypad("Formula/Answer/Canvas/Result")] + incorrect.answer_mark(7.6, 3.2)
+            children += [level_templates.row("Formula", [-3.0, 2.6, 0], *texts, answer), *pictures,
+                         keypad("Formula/Answer/Canvas/Result")] + level_templates.answer_mark(7.6, 3.2)
     return {"name": name, "components": [fields], "children": children}
 
 
@@ -596,12 +617,12 @@ FORMULA, FORMULA_WITH_RESULT, RESULT = 1, 2, 3
 # level: its operation, its buttons and how many. A story that tells its result (category 3) would give
 # away a bare result, so those levels draw the other stories.
 SENTENCE_LEVELS = {
-    "number_addition_sentence_1": {"subtract": False, "button": FORMULA, "choices": 3},
-    "number_addition_sentence_2": {"subtract": False, "button": FORMULA_WITH_RESULT, "choices": 3},
-    "number_addition_sentence_3": {"subtract": False, "button": RESULT, "choices": 3},
-    "number_subtract_sentence_1": {"subtract": True, "button": FORMULA, "choices": 3},
-    "number_subtract_sentence_2": {"subtract": True, "button": FORMULA_WITH_RESULT, "choices": 3},
-    "number_subtract_sentence_3": {"subtract": True, "button": RESULT, "choices": 3},
+    "number_addition_sentence_1": SentenceLevel(subtract=False, button=FORMULA),
+    "number_addition_sentence_2": SentenceLevel(subtract=False, button=FORMULA_WITH_RESULT),
+    "number_addition_sentence_3": SentenceLevel(subtract=False, button=RESULT),
+    "number_subtract_sentence_1": SentenceLevel(subtract=True, button=FORMULA),
+    "number_subtract_sentence_2": SentenceLevel(subtract=True, button=FORMULA_WITH_RESULT),
+    "number_subtract_sentence_3": SentenceLevel(subtract=True, button=RESULT),
 }
 SENTENCE_TITLE_VOICES = {
     "comprehension_test_header/023_comprehension_test_header": "ぶんしょう に  あう  ひきざんを  えらんでね",
@@ -625,8 +646,8 @@ def sentence_subtractions():
 def sentence_rows(patterns):
     rows = []
     for level, spec in SENTENCE_LEVELS.items():
-        ids = [p["a"] for p in patterns[spec["subtract"]] if spec["button"] != RESULT or p["b"] != 3]
-        rows.append({"a": level, "b": spec["choices"], "c": ids, "d": spec["button"], "e": spec["subtract"]})
+        ids = [p["a"] for p in patterns[spec.subtract] if spec.button != RESULT or p["b"] != 3]
+        rows.append({"a": level, "b": spec.choices, "c": ids, "d": spec.button, "e": spec.subtract})
     return rows
 
 
@@ -645,7 +666,7 @@ def check_sentences(rows, formulas):
 
 def sentence_catalogue_row(level, index):
     row = catalogue_row(11)
-    family = SUB_FAMILY if SENTENCE_LEVELS[level]["subtract"] else FAMILY
+    family = SUB_FAMILY if SENTENCE_LEVELS[level].subtract else FAMILY
     row.update({"a": level, "e": family, "g": SENTENCE_CONTROLLER, "h": SENTENCE_CELL, "a1": f"ComprehensionTest/Controller/{SENTENCE_CONTROLLER}",
                 "a4": f"ComprehensionTest/ResultCell/{SENTENCE_CELL}", "i": 3})
     row["b"] = row["a10"] = row["a6"] = f"レベル {index}"
@@ -663,16 +684,16 @@ def sentence_controller_template():
         fields[field] = {"m_text": shown, "m_voices": [f"comprehension_test_header/{number:03d}_comprehension_test_header.ogg"]}
     size = [5.6, 1.5]
     button = {"name": "Choice", "active": False,
-              "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face(size, ACCENT, [{"type": "SetColorComponent"}]),
+              "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face(size, ACCENT, [{"type": "SetColorComponent"}]),
               "children": [{"name": "Label", "components": text(8, WHITE, [5.2, 1.3], 8, [{"type": "SetTextComponent"}])}]
-              + incorrect.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.2)}
+              + level_templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.2)}
     sentence = text(6, INK, [11.0, 3.0], 6)
     sentence[0].update({"m_horizontalAlignment": "Left", "m_enableWordWrapping": True})
     picture_node = {"name": "Picture", "position": [-5.4, -1.4, 0], "scale": [1.5, 1.5, 1],
                     "components": [{"type": "SpriteRenderer", "m_sortingOrder": 4}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]}
     children = [{"name": "SetupDataCreator", "components": [c]}, picture_node,
                 {"name": "Sentence", "position": [1.0, 2.0, 0], "components": sentence},
-                incorrect.row("Choices", [2.4, -4.4, 0], button)]
+                level_templates.row("Choices", [2.4, -4.4, 0], button)]
     return {"name": SENTENCE_CONTROLLER, "components": [fields], "children": children}
 
 
@@ -715,8 +736,8 @@ def write_sentences(catalogue):
     write_template(TEMPLATES / f"Controller/{SENTENCE_CONTROLLER}.template.json", HEAD, sentence_controller_template())
     write_template(TEMPLATES / f"ResultCell/{SENTENCE_CELL}.template.json", HEAD, sentence_cell_template())
     write_template(TEMPLATES / f"ResultDialog/{SENTENCE_DIALOG}.template.json", HEAD, sentence_dialog_template())
-    adds = [level for level, spec in SENTENCE_LEVELS.items() if not spec["subtract"]]
-    subs = [level for level, spec in SENTENCE_LEVELS.items() if spec["subtract"]]
+    adds = [level for level, spec in SENTENCE_LEVELS.items() if not spec.subtract]
+    subs = [level for level, spec in SENTENCE_LEVELS.items() if spec.subtract]
     first_add = len(LEVELS) + len(HUNDRED_LEVELS) + 1
     first_sub = len(SUB_LEVELS) + len(SUB_HUNDRED_LEVELS) + 1
     return ([sentence_catalogue_row(level, first_add + i) for i, level in enumerate(adds)] +

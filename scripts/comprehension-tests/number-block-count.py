@@ -14,6 +14,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, ref, save, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
+import level_templates  # noqa: E402
+from level_templates import text  # noqa: E402
 
 FAMILY = "number_block_count"
 LEVEL_TABLE = "comprehension_test_number_block_count_1"
@@ -139,10 +141,6 @@ def level_row(level):
 
 # --- templates -------------------------------------------------------------------------------------------
 
-def text(size, color, rect, sorting=6, extra=()):
-    return incorrect.text(size, color, rect, sorting, extra)
-
-
 def work_heap():
     """The block-count work's pile (its heap and block), its references moved under this template's root."""
     lines = WORK_TEMPLATE.read_text(encoding="utf-8").splitlines()
@@ -180,7 +178,7 @@ def pile_button(prefix, labelled=False):
     card["components"] += [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": size,
                             "m_color": [0.98, 0.96, 0.9, 1], "m_sortingOrder": -5},
                            {"type": "SetColorComponent"}, {"type": "BoxCollider2D", "m_size": size}, {"type": "ButtonEvent"}]
-    card["children"] += incorrect.answer_mark(size[0] / 2 - 0.6, size[1] / 2 - 0.6)
+    card["children"] += level_templates.answer_mark(size[0] / 2 - 0.6, size[1] / 2 - 0.6)
     if labelled:
         card["components"][-4]["m_color"] = [0.16, 0.45, 0.78, 1]
         card["children"].append({"name": "Label", "position": [0, -size[1] / 2 + 1.1, 0],
@@ -202,11 +200,11 @@ def controller_template(level):
     root = {"name": name, "components": [], "children": [creator(level)]}
     if level == 1:
         button = {"name": "Choice", "active": False,
-                  "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face([4.0, 1.8], [0.16, 0.45, 0.78, 1], [{"type": "SetColorComponent"}]),
+                  "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face([4.0, 1.8], [0.16, 0.45, 0.78, 1], [{"type": "SetColorComponent"}]),
                   "children": [{"name": "Number", "components": text(9, WHITE, [3.8, 1.6], 8, [{"type": "SetTextComponent"}])}]
-                  + incorrect.answer_mark(1.7, 0.6)}
+                  + level_templates.answer_mark(1.7, 0.6)}
         fields.update({"m_blocks": ref("Heap", "BlockCount1Blocks"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
-        root["children"] += [heap("Heap", "Heap", [-3.6, -0.2, 0], 0.8), incorrect.row("Choices", [5.0, -3.0, 0], button)]
+        root["children"] += [heap("Heap", "Heap", [-3.6, -0.2, 0], 0.8), level_templates.row("Choices", [5.0, -3.0, 0], button)]
     elif level == 5:
         core = fill.write_core(name)
         # The write core's sheet and buttons; the pile is this level's own.
@@ -216,10 +214,10 @@ def controller_template(level):
         root["children"].append(core)
     elif level == 6:
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "BlockCount1Blocks"), "m_layoutSpacing": 5.0})
-        root["children"].append(incorrect.row("Choices", [-0.6, -0.4, 0], pile_button("Choices", labelled=True)))
+        root["children"].append(level_templates.row("Choices", [-0.6, -0.4, 0], pile_button("Choices", labelled=True)))
     else:
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "BlockCount1Blocks"), "m_layoutSpacing": 5.0})
-        root["children"].append(incorrect.row("Choices", [-0.6, -0.4, 0], pile_button("Choices")))
+        root["children"].append(level_templates.row("Choices", [-0.6, -0.4, 0], pile_button("Choices")))
     root["components"].append(fields)
     return root
 
@@ -255,8 +253,7 @@ def cell_template(level):
 
 
 def dialog_template():
-    d = copy.deepcopy(incorrect.dialog_template())
-    d["name"] = DIALOG
+    d = level_templates.picture_name_dialog(DIALOG)
     fields = d["components"][1]
     pictures = d["children"][1]["children"][0]
     pile = ui_heap("Blocks", "Window/Pictures/Blocks", 40, active=False)

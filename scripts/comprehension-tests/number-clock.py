@@ -4,14 +4,18 @@ analog and digital faces. Writes its level table and face-picture table, its lev
 catalogue, its title and folder voices, and its question, result-cell and dialog templates. Every row is
 checked before anything is written."""
 import copy
+import dataclasses
 import json
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
+import level_templates  # noqa: E402
+from level_templates import text  # noqa: E402
 
 FAMILY = "number_clock"
 LEVEL_TABLE = "comprehension_test_number_clock_1"
@@ -26,14 +30,25 @@ RESULT_COLUMNS = 5
 HOURS = list(range(1, 13))
 MINUTES = list(range(0, 60, 5))
 STYLES = ("Analog", "Digital")
-# (question kind, style): choices, type, half hours, minutes
+
+
+@dataclass(frozen=True)
+class Level:
+    """A level's choices, its time type, whether it asks half hours and the minutes it asks."""
+    choices: int
+    time_type: str
+    half: bool = False
+    minutes: list = dataclasses.field(default_factory=list)
+
+
+# (question kind, style): its level
 LEVELS = {
-    (1, "Analog"): (3, "HOUR", False, []),
-    (1, "Digital"): (3, "HOUR_HALF", True, []),
-    (2, "Analog"): (3, "HOUR_MINUTE", False, MINUTES),
-    (2, "Digital"): (3, "HOUR_MINUTE", False, MINUTES),
-    (5, "Analog"): (2, "HOUR_HALF", True, []),
-    (5, "Digital"): (2, "HOUR_MINUTE", False, MINUTES),
+    (1, "Analog"): Level(3, "HOUR"),
+    (1, "Digital"): Level(3, "HOUR_HALF", half=True),
+    (2, "Analog"): Level(3, "HOUR_MINUTE", minutes=MINUTES),
+    (2, "Digital"): Level(3, "HOUR_MINUTE", minutes=MINUTES),
+    (5, "Analog"): Level(2, "HOUR_HALF", half=True),
+    (5, "Digital"): Level(2, "HOUR_MINUTE", minutes=MINUTES),
 }
 # The kind's result cell: the tapped clock with the asked time (1), the shown clock with the tapped time (2),
 # the tapped button as it looked (3).
@@ -55,7 +70,7 @@ INK = [0.22, 0.18, 0.27, 1]
 WHITE = [1, 1, 1, 1]
 
 incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
-ref = incorrect.ref
+ref = work_rows.ref
 titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
 
 
@@ -83,8 +98,9 @@ def title_record(key):
 
 def level_rows():
     rows = []
-    for (kind, style), (choices, kind_type, half, minutes) in LEVELS.items():
-        rows.append({"a": level_id(kind, style), "b": choices, "c": kind_type, "d": HOURS, "e": half, "f": minutes, "g": style == "Digital"})
+    for (kind, style), level in LEVELS.items():
+        rows.append({"a": level_id(kind, style), "b": level.choices, "c": level.time_type, "d": HOURS, "e": level.half, "f": level.minutes,
+                     "g": style == "Digital"})
     return rows
 
 
@@ -152,16 +168,12 @@ def folder_row():
 
 # --- templates -------------------------------------------------------------------------------------------
 
-def text(size, color, rect, sorting=6, extra=()):
-    return incorrect.text(size, color, rect, sorting, extra)
-
-
 def clock_button(style, name, active, tappable, scale, mark_at):
     """The shared clock button: the answer's checkmark on its corner, the hop and shake of the whole button."""
     node = {"template": f"Work/Common/Clock/{'ClockWithNumberButton' if style == 'Analog' else 'DigitalClockButton'}", "name": name, "active": active,
             "scale": [scale, scale, 1], "components": [{"type": "TweenSpriteCorrect"}]}
     if tappable:
-        node["children"] = incorrect.answer_mark(*mark_at)
+        node["children"] = level_templates.answer_mark(*mark_at)
     else:
         # Inside a choice button the choice takes the tap.
         node["overrides"] = [{"component": "BoxCollider2D", "enabled": False}]
@@ -205,9 +217,9 @@ def button_component(style):
 def time_button():
     """A time button of the column: a strong face (its colour drawn at random) with a white time that hops."""
     return {"name": "Choice", "active": False,
-            "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face([6.0, 1.8], [0.16, 0.45, 0.78, 1], [{"type": "SetColorComponent"}]),
+            "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face([6.0, 1.8], [0.16, 0.45, 0.78, 1], [{"type": "SetColorComponent"}]),
             "children": [{"name": "Time", "components": text(8, WHITE, [5.8, 1.6], 8, [{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}])}]
-            + incorrect.answer_mark(2.7, 0.6)}
+            + level_templates.answer_mark(2.7, 0.6)}
 
 
 def true_clock_button(style):
@@ -218,10 +230,10 @@ def true_clock_button(style):
     clock = clock_button(style, "Clock", True, False, 0.8 if style == "Analog" else 0.85, None)
     clock["position"] = [0, clock_y, 0]
     return {"name": "Choice", "active": False,
-            "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face(size, [0.98, 0.96, 0.9, 1], [{"type": "SetColorComponent"}]),
+            "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face(size, [0.98, 0.96, 0.9, 1], [{"type": "SetColorComponent"}]),
             "children": [clock, {"name": "Time", "position": [0, label_y, 0],
                                  "components": text(7, INK, [6.8, 1.4], 8, [{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}])}]
-            + incorrect.answer_mark(size[0] / 2 - 0.4, size[1] / 2 - 0.4)}
+            + level_templates.answer_mark(size[0] / 2 - 0.4, size[1] / 2 - 0.4)}
 
 
 def creator():
@@ -239,15 +251,15 @@ def controller_template(kind, style):
         fields["m_clockButtonSource"] = ref("Core/Clocks/Clock", button_component(style))
         core.update({"m_layoutSpacing": 5.5, "m_title": title_record("many"), "m_twoWayTitle": title_record("two")})
         mark = (2.8, 2.8) if style == "Analog" else (3.0, 1.3)
-        children.append(incorrect.row("Clocks", [0, -0.6 if style == "Analog" else 0, 0], clock_button(style, "Clock", False, True, 0.65, mark)))
+        children.append(level_templates.row("Clocks", [0, -0.6 if style == "Analog" else 0, 0], clock_button(style, "Clock", False, True, 0.65, mark)))
     elif kind == 2:
         fields["m_clockSpriteRenderer"] = ref("Core/Clock", face_component(style))
         core.update({"m_choiceButtonSource": ref("Core/Choices/Choice", "ChoiceButtonComponent"), "m_title": title_record(2)})
-        children += [clock_face(style), incorrect.row("Choices", [4.6, -3.0, 0], time_button())]
+        children += [clock_face(style), level_templates.row("Choices", [4.6, -3.0, 0], time_button())]
     else:
         fields["m_choiceButtonSource"] = ref("Core/Choices/Choice", "ChoiceButtonComponent")
         core.update({"m_layoutSpacing": 8.5, "m_title": title_record(5)})
-        children.append(incorrect.row("Choices", [0, -0.4, 0], true_clock_button(style)))
+        children.append(level_templates.row("Choices", [0, -0.4, 0], true_clock_button(style)))
     return {"name": name, "components": [fields], "children": [creator(), {"name": "Core", "components": [core], "children": children}]}
 
 
@@ -284,8 +296,7 @@ def cell_template(kind, style):
 
 
 def dialog_template(style):
-    d = copy.deepcopy(incorrect.dialog_template())
-    d["name"] = dialog_name(style)
+    d = level_templates.picture_name_dialog(dialog_name(style))
     fields = d["components"][1]
     d["components"][1] = {"type": "NumberClockResultDialog1", "m_workVoicePlayer": fields["m_workVoicePlayer"],
                           "m_resultDialogComponent": fields["m_resultDialogComponent"],
@@ -314,7 +325,7 @@ def main():
                                            "m_all": sprites})
 
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(k, s) for k, s in LEVELS], {level_id(k, s) for k in (1, 2, 5) for s in STYLES})
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(k, s) for k, s in LEVELS], {level_id(k, s) for k, s in LEVELS})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})

@@ -5,7 +5,6 @@ a given one (2), and the largest or smallest written by hand (5). Writes its lev
 question and range tables, its levels
 and folder in the test catalogue, its title and folder voices, and its question, result-cell and dialog
 templates. Every row is checked before anything is written."""
-import copy
 import sys
 from dataclasses import dataclass
 from pathlib import Path
@@ -14,6 +13,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, ref, save, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
+import level_templates  # noqa: E402
+from level_templates import text  # noqa: E402
 
 FAMILY = "number_large"
 LEVEL_TABLE = "comprehension_test_number_large_1"
@@ -152,22 +153,18 @@ def folder_row():
 
 # --- templates -------------------------------------------------------------------------------------------
 
-def text(size, color, rect, sorting=6, extra=()):
-    return incorrect.text(size, color, rect, sorting, extra)
-
-
 def number_button(size, font, written=False):
     """A number button: a deep face in a drawn colour with a white number; on the written level a light card whose
     number turns aqua, then red."""
     face = [0.98, 0.96, 0.9, 1] if written else [0.16, 0.45, 0.78, 1]
     label = text(font, INK if written else WHITE, [size[0] - 0.2, size[1] - 0.2], 8,
                  [{"type": "SetTextComponent"}, {"type": "SetFontSizeComponent"}] + ([{"type": "SetColorComponent"}] if written else []))
-    components = [{"type": "ChoiceButtonComponent"}] + incorrect.face(size, face, [] if written else [{"type": "SetColorComponent"}])
+    components = [{"type": "ChoiceButtonComponent"}] + level_templates.face(size, face, [] if written else [{"type": "SetColorComponent"}])
     if written:
         # The number is what the child reads, not a button: it takes no taps.
         components = [c for c in components if c["type"] not in ("BoxCollider2D", "ButtonEvent")]
     return {"name": "Choice", "active": False, "components": components,
-            "children": [{"name": "Number", "components": label}] + incorrect.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
+            "children": [{"name": "Number", "components": label}] + level_templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
 
 
 def creator():
@@ -182,7 +179,7 @@ def controller_template(level):
     if level == 1:
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 4.4, "m_colorTypes": COLOR_TYPES,
                        "m_fontSizes": [16, 13, 10]})
-        root["children"].append(incorrect.row("Choices", [0, -0.4, 0], number_button([3.8, 3.8], 16)))
+        root["children"].append(level_templates.row("Choices", [0, -0.4, 0], number_button([3.8, 3.8], 16)))
     elif level == 2:
         sample = {"name": "Sample", "position": [-5.2, -0.4, 0], "components": [
             {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [5.0, 5.0], "m_color": WHITE}],
@@ -190,13 +187,13 @@ def controller_template(level):
         fields.update({"m_sampleNumberText": ref("Sample/Number", "TextMesh"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
                        "m_maxColumn": 2, "m_maxRow": 2, "m_layoutSpacing": [4.0, 3.6], "m_colorTypes": COLOR_TYPES,
                        "m_sampleNumberFontSizes": [18, 15, 12], "m_choiceButtonFontSizes": [14, 11, 9]})
-        root["children"] += [sample, incorrect.row("Choices", [2.6, -0.4, 0], number_button([3.4, 3.0], 14))]
+        root["children"] += [sample, level_templates.row("Choices", [2.6, -0.4, 0], number_button([3.4, 3.0], 14))]
     else:
         core = fill.write_core(name)
         # The write core's sheet and buttons; the numbers are this level's own.
         core["components"] = core["components"][1:]
         core["children"] = [c for c in core["children"] if c["name"] not in ("Picture", "Sentence")]
-        core["children"].append(incorrect.row("Choices", [-4.8, -0.4, 0], number_button([3.0, 2.6], 12, written=True)))
+        core["children"].append(level_templates.row("Choices", [-4.8, -0.4, 0], number_button([3.0, 2.6], 12, written=True)))
         fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_choiceButtonSource": ref("Core/Choices/Choice", "ChoiceButtonComponent"),
                        "m_layoutSpacing": [3.4, 3.0]})
         root["children"].append(core)
@@ -236,8 +233,7 @@ def cell_template(cell):
 
 
 def dialog_template():
-    d = copy.deepcopy(incorrect.dialog_template())
-    d["name"] = DIALOG
+    d = level_templates.picture_name_dialog(DIALOG)
     fields = d["components"][1]
     window = d["children"][1]
     row = {"name": "Numbers", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 0], "m_sizeDelta": [0, 0]}], "children": [

@@ -12,6 +12,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, ref, save, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
+import level_templates  # noqa: E402
 
 FAMILY = "number_money_coin_name"
 LEVEL_TABLE = "comprehension_test_number_money_coin_name_level"
@@ -154,7 +155,7 @@ def money_picture(name, size, scale):
     """A tappable coin or note that hops or shakes, with its answer mark."""
     return {"name": name, "active": False, "scale": [scale, scale, 1], "components": [
         {"type": "SpriteRenderer", "m_sortingOrder": 2}, {"type": "SetSpriteComponent"}, {"type": "BoxCollider2D", "m_size": list(size)},
-        {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}], "children": incorrect.answer_mark(size[0] / 2 - 0.2, size[1] / 2 - 0.2)}
+        {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}], "children": level_templates.answer_mark(size[0] / 2 - 0.2, size[1] / 2 - 0.2)}
 
 
 def find_template():
@@ -162,7 +163,7 @@ def find_template():
     return {"name": name, "components": [{
         "type": name, "m_moneyCoinButtonSource": ref("Choices/Coin", "SpriteRenderer"), "m_moneyBillButtonSource": ref("Choices/Bill", "SpriteRenderer"),
         **MONEY_SPRITES, "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinNameSetupDataCreator1"), "m_layoutSpacing": 5.0}],
-        "children": [creator(), incorrect.row("Choices", [0, -0.4, 0], money_picture("Coin", (2.0, 2.0), 1.6), money_picture("Bill", (3.8, 2.0), 1.25))]}
+        "children": [creator(), level_templates.row("Choices", [0, -0.4, 0], money_picture("Coin", (2.0, 2.0), 1.6), money_picture("Bill", (3.8, 2.0), 1.25))]}
 
 
 def name_button():
@@ -180,7 +181,7 @@ def name_template():
         "children": [creator(),
                      {"name": "Money", "position": [-3.8, 0, 0], "scale": [2.0, 2.0, 1], "components": [
                          {"type": "SpriteRenderer", "m_sortingOrder": 2}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]},
-                     incorrect.row("Choices", [3.8, -3.0, 0], name_button())]}
+                     level_templates.row("Choices", [3.8, -3.0, 0], name_button())]}
 
 
 def labelled_button():
@@ -190,12 +191,12 @@ def labelled_button():
                                               "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_enableWordWrapping": False,
                                               "m_rectSize": [3.9, 1.0], "m_sortingOrder": 14},
                                              {"type": "SetTextComponent"}, {"type": "CharTweenerJump"}]}
-    return {"name": "Choice", "active": False, "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face(size, [1, 1, 1, 1], [{"type": "SetColorComponent"}]),
+    return {"name": "Choice", "active": False, "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face(size, [1, 1, 1, 1], [{"type": "SetColorComponent"}]),
             "children": [{"name": "Content", "position": [0, 0.55, 0], "components": [{"type": "GetParentComponent"}]},
                          {"name": "Caption", "position": [0, -1.55, 0], "components": [
                              {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [4.1, 1.1],
                               "m_color": [1, 1, 1, 0.95], "m_sortingOrder": 12}], "children": [label]}]
-            + incorrect.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
+            + level_templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
 
 
 def plain_money(name, scale):
@@ -209,8 +210,8 @@ def true_name_template():
         "type": name, "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_moneyCoinButtonSource": ref("Pieces/Coin", "SpriteRenderer"),
         "m_moneyBillButtonSource": ref("Pieces/Bill", "SpriteRenderer"), **MONEY_SPRITES,
         "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinNameSetupDataCreator1"), "m_layoutSpacing": 5.5}],
-        "children": [creator(), incorrect.row("Choices", [0, -0.3, 0], labelled_button()),
-                     incorrect.row("Pieces", [0, 0, 0], plain_money("Coin", 2.4), plain_money("Bill", 1.7))]}
+        "children": [creator(), level_templates.row("Choices", [0, -0.3, 0], labelled_button()),
+                     level_templates.row("Pieces", [0, 0, 0], plain_money("Coin", 2.4), plain_money("Bill", 1.7))]}
 
 
 def cell_template(level):
@@ -226,8 +227,7 @@ def cell_template(level):
 
 
 def dialog_template():
-    d = incorrect.dialog_template()
-    d["name"] = DIALOG
+    d = level_templates.picture_name_dialog(DIALOG)
     fields = d["components"][1]
     fields.update({"type": DIALOG, "m_layoutSpacing": 350, **MONEY_SPRITES})
     for child in d["children"][1]["children"]:

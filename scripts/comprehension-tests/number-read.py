@@ -5,6 +5,7 @@ its level table (choice count and pattern ids per level) and pattern table (the 
 levels and folder in the test catalogue, the look-alike rows of the kana its handwriting level may hide, its title and
 folder voices, and its question, result-cell and dialog templates. Every row is checked before anything is written."""
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
@@ -33,15 +34,26 @@ QUESTIONS = 5
 RESULT_COLUMNS = 5
 # Pattern n: the numbers of the n-th ten, 1 to 10, 11 to 20, ... 91 to 100.
 PATTERNS = {n: list(range(10 * n - 9, 10 * n + 1)) for n in range(1, 11)}
-# level: (choices, pattern ids, result cell); level 5's choices are the kana the writing is recognised among.
-LEVELS = {1: (3, [1, 2, 3, 4, 5], "NumberReadResultCell1"), 2: (3, list(PATTERNS), "NumberReadResultCell2"),
-          5: (3, list(PATTERNS), "NumberReadResultCell5"), 6: (2, list(PATTERNS), "NumberReadResultCell6")}
+
+
+@dataclass(frozen=True)
+class Level:
+    """A level: its screen's kind and what the screen asks, its choices, pattern ids and result cell; level 5's
+    choices are the kana the writing is recognised among."""
+    kind: str
+    says: str
+    choices: int
+    patterns: list
+    cell: str
+
+
+LEVELS = {1: Level("number_read_numeral", "the title reads a number; tap its numeral", 3, [1, 2, 3, 4, 5], "NumberReadResultCell1"),
+          2: Level("number_read_reading", "a numeral; tap its reading", 3, list(PATTERNS), "NumberReadResultCell2"),
+          5: Level("number_read_write", "a numeral and its reading with one kana hidden; write it (the shared write core's title)", 3, list(PATTERNS),
+                   "NumberReadResultCell5"),
+          6: Level("number_read_true_reading", "numerals each with a reading; tap the one whose reading is its own", 2, list(PATTERNS),
+                   "NumberReadResultCell6")}
 ROWS_FILE = "number_read.json"
-# level: (its screen's kind, what the screen asks)
-KINDS = {1: ("number_read_numeral", "the title reads a number; tap its numeral"),
-         2: ("number_read_reading", "a numeral; tap its reading"),
-         5: ("number_read_write", "a numeral and its reading with one kana hidden; write it (the shared write core's title)"),
-         6: ("number_read_true_reading", "numerals each with a reading; tap the one whose reading is its own")}
 # (title, pinned voice, what the voice says)
 TITLE_1_TWO = ("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")
 TITLE_1_MANY = ("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな")
@@ -59,7 +71,7 @@ def level_id(level):
 
 
 def level_rows():
-    return [{"a": level_id(n), "b": choices, "c": [str(p) for p in ids]} for n, (choices, ids, _) in LEVELS.items()]
+    return [{"a": level_id(n), "b": level.choices, "c": [str(p) for p in level.patterns]} for n, level in LEVELS.items()]
 
 
 def pattern_rows():
@@ -104,7 +116,7 @@ def check(levels, patterns):
 
 
 def catalogue_row(level):
-    return ct.catalogue_row(level_id(level), FAMILY, "kazu", f"NumberReadController{level}", LEVELS[level][2], QUESTIONS, f"レベル {level}",
+    return ct.catalogue_row(level_id(level), FAMILY, "kazu", f"NumberReadController{level}", LEVELS[level].cell, QUESTIONS, f"レベル {level}",
                             columns=RESULT_COLUMNS)
 
 
@@ -112,7 +124,7 @@ def folder_row():
     return ct.folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVELS], "kazu", thumbnail=f"{FAMILY}.png")
 
 
-ref = tt.ref
+ref = work_rows.ref
 
 
 def creator(number=1):
@@ -143,9 +155,9 @@ def reading_button():
 
 
 def level_kind(level):
-    kind, says = KINDS[level]
+    kind, says = LEVELS[level].kind, LEVELS[level].says
     out = {"kind": kind, "comment": says, "template": f"ComprehensionTest/Controller/NumberReadController{level}",
-           "cellClass": LEVELS[level][2], "cellTemplate": f"ComprehensionTest/ResultCell/{LEVELS[level][2]}", "dialogClass": DIALOG}
+           "cellClass": LEVELS[level].cell, "cellTemplate": f"ComprehensionTest/ResultCell/{LEVELS[level].cell}", "dialogClass": DIALOG}
     if level == 1:
         # "{word}": the asked reading; one title for two choices, one for three or more.
         out["title"] = {"values": ["word"], "cases": ["two", "many"]}
@@ -153,8 +165,8 @@ def level_kind(level):
 
 
 def level_row(level):
-    row = {"id": level_id(level), "name": f"NumberReadController{level}", "cell": LEVELS[level][2], "questions": QUESTIONS,
-           "kind": KINDS[level][0]}
+    row = {"id": level_id(level), "name": f"NumberReadController{level}", "cell": LEVELS[level].cell, "questions": QUESTIONS,
+           "kind": LEVELS[level].kind}
     if level == 1:
         row["title"] = {"two": titles.row_title(*TITLE_1_TWO[:2]), "many": titles.row_title(*TITLE_1_MANY[:2])}
     elif level in (2, 6):
@@ -196,7 +208,7 @@ def controller_template(level):
 
 def cell_template(level):
     """The picture-over-name cell with the numeral in place of its picture."""
-    cell = LEVELS[level][2]
+    cell = LEVELS[level].cell
     base = ct.picture_name_cell(cell, cell, DIALOG)
     base["components"][2] = {"type": cell, "m_nameText": ref("Name", "Text"), "m_numberText": ref("Number", "Text"),
                              "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}"}
@@ -241,7 +253,7 @@ def main():
     work_rows.add_voices({titles.header_voice_path(n)[:-len(".ogg")]: said for _, n, said in (TITLE_1_TWO, TITLE_1_MANY, TITLE_2, TITLE_6)}, replace=False)
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/NumberReadController{level}.template.json", HEAD, controller_template(level))
-        write_template(TEMPLATES / f"ResultCell/{LEVELS[level][2]}.template.json", HEAD, cell_template(level))
+        write_template(TEMPLATES / f"ResultCell/{LEVELS[level].cell}.template.json", HEAD, cell_template(level))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
     # After the templates: a kind's class is read off its template's root.
     work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/number-read.py; edit the script, not this file.\n"

@@ -12,6 +12,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, ref, save, spoken, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
+from level_templates import answer_mark, text  # noqa: E402
 
 tt = work_rows.script_module(ROOT / "scripts/comprehension-tests/level_templates.py")
 
@@ -123,22 +124,6 @@ def folder_row():
 
 
 # --- templates -------------------------------------------------------------------------------------------
-
-def text(size, color, rect, sorting=6, extra=()):
-    return [{"type": "TextMesh", "m_text": "", "m_font": FONT, "m_fontSize": size, "m_color": color, "m_horizontalAlignment": "Center",
-             "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": rect, "m_sortingOrder": sorting}] + list(extra)
-
-
-def answer_mark(x, y):
-    return [
-        {"name": "Mark", "position": [x, y, 0], "scale": [0.5, 0.5, 1], "components": [
-            {"type": "SpriteRenderer", "m_sortingOrder": 31},
-            {"type": "ComprehensionTestAnswerResultIcon", "m_setting": {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-                                                                         "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]},
-        {"name": "Checkmark", "position": [x, y, 0], "scale": [0.45, 0.45, 1], "active": False, "components": [
-            {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30}, {"type": "TweenCheckmark"}]},
-    ]
-
 
 def number_button():
     """A number button of the column: a strong face whose numeral the colour picks white or dark for."""

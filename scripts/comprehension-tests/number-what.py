@@ -3,12 +3,14 @@
 picked among numbers (level 1) or written by hand (level 5); the picture at a named place tapped (level 2). Writes its level table, its levels and folder in the test catalogue, its title and folder
 voices, and its question, result-cell and dialog templates. Every row is checked before anything is written."""
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
+import level_templates  # noqa: E402
 
 FAMILY = "number_what"
 LEVEL_TABLE = "comprehension_test_number_what_1"
@@ -19,13 +21,29 @@ HEAD = "// Written by scripts/comprehension-tests/number-what.py; edit the scrip
 
 QUESTIONS = 5
 RESULT_COLUMNS = 5
-# level: (choices, pictures in the row, counted from the right, question scale, dialog scale). The positions
-# drawn in a test do not repeat until all of 1 to the count are drawn, so a count of QUESTIONS shows no repeat.
+
+
+@dataclass(frozen=True)
+class Level:
+    """A level: its controller and result cell, its choices, the pictures in the row, whether the place is counted
+    from the right, the question's and the dialog's picture scale, and its titles (from the left, from the right).
+    The positions drawn in a test do not repeat until all of 1 to the count are drawn, so a count of QUESTIONS shows
+    no repeat."""
+    controller: str
+    cell: str
+    choices: int
+    count: int
+    right: bool
+    left_title: str
+    right_title: str
+    scale: float = 0.75
+    dialog_scale: float = 1.0
+
+
 # Level 2 offers every place, so its choices are its count.
-LEVELS = {1: (3, 5, False, 0.75, 1.0), 2: (5, 5, True, 0.75, 1.0), 5: (5, 5, True, 1.0, 1.0)}
-CONTROLLERS = {1: "NumberWhatController1", 2: "NumberWhatController2", 5: "NumberWhatController5"}
-CELLS = {1: "NumberWhatResultCell1", 2: "NumberWhatResultCell2", 5: "NumberWhatResultCell1"}
-SIDES = {1: ("left", "right"), 2: ("named left", "named right"), 5: ("written left", "written right")}
+LEVELS = {1: Level("NumberWhatController1", "NumberWhatResultCell1", 3, 5, False, "left", "right"),
+          2: Level("NumberWhatController2", "NumberWhatResultCell2", 5, 5, True, "named left", "named right"),
+          5: Level("NumberWhatController5", "NumberWhatResultCell1", 5, 5, True, "written left", "written right", scale=1.0)}
 DIALOG = "NumberWhatResultDialog1"
 # Titles with their pinned voice numbers; "{word}" is the marked picture's name, read by its own voice first. The
 # pinned voice opens with the particle, spelt as it is said.
@@ -56,7 +74,7 @@ incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/characte
 large = work_rows.script_module(ROOT / "scripts/comprehension-tests/number-large.py")
 titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
 fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
-ref = incorrect.ref
+ref = work_rows.ref
 
 
 def level_id(level):
@@ -98,8 +116,8 @@ def eligible_pictures():
 
 
 def level_rows():
-    return [{"a": level_id(level), "b": choices, "c": count, "d": right, "e": scale, "f": dialog}
-            for level, (choices, count, right, scale, dialog) in LEVELS.items()]
+    return [{"a": level_id(n), "b": level.choices, "c": level.count, "d": level.right, "e": level.scale, "f": level.dialog_scale}
+            for n, level in LEVELS.items()]
 
 
 def check(levels):
@@ -115,7 +133,7 @@ def check(levels):
 
 
 def catalogue_row(level):
-    return templates.catalogue_row(level_id(level), FAMILY, "kazu", CONTROLLERS[level], CELLS[level], QUESTIONS, f"レベル {level}", columns=RESULT_COLUMNS)
+    return templates.catalogue_row(level_id(level), FAMILY, "kazu", LEVELS[level].controller, LEVELS[level].cell, QUESTIONS, f"レベル {level}", columns=RESULT_COLUMNS)
 
 
 def folder_row():
@@ -141,13 +159,13 @@ def arrow(name, active, rotation=0):
 def picture_button():
     """A light plate with the picture on it; the plate takes a drawn light colour."""
     size = [2.9, 2.9]
-    return {"name": "Choice", "active": False, "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face(size, WHITE, [{"type": "SetColorComponent"}]),
+    return {"name": "Choice", "active": False, "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face(size, WHITE, [{"type": "SetColorComponent"}]),
             "children": [{"name": "Picture", "scale": [1.25, 1.25, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 2}, {"type": "SetSpriteComponent"}]}]
-            + incorrect.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
+            + level_templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
 
 
 def titles_of(level):
-    left, right = SIDES[level]
+    left, right = LEVELS[level].left_title, LEVELS[level].right_title
     return {"m_leftTitle": title_record(left), "m_rightTitle": title_record(right)}
 
 
@@ -156,19 +174,19 @@ def controller_template(level):
         return named_template()
     if level == 5:
         return written_template()
-    name = CONTROLLERS[level]
+    name = LEVELS[level].controller
     spacing = 3.3
     scale = {"name": "Scale", "position": [0, 1.2, 0], "children": [
-        incorrect.row("Slots", [0, 0, 0], slot()),
+        level_templates.row("Slots", [0, 0, 0], slot()),
         # Between neighbouring pictures: the arrows' row is offset by half a place.
-        incorrect.row("Arrows", [0, 0, 0], arrow("Arrow", False)),
+        level_templates.row("Arrows", [0, 0, 0], arrow("Arrow", False)),
         dict(arrow("Target", True, 90), position=[0, -2.7, 0])]}
     root = {"name": name, "components": [{
         "type": name, "m_scaleTransform": ref("Scale"), "m_spriteRendererSource": ref("Scale/Slots/Slot", "SpriteRenderer"),
         "m_arrowTransformSource": ref("Scale/Arrows/Arrow", "SpriteRenderer"), "m_targetArrowTransform": ref("Scale/Target"),
         "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_setupDataCreator": ref("SetupDataCreator", "NumberWhatSetupDataCreator1"),
         "m_layoutSpacing": spacing, **titles_of(level)}],
-        "children": [creator_node(1), scale, incorrect.row("Choices", [0, -3.2, 0], large.number_button([2.6, 2.6], 12))]}
+        "children": [creator_node(1), scale, level_templates.row("Choices", [0, -3.2, 0], large.number_button([2.6, 2.6], 12))]}
     return root
 
 
@@ -177,12 +195,12 @@ def creator_node(level):
 
 
 def named_template():
-    name = CONTROLLERS[2]
+    name = LEVELS[2].controller
     spacing = 3.6
     scale = {"name": "Scale", "position": [0, 0.2, 0], "children": [
-        incorrect.row("Choices", [0, 0.4, 0], picture_button()),
+        level_templates.row("Choices", [0, 0.4, 0], picture_button()),
         # Under the plates, halfway between neighbours.
-        incorrect.row("Arrows", [0, -1.9, 0], arrow("Arrow", False))]}
+        level_templates.row("Arrows", [0, -1.9, 0], arrow("Arrow", False))]}
     return {"name": name, "components": [{
         "type": name, "m_scaleTransform": ref("Scale"), "m_choiceButtonSource": ref("Scale/Choices/Choice", "ChoiceButtonComponent"),
         "m_arrowTransformSource": ref("Scale/Arrows/Arrow", "SpriteRenderer"), "m_setupDataCreator": ref("SetupDataCreator", "NumberWhatSetupDataCreator2"),
@@ -191,7 +209,7 @@ def named_template():
 
 
 def written_template():
-    name = CONTROLLERS[5]
+    name = LEVELS[5].controller
     core = fill.write_core(name)
     # The write core's sheet and buttons, moved down and right; the row of pictures above it is this level's own.
     core["components"] = core["components"][1:]
@@ -200,7 +218,7 @@ def written_template():
     target = arrow("Target", True, 90)
     target["components"][0]["m_sortingOrder"] = 3
     row = {"name": "Row", "position": [0, 1.6, 0], "children": [
-        incorrect.row("Slots", [0, 0, 0], dict(slot(), scale=[0.95, 0.95, 1])), dict(target, position=[0, -1.6, 0])]}
+        level_templates.row("Slots", [0, 0, 0], dict(slot(), scale=[0.95, 0.95, 1])), dict(target, position=[0, -1.6, 0])]}
     return {"name": name, "components": [{
         "type": name, "m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRendererSource": ref("Row/Slots/Slot", "SpriteRenderer"),
         "m_targetArrowTransform": ref("Row/Target"), "m_setupDataCreator": ref("SetupDataCreator", "NumberWhatSetupDataCreator5"), "m_layoutSpacing": 2.4,
@@ -229,8 +247,7 @@ def cell_template(cell):
 
 
 def dialog_template():
-    d = incorrect.dialog_template()
-    d["name"] = DIALOG
+    d = level_templates.picture_name_dialog(DIALOG)
     fields = d["components"][1]
     window = d["children"][1]
     row = {"name": "Scale", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 60], "m_sizeDelta": [0, 0]}], "children": [
@@ -252,7 +269,7 @@ def main():
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: each ordinal-position level's choices, row length and side", "m_all": levels})
 
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in (1, 2, 5)})
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
@@ -261,8 +278,8 @@ def main():
     work_rows.add_voices(title_voices(), replace=False)
 
     for level in LEVELS:
-        write_template(TEMPLATES / f"Controller/{CONTROLLERS[level]}.template.json", HEAD, controller_template(level))
-    for cell in sorted(set(CELLS.values())):
+        write_template(TEMPLATES / f"Controller/{LEVELS[level].controller}.template.json", HEAD, controller_template(level))
+    for cell in sorted({level.cell for level in LEVELS.values()}):
         write_template(TEMPLATES / f"ResultCell/{cell}.template.json", HEAD, cell_template(cell))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
 

@@ -4,13 +4,15 @@ a kind per level screen, a row per level with its title and the switches of its 
 creator component, its titles and its switches; everything else is the core's."""
 import re
 import sys
+from dataclasses import dataclass
+import dataclasses
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
 from comprehension_templates import FONT, INK, WHITE, answer_marks, ref, text_button, text_mesh  # noqa: E402
-from level_templates import result_cell, result_dialog  # noqa: E402
+from level_templates import Title, result_cell, result_dialog  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 
 QUESTIONS = 5
@@ -190,13 +192,40 @@ TEMPLATES = ROOT / "Resources/ComprehensionTest"
 CELLS = {1: ("tapped", "right"), 2: ("right", "tapped"), 5: ("tapped", "tappedCaption")}
 
 
-def titles(level, one_two, one_many, two, five, word_in_title=True):
-    """A level row's title from (shown title, header voice, said) rows: level 1's two cases (two choices,
-    more) name the item unless word_in_title is off."""
+@dataclass(frozen=True)
+class Family:
+    """A family on the core: its names, level table and rows, folder, titles (level 1's with two choices and with
+    more, level 2's, level 5's), creators (level -> its creator node) and the switches of its levels. sentence:
+    level 1 shows the asked item's sentence, and its title names nothing."""
+    family: str
+    prefix: str
+    script: str
+    level_table: Path
+    level_source: str
+    level_rows: list
+    folder_name: str
+    one_two: Title
+    one_many: Title
+    two: Title
+    five: Title
+    creators: dict
+    options: dict = dataclasses.field(default_factory=dict)
+    single: bool = False
+    sentence: bool = False
+
+    @property
+    def titles(self):
+        return [self.one_two, self.one_many, self.two, self.five]
+
+
+def titles(level, family):
+    """A level row's title: level 1's two cases (two choices, more) name the item unless it shows a sentence."""
     if level == 1:
-        return {"two": title(one_two[0], one_two[1], word_first=word_in_title), "many": title(one_many[0], one_many[1], word_first=word_in_title)}
-    text, number, _ = two if level == 2 else five
-    return title(text, number)
+        word_first = not family.sentence
+        return {"two": title(family.one_two.shown, family.one_two.voice, word_first=word_first),
+                "many": title(family.one_many.shown, family.one_many.voice, word_first=word_first)}
+    shown = family.two if level == 2 else family.five
+    return title(shown.shown, shown.voice)
 
 
 def level_kind(family, prefix, level):
@@ -208,43 +237,43 @@ def level_kind(family, prefix, level):
             "title": {"values": ["word"], **({"cases": ["two", "many"]} if level == 1 else {})}}
 
 
-def level_row(family, prefix, level, title_rows, options, sentence):
+def level_row(f, level):
+    family, prefix = f.family, f.prefix
     row = {"id": f"{family}_{level}", "name": f"{prefix}Controller{level}", "cell": f"{prefix}ResultCell{level}", "questions": QUESTIONS,
            "kind": f"{family}_{SCREENS[level][0]}"}
-    params = switches(level, options)
+    params = switches(level, f.options.get(level))
     if params:
         row["params"] = params
-    row["title"] = titles(level, *title_rows, word_in_title=not sentence)
+    row["title"] = titles(level, f)
     return row
 
 
-def write_family(family, prefix, script, level_table, level_rows, folder_name, title_rows, creators, options=None, single=False, sentence=False):
-    """A family on the core: its level table, catalogue and folder rows, title voices (pinned to their
-    numbers, said as the rows give) and the templates of its levels, cells and dialog. title_rows: the
-    (shown, number, said) rows of level 1 with two and with more choices, of level 2 and of level 5;
-    creators: level -> its creator node; sentence: level 1 shows the asked item's sentence, and its title
-    names nothing."""
+def write_family(f):
+    """A family on the core (a Family): its level table, catalogue and folder rows, title voices (pinned to their
+    numbers, said as the titles give) and the templates of its levels, cells and dialog."""
+    family, prefix, creators, single = f.family, f.prefix, f.creators, f.single
+    level_rows = f.level_rows
     levels = [row["a"].rsplit("_", 1)[1] for row in level_rows]
     numbers = [int(n) for n in levels]
-    head = f"// Written by scripts/comprehension-tests/{script}; edit the script, not this file.\n"
-    save(level_table["path"], {"source": level_table["source"], "m_all": level_rows})
+    head = f"// Written by scripts/comprehension-tests/{f.script}; edit the script, not this file.\n"
+    save(f.level_table, {"source": f.level_source, "m_all": level_rows})
     catalogue = load(CATALOGUE)
     rows = [catalogue_row(family, n, f"{prefix}Controller{n}", f"{prefix}ResultCell{n}") for n in numbers]
     work_rows.replace_rows(catalogue, "a", rows, {f"{family}_{n}" for n in range(1, 6)})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row(family, folder_name, numbers)], {family})
+    work_rows.replace_rows(folders, "a", [folder_row(family, f.folder_name, numbers)], {family})
     save(FOLDERS, folders)
-    work_rows.add_voices({header_voice_path(number)[:-len(".ogg")]: said for _, number, said in title_rows}, replace=False)
+    work_rows.add_voices({header_voice_path(t.voice)[:-len(".ogg")]: t.said for t in f.titles}, replace=False)
     dialog = f"{prefix}ResultDialog1"
     for level in numbers:
         write_template(TEMPLATES / f"Controller/{prefix}Controller{level}.template.json", head,
-                       controller_template(f"{prefix}Controller{level}", level, creators[level], (options or {}).get(level), single=single,
-                                           sentence=sentence))
+                       controller_template(f"{prefix}Controller{level}", level, creators[level], f.options.get(level), single=single,
+                                           sentence=f.sentence))
         write_template(TEMPLATES / f"ResultCell/{prefix}ResultCell{level}.template.json", head,
                        cell_template(f"{prefix}ResultCell{level}", creators[level], *CELLS[level], dialog, single=single))
     write_template(TEMPLATES / f"ResultDialog/{dialog}.template.json", head, dialog_template(dialog, single=single))
     # After the templates: a kind's class is read off its template's root.
     work_rows.write_kind_rows(f"{family}.json", head[3:] + f"The {family} levels: a kind per screen, a row per level.",
                               [level_kind(family, prefix, n) for n in numbers],
-                              [level_row(family, prefix, n, title_rows, (options or {}).get(n), sentence) for n in numbers], folder=work_rows.LEVEL_ROWS)
+                              [level_row(f, n) for n in numbers], folder=work_rows.LEVEL_ROWS)

@@ -31,7 +31,6 @@ PICTURE_SCALE = 2.0
 SHADOW = [0.06, 0.06, 0.1, 1]
 
 
-
 @dataclass
 class Family:
     """id: the family's id (its levels are <id>_<n>); prefix: its template names' start; script: its generator;

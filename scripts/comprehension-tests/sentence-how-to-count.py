@@ -5,12 +5,15 @@ folder in the test catalogue, its title voices and its question, result-cell and
 checked before anything is written."""
 import copy
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
+import level_templates  # noqa: E402
+from level_templates import Title  # noqa: E402
 
 FAMILY = "sentence_how_to_count"
 SENTENCE_TABLE = "work_sentence_how_to_count_1_pattern"
@@ -24,15 +27,21 @@ HEADER = "comprehension_test_header"
 
 QUESTIONS = 5
 RESULT_COLUMNS = 5
-# level: choices (level 5 always offers two characters)
-LEVELS = {1: 3, 2: 3, 4: 3, 5: 2}
-# The cell of each level: levels 1 and 2 share their question record.
-CELLS = {1: 1, 2: 1, 4: 4, 5: 5}
-CREATORS = {1: 1, 2: 1, 4: 4, 5: 5}
-# Titles of the choice levels with their pinned voice numbers (□ is read しかく).
-SLOT_TITLE = ("<style=em>□</style> に  はいる  <style=em>かぞえかたの  ことば</style>を  えらんでね", 140)
-SENTENCE_TITLE = ("<style=em>かぞえかたの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 141)
-TITLES = {1: SLOT_TITLE, 2: SENTENCE_TITLE, 4: SENTENCE_TITLE}
+
+
+@dataclass(frozen=True)
+class Level:
+    """A level: its choices (level 5 always offers two characters), its result cell and creator (levels 1 and 2 share
+    their question record) and the title of a choice level."""
+    choices: int
+    cell: int
+    creator: int
+    title: Title = None  # □ is read しかく
+
+
+SLOT_TITLE = Title("<style=em>□</style> に  はいる  <style=em>かぞえかたの  ことば</style>を  えらんでね", 140)
+SENTENCE_TITLE = Title("<style=em>かぞえかたの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 141)
+LEVELS = {1: Level(3, 1, 1, SLOT_TITLE), 2: Level(3, 1, 1, SENTENCE_TITLE), 4: Level(3, 4, 4, SENTENCE_TITLE), 5: Level(2, 5, 5)}
 # Counters with an existence verb (いる for living things, ある for objects); NONE 0 and 回 11 have none.
 VERB_COUNTERS = set(range(1, 11))
 SMALL = work_rows.SMALL_KANA
@@ -45,7 +54,7 @@ LIGHT_FACE = [0.98, 0.96, 0.9, 1]
 incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
 fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
 dialog = work_rows.script_module(ROOT / "scripts/comprehension-tests/word_dialog.py")
-ref = incorrect.ref
+ref = work_rows.ref
 
 
 def level_id(level):
@@ -98,7 +107,7 @@ def check(sentences, readings, levels):
 
 
 def catalogue_row(level):
-    return templates.catalogue_row(level_id(level), FAMILY, "moji", f"SentenceHowToCountController{level}", f"SentenceHowToCountResultCell{CELLS[level]}",
+    return templates.catalogue_row(level_id(level), FAMILY, "moji", f"SentenceHowToCountController{level}", f"SentenceHowToCountResultCell{LEVELS[level].cell}",
                                    QUESTIONS, f"レベル {level}", columns=RESULT_COLUMNS)
 
 
@@ -109,7 +118,7 @@ def folder_row():
 # --- templates -------------------------------------------------------------------------------------------
 
 def title(level):
-    text, number = TITLES[level]
+    text, number = LEVELS[level].title.shown, LEVELS[level].title.voice
     return {"m_text": text, "m_voices": [header_voice_path(number)]}
 
 
@@ -122,14 +131,14 @@ def text_button(size, font, marks=True, sentence=False):
     """A light button with a dark text; a sentence's text hops while it is read and turns red when right."""
     extra = [{"type": "SetTextComponent"}] + ([{"type": "CharTweenerJump"}, {"type": "SetColorComponent"}] if sentence else [])
     return {"name": "Choice", "active": False,
-            "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face(size, LIGHT_FACE),
-            "children": [{"name": "Text", "components": incorrect.text(font, INK, [size[0] - 0.3, size[1] - 0.2], 8, extra)}]
-            + (incorrect.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.2) if marks else [])}
+            "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face(size, LIGHT_FACE),
+            "children": [{"name": "Text", "components": level_templates.text(font, INK, [size[0] - 0.3, size[1] - 0.2], 8, extra)}]
+            + (level_templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.2) if marks else [])}
 
 
 def picture(x, y, scale):
     """The row's picture with a frame behind it that hides where the picture brings its own background."""
-    node = incorrect.picture("Picture", [x, y, 0], scale)
+    node = level_templates.picture("Picture", [x, y, 0], scale)
     node["children"] = [{"name": "Frame", "components": [
         {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.1, 1.1], "m_color": [0.95, 0.95, 0.97, 1],
          "m_sortingOrder": 0}, {"type": "SetAlphaComponent"}]}]
@@ -139,7 +148,7 @@ def picture(x, y, scale):
 def sentence_row():
     """The subject, the counted word's slot in its square and the verb, laid out in one row."""
     def label(name, extra=()):
-        return {"name": name, "components": incorrect.text(8, INK, [8.0, 1.6], 8, list(extra))}
+        return {"name": name, "components": level_templates.text(8, INK, [8.0, 1.6], 8, list(extra))}
     square = {"name": "Square", "components": [{"type": "SentenceSquareSpriteRenderer", "m_spriteRenderer": ref("Sentence/Square/Plate", "SpriteRenderer"),
                                                 "m_sizeOffset": 0.375}],
               "children": [{"name": "Plate", "components": [
@@ -151,7 +160,7 @@ def sentence_row():
 
 def picture_button(font=5):
     """A plate with a row's picture and its two-line sentence below."""
-    text_components = incorrect.text(font, INK, [5.0, 2.2], 12, [{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}, {"type": "SetColorComponent"}])
+    text_components = level_templates.text(font, INK, [5.0, 2.2], 12, [{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}, {"type": "SetColorComponent"}])
     return {"name": "Choice", "active": False,
             "components": [{"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": [5.4, 7.4]}, {"type": "ButtonEvent"},
                            {"type": "TweenSpriteCorrect"}, {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced",
@@ -167,12 +176,12 @@ def picture_button(font=5):
                     {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [5.0, 2.2],
                      "m_color": [1, 1, 1, 1], "m_sortingOrder": 11}],
                  "children": [{"name": "Text", "components": text_components}]},
-            ] + incorrect.answer_mark(2.3, 3.3)}
+            ] + level_templates.answer_mark(2.3, 3.3)}
 
 
 def controller_template(level):
     name = f"SentenceHowToCountController{level}"
-    number = CREATORS[level]
+    number = LEVELS[level].creator
     root = {"name": name, "components": [], "children": [creator(number)]}
     fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"SentenceHowToCountSetupDataCreator{number}")}
     if level == 1:
@@ -181,14 +190,14 @@ def controller_template(level):
                        "m_alignTexts": [ref("Sentence/Subject", "TextMesh"), ref("Sentence/HowToCount", "TextMesh"), ref("Sentence/Verb", "TextMesh")],
                        "m_squareSpriteRenderer": ref("Sentence/Square", "SentenceSquareSpriteRenderer"),
                        "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.375, "m_title": title(1)})
-        root["children"] += [picture(0, 1.5, 2.6), sentence_row(), incorrect.row("Choices", [0, -3.9, 0], text_button([4.0, 1.5], 7))]
+        root["children"] += [picture(0, 1.5, 2.6), sentence_row(), level_templates.row("Choices", [0, -3.9, 0], text_button([4.0, 1.5], 7))]
     elif level == 2:
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
                        "m_title": title(2)})
-        root["children"] += [incorrect.picture("Picture", [-4.9, -0.3, 0], 3.4), incorrect.row("Choices", [3.4, -0.6, 0], text_button([9.4, 1.7], 5.5, True, True))]
+        root["children"] += [level_templates.picture("Picture", [-4.9, -0.3, 0], 3.4), level_templates.row("Choices", [3.4, -0.6, 0], text_button([9.4, 1.7], 5.5, True, True))]
     elif level == 4:
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_title": title(4)})
-        root["children"] += [incorrect.row("Choices", [-0.7, -0.6, 0], picture_button())]
+        root["children"] += [level_templates.row("Choices", [-0.7, -0.6, 0], picture_button())]
     else:
         core = fill.write_core(name)
         # The write core's sheet and buttons, the picture and the two-line sentence with its ○.
@@ -234,7 +243,7 @@ def main():
     sentences = load(MASTER / f"{SENTENCE_TABLE}.json")["m_all"]
     readings = load(MASTER / f"{READING_TABLE}.json")["m_all"]
     ids = [str(s["a"]) for s in sentences]
-    levels = [{"a": level_id(n), "b": LEVELS[n], "c": ids} for n in LEVELS]
+    levels = [{"a": level_id(n), "b": LEVELS[n].choices, "c": ids} for n in LEVELS]
     check(sentences, readings, levels)
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices and pattern ids of each counter-word sentence level",
                                           "m_all": levels})
@@ -246,11 +255,11 @@ def main():
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
     save(FOLDERS, folders)
 
-    work_rows.add_voices({header_voice_path(number)[:-len(".ogg")]: title_voice_text(text) for text, number in {SLOT_TITLE, SENTENCE_TITLE}})
+    work_rows.add_voices({header_voice_path(t.voice)[:-len(".ogg")]: title_voice_text(t.shown) for t in (SLOT_TITLE, SENTENCE_TITLE)})
 
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/SentenceHowToCountController{level}.template.json", HEAD, controller_template(level))
-    for number in sorted(set(CELLS.values())):
+    for number in sorted({level.cell for level in LEVELS.values()}):
         write_template(TEMPLATES / f"ResultCell/SentenceHowToCountResultCell{number}.template.json", HEAD, cell_template(f"SentenceHowToCountResultCell{number}"))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
 

@@ -15,6 +15,7 @@ import comprehension_templates as templates  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from test_titles import header_voice_path, row_title  # noqa: E402
+import level_templates  # noqa: E402
 
 FAMILY = "sentence_particle"
 SENTENCE_TABLE = "work_sentence_particle_2_pattern"
@@ -125,11 +126,11 @@ def controller_template(level):
     fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"SentenceParticleSetupDataCreator{level}")}
     if level == 1:
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
-        root["children"] += [incorrect.picture("Picture", [-6.3, -0.3, 0], 2.8),
-                             incorrect.row("Choices", [2.3, -0.5, 0], counter.text_button([11.0, 1.9], 5, True, True))]
+        root["children"] += [level_templates.picture("Picture", [-6.3, -0.3, 0], 2.8),
+                             level_templates.row("Choices", [2.3, -0.5, 0], counter.text_button([11.0, 1.9], 5, True, True))]
     elif level == 2:
         fields["m_choiceButtonSource"] = ref("Choices/Choice", "ChoiceButtonComponent")
-        root["children"] += [incorrect.row("Choices", [-0.7, -0.6, 0], counter.picture_button(4.4))]
+        root["children"] += [level_templates.row("Choices", [-0.7, -0.6, 0], counter.picture_button(4.4))]
     else:
         core = fill.write_core(name)
         # The write core's sheet and buttons, the picture and the two-line sentence with its ○.

@@ -3,12 +3,15 @@
 names as its incorrect row. Writes its level table, its levels and folder in the test catalogue, its title voices
 and its question, result-cell and dialog templates. Every row is checked before anything is written."""
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
+import level_templates  # noqa: E402
+from level_templates import Title  # noqa: E402
 
 FAMILY = "sentence_time"
 SENTENCE_TABLE = "work_sentence_time_1_pattern"
@@ -21,15 +24,6 @@ HEADER = "comprehension_test_header"
 
 QUESTIONS = 5
 RESULT_COLUMNS = 5
-LEVELS = [1, 2, 5, 6, 7]
-# level: the controller class at the template's root, whether the time word (not the verb) is asked, the cell.
-CONTROLLERS = {1: ("SentenceTimeGapController", False, 1), 2: ("SentenceTimeSentenceController", False, 1), 5: ("SentenceTimeController5", False, 5),
-               6: ("SentenceTimeGapController", True, 6), 7: ("SentenceTimeSentenceController", True, 6)}
-# Titles with their pinned voice numbers (□ is read しかく).
-TITLES = {1: ("<style=em>□</style> に  はいる  <style=em>うごきの  ことば</style>を  えらんでね", 130),
-          2: ("<style=em>うごきの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 131),
-          6: ("<style=em>□</style> に  はいる  <style=em>じかんの  ことば</style>を  えらんでね", 142),
-          7: ("<style=em>じかん  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 143)}
 TIME_WORDS = {"ASHITA": "あした", "IMAKARA": "いまから", "KONOATO": "このあと", "IMA": "いま", "SAKKI": "さっき", "KINOU": "きのう"}
 SMALL = work_rows.SMALL_KANA
 DIALOG = "SentenceTimeResultDialog1"
@@ -38,8 +32,25 @@ FOLDER_NAME = "じかんの  ことばの\nぶん  テスト"
 counter = work_rows.script_module(ROOT / "scripts/comprehension-tests/sentence-how-to-count.py")
 fill = counter.fill
 incorrect = counter.incorrect
-ref = incorrect.ref
+ref = work_rows.ref
 INK = counter.INK
+
+
+@dataclass(frozen=True)
+class Level:
+    """A level: the controller class at its template's root, whether the time word (not the verb) is asked, its cell
+    and the title of a choice level (□ is read しかく)."""
+    controller: str
+    ask_time: bool
+    cell: int
+    title: Title = None
+
+
+LEVELS = {1: Level("SentenceTimeGapController", False, 1, Title("<style=em>□</style> に  はいる  <style=em>うごきの  ことば</style>を  えらんでね", 130)),
+          2: Level("SentenceTimeSentenceController", False, 1, Title("<style=em>うごきの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 131)),
+          5: Level("SentenceTimeController5", False, 5),
+          6: Level("SentenceTimeGapController", True, 6, Title("<style=em>□</style> に  はいる  <style=em>じかんの  ことば</style>を  えらんでね", 142)),
+          7: Level("SentenceTimeSentenceController", True, 6, Title("<style=em>じかん  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 143))}
 
 
 def level_id(level):
@@ -51,7 +62,7 @@ def header_voice_path(number):
 
 
 def cell_name(level):
-    return f"SentenceTimeResultCell{CONTROLLERS[level][2]}"
+    return f"SentenceTimeResultCell{LEVELS[level].cell}"
 
 
 # --- rows ------------------------------------------------------------------------------------------------
@@ -93,7 +104,7 @@ def creator(number):
 def sentence_row():
     """The time word, subject, target and verb, laid out in one row; the square frames the asked one."""
     def label(name, extra=()):
-        return {"name": name, "components": incorrect.text(6, INK, [6.0, 1.4], 8, list(extra))}
+        return {"name": name, "components": level_templates.text(6, INK, [6.0, 1.4], 8, list(extra))}
     asked = [{"type": "TweenScaleOneShot0To1"}, {"type": "TweenSpriteCorrect"}]
     square = {"name": "Square", "components": [{"type": "SentenceSquareSpriteRenderer", "m_spriteRenderer": ref("Sentence/Square/Plate", "SpriteRenderer"),
                                                 "m_sizeOffset": 0.375}],
@@ -105,13 +116,13 @@ def sentence_row():
 
 
 def title(level):
-    text, number = TITLES[level]
+    text, number = LEVELS[level].title.shown, LEVELS[level].title.voice
     return {"m_text": text, "m_voices": [header_voice_path(number)]}
 
 
 def controller_template(level):
     name = f"SentenceTimeController{level}"
-    cls, ask_time, _ = CONTROLLERS[level]
+    cls, ask_time = LEVELS[level].controller, LEVELS[level].ask_time
     number = 5 if level == 5 else 1
     root = {"name": name, "components": [], "children": [creator(number)]}
     fields = {"type": cls, "m_setupDataCreator": ref("SetupDataCreator", f"SentenceTimeSetupDataCreator{number}")}
@@ -122,12 +133,12 @@ def controller_template(level):
                        "m_squareSpriteRenderer": ref("Sentence/Square", "SentenceSquareSpriteRenderer"),
                        "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.5, "m_askTime": ask_time,
                        "m_title": title(level)})
-        root["children"] += [counter.picture(-0.4, 1.5, 2.6), sentence_row(), incorrect.row("Choices", [-0.4, -3.9, 0], counter.text_button([5.0, 1.5], 6.5))]
+        root["children"] += [counter.picture(-0.4, 1.5, 2.6), sentence_row(), level_templates.row("Choices", [-0.4, -3.9, 0], counter.text_button([5.0, 1.5], 6.5))]
     elif cls == "SentenceTimeSentenceController":
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
                        "m_askTime": ask_time, "m_title": title(level)})
-        root["children"] += [incorrect.picture("Picture", [-6.5, -0.3, 0], 2.6),
-                             incorrect.row("Choices", [2.2, -0.5, 0], counter.text_button([11.4, 1.9], 4.6, True, True))]
+        root["children"] += [level_templates.picture("Picture", [-6.5, -0.3, 0], 2.6),
+                             level_templates.row("Choices", [2.2, -0.5, 0], counter.text_button([11.4, 1.9], 4.6, True, True))]
     else:
         core = fill.write_core(name)
         # The write core's sheet and buttons, the picture and the two-line sentence with its ○.
@@ -165,11 +176,11 @@ def main():
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
     save(FOLDERS, folders)
 
-    work_rows.add_voices({header_voice_path(number)[:-len(".ogg")]: counter.title_voice_text(text) for text, number in TITLES.values()})
+    work_rows.add_voices({header_voice_path(t.voice)[:-len(".ogg")]: counter.title_voice_text(t.shown) for t in (level.title for level in LEVELS.values() if level.title)})
 
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/SentenceTimeController{level}.template.json", HEAD, controller_template(level))
-    for number in sorted({c for _, _, c in CONTROLLERS.values()}):
+    for number in sorted({level.cell for level in LEVELS.values()}):
         write_template(TEMPLATES / f"ResultCell/SentenceTimeResultCell{number}.template.json", HEAD, cell_template(number))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, counter.dialog_template(DIALOG))
 

@@ -8,6 +8,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from comprehension_templates import FONT, INK, WHITE, answer_marks, dialog_frame, ref, text_button, text_mesh  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
+from level_templates import ICONS  # noqa: E402
 
 
 def sentence_button(size, font_size):
@@ -59,9 +60,7 @@ def cell_template(name, dialog):
             {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [75, 110], "m_sizeDelta": [70, 70]},
                                              {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
                                              {"type": "ComprehensionTestAnswerResultIcon",
-                                              "m_setting": {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-                                                            "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
-                                                            "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]}]}
+                                              "m_setting": dict(ICONS)}]}]}
 
 
 def dialog_template(name):

@@ -20,10 +20,10 @@ CHOICES = {1: 3, 2: 3, 5: 2}
 # The shapes of ShapeType: まる, さんかく, しかく, ほし, ハート.
 SHAPES = [1, 2, 3, 4, 5]
 # (shown title, header voice, its words as spoken): は is said わ.
-TITLE_1_TWO = ("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")
-TITLE_1_MANY = ("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな")
-TITLE_2 = ("えに  あう  <style=em>かたちの  なまえ</style>を  えらんでね", 55, "えに  あう  かたちの  なまえを  えらんでね")
-TITLE_5 = ("<style=em>かたちの  なまえ</style>が\n<style=em>ただしい</style>  ものは  <style=em>どちら</style>  かな", 56,
+TITLE_1_TWO = picture_choice.Title("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")
+TITLE_1_MANY = picture_choice.Title("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな")
+TITLE_2 = picture_choice.Title("えに  あう  <style=em>かたちの  なまえ</style>を  えらんでね", 55, "えに  あう  かたちの  なまえを  えらんでね")
+TITLE_5 = picture_choice.Title("<style=em>かたちの  なまえ</style>が\n<style=em>ただしい</style>  ものは  <style=em>どちら</style>  かな", 56,
            "かたちの  なまえが  ただしい  ものわ  どちら  かな")
 FOLDER_NAME = "かたちの  なまえ\nテスト"
 # The core's switches: level 1 reads the tapped shape right or wrong; level 2 paints its buttons in random
@@ -44,9 +44,14 @@ def main():
     levels = [{"a": f"{FAMILY}_{n}", "b": CHOICES[n], "c": SHAPES} for n in LEVELS]
     check(levels)
     creator = picture_choice.creator_node(f"{PREFIX}SetupDataCreator1", {"m_masterTable": f"Master/{LEVELS_TABLE.stem}"})
-    picture_choice.write_family(FAMILY, PREFIX, "shape-select.py",
-                                {"path": LEVELS_TABLE, "source": "written for this project: the shapes and choice counts of the shape name test's levels"},
-                                levels, FOLDER_NAME, (TITLE_1_TWO, TITLE_1_MANY, TITLE_2, TITLE_5), {n: creator for n in LEVELS}, OPTIONS, single=True)
+    picture_choice.write_family(picture_choice.Family(
+        family=FAMILY, prefix=PREFIX, script="shape-select.py",
+        level_table=LEVELS_TABLE,
+        level_source="written for this project: the shapes and choice counts of the shape name test's levels",
+        level_rows=levels, folder_name=FOLDER_NAME,
+        one_two=TITLE_1_TWO, one_many=TITLE_1_MANY, two=TITLE_2, five=TITLE_5,
+        creators={n: creator for n in LEVELS},
+        options=OPTIONS, single=True))
 
 
 if __name__ == "__main__":

@@ -48,10 +48,10 @@ USES = [
     ("196", "えを", "ぬる  もの", "ぬる"),
 ]
 # (shown title, header voice, its words as spoken): は is said わ.
-TITLE_1_TWO = ("<style=em>ぶん</style>に  あう  えは  <style=em>どちら</style>  かな", 145, "ぶんに  あう  えわ  どちら  かな")
-TITLE_1_MANY = ("<style=em>ぶん</style>に  あう  えは  <style=em>どれ</style>かな", 146, "ぶんに  あう  えわ  どれかな")
-TITLE_2 = ("えに  あう  <style=em>ぶん</style>を  えらんでね", 147, "えに  あう  ぶんを  えらんでね")
-TITLE_5 = ("えと  ぶんの  <style=em>くみあわせ</style>が\n<style=em>ただしい</style>  ものを  えらんでね", 132, "えと  ぶんの  くみあわせが  ただしい  ものを  えらんでね")
+TITLE_1_TWO = picture_choice.Title("<style=em>ぶん</style>に  あう  えは  <style=em>どちら</style>  かな", 145, "ぶんに  あう  えわ  どちら  かな")
+TITLE_1_MANY = picture_choice.Title("<style=em>ぶん</style>に  あう  えは  <style=em>どれ</style>かな", 146, "ぶんに  あう  えわ  どれかな")
+TITLE_2 = picture_choice.Title("えに  あう  <style=em>ぶん</style>を  えらんでね", 147, "えに  あう  ぶんを  えらんでね")
+TITLE_5 = picture_choice.Title("えと  ぶんの  <style=em>くみあわせ</style>が\n<style=em>ただしい</style>  ものを  えらんでね", 132, "えと  ぶんの  くみあわせが  ただしい  ものを  えらんでね")
 FOLDER_NAME = "ものの  つかいかたの\nテスト"
 # Level 1 reads the tapped picture's name right or wrong; levels 1 and 5 hide the plate behind a picture
 # with its own background; level 5 leaves its buttons unpainted and marks a right caption red.
@@ -110,9 +110,14 @@ def main():
     tables = {"m_masterTable": f"Master/{LEVELS_TABLE.stem}", "m_patternMasterTable": f"Master/{USES_TABLE.stem}",
               "m_commonSpriteMasterTable": f"Master/{PICTURES_TABLE.stem}"}
     creators = {n: picture_choice.creator_node(f"{PREFIX}SetupDataCreator{5 if n == 5 else 1}", tables) for n in LEVELS}
-    picture_choice.write_family(FAMILY, PREFIX, "use-thing-select.py",
-                                {"path": LEVELS_TABLE, "source": SOURCE + ": the uses (pattern ids) and choice counts of the use-of-things test's levels"},
-                                levels, FOLDER_NAME, (TITLE_1_TWO, TITLE_1_MANY, TITLE_2, TITLE_5), creators, OPTIONS, single=True, sentence=True)
+    picture_choice.write_family(picture_choice.Family(
+        family=FAMILY, prefix=PREFIX, script="use-thing-select.py",
+        level_table=LEVELS_TABLE,
+        level_source=SOURCE + ": the uses (pattern ids) and choice counts of the use-of-things test's levels",
+        level_rows=levels, folder_name=FOLDER_NAME,
+        one_two=TITLE_1_TWO, one_many=TITLE_1_MANY, two=TITLE_2, five=TITLE_5,
+        creators=creators,
+        options=OPTIONS, single=True, sentence=True))
 
 
 if __name__ == "__main__":

@@ -5,12 +5,15 @@ folder in the test catalogue, the look-alike rows of the kana it may hide that h
 voices, and its question, result-cell and dialog templates. Every row is checked before anything is written."""
 import copy
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
+import level_templates  # noqa: E402
+from level_templates import Title  # noqa: E402
 
 FAMILY = "word_onomatopoeia"
 WORD_TABLE = "work_onomatopoeia_1_pattern"
@@ -26,15 +29,23 @@ ANIMAL = 1
 
 QUESTIONS = 5
 RESULT_COLUMNS = 5
-# level: choices (level 4's title asks which of two)
-LEVELS = {1: 3, 2: 3, 4: 2, 5: 2}
-# Titles per level, for an animal's cry and for any other word, each with its pinned voice number;
-# "{word}" is the asked word, emphasised, spoken by its own voice first.
-TITLES = {
-    1: (("<style=em>いきもの</style>の  <style=em>なきごえ</style>を  えらんでね", 57), ("えに  あう  <style=em>ことば</style>を  えらんでね", 60)),
-    2: (("「{word}」と  <style=em>なく</style>のは  どの  <style=em>いきもの</style>  かな", 152), ("「{word}」は  <style=em>どれ</style>かな", 20)),
-    4: (("<style=em>なきごえ</style>が  <style=em>ただしい  いきもの</style>は  <style=em>どちら</style>  かな", 59),
-        ("<style=em>おとや  ようすの  ことば</style>が\n<style=em>ただしい  もの</style>  は  <style=em>どちら</style>  かな", 61)),
+
+
+@dataclass(frozen=True)
+class Level:
+    """A level: its choices (level 4's title asks which of two) and its titles for an animal's cry and for any other
+    word, each with its pinned voice number; "{word}" is the asked word, emphasised, spoken by its own voice first."""
+    choices: int
+    animal: Title = None
+    other: Title = None
+
+
+LEVELS = {
+    1: Level(3, Title("<style=em>いきもの</style>の  <style=em>なきごえ</style>を  えらんでね", 57), Title("えに  あう  <style=em>ことば</style>を  えらんでね", 60)),
+    2: Level(3, Title("「{word}」と  <style=em>なく</style>のは  どの  <style=em>いきもの</style>  かな", 152), Title("「{word}」は  <style=em>どれ</style>かな", 20)),
+    4: Level(2, Title("<style=em>なきごえ</style>が  <style=em>ただしい  いきもの</style>は  <style=em>どちら</style>  かな", 59),
+             Title("<style=em>おとや  ようすの  ことば</style>が\n<style=em>ただしい  もの</style>  は  <style=em>どちら</style>  かな", 61)),
+    5: Level(2),
 }
 # Words that may fit one another's picture: never offered as wrong beside each other.
 ALIKE = [
@@ -54,7 +65,7 @@ WHITE = [1, 1, 1, 1]
 incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
 fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
 dialog = work_rows.script_module(ROOT / "scripts/comprehension-tests/word_dialog.py")
-ref = incorrect.ref
+ref = work_rows.ref
 
 
 def level_id(level):
@@ -152,8 +163,8 @@ def title(text, number):
 
 
 def titles(level):
-    (animal, animal_voice), (other, other_voice) = TITLES[level]
-    return {"m_animal": title(animal, animal_voice), "m_other": title(other, other_voice)}
+    animal, other = LEVELS[level].animal, LEVELS[level].other
+    return {"m_animal": title(animal.shown, animal.voice), "m_other": title(other.shown, other.voice)}
 
 
 def creator(number):
@@ -167,9 +178,9 @@ def creator(number):
 def word_button():
     """A word button of the column: a strong face with a white word that hops."""
     return {"name": "Choice", "active": False,
-            "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face([5.6, 1.7], [0.16, 0.45, 0.78, 1], [{"type": "SetColorComponent"}]),
-            "children": [{"name": "Word", "components": incorrect.text(7, WHITE, [5.4, 1.5], 8, [{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}])}]
-            + incorrect.answer_mark(2.5, 0.6)}
+            "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face([5.6, 1.7], [0.16, 0.45, 0.78, 1], [{"type": "SetColorComponent"}]),
+            "children": [{"name": "Word", "components": level_templates.text(7, WHITE, [5.4, 1.5], 8, [{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}])}]
+            + level_templates.answer_mark(2.5, 0.6)}
 
 
 def picture_button(with_word):
@@ -189,11 +200,11 @@ def controller_template(level):
     if level == 1:
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
                        "m_titles": titles(1)})
-        root["children"] += [fill.picture(-4.2, 0.4, 4.6), incorrect.row("Choices", [4.4, -3.0, 0], word_button())]
+        root["children"] += [fill.picture(-4.2, 0.4, 4.6), level_templates.row("Choices", [4.4, -3.0, 0], word_button())]
     elif level in (2, 4):
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 6.4 if level == 2 else 7.0,
                        "m_titles": titles(level)})
-        choices = incorrect.row("Choices", [-0.6, 0.0, 0], picture_button(level == 4))
+        choices = level_templates.row("Choices", [-0.6, 0.0, 0], picture_button(level == 4))
         if level == 2:
             # Three pictures side by side fit beside the progress bar at four fifths of their size.
             choices["scale"] = [0.8, 0.8, 1]
@@ -222,7 +233,7 @@ def main():
     words = load(MASTER / f"{WORD_TABLE}.json")["m_all"]
     patterns = pattern_rows(words)
     ids = [str(p["a"]) for p in patterns]
-    levels = [{"a": level_id(n), "b": LEVELS[n], "c": ids} for n in LEVELS]
+    levels = [{"a": level_id(n), "b": LEVELS[n].choices, "c": ids} for n in LEVELS]
     check(patterns, levels, words)
     similar = load(MASTER / f"{SIMILAR_TABLE}.json")
     save(MASTER / f"{PATTERN_TABLE}.json", {"source": "written for this project: the onomatopoeia test's questions, each word with the words offered beside it",
@@ -240,7 +251,8 @@ def main():
     similar["m_all"] = others + work_rows.look_alike_rows(hidden_kana(patterns, levels, words), others, LOOK_ALIKES, "word-onomatopoeia")
     save(MASTER / f"{SIMILAR_TABLE}.json", similar)
 
-    work_rows.add_voices({header_voice_path(number)[:-len(".ogg")]: title_voice_text(text) for pair in TITLES.values() for text, number in pair})
+    work_rows.add_voices({header_voice_path(t.voice)[:-len(".ogg")]: title_voice_text(t.shown)
+                          for level in LEVELS.values() if level.animal for t in (level.animal, level.other)})
 
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/WordOnomatopoeiaController{level}.template.json", HEAD, controller_template(level))

@@ -6,12 +6,15 @@ folder voices, and its question, result-cell and dialog templates. Every row is 
 written."""
 import copy
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
+import level_templates  # noqa: E402
+from level_templates import text  # noqa: E402
 
 FAMILY = "word_compare"
 PATTERN_TABLE = "comprehension_test_word_compare_1_pattern"
@@ -26,8 +29,16 @@ HEADER = "comprehension_test_header"
 
 QUESTIONS = 5
 RESULT_COLUMNS = 5
-# level: (choices, result cell)
-LEVELS = {1: (3, "WordCompareResultCell1"), 2: (2, "WordCompareResultCell2"), 5: (2, "WordCompareResultCell5")}
+
+
+@dataclass(frozen=True)
+class Level:
+    """A level's choices and result cell."""
+    choices: int
+    cell: str
+
+
+LEVELS = {1: Level(3, "WordCompareResultCell1"), 2: Level(2, "WordCompareResultCell2"), 5: Level(2, "WordCompareResultCell5")}
 # Titles with their pinned voice numbers; "{word}" is the asked word, emphasised, spoken by its own voice first.
 TITLES = {
     1: ("「{word}」の  <style=em>はんたいの  ことば</style>を  えらんでね", 14),
@@ -137,7 +148,7 @@ def first_kana_asked(patterns, levels):
 
 
 def catalogue_row(level):
-    return templates.catalogue_row(level_id(level), FAMILY, "moji", f"WordCompareController{level}", LEVELS[level][1], QUESTIONS, f"レベル {level}",
+    return templates.catalogue_row(level_id(level), FAMILY, "moji", f"WordCompareController{level}", LEVELS[level].cell, QUESTIONS, f"レベル {level}",
                                    columns=RESULT_COLUMNS)
 
 
@@ -147,11 +158,7 @@ def folder_row():
 
 # --- templates -------------------------------------------------------------------------------------------
 
-ref = incorrect.ref
-
-
-def text(size, color, rect, sorting=6, extra=()):
-    return incorrect.text(size, color, rect, sorting, extra)
+ref = work_rows.ref
 
 
 def picture(name, position, scale, sorting=2):
@@ -189,9 +196,9 @@ def pair_nodes(x_word, x_opposite, y, scale, plate=3.6):
 def word_button():
     """A word button of the column: a strong face with a white word that hops."""
     return {"name": "Choice", "active": False,
-            "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face([5.0, 1.7], [0.16, 0.45, 0.78, 1], [{"type": "SetColorComponent"}]),
+            "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face([5.0, 1.7], [0.16, 0.45, 0.78, 1], [{"type": "SetColorComponent"}]),
             "children": [{"name": "Word", "components": text(7, WHITE, [4.8, 1.5], 8, [{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}])}]
-            + incorrect.answer_mark(2.2, 0.6)}
+            + level_templates.answer_mark(2.2, 0.6)}
 
 
 def pair_button():
@@ -209,7 +216,7 @@ def pair_button():
                            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [7.6, 5.4],
                             "m_color": [0.98, 0.93, 0.78, 1]},
                            {"type": "BoxCollider2D", "m_size": [7.6, 5.4]}, {"type": "ButtonEvent"}],
-            "children": children + incorrect.answer_mark(3.4, 2.3)}
+            "children": children + level_templates.answer_mark(3.4, 2.3)}
 
 
 def controller_template(level):
@@ -227,10 +234,10 @@ def controller_template(level):
             {"name": "Opposite", "position": [-2.2, -1.9, 0],
              "components": text(7, INK, [3.8, 1.4], 7, [{"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}, {"type": "TweenScaleOneShot0To1"}])},
             {"name": "Question", "position": [-2.2, -1.9, 0], "components": question},
-            incorrect.row("Choices", [4.6, -3.4, 0], word_button())]
+            level_templates.row("Choices", [4.6, -3.4, 0], word_button())]
     elif level == 2:
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "WordCompareChoiceButton"), "m_layoutSpacing": 8.2, "m_title": title_record(2)})
-        root["children"] += [incorrect.row("Choices", [-0.6, -0.6, 0], pair_button())]
+        root["children"] += [level_templates.row("Choices", [-0.6, -0.6, 0], pair_button())]
     else:
         core = fill.write_core("WordCompareController5")
         # The write core's sheet and buttons; the pictures, the word and the opposite with its ○ are this level's own.
@@ -252,7 +259,7 @@ def controller_template(level):
 
 
 def cell_template(level):
-    cell = LEVELS[level][1]
+    cell = LEVELS[level].cell
     base = incorrect.cell_template(1)
     base["name"] = cell
     base["components"][2] = {"type": cell, "m_wordTexts": [ref("Word"), ref("Answer")], "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}"}
@@ -278,7 +285,7 @@ def dialog_template():
 def main():
     patterns, sprites, asked = pattern_rows()
     ids = [str(i) for i in asked]
-    levels = [{"a": level_id(n), "b": LEVELS[n][0], "c": ids} for n in LEVELS]
+    levels = [{"a": level_id(n), "b": LEVELS[n].choices, "c": ids} for n in LEVELS]
     similar = load(MASTER / f"{SIMILAR_TABLE}.json")
     check(patterns, sprites, levels, similar)
     save(MASTER / f"{PATTERN_TABLE}.json", {"source": "written for this project: the opposite-word test's words, each with its opposite and words that are not",
@@ -301,7 +308,7 @@ def main():
 
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/WordCompareController{level}.template.json", HEAD, controller_template(level))
-        write_template(TEMPLATES / f"ResultCell/{LEVELS[level][1]}.template.json", HEAD, cell_template(level))
+        write_template(TEMPLATES / f"ResultCell/{LEVELS[level].cell}.template.json", HEAD, cell_template(level))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
 
 

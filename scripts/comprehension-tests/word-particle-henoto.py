@@ -3,6 +3,7 @@
 level table (the particles each level asks and its number of choices), its levels and folder in the test
 catalogue, its title voices, and its question, result-cell and dialog templates."""
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
@@ -25,17 +26,25 @@ QUESTIONS = 5
 # The family's particles; a level asks those the sentence rows carry.
 FAMILY_PARTICLES = ["へ", "の", "と", "も", "から", "まで"]
 
-# Per level: number of choices, title and its pinned header voice (None: the write core's own title).
+
+@dataclass(frozen=True)
+class Level:
+    """A level: its choices, result cell, creator, and title with its pinned header voice (None: the write core's own
+    title)."""
+    choices: int
+    cell: int
+    creator: int
+    title: str = None
+    voice: int = None
+
+
 LEVEL_ROWS = {
-    1: (3, "<style=em>○</style> に  はいる  <style=em>ひらがな</style>を  えらんでね", 1),
-    2: (2, "<style=em>ただしい  ぶん</style>は  <style=em>どちら</style>  かな", 17),
-    3: (2, "<style=em>ただしい  ぶん</style>は  <style=em>どちら</style>  かな", 17),
-    4: (2, "<style=em>まちがっている  ひらがな</style>を  えらんでね", 6),
-    5: (2, None, None),
+    1: Level(3, 1, 1, "<style=em>○</style> に  はいる  <style=em>ひらがな</style>を  えらんでね", 1),
+    2: Level(2, 1, 1, "<style=em>ただしい  ぶん</style>は  <style=em>どちら</style>  かな", 17),
+    3: Level(2, 3, 3, "<style=em>ただしい  ぶん</style>は  <style=em>どちら</style>  かな", 17),
+    4: Level(2, 4, 4, "<style=em>まちがっている  ひらがな</style>を  えらんでね", 6),
+    5: Level(2, 5, 5),
 }
-CELLS = {1: 1, 2: 1, 3: 3, 4: 4, 5: 5}
-DIALOGS = {1: 1, 3: 2, 4: 1, 5: 1}
-CREATORS = {1: 1, 2: 1, 3: 3, 4: 4, 5: 5}
 # The wrong-character level's row of character buttons: it fits the screen up to this many characters.
 CHARACTER_SPACING = 1.1
 MAX_CHARACTERS = 14
@@ -85,21 +94,15 @@ def check(levels, rows):
 # --- templates -------------------------------------------------------------------------------------------
 
 
-
-
-
-
 def creator(level):
-    number = CREATORS[level]
+    number = LEVEL_ROWS[level].creator
     return {"name": "SetupDataCreator", "components": [{"type": f"{PREFIX}SetupDataCreator{number}", "m_masterTable": f"Master/{LEVELS.stem}",
                                                         "m_patternMasterTable": f"Master/{PATTERNS.stem}"}]}
 
 
 def title_fields(level):
-    _, title, number = LEVEL_ROWS[level]
+    title, number = LEVEL_ROWS[level].title, LEVEL_ROWS[level].voice
     return {"m_title": title, "m_titleVoices": [header_voice_path(number)]}
-
-
 
 
 def card():
@@ -124,7 +127,7 @@ def card():
 
 def controller_template(level):
     name = f"{PREFIX}Controller{level}"
-    number = CREATORS[level]
+    number = LEVEL_ROWS[level].creator
     fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}")}
     children = [creator(level)]
     if level == 1:
@@ -188,7 +191,6 @@ def cell_template(cell):
             cell_mark(80)]}
 
 
-
 def dialog1_template():
     return dialog_frame(f"{PREFIX}ResultDialog1",
                         {"m_spriteImageSource": ref("Window/Pictures/Picture", "Image"), "m_nameText": ref("Window/Name", "Text"), "m_layoutSpacing": 380},
@@ -235,19 +237,19 @@ def folder_voice():
 
 
 def catalogue_row(level):
-    return templates.catalogue_row(level_id(level), FAMILY, "moji", f"{PREFIX}Controller{level}", f"{PREFIX}ResultCell{CELLS[level]}", QUESTIONS, f"レベル {level}")
+    return templates.catalogue_row(level_id(level), FAMILY, "moji", f"{PREFIX}Controller{level}", f"{PREFIX}ResultCell{LEVEL_ROWS[level].cell}", QUESTIONS, f"レベル {level}")
 
 
 def folder_row(levels):
     return templates.folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in levels], "moji", voice=folder_voice().split("/", 1)[1])
 
 
-BUILT_LEVELS = (1, 2, 3, 4, 5)
+BUILT_LEVELS = tuple(LEVEL_ROWS)
 
 
 def main():
     particles = asked_particles()
-    levels = [{"a": level_id(n), "b": LEVEL_ROWS[n][0], "c": particles} for n in BUILT_LEVELS]
+    levels = [{"a": level_id(n), "b": LEVEL_ROWS[n].choices, "c": particles} for n in BUILT_LEVELS]
     check(levels, load(PATTERNS)["m_all"])
     save(LEVELS, {"source": "written for this project: the particles and choice counts of the particle word test's levels", "m_all": levels})
 
@@ -260,14 +262,14 @@ def main():
 
     voices = {}
     for level in BUILT_LEVELS:
-        _, title, number = LEVEL_ROWS[level]
+        title, number = LEVEL_ROWS[level].title, LEVEL_ROWS[level].voice
         if title:
             voices[header_voice_path(number)[:-len(".ogg")]] = header_voice_text(title)
     work_rows.add_voices(voices, replace=False)
 
     for level in BUILT_LEVELS:
         write_template(TEMPLATES / f"Controller/{PREFIX}Controller{level}.template.json", HEAD, controller_template(level))
-    for cell in sorted({CELLS[n] for n in BUILT_LEVELS}):
+    for cell in sorted({LEVEL_ROWS[n].cell for n in BUILT_LEVELS}):
         write_template(TEMPLATES / f"ResultCell/{PREFIX}ResultCell{cell}.template.json", HEAD, cell_template(cell))
     write_template(TEMPLATES / f"ResultDialog/{PREFIX}ResultDialog1.template.json", HEAD, dialog1_template())
     write_template(TEMPLATES / f"ResultDialog/{PREFIX}ResultDialog2.template.json", HEAD, dialog2_template())

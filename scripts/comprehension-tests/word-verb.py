@@ -10,6 +10,7 @@ import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
 from comprehension_templates import FONT, INK, WHITE, answer_marks, dialog_frame, picture_name_cell, ref, text_button, text_mesh, write_core  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
+from level_templates import Title  # noqa: E402
 
 FAMILY = "word_verb"
 PREFIX = "WordVerb"
@@ -23,19 +24,20 @@ TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/word-verb.py; edit the script, not this file.\n"
 
 QUESTIONS = 5
-# Per level (its controller's number): choices and the title with its pinned header voice.
+# Per level (its controller's number): its choices.
 LEVEL_ROWS = {
     1: 3,
     2: 3,
     4: 2,
     5: 2,
 }
-TITLE_1_TWO = ("「{verb}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")
-TITLE_1_MANY = ("「{verb}」は  <style=em>どれ</style>かな", 20, "わ  どれかな")
-TITLE_2 = ("えに  あう  <style=em>うごきの  ことば</style>を  えらんでね", 19)
-TITLE_4 = ("<style=em>うごきの  ことば</style>が\n<style=em>ただしい  もの</style>は  <style=em>どちら</style>  かな", 21)
-FOLDER_NAME = "うごきの  ことば\nテスト"
 
+
+TITLE_1_TWO = Title("「{verb}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")
+TITLE_1_MANY = Title("「{verb}」は  <style=em>どれ</style>かな", 20, "わ  どれかな")
+TITLE_2 = Title("えに  あう  <style=em>うごきの  ことば</style>を  えらんでね", 19)
+TITLE_4 = Title("<style=em>うごきの  ことば</style>が\n<style=em>ただしい  もの</style>は  <style=em>どちら</style>  かな", 21)
+FOLDER_NAME = "うごきの  ことば\nテスト"
 
 
 def level_id(level):
@@ -109,18 +111,18 @@ def controller_template(level):
     children = [creator(number)]
     if level == 1:
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 5.6,
-                       "m_titleTwo": TITLE_1_TWO[0], "m_titleVoiceTwo": header_voice_path(TITLE_1_TWO[1]),
-                       "m_titleMany": TITLE_1_MANY[0], "m_titleVoiceMany": header_voice_path(TITLE_1_MANY[1])})
+                       "m_titleTwo": TITLE_1_TWO.shown, "m_titleVoiceTwo": header_voice_path(TITLE_1_TWO.voice),
+                       "m_titleMany": TITLE_1_MANY.shown, "m_titleVoiceMany": header_voice_path(TITLE_1_MANY.voice)})
         children.append({"name": "Choices", "position": [-0.5, -0.3, 0], "children": [picture_button([5.0, 5.0], False)]})
     elif level == 2:
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-                       "m_title": TITLE_2[0], "m_titleVoices": [header_voice_path(TITLE_2[1])]})
+                       "m_title": TITLE_2.shown, "m_titleVoices": [header_voice_path(TITLE_2.voice)]})
         children += [{"name": "Picture", "position": [-3.8, 0.2, 0], "scale": [4.4, 4.4, 1],
                       "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}]},
                      {"name": "Choices", "position": [4.0, -3.6, 0], "children": [text_button([5.0, 1.9], 8)]}]
     elif level == 4:
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 7.0,
-                       "m_title": TITLE_4[0], "m_titleVoices": [header_voice_path(TITLE_4[1])]})
+                       "m_title": TITLE_4.shown, "m_titleVoices": [header_voice_path(TITLE_4.voice)]})
         children.append({"name": "Choices", "position": [-0.5, -0.6, 0], "children": [picture_button([6.2, 6.6], True)]})
     else:
         core = write_core()
@@ -171,7 +173,7 @@ def folder_row(levels):
     return templates.folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in levels], "moji", voice=folder_voice().split("/", 1)[1])
 
 
-BUILT_LEVELS = (1, 2, 4, 5)
+BUILT_LEVELS = tuple(LEVEL_ROWS)
 
 
 def main():
@@ -193,8 +195,8 @@ def main():
     save(FOLDERS, folders)
 
     voices = {}
-    for title, number, *said in (TITLE_1_TWO, TITLE_1_MANY, TITLE_2, TITLE_4):
-        voices[header_voice_path(number)[:-len(".ogg")]] = said[0] if said else spoken(title)
+    for title in (TITLE_1_TWO, TITLE_1_MANY, TITLE_2, TITLE_4):
+        voices[header_voice_path(title.voice)[:-len(".ogg")]] = title.said or spoken(title.shown)
     work_rows.add_voices(voices, replace=False)
 
     for level in BUILT_LEVELS:

@@ -1,21 +1,18 @@
 """The word tests' result dialog template (PictureWordsResultDialog): pictures in a row, each on a frame that
 hides where the picture brings its own background, with its word below. Shared by the word-test families'
 generators; not a generator itself."""
-import copy
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-import work_rows  # noqa: E402
-
-_incorrect = work_rows.script_module(work_rows.ROOT / "scripts/comprehension-tests/character-incorrect.py")
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import level_templates  # noqa: E402
 
 
 def template(name, layout_spacing=460, component=None):
     """The dialog `name` of component `component` (`name` when not given; its fields those of
     CharacterFillResultDialog1's template)."""
-    d = copy.deepcopy(_incorrect.dialog_template())
-    d["name"] = name
+    d = level_templates.picture_name_dialog(name)
     d["components"][1]["type"] = component or name
     d["components"][1]["m_layoutSpacing"] = layout_spacing
     pictures = d["children"][1]["children"][0]

@@ -12,12 +12,14 @@ Run again after editing the lists below; rows of these tests are replaced, every
     scripts/comprehension-tests/word_particle.py
 """
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import paint_canvas  # noqa: E402
 from work_rows import MASTER, ROOT, add_voices, header_voice, load, replace_rows, save, write_template  # noqa: E402
 from work_rows import ref  # noqa: E402
+from level_templates import ICONS  # noqa: E402
 
 RETIRED_LEVEL_TABLE = "comprehension_test_level_word_particle.json"
 QUESTIONS = 5
@@ -28,14 +30,25 @@ TITLE_VOICES = {
     "comprehension_test_header/017_comprehension_test_header": "ただしい  ぶんは  どちら  かな",
 }
 
-# (family, folder id, folder name, its spoken name (the particle は written as it is said), [kana asked by level 1 to 5]). Level 3 shows two pictures of one kana, so
-# each kana has two sentences without a wide picture at least (the load checks refuse less); the kana take turns, so a level's
-# kana share its questions, and the sound-alike level 3 asks every pair (three sentences of each kana would repeat within two).
+
+@dataclass(frozen=True)
+class Family:
+    """A particle family: its class prefix, folder id, folder name, its spoken name (the particle は written as it is
+    said) and the kana asked by levels 1 to 5. Level 3 shows two pictures of one kana, so each kana has two sentences
+    without a wide picture at least (the load checks refuse less); the kana take turns, so a level's kana share its
+    questions, and the sound-alike level 3 asks every pair (three sentences of each kana would repeat within two)."""
+    family: str
+    folder: str
+    name: str
+    words: str
+    levels: list
+
+
 FAMILIES = [
-    ("WordParticleGaHaWoNiDe", "word_particle_ga_ha_wo_ni_de", "が・は・を・に・で\nテスト", "が  わ  を  に  で  の  テスト",
-     [["が", "を"], ["は", "に", "で"], ["が", "は", "を"], ["が", "を", "に", "で"], ["が", "は", "を", "に", "で"]]),
-    ("WordParticleHaWaOWoEhe", "word_particle_ha_wa_o_wo_ehe", "おなじ  おとの\nひらがな  テスト", "おなじ  おとの  ひらがな  テスト",
-     [["は", "わ"], ["お", "を"], ["え", "へ", "は", "わ", "お", "を"], ["は", "を", "へ"], ["は", "わ", "お", "を", "え", "へ"]]),
+    Family("WordParticleGaHaWoNiDe", "word_particle_ga_ha_wo_ni_de", "が・は・を・に・で\nテスト", "が  わ  を  に  で  の  テスト",
+           [["が", "を"], ["は", "に", "で"], ["が", "は", "を"], ["が", "を", "に", "で"], ["が", "は", "を", "に", "で"]]),
+    Family("WordParticleHaWaOWoEhe", "word_particle_ha_wa_o_wo_ehe", "おなじ  おとの\nひらがな  テスト", "おなじ  おとの  ひらがな  テスト",
+           [["は", "わ"], ["お", "を"], ["え", "へ", "は", "わ", "お", "を"], ["は", "を", "へ"], ["は", "わ", "お", "を", "え", "へ"]]),
 ]
 # The result cell of each level: levels 1 and 2 share the first.
 CELLS = {1: "ResultCell1", 2: "ResultCell1", 3: "ResultCell3", 4: "ResultCell4", 5: "ResultCell5"}
@@ -56,9 +69,6 @@ TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/word_particle.py: do not edit.\n"
 INK = [0.22, 0.18, 0.27, 1]
 FONT = "NotoSansCJK-Bold"
-MARK_SPRITES = {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-                "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
-                "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}
 
 
 def level_id(folder, level):
@@ -67,8 +77,9 @@ def level_id(folder, level):
 
 def catalogue_rows():
     rows = []
-    for family, folder, _, _, levels in FAMILIES:
-        for level in range(1, len(levels) + 1):
+    for f in FAMILIES:
+        family, folder = f.family, f.folder
+        for level in range(1, len(f.levels) + 1):
             rows.append({"a": level_id(folder, level), "b": "", "c": 0, "d": QUESTIONS, "e": "hiragana", "f": "moji",
                          "g": f"{family}Controller{level}", "h": f"{family}{CELLS[level]}", "i": COLUMNS[level], "k": True, "l": True})
     return rows
@@ -84,15 +95,16 @@ def level_rows(folder, levels):
 
 def folder_rows():
     rows, voices = [], {}
-    for _, folder, name, words, levels in FAMILIES:
-        voice = header_voice(words, "comprehension_test_folder", ext="")
+    for f in FAMILIES:
+        folder, name, levels = f.folder, f.name, f.levels
+        voice = header_voice(f.words, "comprehension_test_folder", ext="")
         rows.append({"a": folder, "b": name, "c": 0, "d": f"{folder}.png", "e": 1, "f": [level_id(folder, n) for n in range(1, len(levels) + 1)],
                      "g": "moji", "h": voice.split("/", 1)[1], "i": True})
     return rows, voices
 
 
 def ids():
-    return {level_id(folder, n) for _, folder, _, _, levels in FAMILIES for n in range(1, len(levels) + 1)}
+    return {level_id(f.folder, n) for f in FAMILIES for n in range(1, len(f.levels) + 1)}
 
 
 # --- templates ----------------------------------------------------------------------------------------
@@ -106,7 +118,7 @@ def text_mesh(size, rect, sorting, **extra):
 def answer_marks(x, y, sorting):
     return [
         {"name": "Mark", "position": [x, y, 0], "scale": [0.55, 0.55, 1],
-         "components": [{"type": "SpriteRenderer", "m_sortingOrder": sorting}, {"type": "ComprehensionTestAnswerResultIcon", "m_setting": MARK_SPRITES}]},
+         "components": [{"type": "SpriteRenderer", "m_sortingOrder": sorting}, {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ICONS}]},
         {"name": "Checkmark", "active": False, "position": [x, y, 0], "scale": [0.45, 0.45, 1],
          "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": sorting + 1},
                         {"type": "TweenCheckmark"}]},
@@ -131,7 +143,7 @@ def picture(x, y, scale):
 
 
 def creator(family):
-    folder = next(f for fam, f, _, _, _ in FAMILIES if fam == family)
+    folder = next(f.folder for f in FAMILIES if f.family == family)
     return {"type": f"{family}SetupDataCreator", "m_masterTable": f"Master/{level_table(folder)}", "m_patternMasterTable": SENTENCES[family]}
 
 
@@ -255,7 +267,7 @@ def result_cell_template(family, level):
                                                                  "m_verticalAlignment": 1, "m_font": FONT}]}]},
                 {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [78, 108], "m_sizeDelta": [80, 80]},
                                                 {"type": "Image", "m_raycastTarget": False, "m_preserveAspect": True},
-                                                {"type": "ComprehensionTestAnswerResultIcon", "m_setting": MARK_SPRITES}]},
+                                                {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ICONS}]},
             ]}
 
 
@@ -305,7 +317,7 @@ def dialog_template(family):
 
 
 def write_templates():
-    for family, _, _, _, _ in FAMILIES:
+    for family in [f.family for f in FAMILIES]:
         for level in BUILT:
             write_template(TEMPLATES / "Controller" / f"{family}Controller{level}.template.json", HEAD, controller_template(family, level))
         for cell in sorted({CELLS[level] for level in BUILT}):
@@ -319,13 +331,14 @@ def main():
     catalogue = load(MASTER / "comprehension_test.json")
     replace_rows(catalogue, "a", catalogue_rows(), ids())
     save(MASTER / "comprehension_test.json", catalogue)
-    for _, folder, _, _, levels in FAMILIES:
+    for f in FAMILIES:
+        folder, levels = f.folder, f.levels
         save(MASTER / f"{level_table(folder)}.json", {"source": "written for this project: the kana each level of the particle test asks",
                                                      "m_all": level_rows(folder, levels)})
     (MASTER / RETIRED_LEVEL_TABLE).unlink(missing_ok=True)
     folders, _ = folder_rows()
     table = load(MASTER / "comprehension_test_folder.json")
-    replace_rows(table, "a", folders, {f for _, f, _, _, _ in FAMILIES})
+    replace_rows(table, "a", folders, {f.folder for f in FAMILIES})
     save(MASTER / "comprehension_test_folder.json", table)
     write_templates()
 
