@@ -3,19 +3,22 @@
 verb and its wrong verbs), its level table, its levels and folder in the test catalogue, its title voices
 and its question, result-cell and dialog templates."""
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
-from comprehension_templates import FONT, INK, WHITE, answer_marks, dialog_frame, picture_name_cell, ref, text_button, text_mesh, write_core  # noqa: E402
+from work_rows import ref  # noqa: E402
+from comprehension_templates import FONT, INK, WHITE, answer_marks, dialog_frame, picture_name_cell, text_button, text_mesh, write_core  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 from level_templates import Title  # noqa: E402
+import test_titles as titles  # noqa: E402
 
 FAMILY = "word_verb"
 PREFIX = "WordVerb"
 PATTERNS = MASTER / "comprehension_test_word_verb_1_pattern.json"
-LEVELS = MASTER / "comprehension_test_word_verb_level.json"
+LEVEL_TABLE = MASTER / "comprehension_test_word_verb_level.json"
 VERBS = MASTER / "work_verb_pattern.json"
 SIMILAR = MASTER / "comprehension_test_character_similar.json"
 CATALOGUE = MASTER / "comprehension_test.json"
@@ -24,28 +27,35 @@ TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/word-verb.py; edit the script, not this file.\n"
 
 QUESTIONS = 5
-# Per level (its controller's number): its choices.
-LEVEL_ROWS = {
-    1: 3,
-    2: 3,
-    4: 2,
-    5: 2,
-}
+ROWS_FILE = "word_verb.json"
 
-
-TITLE_1_TWO = Title("「{verb}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")
-TITLE_1_MANY = Title("「{verb}」は  <style=em>どれ</style>かな", 20, "わ  どれかな")
+TITLE_1_TWO = Title("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")
+TITLE_1_MANY = Title("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな")
 TITLE_2 = Title("えに  あう  <style=em>うごきの  ことば</style>を  えらんでね", 19)
 TITLE_4 = Title("<style=em>うごきの  ことば</style>が\n<style=em>ただしい  もの</style>は  <style=em>どちら</style>  かな", 21)
+
+
+@dataclass(frozen=True)
+class Level:
+    """A level (its controller's number): its screen's kind and what the screen asks, its choices and its title
+    (cases by choice count for the screen that picks one; none for the write core's own)."""
+    kind: str
+    says: str
+    choices: int
+    titles: dict = None
+
+
+LEVELS = {
+    1: Level("word_verb_picture", "the title names a verb; tap its picture", 3, {"two": TITLE_1_TWO, "many": TITLE_1_MANY}),
+    2: Level("word_verb_word", "a picture; tap its verb", 3, {"": TITLE_2}),
+    4: Level("word_verb_true_pair", "pictures each with a verb; tap the one whose verb is its own", 2, {"": TITLE_4}),
+    5: Level("word_verb_write", "a picture; write a kana hidden in its verb (the shared write core's title)", 2),
+}
 FOLDER_NAME = "うごきの  ことば\nテスト"
 
 
 def level_id(level):
     return f"{FAMILY}_{level}"
-
-
-def header_voice_path(number):
-    return f"comprehension_test_header/{number:03d}_comprehension_test_header.ogg"
 
 
 def pattern_rows(verbs):
@@ -64,7 +74,7 @@ def check(patterns, levels, verbs, similars):
     for row in patterns:
         if row["b"] not in ids or any(i not in ids for i in row["c"]):
             raise SystemExit(f"{PATTERNS.name}: {row['a']}: a verb not in {VERBS.name}")
-        if len(row["c"]) < max(2, max(LEVEL_ROWS.values()) - 1):
+        if len(row["c"]) < max(2, max(level.choices for level in LEVELS.values()) - 1):
             raise SystemExit(f"{PATTERNS.name}: {row['a']}: too few wrong verbs")
         if ids[row["b"]]["c"][0] not in similars:
             raise SystemExit(f"{PATTERNS.name}: {row['a']}: {ids[row['b']]['c'][0]} has no look-alike row")
@@ -73,7 +83,7 @@ def check(patterns, levels, verbs, similars):
 # --- templates -------------------------------------------------------------------------------------------
 
 def creator(number):
-    return {"name": "SetupDataCreator", "components": [{"type": f"{PREFIX}SetupDataCreator{number}", "m_masterTable": f"Master/{LEVELS.stem}",
+    return {"name": "SetupDataCreator", "components": [{"type": f"{PREFIX}SetupDataCreator{number}", "m_masterTable": f"Master/{LEVEL_TABLE.stem}",
                                                         "m_patternMasterTable": f"Master/{PATTERNS.stem}", "m_similarMasterTable": f"Master/{SIMILAR.stem}"}]}
 
 
@@ -110,19 +120,15 @@ def controller_template(level):
     fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}")}
     children = [creator(number)]
     if level == 1:
-        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 5.6,
-                       "m_titleTwo": TITLE_1_TWO.shown, "m_titleVoiceTwo": header_voice_path(TITLE_1_TWO.voice),
-                       "m_titleMany": TITLE_1_MANY.shown, "m_titleVoiceMany": header_voice_path(TITLE_1_MANY.voice)})
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 5.6})
         children.append({"name": "Choices", "position": [-0.5, -0.3, 0], "children": [picture_button([5.0, 5.0], False)]})
     elif level == 2:
-        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-                       "m_title": TITLE_2.shown, "m_titleVoices": [header_voice_path(TITLE_2.voice)]})
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         children += [{"name": "Picture", "position": [-3.8, 0.2, 0], "scale": [4.4, 4.4, 1],
                       "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}]},
                      {"name": "Choices", "position": [4.0, -3.6, 0], "children": [text_button([5.0, 1.9], 8)]}]
     elif level == 4:
-        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 7.0,
-                       "m_title": TITLE_4.shown, "m_titleVoices": [header_voice_path(TITLE_4.voice)]})
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 7.0})
         children.append({"name": "Choices", "position": [-0.5, -0.6, 0], "children": [picture_button([6.2, 6.6], True)]})
     else:
         core = write_core()
@@ -173,7 +179,27 @@ def folder_row(levels):
     return templates.folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in levels], "moji", voice=folder_voice().split("/", 1)[1])
 
 
-BUILT_LEVELS = tuple(LEVEL_ROWS)
+def level_kind(level):
+    out = {"kind": LEVELS[level].kind, "comment": LEVELS[level].says, "template": f"ComprehensionTest/Controller/{PREFIX}Controller{level}",
+           "cellClass": f"{PREFIX}ResultCell{level}", "cellTemplate": f"ComprehensionTest/ResultCell/{PREFIX}ResultCell{level}",
+           "dialogClass": f"{PREFIX}ResultDialog1"}
+    cases = [c for c in (LEVELS[level].titles or {}) if c]
+    if cases:
+        # "{word}": the asked verb; one title for two choices, one for three or more.
+        out["title"] = {"values": ["word"], "cases": cases}
+    return out
+
+
+def level_row(level):
+    row = {"id": level_id(level), "name": f"{PREFIX}Controller{level}", "cell": f"{PREFIX}ResultCell{level}", "questions": QUESTIONS,
+           "kind": LEVELS[level].kind}
+    given = {case: titles.row_title(title.shown, title.voice) for case, title in (LEVELS[level].titles or {}).items()}
+    if given:
+        row["title"] = given.get("", given)
+    return row
+
+
+BUILT_LEVELS = tuple(LEVELS)
 
 
 def main():
@@ -181,11 +207,11 @@ def main():
     similars = {r["a"] for r in load(SIMILAR)["m_all"]}
     patterns = pattern_rows(verbs)
     ids = [str(r["a"]) for r in patterns]
-    levels = [{"a": level_id(n), "b": LEVEL_ROWS[n], "c": ids} for n in BUILT_LEVELS]
+    levels = [{"a": level_id(n), "b": LEVELS[n].choices, "c": ids} for n in BUILT_LEVELS]
     check(patterns, levels, verbs, similars)
     save(PATTERNS, {"source": "written for this project: the verb word test's questions, a verb and the verbs that may stand beside it",
                     "m_all": patterns})
-    save(LEVELS, {"source": "written for this project: the pattern ids and choice counts of the verb word test's levels", "m_all": levels})
+    save(LEVEL_TABLE, {"source": "written for this project: the pattern ids and choice counts of the verb word test's levels", "m_all": levels})
 
     catalogue = load(CATALOGUE)
     work_rows.replace_rows(catalogue, "a", [catalogue_row(n, k + 1) for k, n in enumerate(BUILT_LEVELS)], {level_id(n) for n in range(1, 6)})
@@ -195,14 +221,17 @@ def main():
     save(FOLDERS, folders)
 
     voices = {}
-    for title in (TITLE_1_TWO, TITLE_1_MANY, TITLE_2, TITLE_4):
-        voices[header_voice_path(title.voice)[:-len(".ogg")]] = title.said or spoken(title.shown)
+    for title in (t for level in LEVELS.values() for t in (level.titles or {}).values()):
+        voices[titles.header_voice_path(title.voice)[:-len(".ogg")]] = title.said or spoken(title.shown)
     work_rows.add_voices(voices, replace=False)
 
     for level in BUILT_LEVELS:
         write_template(TEMPLATES / f"Controller/{PREFIX}Controller{level}.template.json", HEAD, controller_template(level))
         write_template(TEMPLATES / f"ResultCell/{PREFIX}ResultCell{level}.template.json", HEAD, cell_template(level))
     write_template(TEMPLATES / f"ResultDialog/{PREFIX}ResultDialog1.template.json", HEAD, dialog_template())
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, HEAD.removeprefix("// ") + "The verb word test's levels: a kind per screen, a row per level.",
+                              [level_kind(n) for n in BUILT_LEVELS], [level_row(n) for n in BUILT_LEVELS], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

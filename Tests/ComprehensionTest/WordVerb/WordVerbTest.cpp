@@ -19,6 +19,8 @@
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordVerb/Scripts/Controller/WordVerbControllers.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordVerb/Scripts/ResultCell/WordVerbResultCells.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordVerb/Scripts/ResultDialog/WordVerbResultDialog1.h"
@@ -34,6 +36,7 @@
 #include "Platform/UI/Image.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
+#include "Tests/ComprehensionTest/Common/HostedQuestion.h"
 #include "Tests/ComprehensionTest/WordVerb/WordVerbFinder.h"
 
 namespace MyProject {
@@ -55,13 +58,6 @@ using ComprehensionTestSupport::Shipped;
 constexpr const char* kLevels = "Master/comprehension_test_word_verb_level";
 constexpr const char* kPatterns = "Master/comprehension_test_word_verb_1_pattern";
 constexpr const char* kSimilar = "Master/comprehension_test_character_similar";
-
-nlohmann::json TemplateFields(const std::string& templateName) {
-    const nlohmann::json root = ReadJson(Shipped() / "ComprehensionTest/Controller" / (templateName + ".template.json"));
-    for (const auto& component : root.at("components"))
-        if (component.value("type", "") == templateName) return component;
-    return {};
-}
 
 const ComprehensionTestMaster* LevelWithTemplate(const std::string& templateName) {
     for (const ComprehensionTestMaster& level : ComprehensionTestMasterTable::All())
@@ -89,14 +85,18 @@ TEST(WordVerbRows, TheShippedRowsPassTheLoadCheckAndEveryVoiceALevelPlaysIsSpoke
         ++levels;
         EXPECT_GT(ChoiceCountOf(tables, level->ComprehensionTestId()), 1) << "a level without a level row";
         EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level->ResultCellTemplatePath()), nullptr);
-        const nlohmann::json fields = TemplateFields(name);
-        for (const char* voice : {"m_titleVoiceTwo", "m_titleVoiceMany"}) {
-            if (fields.contains(voice)) {
-                EXPECT_TRUE(IsSpoken(fields.at(voice).get<std::string>())) << voice;
+        const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(level->ComprehensionTestId());
+        ASSERT_NE(row, nullptr) << "every level is a row";
+        if (std::string(name) == "WordVerbController1") {
+            for (const char* titleCase : {"two", "many"}) {
+                for (const std::string& voice : row->Title(titleCase).voices) {
+                    if (voice != "{word}") {
+                        EXPECT_TRUE(IsSpoken(voice)) << voice;
+                    }
+                }
             }
-        }
-        if (fields.contains("m_titleVoices")) {
-            for (const auto& voice : fields.at("m_titleVoices")) EXPECT_TRUE(IsSpoken(voice.get<std::string>())) << voice;
+        } else if (row->HasTitle()) {
+            for (const std::string& voice : row->Title().voices) EXPECT_TRUE(IsSpoken(voice)) << voice;
         }
     }
     EXPECT_EQ(levels, 4);
@@ -221,15 +221,11 @@ TEST(WordVerbCreators, AReviewRebuildsTheVeryQuestionAndOneTestAsksEachVerbOnce)
 struct Screen {
     explicit Screen(const std::string& templateName) : level(LevelWithTemplate(templateName)) {
         if (!level) return;
-        auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
-        if (!asset) return;
-        root = Platform::Instantiate(asset->Get());
-        auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
-        if (!controller) return;
-        auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1));
-        if (!board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) return;
-        setup.GetResult();
-        ready = true;
+        // Through the host, as the test scene does it: the question gets its level row.
+        ComprehensionTestSupport::HostedQuestion hosted(board.engine, board.owner->GetComponent<Platform::Component>(),
+                                                        board.Question(level->ComprehensionTestId(), 1), 100'000);
+        root = hosted.root;
+        ready = hosted.forced.has_value();
     }
     ~Screen() {
         if (root) Platform::DestroyImmediate(root);
@@ -242,7 +238,8 @@ struct Screen {
 
 TEST(WordVerbLevels, OnlyTheRightChoiceIsRightTheTitleNamesTheVerbAndASecondTapDoesNothing) {
     for (const char* templateName : {"WordVerbController1", "WordVerbController2", "WordVerbController4"}) {
-        const nlohmann::json fields = TemplateFields(templateName);
+        const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(LevelWithTemplate(templateName)->ComprehensionTestId());
+        ASSERT_NE(row, nullptr);
         for (const bool right : {true, false}) {
             SCOPED_TRACE(std::string(templateName) + (right ? " right" : " wrong"));
             Screen screen(templateName);
@@ -250,12 +247,21 @@ TEST(WordVerbLevels, OnlyTheRightChoiceIsRightTheTitleNamesTheVerbAndASecondTapD
             if (std::string(templateName) == "WordVerbController1") {
                 const ShownQuestion shown = screen.root->GetComponent<WordVerbController1>()->Shown();
                 const bool two = shown.choices.size() == 2;
+                const WorkRowTitle& title = row->Title(two ? "two" : "many");
+                ASSERT_EQ(title.voices.size(), 2u);
+                EXPECT_EQ(title.voices[0], "{word}") << "the asked verb is read first";
+                // The asked verb, marked, in place of "{word}".
+                const size_t at = title.text.find("{word}");
+                ASSERT_NE(at, std::string::npos);
+                const std::string& shownTitle = screen.board.host.titleText;
+                EXPECT_TRUE(shownTitle.starts_with(title.text.substr(0, at) + "<style=em>")) << shownTitle;
+                EXPECT_TRUE(shownTitle.ends_with("</style>" + title.text.substr(at + 6))) << shownTitle;
                 ASSERT_EQ(screen.board.host.titleVoices.size(), 2u);
-                EXPECT_EQ(screen.board.host.titleVoices[1], fields.value(two ? "m_titleVoiceTwo" : "m_titleVoiceMany", ""));
+                EXPECT_EQ(screen.board.host.titleVoices[1], title.voices[1]);
                 EXPECT_NE(screen.board.host.titleText.find(two ? "どちら" : "どれ"), std::string::npos) << screen.board.host.titleText;
             } else {
-                EXPECT_EQ(screen.board.host.titleText, fields.value("m_title", ""));
-                EXPECT_EQ(screen.board.host.titleVoices, fields.at("m_titleVoices").get<std::vector<std::string>>());
+                EXPECT_EQ(screen.board.host.titleText, row->Title().text);
+                EXPECT_EQ(screen.board.host.titleVoices, row->Title().voices);
             }
             Platform::Node* target = WordVerbFinders::Choice(screen.root, right);
             Platform::Node* other = WordVerbFinders::Choice(screen.root, !right);

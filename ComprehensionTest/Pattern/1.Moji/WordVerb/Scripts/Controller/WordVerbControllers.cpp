@@ -11,9 +11,9 @@
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
 #include "ComprehensionTest/Common/Controller/AnswerFeedback.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "ComprehensionTest/Common/Controller/ChoiceTemplateFields.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
-#include "Base/Scripts/Master/MasterText/MasterText.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -165,8 +165,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> WordVerbController1:
     SetColorComponentExtensionMethods::SetMostLightColorAtRandom(question->buttons);
     BindAnswers(this, question, [](WordVerbController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     const WorkVerbPatternMaster& asked = *question->record.m_correctPatternMaster;
-    const std::string title = MasterText::ReplaceAll(isTwo ? m_titleTwo : m_titleMany, "{verb}", StringExtensionMethods::Em(asked.Text()));
-    question->scene->SetTitleText(title, {asked.VoiceFileName(), isTwo ? m_titleVoiceTwo : m_titleVoiceMany});
+    ChoiceQuestionFlow::RowTitle(setupData, isTwo ? "two" : "many").Show(*question->scene, asked.Text(), asked.VoiceFileName());
     co_return Forced(question);
 }
 
@@ -199,7 +198,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> WordVerbController2:
     SetTextComponentExtensionMethods::SetText2(question->buttons, Texts(choices));
     BindAnswers(this, question, [](WordVerbController2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
-    question->scene->SetTitleText(m_title, m_titleVoices);
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, {}, {});
     co_return Forced(question);
 }
 
@@ -234,7 +233,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> WordVerbController4:
     NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
     BindAnswers(this, question, [](WordVerbController4* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     SetAlphaComponentExtensionMethods::SetAlpha2(question->buttons, Backgrounds(choices));
-    question->scene->SetTitleText(m_title, m_titleVoices);
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, {}, {});
     co_return Forced(question);
 }
 

@@ -38,15 +38,10 @@ private:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<WordVerb::SetupDataCreator1> m_setupDataCreator;
     float m_layoutSpacing = 8.5f;
-    // "{verb}" stands for the asked verb's word; the first pair is for two choices, the second for more.
-    std::string m_titleTwo;
-    std::string m_titleVoiceTwo;
-    std::string m_titleMany;
-    std::string m_titleVoiceMany;
     std::shared_ptr<WordVerb::Question> m_question;
 
 public:
-    PLATFORM_FIELDS(WordVerbController1, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_titleTwo, m_titleVoiceTwo, m_titleMany, m_titleVoiceMany)
+    PLATFORM_FIELDS(WordVerbController1, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 // One picture and a column of words: tap the word that fits it.
@@ -61,12 +56,10 @@ private:
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<WordVerb::SetupDataCreator1> m_setupDataCreator;
-    std::string m_title;
-    std::vector<std::string> m_titleVoices;
     std::shared_ptr<WordVerb::Question> m_question;
 
 public:
-    PLATFORM_FIELDS(WordVerbController2, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_title, m_titleVoices)
+    PLATFORM_FIELDS(WordVerbController2, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator)
 };
 
 // Pictures each with a word: tap the one whose word fits its picture.
@@ -81,12 +74,10 @@ private:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<WordVerb::SetupDataCreator1> m_setupDataCreator;
     float m_layoutSpacing = 8.5f;
-    std::string m_title;
-    std::vector<std::string> m_titleVoices;
     std::shared_ptr<WordVerb::Question> m_question;
 
 public:
-    PLATFORM_FIELDS(WordVerbController4, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title, m_titleVoices)
+    PLATFORM_FIELDS(WordVerbController4, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 // The verb's picture and its word with an aqua ○ for the first kana, written by hand.
