@@ -90,8 +90,8 @@ def dialog_name(style):
     return f"NumberClock{style}ResultDialog1"
 
 
-def title_record(key):
-    return titles.record(*TITLES[key])
+def row_title(key):
+    return titles.row_title(*TITLES[key])
 
 
 # --- rows ------------------------------------------------------------------------------------------------
@@ -164,6 +164,32 @@ def catalogue_row(kind, style):
 
 def folder_row():
     return templates.folder_row(FAMILY, FOLDER_NAME, [level_id(k, s) for k, s in LEVELS], "kazu")
+
+
+# The screen of each question kind, as its level kind says it.
+SAYS = {1: "the title says a time; tap its clock", 2: "a clock; tap its time", 5: "clocks each with a time; tap the one whose time is its own"}
+ROWS_FILE = "number_clock.json"
+
+
+def kind_name(kind, style):
+    return level_id(kind, style)
+
+
+def level_kind(kind, style):
+    cell = cell_name(kind, style)
+    out = {"kind": kind_name(kind, style), "comment": f"{style.lower()} faces: {SAYS[kind]}", "template": f"ComprehensionTest/Controller/{controller_name(kind, style)}",
+           "cellClass": "NumberClockResultCell", "cellTemplate": f"ComprehensionTest/ResultCell/{cell}", "dialogClass": "NumberClockResultDialog1"}
+    if kind == 1:
+        # "{word}": the asked time; one title for two clocks in reach, one for more.
+        out["title"] = {"values": ["word"], "cases": ["two", "many"]}
+    return out
+
+
+def level_row(kind, style):
+    row = {"id": level_id(kind, style), "name": controller_name(kind, style), "cell": cell_name(kind, style), "questions": QUESTIONS,
+           "kind": kind_name(kind, style)}
+    row["title"] = {"two": row_title("two"), "many": row_title("many")} if kind == 1 else row_title(kind)
+    return row
 
 
 # --- templates -------------------------------------------------------------------------------------------
@@ -249,16 +275,16 @@ def controller_template(kind, style):
     children = []
     if kind == 1:
         fields["m_clockButtonSource"] = ref("Core/Clocks/Clock", button_component(style))
-        core.update({"m_layoutSpacing": 5.5, "m_title": title_record("many"), "m_twoWayTitle": title_record("two")})
+        core["m_layoutSpacing"] = 5.5
         mark = (2.8, 2.8) if style == "Analog" else (3.0, 1.3)
         children.append(level_templates.row("Clocks", [0, -0.6 if style == "Analog" else 0, 0], clock_button(style, "Clock", False, True, 0.65, mark)))
     elif kind == 2:
         fields["m_clockSpriteRenderer"] = ref("Core/Clock", face_component(style))
-        core.update({"m_choiceButtonSource": ref("Core/Choices/Choice", "ChoiceButtonComponent"), "m_title": title_record(2)})
+        core["m_choiceButtonSource"] = ref("Core/Choices/Choice", "ChoiceButtonComponent")
         children += [clock_face(style), level_templates.row("Choices", [4.6, -3.0, 0], time_button())]
     else:
         fields["m_choiceButtonSource"] = ref("Core/Choices/Choice", "ChoiceButtonComponent")
-        core.update({"m_layoutSpacing": 8.5, "m_title": title_record(5)})
+        core["m_layoutSpacing"] = 8.5
         children.append(level_templates.row("Choices", [0, -0.4, 0], true_clock_button(style)))
     return {"name": name, "components": [fields], "children": [creator(), {"name": "Core", "components": [core], "children": children}]}
 
@@ -338,6 +364,9 @@ def main():
         write_template(TEMPLATES / f"ResultCell/{cell_name(kind, style)}.template.json", HEAD, cell_template(kind, style))
     for style in STYLES:
         write_template(TEMPLATES / f"ResultDialog/{dialog_name(style)}.template.json", HEAD, dialog_template(style))
+    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/number-clock.py; edit the script, not this file.\n"
+                              "The clock test levels: a kind per screen, a row per level.", [level_kind(k, s) for k, s in LEVELS],
+                              [level_row(k, s) for k, s in LEVELS], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

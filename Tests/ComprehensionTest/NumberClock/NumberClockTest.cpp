@@ -17,6 +17,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberClock/Scripts/Controller/NumberClockControllers.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberClock/Scripts/ResultCell/NumberClockResultCells.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberClock/Scripts/ResultDialog/NumberClockResultDialog1.h"
@@ -56,7 +57,6 @@ std::vector<const ComprehensionTestMaster*> FamilyLevels() {
     return out;
 }
 
-using ComprehensionTestSupport::CollectTitleVoices;
 using ComprehensionTestSupport::IsRendered;
 
 struct Fixture : ComprehensionTestSupport::TableFixture {
@@ -110,10 +110,7 @@ TEST(NumberClockRows, TheShippedLevelsPassTheLoadCheckAndEveryTimeTitleAndFaceTh
                 for (const std::string& voice : clock->VoiceFileNames()) EXPECT_TRUE(IsSpoken(voice)) << voice;
             }
         }
-        std::vector<std::string> titleVoices;
-        CollectTitleVoices(ReadJson(Shipped() / ("ComprehensionTest/Controller/" + level->TemplateName() + ".template.json")), titleVoices);
-        EXPECT_FALSE(titleVoices.empty());
-        for (const std::string& voice : titleVoices) EXPECT_TRUE(IsSpoken(voice)) << voice;
+        EXPECT_NE(WorkRows::Shipped(WorkRows::Set::Levels).Find(level->ComprehensionTestId()), nullptr) << "every level is a row (its title voices: ShippedLevelRows)";
         for (const ClockSpriteMaster* face : FacesOf(tables.sprites->All(), row->IsDigital())) EXPECT_TRUE(IsRendered(face->SpritePath())) << face->SpritePath();
     }
     const nlohmann::json folders = ReadJson(Shipped() / "Master/comprehension_test_folder.json");
@@ -259,7 +256,10 @@ std::unique_ptr<Screen> Open(const std::string& templateName, const std::string&
     auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(s.root->GetComponent<Platform::Component>());
     if (!controller) return nullptr;
     s.fixture.board.host.titleText.clear();
-    auto setup = controller->SetupAsync(Question(s.fixture, levelId, std::move(review)));
+    // The level's row, as the level host hands it over.
+    ComprehensionTestWorkPatternSetupData question = Question(s.fixture, levelId, std::move(review));
+    question.SetRow(WorkRows::Shipped(WorkRows::Set::Levels).Find(levelId), nullptr);
+    auto setup = controller->SetupAsync(question);
     if (!s.fixture.board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) return nullptr;
     s.forced = setup.GetResult();
     return screen;
@@ -347,8 +347,9 @@ TEST(NumberClockLevels, TwoClocksInReachTakeTheTwoWayTitleAndALoneClockIsShownAl
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(NumberClockFinders::Choices(screen->root).size(), c.buttons);
         EXPECT_NE(screen->fixture.board.host.titleText.find(c.word), std::string::npos) << screen->fixture.board.host.titleText;
-        const nlohmann::json core = ReadJson(Shipped() / "ComprehensionTest/Controller/NumberClockAnalogController1.template.json");
-        const std::string twoWayVoice = core.at("children")[1].at("components")[0].at("m_twoWayTitle").at("m_voices")[1];
+        const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find("number_clock_analog_1");
+        ASSERT_NE(row, nullptr);
+        const std::string twoWayVoice = row->Title("two").voices.back();
         EXPECT_EQ(screen->fixture.board.host.titleVoices.back() == twoWayVoice, c.buttons == 2);
         Platform::DestroyImmediate(screen->root);
     }

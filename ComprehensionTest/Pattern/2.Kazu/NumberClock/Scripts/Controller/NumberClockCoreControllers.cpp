@@ -87,7 +87,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberClockCoreContr
     };
     IClockButtonExtensionMethods::Setup(std::vector<IClockButton*>(buttons.begin(), buttons.end()), sprites, Raw(question.m_choiceClockMasters), onClick);
     const ClockMaster& asked = *question.m_correctClockMaster;
-    (isTwoWay ? m_twoWayTitle : m_title).ShowSpokenBy(*flow->scene, asked.Text(), asked.VoiceFileNames());
+    ChoiceQuestionFlow::RowTitle(setupData, isTwoWay ? "two" : "many").ShowSpokenBy(*flow->scene, asked.Text(), asked.VoiceFileNames());
     co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choiceClockMasters);
 }
 
@@ -133,7 +133,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberClockCoreContr
     SetTextComponentExtensionMethods::SetText2(flow->buttons, Texts(question.m_choiceClockMasters));
     ChoiceQuestionFlow::BindAnswers(this, flow, [](NumberClockCoreController2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     NumberButtonExtensionMethods::SetColorAtRandom(flow->buttons);
-    m_title.ShowSpokenBy(*flow->scene, {}, {});
+    ChoiceQuestionFlow::RowTitle(setupData).ShowSpokenBy(*flow->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choiceClockMasters);
 }
 
@@ -179,7 +179,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberClockCoreContr
     SetTextComponentExtensionMethods::SetText2(flow->buttons, Texts(question.m_pairClockMasters));
     for (size_t i = 0; i < buttons.size(); ++i) SetColorComponentExtensionMethods::SetColor2(buttons[i], *question.m_clockSpriteMasters.at(i));
     ChoiceQuestionFlow::BindAnswers(this, flow, [](NumberClockCoreController5* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    m_title.ShowSpokenBy(*flow->scene, {}, {});
+    ChoiceQuestionFlow::RowTitle(setupData).ShowSpokenBy(*flow->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choiceClockMasters);
 }
 

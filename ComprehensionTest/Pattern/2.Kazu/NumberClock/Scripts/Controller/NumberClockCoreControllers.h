@@ -33,12 +33,10 @@ private:
 
     float m_layoutSpacing = 5.5f;
     // "{word}" is the asked time; the two-way title when two clocks are shown.
-    ChoiceQuestionFlow::Title m_title;
-    ChoiceQuestionFlow::Title m_twoWayTitle;
     std::optional<NumberClock::SetupData1> m_question;
 
 public:
-    PLATFORM_FIELDS(NumberClockCoreController1, m_layoutSpacing, m_title, m_twoWayTitle)
+    PLATFORM_FIELDS(NumberClockCoreController1, m_layoutSpacing)
 };
 
 // Read the clock: one face shows the asked time, one time button per choice in a column.
@@ -54,12 +52,11 @@ private:
     Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
 
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    ChoiceQuestionFlow::Title m_title;
     Platform::Ref<Platform::Component> m_face;
     std::optional<NumberClock::SetupData1> m_question;
 
 public:
-    PLATFORM_FIELDS(NumberClockCoreController2, m_choiceButtonSource, m_title)
+    PLATFORM_FIELDS(NumberClockCoreController2, m_choiceButtonSource)
 };
 
 // The true clock: every button holds a face and a time label; only one label tells its face's time.
@@ -73,11 +70,10 @@ private:
     Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
 
     float m_layoutSpacing = 8.5f;
-    ChoiceQuestionFlow::Title m_title;
     std::optional<NumberClock::SetupData1> m_question;
 
 public:
-    PLATFORM_FIELDS(NumberClockCoreController5, m_layoutSpacing, m_title)
+    PLATFORM_FIELDS(NumberClockCoreController5, m_layoutSpacing)
 };
 
 }  // namespace MyProject
