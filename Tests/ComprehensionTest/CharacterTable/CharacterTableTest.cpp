@@ -31,6 +31,7 @@
 #include "Platform/UI/UITestInput.h"
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
 #include "Tests/Base/Scripts/MyProject.MojiDevTool/HandwritingBundleFixture.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Tests/Support/ExpectRefusal.h"
 #include "Tests/Support/HeardVoice.h"
 #include "Tests/Support/WorkPlayer/LevelPlayer.h"
@@ -190,11 +191,7 @@ struct Question {
     C* SetUp(const char* levelId, int task, ComprehensionTestResultPtr review = nullptr) {
         auto* controller = root->GetComponent<C>();
         ComprehensionTestWorkPatternSetupData setupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::MOJI, task, false), &host, std::move(review));
-        // The level's row, as the level host hands it over.
-        if (const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(levelId)) {
-            tables = std::make_unique<WorkRowTables>(*row);
-            setupData.SetRow(row, tables.get());
-        }
+        ComprehensionTestSupport::HandShippedRow(setupData, tables);  // as the level host hands it over
         auto setup = controller->SetupAsync(std::move(setupData));
         engine.RunUntil([&] { return setup.IsCompleted(); }, 200'000);
         forced = setup.GetResult();

@@ -1,9 +1,11 @@
 #pragma once
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 
 namespace MyProject::ComprehensionTestSupport {
@@ -25,6 +27,15 @@ inline std::string FillTitleMark(std::string text, std::string_view mark, const 
 inline ComprehensionTestWorkPatternSetupData WithShippedRow(ComprehensionTestWorkPatternSetupData question) {
     question.SetRow(WorkRows::Shipped(WorkRows::Set::Levels).Find(question.ComprehensionTestId()), nullptr);
     return question;
+}
+
+// The same with the row's tables, kept in tables for as long as the question runs; a level that is no row
+// gets nothing.
+inline void HandShippedRow(ComprehensionTestWorkPatternSetupData& question, std::unique_ptr<WorkRowTables>& tables) {
+    if (const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(question.ComprehensionTestId())) {
+        tables = std::make_unique<WorkRowTables>(*row);
+        question.SetRow(row, tables.get());
+    }
 }
 
 }  // namespace MyProject::ComprehensionTestSupport

@@ -46,6 +46,7 @@
 #include "Platform/UI/Physics2DRaycaster.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/Support/HeardVoice.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/DrawPoint/DrawPointFinders.h"
@@ -217,11 +218,7 @@ protected:
     ComprehensionTestWorkPatternSetupReturnData Ask(Controller* controller, const char* level, int task, ComprehensionTestResultPtr review = nullptr,
                                                     bool isLeftHanded = false) {
         ComprehensionTestWorkPatternSetupData setupData(ComprehensionTestWorkPatternStatus(level, WorkType::CHIE, task, isLeftHanded), &host, std::move(review));
-        // As the level host hands it over.
-        if (const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(level)) {
-            tables = std::make_unique<WorkRowTables>(*row);
-            setupData.SetRow(row, tables.get());
-        }
+        ComprehensionTestSupport::HandShippedRow(setupData, tables);  // as the level host hands it over
         auto setup = controller->SetupAsync(std::move(setupData));
         EXPECT_TRUE(engine.RunUntil([&] { return setup.IsCompleted(); }, 200'000));
         engine.Step(2);

@@ -30,6 +30,7 @@
 #include "Platform/UI/EventSystem.h"
 #include "Platform/UI/Physics2DRaycaster.h"
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/Support/HeardVoice.h"
 #include "Tests/Support/TempFolder.h"
@@ -158,11 +159,7 @@ protected:
         EXPECT_NE(controller, nullptr);
         engine.Step();
         ComprehensionTestWorkPatternSetupData setupData(ComprehensionTestWorkPatternStatus(kLevel, WorkType::CHIE, 1, false), &host, std::move(review));
-        // As the level host hands it over.
-        if (const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(kLevel)) {
-            tables = std::make_unique<WorkRowTables>(*row);
-            setupData.SetRow(row, tables.get());
-        }
+        ComprehensionTestSupport::HandShippedRow(setupData, tables);  // as the level host hands it over
         auto setup = controller->SetupAsync(std::move(setupData));
         EXPECT_TRUE(engine.RunUntil([&] { return setup.IsCompleted(); }, 200'000));
         engine.Step(2);

@@ -218,8 +218,7 @@ TEST(NumberBlockCountLevels, EachScreenShowsItsPilesAndCountsAndReportsTheTapped
             auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
             ASSERT_NE(controller, nullptr);
             // Handed its row, as the level host does.
-            ComprehensionTestWorkPatternSetupData question = board.Question(levelId, 3);
-            question.SetRow(WorkRows::Shipped(WorkRows::Set::Levels).Find(levelId), nullptr);
+            ComprehensionTestWorkPatternSetupData question = ComprehensionTestSupport::WithShippedRow(board.Question(levelId, 3));
             auto setup = controller->SetupAsync(question);
             ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
             setup.GetResult();

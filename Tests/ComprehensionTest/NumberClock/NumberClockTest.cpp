@@ -31,6 +31,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Tests/ComprehensionTest/Common/TableFixture.h"
 #include "Tests/ComprehensionTest/NumberClock/NumberClockFinder.h"
 #include "Tests/Support/TempFolder.h"
@@ -257,8 +258,7 @@ std::unique_ptr<Screen> Open(const std::string& templateName, const std::string&
     if (!controller) return nullptr;
     s.fixture.board.host.titleText.clear();
     // The level's row, as the level host hands it over.
-    ComprehensionTestWorkPatternSetupData question = Question(s.fixture, levelId, std::move(review));
-    question.SetRow(WorkRows::Shipped(WorkRows::Set::Levels).Find(levelId), nullptr);
+    ComprehensionTestWorkPatternSetupData question = ComprehensionTestSupport::WithShippedRow(Question(s.fixture, levelId, std::move(review)));
     auto setup = controller->SetupAsync(question);
     if (!s.fixture.board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) return nullptr;
     s.forced = setup.GetResult();

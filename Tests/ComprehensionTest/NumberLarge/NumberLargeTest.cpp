@@ -199,8 +199,7 @@ std::unique_ptr<Screen> Open(const std::string& templateName, const std::string&
     if (!ranges.empty()) creator->m_patternMasterTable = screen->fixture.Write("nl_screen_ranges_" + n, ranges);
     auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(screen->root->GetComponent<Platform::Component>());
     if (!controller) return nullptr;
-    ComprehensionTestWorkPatternSetupData question = screen->fixture.board.Question(levelId, 1);
-    question.SetRow(WorkRows::Shipped(WorkRows::Set::Levels).Find(levelId), nullptr);
+    ComprehensionTestWorkPatternSetupData question = ComprehensionTestSupport::WithShippedRow(screen->fixture.board.Question(levelId, 1));
     auto setup = controller->SetupAsync(question);
     if (!screen->fixture.board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) return nullptr;
     setup.GetResult();

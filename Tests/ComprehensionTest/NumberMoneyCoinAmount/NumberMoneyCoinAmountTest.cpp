@@ -246,8 +246,7 @@ TEST(NumberMoneyCoinAmountTestCreators, AMissionOfTwoTotalsGivesTwoChoicesAndLev
     auto* creator = root->GetComponentInChildren<SetupDataCreator1>(true);
     creator->m_masterTable = levels;
     creator->m_patternMasterTable = sets;
-    ComprehensionTestWorkPatternSetupData question = board.Question(level, 1);
-    question.SetRow(WorkRows::Shipped(WorkRows::Set::Levels).Find(level), nullptr);
+    ComprehensionTestWorkPatternSetupData question = ComprehensionTestSupport::WithShippedRow(board.Question(level, 1));
     auto setup = root->GetComponent<NumberMoneyCoinAmountController2>()->SetupAsync(question);
     ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
     setup.GetResult();
