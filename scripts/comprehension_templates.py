@@ -2,6 +2,7 @@
 handwriting core and the result dialog's frame."""
 
 import functools
+import re
 
 import paint_canvas
 import work_rows
@@ -172,3 +173,35 @@ def picture_name_cell(name, cell_type, dialog):
                                               "m_font": FONT, "m_enableWordWrapping": False, "m_enableAutoSizing": True, "m_fontSizeMin": 20,
                                               "m_fontSizeMax": 40}]},
             cell_mark(75)]}
+
+
+CATALOGUE = work_rows.MASTER / "comprehension_test.json"
+FOLDERS = work_rows.MASTER / "comprehension_test_folder.json"
+TEMPLATES = work_rows.ROOT / "Resources/ComprehensionTest"
+_LEVEL_NUMBER = re.compile(r"(.+)_\d+")
+
+
+def family_ids(table, ids):
+    """The given ids and every id in the table of the same family (a level id is its family and a number), so that a
+    level a generator no longer writes leaves the table with it."""
+    families = {m.group(1) for m in map(_LEVEL_NUMBER.fullmatch, ids) if m}
+    return set(ids) | {r["a"] for r in table["m_all"] if (m := _LEVEL_NUMBER.fullmatch(r["a"])) and m.group(1) in families}
+
+
+def write_family(head, levels, folders=(), templates=(), kinds=(), rows=(), rows_file=None, about=""):
+    """A test family's files: its catalogue rows (in place of the family's rows there), its folder rows (in place of
+    theirs), its templates ((path under Resources/ComprehensionTest without ".template.json", body)), then its
+    kinds and level rows in Resources/ComprehensionTest/Rows/<rows_file> (a kind's class is read off its
+    template's root, so the templates are written first). `head` is the templates' // line, `about` the line that
+    says what the rows file holds."""
+    catalogue = work_rows.load(CATALOGUE)
+    work_rows.replace_rows(catalogue, "a", list(levels), family_ids(catalogue, [r["a"] for r in levels]))
+    work_rows.save(CATALOGUE, catalogue)
+    if folders:
+        table = work_rows.load(FOLDERS)
+        work_rows.replace_rows(table, "a", list(folders), {r["a"] for r in folders})
+        work_rows.save(FOLDERS, table)
+    for path, body in templates:
+        work_rows.write_template(TEMPLATES / f"{path}.template.json", head, body)
+    if rows_file:
+        work_rows.write_kind_rows(rows_file, head[3:] + about, list(kinds), list(rows), folder=work_rows.LEVEL_ROWS)

@@ -163,5 +163,22 @@ class SentenceName(unittest.TestCase):
                 self.assertEqual(work_rows.sentence_name(picture), expected)
 
 
+class FamilyIds(unittest.TestCase):
+    """The catalogue rows a test family's generator replaces: its own and the levels it no longer writes, never
+    another family's whose name starts the same."""
+
+    def test_a_family_takes_its_retired_levels_and_no_other_familys(self):
+        import comprehension_templates
+        table = {"m_all": [{"a": i} for i in ("number_addition_1", "number_addition_6", "number_addition_up_to_hundred_1",
+                                              "number_order_5_1", "number_order_5_2", "number_order_1", "kanji_fill_3")]}
+        cases = [(["number_addition_1"], {"number_addition_1", "number_addition_6"}),
+                 (["number_order_5_1"], {"number_order_5_1", "number_order_5_2"}),
+                 (["number_order_2"], {"number_order_1", "number_order_2"}),
+                 (["draw_square_multiple"], {"draw_square_multiple"})]
+        for ids, expected in cases:
+            with self.subTest(ids=ids):
+                self.assertEqual(comprehension_templates.family_ids(table, ids), expected)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -11,7 +11,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import comprehension_templates as ct  # noqa: E402
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, save  # noqa: E402
 import picture_choice  # noqa: E402
 from level_templates import result_cell, result_dialog  # noqa: E402
 
@@ -19,7 +19,6 @@ FAMILY = "comparison_select"
 PREFIX = "CompareSelect"
 LEVEL_TABLE = "comprehension_test_comparison_select_level"
 PATTERN_TABLE = "work_iroironahikaku_pattern"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/compare-select.py; edit the script, not this file.\n"
 FOLDER_NAME = "くらべっこ\nテスト"
 LEVELS = (1,)
@@ -134,20 +133,11 @@ def main():
     check(patterns, levels)
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the comparison rows the comparison test asks", "m_all": levels})
 
-    catalogue = load(picture_choice.CATALOGUE)
     rows = [dict(picture_choice.catalogue_row(FAMILY, n, CONTROLLER, CELL), i=RESULT_COLUMNS) for n in LEVELS]
-    work_rows.replace_rows(catalogue, "a", rows, {f"{FAMILY}_{n}" for n in range(1, 6)})
-    save(picture_choice.CATALOGUE, catalogue)
-    folders = load(picture_choice.FOLDERS)
-    work_rows.replace_rows(folders, "a", [picture_choice.folder_row(FAMILY, FOLDER_NAME, list(LEVELS))], {FAMILY})
-    save(picture_choice.FOLDERS, folders)
-
-    write_template(TEMPLATES / f"Controller/{CONTROLLER}.template.json", HEAD, controller_template())
-    write_template(TEMPLATES / f"ResultCell/{CELL}.template.json", HEAD, cell_template())
-    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(f"{FAMILY}.json", HEAD[3:] + "The comparison levels: one kind, a row per level.", [level_kind()],
-                              [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
+    ct.write_family(HEAD, rows, [picture_choice.folder_row(FAMILY, FOLDER_NAME, list(LEVELS))],
+                    [(f"Controller/{CONTROLLER}", controller_template()), (f"ResultCell/{CELL}", cell_template()),
+                     (f"ResultDialog/{DIALOG}", dialog_template())],
+                    [level_kind()], [level_row(n) for n in LEVELS], f"{FAMILY}.json", "The comparison levels: one kind, a row per level.")
 
 
 if __name__ == "__main__":

@@ -14,13 +14,13 @@ from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import comprehension_templates as ct  # noqa: E402
 import level_templates  # noqa: E402
 import work_rows  # noqa: E402
 from level_templates import ICONS  # noqa: E402
 
 ROOT = work_rows.ROOT
 MASTER = ROOT / "Resources/Master"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 STAGES = ROOT / "Resources/DrawPoint"
 HEAD = "// Written by scripts/comprehension-tests/draw-point.py; edit the script, not this file.\n"
 SOURCE = "written for this project by scripts/comprehension-tests/draw-point.py"
@@ -296,29 +296,20 @@ def main():
     work_rows.add_voices({t.voice: work_rows.spoken(t.title) for t in tests}, replace=False)
     folder_id, folder_name, thumbnail = FOLDER
     folder_voice = work_rows.header_voice(work_rows.plain(folder_name), folder="comprehension_test_folder", ext="")
-    catalogue = work_rows.load(MASTER / "comprehension_test.json")
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(t) for t in tests], {t.level for t in tests})
-    work_rows.save(MASTER / "comprehension_test.json", catalogue)
-    folders = work_rows.load(MASTER / "comprehension_test_folder.json")
     folder = {"a": folder_id, "b": folder_name, "c": 2, "d": thumbnail, "e": 1, "f": [t.level for t in tests], "g": "chie",
               "h": folder_voice.split("/", 1)[1], "i": True}
-    work_rows.replace_rows(folders, "a", [folder], {folder_id})
-    work_rows.save(MASTER / "comprehension_test_folder.json", folders)
-
-    for test, body in ((COPY, copy_controller()), (FLIP, flip_controller()), (OVERLAP, overlap_controller())):
-        work_rows.write_template(TEMPLATES / f"Controller/{test.controller}.template.json", HEAD, body)
-    work_rows.write_template(TEMPLATES / f"ResultCell/{COPY.cell}.template.json", HEAD,
-                             result_cell(COPY, {"m_scale": CELL_SCALE, "m_areaLayoutSpacing": CELL_SPACING}))
-    work_rows.write_template(TEMPLATES / f"ResultCell/{FLIP.cell}.template.json", HEAD,
-                             result_cell(FLIP, {"m_scale": FLIP_CELL_SCALE, "m_areaLayoutSpacings": FLIP_CELL_SPACINGS}, FLIP_CELL_HOLDER))
-    work_rows.write_template(TEMPLATES / f"ResultCell/{OVERLAP.cell}.template.json", HEAD,
-                             result_cell(OVERLAP, {"m_scale": CELL_SCALE, "m_areaLayoutSpacing": CELL_SPACING}))
-    # After the templates: a kind's class is read off its template's root. A kind per level, each its screen.
+    templates = [(f"Controller/{test.controller}", body) for test, body in ((COPY, copy_controller()), (FLIP, flip_controller()),
+                                                                             (OVERLAP, overlap_controller()))]
+    templates += [(f"ResultCell/{COPY.cell}", result_cell(COPY, {"m_scale": CELL_SCALE, "m_areaLayoutSpacing": CELL_SPACING})),
+                  (f"ResultCell/{FLIP.cell}", result_cell(FLIP, {"m_scale": FLIP_CELL_SCALE, "m_areaLayoutSpacings": FLIP_CELL_SPACINGS}, FLIP_CELL_HOLDER)),
+                  (f"ResultCell/{OVERLAP.cell}", result_cell(OVERLAP, {"m_scale": CELL_SCALE, "m_areaLayoutSpacing": CELL_SPACING}))]
+    # A kind per level, each its screen.
     kinds = [{"kind": t.kind, "comment": t.says, "template": f"ComprehensionTest/Controller/{t.controller}",
               "cellClass": t.cell, "cellTemplate": f"ComprehensionTest/ResultCell/{t.cell}"} for t in tests]
     rows = [{"id": t.level, "name": t.controller, "cell": t.cell, "questions": QUESTIONS, "kind": t.kind,
              "title": {"text": t.title, "voices": [t.voice + ".ogg"]}} for t in tests]
-    work_rows.write_kind_rows("draw_point.json", HEAD[3:] + "The dot-joining levels: a kind per level, its row.", kinds, rows, folder=work_rows.LEVEL_ROWS)
+    ct.write_family(HEAD, [catalogue_row(t) for t in tests], [folder], templates, kinds, rows, "draw_point.json",
+                    "The dot-joining levels: a kind per level, its row.")
 
 
 if __name__ == "__main__":

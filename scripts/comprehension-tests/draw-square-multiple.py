@@ -11,12 +11,12 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import comprehension_templates as ct  # noqa: E402
 import level_templates  # noqa: E402
 import work_rows  # noqa: E402
 
 ROOT = work_rows.ROOT
 MASTER = ROOT / "Resources/Master"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/draw-square-multiple.py; edit the script, not this file.\n"
 PAINT = work_rows.script_module(ROOT / "scripts/thinking-works/paint-works.py")
 ref, sprite, plate, HOP = PAINT.ref, PAINT.sprite, PAINT.plate, PAINT.HOP
@@ -105,19 +105,13 @@ def main():
                                                            "joined squares in the palette works' colours", "m_all": rows})
     work_rows.save(MASTER / f"{LEVELS}.json", {"source": "written for this project by scripts/comprehension-tests/draw-square-multiple.py",
                                                "m_all": [{"a": LEVEL, "b": [str(r["a"]) for r in rows]}]})
-    catalogue = work_rows.load(MASTER / "comprehension_test.json")
     level = {"a": LEVEL, "b": "", "c": 2, "d": QUESTIONS, "e": "shape", "f": "chie", "g": CONTROLLER, "h": CELL, "i": 5, "k": True, "l": True}
-    work_rows.replace_rows(catalogue, "a", [level], {LEVEL})
-    work_rows.save(MASTER / "comprehension_test.json", catalogue)
-    work_rows.write_template(TEMPLATES / f"Controller/{CONTROLLER}.template.json", HEAD, controller())
-    work_rows.write_template(TEMPLATES / f"ResultCell/{CELL}.template.json", HEAD, result_cell())
-    # After the templates: the kind's class is read off its template's root.
     kind = {"kind": "draw_square_multiple", "comment": "a sample of coloured squares; paint the grid the same with the palette",
             "template": f"ComprehensionTest/Controller/{CONTROLLER}", "cellClass": CELL, "cellTemplate": f"ComprehensionTest/ResultCell/{CELL}"}
     row = {"id": LEVEL, "name": CONTROLLER, "cell": CELL, "questions": QUESTIONS, "kind": "draw_square_multiple",
            "title": {"text": PAINT.PALETTE_TITLE, "voices": [TITLE_VOICE + ".ogg"]}}
-    work_rows.write_kind_rows("draw_square_multiple.json", HEAD[3:] + "The painting level of several colours: one kind, its row.", [kind], [row],
-                              folder=work_rows.LEVEL_ROWS)
+    ct.write_family(HEAD, [level], (), [(f"Controller/{CONTROLLER}", controller()), (f"ResultCell/{CELL}", result_cell())], [kind], [row],
+                    "draw_square_multiple.json", "The painting level of several colours: one kind, its row.")
 
 
 if __name__ == "__main__":

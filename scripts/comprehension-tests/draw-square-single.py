@@ -13,13 +13,13 @@ from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import comprehension_templates as ct  # noqa: E402
 import level_templates  # noqa: E402
 import work_rows  # noqa: E402
 from level_templates import ICONS  # noqa: E402
 
 ROOT = work_rows.ROOT
 MASTER = ROOT / "Resources/Master"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/draw-square-single.py; edit the script, not this file.\n"
 # The square pieces of the painting works' screens.
 PAINT = work_rows.script_module(ROOT / "scripts/thinking-works/paint-works.py")
@@ -251,25 +251,15 @@ def main():
                                                          {"a": OVERLAP_LEVEL, "b": ids(pairs)}]})
     folder_id, folder_name, thumbnail = FOLDER
     folder_voice = work_rows.header_voice(work_rows.plain(folder_name), folder="comprehension_test_folder", ext="")
-    catalogue = work_rows.load(MASTER / "comprehension_test.json")
     level = {"a": LEVEL, "b": "", "c": 2, "d": QUESTIONS, "e": "shape", "f": "chie", "g": CONTROLLER, "h": CELL, "i": 5, "k": True, "l": True}
     levels = [level, dict(level, a=FLIP_LEVEL, g=FLIP_CONTROLLER, h=FLIP_CELL), dict(level, a=OVERLAP_LEVEL, g=OVERLAP_CONTROLLER, h=OVERLAP_CELL)]
-    work_rows.replace_rows(catalogue, "a", levels, {r["a"] for r in levels})
-    work_rows.save(MASTER / "comprehension_test.json", catalogue)
-    folders = work_rows.load(MASTER / "comprehension_test_folder.json")
     folder = {"a": folder_id, "b": folder_name, "c": 2, "d": thumbnail, "e": 1, "f": [r["a"] for r in levels] + [MULTIPLE_LEVEL], "g": "chie",
               "h": folder_voice.split("/", 1)[1], "i": True}
-    work_rows.replace_rows(folders, "a", [folder], {folder_id})
-    work_rows.save(MASTER / "comprehension_test_folder.json", folders)
-
-    work_rows.write_template(TEMPLATES / f"Controller/{CONTROLLER}.template.json", HEAD, controller())
-    work_rows.write_template(TEMPLATES / f"ResultCell/{CELL}.template.json", HEAD, result_cell())
-    work_rows.write_template(TEMPLATES / f"Controller/{FLIP_CONTROLLER}.template.json", HEAD, flip_controller())
-    work_rows.write_template(TEMPLATES / f"ResultCell/{FLIP_CELL}.template.json", HEAD,
-                             result_cell(FLIP_CELL, [], m_scaleBy="NONE", m_isMirrored=True, m_squareLayoutSpacing=FLIP_CELL_SPACING))
-    work_rows.write_template(TEMPLATES / f"Controller/{OVERLAP_CONTROLLER}.template.json", HEAD, overlap_controller())
-    work_rows.write_template(TEMPLATES / f"ResultCell/{OVERLAP_CELL}.template.json", HEAD, result_cell(OVERLAP_CELL, OVERLAP_SCALES, m_scaleBy="WIDTH"))
-    # After the templates: a kind's class is read off its template's root. A kind per level: each has its template and cell.
+    templates = [(f"Controller/{CONTROLLER}", controller()), (f"ResultCell/{CELL}", result_cell()),
+                 (f"Controller/{FLIP_CONTROLLER}", flip_controller()),
+                 (f"ResultCell/{FLIP_CELL}", result_cell(FLIP_CELL, [], m_scaleBy="NONE", m_isMirrored=True, m_squareLayoutSpacing=FLIP_CELL_SPACING)),
+                 (f"Controller/{OVERLAP_CONTROLLER}", overlap_controller()),
+                 (f"ResultCell/{OVERLAP_CELL}", result_cell(OVERLAP_CELL, OVERLAP_SCALES, m_scaleBy="WIDTH"))]
     screens = [Screen("draw_square_copy", "a sample of squares; paint the same shape", LEVEL, CONTROLLER, CELL, TITLE, TITLE_VOICE),
                Screen("draw_square_flip", "a model left of a centre line; paint its mirror image right of it", FLIP_LEVEL, FLIP_CONTROLLER, FLIP_CELL,
                       PAINT.MIRROR_TITLE, FLIP_TITLE_VOICE),
@@ -280,8 +270,8 @@ def main():
               "cellTemplate": f"ComprehensionTest/ResultCell/{screen.cell}"} for screen in screens]
     level_rows = [{"id": screen.level, "name": screen.controller, "cell": screen.cell, "questions": QUESTIONS, "kind": screen.kind,
                    "title": {"text": screen.title, "voices": [screen.voice + ".ogg"]}} for screen in screens]
-    work_rows.write_kind_rows("draw_square_single.json", HEAD[3:] + "The one-colour painting levels: a kind per level, its row.", kinds, level_rows,
-                              folder=work_rows.LEVEL_ROWS)
+    ct.write_family(HEAD, levels, [folder], templates, kinds, level_rows, "draw_square_single.json",
+                    "The one-colour painting levels: a kind per level, its row.")
 
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import comprehension_templates as ct  # noqa: E402
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, ref, save, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, ref, save  # noqa: E402
 import picture_choice  # noqa: E402
 from level_templates import result_cell, result_dialog  # noqa: E402
 
@@ -19,7 +19,6 @@ FAMILY = "janken_select"
 PREFIX = "JankenSelect"
 LEVEL_TABLE = "comprehension_test_janken_select_level"
 HAND_TABLE = "janken_type"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/janken-select.py; edit the script, not this file.\n"
 HANDS_PICTURES = {"m_gu": "Work/Common/Janken/gu", "m_choki": "Work/Common/Janken/choki", "m_pa": "Work/Common/Janken/pa"}
 FOLDER_NAME = "じゃんけん\nテスト"
@@ -227,26 +226,17 @@ def main():
     check(levels)
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices of each rock-paper-scissors test level", "m_all": levels})
 
-    catalogue = load(picture_choice.CATALOGUE)
     rows = [picture_choice.catalogue_row(FAMILY, level.number, f"{PREFIX}Controller{level.number}", f"{PREFIX}ResultCell{level.cell}")
             for level in LEVELS]
-    work_rows.replace_rows(catalogue, "a", rows, {level.id for level in LEVELS})
-    save(picture_choice.CATALOGUE, catalogue)
-    folders = load(picture_choice.FOLDERS)
-    work_rows.replace_rows(folders, "a", [picture_choice.folder_row(FAMILY, FOLDER_NAME, [level.number for level in LEVELS])], {FAMILY})
-    save(picture_choice.FOLDERS, folders)
+    folder = picture_choice.folder_row(FAMILY, FOLDER_NAME, [level.number for level in LEVELS])
     work_rows.add_voices({header(n)[:-len(".ogg")]: words for n, words in PINNED.items()}, replace=False)
 
-    for level in LEVELS:
-        write_template(TEMPLATES / f"Controller/{PREFIX}Controller{level.number}.template.json", HEAD, controller_template(level))
-    for cell in CELLS:
-        write_template(TEMPLATES / f"ResultCell/{PREFIX}ResultCell{cell.number}.template.json", HEAD, cell_template(cell))
-    dialog1 = picture_choice.dialog_template(DIALOG1, single=True)
-    write_template(TEMPLATES / f"ResultDialog/{DIALOG1}.template.json", HEAD, dialog1)
-    write_template(TEMPLATES / f"ResultDialog/{DIALOG2}.template.json", HEAD, dialog2_template())
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(f"{FAMILY}.json", HEAD[3:] + "The rock-paper-scissors levels: a kind per screen, a row per level.",
-                              [level_kind(level) for level in LEVELS], [level_row(level) for level in LEVELS], folder=work_rows.LEVEL_ROWS)
+    templates = ([(f"Controller/{PREFIX}Controller{level.number}", controller_template(level)) for level in LEVELS]
+                 + [(f"ResultCell/{PREFIX}ResultCell{cell.number}", cell_template(cell)) for cell in CELLS]
+                 + [(f"ResultDialog/{DIALOG1}", picture_choice.dialog_template(DIALOG1, single=True)),
+                    (f"ResultDialog/{DIALOG2}", dialog2_template())])
+    ct.write_family(HEAD, rows, [folder], templates, [level_kind(level) for level in LEVELS], [level_row(level) for level in LEVELS],
+                    f"{FAMILY}.json", "The rock-paper-scissors levels: a kind per screen, a row per level.")
 
 
 if __name__ == "__main__":

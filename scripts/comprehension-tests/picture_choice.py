@@ -10,7 +10,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, save  # noqa: E402
 from comprehension_templates import FONT, INK, WHITE, answer_marks, ref, text_button, text_mesh  # noqa: E402
 from level_templates import Title, result_cell, result_dialog  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
@@ -185,9 +185,6 @@ def folder_row(family, name, levels, work_type="chie"):
     return templates.folder_row(family, name, [f"{family}_{n}" for n in levels], work_type, thumbnail=f"{work_type}_{family}_test.png")
 
 
-CATALOGUE = MASTER / "comprehension_test.json"
-FOLDERS = MASTER / "comprehension_test_folder.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 # The result cells of levels 1, 2 and 5: which group they show and whose name.
 CELLS = {1: ("tapped", "right"), 2: ("right", "tapped"), 5: ("tapped", "tappedCaption")}
 
@@ -257,23 +254,16 @@ def write_family(f):
     numbers = [int(n) for n in levels]
     head = f"// Written by scripts/comprehension-tests/{f.script}; edit the script, not this file.\n"
     save(f.level_table, {"source": f.level_source, "m_all": level_rows})
-    catalogue = load(CATALOGUE)
     rows = [catalogue_row(family, n, f"{prefix}Controller{n}", f"{prefix}ResultCell{n}") for n in numbers]
-    work_rows.replace_rows(catalogue, "a", rows, {f"{family}_{n}" for n in range(1, 6)})
-    save(CATALOGUE, catalogue)
-    folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row(family, f.folder_name, numbers)], {family})
-    save(FOLDERS, folders)
     work_rows.add_voices({header_voice_path(t.voice)[:-len(".ogg")]: t.said for t in f.titles}, replace=False)
     dialog = f"{prefix}ResultDialog1"
+    files = []
     for level in numbers:
-        write_template(TEMPLATES / f"Controller/{prefix}Controller{level}.template.json", head,
-                       controller_template(f"{prefix}Controller{level}", level, creators[level], f.options.get(level), single=single,
-                                           sentence=f.sentence))
-        write_template(TEMPLATES / f"ResultCell/{prefix}ResultCell{level}.template.json", head,
-                       cell_template(f"{prefix}ResultCell{level}", creators[level], *CELLS[level], dialog, single=single))
-    write_template(TEMPLATES / f"ResultDialog/{dialog}.template.json", head, dialog_template(dialog, single=single))
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(f"{family}.json", head[3:] + f"The {family} levels: a kind per screen, a row per level.",
-                              [level_kind(family, prefix, n) for n in numbers],
-                              [level_row(f, n) for n in numbers], folder=work_rows.LEVEL_ROWS)
+        files.append((f"Controller/{prefix}Controller{level}",
+                      controller_template(f"{prefix}Controller{level}", level, creators[level], f.options.get(level), single=single,
+                                          sentence=f.sentence)))
+        files.append((f"ResultCell/{prefix}ResultCell{level}", cell_template(f"{prefix}ResultCell{level}", creators[level], *CELLS[level], dialog,
+                                                                              single=single)))
+    files.append((f"ResultDialog/{dialog}", dialog_template(dialog, single=single)))
+    templates.write_family(head, rows, [folder_row(family, f.folder_name, numbers)], files, [level_kind(family, prefix, n) for n in numbers],
+                           [level_row(f, n) for n in numbers], f"{family}.json", f"The {family} levels: a kind per screen, a row per level.")

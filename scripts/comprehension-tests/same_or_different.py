@@ -8,7 +8,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, spoken  # noqa: E402
 from comprehension_templates import FONT, INK, answer_marks, ref, text_mesh  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
@@ -16,9 +16,6 @@ import level_templates  # noqa: E402
 import test_titles  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 
-CATALOGUE = MASTER / "comprehension_test.json"
-FOLDERS = MASTER / "comprehension_test_folder.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 QUESTIONS = 5
 LEVELS = (1, 2, 3, 4, 5)
 # The answer buttons of levels 1 and 4, in answer order (0 same, 1 different).
@@ -236,16 +233,8 @@ def write_tables(family, pattern_rows, patterns_about, levels_about):
 def write_family(family):
     """A family's catalogue and folder rows, title voices, templates and level rows."""
     head = f"// Written by scripts/comprehension-tests/{family.script}; edit the script, not this file.\n"
-    catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(family, n) for n in LEVELS], {level_id(family, n) for n in LEVELS})
-    save(CATALOGUE, catalogue)
-    folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row(family)], {family.id})
-    save(FOLDERS, folders)
     work_rows.add_voices({test_titles.header_voice_path(number)[:-len(".ogg")]: spoken(text) for text, number in family.titles.values()}, replace=False)
-    for level in LEVELS:
-        write_template(TEMPLATES / f"Controller/{family.prefix}Controller{level}.template.json", head, controller_template(family, level))
-        write_template(TEMPLATES / f"ResultCell/{family.prefix}ResultCell{level}.template.json", head, cell_template(family, level))
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(f"{family.id}.json", head[3:] + f"The {family.id} levels: a kind per screen, a row per level.",
-                              [level_kind(family, n) for n in LEVELS], [level_row(family, n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
+    files = [(f"{folder}/{family.prefix}{folder}{level}", make(family, level))
+             for level in LEVELS for folder, make in (("Controller", controller_template), ("ResultCell", cell_template))]
+    templates.write_family(head, [catalogue_row(family, n) for n in LEVELS], [folder_row(family)], files, [level_kind(family, n) for n in LEVELS],
+                           [level_row(family, n) for n in LEVELS], f"{family.id}.json", f"The {family.id} levels: a kind per screen, a row per level.")
