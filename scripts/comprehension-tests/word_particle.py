@@ -60,23 +60,31 @@ FAMILIES = [
            [["は", "わ"], ["お", "を"], ["え", "へ", "は", "わ", "お", "を"], ["は", "を", "へ"], ["は", "わ", "お", "を", "え", "へ"]],
            sentences="sound_alikes", table="Master/work_correct_hiragana_1_pattern"),
 ]
-# The result cell of each level: levels 1 and 2 share the first.
-CELLS = {1: "ResultCell1", 2: "ResultCell1", 3: "ResultCell3", 4: "ResultCell4", 5: "ResultCell5"}
-COLUMNS = {1: 3, 2: 3, 3: 3, 4: 3, 5: 3}
-# The levels whose templates ship; the others' catalogue rows wait for their screens.
-BUILT = [1, 2, 3, 4, 5]
-# The title of each level screen that its row gives (levels 1 and 5 are the kana cores', which set their own).
-TITLES = {
-    2: Title("<style=em>ただしい  ぶん</style>は  <style=em>どちら</style>  かな", 17),
-    3: Title("<style=em>ただしい  ぶん</style>は  <style=em>どちら</style>  かな", 17),
-    4: Title("<style=em>まちがっている  ひらがな</style>を  えらんでね", 6),
-}
-# The screen of each level, as its kind says it.
-SAYS = {1: "the sentence under its picture with a ○ in the gap; tap the kana that fills it",
-        2: "two sentences under one picture, apart only in the kana; tap the right one",
-        3: "two pictures of one kana, each with its sentence, one kana wrong; tap the right one",
-        4: "the sentence with a wrong kana, a button a character; tap the wrong one",
-        5: "the sentence with a ○ in the gap; write the kana that goes in"}
+
+
+@dataclass(frozen=True)
+class Level:
+    """A level screen of both families: its number, its result cell (levels 1 and 2 share the first), what its kind
+    says it shows, the title its row gives (None: the kana core's own, levels 1 and 5) and its result screen's
+    columns."""
+    number: int
+    cell: str
+    says: str
+    title: Title = None
+    columns: int = 3
+
+
+RIGHT_SENTENCE = Title("<style=em>ただしい  ぶん</style>は  <style=em>どちら</style>  かな", 17)
+# The levels whose templates ship; a level left out keeps its catalogue row waiting for its screen.
+LEVELS = [
+    Level(1, "ResultCell1", "the sentence under its picture with a ○ in the gap; tap the kana that fills it"),
+    Level(2, "ResultCell1", "two sentences under one picture, apart only in the kana; tap the right one", RIGHT_SENTENCE),
+    Level(3, "ResultCell3", "two pictures of one kana, each with its sentence, one kana wrong; tap the right one", RIGHT_SENTENCE),
+    Level(4, "ResultCell4", "the sentence with a wrong kana, a button a character; tap the wrong one",
+          Title("<style=em>まちがっている  ひらがな</style>を  えらんでね", 6)),
+    Level(5, "ResultCell5", "the sentence with a ○ in the gap; write the kana that goes in"),
+]
+BY_NUMBER = {level.number: level for level in LEVELS}
 ROWS_FILE = "word_particle.json"
 TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/word_particle.py: do not edit.\n"
@@ -94,7 +102,7 @@ def catalogue_rows():
         family, folder = f.family, f.folder
         for level in range(1, len(f.levels) + 1):
             rows.append({"a": level_id(folder, level), "b": "", "c": 0, "d": QUESTIONS, "e": "hiragana", "f": "moji",
-                         "g": f"{family}Controller{level}", "h": f"{family}{CELLS[level]}", "i": COLUMNS[level], "k": True, "l": True})
+                         "g": f"{family}Controller{level}", "h": f"{family}{BY_NUMBER[level].cell}", "i": BY_NUMBER[level].columns, "k": True, "l": True})
     return rows
 
 
@@ -262,7 +270,7 @@ def controller_template(family, level):
 
 
 def result_cell_template(family, level):
-    cell = f"{family}{CELLS[level]}"
+    cell = f"{family}{BY_NUMBER[level].cell}"
     return {"name": cell,
             "components": [{"type": "RectTransform", "m_sizeDelta": [240, 300]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
                            {"type": cell, "m_spriteImage": ref("Picture", "Image"), "m_nameText": ref("Name"),
@@ -335,10 +343,10 @@ def dialog_template(family):
 
 def write_templates():
     for family in [f.family for f in FAMILIES]:
-        for level in BUILT:
-            write_template(TEMPLATES / "Controller" / f"{family}Controller{level}.template.json", HEAD, controller_template(family, level))
-        for cell in sorted({CELLS[level] for level in BUILT}):
-            level = min(n for n in BUILT if CELLS[n] == cell)
+        for level in LEVELS:
+            write_template(TEMPLATES / "Controller" / f"{family}Controller{level.number}.template.json", HEAD, controller_template(family, level.number))
+        for cell in sorted({level.cell for level in LEVELS}):
+            level = min(n.number for n in LEVELS if n.cell == cell)
             write_template(TEMPLATES / "ResultCell" / f"{family}{cell}.template.json", HEAD, result_cell_template(family, level))
         write_template(TEMPLATES / "ResultDialog" / f"{family}ResultDialog1.template.json", HEAD, dialog_template(family))
 
@@ -351,8 +359,8 @@ def kind_name(f, level):
 
 
 def level_kind(f, level):
-    cell = f"{f.family}{CELLS[level]}"
-    out = {"kind": kind_name(f, level), "comment": SAYS[level], "template": f"ComprehensionTest/Controller/{f.family}Controller{level}",
+    cell = f"{f.family}{BY_NUMBER[level].cell}"
+    out = {"kind": kind_name(f, level), "comment": BY_NUMBER[level].says, "template": f"ComprehensionTest/Controller/{f.family}Controller{level}",
            "cellClass": cell, "cellTemplate": f"ComprehensionTest/ResultCell/{cell}", "dialogClass": f"{f.family}ResultDialog1",
            "params": {"sentences": {"type": "choice", "choices": [g.sentences for g in FAMILIES],
                                     "comment": "the sentence table the level asks from; the template's drawer reads it"}}}
@@ -360,15 +368,16 @@ def level_kind(f, level):
 
 
 def level_row(f, level):
-    row = {"id": level_id(f.folder, level), "name": f"{f.family}Controller{level}", "cell": f"{f.family}{CELLS[level]}", "questions": QUESTIONS,
+    title = BY_NUMBER[level].title
+    row = {"id": level_id(f.folder, level), "name": f"{f.family}Controller{level}", "cell": f"{f.family}{BY_NUMBER[level].cell}", "questions": QUESTIONS,
            "kind": kind_name(f, level), "params": {"sentences": f.sentences}}
-    if level in TITLES:
-        row["title"] = row_title(TITLES[level].shown, TITLES[level].voice)
+    if title:
+        row["title"] = row_title(title.shown, title.voice)
     return row
 
 
 def write_level_rows():
-    built = [(f, level) for f in FAMILIES for level in BUILT]
+    built = [(f, level.number) for f in FAMILIES for level in LEVELS]
     work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/word_particle.py; edit the script, not this file.\n"
                               "The two particle tests' levels: a kind per screen, a row per level with its sentence table and title.",
                               [level_kind(f, level) for f, level in built], [level_row(f, level) for f, level in built], folder=work_rows.LEVEL_ROWS)
