@@ -232,6 +232,10 @@ def screen_class(level):
     return f"ChoiceCharacterController{level}"
 
 
+# The result dialog, one class over both sentence tables; a cell is one too (ChoiceCharacterResultCell<n>).
+DIALOG = "ChoiceCharacterResultDialog1"
+
+
 def controller_template(family, level):
     name = f"{family}Controller{level}"
     screen = screen_class(level)
@@ -273,7 +277,7 @@ def result_cell_template(family, level):
     cell = f"{family}{BY_NUMBER[level].cell}"
     return {"name": cell,
             "components": [{"type": "RectTransform", "m_sizeDelta": [240, 300]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
-                           {"type": cell, "m_spriteImage": ref("Picture", "Image"), "m_nameText": ref("Name"),
+                           {"type": f"ChoiceCharacter{BY_NUMBER[level].cell}", "m_spriteImage": ref("Picture", "Image"), "m_nameText": ref("Name"),
                             "m_resultDialog": f"ComprehensionTest/ResultDialog/{family}ResultDialog1"}],
             "children": [
                 {"name": "Button", "components": [{"type": "RectTransform", "m_sizeDelta": [240, 300]},
@@ -301,7 +305,7 @@ def dialog_template(family):
     name = f"{family}ResultDialog1"
     return {"name": name,
             "components": [full,
-                           {"type": name, "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref(""),
+                           {"type": DIALOG, "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref(""),
                             "m_spriteImageSource": ref("Window/Pictures/Picture", "Image"), "m_nameTextSource": ref("Window/Names/Name", "Text"),
                             "m_layoutSpacing": 544},
                            {"type": "WorkVoicePlayerComponent"},
@@ -361,7 +365,7 @@ def kind_name(f, level):
 def level_kind(f, level):
     cell = f"{f.family}{BY_NUMBER[level].cell}"
     out = {"kind": kind_name(f, level), "comment": BY_NUMBER[level].says, "template": f"ComprehensionTest/Controller/{f.family}Controller{level}",
-           "cellClass": cell, "cellTemplate": f"ComprehensionTest/ResultCell/{cell}", "dialogClass": f"{f.family}ResultDialog1",
+           "cellClass": f"ChoiceCharacter{BY_NUMBER[level].cell}", "cellTemplate": f"ComprehensionTest/ResultCell/{cell}", "dialogClass": DIALOG,
            "params": {"sentences": {"type": "choice", "choices": [g.sentences for g in FAMILIES],
                                     "comment": "the sentence table the level asks from; the template's drawer reads it"}}}
     return out

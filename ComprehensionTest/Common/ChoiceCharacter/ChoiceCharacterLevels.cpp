@@ -55,14 +55,13 @@ std::string ChoiceAt(const std::vector<std::string>& choices, int index) {
 
 // A fresh dialog under the parent on every tap.
 template <class Row>
-void BindTap(const Platform::Component* cell, const Platform::AssetRef<Platform::TemplateAsset>& dialogRef, Platform::Node* resultDialogParent,
+void BindTap(const Platform::Component* cell, std::shared_ptr<Platform::TemplateAsset> dialogTemplate, Platform::Node* resultDialogParent,
              std::vector<SpritePtr> sprites, std::vector<RowPtr<Row>> rows) {
-    std::shared_ptr<Platform::TemplateAsset> dialogTemplate = dialogRef.Shared();
     Platform::Ref<Platform::Node> parent(resultDialogParent);
     ButtonEventExtensionMethods::SetOnClick2(cell, [dialogTemplate, parent, sprites, rows] {
         if (!dialogTemplate || !parent) return;
         Platform::Node* node = Platform::Instantiate(dialogTemplate->Get(), parent.Get());
-        if (auto* dialog = node->GetComponent<ResultDialog1<Row>>()) dialog->Open(sprites, rows);
+        if (auto* dialog = node->GetComponent<ResultDialog1>()) dialog->Open(sprites, rows);
     });
 }
 
@@ -334,18 +333,18 @@ Platform::Task<> ChoiceCharacterController4::AnswerAsync(int index) {
 }
 
 template <class Row>
-void ResultDialog1<Row>::Open(std::vector<SpritePtr> sprites, std::vector<RowPtr<Row>> rows) {
-    OpenAsync(std::move(sprites), std::move(rows)).Forget();
+void ResultDialog1::Open(std::vector<SpritePtr> sprites, std::vector<RowPtr<Row>> rows) {
+    OpenAsync<Row>(std::move(sprites), std::move(rows)).Forget();
 }
 
 template <class Row>
-Platform::Task<> ResultDialog1<Row>::OpenAsync(std::vector<SpritePtr> sprites, std::vector<RowPtr<Row>> rows) {
+Platform::Task<> ResultDialog1::OpenAsync(std::vector<SpritePtr> sprites, std::vector<RowPtr<Row>> rows) {
     ResultDialogComponent* shell = m_resultDialogComponent.Get();
     if (!shell) throw Platform::NullReferenceException("a particle result dialog without its dialog shell");
     ResultDialogComponentScope scope = shell->Open();
     std::exception_ptr failure;
     try {
-        Build(sprites, rows);
+        Build<Row>(sprites, rows);
     } catch (...) {
         // The child still closes the dialog; the failure follows.
         failure = std::current_exception();
@@ -355,7 +354,7 @@ Platform::Task<> ResultDialog1<Row>::OpenAsync(std::vector<SpritePtr> sprites, s
 }
 
 template <class Row>
-void ResultDialog1<Row>::Build(const std::vector<SpritePtr>& sprites, const std::vector<RowPtr<Row>>& rows) {
+void ResultDialog1::Build(const std::vector<SpritePtr>& sprites, const std::vector<RowPtr<Row>>& rows) {
     if (sprites.size() != rows.size()) throw Platform::ArgumentException("one picture per row");
     m_spriteImages = CloneExtensionMethods::Clone(m_spriteImageSource.Get(), rows, m_layoutSpacing);
     m_nameTexts = CloneExtensionMethods::Clone(m_nameTextSource.Get(), rows, m_layoutSpacing);
@@ -386,22 +385,41 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> ChoiceCharacterContr
                                           q.m_hideIndex, q.m_choiceCharacters);
 }
 
-template <class Row, class Record>
-std::string ResultCell<Row, Record>::NameText(const ComprehensionTestResultPtr& data) {
-    return ShownOf<Row>(*ResultOf<Record>(data)).sentence;
+namespace {
+
+// The cell's result as the record of whichever table it holds; another record throws the cast error.
+template <template <class> class Record, class F>
+decltype(auto) OverResult(const ComprehensionTestResultPtr& data, F&& f) {
+    if (auto particles = std::dynamic_pointer_cast<const ChoiceIndexResultData<Record<WorkParticle1PatternMaster>>>(data)) return f(*particles);
+    return f(*ResultOf<Record<WorkCorrectHiragana1PatternMaster>>(data));
 }
 
-template <class Row, class Record>
-Platform::Task<> ResultCell<Row, Record>::SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) {
-    if (!data) throw Platform::ArgumentNullException("data");
-    Shown<Row> shown = ShownOf<Row>(*ResultOf<Record>(data));
-    Platform::Ref<ResultCell> alive(this);
-    std::vector<SpritePtr> sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(shown.rows), this);
+// The cell shows what it shows of its record once its pictures are in.
+template <class Row>
+Platform::Task<> ShowCellAsync(Platform::Component* cell, Platform::UI::Image* image, Platform::Text* name, std::shared_ptr<Platform::TemplateAsset> dialog,
+                               ComprehensionTestResultPtr data, Platform::Node* resultDialogParent, Shown<Row> shown) {
+    Platform::Ref<Platform::Component> alive(cell);
+    std::vector<SpritePtr> sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(shown.rows), cell);
     if (!alive) throw Platform::OperationCanceledException();
-    BindTap<Row>(this, m_resultDialog, resultDialogParent, sprites, shown.rows);
-    UIResultCellItemBaseExtensionMethods::SetupResultCellItems(this, *data);
-    if (auto* image = m_spriteImage.Get()) SetSpriteComponentExtensionMethods::SetSpriteAndFitWidthByHeight2(image, sprites.at(shown.shown));
-    if (auto* name = m_nameText.Get()) name->SetText(shown.sentence);
+    BindTap<Row>(cell, std::move(dialog), resultDialogParent, sprites, shown.rows);
+    UIResultCellItemBaseExtensionMethods::SetupResultCellItems(cell, *data);
+    if (image) SetSpriteComponentExtensionMethods::SetSpriteAndFitWidthByHeight2(image, sprites.at(shown.shown));
+    if (name) name->SetText(shown.sentence);
+}
+
+}  // namespace
+
+template <template <class> class Record>
+std::string ResultCell<Record>::NameText(const ComprehensionTestResultPtr& data) {
+    return OverResult<Record>(data, [](const auto& result) { return ShownOf(result).sentence; });
+}
+
+template <template <class> class Record>
+Platform::Task<> ResultCell<Record>::SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) {
+    if (!data) throw Platform::ArgumentNullException("data");
+    co_await OverResult<Record>(data, [&](const auto& result) {
+        return ShowCellAsync(this, m_spriteImage.Get(), m_nameText.Get(), m_resultDialog.Shared(), data, resultDialogParent, ShownOf(result));
+    });
 }
 
 template class SetupDataCreator<WorkParticle1PatternMaster>;
@@ -409,22 +427,25 @@ template class SetupDataCreator<WorkCorrectHiragana1PatternMaster>;
 template class ChoiceLevel<SetupData1>;
 template class ChoiceLevel<SetupData3>;
 template class ChoiceLevel<SetupData4>;
-template class ResultDialog1<WorkParticle1PatternMaster>;
-template class ResultDialog1<WorkCorrectHiragana1PatternMaster>;
-template class ResultCell<WorkParticle1PatternMaster, SetupData1<WorkParticle1PatternMaster>>;
-template class ResultCell<WorkCorrectHiragana1PatternMaster, SetupData1<WorkCorrectHiragana1PatternMaster>>;
-template class ResultCell<WorkParticle1PatternMaster, SetupData3<WorkParticle1PatternMaster>>;
-template class ResultCell<WorkCorrectHiragana1PatternMaster, SetupData3<WorkCorrectHiragana1PatternMaster>>;
-template class ResultCell<WorkParticle1PatternMaster, SetupData4<WorkParticle1PatternMaster>>;
-template class ResultCell<WorkCorrectHiragana1PatternMaster, SetupData4<WorkCorrectHiragana1PatternMaster>>;
-template class ResultCell<WorkParticle1PatternMaster, SetupData5<WorkParticle1PatternMaster>>;
-template class ResultCell<WorkCorrectHiragana1PatternMaster, SetupData5<WorkCorrectHiragana1PatternMaster>>;
+template class ResultCell<SetupData1>;
+template class ResultCell<SetupData3>;
+template class ResultCell<SetupData4>;
+template class ResultCell<SetupData5>;
+template void ResultDialog1::Open(std::vector<SpritePtr>, std::vector<RowPtr<WorkParticle1PatternMaster>>);
+template void ResultDialog1::Open(std::vector<SpritePtr>, std::vector<RowPtr<WorkCorrectHiragana1PatternMaster>>);
+template Platform::Task<> ResultDialog1::OpenAsync(std::vector<SpritePtr>, std::vector<RowPtr<WorkParticle1PatternMaster>>);
+template Platform::Task<> ResultDialog1::OpenAsync(std::vector<SpritePtr>, std::vector<RowPtr<WorkCorrectHiragana1PatternMaster>>);
 
-// The level screens, one each over both tables.
+// The level screens, the result cells and the dialog, one each over both tables.
 PLATFORM_REGISTER_COMPONENT(ChoiceCharacterController1, ChoiceCharacterController1);
 PLATFORM_REGISTER_COMPONENT(ChoiceCharacterController2, ChoiceCharacterController2);
 PLATFORM_REGISTER_COMPONENT(ChoiceCharacterController3, ChoiceCharacterController3);
 PLATFORM_REGISTER_COMPONENT(ChoiceCharacterController4, ChoiceCharacterController4);
 PLATFORM_REGISTER_COMPONENT(ChoiceCharacterController5, ChoiceCharacterController5);
+PLATFORM_REGISTER_COMPONENT(ResultCell1, ChoiceCharacterResultCell1);
+PLATFORM_REGISTER_COMPONENT(ResultCell3, ChoiceCharacterResultCell3);
+PLATFORM_REGISTER_COMPONENT(ResultCell4, ChoiceCharacterResultCell4);
+PLATFORM_REGISTER_COMPONENT(ResultCell5, ChoiceCharacterResultCell5);
+PLATFORM_REGISTER_COMPONENT(ResultDialog1, ChoiceCharacterResultDialog1);
 
 }  // namespace MyProject::ChoiceCharacterQuestions

@@ -26,8 +26,9 @@ class Sprite;
 }
 
 // The level screens, result cells and result dialog of the two particle tests, over either sentence
-// table. A level screen is one class over both tables (its row's "sentences" say which); the drawer, cells
-// and dialog are templates over the row class that each family registers under its own names.
+// table. A level screen, a result cell and the dialog are one class each over both tables (a level's row
+// says which, "sentences"; a cell reads it from its result); the drawer is a template over the row class
+// that each family registers under its own name, with the tables in its template.
 namespace MyProject::ChoiceCharacterQuestions {
 
 // The level's drawer: the level rows and the sentence rows, named in the template by resource path and
@@ -175,20 +176,22 @@ public:
     PLATFORM_FIELDS(ChoiceCharacterController5, m_core, m_setupDataCreator)
 };
 
-// The right sentences again, each under its picture; a tap on any picture reads every sentence while their
-// characters hop. Runs on its own until the child closes it.
-template <class Row>
+// The right sentences again, each under its picture, of either table; a tap on any picture reads every
+// sentence while their characters hop. Runs on its own until the child closes it.
 class ResultDialog1 final : public Platform::Component {
 public:
     using SpritePtr = std::shared_ptr<Platform::Sprite>;
+    template <class Row>
     void Open(std::vector<SpritePtr> sprites, std::vector<RowPtr<Row>> rows);
     // The same, awaited until the dialog is gone; a failure while it was built is raised after the close.
+    template <class Row>
     Platform::Task<> OpenAsync(std::vector<SpritePtr> sprites, std::vector<RowPtr<Row>> rows);
 
     const std::vector<Platform::Text*>& NameTexts() const { return m_nameTexts; }
     const std::vector<Platform::UI::Image*>& SpriteImages() const { return m_spriteImages; }
 
 private:
+    template <class Row>
     void Build(const std::vector<SpritePtr>& sprites, const std::vector<RowPtr<Row>>& rows);
 
     Platform::Ref<WorkVoicePlayerComponent> m_workVoicePlayer;
@@ -203,13 +206,14 @@ public:
     PLATFORM_FIELDS(ResultDialog1, m_workVoicePlayer, m_resultDialogComponent, m_spriteImageSource, m_nameTextSource, m_layoutSpacing)
 };
 
-// A result cell: the sentence as the child answered it (the answered kana in red), its picture, and a
-// tap that opens the right sentence in the dialog. One per record:
+// A result cell of either table: the sentence as the child answered it (the answered kana in red), its
+// picture, and a tap that opens the right sentence in the dialog. One per record:
 //   SetupData1 (levels 1, 2): the two-line sentence with the chosen kana;
 //   SetupData3: the sentence that stood under the tapped picture, that picture; the dialog shows both;
 //   SetupData4: the sentence with the wrong kana, the tapped character in red, a line a word group;
 //   SetupData5: the two-line sentence with the written kana; a writing read as neither shows what was read.
-template <class Row, class Record>
+// A result of another record throws the cast error.
+template <template <class> class Record>
 class ResultCell final : public Platform::Component, public IComprehensionTestResultCell {
 public:
     Platform::Task<> SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) override;
@@ -224,29 +228,19 @@ public:
     PLATFORM_FIELDS(ResultCell, m_spriteImage, m_nameText, m_resultDialog)
 };
 
-template <class Row>
-using ResultCell1 = ResultCell<Row, SetupData1<Row>>;
-template <class Row>
-using ResultCell3 = ResultCell<Row, SetupData3<Row>>;
-template <class Row>
-using ResultCell4 = ResultCell<Row, SetupData4<Row>>;
-template <class Row>
-using ResultCell5 = ResultCell<Row, SetupData5<Row>>;
+using ResultCell1 = ResultCell<SetupData1>;
+using ResultCell3 = ResultCell<SetupData3>;
+using ResultCell4 = ResultCell<SetupData4>;
+using ResultCell5 = ResultCell<SetupData5>;
 
 extern template class SetupDataCreator<WorkParticle1PatternMaster>;
 extern template class SetupDataCreator<WorkCorrectHiragana1PatternMaster>;
 extern template class ChoiceLevel<SetupData1>;
 extern template class ChoiceLevel<SetupData3>;
 extern template class ChoiceLevel<SetupData4>;
-extern template class ResultDialog1<WorkParticle1PatternMaster>;
-extern template class ResultDialog1<WorkCorrectHiragana1PatternMaster>;
-extern template class ResultCell<WorkParticle1PatternMaster, SetupData1<WorkParticle1PatternMaster>>;
-extern template class ResultCell<WorkCorrectHiragana1PatternMaster, SetupData1<WorkCorrectHiragana1PatternMaster>>;
-extern template class ResultCell<WorkParticle1PatternMaster, SetupData3<WorkParticle1PatternMaster>>;
-extern template class ResultCell<WorkCorrectHiragana1PatternMaster, SetupData3<WorkCorrectHiragana1PatternMaster>>;
-extern template class ResultCell<WorkParticle1PatternMaster, SetupData4<WorkParticle1PatternMaster>>;
-extern template class ResultCell<WorkCorrectHiragana1PatternMaster, SetupData4<WorkCorrectHiragana1PatternMaster>>;
-extern template class ResultCell<WorkParticle1PatternMaster, SetupData5<WorkParticle1PatternMaster>>;
-extern template class ResultCell<WorkCorrectHiragana1PatternMaster, SetupData5<WorkCorrectHiragana1PatternMaster>>;
+extern template class ResultCell<SetupData1>;
+extern template class ResultCell<SetupData3>;
+extern template class ResultCell<SetupData4>;
+extern template class ResultCell<SetupData5>;
 
 }  // namespace MyProject::ChoiceCharacterQuestions
