@@ -13,6 +13,9 @@ from comprehension_templates import (FONT, INK, WHITE, answer_marks, cell_mark, 
                                      write_core)
 import comprehension_templates as templates  # noqa: E402
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import test_titles as titles  # noqa: E402
+
 FAMILY = "word_particle_henoto"
 PREFIX = "WordParticleHeNoToMoKaraMade"
 LEVELS = MASTER / "comprehension_test_word_particle_henoto_level.json"
@@ -58,7 +61,7 @@ def level_id(level):
 
 
 def header_voice_path(number):
-    return f"comprehension_test_header/{number:03d}_comprehension_test_header.ogg"
+    return titles.header_voice_path(number)
 
 
 def header_voice_text(title):
@@ -100,9 +103,34 @@ def creator(level):
                                                         "m_patternMasterTable": f"Master/{PATTERNS.stem}"}]}
 
 
-def title_fields(level):
-    title, number = LEVEL_ROWS[level].title, LEVEL_ROWS[level].voice
-    return {"m_title": title, "m_titleVoices": [header_voice_path(number)]}
+# --- level rows ------------------------------------------------------------------------------------------
+
+ROWS_FILE = "word_particle_henoto.json"
+# What each level's screen asks, as its kind says it.
+SAYS = {1: "the sentence with a ○ for its particle; tap the particle that fills it",
+        2: "the sentence once per particle; tap the right one",
+        3: "two picture cards with their sentences; tap the card whose sentence is right",
+        4: "the sentence with a wrong particle, a button a character; tap the wrong character",
+        5: "the sentence with a ○ for the particle's first character; write it (the write core's own title)"}
+
+
+def dialog_name(cell):
+    return f"{PREFIX}ResultDialog{2 if cell == 3 else 1}"
+
+
+def level_kind(level):
+    cell = LEVEL_ROWS[level].cell
+    return {"kind": level_id(level), "comment": SAYS[level], "template": f"ComprehensionTest/Controller/{PREFIX}Controller{level}",
+            "cellClass": f"{PREFIX}ResultCell{cell}", "cellTemplate": f"ComprehensionTest/ResultCell/{PREFIX}ResultCell{cell}",
+            "dialogClass": dialog_name(cell)}
+
+
+def level_row(level):
+    row = {"id": level_id(level), "name": f"{PREFIX}Controller{level}", "cell": f"{PREFIX}ResultCell{LEVEL_ROWS[level].cell}", "questions": QUESTIONS,
+           "kind": level_id(level)}
+    if LEVEL_ROWS[level].title:
+        row["title"] = titles.row_title(LEVEL_ROWS[level].title, LEVEL_ROWS[level].voice)
+    return row
 
 
 def card():
@@ -137,7 +165,7 @@ def controller_template(level):
                        "m_alignTexts": [ref("Sentence/Bottom/Word2", "TextMesh"), ref("Sentence/Bottom/Particle", "TextMesh"),
                                         ref("Sentence/Bottom/Word3", "TextMesh")],
                        "m_circleText": ref("Sentence/Bottom/Circle", "TextMesh"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-                       "m_spriteRendererLayoutSpacing": 5.5, **title_fields(level)})
+                       "m_spriteRendererLayoutSpacing": 5.5})
         word = lambda n, x: {"name": n, "position": [x, 0, 0], "components": [text_mesh(8, [6.0, 1.6], 12)]}
         children += [
             pictures([-3.4, 1.6, 0], 2.4),
@@ -151,15 +179,15 @@ def controller_template(level):
             {"name": "Choices", "position": [5.6, -3.6, 0], "children": [text_button([3.4, 1.9], 9)]}]
     elif level == 2:
         fields.update({"m_spriteRendererSource": ref("Pictures/Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-                       "m_spriteRendererLayoutSpacing": 5.15625, **title_fields(level)})
+                       "m_spriteRendererLayoutSpacing": 5.15625})
         children += [pictures([0, 1.9, 0], 2.2),
                      {"name": "Choices", "position": [0, -3.9, 0], "children": [text_button([11.0, 1.9], 7, face=[0.98, 0.96, 0.9, 1])]}]
     elif level == 3:
-        fields.update({"m_choiceButtonSource": ref("Cards/Card", "MultipleSpriteChoiceButton"), "m_layoutSpacing": 8.5, **title_fields(level)})
+        fields.update({"m_choiceButtonSource": ref("Cards/Card", "MultipleSpriteChoiceButton"), "m_layoutSpacing": 8.5})
         children += [{"name": "Cards", "position": [-0.4, -0.8, 0], "children": [card()]}]
     elif level == 4:
         fields.update({"m_spriteRendererSource": ref("Pictures/Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-                       "m_spriteRendererLayoutSpacing": 5.15625, "m_layoutSpacing": CHARACTER_SPACING, **title_fields(level)})
+                       "m_spriteRendererLayoutSpacing": 5.15625, "m_layoutSpacing": CHARACTER_SPACING})
         children += [pictures([0, 1.5, 0], 2.4),
                      {"name": "Choices", "position": [-0.5, -3.4, 0], "children": [text_button([1.02, 1.5], 7, face=[0.98, 0.96, 0.9, 1])]}]
     else:
@@ -171,7 +199,7 @@ def controller_template(level):
 
 def cell_template(cell):
     name = f"{PREFIX}ResultCell{cell}"
-    dialog = f"{PREFIX}ResultDialog{2 if cell == 3 else 1}"
+    dialog = dialog_name(cell)
     images = [ref("Pictures/Picture1", "Image"), ref("Pictures/Picture2", "Image")]
     picture = lambda n, x: {"name": n, "components": [{"type": "RectTransform", "m_anchoredPosition": [x, 0], "m_sizeDelta": [100, 100]},
                                                       {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False}]}
@@ -254,7 +282,7 @@ def main():
     save(LEVELS, {"source": "written for this project: the particles and choice counts of the particle word test's levels", "m_all": levels})
 
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in BUILT_LEVELS], {level_id(n) for n in range(1, 6)})
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in BUILT_LEVELS], {level_id(n) for n in LEVEL_ROWS})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row(BUILT_LEVELS)], {FAMILY})
@@ -273,6 +301,9 @@ def main():
         write_template(TEMPLATES / f"ResultCell/{PREFIX}ResultCell{cell}.template.json", HEAD, cell_template(cell))
     write_template(TEMPLATES / f"ResultDialog/{PREFIX}ResultDialog1.template.json", HEAD, dialog1_template())
     write_template(TEMPLATES / f"ResultDialog/{PREFIX}ResultDialog2.template.json", HEAD, dialog2_template())
+    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/word-particle-henoto.py; edit the script, not this file.\n"
+                              "The particle word test levels: a kind per screen, a row per level with its title.",
+                              [level_kind(n) for n in BUILT_LEVELS], [level_row(n) for n in BUILT_LEVELS], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

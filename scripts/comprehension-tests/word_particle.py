@@ -2,9 +2,10 @@
 """Writes the two particle tests' levels: their catalogue rows in Resources/Master/comprehension_test.json,
 their level rows (the kana each level asks) in one table per family (Resources/Master/comprehension_test_level_<folder>.json:
 a drawer checks every row of its level table against its own sentence table),
-their folders in comprehension_test_folder.json, the title and folder voices, and the templates of the
+their folders in comprehension_test_folder.json, the title and folder voices, the templates of the
 levels whose screens are built (Resources/ComprehensionTest/: both families' screens, cells and dialog are
-the same pieces over their own sentence table). The sentences are rows
+the same pieces over their own sentence table) and their level rows (Resources/ComprehensionTest/Rows/word_particle.json:
+a kind per family and screen, a row per level with the sentence table its screen asks from and its title). The sentences are rows
 of the shared work tables: the particle sentences (は among them) are written by
 scripts/language-works/particle_a.py, the sound-alike sentences by scripts/kana-works/compare.py.
 Run again after editing the lists below; rows of these tests are replaced, everything else is kept.
@@ -17,9 +18,13 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import paint_canvas  # noqa: E402
+import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, add_voices, header_voice, load, replace_rows, save, write_template  # noqa: E402
 from work_rows import ref  # noqa: E402
-from level_templates import ICONS  # noqa: E402
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from level_templates import ICONS, Title  # noqa: E402
+from test_titles import row_title  # noqa: E402
 
 RETIRED_LEVEL_TABLE = "comprehension_test_level_word_particle.json"
 QUESTIONS = 5
@@ -34,37 +39,53 @@ TITLE_VOICES = {
 @dataclass(frozen=True)
 class Family:
     """A particle family: its class prefix, folder id, folder name, its spoken name (the particle は written as it is
-    said) and the kana asked by levels 1 to 5. Level 3 shows two pictures of one kana, so each kana has two sentences
-    without a wide picture at least (the load checks refuse less); the kana take turns, so a level's kana share its
-    questions, and the sound-alike level 3 asks every pair (three sentences of each kana would repeat within two)."""
+    said), the kana asked by levels 1 to 5 and the sentence table its levels ask from (the level rows' "sentences").
+    Level 3 shows two pictures of one kana, so each kana has two sentences without a wide picture at least (the load
+    checks refuse less); the kana take turns, so a level's kana share its questions, and the sound-alike level 3 asks
+    every pair (three sentences of each kana would repeat within two)."""
     family: str
     folder: str
     name: str
     words: str
     levels: list
+    sentences: str
+    table: str
 
 
 FAMILIES = [
     Family("WordParticleGaHaWoNiDe", "word_particle_ga_ha_wo_ni_de", "が・は・を・に・で\nテスト", "が  わ  を  に  で  の  テスト",
-           [["が", "を"], ["は", "に", "で"], ["が", "は", "を"], ["が", "を", "に", "で"], ["が", "は", "を", "に", "で"]]),
+           [["が", "を"], ["は", "に", "で"], ["が", "は", "を"], ["が", "を", "に", "で"], ["が", "は", "を", "に", "で"]],
+           sentences="particles", table="Master/work_particle_1_pattern"),
     Family("WordParticleHaWaOWoEhe", "word_particle_ha_wa_o_wo_ehe", "おなじ  おとの\nひらがな  テスト", "おなじ  おとの  ひらがな  テスト",
-           [["は", "わ"], ["お", "を"], ["え", "へ", "は", "わ", "お", "を"], ["は", "を", "へ"], ["は", "わ", "お", "を", "え", "へ"]]),
+           [["は", "わ"], ["お", "を"], ["え", "へ", "は", "わ", "お", "を"], ["は", "を", "へ"], ["は", "わ", "お", "を", "え", "へ"]],
+           sentences="sound_alikes", table="Master/work_correct_hiragana_1_pattern"),
 ]
-# The result cell of each level: levels 1 and 2 share the first.
-CELLS = {1: "ResultCell1", 2: "ResultCell1", 3: "ResultCell3", 4: "ResultCell4", 5: "ResultCell5"}
-COLUMNS = {1: 3, 2: 3, 3: 3, 4: 3, 5: 3}
-# The levels whose templates ship; the others' catalogue rows wait for their screens.
-BUILT = [1, 2, 3, 4, 5]
-# The handwriting level's buttons: clear the drawing, take it as written, have it checked.
-# Each family's sentence table.
-SENTENCES = {"WordParticleGaHaWoNiDe": "Master/work_particle_1_pattern", "WordParticleHaWaOWoEhe": "Master/work_correct_hiragana_1_pattern"}
-# The title of each level screen that sets its own (level 1's is the shared kana screen's), with its voice.
-HEADER = "comprehension_test_header/{:03d}_comprehension_test_header.ogg"
-TITLES = {
-    2: ("<style=em>ただしい  ぶん</style>は  <style=em>どちら</style>  かな", HEADER.format(17)),
-    3: ("<style=em>ただしい  ぶん</style>は  <style=em>どちら</style>  かな", HEADER.format(17)),
-    4: ("<style=em>まちがっている  ひらがな</style>を  えらんでね", HEADER.format(6)),
-}
+
+
+@dataclass(frozen=True)
+class Level:
+    """A level screen of both families: its number, its result cell (levels 1 and 2 share the first), what its kind
+    says it shows, the title its row gives (None: the kana core's own, levels 1 and 5) and its result screen's
+    columns."""
+    number: int
+    cell: str
+    says: str
+    title: Title = None
+    columns: int = 3
+
+
+RIGHT_SENTENCE = Title("<style=em>ただしい  ぶん</style>は  <style=em>どちら</style>  かな", 17)
+# The levels whose templates ship; a level left out keeps its catalogue row waiting for its screen.
+LEVELS = [
+    Level(1, "ResultCell1", "the sentence under its picture with a ○ in the gap; tap the kana that fills it"),
+    Level(2, "ResultCell1", "two sentences under one picture, apart only in the kana; tap the right one", RIGHT_SENTENCE),
+    Level(3, "ResultCell3", "two pictures of one kana, each with its sentence, one kana wrong; tap the right one", RIGHT_SENTENCE),
+    Level(4, "ResultCell4", "the sentence with a wrong kana, a button a character; tap the wrong one",
+          Title("<style=em>まちがっている  ひらがな</style>を  えらんでね", 6)),
+    Level(5, "ResultCell5", "the sentence with a ○ in the gap; write the kana that goes in"),
+]
+BY_NUMBER = {level.number: level for level in LEVELS}
+ROWS_FILE = "word_particle.json"
 TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/word_particle.py: do not edit.\n"
 INK = [0.22, 0.18, 0.27, 1]
@@ -81,7 +102,7 @@ def catalogue_rows():
         family, folder = f.family, f.folder
         for level in range(1, len(f.levels) + 1):
             rows.append({"a": level_id(folder, level), "b": "", "c": 0, "d": QUESTIONS, "e": "hiragana", "f": "moji",
-                         "g": f"{family}Controller{level}", "h": f"{family}{CELLS[level]}", "i": COLUMNS[level], "k": True, "l": True})
+                         "g": f"{family}Controller{level}", "h": f"{family}{BY_NUMBER[level].cell}", "i": BY_NUMBER[level].columns, "k": True, "l": True})
     return rows
 
 
@@ -142,9 +163,13 @@ def picture(x, y, scale):
             "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}]}
 
 
+def family_of(family):
+    return next(f for f in FAMILIES if f.family == family)
+
+
 def creator(family):
-    folder = next(f.folder for f in FAMILIES if f.family == family)
-    return {"type": f"{family}SetupDataCreator", "m_masterTable": f"Master/{level_table(folder)}", "m_patternMasterTable": SENTENCES[family]}
+    f = family_of(family)
+    return {"type": f"{family}SetupDataCreator", "m_masterTable": f"Master/{level_table(f.folder)}", "m_patternMasterTable": f.table}
 
 
 def sentence_button(size, font_size):
@@ -202,33 +227,37 @@ def write_core():
             ] + paint_canvas.sheet_buttons(canvas, 6.0) + answer_marks(4.0, 2.6, 14)}
 
 
-def titled(root, level):
-    title, voice = TITLES[level]
-    return dict(root, m_title=title, m_titleVoice=voice)
+def screen_class(level):
+    """The level screen, one class over both sentence tables."""
+    return f"ChoiceCharacterController{level}"
+
+
+# The result dialog, one class over both sentence tables; a cell is one too (ChoiceCharacterResultCell<n>).
+DIALOG = "ChoiceCharacterResultDialog1"
 
 
 def controller_template(family, level):
     name = f"{family}Controller{level}"
+    screen = screen_class(level)
     drawer = ref("", f"{family}SetupDataCreator")
     if level == 2:
-        root = titled({"type": name, "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-                       "m_setupDataCreator": drawer}, level)
+        root = {"type": screen, "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+                "m_setupDataCreator": drawer}
         return {"name": name, "components": [root, creator(family)],
                 "children": [picture(-4.6, 0.0, 4.2), {"name": "Choices", "position": [3.4, -2.2, 0], "children": [sentence_button([9.0, 2.0], 7)]}]}
     if level == 3:
-        root = titled({"type": name, "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_setupDataCreator": drawer,
-                       "m_layoutSpacing": 8.5}, level)
+        root = {"type": screen, "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_setupDataCreator": drawer, "m_layoutSpacing": 8.5}
         return {"name": name, "components": [root, creator(family)],
                 "children": [{"name": "Choices", "position": [0, -0.9, 0], "children": [picture_button()]}]}
     if level == 5:
-        root = {"type": name, "m_core": ref("Core", "CharacterFillControllerCore5"), "m_setupDataCreator": drawer}
+        root = {"type": screen, "m_core": ref("Core", "CharacterFillControllerCore5"), "m_setupDataCreator": drawer}
         return {"name": name, "components": [root, creator(family)], "children": [write_core()]}
     if level == 4:
-        root = titled({"type": name, "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Sentence/Choice", "ChoiceButtonComponent"),
-                       "m_setupDataCreator": drawer, "m_layoutSpacing": 1.5}, level)
+        root = {"type": screen, "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Sentence/Choice", "ChoiceButtonComponent"),
+                "m_setupDataCreator": drawer, "m_layoutSpacing": 1.5}
         return {"name": name, "components": [root, creator(family)],
                 "children": [picture(0, 1.0, 3.6), {"name": "Sentence", "position": [0, -3.4, 0], "children": [character_button()]}]}
-    root = {"type": name, "m_core": ref("Core", "CharacterFillControllerCore3"), "m_setupDataCreator": ref("", f"{family}SetupDataCreator")}
+    root = {"type": screen, "m_core": ref("Core", "CharacterFillControllerCore3"), "m_setupDataCreator": drawer}
     # The sentence under its picture, one character a text, a ○ over the gap; the kana in a column beside.
     core = {"name": "Core", "components": [{"type": "CharacterFillControllerCore3", "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
                                             "m_characterTextSource": ref("Core/Sentence/Character", "TextMesh"),
@@ -245,10 +274,10 @@ def controller_template(family, level):
 
 
 def result_cell_template(family, level):
-    cell = f"{family}{CELLS[level]}"
+    cell = f"{family}{BY_NUMBER[level].cell}"
     return {"name": cell,
             "components": [{"type": "RectTransform", "m_sizeDelta": [240, 300]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
-                           {"type": cell, "m_spriteImage": ref("Picture", "Image"), "m_nameText": ref("Name"),
+                           {"type": f"ChoiceCharacter{BY_NUMBER[level].cell}", "m_spriteImage": ref("Picture", "Image"), "m_nameText": ref("Name"),
                             "m_resultDialog": f"ComprehensionTest/ResultDialog/{family}ResultDialog1"}],
             "children": [
                 {"name": "Button", "components": [{"type": "RectTransform", "m_sizeDelta": [240, 300]},
@@ -276,7 +305,7 @@ def dialog_template(family):
     name = f"{family}ResultDialog1"
     return {"name": name,
             "components": [full,
-                           {"type": name, "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref(""),
+                           {"type": DIALOG, "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref(""),
                             "m_spriteImageSource": ref("Window/Pictures/Picture", "Image"), "m_nameTextSource": ref("Window/Names/Name", "Text"),
                             "m_layoutSpacing": 544},
                            {"type": "WorkVoicePlayerComponent"},
@@ -318,12 +347,44 @@ def dialog_template(family):
 
 def write_templates():
     for family in [f.family for f in FAMILIES]:
-        for level in BUILT:
-            write_template(TEMPLATES / "Controller" / f"{family}Controller{level}.template.json", HEAD, controller_template(family, level))
-        for cell in sorted({CELLS[level] for level in BUILT}):
-            level = min(n for n in BUILT if CELLS[n] == cell)
+        for level in LEVELS:
+            write_template(TEMPLATES / "Controller" / f"{family}Controller{level.number}.template.json", HEAD, controller_template(family, level.number))
+        for cell in sorted({level.cell for level in LEVELS}):
+            level = min(n.number for n in LEVELS if n.cell == cell)
             write_template(TEMPLATES / "ResultCell" / f"{family}{cell}.template.json", HEAD, result_cell_template(family, level))
         write_template(TEMPLATES / "ResultDialog" / f"{family}ResultDialog1.template.json", HEAD, dialog_template(family))
+
+
+# --- level rows ---------------------------------------------------------------------------------------
+
+
+def kind_name(f, level):
+    return level_id(f.folder, level)
+
+
+def level_kind(f, level):
+    cell = f"{f.family}{BY_NUMBER[level].cell}"
+    out = {"kind": kind_name(f, level), "comment": BY_NUMBER[level].says, "template": f"ComprehensionTest/Controller/{f.family}Controller{level}",
+           "cellClass": f"ChoiceCharacter{BY_NUMBER[level].cell}", "cellTemplate": f"ComprehensionTest/ResultCell/{cell}", "dialogClass": DIALOG,
+           "params": {"sentences": {"type": "choice", "choices": [g.sentences for g in FAMILIES],
+                                    "comment": "the sentence table the level asks from; the template's drawer reads it"}}}
+    return out
+
+
+def level_row(f, level):
+    title = BY_NUMBER[level].title
+    row = {"id": level_id(f.folder, level), "name": f"{f.family}Controller{level}", "cell": f"{f.family}{BY_NUMBER[level].cell}", "questions": QUESTIONS,
+           "kind": kind_name(f, level), "params": {"sentences": f.sentences}}
+    if title:
+        row["title"] = row_title(title.shown, title.voice)
+    return row
+
+
+def write_level_rows():
+    built = [(f, level.number) for f in FAMILIES for level in LEVELS]
+    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/word_particle.py; edit the script, not this file.\n"
+                              "The two particle tests' levels: a kind per screen, a row per level with its sentence table and title.",
+                              [level_kind(f, level) for f, level in built], [level_row(f, level) for f, level in built], folder=work_rows.LEVEL_ROWS)
 
 
 def main():
@@ -341,6 +402,7 @@ def main():
     replace_rows(table, "a", folders, {f.folder for f in FAMILIES})
     save(MASTER / "comprehension_test_folder.json", table)
     write_templates()
+    write_level_rows()
 
 
 if __name__ == "__main__":

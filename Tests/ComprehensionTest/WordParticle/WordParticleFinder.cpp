@@ -1,8 +1,7 @@
 // The particle tests' levels answered on screen, the right choice read from the level's question record.
 #include <vector>
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
-#include "ComprehensionTest/Pattern/1.Moji/WordParticleGaHaWoNiDe/Scripts/Controller/WordParticleGaHaWoNiDeLevels.h"
-#include "ComprehensionTest/Pattern/1.Moji/WordParticleHaWaOWoEhe/Scripts/Controller/WordParticleHaWaOWoEheLevels.h"
+#include "ComprehensionTest/Common/ChoiceCharacter/ChoiceCharacterLevels.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/UI/UITestInput.h"
@@ -23,44 +22,46 @@ struct Choices {
     int count = 1;
 };
 
-// Level 1 is the shared kana screen: its buttons are the active choice buttons, in the order made.
-template <class Controller>
-void Level1(Platform::Node* task, Choices& out) {
-    const auto* controller = task->GetComponentInChildren<Controller>(true);
-    if (!controller || !controller->Question()) return;
-    for (ChoiceButtonComponent* button : task->GetComponentsInChildren<ChoiceButtonComponent>(false)) out.buttons.push_back(button->GetNode());
-    out.first = controller->Question()->m_correctIndex;
+using ChoiceCharacterQuestions::ChoiceCharacterController1;
+using ChoiceCharacterQuestions::ChoiceCharacterController2;
+using ChoiceCharacterQuestions::ChoiceCharacterController3;
+using ChoiceCharacterQuestions::ChoiceCharacterController4;
+using ChoiceCharacterQuestions::ChoiceCharacterController5;
+using Particles = WorkParticle1PatternMaster;
+using SoundAlikes = WorkCorrectHiragana1PatternMaster;
+
+// The record a level screen asks, over either sentence table; nullptr before it is set up.
+template <class Row, class Controller>
+auto AskedOver(const Controller* controller) {
+    return controller ? controller->template Question<Row>() : nullptr;
 }
 
-template <class Controller>
+// Level 1 is the shared kana screen: its buttons are the active choice buttons, in the order made.
+template <class Row>
+void Level1(Platform::Node* task, Choices& out) {
+    const auto* asked = AskedOver<Row>(task->GetComponentInChildren<ChoiceCharacterController1>(true));
+    if (!asked) return;
+    for (ChoiceButtonComponent* button : task->GetComponentsInChildren<ChoiceButtonComponent>(false)) out.buttons.push_back(button->GetNode());
+    out.first = asked->m_correctIndex;
+}
+
+template <class Row, class Controller>
 void Tapped(Platform::Node* task, Choices& out) {
     const auto* controller = task->GetComponentInChildren<Controller>(true);
-    if (!controller || !controller->Question()) return;
+    const auto* asked = AskedOver<Row>(controller);
+    if (!asked) return;
     for (ChoiceButtonComponent* button : controller->Buttons()) out.buttons.push_back(button->GetNode());
-    out.first = controller->Question()->m_correctIndex;
-    if constexpr (requires { controller->Question()->m_wrongLength; }) out.count = controller->Question()->m_wrongLength;
+    out.first = asked->m_correctIndex;
+    if constexpr (requires { asked->m_wrongLength; }) out.count = asked->m_wrongLength;
 }
 
-template <class Family>
+template <class Row>
 void Find(Platform::Node* task, Choices& out) {
-    Level1<typename Family::C1>(task, out);
-    Tapped<typename Family::C2>(task, out);
-    Tapped<typename Family::C3>(task, out);
-    Tapped<typename Family::C4>(task, out);
+    Level1<Row>(task, out);
+    Tapped<Row, ChoiceCharacterController2>(task, out);
+    Tapped<Row, ChoiceCharacterController3>(task, out);
+    Tapped<Row, ChoiceCharacterController4>(task, out);
 }
-
-struct Particles {
-    using C1 = WordParticleGaHaWoNiDe::WordParticleGaHaWoNiDeController1;
-    using C2 = WordParticleGaHaWoNiDe::WordParticleGaHaWoNiDeController2;
-    using C3 = WordParticleGaHaWoNiDe::WordParticleGaHaWoNiDeController3;
-    using C4 = WordParticleGaHaWoNiDe::WordParticleGaHaWoNiDeController4;
-};
-struct SoundAlikes {
-    using C1 = WordParticleHaWaOWoEhe::WordParticleHaWaOWoEheController1;
-    using C2 = WordParticleHaWaOWoEhe::WordParticleHaWaOWoEheController2;
-    using C3 = WordParticleHaWaOWoEhe::WordParticleHaWaOWoEheController3;
-    using C4 = WordParticleHaWaOWoEhe::WordParticleHaWaOWoEheController4;
-};
 
 Platform::Node* Pick(Platform::Node* task, bool isRight) {
     if (!task) return nullptr;
@@ -80,16 +81,15 @@ WorkPlayerSupport::AnswerFinder TapChoice() {
     return {[](Platform::Node* task) { return Pick(task, true); }, [](Platform::Node* task) { return Pick(task, false); }};
 }
 
-template <class Controller>
-const ChoiceCharacterQuestions::SetupData5<typename Controller::RowType>* Written(Platform::Node* task) {
-    const auto* controller = task->GetComponentInChildren<Controller>(true);
-    return controller ? controller->Question() : nullptr;
+template <class Row>
+const ChoiceCharacterQuestions::SetupData5<Row>* Written(Platform::Node* task) {
+    return task ? AskedOver<Row>(task->GetComponentInChildren<ChoiceCharacterController5>(true)) : nullptr;
 }
 
 // The right kana, or the other of the two, written on the sheet; then decide and check.
-template <class Controller>
+template <class Row>
 bool WriteKana(WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
-    const auto* asked = task ? Written<Controller>(task) : nullptr;
+    const auto* asked = Written<Row>(task);
     if (!asked) return false;
     std::string kana = asked->m_correctCharacter;
     if (!isRight) {
@@ -116,19 +116,16 @@ bool WriteKana(WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool
 WorkPlayerSupport::AnswerFinder Write() {
     WorkPlayerSupport::AnswerFinder finder;
     finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
-        if (task && Written<WordParticleGaHaWoNiDe::WordParticleGaHaWoNiDeController5>(task))
-            return WriteKana<WordParticleGaHaWoNiDe::WordParticleGaHaWoNiDeController5>(player, task, isRight);
-        return WriteKana<WordParticleHaWaOWoEhe::WordParticleHaWaOWoEheController5>(player, task, isRight);
+        if (Written<Particles>(task)) return WriteKana<Particles>(player, task, isRight);
+        return WriteKana<SoundAlikes>(player, task, isRight);
     };
     return finder;
 }
 
-const LevelAnswerRegistration registrations[]{
-    {"WordParticleGaHaWoNiDeController5", &Write}, {"WordParticleHaWaOWoEheController5", &Write},
-    {"WordParticleGaHaWoNiDeController1", &TapChoice}, {"WordParticleHaWaOWoEheController1", &TapChoice},
-    {"WordParticleGaHaWoNiDeController2", &TapChoice}, {"WordParticleHaWaOWoEheController2", &TapChoice},
-    {"WordParticleGaHaWoNiDeController3", &TapChoice}, {"WordParticleHaWaOWoEheController3", &TapChoice},
-    {"WordParticleGaHaWoNiDeController4", &TapChoice}, {"WordParticleHaWaOWoEheController4", &TapChoice}};
+// The level screens are one class each over both particle tables.
+const LevelAnswerRegistration registrations[]{{"ChoiceCharacterController5", &Write}, {"ChoiceCharacterController1", &TapChoice},
+                                              {"ChoiceCharacterController2", &TapChoice}, {"ChoiceCharacterController3", &TapChoice},
+                                              {"ChoiceCharacterController4", &TapChoice}};
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "ComprehensionTest/Pattern/1.Moji/WordParticleHaWaOWoEhe/Scripts/Controller/WordParticleHaWaOWoEheLevels.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSearch.h"
 #include "Platform/Core/Instantiate.h"
@@ -30,11 +31,13 @@
 #include "Platform/Tasks/TaskCompletionSource.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 
 namespace MyProject {
 namespace {
 
 using R = ComprehensionTestAnswerResultType;
+using ComprehensionTestSupport::WithShippedRow;
 
 // Every voice it is asked for is kept; the current one ends when End() is called, and says it lasts `length`.
 class HeldVoicePlayer final : public IWorkVoicePlayer {
@@ -151,9 +154,9 @@ TEST(WordParticleLevel1, TheParticleFillsTheCircleAndItsVoiceEndsBeforeTheAnswer
         const ComprehensionTestWorkPatternStatus status("word_particle_ga_ha_wo_ni_de_1", WorkType::MOJI, 1, false);
         const WordParticleGaHaWoNiDe::SetupData1 asked{0, dog, {"が", "を"}};
         Platform::Node* root = board.Shipped("ComprehensionTest/Controller/WordParticleGaHaWoNiDeController1");
-        auto* controller = root->GetComponent<WordParticleGaHaWoNiDe::WordParticleGaHaWoNiDeController1>();
+        auto* controller = root->GetComponent<ChoiceCharacterQuestions::ChoiceCharacterController1>();
         ASSERT_NE(controller, nullptr);
-        auto setup = controller->SetupAsync(ComprehensionTestWorkPatternSetupData(status, &board.host, ChoiceIndexResultDataCreator::Create(status, false, asked, 1)));
+        auto setup = controller->SetupAsync(WithShippedRow(ComprehensionTestWorkPatternSetupData(status, &board.host, ChoiceIndexResultDataCreator::Create(status, false, asked, 1))));
         ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
         setup.GetResult();
         const Screen screen = Read(root);
@@ -208,9 +211,9 @@ TEST(WordParticleLevel1, TheSoundAlikeSentenceHidesTheKanaAtItsPlaceholder) {
     const ComprehensionTestWorkPatternStatus status("word_particle_ha_wa_o_wo_ehe_1", WorkType::MOJI, 1, false);
     const WordParticleHaWaOWoEhe::SetupData1 asked{1, row, {"わ", "は"}};
     Platform::Node* root = board.Shipped("ComprehensionTest/Controller/WordParticleHaWaOWoEheController1");
-    auto* controller = root->GetComponent<WordParticleHaWaOWoEhe::WordParticleHaWaOWoEheController1>();
+    auto* controller = root->GetComponent<ChoiceCharacterQuestions::ChoiceCharacterController1>();
     ASSERT_NE(controller, nullptr);
-    auto setup = controller->SetupAsync(ComprehensionTestWorkPatternSetupData(status, &board.host, ChoiceIndexResultDataCreator::Create(status, false, asked, 0)));
+    auto setup = controller->SetupAsync(WithShippedRow(ComprehensionTestWorkPatternSetupData(status, &board.host, ChoiceIndexResultDataCreator::Create(status, false, asked, 0))));
     ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
     setup.GetResult();
     const Screen screen = Read(root);
@@ -225,13 +228,41 @@ TEST(WordParticleLevel1, TheSoundAlikeSentenceHidesTheKanaAtItsPlaceholder) {
 
 template <class Record>
 ComprehensionTestWorkPatternSetupData Asked(const ComprehensionTestWorkPatternStatus& status, Host& host, const Record& record) {
-    return ComprehensionTestWorkPatternSetupData(status, &host, ChoiceIndexResultDataCreator::Create(status, false, record, 0));
+    return WithShippedRow(ComprehensionTestWorkPatternSetupData(status, &host, ChoiceIndexResultDataCreator::Create(status, false, record, 0)));
 }
 
 std::vector<Platform::Node*> ActiveButtons(Platform::Node* root) {
     std::vector<Platform::Node*> out;
     for (ChoiceButtonComponent* button : root->GetComponentsInChildren<ChoiceButtonComponent>(false)) out.push_back(button->GetNode());
     return out;
+}
+
+// One screen class plays both tables, told which by the level row: a row naming the other table than the
+// template's drawer reads is refused, naming the level, before anything is drawn.
+TEST(WordParticleLevels, ARowWhoseSentencesTheDrawerDoesNotReadIsRefusedNamingTheLevel) {
+    struct Case {
+        const char* templatePath;
+        const char* rowOf;
+    };
+    for (const Case c : {Case{"ComprehensionTest/Controller/WordParticleGaHaWoNiDeController2", "word_particle_ha_wa_o_wo_ehe_2"},
+                         Case{"ComprehensionTest/Controller/WordParticleHaWaOWoEheController4", "word_particle_ga_ha_wo_ni_de_4"}}) {
+        SCOPED_TRACE(c.templatePath);
+        Board board;
+        Platform::Node* root = board.Shipped(c.templatePath);
+        auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
+        ASSERT_NE(controller, nullptr);
+        const ComprehensionTestWorkPatternStatus status(c.rowOf, WorkType::MOJI, 1, false);
+        auto setup = controller->SetupAsync(WithShippedRow(ComprehensionTestWorkPatternSetupData(status, &board.host, nullptr)));
+        ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
+        try {
+            setup.GetResult();
+            ADD_FAILURE() << "set up over the other table";
+        } catch (const Platform::InvalidOperationException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.rowOf), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(board.host.titleText.empty()) << "nothing shown";
+        Platform::DestroyImmediate(root);
+    }
 }
 
 // Level 2: the right sentence turns red and is read before the answer; a wrong one gets neither.
@@ -243,7 +274,7 @@ TEST(WordParticleLevel2, OnlyTheRightSentenceTurnsRedAndIsRead) {
         const ChoiceCharacterQuestions::RowPtr<WorkParticle1PatternMaster> dog(table, &table->All().front());
         const ComprehensionTestWorkPatternStatus status("word_particle_ga_ha_wo_ni_de_2", WorkType::MOJI, 1, false);
         Platform::Node* root = board.Shipped("ComprehensionTest/Controller/WordParticleGaHaWoNiDeController2");
-        auto* controller = root->GetComponent<WordParticleGaHaWoNiDe::WordParticleGaHaWoNiDeController2>();
+        auto* controller = root->GetComponent<ChoiceCharacterQuestions::ChoiceCharacterController2>();
         ASSERT_NE(controller, nullptr);
         auto setup = controller->SetupAsync(Asked(status, board.host, WordParticleGaHaWoNiDe::SetupData1{0, dog, {"が", "を"}}));
         ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
@@ -287,7 +318,7 @@ TEST(WordParticleLevel4, EveryCharacterOfTheWrongParticleIsTheAnswer) {
         const ComprehensionTestWorkPatternStatus status("word_particle_ga_ha_wo_ni_de_4", WorkType::MOJI, 1, false);
         const WordParticleGaHaWoNiDe::SetupData4 asked{2, {"い", "ぬ", "か", "ら", " ", "は", "し", "る"}, dog, 2};
         Platform::Node* root = board.Shipped("ComprehensionTest/Controller/WordParticleGaHaWoNiDeController4");
-        auto* controller = root->GetComponent<WordParticleGaHaWoNiDe::WordParticleGaHaWoNiDeController4>();
+        auto* controller = root->GetComponent<ChoiceCharacterQuestions::ChoiceCharacterController4>();
         ASSERT_NE(controller, nullptr);
         auto setup = controller->SetupAsync(Asked(status, board.host, asked));
         ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
@@ -326,7 +357,7 @@ TEST(WordParticleLevel4, AForcedWrongResultFallsOutsideATwoCharacterParticleAndA
         const ChoiceCharacterQuestions::RowPtr<WorkParticle1PatternMaster> dog(table, &table->All().front());
         const WordParticleGaHaWoNiDe::SetupData4 asked{2, {"い", "ぬ", "か", "ら", " ", "は", "し", "る"}, dog, 2};
         Platform::Node* root = board.Shipped("ComprehensionTest/Controller/WordParticleGaHaWoNiDeController4");
-        auto* controller = root->GetComponent<WordParticleGaHaWoNiDe::WordParticleGaHaWoNiDeController4>();
+        auto* controller = root->GetComponent<ChoiceCharacterQuestions::ChoiceCharacterController4>();
         ASSERT_NE(controller, nullptr);
         auto setup = controller->SetupAsync(Asked(status, board.host, asked));
         ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));

@@ -67,7 +67,7 @@ void ExpectWrongCellOpensTheRightSentence(const std::string& levelId, const char
     const WorkPlayerSupport::LevelResult result = player.Play(levelId, row->finder(), {true, false});
     ASSERT_EQ(result.failure, "");
     const Platform::Text* cellName = nullptr;
-    const auto* dialog = OpenCell<ChoiceCharacterQuestions::ResultDialog1<Row>>(player, 1, dialogName, cellName);
+    const auto* dialog = OpenCell<ChoiceCharacterQuestions::ResultDialog1>(player, 1, dialogName, cellName);
     ASSERT_NE(cellName, nullptr);
     ASSERT_NE(dialog, nullptr) << "the tap opens the dialog";
     window.Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (levelId + "_dialog.png")).string());
@@ -138,25 +138,25 @@ TEST(WordParticleResult, TheCellShowsTheAnsweredKanaWhereTheChildPutIt) {
     const WordParticleGaHaWoNiDe::SetupData5 level5{0, "が", {"が", "を"}, dog, 2};
     const WordParticleHaWaOWoEhe::SetupData4 sound4{0, {"へ", "び", "が", " ", "は", "ね", "る"}, shrimp, 1};
     const Case cases[] = {
-        {"the chosen particle, not the tapped button's sentence", WordParticleGaHaWoNiDe::ResultCell1::NameText(ChoiceIndexResultDataCreator::Create(status, false, level1, 1)),
+        {"the chosen particle, not the tapped button's sentence", ChoiceCharacterQuestions::ResultCell1::NameText(ChoiceIndexResultDataCreator::Create(status, false, level1, 1)),
          "いぬ" + red + "を</color>\nはしる"},
-        {"the tapped character, not the wrong particle", WordParticleGaHaWoNiDe::ResultCell4::NameText(ChoiceIndexResultDataCreator::Create(status, false, level4, 5)),
+        {"the tapped character, not the wrong particle", ChoiceCharacterQuestions::ResultCell4::NameText(ChoiceIndexResultDataCreator::Create(status, false, level4, 5)),
          "いぬを\nは" + red + "し</color>る"},
-        {"a sound-alike sentence, a line a word group", WordParticleHaWaOWoEhe::ResultCell4::NameText(ChoiceIndexResultDataCreator::Create(status, true, sound4, 0)),
+        {"a sound-alike sentence, a line a word group", ChoiceCharacterQuestions::ResultCell4::NameText(ChoiceIndexResultDataCreator::Create(status, true, sound4, 0)),
          red + "へ</color>びが\nはねる"},
-        {"the written kana", WordParticleGaHaWoNiDe::ResultCell5::NameText(ChoiceIndexResultDataCreator::Create(status, false, level5, 1)),
+        {"the written kana", ChoiceCharacterQuestions::ResultCell5::NameText(ChoiceIndexResultDataCreator::Create(status, false, level5, 1)),
          "いぬ" + red + "を</color>\nはしる"},
         {"a writing read as neither kana shows what was read",
-         WordParticleGaHaWoNiDe::ResultCell5::NameText(ChoiceIndexResultDataCreator::Create(status, R::INCORRECT, level5, -1, std::string("ぬ"))),
+         ChoiceCharacterQuestions::ResultCell5::NameText(ChoiceIndexResultDataCreator::Create(status, R::INCORRECT, level5, -1, std::string("ぬ"))),
          "いぬ" + red + "ぬ</color>\nはしる"},
         {"the index, not the character read, names a choice",
-         WordParticleGaHaWoNiDe::ResultCell5::NameText(ChoiceIndexResultDataCreator::Create(status, R::INCORRECT, level5, 1, std::string("を"))),
+         ChoiceCharacterQuestions::ResultCell5::NameText(ChoiceIndexResultDataCreator::Create(status, R::INCORRECT, level5, 1, std::string("を"))),
          "いぬ" + red + "を</color>\nはしる"},
-        {"nothing read leaves the circle", WordParticleGaHaWoNiDe::ResultCell5::NameText(ChoiceIndexResultDataCreator::Create(status, false, level5, -1)),
+        {"nothing read leaves the circle", ChoiceCharacterQuestions::ResultCell5::NameText(ChoiceIndexResultDataCreator::Create(status, false, level5, -1)),
          "いぬ" + SentenceLevel5Utils::AquaCircle() + "\nはしる"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.shown, c.expected) << c.name;
-    EXPECT_ANY_THROW(WordParticleGaHaWoNiDe::ResultCell1::NameText(ChoiceIndexResultDataCreator::Create(status, false, level4, 0)))
+    EXPECT_ANY_THROW(ChoiceCharacterQuestions::ResultCell1::NameText(ChoiceIndexResultDataCreator::Create(status, false, level4, 0)))
         << "a cell refuses another level's result";
 }
 

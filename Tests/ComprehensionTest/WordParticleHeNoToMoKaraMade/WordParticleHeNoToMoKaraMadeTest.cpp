@@ -36,6 +36,7 @@
 #include "Platform/UI/Image.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Tests/ComprehensionTest/WordParticleHeNoToMoKaraMade/WordParticleHeNoToMoKaraMadeFinder.h"
 
 namespace MyProject {
@@ -62,7 +63,7 @@ bool TextIsSpoken(const std::string& text) {
     return voice && IsSpoken(*voice);
 }
 
-// The title fields a level's template carries.
+// The fields of a level template's controller.
 nlohmann::json TemplateFields(const std::string& templateName) {
     const nlohmann::json root = ReadJson(Shipped() / "ComprehensionTest/Controller" / (templateName + ".template.json"));
     for (const auto& component : root.at("components"))
@@ -104,12 +105,11 @@ TEST(WordParticleHeNoToMoKaraMadeRows, TheShippedRowsPassTheLoadCheckAndEveryVoi
         ASSERT_NE(row, nullptr) << "a level of the family without a level row";
         EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath()), nullptr);
         EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level->ResultCellTemplatePath()), nullptr);
-        const nlohmann::json fields = TemplateFields(level->TemplateName());
-        if (level->TemplateName() != "WordParticleHeNoToMoKaraMadeController5") {
-            EXPECT_FALSE(fields.value("m_title", "").empty());
-            ASSERT_TRUE(fields.contains("m_titleVoices"));
-            for (const auto& voice : fields.at("m_titleVoices")) EXPECT_TRUE(IsSpoken(voice.get<std::string>())) << voice;
-        }
+        // The choice screens take their titles from the level row; the write core sets its own.
+        const WorkRow* levelRow = WorkRows::Shipped(WorkRows::Set::Levels).Find(level->ComprehensionTestId());
+        ASSERT_NE(levelRow, nullptr) << "a level of the family that is no level row";
+        EXPECT_EQ(levelRow->HasTitle(), level->TemplateName() != "WordParticleHeNoToMoKaraMadeController5");
+        EXPECT_FALSE(TemplateFields(level->TemplateName()).contains("m_title")) << "a title left in the template";
         // Every particle the family is named for is asked, each with sentences of its own.
         const std::set<std::string> asked(row->PatternIdsString().begin(), row->PatternIdsString().end());
         EXPECT_EQ(asked, (std::set<std::string>{"へ", "の", "と", "も", "から", "まで"}));
@@ -323,7 +323,7 @@ struct Screen {
         root = Platform::Instantiate(asset->Get());
         auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
         if (!controller) return;
-        auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1));
+        auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(level->ComprehensionTestId(), 1)));
         if (!board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) return;
         forced = setup.GetResult();
         ready = true;
@@ -338,16 +338,16 @@ struct Screen {
     bool ready = false;
 };
 
-TEST(WordParticleHeNoToMoKaraMadeLevels, OnlyTheRightChoiceIsRightTheTitleIsTheTemplatesAndASecondTapDoesNothing) {
+TEST(WordParticleHeNoToMoKaraMadeLevels, OnlyTheRightChoiceIsRightTheTitleIsTheRowsAndASecondTapDoesNothing) {
     for (const char* templateName : {"WordParticleHeNoToMoKaraMadeController1", "WordParticleHeNoToMoKaraMadeController2", "WordParticleHeNoToMoKaraMadeController3",
                                      "WordParticleHeNoToMoKaraMadeController4"}) {
-        const nlohmann::json fields = TemplateFields(templateName);
         for (const bool right : {true, false}) {
             SCOPED_TRACE(std::string(templateName) + (right ? " right" : " wrong"));
             Screen screen(templateName);
             ASSERT_TRUE(screen.ready);
-            EXPECT_EQ(screen.board.host.titleText, fields.value("m_title", ""));
-            EXPECT_EQ(screen.board.host.titleVoices, fields.at("m_titleVoices").get<std::vector<std::string>>());
+            const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(screen.level->ComprehensionTestId());
+            EXPECT_EQ(screen.board.host.titleText, title.text);
+            EXPECT_EQ(screen.board.host.titleVoices, title.voices);
             Platform::Node* target = WordParticleHeNoToMoKaraMadeFinders::Choice(screen.root, right);
             Platform::Node* other = WordParticleHeNoToMoKaraMadeFinders::Choice(screen.root, !right);
             ASSERT_NE(target, nullptr);

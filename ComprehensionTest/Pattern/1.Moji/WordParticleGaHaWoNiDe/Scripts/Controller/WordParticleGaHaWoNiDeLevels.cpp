@@ -4,15 +4,5 @@
 namespace MyProject::WordParticleGaHaWoNiDe {
 
 PLATFORM_REGISTER_COMPONENT(Creator, WordParticleGaHaWoNiDeSetupDataCreator);
-PLATFORM_REGISTER_COMPONENT(WordParticleGaHaWoNiDeController1, WordParticleGaHaWoNiDeController1);
-PLATFORM_REGISTER_COMPONENT(WordParticleGaHaWoNiDeController2, WordParticleGaHaWoNiDeController2);
-PLATFORM_REGISTER_COMPONENT(WordParticleGaHaWoNiDeController3, WordParticleGaHaWoNiDeController3);
-PLATFORM_REGISTER_COMPONENT(WordParticleGaHaWoNiDeController4, WordParticleGaHaWoNiDeController4);
-PLATFORM_REGISTER_COMPONENT(WordParticleGaHaWoNiDeController5, WordParticleGaHaWoNiDeController5);
-PLATFORM_REGISTER_COMPONENT(ResultCell1, WordParticleGaHaWoNiDeResultCell1);
-PLATFORM_REGISTER_COMPONENT(ResultCell3, WordParticleGaHaWoNiDeResultCell3);
-PLATFORM_REGISTER_COMPONENT(ResultCell4, WordParticleGaHaWoNiDeResultCell4);
-PLATFORM_REGISTER_COMPONENT(ResultCell5, WordParticleGaHaWoNiDeResultCell5);
-PLATFORM_REGISTER_COMPONENT(ResultDialog1, WordParticleGaHaWoNiDeResultDialog1);
 
 }  // namespace MyProject::WordParticleGaHaWoNiDe

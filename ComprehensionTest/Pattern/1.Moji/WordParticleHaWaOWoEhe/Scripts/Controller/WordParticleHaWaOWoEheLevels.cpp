@@ -4,15 +4,5 @@
 namespace MyProject::WordParticleHaWaOWoEhe {
 
 PLATFORM_REGISTER_COMPONENT(Creator, WordParticleHaWaOWoEheSetupDataCreator);
-PLATFORM_REGISTER_COMPONENT(WordParticleHaWaOWoEheController1, WordParticleHaWaOWoEheController1);
-PLATFORM_REGISTER_COMPONENT(WordParticleHaWaOWoEheController2, WordParticleHaWaOWoEheController2);
-PLATFORM_REGISTER_COMPONENT(WordParticleHaWaOWoEheController3, WordParticleHaWaOWoEheController3);
-PLATFORM_REGISTER_COMPONENT(WordParticleHaWaOWoEheController4, WordParticleHaWaOWoEheController4);
-PLATFORM_REGISTER_COMPONENT(WordParticleHaWaOWoEheController5, WordParticleHaWaOWoEheController5);
-PLATFORM_REGISTER_COMPONENT(ResultCell1, WordParticleHaWaOWoEheResultCell1);
-PLATFORM_REGISTER_COMPONENT(ResultCell3, WordParticleHaWaOWoEheResultCell3);
-PLATFORM_REGISTER_COMPONENT(ResultCell4, WordParticleHaWaOWoEheResultCell4);
-PLATFORM_REGISTER_COMPONENT(ResultCell5, WordParticleHaWaOWoEheResultCell5);
-PLATFORM_REGISTER_COMPONENT(ResultDialog1, WordParticleHaWaOWoEheResultDialog1);
 
 }  // namespace MyProject::WordParticleHaWaOWoEhe

@@ -13,6 +13,7 @@
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
 #include "ComprehensionTest/Common/Controller/AnswerFeedback.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "ComprehensionTest/Common/Controller/ChoiceTemplateFields.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
@@ -149,6 +150,12 @@ T* Required(const Platform::Ref<T>& ref, const char* what) {
     return ref.Get();
 }
 
+// The title the level's row gives, with its voices.
+void ShowRowTitle(const ComprehensionTestWorkPatternSetupData& setupData, IComprehensionTestWorkScene& scene) {
+    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
+    scene.SetTitleText(title.m_text, title.m_voices);
+}
+
 WordParticleHeNoToMoKaraMade::ShownQuestion ShownOf(const QuestionPtr& question) {
     WordParticleHeNoToMoKaraMade::ShownQuestion shown;
     if (!question) return shown;
@@ -196,7 +203,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> WordParticleHeNoToMo
     SetTextComponentExtensionMethods::SetText2(question->buttons, question->choices);
     BindAnswers(this, question, [](WordParticleHeNoToMoKaraMadeController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
-    question->scene->SetTitleText(m_title, m_titleVoices);
+    ShowRowTitle(setupData, *question->scene);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, question->choices);
 }
 
@@ -242,7 +249,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> WordParticleHeNoToMo
     if (!self) throw Platform::OperationCanceledException();
     SetTextComponentExtensionMethods::SetText2(question->buttons, sentences);
     BindAnswers(this, question, [](WordParticleHeNoToMoKaraMadeController2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    question->scene->SetTitleText(m_title, m_titleVoices);
+    ShowRowTitle(setupData, *question->scene);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, question->choices);
 }
 
@@ -280,7 +287,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> WordParticleHeNoToMo
     SetTextComponentExtensionMethods::SetText2(question->buttons, record.m_pairNames);
     NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
     BindAnswers(this, question, [](WordParticleHeNoToMoKaraMadeController3* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    question->scene->SetTitleText(m_title, m_titleVoices);
+    ShowRowTitle(setupData, *question->scene);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choicePatternMasters);
 }
 
@@ -320,7 +327,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> WordParticleHeNoToMo
     SetTextComponentExtensionMethods::SetText2(question->buttons, question->choices);
     for (size_t i = 0; i < question->buttons.size(); ++i) question->buttons[i]->GetNode()->SetActive(shown[i]);
     BindAnswers(this, question, [](WordParticleHeNoToMoKaraMadeController4* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    question->scene->SetTitleText(m_title, m_titleVoices);
+    ShowRowTitle(setupData, *question->scene);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, question->choices);
 }
 

@@ -47,13 +47,11 @@ private:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<WordParticleHeNoToMoKaraMade::SetupDataCreator1> m_setupDataCreator;
     float m_spriteRendererLayoutSpacing = 5.5f;
-    std::string m_title;
-    std::vector<std::string> m_titleVoices;
     std::shared_ptr<WordParticleHeNoToMoKaraMade::Question> m_question;
 
 public:
     PLATFORM_FIELDS(WordParticleHeNoToMoKaraMadeController1, m_spriteRendererSource, m_wordText1, m_bottomPanel, m_wordText2, m_particleText, m_wordText3,
-                    m_alignTexts, m_circleText, m_choiceButtonSource, m_setupDataCreator, m_spriteRendererLayoutSpacing, m_title, m_titleVoices)
+                    m_alignTexts, m_circleText, m_choiceButtonSource, m_setupDataCreator, m_spriteRendererLayoutSpacing)
 };
 
 // The sentence once per particle: tap the right one.
@@ -69,13 +67,10 @@ private:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<WordParticleHeNoToMoKaraMade::SetupDataCreator1> m_setupDataCreator;
     float m_spriteRendererLayoutSpacing = 5.15625f;
-    std::string m_title;
-    std::vector<std::string> m_titleVoices;
     std::shared_ptr<WordParticleHeNoToMoKaraMade::Question> m_question;
 
 public:
-    PLATFORM_FIELDS(WordParticleHeNoToMoKaraMadeController2, m_spriteRendererSource, m_choiceButtonSource, m_setupDataCreator, m_spriteRendererLayoutSpacing,
-                    m_title, m_titleVoices)
+    PLATFORM_FIELDS(WordParticleHeNoToMoKaraMadeController2, m_spriteRendererSource, m_choiceButtonSource, m_setupDataCreator, m_spriteRendererLayoutSpacing)
 };
 
 // Two picture cards with their sentences: tap the card whose sentence is right.
@@ -90,12 +85,10 @@ private:
     Platform::Ref<MultipleSpriteChoiceButton> m_choiceButtonSource;
     Platform::Ref<WordParticleHeNoToMoKaraMade::SetupDataCreator3> m_setupDataCreator;
     float m_layoutSpacing = 8.5f;
-    std::string m_title;
-    std::vector<std::string> m_titleVoices;
     std::shared_ptr<WordParticleHeNoToMoKaraMade::Question> m_question;
 
 public:
-    PLATFORM_FIELDS(WordParticleHeNoToMoKaraMadeController3, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title, m_titleVoices)
+    PLATFORM_FIELDS(WordParticleHeNoToMoKaraMadeController3, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 // The sentence with a wrong particle, one button per character: tap the wrong character.
@@ -112,13 +105,11 @@ private:
     Platform::Ref<WordParticleHeNoToMoKaraMade::SetupDataCreator4> m_setupDataCreator;
     float m_spriteRendererLayoutSpacing = 5.15625f;
     float m_layoutSpacing = 0.0f;
-    std::string m_title;
-    std::vector<std::string> m_titleVoices;
     std::shared_ptr<WordParticleHeNoToMoKaraMade::Question> m_question;
 
 public:
     PLATFORM_FIELDS(WordParticleHeNoToMoKaraMadeController4, m_spriteRendererSource, m_choiceButtonSource, m_setupDataCreator, m_spriteRendererLayoutSpacing,
-                    m_layoutSpacing, m_title, m_titleVoices)
+                    m_layoutSpacing)
 };
 
 // The sentence with an aqua ○ for the particle's first character, written by hand.
