@@ -86,12 +86,14 @@ LEVEL5_TITLES = [("<style=em>○</style> に  はいる  <style=em>かんじ</st
 
 @dataclass(frozen=True)
 class Level:
-    """A level: its id, controller template, result cell, choice count and number."""
+    """A level: its id, controller template (the catalogue's class name, the row's name), result cell, choice
+    count, screen number and test ("Fill" or "Similar": which patterns its screen draws from)."""
     id: str
     controller: str
     cell: str
     choices: int
     number: int
+    test: str
 
 
 @dataclass(frozen=True)
@@ -103,8 +105,8 @@ class Folder:
     levels: list
 
 
-FILL_LEVEL_ROWS = [Level(f"kanji_fill_{n}", f"KanjiFillController{n}", f"KanjiFillResultCell{n}", 2 if n == 2 else 3, n) for n in range(1, 6)]
-SIMILAR_LEVEL_ROWS = [Level(f"kanji_similar_{n}", f"KanjiSimilarController{n}", f"KanjiFillResultCell{n}", 2, n) for n in range(1, 6)]
+FILL_LEVEL_ROWS = [Level(f"kanji_fill_{n}", f"KanjiFillController{n}", f"KanjiFillResultCell{n}", 2 if n == 2 else 3, n, "Fill") for n in range(1, 6)]
+SIMILAR_LEVEL_ROWS = [Level(f"kanji_similar_{n}", f"KanjiSimilarController{n}", f"KanjiFillResultCell{n}", 2, n, "Similar") for n in range(1, 6)]
 FOLDERS = [
     Folder("kanji_fill", "かんじの\nテスト", "kanji_fill_test.png", FILL_LEVEL_ROWS),
     Folder("kanji_similar", "にている\nかんじの  テスト", "kanji_similar_test.png", SIMILAR_LEVEL_ROWS),
@@ -276,29 +278,18 @@ def picture(name, position, scale):
                                                                       {"type": "TweenSpriteCorrect"}]}]}
 
 
-def title_fields(level):
-    """The screen's titles with their voices: level 5's over two candidates and over more."""
-    if level == 5:
-        return {"m_twoWayTitle": titles.record(*LEVEL5_TITLES[0]), "m_title": titles.record(*LEVEL5_TITLES[1])}
-    return {"m_title": titles.record(*TITLES[level])}
-
-
-def level_root(name, level, creator, levels, patterns, core_fields, children):
-    """A level's question: its controller, its screen (the core) and its drawer with the drawer's tables."""
+def level_root(name, level, core_fields, children):
+    """A level's question: its screen, which draws its record from the level row's tables."""
     return {
         "name": name,
-        "components": [
-            {"type": "KanjiFillController", "m_core": ref("", f"KanjiFillControllerCore{level}"), "m_setupDataCreator": ref("", creator)},
-            {"type": f"KanjiFillControllerCore{level}", **core_fields, **title_fields(level)},
-            {"type": creator, "m_masterTable": f"Master/{levels}", "m_patternMasterTable": f"Master/{patterns}"},
-        ],
+        "components": [{"type": f"KanjiFillControllerCore{level}", **core_fields}],
         "children": children,
     }
 
 
-def core1(name, creator, levels, patterns):
+def core1(name):
     """Level 1: the word's picture on the left, the spellings stacked on the right from the bottom."""
-    return level_root(name, 1, creator, levels, patterns, {"m_spriteRenderer": ref("Picture/Sprite", "SpriteRenderer"),
+    return level_root(name, 1, {"m_spriteRenderer": ref("Picture/Sprite", "SpriteRenderer"),
                                                            "m_choiceButtonSource": ref("Buttons/ButtonSource", "KanjiRubyChoiceButton")}, [
             picture("Picture", [-4.2, 0.2, 0], 3.0),
             {"name": "Buttons", "position": [3.6, -3.0, 0], "children": [word_button("Buttons/ButtonSource", (6.4, 2.0))]},
@@ -324,30 +315,30 @@ def pictured_word_button(path, size):
     return button
 
 
-def word_row(name, level, creator, levels, patterns, y, extra_fields=None, extra_children=()):
+def word_row(name, level, y, extra_fields=None, extra_children=()):
     """Levels 2 and 4: a centred row of pictured words."""
-    return level_root(name, level, creator, levels, patterns,
+    return level_root(name, level,
                       {"m_choiceButtonSource": ref("Buttons/ButtonSource", "KanjiRubyChoiceButton"), "m_layoutSpacing": 4.8, **(extra_fields or {})}, [
         {"name": "Buttons", "position": [-0.6, y, 0], "children": [pictured_word_button("Buttons/ButtonSource", (4.3, 4.9))]},
         *extra_children,
     ])
 
 
-def core2(name, creator, levels, patterns):
-    return word_row(name, 2, creator, levels, patterns, -1.3)
+def core2(name):
+    return word_row(name, 2, -1.3)
 
 
-def core4(name, creator, levels, patterns):
+def core4(name):
     sample = {"name": "Sample", "position": [-0.6, 2.5, 0], "children": [
         {"name": "Plate", "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced",
                                           "m_size": [2.0, 2.0], "m_color": [1, 1, 1, 1], "m_sortingOrder": 4}]},
         world_text("Kanji", 9, (0, -0.05, 0))]}
-    return word_row(name, 4, creator, levels, patterns, -1.9, {"m_sampleCharacterText": ref("Sample/Kanji", "TextMesh")}, [sample])
+    return word_row(name, 4, -1.9, {"m_sampleCharacterText": ref("Sample/Kanji", "TextMesh")}, [sample])
 
 
-def core3(name, creator, levels, patterns):
+def core3(name):
     """Level 3: the picture over the word, one kanji under a circle with its reading above; kanji buttons on the right."""
-    return level_root(name, 3, creator, levels, patterns, {
+    return level_root(name, 3, {
         "m_spriteRenderer": ref("Picture/Sprite", "SpriteRenderer"), "m_rubyTextSource": ref("Word/RubySource", "TextMesh"), "m_characterTextSource": ref("Word/KanjiSource", "TextMesh"),
         "m_circleText": ref("Word/Circle"), "m_choiceButtonSource": ref("Buttons/ButtonSource", "ChoiceButtonComponent")}, [
             picture("Picture", [-3.2, 1.3, 0], 2.4),
@@ -361,7 +352,7 @@ def core3(name, creator, levels, patterns):
     ])
 
 
-def core5(name, creator, levels, patterns):
+def core5(name):
     """Level 5: the picture over the word, one kanji under a circle with its reading above; the candidate kanji
     in a column beside the sheet the child writes on, with its three buttons."""
     write = "Write"
@@ -370,7 +361,7 @@ def core5(name, creator, levels, patterns):
     candidate["components"].append({"type": "GetSizeComponent"})
     candidate["children"] = [{"name": "Plate", "components": [
         {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.9, 1.9], "m_color": [1, 1, 1, 1], "m_sortingOrder": 4}]}]
-    root = level_root(name, 5, creator, levels, patterns, {
+    root = level_root(name, 5, {
         "m_coreController": ref(write, "WriteFillControllerCore1"), "m_spriteRenderer": ref("Picture/Sprite", "SpriteRenderer"),
         "m_rubyTextSource": ref("Word/RubySource", "TextMesh"), "m_characterTextSource": ref("Word/KanjiSource", "TextMesh"),
         "m_choiceCharacterTextSource": ref("Candidates/CandidateSource", "TextMesh"), "m_circleTextController": ref("", "CircleTextController")}, [
@@ -490,31 +481,68 @@ def result_dialog():
     }
 
 
+SCREENS = {
+    1: (core1, "a kanji word's picture and its spellings; the child taps the right one."),
+    2: (core2, "pictured words, one written right; the child taps it."),
+    3: (core3, "a kanji word's picture and the word with one kanji under a circle; the child taps the kanji of the circle."),
+    4: (core4, "a sample kanji over pictured words, each with a circle; the child taps the word it fits."),
+    5: (core5, "a kanji word's picture and the word with one kanji under a circle; the child writes the kanji of the circle."),
+}
+
+
 def write_templates():
-    for template in [level.controller for level in FILL_LEVEL_ROWS[:1]]:
-        work_rows.write_template(TEMPLATES / f"Controller/{template}.template.json",
-                                 HEAD + "// a kanji word's picture and its spellings; the child taps the right one.\n",
-                                 core1(template, "KanjiFillSetupDataCreator1", FILL_LEVELS, FILL_PATTERNS))
-    for template in [level.controller for level in SIMILAR_LEVEL_ROWS[:1]]:
-        work_rows.write_template(TEMPLATES / f"Controller/{template}.template.json",
-                                 HEAD + "// a kanji word's picture, spelt right and with its look-alike; the child taps the right one.\n",
-                                 core1(template, "KanjiSimilarSetupDataCreator1", SIMILAR_LEVELS, SIMILAR_PATTERNS))
-    screens = {
-        2: (core2, "pictured words, one written right; the child taps it."),
-        3: (core3, "a kanji word's picture and the word with one kanji under a circle; the child taps the kanji of the circle."),
-        4: (core4, "a sample kanji over pictured words, each with a circle; the child taps the word it fits."),
-        5: (core5, "a kanji word's picture and the word with one kanji under a circle; the child writes the kanji of the circle."),
-    }
-    for level, (make, about) in screens.items():
-        for family, levels, patterns in (("Fill", FILL_LEVELS, FILL_PATTERNS), ("Similar", SIMILAR_LEVELS, SIMILAR_PATTERNS)):
-            template = f"Kanji{family}Controller{level}"
-            work_rows.write_template(TEMPLATES / f"Controller/{template}.template.json", HEAD + f"// {about}\n",
-                                     make(template, f"Kanji{family}SetupDataCreator{level}", levels, patterns))
+    for level in FILL_LEVEL_ROWS + SIMILAR_LEVEL_ROWS:
+        make, about = SCREENS[level.number]
+        work_rows.write_template(TEMPLATES / f"Controller/{level.controller}.template.json", HEAD + f"// {about}\n", make(level.controller))
     for cell in ("KanjiFillResultCell1", "KanjiFillResultCell2", "KanjiFillResultCell3", "KanjiFillResultCell4", "KanjiFillResultCell5"):
         work_rows.write_template(TEMPLATES / f"ResultCell/{cell}.template.json",
                                  HEAD + "// a kanji question's picture and the word as the child answered it.\n", result_cell(cell))
     work_rows.write_template(TEMPLATES / "ResultDialog/KanjiFillResultDialog1.template.json",
                              HEAD + "// the question's words written right, each picture speaking its word.\n", result_dialog())
+
+
+# --- level rows ------------------------------------------------------------------------------------------
+
+ROWS_FILE = "kanji_fill.json"
+DIALOG = "KanjiFillResultDialog1"
+# What each test's screens draw from: the level rows, and the fill patterns (several wrong kanji each) or the
+# look-alike pairs (one look-alike each, asked itself by its partner).
+TABLES = {
+    "Fill": {"levels": ("ComprehensionTestLevelChoiceCountMaster", FILL_LEVELS), "patterns": ("ComprehensionTestKanjiFill1PatternMaster", FILL_PATTERNS)},
+    "Similar": {"levels": ("ComprehensionTestLevelChoiceCountMaster", SIMILAR_LEVELS),
+                "look_alikes": ("ComprehensionTestKanjiSimilar1PatternMaster", SIMILAR_PATTERNS)},
+}
+
+
+def kind_name(level):
+    return f"kanji_{level.test.lower()}_{level.number}"
+
+
+def level_kind(level):
+    kind = {"kind": kind_name(level), "comment": SCREENS[level.number][1] + (" The wrong kanji are the asked one's look-alike." if level.test == "Similar" else ""),
+            "template": f"ComprehensionTest/Controller/{level.controller}", "cellClass": level.cell,
+            "cellTemplate": f"ComprehensionTest/ResultCell/{level.cell}", "dialogClass": DIALOG,
+            "tables": {name: row_class for name, (row_class, _) in TABLES[level.test].items()}}
+    if level.number == 5:
+        kind["title"] = {"cases": ["two", "many"]}
+    return kind
+
+
+def level_row(level):
+    row = {"id": level.id, "name": level.controller, "cell": level.cell, "questions": QUESTIONS, "kind": kind_name(level),
+           "tables": {name: f"Master/{table}" for name, (_, table) in TABLES[level.test].items()}}
+    if level.number == 5:
+        row["title"] = {case: titles.row_title(*title) for case, title in zip(("two", "many"), LEVEL5_TITLES)}
+    else:
+        row["title"] = titles.row_title(*TITLES[level.number])
+    return row
+
+
+def write_level_rows():
+    levels = FILL_LEVEL_ROWS + SIMILAR_LEVEL_ROWS
+    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/kanji-fill-tests.py; edit the script, not this file.\n"
+                              "The kanji fill and kanji look-alike levels: a kind per level template, a row per level.",
+                              [level_kind(level) for level in levels], [level_row(level) for level in levels], folder=work_rows.LEVEL_ROWS)
 
 
 # --- catalogue -------------------------------------------------------------------------------------------
@@ -565,6 +593,7 @@ def main():
                                                     "m_all": level_rows(FILL_LEVEL_ROWS, FILL, {4: level4_fill(words), 5: level5_fill(writable())})})
     work_rows.save(MASTER / f"{SIMILAR_LEVELS}.json", {"source": "written for this project", "m_all": level_rows(SIMILAR_LEVEL_ROWS, SIMILAR)})
     write_templates()
+    write_level_rows()
     write_voices()
     write_catalogue()
 

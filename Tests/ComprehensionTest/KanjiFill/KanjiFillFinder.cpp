@@ -38,7 +38,7 @@ bool WriteKanji(WorkPlayerSupport::WorkPlayer& player, const KanjiFill::KanjiFil
     return WriteFillFinders::WriteAndCheck(player, core->CoreController()->GetNode(), kanji);
 }
 
-// Every level runs on the one controller: the written kanji on the handwriting screen, else a tap.
+// The written kanji on the handwriting screen, else a tap.
 WorkPlayerSupport::AnswerFinder AnswerLevel() {
     WorkPlayerSupport::AnswerFinder finder{[](Platform::Node* task) { return AnyChoice(task, true); }, [](Platform::Node* task) { return AnyChoice(task, false); }};
     finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
@@ -50,7 +50,10 @@ WorkPlayerSupport::AnswerFinder AnswerLevel() {
     return finder;
 }
 
-const LevelAnswerRegistration registrations[]{{"KanjiFillController", &AnswerLevel}};
+// Each screen is its levels' controller.
+const LevelAnswerRegistration registrations[]{{"KanjiFillControllerCore1", &AnswerLevel}, {"KanjiFillControllerCore2", &AnswerLevel},
+                                              {"KanjiFillControllerCore3", &AnswerLevel}, {"KanjiFillControllerCore4", &AnswerLevel},
+                                              {"KanjiFillControllerCore5", &AnswerLevel}};
 
 }  // namespace
 }  // namespace MyProject

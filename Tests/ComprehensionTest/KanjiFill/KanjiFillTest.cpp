@@ -27,11 +27,13 @@
 #include "ComprehensionTest/Pattern/1.Moji/KanjiFill/Scripts/SetupDataCreator/KanjiFillSetupDataCreators.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Tests/Support/HeardVoice.h"
 #include "Tests/Support/TempFolder.h"
 #include "Tests/Support/WorkPlayer/LevelPlayer.h"
@@ -523,17 +525,60 @@ TEST(KanjiFillContent, EveryShippedLevelAndPatternLoadsNoVoiceIsSilentAndEveryWr
     }
     EXPECT_GE(played, 10);
     EXPECT_GE(written, 10);
-    // Every screen's title, as its template carries it, reads what it shows by one voice.
+    // Every level's title, as its row gives it, reads what it shows by one voice.
     const auto shownAsHeard = [](const std::string& title) { return MasterText::ReplaceAll(TestSupport::ShownAsHeard(title), "○", "まる"); };
-    for (const char* test : {"KanjiFill", "KanjiSimilar"})
+    for (const char* test : {"kanji_fill_", "kanji_similar_"})
         for (int screen = 1; screen <= 5; ++screen)
-            for (const char* field : {"m_title", "m_twoWayTitle"}) {
-                if (std::string(field) == "m_twoWayTitle" && screen != 5) continue;
-                const std::string name = test + std::string("Controller") + std::to_string(screen);
-                const auto title = ComprehensionTestSupport::TitleInTemplate(name, "KanjiFillControllerCore" + std::to_string(screen), field);
-                ASSERT_EQ(title.voices.size(), 1u) << name << "." << field;
-                EXPECT_EQ(TestSupport::HeardVoice(title.voices[0]), shownAsHeard(title.text)) << name << "." << field;
+            for (const char* titleCase : {"", "two", "many"}) {
+                if ((screen == 5) == (*titleCase == '\0')) continue;
+                const std::string levelId = test + std::to_string(screen);
+                const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(levelId, titleCase);
+                ASSERT_EQ(title.voices.size(), 1u) << levelId << " " << titleCase;
+                EXPECT_EQ(TestSupport::HeardVoice(title.voices[0]), shownAsHeard(title.text)) << levelId << " " << titleCase;
             }
+}
+
+// Each level draws from the tables its row names: the fill levels from patterns of several wrong kanji, the
+// look-alike levels from the pairs (the one wrong kanji is the look-alike). A level that is no row is refused
+// naming it before anything is drawn.
+TEST(KanjiFillRows, ALevelDrawsFromTheTablesOfItsRow) {
+    Tables tables;
+    const auto fill = Pattern::LoadTableObject("Master/comprehension_test_kanji_fill_1_pattern");
+    const auto similar = Similar::LoadTableObject("Master/comprehension_test_kanji_similar_1_pattern");
+    ASSERT_NE(fill, nullptr);
+    ASSERT_NE(similar, nullptr);
+    // The wrong kanji each asked kanji may meet on a level of that test.
+    std::map<std::string, std::set<std::string>> fillWrong, similarWrong;
+    for (const Pattern& row : *fill) fillWrong[row.CorrectCharacter()].insert(row.IncorrectCharacters().begin(), row.IncorrectCharacters().end());
+    for (const Similar& row : *similar) similarWrong[row.CorrectCharacter()].insert(row.IncorrectCharacter());
+    struct Case {
+        const char* levelId;
+        const std::map<std::string, std::set<std::string>>* wrong;
+        size_t choices;
+    };
+    for (const Case& c : {Case{"kanji_fill_3", &fillWrong, 3}, Case{"kanji_similar_3", &similarWrong, 2}}) {
+        SCOPED_TRACE(c.levelId);
+        for (int draw = 0; draw < 10; ++draw) {
+            ComprehensionTestWorkPatternSetupData question = Question(c.levelId);
+            std::unique_ptr<WorkRowTables> rowTables;
+            ComprehensionTestSupport::HandShippedRow(question, rowTables);
+            ASSERT_NE(rowTables, nullptr);
+            const SetupData3 record = DrawFromRow<SetupData3>(question);
+            ASSERT_EQ(record.m_choiceCharacters.size(), c.choices);
+            ASSERT_TRUE(c.wrong->contains(record.m_correctCharacter)) << record.m_correctCharacter;
+            for (const std::string& kanji : record.m_choiceCharacters) {
+                if (kanji != record.m_correctCharacter) {
+                    EXPECT_TRUE(c.wrong->at(record.m_correctCharacter).contains(kanji)) << kanji << " for " << record.m_correctCharacter;
+                }
+            }
+        }
+    }
+    try {
+        DrawFromRow<SetupData1>(Question("kanji_fill_none"));
+        ADD_FAILURE() << "a level without its row was drawn";
+    } catch (const Platform::InvalidOperationException& e) {
+        EXPECT_NE(std::string(e.what()).find("kanji_fill_none"), std::string::npos) << e.what();
+    }
 }
 
 // The row of the playable-levels table for a shipped level.
@@ -567,10 +612,7 @@ TEST(KanjiFillControllerCore5, TheTitleFollowsTheCandidatesAndTheCircleHidesTheA
             ASSERT_NE(headerNode, nullptr);
             auto* header = headerNode->GetComponent<WorkHeaderTitleText>();
             ASSERT_NE(header, nullptr);
-            const ComprehensionTestMaster* catalogue = ComprehensionTestMasterTable::FindByComprehensionTestId(levelId);
-            ASSERT_NE(catalogue, nullptr);
-            EXPECT_EQ(header->VoiceFileNames(),
-                      ComprehensionTestSupport::TitleInTemplate(catalogue->TemplateName(), "KanjiFillControllerCore5", isTwo ? "m_twoWayTitle" : "m_title").voices);
+            EXPECT_EQ(header->VoiceFileNames(), ComprehensionTestSupport::ShippedLevelTitle(levelId, isTwo ? "two" : "many").voices);
             ASSERT_EQ(core->ChoiceTexts().size(), record.m_choiceCharacters.size());
             for (size_t i = 0; i < record.m_choiceCharacters.size(); ++i) EXPECT_EQ(core->ChoiceTexts()[i]->text(), record.m_choiceCharacters[i]);
             Platform::TextMesh* hidden = core->HiddenText();

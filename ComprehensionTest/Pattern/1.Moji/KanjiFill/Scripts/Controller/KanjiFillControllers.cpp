@@ -32,7 +32,6 @@ PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore2, KanjiFillControllerCore2);
 PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore4, KanjiFillControllerCore4);
 PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore3, KanjiFillControllerCore3);
 PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore5, KanjiFillControllerCore5);
-PLATFORM_REGISTER_COMPONENT(KanjiFillController, KanjiFillController);
 
 struct Question1 {
     IComprehensionTestWorkScene* scene = nullptr;
@@ -115,7 +114,8 @@ std::shared_ptr<WordRowQuestion> NewRowQuestion(const ComprehensionTestWorkPatte
 
 }  // namespace
 
-Platform::Task<> WordRowScreen::BuildRowAsync(std::shared_ptr<WordRowQuestion> question, const std::vector<KanjiRubyDatas>& spellings) {
+Platform::Task<> WordRowScreen::BuildRowAsync(std::shared_ptr<WordRowQuestion> question, const std::vector<KanjiRubyDatas>& spellings,
+                                              ChoiceQuestionFlow::Title title) {
     Platform::Ref<WordRowScreen> self(this);
     m_correctIndex = question->correctIndex;
     const int count = static_cast<int>(question->words.size());
@@ -135,7 +135,7 @@ Platform::Task<> WordRowScreen::BuildRowAsync(std::shared_ptr<WordRowQuestion> q
         });
     }
     NumberButtonExtensionMethods::SetColorAtRandom(targets);
-    m_title.ShowSpokenBy(*question->scene, {}, {});
+    title.ShowSpokenBy(*question->scene, {}, {});
 }
 
 Platform::Task<> WordRowScreen::AnswerAsync(std::shared_ptr<WordRowQuestion> question, int index) {
@@ -156,7 +156,8 @@ Platform::Task<> WordRowScreen::AnswerAsync(std::shared_ptr<WordRowQuestion> que
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerCore2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData2 record) {
     std::shared_ptr<WordRowQuestion> question = NewRowQuestion(setupData, record);
-    co_await BuildRowAsync(question, record.m_kanjiRubyDatasArray);
+    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
+    co_await BuildRowAsync(question, record.m_kanjiRubyDatasArray, title);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, static_cast<int>(question->words.size()));
 }
 
@@ -168,39 +169,42 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerC
     question->onRight = [words = question->words](KanjiRubyChoiceButton* button, int index) {
         button->Setup(words[static_cast<size_t>(index)]->KanjiRubyDatas());
     };
-    co_await BuildRowAsync(question, record.m_kanjiRubyDatasArray);
+    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
+    co_await BuildRowAsync(question, record.m_kanjiRubyDatasArray, title);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, static_cast<int>(question->words.size()));
 }
 
 namespace {
 
-// The drawer's record on the screen; a drawer of another screen's record is refused.
-template <class Record, class Core>
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupOnAsync(Core& screen, const Platform::Component* creator,
-                                                                        ComprehensionTestWorkPatternSetupData setupData) {
-    const auto* drawer = dynamic_cast<const ISetupDataCreator<Record>*>(creator);
-    if (!drawer) throw Platform::InvalidOperationException("KanjiFillController: the template's drawer does not draw for its screen");
-    Record record = drawer->Create(setupData);
+// The level's record drawn from its row, then shown on the screen.
+template <class Record, class Screen>
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> DrawAndSetupAsync(Screen& screen, ComprehensionTestWorkPatternSetupData setupData) {
+    Record record = DrawFromRow<Record>(setupData);
     co_return co_await screen.SetupAsync(std::move(setupData), std::move(record));
 }
 
 }  // namespace
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    Platform::Component* core = m_core.Get();
-    const Platform::Component* creator = m_setupDataCreator.Get();
-    if (!creator || !core) throw Platform::NullReferenceException("a kanji fill level has no drawer or screen");
-    if (auto* screen = dynamic_cast<KanjiFillControllerCore1*>(core)) co_return co_await SetupOnAsync<SetupData1>(*screen, creator, std::move(setupData));
-    if (auto* screen = dynamic_cast<KanjiFillControllerCore2*>(core)) co_return co_await SetupOnAsync<SetupData2>(*screen, creator, std::move(setupData));
-    if (auto* screen = dynamic_cast<KanjiFillControllerCore3*>(core)) co_return co_await SetupOnAsync<SetupData3>(*screen, creator, std::move(setupData));
-    if (auto* screen = dynamic_cast<KanjiFillControllerCore4*>(core)) co_return co_await SetupOnAsync<SetupData4>(*screen, creator, std::move(setupData));
-    if (auto* screen = dynamic_cast<KanjiFillControllerCore5*>(core)) co_return co_await SetupOnAsync<SetupData5>(*screen, creator, std::move(setupData));
-    throw Platform::InvalidOperationException("KanjiFillController: the template's core is no kanji fill screen");
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerCore1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    return DrawAndSetupAsync<SetupData1>(*this, std::move(setupData));
+}
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerCore2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    return DrawAndSetupAsync<SetupData2>(*this, std::move(setupData));
+}
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerCore3::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    return DrawAndSetupAsync<SetupData3>(*this, std::move(setupData));
+}
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerCore4::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    return DrawAndSetupAsync<SetupData4>(*this, std::move(setupData));
+}
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerCore5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    return DrawAndSetupAsync<SetupData5>(*this, std::move(setupData));
 }
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerCore1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData1 record) {
     if (!setupData.WorkScene()) throw Platform::ArgumentNullException("setupData.WorkScene");
     if (!record.m_kanjiWordMaster) throw Platform::ArgumentNullException("record.m_kanjiWordMaster");
+    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
     Platform::Ref<KanjiFillControllerCore1> self(this);
     auto question = std::make_shared<Question1>();
     question->scene = setupData.WorkScene();
@@ -223,7 +227,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerC
         targets.push_back(button);
     }
     NumberButtonExtensionMethods::SetColorAtRandom(targets);
-    m_title.ShowSpokenBy(*question->scene, {}, {});
+    title.ShowSpokenBy(*question->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, count);
 }
 
@@ -250,6 +254,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerC
     const KanjiWordMaster& word = *record.m_kanjiWordMaster;
     const std::vector<std::string>& characters = word.KanjiWordCharacters();
     if (record.m_hideIndex < 0 || record.m_hideIndex >= static_cast<int>(characters.size())) throw Platform::ArgumentOutOfRangeException("record.m_hideIndex");
+    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
     Platform::Ref<KanjiFillControllerCore3> self(this);
     auto question = std::make_shared<Question3>();
     question->scene = setupData.WorkScene();
@@ -284,7 +289,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerC
             if (self) self->AnswerAsync(question, i).Forget();
         });
     NumberButtonExtensionMethods::SetColorAtRandom(targets);
-    m_title.ShowSpokenBy(*question->scene, {}, {});
+    title.ShowSpokenBy(*question->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, count);
 }
 
@@ -322,9 +327,9 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerC
         throw Platform::ArgumentOutOfRangeException("record.m_correctIndex");
     if (!m_rubyTextSource || !m_characterTextSource || !m_choiceCharacterTextSource || !m_coreController || !m_circleTextController)
         throw Platform::NullReferenceException("KanjiFillControllerCore5 has no text template, write core or circle");
+    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData, record.m_choiceCharacters.size() == 2 ? "two" : "many");
     Platform::Ref<KanjiFillControllerCore5> self(this);
     m_record = record;
-    const bool isTwo = record.m_choiceCharacters.size() == 2;
     const WordTexts texts = LayOutWord(m_characterTextSource.Get(), m_rubyTextSource.Get(), characters);
     m_choiceTexts = CloneExtensionMethods::CloneVertical(m_choiceCharacterTextSource.Get(), record.m_choiceCharacters);
     m_hiddenText = texts.kanji[static_cast<size_t>(record.m_hideIndex)];
@@ -335,7 +340,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerC
     for (size_t i = 0; i < m_choiceTexts.size(); ++i) m_choiceTexts[i]->SetText(record.m_choiceCharacters[i]);
     // The circle and the hidden kanji follow the write core's signals from its set-up on.
     m_circleTextController->Setup(m_hiddenText.Get());
-    (isTwo ? m_twoWayTitle : m_title).ShowSpokenBy(*scene, {}, {});
+    title.ShowSpokenBy(*scene, {}, {});
     const int correctIndex = record.m_correctIndex;
     std::string correct = record.m_correctCharacter;
     std::vector<std::string> choices = record.m_choiceCharacters;

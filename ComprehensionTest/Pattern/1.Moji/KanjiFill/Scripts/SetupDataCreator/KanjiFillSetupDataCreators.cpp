@@ -6,7 +6,7 @@
 #include "ComprehensionTest/Pattern/1.Moji/KanjiFill/Scripts/SetupDataCreator/KanjiFillRows.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
-#include "Platform/Core/TypeRegistry.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Master/MasterText/MasterText.h"
 #include "ComprehensionTest/Common/Controller/ReviewedRecord.h"
@@ -15,17 +15,6 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 
 namespace MyProject::KanjiFill {
-
-PLATFORM_REGISTER_COMPONENT(KanjiFillSetupDataCreator1, KanjiFillSetupDataCreator1);
-PLATFORM_REGISTER_COMPONENT(KanjiSimilarSetupDataCreator1, KanjiSimilarSetupDataCreator1);
-PLATFORM_REGISTER_COMPONENT(KanjiFillSetupDataCreator2, KanjiFillSetupDataCreator2);
-PLATFORM_REGISTER_COMPONENT(KanjiSimilarSetupDataCreator2, KanjiSimilarSetupDataCreator2);
-PLATFORM_REGISTER_COMPONENT(KanjiFillSetupDataCreator3, KanjiFillSetupDataCreator3);
-PLATFORM_REGISTER_COMPONENT(KanjiFillSetupDataCreator4, KanjiFillSetupDataCreator4);
-PLATFORM_REGISTER_COMPONENT(KanjiSimilarSetupDataCreator4, KanjiSimilarSetupDataCreator4);
-PLATFORM_REGISTER_COMPONENT(KanjiSimilarSetupDataCreator3, KanjiSimilarSetupDataCreator3);
-PLATFORM_REGISTER_COMPONENT(KanjiFillSetupDataCreator5, KanjiFillSetupDataCreator5);
-PLATFORM_REGISTER_COMPONENT(KanjiSimilarSetupDataCreator5, KanjiSimilarSetupDataCreator5);
 
 namespace {
 
@@ -246,5 +235,18 @@ SetupData5 KanjiSimilarSetupDataCreator5::Create(const ComprehensionTestWorkPatt
         return Handwritten(pattern.KanjiWords(), pattern.CorrectCharacter(), {pattern.IncorrectCharacter(), pattern.CorrectCharacter()}, count);
     });
 }
+
+template <class Record>
+Record DrawFromRow(const ComprehensionTestWorkPatternSetupData& setupData) {
+    const WorkRow& row = setupData.Row();
+    if (row.HasTable("look_alikes")) return SetupDataCreator<Patterns::Similar, Record>{row.TablePath("levels"), row.TablePath("look_alikes")}.Create(setupData);
+    return SetupDataCreator<Patterns::Fill, Record>{row.TablePath("levels"), row.TablePath("patterns")}.Create(setupData);
+}
+
+template SetupData1 DrawFromRow<SetupData1>(const ComprehensionTestWorkPatternSetupData&);
+template SetupData2 DrawFromRow<SetupData2>(const ComprehensionTestWorkPatternSetupData&);
+template SetupData3 DrawFromRow<SetupData3>(const ComprehensionTestWorkPatternSetupData&);
+template SetupData4 DrawFromRow<SetupData4>(const ComprehensionTestWorkPatternSetupData&);
+template SetupData5 DrawFromRow<SetupData5>(const ComprehensionTestWorkPatternSetupData&);
 
 }  // namespace MyProject::KanjiFill
