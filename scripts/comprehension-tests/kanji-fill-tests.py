@@ -26,41 +26,65 @@ FILL_LEVELS = "comprehension_test_kanji_fill_level"
 HANDWRITING = "work_handwriting_recognition_pattern"
 SIMILAR_LEVELS = "comprehension_test_kanji_similar_level"
 
-# The asked kanji, wrong kanji that look like it (none of them the kanji itself, none twice), and the
-# words of the kanji word table it is asked in.
+@dataclass(frozen=True)
+class FillPattern:
+    """A fill pattern: its id, the asked kanji, wrong kanji that look like it (none of them the kanji itself,
+    none twice) and the words of the kanji word table it is asked in."""
+    id: int
+    kanji: str
+    wrong: str
+    words: list
+
+
+@dataclass(frozen=True)
+class LookAlike:
+    """A look-alike pattern: its id, the asked kanji, its one look-alike and its words."""
+    id: int
+    kanji: str
+    alike: str
+    words: list
+
+
+@dataclass(frozen=True)
+class Title:
+    """A screen's title and the number of its voice."""
+    text: str
+    voice: int
+
+
 FILL = [
-    (1, "日", "目白田", ["夕日", "日の出", "日本", "たん生日"]),
-    (2, "目", "日自月", ["目", "目玉やき", "目ざまし", "目がね"]),
-    (3, "大", "犬太天", ["大きい", "大きな", "大雨"]),
-    (4, "王", "玉主正", ["王さま", "女王さま", "王かん"]),
-    (5, "白", "百日自", ["白", "白い"]),
-    (6, "貝", "見目具", ["貝", "貝がら", "二まい貝"]),
-    (7, "石", "右若", ["石", "石けん"]),
-    (8, "人", "入八", ["人", "村人", "名人", "女の人"]),
-    (9, "火", "大水", ["火", "花火", "火山"]),
-    (10, "虫", "中史", ["虫", "け虫", "虫かご", "てんとう虫"]),
-    (11, "月", "用円", ["月", "月見", "お正月"]),
-    (12, "木", "本休", ["木", "木よう日", "ぞう木林"]),
-    (13, "天", "夫大", ["天気", "天の川", "天ぷら"]),
-    (14, "犬", "大太", ["犬", "子犬", "犬ごや"]),
-    (15, "右", "石左", ["右", "右手"]),
+    FillPattern(1, "日", "目白田", ["夕日", "日の出", "日本", "たん生日"]),
+    FillPattern(2, "目", "日自月", ["目", "目玉やき", "目ざまし", "目がね"]),
+    FillPattern(3, "大", "犬太天", ["大きい", "大きな", "大雨"]),
+    FillPattern(4, "王", "玉主正", ["王さま", "女王さま", "王かん"]),
+    FillPattern(5, "白", "百日自", ["白", "白い"]),
+    FillPattern(6, "貝", "見目具", ["貝", "貝がら", "二まい貝"]),
+    FillPattern(7, "石", "右若", ["石", "石けん"]),
+    FillPattern(8, "人", "入八", ["人", "村人", "名人", "女の人"]),
+    FillPattern(9, "火", "大水", ["火", "花火", "火山"]),
+    FillPattern(10, "虫", "中史", ["虫", "け虫", "虫かご", "てんとう虫"]),
+    FillPattern(11, "月", "用円", ["月", "月見", "お正月"]),
+    FillPattern(12, "木", "本休", ["木", "木よう日", "ぞう木林"]),
+    FillPattern(13, "天", "夫大", ["天気", "天の川", "天ぷら"]),
+    FillPattern(14, "犬", "大太", ["犬", "子犬", "犬ごや"]),
+    FillPattern(15, "右", "石左", ["右", "右手"]),
 ]
 
-# The asked kanji, its one look-alike and its words; each look-alike is asked by another row. No word is a
+# Each look-alike is asked by another row. No word is a
 # kanji alone: at level 4 a lone circle would take any kanji that is a word itself.
 SIMILAR = [
-    (1, "日", "目", ["夕日", "日の出", "日本", "たん生日"]),
-    (2, "目", "日", ["目玉やき", "目ざまし", "目がね"]),
-    (3, "大", "犬", ["大きい", "大きな", "大雨"]),
-    (4, "犬", "大", ["子犬", "犬ごや"]),
-    (5, "王", "玉", ["王さま", "女王さま", "王かん"]),
-    (6, "玉", "王", ["お年玉", "十円玉"]),
-    (7, "白", "百", ["白い"]),
-    (8, "百", "白", ["百てん", "百円"]),
-    (9, "貝", "見", ["貝がら", "二まい貝"]),
-    (10, "見", "貝", ["見る", "見える", "月見"]),
-    (11, "石", "右", ["石けん"]),
-    (12, "右", "石", ["右手"]),
+    LookAlike(1, "日", "目", ["夕日", "日の出", "日本", "たん生日"]),
+    LookAlike(2, "目", "日", ["目玉やき", "目ざまし", "目がね"]),
+    LookAlike(3, "大", "犬", ["大きい", "大きな", "大雨"]),
+    LookAlike(4, "犬", "大", ["子犬", "犬ごや"]),
+    LookAlike(5, "王", "玉", ["王さま", "女王さま", "王かん"]),
+    LookAlike(6, "玉", "王", ["お年玉", "十円玉"]),
+    LookAlike(7, "白", "百", ["白い"]),
+    LookAlike(8, "百", "白", ["百てん", "百円"]),
+    LookAlike(9, "貝", "見", ["貝がら", "二まい貝"]),
+    LookAlike(10, "見", "貝", ["見る", "見える", "月見"]),
+    LookAlike(11, "石", "右", ["石けん"]),
+    LookAlike(12, "右", "石", ["右手"]),
 ]
 
 QUESTIONS = 5
@@ -74,14 +98,14 @@ LEVEL4_IDS = 100
 LEVEL5_IDS = 200
 
 TITLES = {
-    1: ("<style=em>ただしい  かんじの  ことば</style>を  えらんでね", 118),
-    2: ("<style=em>ただしい  かんじの  ことば</style>は  <style=em>どちら</style>  かな", 12),
-    4: ("みほんの  <style=em>かんじ</style>が\n<style=em>○</style> に  <style=em>はいる</style>のは  <style=em>どちら</style>  かな", 127),
-    3: ("<style=em>○</style> に  はいる  <style=em>かんじ</style>を  えらんでね", 11),
+    1: Title("<style=em>ただしい  かんじの  ことば</style>を  えらんでね", 118),
+    2: Title("<style=em>ただしい  かんじの  ことば</style>は  <style=em>どちら</style>  かな", 12),
+    4: Title("みほんの  <style=em>かんじ</style>が\n<style=em>○</style> に  <style=em>はいる</style>のは  <style=em>どちら</style>  かな", 127),
+    3: Title("<style=em>○</style> に  はいる  <style=em>かんじ</style>を  えらんでね", 11),
 }
 # Level 5's title by its count of candidates: two, or more.
-LEVEL5_TITLES = [("<style=em>○</style> に  はいる  <style=em>かんじ</style>は  <style=em>どちら</style>  かな？\n<style=em>かいて</style>  こたえてね", 156),
-                 ("<style=em>○</style> に  はいる  <style=em>かんじ</style>は  <style=em>どれ</style>かな？\n<style=em>かいて</style>  こたえてね", 153)]
+LEVEL5_TITLES = [Title("<style=em>○</style> に  はいる  <style=em>かんじ</style>は  <style=em>どちら</style>  かな？\n<style=em>かいて</style>  こたえてね", 156),
+                  Title("<style=em>○</style> に  はいる  <style=em>かんじ</style>は  <style=em>どれ</style>かな？\n<style=em>かいて</style>  こたえてね", 153)]
 
 
 @dataclass(frozen=True)
@@ -127,10 +151,10 @@ def writable():
 def level5_fill(can_write):
     """The fill rows level 5 asks: those whose kanji can be written, with the wrong kanji that can."""
     rows = []
-    for pid, k, wrong, names in FILL:
-        kept = "".join(c for c in wrong if c in can_write)
-        if k in can_write and kept:
-            rows.append((LEVEL5_IDS + pid, k, kept, names))
+    for p in FILL:
+        kept = "".join(c for c in p.wrong if c in can_write)
+        if p.kanji in can_write and kept:
+            rows.append(FillPattern(LEVEL5_IDS + p.id, p.kanji, kept, p.words))
     return rows
 
 
@@ -153,17 +177,17 @@ def check(words):
             if len(row["a1"]) > MAX_WORD_CHARACTERS:
                 faults.append(f"{table}: patternId {pid}: the word {name} is longer than six characters")
 
-    for pid, kanji, wrong, names in FILL:
-        check_words(FILL_PATTERNS, pid, kanji, names)
-        if not wrong or kanji in wrong or len(set(wrong)) != len(wrong):
-            faults.append(f"{FILL_PATTERNS}: patternId {pid}: the wrong kanji {wrong!r} are not distinct others")
-    asked = {kanji for _, kanji, _, _ in SIMILAR}
-    for pid, kanji, alike, names in SIMILAR:
-        check_words(SIMILAR_PATTERNS, pid, kanji, names)
-        if len(alike) != 1 or alike == kanji:
-            faults.append(f"{SIMILAR_PATTERNS}: patternId {pid}: the look-alike {alike!r} is not one other character")
-        if alike not in asked:
-            faults.append(f"{SIMILAR_PATTERNS}: patternId {pid}: no partner asks {alike}")
+    for p in FILL:
+        check_words(FILL_PATTERNS, p.id, p.kanji, p.words)
+        if not p.wrong or p.kanji in p.wrong or len(set(p.wrong)) != len(p.wrong):
+            faults.append(f"{FILL_PATTERNS}: patternId {p.id}: the wrong kanji {p.wrong!r} are not distinct others")
+    asked = {p.kanji for p in SIMILAR}
+    for p in SIMILAR:
+        check_words(SIMILAR_PATTERNS, p.id, p.kanji, p.words)
+        if len(p.alike) != 1 or p.alike == p.kanji:
+            faults.append(f"{SIMILAR_PATTERNS}: patternId {p.id}: the look-alike {p.alike!r} is not one other character")
+        if p.alike not in asked:
+            faults.append(f"{SIMILAR_PATTERNS}: patternId {p.id}: no partner asks {p.alike}")
     for table, rows, patterns in ((FILL_LEVELS, FILL_LEVEL_ROWS, FILL), (SIMILAR_LEVELS, SIMILAR_LEVEL_ROWS, SIMILAR)):
         for level in rows:
             if len(patterns) < QUESTIONS:
@@ -176,11 +200,11 @@ def check(words):
     level5 = level5_fill(can_write)
     if len(level5) < QUESTIONS:
         faults.append(f"{FILL_LEVELS}: kanji_fill_5: {len(level5)} patterns the recogniser can judge, fewer than questions")
-    for pid, k, alike, _ in SIMILAR:
-        for c in (k, alike):
+    for p in SIMILAR:
+        for c in (p.kanji, p.alike):
             if c not in can_write:
-                faults.append(f"{SIMILAR_LEVELS}: kanji_similar_5: patternId {pid}: {c} has no handwriting pattern")
-    ids = [r[0] for r in FILL + level4 + level5]
+                faults.append(f"{SIMILAR_LEVELS}: kanji_similar_5: patternId {p.id}: {c} has no handwriting pattern")
+    ids = [r.id for r in FILL + level4 + level5]
     if len(set(ids)) != len(ids):
         faults.append(f"{FILL_PATTERNS}: a patternId twice")
     if faults:
@@ -190,34 +214,34 @@ def check(words):
 def level4_fill(words):
     """The fill rows level 4 asks: each pattern's words that no other asked kanji, put in for its own, makes
     a kanji word of (the sample would fit two choices)."""
-    kanji = [k for _, k, _, _ in FILL]
+    kanji = [p.kanji for p in FILL]
     rows = []
-    for pid, k, wrong, names in FILL:
-        kept = [w for w in names if not any(w.replace(k, other, 1) in words for other in kanji if other != k)]
+    for p in FILL:
+        kept = [w for w in p.words if not any(w.replace(p.kanji, other, 1) in words for other in kanji if other != p.kanji)]
         if kept:
-            rows.append((LEVEL4_IDS + pid, k, wrong, kept))
+            rows.append(FillPattern(LEVEL4_IDS + p.id, p.kanji, p.wrong, kept))
     return rows
 
 
 def check_level4_similar(words, faults):
     """At similar level 4 the sample is the pattern's kanji: it must not make a word of the partner's words."""
-    by_kanji = {k: (pid, names) for pid, k, _, names in reversed(SIMILAR)}
-    for pid, k, alike, _ in SIMILAR:
-        for w in by_kanji.get(alike, (0, []))[1]:
-            if w.replace(alike, k, 1) in words:
-                faults.append(f"{SIMILAR_PATTERNS}: patternId {pid}: {k} in the partner's {w} makes a word")
+    by_kanji = {p.kanji: p.words for p in reversed(SIMILAR)}
+    for p in SIMILAR:
+        for w in by_kanji.get(p.alike, []):
+            if w.replace(p.alike, p.kanji, 1) in words:
+                faults.append(f"{SIMILAR_PATTERNS}: patternId {p.id}: {p.kanji} in the partner's {w} makes a word")
 
 
 def pattern_rows(words):
-    fill = [{"a": pid, "b": kanji, "c": wrong, "d": names} for pid, kanji, wrong, names in FILL + level4_fill(words) + level5_fill(writable())]
-    similar = [{"a": pid, "b": kanji, "c": alike, "d": names} for pid, kanji, alike, names in SIMILAR]
+    fill = [{"a": p.id, "b": p.kanji, "c": p.wrong, "d": p.words} for p in FILL + level4_fill(words) + level5_fill(writable())]
+    similar = [{"a": p.id, "b": p.kanji, "c": p.alike, "d": p.words} for p in SIMILAR]
     return fill, similar
 
 
 def level_rows(rows, patterns, own=None):
     """Every level lists its family's patterns; levels with rows of their own (own: by level number) those."""
     own = own or {}
-    return [{"a": level.id, "b": level.choices, "c": [str(p[0]) for p in own.get(level.number, patterns)]} for level in rows]
+    return [{"a": level.id, "b": level.choices, "c": [str(p.id) for p in own.get(level.number, patterns)]} for level in rows]
 
 
 # --- templates --------------------------------------------------------------------------------------------
@@ -532,9 +556,9 @@ def level_row(level):
     row = {"id": level.id, "name": level.controller, "cell": level.cell, "questions": QUESTIONS, "kind": kind_name(level),
            "tables": {name: f"Master/{table}" for name, (_, table) in TABLES[level.test].items()}}
     if level.number == 5:
-        row["title"] = {case: titles.row_title(*title) for case, title in zip(("two", "many"), LEVEL5_TITLES)}
+        row["title"] = {case: titles.row_title(title.text, title.voice) for case, title in zip(("two", "many"), LEVEL5_TITLES)}
     else:
-        row["title"] = titles.row_title(*TITLES[level.number])
+        row["title"] = titles.row_title(TITLES[level.number].text, TITLES[level.number].voice)
     return row
 
 
@@ -580,7 +604,7 @@ def write_catalogue():
 def write_voices():
     """The titles' voices at the numbers the screens name."""
     work_rows.add_voices({f"comprehension_test_header/{number:03d}_comprehension_test_header": work_rows.spoken(text).replace("○ ", "まる").replace("○", "まる")
-                          for text, number in list(TITLES.values()) + LEVEL5_TITLES}, replace=True)
+                          for text, number in ((t.text, t.voice) for t in list(TITLES.values()) + LEVEL5_TITLES)}, replace=True)
 
 
 def main():
