@@ -111,24 +111,49 @@ const ComprehensionTestKanjiSimilar1PatternMaster& Partner(const SimilarRows& ro
     throw MasterDataException(rows.patternsName + ": patternId " + std::to_string(pattern.PatternId()) + ": no partner asks " + pattern.IncorrectCharacter());
 }
 
-}  // namespace
+// What a pattern offers beside its asked kanji: the fill pattern's wrong kanji, or the look-alike alone; and
+// the candidates of the circle levels, those with the asked kanji.
+const std::vector<std::string>& WrongKanji(const ComprehensionTestKanjiFill1PatternMaster& pattern) { return pattern.IncorrectCharacters(); }
+std::vector<std::string> WrongKanji(const ComprehensionTestKanjiSimilar1PatternMaster& pattern) { return {pattern.IncorrectCharacter()}; }
+const std::vector<std::string>& ChoiceKanji(const ComprehensionTestKanjiFill1PatternMaster& pattern) { return pattern.ChoiceCharacters(); }
+std::vector<std::string> ChoiceKanji(const ComprehensionTestKanjiSimilar1PatternMaster& pattern) {
+    return {pattern.IncorrectCharacter(), pattern.CorrectCharacter()};
+}
 
-// The pictured word among spellings with one of the pattern's wrong kanji in place of the asked one.
-template <>
-SetupData1 KanjiFillSetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (auto review = ReviewedRecord<SetupData1>(setupData)) return *review;
-    return Draw<SetupData1>(setupData, LoadFillRows(m_masterTable, m_patternMasterTable), [](const ComprehensionTestKanjiFill1PatternMaster& pattern, int count) {
-        return Spellings(RandomWord(pattern.KanjiWords()), pattern.CorrectCharacter(), pattern.IncorrectCharacters(), count);
+// Levels 1, 3 and 5 over either test's rows (FillRows or SimilarRows).
+template <class Rows>
+SetupData1 DrawSpellings(const ComprehensionTestWorkPatternSetupData& setupData, const Rows& rows) {
+    return Draw<SetupData1>(setupData, rows, [](const auto& pattern, int count) {
+        return Spellings(RandomWord(pattern.KanjiWords()), pattern.CorrectCharacter(), WrongKanji(pattern), count);
+    });
+}
+template <class Rows>
+SetupData3 DrawCircle(const ComprehensionTestWorkPatternSetupData& setupData, const Rows& rows) {
+    return Draw<SetupData3>(setupData, rows, [](const auto& pattern, int count) {
+        return Circle(pattern.KanjiWords(), pattern.CorrectCharacter(), ChoiceKanji(pattern), count);
+    });
+}
+template <class Rows>
+SetupData5 DrawHandwritten(const ComprehensionTestWorkPatternSetupData& setupData, const Rows& rows) {
+    CheckWritable(LevelRow(*rows.levels, rows.levelsName, setupData), rows.levelsName, *rows.patterns);
+    return Draw<SetupData5>(setupData, rows, [](const auto& pattern, int count) {
+        return Handwritten(pattern.KanjiWords(), pattern.CorrectCharacter(), ChoiceKanji(pattern), count);
     });
 }
 
-// The same with the pattern's one look-alike: two spellings whatever the level's choice count.
+}  // namespace
+
+// The pictured word among spellings with one of the pattern's wrong kanji in place of the asked one: two
+// spellings on a look-alike level whatever the level's choice count.
+template <>
+SetupData1 KanjiFillSetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    if (auto review = ReviewedRecord<SetupData1>(setupData)) return *review;
+    return DrawSpellings(setupData, LoadFillRows(m_masterTable, m_patternMasterTable));
+}
 template <>
 SetupData1 KanjiSimilarSetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (auto review = ReviewedRecord<SetupData1>(setupData)) return *review;
-    return Draw<SetupData1>(setupData, LoadSimilarRows(m_masterTable, m_patternMasterTable), [](const ComprehensionTestKanjiSimilar1PatternMaster& pattern, int count) {
-        return Spellings(RandomWord(pattern.KanjiWords()), pattern.CorrectCharacter(), {pattern.IncorrectCharacter()}, count);
-    });
+    return DrawSpellings(setupData, LoadSimilarRows(m_masterTable, m_patternMasterTable));
 }
 
 // Pictured words of one pattern, all but one written with a wrong kanji for every asked one.
@@ -195,45 +220,30 @@ SetupData4 KanjiSimilarSetupDataCreator4::Create(const ComprehensionTestWorkPatt
     });
 }
 
-// The pictured word with its asked kanji under a circle, and kanji buttons: the pattern's wrong kanji.
+// The pictured word with its asked kanji under a circle, and kanji buttons: the asked kanji and the pattern's
+// wrong kanji.
 template <>
 SetupData3 KanjiFillSetupDataCreator3::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (auto review = ReviewedRecord<SetupData3>(setupData)) return *review;
-    return Draw<SetupData3>(setupData, LoadFillRows(m_masterTable, m_patternMasterTable), [](const ComprehensionTestKanjiFill1PatternMaster& pattern, int count) {
-        return Circle(pattern.KanjiWords(), pattern.CorrectCharacter(), pattern.ChoiceCharacters(), count);
-    });
+    return DrawCircle(setupData, LoadFillRows(m_masterTable, m_patternMasterTable));
 }
-
-// The same with the kanji and its look-alike only.
 template <>
 SetupData3 KanjiSimilarSetupDataCreator3::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (auto review = ReviewedRecord<SetupData3>(setupData)) return *review;
-    return Draw<SetupData3>(setupData, LoadSimilarRows(m_masterTable, m_patternMasterTable), [](const ComprehensionTestKanjiSimilar1PatternMaster& pattern, int count) {
-        return Circle(pattern.KanjiWords(), pattern.CorrectCharacter(), {pattern.IncorrectCharacter(), pattern.CorrectCharacter()}, count);
-    });
+    return DrawCircle(setupData, LoadSimilarRows(m_masterTable, m_patternMasterTable));
 }
 
-// The pictured word with its asked kanji under a circle, written by hand among candidate kanji: the
-// pattern's wrong kanji. A level asking a kanji the recogniser has no pattern for is refused.
+// The same written by hand among those candidates. A level asking a kanji the recogniser has no pattern for
+// is refused.
 template <>
 SetupData5 KanjiFillSetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (auto review = ReviewedRecord<SetupData5>(setupData)) return *review;
-    const FillRows& rows = LoadFillRows(m_masterTable, m_patternMasterTable);
-    CheckWritable(LevelRow(*rows.levels, rows.levelsName, setupData), rows.levelsName, *rows.patterns);
-    return Draw<SetupData5>(setupData, rows, [](const ComprehensionTestKanjiFill1PatternMaster& pattern, int count) {
-        return Handwritten(pattern.KanjiWords(), pattern.CorrectCharacter(), pattern.ChoiceCharacters(), count);
-    });
+    return DrawHandwritten(setupData, LoadFillRows(m_masterTable, m_patternMasterTable));
 }
-
-// The same with the kanji and its look-alike as the two candidates.
 template <>
 SetupData5 KanjiSimilarSetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (auto review = ReviewedRecord<SetupData5>(setupData)) return *review;
-    const SimilarRows& rows = LoadSimilarRows(m_masterTable, m_patternMasterTable);
-    CheckWritable(LevelRow(*rows.levels, rows.levelsName, setupData), rows.levelsName, *rows.patterns);
-    return Draw<SetupData5>(setupData, rows, [](const ComprehensionTestKanjiSimilar1PatternMaster& pattern, int count) {
-        return Handwritten(pattern.KanjiWords(), pattern.CorrectCharacter(), {pattern.IncorrectCharacter(), pattern.CorrectCharacter()}, count);
-    });
+    return DrawHandwritten(setupData, LoadSimilarRows(m_masterTable, m_patternMasterTable));
 }
 
 template <class Record>
