@@ -302,11 +302,17 @@ def picture(name, position, scale):
                                                                       {"type": "TweenSpriteCorrect"}]}]}
 
 
+# The screens by level: levels 1, 2 and 4 share the word-choice screen, the row's "question" says which.
+SCREEN_CLASSES = {1: "KanjiFillWordChoiceCore", 2: "KanjiFillWordChoiceCore", 3: "KanjiFillControllerCore3", 4: "KanjiFillWordChoiceCore",
+                  5: "KanjiFillControllerCore5"}
+QUESTIONS_ASKED = {1: "spelling", 2: "written", 4: "sample"}
+
+
 def level_root(name, level, core_fields, children):
     """A level's question: its screen, which draws its record from the level row's tables."""
     return {
         "name": name,
-        "components": [{"type": f"KanjiFillControllerCore{level}", **core_fields}],
+        "components": [{"type": SCREEN_CLASSES[level], **core_fields}],
         "children": children,
     }
 
@@ -547,6 +553,10 @@ def level_kind(level):
             "template": f"ComprehensionTest/Controller/{level.controller}", "cellClass": level.cell,
             "cellTemplate": f"ComprehensionTest/ResultCell/{level.cell}", "dialogClass": DIALOG,
             "tables": {name: row_class for name, (row_class, _) in TABLES[level.test].items()}}
+    if level.number in QUESTIONS_ASKED:
+        kind["params"] = {"question": {"type": "choice", "choices": list(QUESTIONS_ASKED.values()), "default": QUESTIONS_ASKED[level.number],
+                                       "comment": "spelling: the spellings of one pictured word; written: pictured words, one written right; "
+                                                  "sample: pictured words each with a circle, under the sample kanji"}}
     if level.number == 5:
         kind["title"] = {"cases": ["two", "many"]}
     return kind
@@ -555,6 +565,8 @@ def level_kind(level):
 def level_row(level):
     row = {"id": level.id, "name": level.controller, "cell": level.cell, "questions": QUESTIONS, "kind": kind_name(level),
            "tables": {name: f"Master/{table}" for name, (_, table) in TABLES[level.test].items()}}
+    if level.number in QUESTIONS_ASKED:
+        row["params"] = {"question": QUESTIONS_ASKED[level.number]}
     if level.number == 5:
         row["title"] = {case: titles.row_title(title.text, title.voice) for case, title in zip(("two", "many"), LEVEL5_TITLES)}
     else:

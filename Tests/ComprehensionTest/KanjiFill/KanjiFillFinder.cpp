@@ -23,9 +23,7 @@ Platform::Node* Choice(Platform::Node* task, bool isRight) {
 
 // The right or first wrong button of whichever choice screen the level's template holds.
 Platform::Node* AnyChoice(Platform::Node* task, bool isRight) {
-    for (Platform::Node* (*choice)(Platform::Node*, bool) :
-         {&Choice<KanjiFill::KanjiFillControllerCore1>, &Choice<KanjiFill::KanjiFillControllerCore2>, &Choice<KanjiFill::KanjiFillControllerCore3>,
-          &Choice<KanjiFill::KanjiFillControllerCore4>})
+    for (Platform::Node* (*choice)(Platform::Node*, bool) : {&Choice<KanjiFill::KanjiFillWordChoiceCore>, &Choice<KanjiFill::KanjiFillControllerCore3>})
         if (Platform::Node* node = choice(task, isRight)) return node;
     return nullptr;
 }
@@ -51,8 +49,7 @@ WorkPlayerSupport::AnswerFinder AnswerLevel() {
 }
 
 // Each screen is its levels' controller.
-const LevelAnswerRegistration registrations[]{{"KanjiFillControllerCore1", &AnswerLevel}, {"KanjiFillControllerCore2", &AnswerLevel},
-                                              {"KanjiFillControllerCore3", &AnswerLevel}, {"KanjiFillControllerCore4", &AnswerLevel},
+const LevelAnswerRegistration registrations[]{{"KanjiFillWordChoiceCore", &AnswerLevel}, {"KanjiFillControllerCore3", &AnswerLevel},
                                               {"KanjiFillControllerCore5", &AnswerLevel}};
 
 }  // namespace

@@ -588,6 +588,62 @@ const PlayableLevel* Playable(const std::string& levelId) {
     return nullptr;
 }
 
+// The word-choice screen of levels 1, 2 and 4 as each row asks it: the spellings of one word stacked beside
+// its one picture, or pictured words in a row; the sample kanji over the row of circles, and the right word
+// shown whole once tapped. A right tap hops the one picture too.
+TEST(KanjiFillWordChoiceCore, EachLevelLaysOutAndAnswersItsQuestionAsItsRowSays) {
+    struct Case {
+        const char* levelId;
+        bool column;  // one picture beside a column, else a row of pictured words
+        bool sample;
+    };
+    for (const Case c : {Case{"kanji_fill_1", true, false}, Case{"kanji_similar_1", true, false}, Case{"kanji_fill_2", false, false},
+                         Case{"kanji_similar_2", false, false}, Case{"kanji_fill_4", false, true}, Case{"kanji_similar_4", false, true}}) {
+        SCOPED_TRACE(c.levelId);
+        WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
+        ASSERT_TRUE(player.Open(c.levelId)) << player.Failure();
+        ASSERT_TRUE(player.Player().WaitUntil([&] { return player.IsQuestionReady(0); }, 200000, "the question"));
+        Platform::Node* root = player.QuestionRoot();
+        auto* core = root->GetComponent<KanjiFillWordChoiceCore>();
+        ASSERT_NE(core, nullptr);
+        const std::vector<KanjiRubyChoiceButton*>& buttons = core->Buttons();
+        ASSERT_GE(buttons.size(), 2u);
+        ASSERT_GE(core->CorrectIndex(), 0);
+        const auto at = [&](size_t i) { return buttons[i]->GetNode()->Position(); };
+        for (size_t i = 1; i < buttons.size(); ++i) {
+            EXPECT_EQ(at(i).x == at(0).x, c.column) << "button " << i;
+            EXPECT_EQ(at(i).y == at(0).y, !c.column) << "button " << i;
+        }
+        Platform::Node* picture = root->Find("Picture/Sprite");
+        EXPECT_EQ(picture != nullptr && picture->GetComponent<Platform::SpriteRenderer>()->sprite() != nullptr, c.column) << "the one picture";
+        for (KanjiRubyChoiceButton* button : buttons) {
+            Platform::Node* own = button->GetNode()->Find("Picture");
+            EXPECT_EQ(own != nullptr && own->GetComponent<Platform::SpriteRenderer>()->sprite() != nullptr, !c.column) << "each word's picture";
+        }
+        const auto shown = [](const KanjiRubyChoiceButton* button) {
+            std::string text;
+            for (const Platform::TextMesh* piece : button->Texts())
+                if (piece->GetNode()->ActiveSelf()) text += piece->text();
+            return text;
+        };
+        KanjiRubyChoiceButton* right = buttons[static_cast<size_t>(core->CorrectIndex())];
+        const std::string before = shown(right);
+        // The one picture's pose before the tap: its hop moves it.
+        const auto pose = [&] { return c.column ? std::pair{picture->LocalPosition(), picture->LocalScale()} : std::pair{glm::vec3(0), glm::vec3(0)}; };
+        const auto still = pose();
+        Platform::Node* sample = root->Find("Sample/Kanji");
+        ASSERT_EQ(sample != nullptr, c.sample);
+        const std::string kanji = c.sample ? sample->GetComponent<Platform::TextMesh>()->text() : std::string();
+        EXPECT_EQ(before.find("○") != std::string::npos, c.sample) << before;
+        Platform::UITestInput::Tap(right->GetNode());
+        if (c.column) {
+            EXPECT_TRUE(player.Player().WaitUntil([&] { return pose() != still; }, 60, "the picture to hop")) << "the picture answers the tap";
+        }
+        player.Player().Step(30);
+        EXPECT_EQ(shown(right), c.sample ? MasterText::ReplaceAll(before, "○", kanji) : before) << "the sample kanji in its circle once right";
+    }
+}
+
 // The handwritten screens as a child sees them: the title by the count of candidates, the candidates in
 // the record's order, the asked kanji hidden under the circle with its reading above it.
 TEST(KanjiFillControllerCore5, TheTitleFollowsTheCandidatesAndTheCircleHidesTheAskedKanji) {
