@@ -172,6 +172,22 @@ struct Tables {
     TestSupport::TempFolder folder{"myproject-kanji-fill"};
 };
 
+// A level row of a shipped kind with tables of the test's own: a screen draws its record through it as
+// through a shipped row. The look-alike kinds name their patterns "look_alikes".
+template <class Record>
+struct RowDrawer {
+    RowDrawer(const char* kind, std::string levels, std::string patterns)
+        : row("kanji_fill_test_row", "", WorkRows::Shipped(WorkRows::Set::Levels).FindKind(kind), {},
+              {{"levels", std::move(levels)}, {std::string(kind).starts_with("kanji_similar") ? "look_alikes" : "patterns", std::move(patterns)}}, {}, "test") {
+        if (!row.Kind().name.starts_with("kanji_")) throw std::runtime_error(std::string("no shipped kind ") + kind);
+    }
+    Record Create(ComprehensionTestWorkPatternSetupData question) const {
+        question.SetRow(&row, nullptr);
+        return DrawFromRow<Record>(question);
+    }
+    WorkRow row;
+};
+
 ComprehensionTestWorkPatternSetupData Question(const std::string& levelId, ComprehensionTestResultPtr review = nullptr) {
     return ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::MOJI, 1, false), nullptr, std::move(review));
 }
@@ -182,12 +198,11 @@ std::string Kanji(const KanjiRubyDatas& spelling) {
     return name;
 }
 
-TEST(KanjiFillSetupDataCreator1, OnlyTheFirstAskedKanjiIsSwappedAndTheReadingsStayTheWords) {
+TEST(KanjiFillLevel1Draw, OnlyTheFirstAskedKanjiIsSwappedAndTheReadingsStayTheWords) {
     Tables tables;
-    KanjiFillSetupDataCreator1 creator;
-    creator.m_masterTable = tables.Write("kf_levels_1", R"([{"a": "kf_1", "b": 3, "c": ["1"]}, {"a": "kf_4", "b": 4, "c": ["1"]}])");
     // 日 stands twice in the word; two wrong kanji.
-    creator.m_patternMasterTable = tables.Write("kf_patterns_1", R"([{"a": 1, "b": "日", "c": "目白", "d": ["日よう日"]}])");
+    const RowDrawer<SetupData1> creator("kanji_fill_1", tables.Write("kf_levels_1", R"([{"a": "kf_1", "b": 3, "c": ["1"]}, {"a": "kf_4", "b": 4, "c": ["1"]}])"),
+                                        tables.Write("kf_patterns_1", R"([{"a": 1, "b": "日", "c": "目白", "d": ["日よう日"]}])"));
     const KanjiWordMaster* word = KanjiWordMasterTable::FindByKanjiWord("日よう日");
     ASSERT_NE(word, nullptr);
     struct Case {
@@ -217,12 +232,11 @@ TEST(KanjiFillSetupDataCreator1, OnlyTheFirstAskedKanjiIsSwappedAndTheReadingsSt
     }
 }
 
-TEST(KanjiSimilarSetupDataCreator1, TwoSpellingsWhateverTheChoiceCount) {
+TEST(KanjiSimilarLevel1Draw, TwoSpellingsWhateverTheChoiceCount) {
     Tables tables;
-    KanjiSimilarSetupDataCreator1 creator;
-    creator.m_masterTable = tables.Write("ks_levels_1", R"([{"a": "ks_1", "b": 4, "c": ["1"]}])");
-    creator.m_patternMasterTable =
-        tables.Write("ks_patterns_1", R"([{"a": 1, "b": "大", "c": "犬", "d": ["大雨"]}, {"a": 2, "b": "犬", "c": "大", "d": ["子犬"]}])");
+    const RowDrawer<SetupData1> creator(
+        "kanji_similar_1", tables.Write("ks_levels_1", R"([{"a": "ks_1", "b": 4, "c": ["1"]}])"),
+        tables.Write("ks_patterns_1", R"([{"a": 1, "b": "大", "c": "犬", "d": ["大雨"]}, {"a": 2, "b": "犬", "c": "大", "d": ["子犬"]}])"));
     for (int draw = 0; draw < 10; ++draw) {
         const SetupData1 record = creator.Create(Question("ks_1"));
         ASSERT_EQ(record.m_kanjiRubyDatasArray.size(), 2u);
@@ -232,11 +246,9 @@ TEST(KanjiSimilarSetupDataCreator1, TwoSpellingsWhateverTheChoiceCount) {
     }
 }
 
-TEST(KanjiFillSetupDataCreator2, OneWordSpeltRightTheOthersWithEveryAskedKanjiSwapped) {
+TEST(KanjiFillLevel2Draw, OneWordSpeltRightTheOthersWithEveryAskedKanjiSwapped) {
     Tables tables;
-    KanjiFillSetupDataCreator2 creator;
-    creator.m_masterTable = tables.Write("kf_levels_2", R"([{"a": "kf_2", "b": 2, "c": ["1"]}])");
-    creator.m_patternMasterTable = tables.Write("kf_patterns_2", R"([{"a": 1, "b": "日", "c": "目", "d": ["日よう日", "夕日"]}])");
+    const RowDrawer<SetupData2> creator("kanji_fill_2", tables.Write("kf_levels_2", R"([{"a": "kf_2", "b": 2, "c": ["1"]}])"), tables.Write("kf_patterns_2", R"([{"a": 1, "b": "日", "c": "目", "d": ["日よう日", "夕日"]}])"));
     std::set<int> rightPlaces;
     for (int draw = 0; draw < 30; ++draw) {
         const SetupData2 record = creator.Create(Question("kf_2"));
@@ -254,17 +266,13 @@ TEST(KanjiFillSetupDataCreator2, OneWordSpeltRightTheOthersWithEveryAskedKanjiSw
     EXPECT_EQ(rightPlaces.size(), 2u);
 }
 
-TEST(KanjiSimilarSetupDataCreators, ThePatternAndItsPartnerEachWrittenWithTheOthersKanji) {
+TEST(KanjiSimilarDraws, ThePatternAndItsPartnerEachWrittenWithTheOthersKanji) {
     Tables tables;
     const std::string levels = tables.Write("ks_levels_24", R"([{"a": "ks_2", "b": 3, "c": ["1"]}, {"a": "ks_4", "b": 3, "c": ["1"]}])");
     const std::string patterns =
         tables.Write("ks_patterns_24", R"([{"a": 1, "b": "大", "c": "犬", "d": ["大雨"]}, {"a": 2, "b": "犬", "c": "大", "d": ["子犬"]}])");
-    KanjiSimilarSetupDataCreator2 two;
-    two.m_masterTable = levels;
-    two.m_patternMasterTable = patterns;
-    KanjiSimilarSetupDataCreator4 four;
-    four.m_masterTable = levels;
-    four.m_patternMasterTable = patterns;
+    const RowDrawer<SetupData2> two("kanji_similar_2", levels, patterns);
+    const RowDrawer<SetupData4> four("kanji_similar_4", levels, patterns);
     std::set<int> rightPlaces;
     for (int draw = 0; draw < 30; ++draw) {
         // Level 2 with a choice count of 3 still has its right word among the two.
@@ -286,12 +294,10 @@ TEST(KanjiSimilarSetupDataCreators, ThePatternAndItsPartnerEachWrittenWithTheOth
     EXPECT_EQ(rightPlaces.size(), 2u);
 }
 
-TEST(KanjiFillSetupDataCreator4, EachWordHidesItsOwnKanjiAndTheSampleIsTheRightOnes) {
+TEST(KanjiFillLevel4Draw, EachWordHidesItsOwnKanjiAndTheSampleIsTheRightOnes) {
     Tables tables;
-    KanjiFillSetupDataCreator4 creator;
-    creator.m_masterTable = tables.Write("kf_levels_4", R"([{"a": "kf_4", "b": 3, "c": ["1", "2", "3"]}])");
-    creator.m_patternMasterTable = tables.Write("kf_patterns_4", R"([{"a": 1, "b": "大", "c": "犬", "d": ["大雨"]},
-        {"a": 2, "b": "犬", "c": "大", "d": ["子犬"]}, {"a": 3, "b": "石", "c": "右", "d": ["石けん"]}])");
+    const RowDrawer<SetupData4> creator("kanji_fill_4", tables.Write("kf_levels_4", R"([{"a": "kf_4", "b": 3, "c": ["1", "2", "3"]}])"), tables.Write("kf_patterns_4", R"([{"a": 1, "b": "大", "c": "犬", "d": ["大雨"]},
+        {"a": 2, "b": "犬", "c": "大", "d": ["子犬"]}, {"a": 3, "b": "石", "c": "右", "d": ["石けん"]}])"));
     for (int draw = 0; draw < 10; ++draw) {
         const SetupData4 record = creator.Create(Question("kf_4"));
         ASSERT_EQ(record.m_choiceKanjiWordMasters.size(), 3u);
@@ -307,7 +313,7 @@ TEST(KanjiFillSetupDataCreator4, EachWordHidesItsOwnKanjiAndTheSampleIsTheRightO
 }
 
 // Levels 3 and 5 of both tests draw alike: the asked kanji among distinct others, at the record's right index.
-TEST(KanjiFillSetupDataCreators, TheCircleLevelsOfferDistinctKanjiWithTheAskedOneAtTheRightIndex) {
+TEST(KanjiFillDraws, TheCircleLevelsOfferDistinctKanjiWithTheAskedOneAtTheRightIndex) {
     Tables tables;
     const std::string levels = tables.Write("k_levels_3", R"([{"a": "k_3", "b": 4, "c": ["1"]}])");
     const std::string fillPatterns = tables.Write("kf_patterns_3", R"([{"a": 1, "b": "日", "c": "目白", "d": ["夕日"]}])");
@@ -321,10 +327,8 @@ TEST(KanjiFillSetupDataCreators, TheCircleLevelsOfferDistinctKanjiWithTheAskedOn
         const KanjiWordMaster* word;
         int hideIndex;
     };
-    auto drawer = [&]<class Creator>(const std::string& patterns) {
-        auto creator = std::make_shared<Creator>();
-        creator->m_masterTable = levels;
-        creator->m_patternMasterTable = patterns;
+    auto drawer = [&]<class Record>(const char* kind, const std::string& patterns) {
+        auto creator = std::make_shared<RowDrawer<Record>>(kind, levels, patterns);
         return std::function<Drawn()>([creator] {
             const auto record = creator->Create(Question("k_3"));
             if constexpr (std::is_same_v<decltype(record), const SetupData3>)
@@ -339,10 +343,10 @@ TEST(KanjiFillSetupDataCreators, TheCircleLevelsOfferDistinctKanjiWithTheAskedOn
         std::set<std::string> choices;  // 4 asked: all the pattern has
     };
     const std::vector<Case> cases{
-        {"fill 3", drawer.operator()<KanjiFillSetupDataCreator3>(fillPatterns), {"日", "目", "白"}},
-        {"similar 3", drawer.operator()<KanjiSimilarSetupDataCreator3>(similarPatterns), {"日", "目"}},
-        {"fill 5", drawer.operator()<KanjiFillSetupDataCreator5>(fillPatterns), {"日", "目", "白"}},
-        {"similar 5", drawer.operator()<KanjiSimilarSetupDataCreator5>(similarPatterns), {"日", "目"}},
+        {"fill 3", drawer.operator()<SetupData3>("kanji_fill_3", fillPatterns), {"日", "目", "白"}},
+        {"similar 3", drawer.operator()<SetupData3>("kanji_similar_3", similarPatterns), {"日", "目"}},
+        {"fill 5", drawer.operator()<SetupData5>("kanji_fill_5", fillPatterns), {"日", "目", "白"}},
+        {"similar 5", drawer.operator()<SetupData5>("kanji_similar_5", similarPatterns), {"日", "目"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -364,9 +368,7 @@ TEST(KanjiFillSetupDataCreators, TheCircleLevelsOfferDistinctKanjiWithTheAskedOn
     }
 
     // A review draws nothing: the stored candidates in the stored order.
-    KanjiFillSetupDataCreator5 fill;
-    fill.m_masterTable = levels;
-    fill.m_patternMasterTable = fillPatterns;
+    const RowDrawer<SetupData5> fill("kanji_fill_5", levels, fillPatterns);
     const SetupData5 stored(1, {"白", "日"}, KanjiWordMasterTable::FindByKanjiWord("日よう日"), 0);
     const SetupData5 again = fill.Create(Question("k_3", ChoiceIndexResultDataCreator::Create(Question("k_3").Status(), false, stored, 0)));
     EXPECT_EQ(again.m_choiceCharacters, stored.m_choiceCharacters);
@@ -377,7 +379,7 @@ TEST(KanjiFillSetupDataCreators, TheCircleLevelsOfferDistinctKanjiWithTheAskedOn
 
 // Level 5 judges only what the recogniser knows: a level asking a kanji without a pattern is refused
 // before its first question, naming the level, the pattern and the kanji.
-TEST(KanjiFillSetupDataCreator5, ALevelAskingAKanjiTheRecogniserCannotJudgeIsRefusedNamingIt) {
+TEST(KanjiFillLevel5Draw, ALevelAskingAKanjiTheRecogniserCannotJudgeIsRefusedNamingIt) {
     Tables tables;
     const Pattern king(1, "王", "玉", {"王さま"});
     const Pattern notAsked(2, "王", "主正", {"王さま"});
@@ -401,9 +403,7 @@ TEST(KanjiFillSetupDataCreator5, ALevelAskingAKanjiTheRecogniserCannotJudgeIsRef
     EXPECT_EQ(WritableFaults(similarLevels.All().front(), "l", SimilarTable({Similar(1, "天", "夫", {"天気"}), Similar(2, "夫", "天", {"天気"})})),
               std::vector<std::string>{"l: ks_w: patternId 1: 夫 has no handwriting pattern"});
 
-    KanjiFillSetupDataCreator5 creator;
-    creator.m_masterTable = tables.Write("kf_levels_w", R"([{"a": "kf_w", "b": 3, "c": ["1"]}])");
-    creator.m_patternMasterTable = tables.Write("kf_patterns_w", R"([{"a": 1, "b": "王", "c": "玉主", "d": ["王さま"]}])");
+    const RowDrawer<SetupData5> creator("kanji_fill_5", tables.Write("kf_levels_w", R"([{"a": "kf_w", "b": 3, "c": ["1"]}])"), tables.Write("kf_patterns_w", R"([{"a": 1, "b": "王", "c": "玉主", "d": ["王さま"]}])"));
     try {
         creator.Create(Question("kf_w"));
         ADD_FAILURE() << "a question was drawn that could ask 主";
@@ -412,11 +412,10 @@ TEST(KanjiFillSetupDataCreator5, ALevelAskingAKanjiTheRecogniserCannotJudgeIsRef
     }
 }
 
-TEST(KanjiFillSetupDataCreator1, AReviewGivesTheStoredQuestionBackAndAMissingRowIsNamed) {
+TEST(KanjiFillLevel1Draw, AReviewGivesTheStoredQuestionBackAndAMissingRowIsNamed) {
     Tables tables;
-    KanjiFillSetupDataCreator1 creator;
-    creator.m_masterTable = tables.Write("kf_levels_r", R"([{"a": "kf_r", "b": 3, "c": ["1"]}])");
-    creator.m_patternMasterTable = tables.Write("kf_patterns_r", R"([{"a": 1, "b": "日", "c": "目白", "d": ["夕日"]}])");
+    const std::string levels = tables.Write("kf_levels_r", R"([{"a": "kf_r", "b": 3, "c": ["1"]}])");
+    const RowDrawer<SetupData1> creator("kanji_fill_1", levels, tables.Write("kf_patterns_r", R"([{"a": 1, "b": "日", "c": "目白", "d": ["夕日"]}])"));
     // A question these tables could never draw: only the stored record can give it.
     SetupData1 stored{1, KanjiWordMasterTable::FindByKanjiWord("月"), {{KanjiRubyData("目", "つき")}, {KanjiRubyData("月", "つき")}}, 0};
     const auto review = ChoiceIndexResultDataCreator::Create(Question("kf_r").Status(), false, stored, 0);
@@ -431,9 +430,7 @@ TEST(KanjiFillSetupDataCreator1, AReviewGivesTheStoredQuestionBackAndAMissingRow
     } catch (const MasterDataException& e) {
         EXPECT_STREQ(e.what(), "Master/kf_levels_r: no level kf_missing");
     }
-    KanjiFillSetupDataCreator1 broken;
-    broken.m_masterTable = creator.m_masterTable;
-    broken.m_patternMasterTable = tables.Write("kf_patterns_bad", R"([{"a": 1, "b": "日", "c": "", "d": ["夕日"]}])");
+    const RowDrawer<SetupData1> broken("kanji_fill_1", levels, tables.Write("kf_patterns_bad", R"([{"a": 1, "b": "日", "c": "", "d": ["夕日"]}])"));
     try {
         broken.Create(Question("kf_r"));
         ADD_FAILURE() << "a pattern without wrong kanji was drawn";
