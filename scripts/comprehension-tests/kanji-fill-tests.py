@@ -26,41 +26,65 @@ FILL_LEVELS = "comprehension_test_kanji_fill_level"
 HANDWRITING = "work_handwriting_recognition_pattern"
 SIMILAR_LEVELS = "comprehension_test_kanji_similar_level"
 
-# The asked kanji, wrong kanji that look like it (none of them the kanji itself, none twice), and the
-# words of the kanji word table it is asked in.
+@dataclass(frozen=True)
+class FillPattern:
+    """A fill pattern: its id, the asked kanji, wrong kanji that look like it (none of them the kanji itself,
+    none twice) and the words of the kanji word table it is asked in."""
+    id: int
+    kanji: str
+    wrong: str
+    words: list
+
+
+@dataclass(frozen=True)
+class LookAlike:
+    """A look-alike pattern: its id, the asked kanji, its one look-alike and its words."""
+    id: int
+    kanji: str
+    alike: str
+    words: list
+
+
+@dataclass(frozen=True)
+class Title:
+    """A screen's title and the number of its voice."""
+    text: str
+    voice: int
+
+
 FILL = [
-    (1, "日", "目白田", ["夕日", "日の出", "日本", "たん生日"]),
-    (2, "目", "日自月", ["目", "目玉やき", "目ざまし", "目がね"]),
-    (3, "大", "犬太天", ["大きい", "大きな", "大雨"]),
-    (4, "王", "玉主正", ["王さま", "女王さま", "王かん"]),
-    (5, "白", "百日自", ["白", "白い"]),
-    (6, "貝", "見目具", ["貝", "貝がら", "二まい貝"]),
-    (7, "石", "右若", ["石", "石けん"]),
-    (8, "人", "入八", ["人", "村人", "名人", "女の人"]),
-    (9, "火", "大水", ["火", "花火", "火山"]),
-    (10, "虫", "中史", ["虫", "け虫", "虫かご", "てんとう虫"]),
-    (11, "月", "用円", ["月", "月見", "お正月"]),
-    (12, "木", "本休", ["木", "木よう日", "ぞう木林"]),
-    (13, "天", "夫大", ["天気", "天の川", "天ぷら"]),
-    (14, "犬", "大太", ["犬", "子犬", "犬ごや"]),
-    (15, "右", "石左", ["右", "右手"]),
+    FillPattern(1, "日", "目白田", ["夕日", "日の出", "日本", "たん生日"]),
+    FillPattern(2, "目", "日自月", ["目", "目玉やき", "目ざまし", "目がね"]),
+    FillPattern(3, "大", "犬太天", ["大きい", "大きな", "大雨"]),
+    FillPattern(4, "王", "玉主正", ["王さま", "女王さま", "王かん"]),
+    FillPattern(5, "白", "百日自", ["白", "白い"]),
+    FillPattern(6, "貝", "見目具", ["貝", "貝がら", "二まい貝"]),
+    FillPattern(7, "石", "右若", ["石", "石けん"]),
+    FillPattern(8, "人", "入八", ["人", "村人", "名人", "女の人"]),
+    FillPattern(9, "火", "大水", ["火", "花火", "火山"]),
+    FillPattern(10, "虫", "中史", ["虫", "け虫", "虫かご", "てんとう虫"]),
+    FillPattern(11, "月", "用円", ["月", "月見", "お正月"]),
+    FillPattern(12, "木", "本休", ["木", "木よう日", "ぞう木林"]),
+    FillPattern(13, "天", "夫大", ["天気", "天の川", "天ぷら"]),
+    FillPattern(14, "犬", "大太", ["犬", "子犬", "犬ごや"]),
+    FillPattern(15, "右", "石左", ["右", "右手"]),
 ]
 
-# The asked kanji, its one look-alike and its words; each look-alike is asked by another row. No word is a
+# Each look-alike is asked by another row. No word is a
 # kanji alone: at level 4 a lone circle would take any kanji that is a word itself.
 SIMILAR = [
-    (1, "日", "目", ["夕日", "日の出", "日本", "たん生日"]),
-    (2, "目", "日", ["目玉やき", "目ざまし", "目がね"]),
-    (3, "大", "犬", ["大きい", "大きな", "大雨"]),
-    (4, "犬", "大", ["子犬", "犬ごや"]),
-    (5, "王", "玉", ["王さま", "女王さま", "王かん"]),
-    (6, "玉", "王", ["お年玉", "十円玉"]),
-    (7, "白", "百", ["白い"]),
-    (8, "百", "白", ["百てん", "百円"]),
-    (9, "貝", "見", ["貝がら", "二まい貝"]),
-    (10, "見", "貝", ["見る", "見える", "月見"]),
-    (11, "石", "右", ["石けん"]),
-    (12, "右", "石", ["右手"]),
+    LookAlike(1, "日", "目", ["夕日", "日の出", "日本", "たん生日"]),
+    LookAlike(2, "目", "日", ["目玉やき", "目ざまし", "目がね"]),
+    LookAlike(3, "大", "犬", ["大きい", "大きな", "大雨"]),
+    LookAlike(4, "犬", "大", ["子犬", "犬ごや"]),
+    LookAlike(5, "王", "玉", ["王さま", "女王さま", "王かん"]),
+    LookAlike(6, "玉", "王", ["お年玉", "十円玉"]),
+    LookAlike(7, "白", "百", ["白い"]),
+    LookAlike(8, "百", "白", ["百てん", "百円"]),
+    LookAlike(9, "貝", "見", ["貝がら", "二まい貝"]),
+    LookAlike(10, "見", "貝", ["見る", "見える", "月見"]),
+    LookAlike(11, "石", "右", ["石けん"]),
+    LookAlike(12, "右", "石", ["右手"]),
 ]
 
 QUESTIONS = 5
@@ -74,24 +98,26 @@ LEVEL4_IDS = 100
 LEVEL5_IDS = 200
 
 TITLES = {
-    1: ("<style=em>ただしい  かんじの  ことば</style>を  えらんでね", 118),
-    2: ("<style=em>ただしい  かんじの  ことば</style>は  <style=em>どちら</style>  かな", 12),
-    4: ("みほんの  <style=em>かんじ</style>が\n<style=em>○</style> に  <style=em>はいる</style>のは  <style=em>どちら</style>  かな", 127),
-    3: ("<style=em>○</style> に  はいる  <style=em>かんじ</style>を  えらんでね", 11),
+    1: Title("<style=em>ただしい  かんじの  ことば</style>を  えらんでね", 118),
+    2: Title("<style=em>ただしい  かんじの  ことば</style>は  <style=em>どちら</style>  かな", 12),
+    4: Title("みほんの  <style=em>かんじ</style>が\n<style=em>○</style> に  <style=em>はいる</style>のは  <style=em>どちら</style>  かな", 127),
+    3: Title("<style=em>○</style> に  はいる  <style=em>かんじ</style>を  えらんでね", 11),
 }
 # Level 5's title by its count of candidates: two, or more.
-LEVEL5_TITLES = [("<style=em>○</style> に  はいる  <style=em>かんじ</style>は  <style=em>どちら</style>  かな？\n<style=em>かいて</style>  こたえてね", 156),
-                 ("<style=em>○</style> に  はいる  <style=em>かんじ</style>は  <style=em>どれ</style>かな？\n<style=em>かいて</style>  こたえてね", 153)]
+LEVEL5_TITLES = [Title("<style=em>○</style> に  はいる  <style=em>かんじ</style>は  <style=em>どちら</style>  かな？\n<style=em>かいて</style>  こたえてね", 156),
+                  Title("<style=em>○</style> に  はいる  <style=em>かんじ</style>は  <style=em>どれ</style>かな？\n<style=em>かいて</style>  こたえてね", 153)]
 
 
 @dataclass(frozen=True)
 class Level:
-    """A level: its id, controller template, result cell, choice count and number."""
+    """A level: its id, controller template (the catalogue's class name, the row's name), result cell, choice
+    count, screen number and test ("Fill" or "Similar": which patterns its screen draws from)."""
     id: str
     controller: str
     cell: str
     choices: int
     number: int
+    test: str
 
 
 @dataclass(frozen=True)
@@ -103,8 +129,8 @@ class Folder:
     levels: list
 
 
-FILL_LEVEL_ROWS = [Level(f"kanji_fill_{n}", f"KanjiFillController{n}", f"KanjiFillResultCell{n}", 2 if n == 2 else 3, n) for n in range(1, 6)]
-SIMILAR_LEVEL_ROWS = [Level(f"kanji_similar_{n}", f"KanjiSimilarController{n}", f"KanjiFillResultCell{n}", 2, n) for n in range(1, 6)]
+FILL_LEVEL_ROWS = [Level(f"kanji_fill_{n}", f"KanjiFillController{n}", f"KanjiFillResultCell{n}", 2 if n == 2 else 3, n, "Fill") for n in range(1, 6)]
+SIMILAR_LEVEL_ROWS = [Level(f"kanji_similar_{n}", f"KanjiSimilarController{n}", f"KanjiFillResultCell{n}", 2, n, "Similar") for n in range(1, 6)]
 FOLDERS = [
     Folder("kanji_fill", "かんじの\nテスト", "kanji_fill_test.png", FILL_LEVEL_ROWS),
     Folder("kanji_similar", "にている\nかんじの  テスト", "kanji_similar_test.png", SIMILAR_LEVEL_ROWS),
@@ -125,10 +151,10 @@ def writable():
 def level5_fill(can_write):
     """The fill rows level 5 asks: those whose kanji can be written, with the wrong kanji that can."""
     rows = []
-    for pid, k, wrong, names in FILL:
-        kept = "".join(c for c in wrong if c in can_write)
-        if k in can_write and kept:
-            rows.append((LEVEL5_IDS + pid, k, kept, names))
+    for p in FILL:
+        kept = "".join(c for c in p.wrong if c in can_write)
+        if p.kanji in can_write and kept:
+            rows.append(FillPattern(LEVEL5_IDS + p.id, p.kanji, kept, p.words))
     return rows
 
 
@@ -151,17 +177,17 @@ def check(words):
             if len(row["a1"]) > MAX_WORD_CHARACTERS:
                 faults.append(f"{table}: patternId {pid}: the word {name} is longer than six characters")
 
-    for pid, kanji, wrong, names in FILL:
-        check_words(FILL_PATTERNS, pid, kanji, names)
-        if not wrong or kanji in wrong or len(set(wrong)) != len(wrong):
-            faults.append(f"{FILL_PATTERNS}: patternId {pid}: the wrong kanji {wrong!r} are not distinct others")
-    asked = {kanji for _, kanji, _, _ in SIMILAR}
-    for pid, kanji, alike, names in SIMILAR:
-        check_words(SIMILAR_PATTERNS, pid, kanji, names)
-        if len(alike) != 1 or alike == kanji:
-            faults.append(f"{SIMILAR_PATTERNS}: patternId {pid}: the look-alike {alike!r} is not one other character")
-        if alike not in asked:
-            faults.append(f"{SIMILAR_PATTERNS}: patternId {pid}: no partner asks {alike}")
+    for p in FILL:
+        check_words(FILL_PATTERNS, p.id, p.kanji, p.words)
+        if not p.wrong or p.kanji in p.wrong or len(set(p.wrong)) != len(p.wrong):
+            faults.append(f"{FILL_PATTERNS}: patternId {p.id}: the wrong kanji {p.wrong!r} are not distinct others")
+    asked = {p.kanji for p in SIMILAR}
+    for p in SIMILAR:
+        check_words(SIMILAR_PATTERNS, p.id, p.kanji, p.words)
+        if len(p.alike) != 1 or p.alike == p.kanji:
+            faults.append(f"{SIMILAR_PATTERNS}: patternId {p.id}: the look-alike {p.alike!r} is not one other character")
+        if p.alike not in asked:
+            faults.append(f"{SIMILAR_PATTERNS}: patternId {p.id}: no partner asks {p.alike}")
     for table, rows, patterns in ((FILL_LEVELS, FILL_LEVEL_ROWS, FILL), (SIMILAR_LEVELS, SIMILAR_LEVEL_ROWS, SIMILAR)):
         for level in rows:
             if len(patterns) < QUESTIONS:
@@ -174,11 +200,11 @@ def check(words):
     level5 = level5_fill(can_write)
     if len(level5) < QUESTIONS:
         faults.append(f"{FILL_LEVELS}: kanji_fill_5: {len(level5)} patterns the recogniser can judge, fewer than questions")
-    for pid, k, alike, _ in SIMILAR:
-        for c in (k, alike):
+    for p in SIMILAR:
+        for c in (p.kanji, p.alike):
             if c not in can_write:
-                faults.append(f"{SIMILAR_LEVELS}: kanji_similar_5: patternId {pid}: {c} has no handwriting pattern")
-    ids = [r[0] for r in FILL + level4 + level5]
+                faults.append(f"{SIMILAR_LEVELS}: kanji_similar_5: patternId {p.id}: {c} has no handwriting pattern")
+    ids = [r.id for r in FILL + level4 + level5]
     if len(set(ids)) != len(ids):
         faults.append(f"{FILL_PATTERNS}: a patternId twice")
     if faults:
@@ -188,34 +214,34 @@ def check(words):
 def level4_fill(words):
     """The fill rows level 4 asks: each pattern's words that no other asked kanji, put in for its own, makes
     a kanji word of (the sample would fit two choices)."""
-    kanji = [k for _, k, _, _ in FILL]
+    kanji = [p.kanji for p in FILL]
     rows = []
-    for pid, k, wrong, names in FILL:
-        kept = [w for w in names if not any(w.replace(k, other, 1) in words for other in kanji if other != k)]
+    for p in FILL:
+        kept = [w for w in p.words if not any(w.replace(p.kanji, other, 1) in words for other in kanji if other != p.kanji)]
         if kept:
-            rows.append((LEVEL4_IDS + pid, k, wrong, kept))
+            rows.append(FillPattern(LEVEL4_IDS + p.id, p.kanji, p.wrong, kept))
     return rows
 
 
 def check_level4_similar(words, faults):
     """At similar level 4 the sample is the pattern's kanji: it must not make a word of the partner's words."""
-    by_kanji = {k: (pid, names) for pid, k, _, names in reversed(SIMILAR)}
-    for pid, k, alike, _ in SIMILAR:
-        for w in by_kanji.get(alike, (0, []))[1]:
-            if w.replace(alike, k, 1) in words:
-                faults.append(f"{SIMILAR_PATTERNS}: patternId {pid}: {k} in the partner's {w} makes a word")
+    by_kanji = {p.kanji: p.words for p in reversed(SIMILAR)}
+    for p in SIMILAR:
+        for w in by_kanji.get(p.alike, []):
+            if w.replace(p.alike, p.kanji, 1) in words:
+                faults.append(f"{SIMILAR_PATTERNS}: patternId {p.id}: {p.kanji} in the partner's {w} makes a word")
 
 
 def pattern_rows(words):
-    fill = [{"a": pid, "b": kanji, "c": wrong, "d": names} for pid, kanji, wrong, names in FILL + level4_fill(words) + level5_fill(writable())]
-    similar = [{"a": pid, "b": kanji, "c": alike, "d": names} for pid, kanji, alike, names in SIMILAR]
+    fill = [{"a": p.id, "b": p.kanji, "c": p.wrong, "d": p.words} for p in FILL + level4_fill(words) + level5_fill(writable())]
+    similar = [{"a": p.id, "b": p.kanji, "c": p.alike, "d": p.words} for p in SIMILAR]
     return fill, similar
 
 
 def level_rows(rows, patterns, own=None):
     """Every level lists its family's patterns; levels with rows of their own (own: by level number) those."""
     own = own or {}
-    return [{"a": level.id, "b": level.choices, "c": [str(p[0]) for p in own.get(level.number, patterns)]} for level in rows]
+    return [{"a": level.id, "b": level.choices, "c": [str(p.id) for p in own.get(level.number, patterns)]} for level in rows]
 
 
 # --- templates --------------------------------------------------------------------------------------------
@@ -276,29 +302,24 @@ def picture(name, position, scale):
                                                                       {"type": "TweenSpriteCorrect"}]}]}
 
 
-def title_fields(level):
-    """The screen's titles with their voices: level 5's over two candidates and over more."""
-    if level == 5:
-        return {"m_twoWayTitle": titles.record(*LEVEL5_TITLES[0]), "m_title": titles.record(*LEVEL5_TITLES[1])}
-    return {"m_title": titles.record(*TITLES[level])}
+# The screens by level: levels 1, 2 and 4 share the word-choice screen, the row's "question" says which.
+SCREEN_CLASSES = {1: "KanjiFillWordChoiceCore", 2: "KanjiFillWordChoiceCore", 3: "KanjiFillControllerCore3", 4: "KanjiFillWordChoiceCore",
+                  5: "KanjiFillControllerCore5"}
+QUESTIONS_ASKED = {1: "spelling", 2: "written", 4: "sample"}
 
 
-def level_root(name, level, creator, levels, patterns, core_fields, children):
-    """A level's question: its controller, its screen (the core) and its drawer with the drawer's tables."""
+def level_root(name, level, core_fields, children):
+    """A level's question: its screen, which draws its record from the level row's tables."""
     return {
         "name": name,
-        "components": [
-            {"type": "KanjiFillController", "m_core": ref("", f"KanjiFillControllerCore{level}"), "m_setupDataCreator": ref("", creator)},
-            {"type": f"KanjiFillControllerCore{level}", **core_fields, **title_fields(level)},
-            {"type": creator, "m_masterTable": f"Master/{levels}", "m_patternMasterTable": f"Master/{patterns}"},
-        ],
+        "components": [{"type": SCREEN_CLASSES[level], **core_fields}],
         "children": children,
     }
 
 
-def core1(name, creator, levels, patterns):
+def core1(name):
     """Level 1: the word's picture on the left, the spellings stacked on the right from the bottom."""
-    return level_root(name, 1, creator, levels, patterns, {"m_spriteRenderer": ref("Picture/Sprite", "SpriteRenderer"),
+    return level_root(name, 1, {"m_spriteRenderer": ref("Picture/Sprite", "SpriteRenderer"),
                                                            "m_choiceButtonSource": ref("Buttons/ButtonSource", "KanjiRubyChoiceButton")}, [
             picture("Picture", [-4.2, 0.2, 0], 3.0),
             {"name": "Buttons", "position": [3.6, -3.0, 0], "children": [word_button("Buttons/ButtonSource", (6.4, 2.0))]},
@@ -324,30 +345,30 @@ def pictured_word_button(path, size):
     return button
 
 
-def word_row(name, level, creator, levels, patterns, y, extra_fields=None, extra_children=()):
+def word_row(name, level, y, extra_fields=None, extra_children=()):
     """Levels 2 and 4: a centred row of pictured words."""
-    return level_root(name, level, creator, levels, patterns,
+    return level_root(name, level,
                       {"m_choiceButtonSource": ref("Buttons/ButtonSource", "KanjiRubyChoiceButton"), "m_layoutSpacing": 4.8, **(extra_fields or {})}, [
         {"name": "Buttons", "position": [-0.6, y, 0], "children": [pictured_word_button("Buttons/ButtonSource", (4.3, 4.9))]},
         *extra_children,
     ])
 
 
-def core2(name, creator, levels, patterns):
-    return word_row(name, 2, creator, levels, patterns, -1.3)
+def core2(name):
+    return word_row(name, 2, -1.3)
 
 
-def core4(name, creator, levels, patterns):
+def core4(name):
     sample = {"name": "Sample", "position": [-0.6, 2.5, 0], "children": [
         {"name": "Plate", "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced",
                                           "m_size": [2.0, 2.0], "m_color": [1, 1, 1, 1], "m_sortingOrder": 4}]},
         world_text("Kanji", 9, (0, -0.05, 0))]}
-    return word_row(name, 4, creator, levels, patterns, -1.9, {"m_sampleCharacterText": ref("Sample/Kanji", "TextMesh")}, [sample])
+    return word_row(name, 4, -1.9, {"m_sampleCharacterText": ref("Sample/Kanji", "TextMesh")}, [sample])
 
 
-def core3(name, creator, levels, patterns):
+def core3(name):
     """Level 3: the picture over the word, one kanji under a circle with its reading above; kanji buttons on the right."""
-    return level_root(name, 3, creator, levels, patterns, {
+    return level_root(name, 3, {
         "m_spriteRenderer": ref("Picture/Sprite", "SpriteRenderer"), "m_rubyTextSource": ref("Word/RubySource", "TextMesh"), "m_characterTextSource": ref("Word/KanjiSource", "TextMesh"),
         "m_circleText": ref("Word/Circle"), "m_choiceButtonSource": ref("Buttons/ButtonSource", "ChoiceButtonComponent")}, [
             picture("Picture", [-3.2, 1.3, 0], 2.4),
@@ -361,7 +382,7 @@ def core3(name, creator, levels, patterns):
     ])
 
 
-def core5(name, creator, levels, patterns):
+def core5(name):
     """Level 5: the picture over the word, one kanji under a circle with its reading above; the candidate kanji
     in a column beside the sheet the child writes on, with its three buttons."""
     write = "Write"
@@ -370,7 +391,7 @@ def core5(name, creator, levels, patterns):
     candidate["components"].append({"type": "GetSizeComponent"})
     candidate["children"] = [{"name": "Plate", "components": [
         {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.9, 1.9], "m_color": [1, 1, 1, 1], "m_sortingOrder": 4}]}]
-    root = level_root(name, 5, creator, levels, patterns, {
+    root = level_root(name, 5, {
         "m_coreController": ref(write, "WriteFillControllerCore1"), "m_spriteRenderer": ref("Picture/Sprite", "SpriteRenderer"),
         "m_rubyTextSource": ref("Word/RubySource", "TextMesh"), "m_characterTextSource": ref("Word/KanjiSource", "TextMesh"),
         "m_choiceCharacterTextSource": ref("Candidates/CandidateSource", "TextMesh"), "m_circleTextController": ref("", "CircleTextController")}, [
@@ -490,31 +511,74 @@ def result_dialog():
     }
 
 
+SCREENS = {
+    1: (core1, "a kanji word's picture and its spellings; the child taps the right one."),
+    2: (core2, "pictured words, one written right; the child taps it."),
+    3: (core3, "a kanji word's picture and the word with one kanji under a circle; the child taps the kanji of the circle."),
+    4: (core4, "a sample kanji over pictured words, each with a circle; the child taps the word it fits."),
+    5: (core5, "a kanji word's picture and the word with one kanji under a circle; the child writes the kanji of the circle."),
+}
+
+
 def write_templates():
-    for template in [level.controller for level in FILL_LEVEL_ROWS[:1]]:
-        work_rows.write_template(TEMPLATES / f"Controller/{template}.template.json",
-                                 HEAD + "// a kanji word's picture and its spellings; the child taps the right one.\n",
-                                 core1(template, "KanjiFillSetupDataCreator1", FILL_LEVELS, FILL_PATTERNS))
-    for template in [level.controller for level in SIMILAR_LEVEL_ROWS[:1]]:
-        work_rows.write_template(TEMPLATES / f"Controller/{template}.template.json",
-                                 HEAD + "// a kanji word's picture, spelt right and with its look-alike; the child taps the right one.\n",
-                                 core1(template, "KanjiSimilarSetupDataCreator1", SIMILAR_LEVELS, SIMILAR_PATTERNS))
-    screens = {
-        2: (core2, "pictured words, one written right; the child taps it."),
-        3: (core3, "a kanji word's picture and the word with one kanji under a circle; the child taps the kanji of the circle."),
-        4: (core4, "a sample kanji over pictured words, each with a circle; the child taps the word it fits."),
-        5: (core5, "a kanji word's picture and the word with one kanji under a circle; the child writes the kanji of the circle."),
-    }
-    for level, (make, about) in screens.items():
-        for family, levels, patterns in (("Fill", FILL_LEVELS, FILL_PATTERNS), ("Similar", SIMILAR_LEVELS, SIMILAR_PATTERNS)):
-            template = f"Kanji{family}Controller{level}"
-            work_rows.write_template(TEMPLATES / f"Controller/{template}.template.json", HEAD + f"// {about}\n",
-                                     make(template, f"Kanji{family}SetupDataCreator{level}", levels, patterns))
+    for level in FILL_LEVEL_ROWS + SIMILAR_LEVEL_ROWS:
+        make, about = SCREENS[level.number]
+        work_rows.write_template(TEMPLATES / f"Controller/{level.controller}.template.json", HEAD + f"// {about}\n", make(level.controller))
     for cell in ("KanjiFillResultCell1", "KanjiFillResultCell2", "KanjiFillResultCell3", "KanjiFillResultCell4", "KanjiFillResultCell5"):
         work_rows.write_template(TEMPLATES / f"ResultCell/{cell}.template.json",
                                  HEAD + "// a kanji question's picture and the word as the child answered it.\n", result_cell(cell))
     work_rows.write_template(TEMPLATES / "ResultDialog/KanjiFillResultDialog1.template.json",
                              HEAD + "// the question's words written right, each picture speaking its word.\n", result_dialog())
+
+
+# --- level rows ------------------------------------------------------------------------------------------
+
+ROWS_FILE = "kanji_fill.json"
+DIALOG = "KanjiFillResultDialog1"
+# What each test's screens draw from: the level rows, and the fill patterns (several wrong kanji each) or the
+# look-alike pairs (one look-alike each, asked itself by its partner).
+TABLES = {
+    "Fill": {"levels": ("ComprehensionTestLevelChoiceCountMaster", FILL_LEVELS), "patterns": ("ComprehensionTestKanjiFill1PatternMaster", FILL_PATTERNS)},
+    "Similar": {"levels": ("ComprehensionTestLevelChoiceCountMaster", SIMILAR_LEVELS),
+                "look_alikes": ("ComprehensionTestKanjiSimilar1PatternMaster", SIMILAR_PATTERNS)},
+}
+
+
+def kind_name(level):
+    return f"kanji_{level.test.lower()}_{level.number}"
+
+
+def level_kind(level):
+    kind = {"kind": kind_name(level), "comment": SCREENS[level.number][1] + (" The wrong kanji are the asked one's look-alike." if level.test == "Similar" else ""),
+            "template": f"ComprehensionTest/Controller/{level.controller}", "cellClass": level.cell,
+            "cellTemplate": f"ComprehensionTest/ResultCell/{level.cell}", "dialogClass": DIALOG,
+            "tables": {name: row_class for name, (row_class, _) in TABLES[level.test].items()}}
+    if level.number in QUESTIONS_ASKED:
+        kind["params"] = {"question": {"type": "choice", "choices": list(QUESTIONS_ASKED.values()), "default": QUESTIONS_ASKED[level.number],
+                                       "comment": "spelling: the spellings of one pictured word; written: pictured words, one written right; "
+                                                  "sample: pictured words each with a circle, under the sample kanji"}}
+    if level.number == 5:
+        kind["title"] = {"cases": ["two", "many"]}
+    return kind
+
+
+def level_row(level):
+    row = {"id": level.id, "name": level.controller, "cell": level.cell, "questions": QUESTIONS, "kind": kind_name(level),
+           "tables": {name: f"Master/{table}" for name, (_, table) in TABLES[level.test].items()}}
+    if level.number in QUESTIONS_ASKED:
+        row["params"] = {"question": QUESTIONS_ASKED[level.number]}
+    if level.number == 5:
+        row["title"] = {case: titles.row_title(title.text, title.voice) for case, title in zip(("two", "many"), LEVEL5_TITLES)}
+    else:
+        row["title"] = titles.row_title(TITLES[level.number].text, TITLES[level.number].voice)
+    return row
+
+
+def write_level_rows():
+    levels = FILL_LEVEL_ROWS + SIMILAR_LEVEL_ROWS
+    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/kanji-fill-tests.py; edit the script, not this file.\n"
+                              "The kanji fill and kanji look-alike levels: a kind per level template, a row per level.",
+                              [level_kind(level) for level in levels], [level_row(level) for level in levels], folder=work_rows.LEVEL_ROWS)
 
 
 # --- catalogue -------------------------------------------------------------------------------------------
@@ -552,7 +616,7 @@ def write_catalogue():
 def write_voices():
     """The titles' voices at the numbers the screens name."""
     work_rows.add_voices({f"comprehension_test_header/{number:03d}_comprehension_test_header": work_rows.spoken(text).replace("○ ", "まる").replace("○", "まる")
-                          for text, number in list(TITLES.values()) + LEVEL5_TITLES}, replace=True)
+                          for text, number in ((t.text, t.voice) for t in list(TITLES.values()) + LEVEL5_TITLES)}, replace=True)
 
 
 def main():
@@ -565,6 +629,7 @@ def main():
                                                     "m_all": level_rows(FILL_LEVEL_ROWS, FILL, {4: level4_fill(words), 5: level5_fill(writable())})})
     work_rows.save(MASTER / f"{SIMILAR_LEVELS}.json", {"source": "written for this project", "m_all": level_rows(SIMILAR_LEVEL_ROWS, SIMILAR)})
     write_templates()
+    write_level_rows()
     write_voices()
     write_catalogue()
 

@@ -25,9 +25,6 @@ struct Case {
 
 TEST(CorePairing, ADrawerOfAnotherScreenOrACoreThatIsNoScreenIsRefused) {
     const Case cases[] = {
-        {"kanji: drawer of level 2 on screen 1", "kanji_fill_1", "KanjiFillController1", "m_setupDataCreator", "KanjiFillSetupDataCreator2",
-         "KanjiFillSetupDataCreator2", "does not draw for its screen"},
-        {"kanji: the drawer as the core", "kanji_fill_1", "KanjiFillController1", "m_core", "KanjiFillSetupDataCreator1", "", "is no kanji fill screen"},
         {"kana: drawer of level 2 on core 1", "character_fill_1", "CharacterFillController1", "m_setupDataCreator", "CharacterFillSetupDataCreator2",
          "CharacterFillSetupDataCreator2", "does not draw for its core"},
         {"kana: the drawer as the core", "character_fill_1", "CharacterFillController1", "m_core", "CharacterFillSetupDataCreator1", "", "is no kana fill core"},
@@ -37,7 +34,7 @@ TEST(CorePairing, ADrawerOfAnotherScreenOrACoreThatIsNoScreenIsRefused) {
         nlohmann::json root =
             ComprehensionTestSupport::ReadJson(ComprehensionTestSupport::Shipped() / "ComprehensionTest/Controller" / (std::string(c.templateName) + ".template.json"));
         nlohmann::json& controller = root.at("components").at(0);
-        // The drawer stands on the template's root in both families.
+        // The drawer stands on the template's root.
         if (*c.creatorType)
             for (nlohmann::json& component : root.at("components"))
                 if (component.at("type") == controller.at("m_setupDataCreator").at("component")) component["type"] = c.creatorType;

@@ -23,9 +23,7 @@ Platform::Node* Choice(Platform::Node* task, bool isRight) {
 
 // The right or first wrong button of whichever choice screen the level's template holds.
 Platform::Node* AnyChoice(Platform::Node* task, bool isRight) {
-    for (Platform::Node* (*choice)(Platform::Node*, bool) :
-         {&Choice<KanjiFill::KanjiFillControllerCore1>, &Choice<KanjiFill::KanjiFillControllerCore2>, &Choice<KanjiFill::KanjiFillControllerCore3>,
-          &Choice<KanjiFill::KanjiFillControllerCore4>})
+    for (Platform::Node* (*choice)(Platform::Node*, bool) : {&Choice<KanjiFill::KanjiFillWordChoiceCore>, &Choice<KanjiFill::KanjiFillControllerCore3>})
         if (Platform::Node* node = choice(task, isRight)) return node;
     return nullptr;
 }
@@ -38,7 +36,7 @@ bool WriteKanji(WorkPlayerSupport::WorkPlayer& player, const KanjiFill::KanjiFil
     return WriteFillFinders::WriteAndCheck(player, core->CoreController()->GetNode(), kanji);
 }
 
-// Every level runs on the one controller: the written kanji on the handwriting screen, else a tap.
+// The written kanji on the handwriting screen, else a tap.
 WorkPlayerSupport::AnswerFinder AnswerLevel() {
     WorkPlayerSupport::AnswerFinder finder{[](Platform::Node* task) { return AnyChoice(task, true); }, [](Platform::Node* task) { return AnyChoice(task, false); }};
     finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
@@ -50,7 +48,9 @@ WorkPlayerSupport::AnswerFinder AnswerLevel() {
     return finder;
 }
 
-const LevelAnswerRegistration registrations[]{{"KanjiFillController", &AnswerLevel}};
+// Each screen is its levels' controller.
+const LevelAnswerRegistration registrations[]{{"KanjiFillWordChoiceCore", &AnswerLevel}, {"KanjiFillControllerCore3", &AnswerLevel},
+                                              {"KanjiFillControllerCore5", &AnswerLevel}};
 
 }  // namespace
 }  // namespace MyProject

@@ -27,11 +27,13 @@
 #include "ComprehensionTest/Pattern/1.Moji/KanjiFill/Scripts/SetupDataCreator/KanjiFillSetupDataCreators.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Tests/Support/HeardVoice.h"
 #include "Tests/Support/TempFolder.h"
 #include "Tests/Support/WorkPlayer/LevelPlayer.h"
@@ -170,6 +172,22 @@ struct Tables {
     TestSupport::TempFolder folder{"myproject-kanji-fill"};
 };
 
+// A level row of a shipped kind with tables of the test's own: a screen draws its record through it as
+// through a shipped row. The look-alike kinds name their patterns "look_alikes".
+template <class Record>
+struct RowDrawer {
+    RowDrawer(const char* kind, std::string levels, std::string patterns)
+        : row("kanji_fill_test_row", "", WorkRows::Shipped(WorkRows::Set::Levels).FindKind(kind), {},
+              {{"levels", std::move(levels)}, {std::string(kind).starts_with("kanji_similar") ? "look_alikes" : "patterns", std::move(patterns)}}, {}, "test") {
+        if (!row.Kind().name.starts_with("kanji_")) throw std::runtime_error(std::string("no shipped kind ") + kind);
+    }
+    Record Create(ComprehensionTestWorkPatternSetupData question) const {
+        question.SetRow(&row, nullptr);
+        return DrawFromRow<Record>(question);
+    }
+    WorkRow row;
+};
+
 ComprehensionTestWorkPatternSetupData Question(const std::string& levelId, ComprehensionTestResultPtr review = nullptr) {
     return ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::MOJI, 1, false), nullptr, std::move(review));
 }
@@ -180,12 +198,11 @@ std::string Kanji(const KanjiRubyDatas& spelling) {
     return name;
 }
 
-TEST(KanjiFillSetupDataCreator1, OnlyTheFirstAskedKanjiIsSwappedAndTheReadingsStayTheWords) {
+TEST(KanjiFillLevel1Draw, OnlyTheFirstAskedKanjiIsSwappedAndTheReadingsStayTheWords) {
     Tables tables;
-    KanjiFillSetupDataCreator1 creator;
-    creator.m_masterTable = tables.Write("kf_levels_1", R"([{"a": "kf_1", "b": 3, "c": ["1"]}, {"a": "kf_4", "b": 4, "c": ["1"]}])");
     // 日 stands twice in the word; two wrong kanji.
-    creator.m_patternMasterTable = tables.Write("kf_patterns_1", R"([{"a": 1, "b": "日", "c": "目白", "d": ["日よう日"]}])");
+    const RowDrawer<SetupData1> creator("kanji_fill_1", tables.Write("kf_levels_1", R"([{"a": "kf_1", "b": 3, "c": ["1"]}, {"a": "kf_4", "b": 4, "c": ["1"]}])"),
+                                        tables.Write("kf_patterns_1", R"([{"a": 1, "b": "日", "c": "目白", "d": ["日よう日"]}])"));
     const KanjiWordMaster* word = KanjiWordMasterTable::FindByKanjiWord("日よう日");
     ASSERT_NE(word, nullptr);
     struct Case {
@@ -215,12 +232,11 @@ TEST(KanjiFillSetupDataCreator1, OnlyTheFirstAskedKanjiIsSwappedAndTheReadingsSt
     }
 }
 
-TEST(KanjiSimilarSetupDataCreator1, TwoSpellingsWhateverTheChoiceCount) {
+TEST(KanjiSimilarLevel1Draw, TwoSpellingsWhateverTheChoiceCount) {
     Tables tables;
-    KanjiSimilarSetupDataCreator1 creator;
-    creator.m_masterTable = tables.Write("ks_levels_1", R"([{"a": "ks_1", "b": 4, "c": ["1"]}])");
-    creator.m_patternMasterTable =
-        tables.Write("ks_patterns_1", R"([{"a": 1, "b": "大", "c": "犬", "d": ["大雨"]}, {"a": 2, "b": "犬", "c": "大", "d": ["子犬"]}])");
+    const RowDrawer<SetupData1> creator(
+        "kanji_similar_1", tables.Write("ks_levels_1", R"([{"a": "ks_1", "b": 4, "c": ["1"]}])"),
+        tables.Write("ks_patterns_1", R"([{"a": 1, "b": "大", "c": "犬", "d": ["大雨"]}, {"a": 2, "b": "犬", "c": "大", "d": ["子犬"]}])"));
     for (int draw = 0; draw < 10; ++draw) {
         const SetupData1 record = creator.Create(Question("ks_1"));
         ASSERT_EQ(record.m_kanjiRubyDatasArray.size(), 2u);
@@ -230,11 +246,9 @@ TEST(KanjiSimilarSetupDataCreator1, TwoSpellingsWhateverTheChoiceCount) {
     }
 }
 
-TEST(KanjiFillSetupDataCreator2, OneWordSpeltRightTheOthersWithEveryAskedKanjiSwapped) {
+TEST(KanjiFillLevel2Draw, OneWordSpeltRightTheOthersWithEveryAskedKanjiSwapped) {
     Tables tables;
-    KanjiFillSetupDataCreator2 creator;
-    creator.m_masterTable = tables.Write("kf_levels_2", R"([{"a": "kf_2", "b": 2, "c": ["1"]}])");
-    creator.m_patternMasterTable = tables.Write("kf_patterns_2", R"([{"a": 1, "b": "日", "c": "目", "d": ["日よう日", "夕日"]}])");
+    const RowDrawer<SetupData2> creator("kanji_fill_2", tables.Write("kf_levels_2", R"([{"a": "kf_2", "b": 2, "c": ["1"]}])"), tables.Write("kf_patterns_2", R"([{"a": 1, "b": "日", "c": "目", "d": ["日よう日", "夕日"]}])"));
     std::set<int> rightPlaces;
     for (int draw = 0; draw < 30; ++draw) {
         const SetupData2 record = creator.Create(Question("kf_2"));
@@ -252,17 +266,13 @@ TEST(KanjiFillSetupDataCreator2, OneWordSpeltRightTheOthersWithEveryAskedKanjiSw
     EXPECT_EQ(rightPlaces.size(), 2u);
 }
 
-TEST(KanjiSimilarSetupDataCreators, ThePatternAndItsPartnerEachWrittenWithTheOthersKanji) {
+TEST(KanjiSimilarDraws, ThePatternAndItsPartnerEachWrittenWithTheOthersKanji) {
     Tables tables;
     const std::string levels = tables.Write("ks_levels_24", R"([{"a": "ks_2", "b": 3, "c": ["1"]}, {"a": "ks_4", "b": 3, "c": ["1"]}])");
     const std::string patterns =
         tables.Write("ks_patterns_24", R"([{"a": 1, "b": "大", "c": "犬", "d": ["大雨"]}, {"a": 2, "b": "犬", "c": "大", "d": ["子犬"]}])");
-    KanjiSimilarSetupDataCreator2 two;
-    two.m_masterTable = levels;
-    two.m_patternMasterTable = patterns;
-    KanjiSimilarSetupDataCreator4 four;
-    four.m_masterTable = levels;
-    four.m_patternMasterTable = patterns;
+    const RowDrawer<SetupData2> two("kanji_similar_2", levels, patterns);
+    const RowDrawer<SetupData4> four("kanji_similar_4", levels, patterns);
     std::set<int> rightPlaces;
     for (int draw = 0; draw < 30; ++draw) {
         // Level 2 with a choice count of 3 still has its right word among the two.
@@ -284,12 +294,10 @@ TEST(KanjiSimilarSetupDataCreators, ThePatternAndItsPartnerEachWrittenWithTheOth
     EXPECT_EQ(rightPlaces.size(), 2u);
 }
 
-TEST(KanjiFillSetupDataCreator4, EachWordHidesItsOwnKanjiAndTheSampleIsTheRightOnes) {
+TEST(KanjiFillLevel4Draw, EachWordHidesItsOwnKanjiAndTheSampleIsTheRightOnes) {
     Tables tables;
-    KanjiFillSetupDataCreator4 creator;
-    creator.m_masterTable = tables.Write("kf_levels_4", R"([{"a": "kf_4", "b": 3, "c": ["1", "2", "3"]}])");
-    creator.m_patternMasterTable = tables.Write("kf_patterns_4", R"([{"a": 1, "b": "大", "c": "犬", "d": ["大雨"]},
-        {"a": 2, "b": "犬", "c": "大", "d": ["子犬"]}, {"a": 3, "b": "石", "c": "右", "d": ["石けん"]}])");
+    const RowDrawer<SetupData4> creator("kanji_fill_4", tables.Write("kf_levels_4", R"([{"a": "kf_4", "b": 3, "c": ["1", "2", "3"]}])"), tables.Write("kf_patterns_4", R"([{"a": 1, "b": "大", "c": "犬", "d": ["大雨"]},
+        {"a": 2, "b": "犬", "c": "大", "d": ["子犬"]}, {"a": 3, "b": "石", "c": "右", "d": ["石けん"]}])"));
     for (int draw = 0; draw < 10; ++draw) {
         const SetupData4 record = creator.Create(Question("kf_4"));
         ASSERT_EQ(record.m_choiceKanjiWordMasters.size(), 3u);
@@ -305,7 +313,7 @@ TEST(KanjiFillSetupDataCreator4, EachWordHidesItsOwnKanjiAndTheSampleIsTheRightO
 }
 
 // Levels 3 and 5 of both tests draw alike: the asked kanji among distinct others, at the record's right index.
-TEST(KanjiFillSetupDataCreators, TheCircleLevelsOfferDistinctKanjiWithTheAskedOneAtTheRightIndex) {
+TEST(KanjiFillDraws, TheCircleLevelsOfferDistinctKanjiWithTheAskedOneAtTheRightIndex) {
     Tables tables;
     const std::string levels = tables.Write("k_levels_3", R"([{"a": "k_3", "b": 4, "c": ["1"]}])");
     const std::string fillPatterns = tables.Write("kf_patterns_3", R"([{"a": 1, "b": "日", "c": "目白", "d": ["夕日"]}])");
@@ -319,10 +327,8 @@ TEST(KanjiFillSetupDataCreators, TheCircleLevelsOfferDistinctKanjiWithTheAskedOn
         const KanjiWordMaster* word;
         int hideIndex;
     };
-    auto drawer = [&]<class Creator>(const std::string& patterns) {
-        auto creator = std::make_shared<Creator>();
-        creator->m_masterTable = levels;
-        creator->m_patternMasterTable = patterns;
+    auto drawer = [&]<class Record>(const char* kind, const std::string& patterns) {
+        auto creator = std::make_shared<RowDrawer<Record>>(kind, levels, patterns);
         return std::function<Drawn()>([creator] {
             const auto record = creator->Create(Question("k_3"));
             if constexpr (std::is_same_v<decltype(record), const SetupData3>)
@@ -337,10 +343,10 @@ TEST(KanjiFillSetupDataCreators, TheCircleLevelsOfferDistinctKanjiWithTheAskedOn
         std::set<std::string> choices;  // 4 asked: all the pattern has
     };
     const std::vector<Case> cases{
-        {"fill 3", drawer.operator()<KanjiFillSetupDataCreator3>(fillPatterns), {"日", "目", "白"}},
-        {"similar 3", drawer.operator()<KanjiSimilarSetupDataCreator3>(similarPatterns), {"日", "目"}},
-        {"fill 5", drawer.operator()<KanjiFillSetupDataCreator5>(fillPatterns), {"日", "目", "白"}},
-        {"similar 5", drawer.operator()<KanjiSimilarSetupDataCreator5>(similarPatterns), {"日", "目"}},
+        {"fill 3", drawer.operator()<SetupData3>("kanji_fill_3", fillPatterns), {"日", "目", "白"}},
+        {"similar 3", drawer.operator()<SetupData3>("kanji_similar_3", similarPatterns), {"日", "目"}},
+        {"fill 5", drawer.operator()<SetupData5>("kanji_fill_5", fillPatterns), {"日", "目", "白"}},
+        {"similar 5", drawer.operator()<SetupData5>("kanji_similar_5", similarPatterns), {"日", "目"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -362,9 +368,7 @@ TEST(KanjiFillSetupDataCreators, TheCircleLevelsOfferDistinctKanjiWithTheAskedOn
     }
 
     // A review draws nothing: the stored candidates in the stored order.
-    KanjiFillSetupDataCreator5 fill;
-    fill.m_masterTable = levels;
-    fill.m_patternMasterTable = fillPatterns;
+    const RowDrawer<SetupData5> fill("kanji_fill_5", levels, fillPatterns);
     const SetupData5 stored(1, {"白", "日"}, KanjiWordMasterTable::FindByKanjiWord("日よう日"), 0);
     const SetupData5 again = fill.Create(Question("k_3", ChoiceIndexResultDataCreator::Create(Question("k_3").Status(), false, stored, 0)));
     EXPECT_EQ(again.m_choiceCharacters, stored.m_choiceCharacters);
@@ -375,7 +379,7 @@ TEST(KanjiFillSetupDataCreators, TheCircleLevelsOfferDistinctKanjiWithTheAskedOn
 
 // Level 5 judges only what the recogniser knows: a level asking a kanji without a pattern is refused
 // before its first question, naming the level, the pattern and the kanji.
-TEST(KanjiFillSetupDataCreator5, ALevelAskingAKanjiTheRecogniserCannotJudgeIsRefusedNamingIt) {
+TEST(KanjiFillLevel5Draw, ALevelAskingAKanjiTheRecogniserCannotJudgeIsRefusedNamingIt) {
     Tables tables;
     const Pattern king(1, "王", "玉", {"王さま"});
     const Pattern notAsked(2, "王", "主正", {"王さま"});
@@ -399,9 +403,7 @@ TEST(KanjiFillSetupDataCreator5, ALevelAskingAKanjiTheRecogniserCannotJudgeIsRef
     EXPECT_EQ(WritableFaults(similarLevels.All().front(), "l", SimilarTable({Similar(1, "天", "夫", {"天気"}), Similar(2, "夫", "天", {"天気"})})),
               std::vector<std::string>{"l: ks_w: patternId 1: 夫 has no handwriting pattern"});
 
-    KanjiFillSetupDataCreator5 creator;
-    creator.m_masterTable = tables.Write("kf_levels_w", R"([{"a": "kf_w", "b": 3, "c": ["1"]}])");
-    creator.m_patternMasterTable = tables.Write("kf_patterns_w", R"([{"a": 1, "b": "王", "c": "玉主", "d": ["王さま"]}])");
+    const RowDrawer<SetupData5> creator("kanji_fill_5", tables.Write("kf_levels_w", R"([{"a": "kf_w", "b": 3, "c": ["1"]}])"), tables.Write("kf_patterns_w", R"([{"a": 1, "b": "王", "c": "玉主", "d": ["王さま"]}])"));
     try {
         creator.Create(Question("kf_w"));
         ADD_FAILURE() << "a question was drawn that could ask 主";
@@ -410,11 +412,10 @@ TEST(KanjiFillSetupDataCreator5, ALevelAskingAKanjiTheRecogniserCannotJudgeIsRef
     }
 }
 
-TEST(KanjiFillSetupDataCreator1, AReviewGivesTheStoredQuestionBackAndAMissingRowIsNamed) {
+TEST(KanjiFillLevel1Draw, AReviewGivesTheStoredQuestionBackAndAMissingRowIsNamed) {
     Tables tables;
-    KanjiFillSetupDataCreator1 creator;
-    creator.m_masterTable = tables.Write("kf_levels_r", R"([{"a": "kf_r", "b": 3, "c": ["1"]}])");
-    creator.m_patternMasterTable = tables.Write("kf_patterns_r", R"([{"a": 1, "b": "日", "c": "目白", "d": ["夕日"]}])");
+    const std::string levels = tables.Write("kf_levels_r", R"([{"a": "kf_r", "b": 3, "c": ["1"]}])");
+    const RowDrawer<SetupData1> creator("kanji_fill_1", levels, tables.Write("kf_patterns_r", R"([{"a": 1, "b": "日", "c": "目白", "d": ["夕日"]}])"));
     // A question these tables could never draw: only the stored record can give it.
     SetupData1 stored{1, KanjiWordMasterTable::FindByKanjiWord("月"), {{KanjiRubyData("目", "つき")}, {KanjiRubyData("月", "つき")}}, 0};
     const auto review = ChoiceIndexResultDataCreator::Create(Question("kf_r").Status(), false, stored, 0);
@@ -429,9 +430,7 @@ TEST(KanjiFillSetupDataCreator1, AReviewGivesTheStoredQuestionBackAndAMissingRow
     } catch (const MasterDataException& e) {
         EXPECT_STREQ(e.what(), "Master/kf_levels_r: no level kf_missing");
     }
-    KanjiFillSetupDataCreator1 broken;
-    broken.m_masterTable = creator.m_masterTable;
-    broken.m_patternMasterTable = tables.Write("kf_patterns_bad", R"([{"a": 1, "b": "日", "c": "", "d": ["夕日"]}])");
+    const RowDrawer<SetupData1> broken("kanji_fill_1", levels, tables.Write("kf_patterns_bad", R"([{"a": 1, "b": "日", "c": "", "d": ["夕日"]}])"));
     try {
         broken.Create(Question("kf_r"));
         ADD_FAILURE() << "a pattern without wrong kanji was drawn";
@@ -523,17 +522,60 @@ TEST(KanjiFillContent, EveryShippedLevelAndPatternLoadsNoVoiceIsSilentAndEveryWr
     }
     EXPECT_GE(played, 10);
     EXPECT_GE(written, 10);
-    // Every screen's title, as its template carries it, reads what it shows by one voice.
+    // Every level's title, as its row gives it, reads what it shows by one voice.
     const auto shownAsHeard = [](const std::string& title) { return MasterText::ReplaceAll(TestSupport::ShownAsHeard(title), "○", "まる"); };
-    for (const char* test : {"KanjiFill", "KanjiSimilar"})
+    for (const char* test : {"kanji_fill_", "kanji_similar_"})
         for (int screen = 1; screen <= 5; ++screen)
-            for (const char* field : {"m_title", "m_twoWayTitle"}) {
-                if (std::string(field) == "m_twoWayTitle" && screen != 5) continue;
-                const std::string name = test + std::string("Controller") + std::to_string(screen);
-                const auto title = ComprehensionTestSupport::TitleInTemplate(name, "KanjiFillControllerCore" + std::to_string(screen), field);
-                ASSERT_EQ(title.voices.size(), 1u) << name << "." << field;
-                EXPECT_EQ(TestSupport::HeardVoice(title.voices[0]), shownAsHeard(title.text)) << name << "." << field;
+            for (const char* titleCase : {"", "two", "many"}) {
+                if ((screen == 5) == (*titleCase == '\0')) continue;
+                const std::string levelId = test + std::to_string(screen);
+                const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(levelId, titleCase);
+                ASSERT_EQ(title.voices.size(), 1u) << levelId << " " << titleCase;
+                EXPECT_EQ(TestSupport::HeardVoice(title.voices[0]), shownAsHeard(title.text)) << levelId << " " << titleCase;
             }
+}
+
+// Each level draws from the tables its row names: the fill levels from patterns of several wrong kanji, the
+// look-alike levels from the pairs (the one wrong kanji is the look-alike). A level that is no row is refused
+// naming it before anything is drawn.
+TEST(KanjiFillRows, ALevelDrawsFromTheTablesOfItsRow) {
+    Tables tables;
+    const auto fill = Pattern::LoadTableObject("Master/comprehension_test_kanji_fill_1_pattern");
+    const auto similar = Similar::LoadTableObject("Master/comprehension_test_kanji_similar_1_pattern");
+    ASSERT_NE(fill, nullptr);
+    ASSERT_NE(similar, nullptr);
+    // The wrong kanji each asked kanji may meet on a level of that test.
+    std::map<std::string, std::set<std::string>> fillWrong, similarWrong;
+    for (const Pattern& row : *fill) fillWrong[row.CorrectCharacter()].insert(row.IncorrectCharacters().begin(), row.IncorrectCharacters().end());
+    for (const Similar& row : *similar) similarWrong[row.CorrectCharacter()].insert(row.IncorrectCharacter());
+    struct Case {
+        const char* levelId;
+        const std::map<std::string, std::set<std::string>>* wrong;
+        size_t choices;
+    };
+    for (const Case& c : {Case{"kanji_fill_3", &fillWrong, 3}, Case{"kanji_similar_3", &similarWrong, 2}}) {
+        SCOPED_TRACE(c.levelId);
+        for (int draw = 0; draw < 10; ++draw) {
+            ComprehensionTestWorkPatternSetupData question = Question(c.levelId);
+            std::unique_ptr<WorkRowTables> rowTables;
+            ComprehensionTestSupport::HandShippedRow(question, rowTables);
+            ASSERT_NE(rowTables, nullptr);
+            const SetupData3 record = DrawFromRow<SetupData3>(question);
+            ASSERT_EQ(record.m_choiceCharacters.size(), c.choices);
+            ASSERT_TRUE(c.wrong->contains(record.m_correctCharacter)) << record.m_correctCharacter;
+            for (const std::string& kanji : record.m_choiceCharacters) {
+                if (kanji != record.m_correctCharacter) {
+                    EXPECT_TRUE(c.wrong->at(record.m_correctCharacter).contains(kanji)) << kanji << " for " << record.m_correctCharacter;
+                }
+            }
+        }
+    }
+    try {
+        DrawFromRow<SetupData1>(Question("kanji_fill_none"));
+        ADD_FAILURE() << "a level without its row was drawn";
+    } catch (const Platform::InvalidOperationException& e) {
+        EXPECT_NE(std::string(e.what()).find("kanji_fill_none"), std::string::npos) << e.what();
+    }
 }
 
 // The row of the playable-levels table for a shipped level.
@@ -541,6 +583,62 @@ const PlayableLevel* Playable(const std::string& levelId) {
     for (const PlayableLevel& row : PlayableLevels())
         if (row.levelId == levelId) return &row;
     return nullptr;
+}
+
+// The word-choice screen of levels 1, 2 and 4 as each row asks it: the spellings of one word stacked beside
+// its one picture, or pictured words in a row; the sample kanji over the row of circles, and the right word
+// shown whole once tapped. A right tap hops the one picture too.
+TEST(KanjiFillWordChoiceCore, EachLevelLaysOutAndAnswersItsQuestionAsItsRowSays) {
+    struct Case {
+        const char* levelId;
+        bool column;  // one picture beside a column, else a row of pictured words
+        bool sample;
+    };
+    for (const Case c : {Case{"kanji_fill_1", true, false}, Case{"kanji_similar_1", true, false}, Case{"kanji_fill_2", false, false},
+                         Case{"kanji_similar_2", false, false}, Case{"kanji_fill_4", false, true}, Case{"kanji_similar_4", false, true}}) {
+        SCOPED_TRACE(c.levelId);
+        WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
+        ASSERT_TRUE(player.Open(c.levelId)) << player.Failure();
+        ASSERT_TRUE(player.Player().WaitUntil([&] { return player.IsQuestionReady(0); }, 200000, "the question"));
+        Platform::Node* root = player.QuestionRoot();
+        auto* core = root->GetComponent<KanjiFillWordChoiceCore>();
+        ASSERT_NE(core, nullptr);
+        const std::vector<KanjiRubyChoiceButton*>& buttons = core->Buttons();
+        ASSERT_GE(buttons.size(), 2u);
+        ASSERT_GE(core->CorrectIndex(), 0);
+        const auto at = [&](size_t i) { return buttons[i]->GetNode()->Position(); };
+        for (size_t i = 1; i < buttons.size(); ++i) {
+            EXPECT_EQ(at(i).x == at(0).x, c.column) << "button " << i;
+            EXPECT_EQ(at(i).y == at(0).y, !c.column) << "button " << i;
+        }
+        Platform::Node* picture = root->Find("Picture/Sprite");
+        EXPECT_EQ(picture != nullptr && picture->GetComponent<Platform::SpriteRenderer>()->sprite() != nullptr, c.column) << "the one picture";
+        for (KanjiRubyChoiceButton* button : buttons) {
+            Platform::Node* own = button->GetNode()->Find("Picture");
+            EXPECT_EQ(own != nullptr && own->GetComponent<Platform::SpriteRenderer>()->sprite() != nullptr, !c.column) << "each word's picture";
+        }
+        const auto shown = [](const KanjiRubyChoiceButton* button) {
+            std::string text;
+            for (const Platform::TextMesh* piece : button->Texts())
+                if (piece->GetNode()->ActiveSelf()) text += piece->text();
+            return text;
+        };
+        KanjiRubyChoiceButton* right = buttons[static_cast<size_t>(core->CorrectIndex())];
+        const std::string before = shown(right);
+        // The one picture's pose before the tap: its hop moves it.
+        const auto pose = [&] { return c.column ? std::pair{picture->LocalPosition(), picture->LocalScale()} : std::pair{glm::vec3(0), glm::vec3(0)}; };
+        const auto still = pose();
+        Platform::Node* sample = root->Find("Sample/Kanji");
+        ASSERT_EQ(sample != nullptr, c.sample);
+        const std::string kanji = c.sample ? sample->GetComponent<Platform::TextMesh>()->text() : std::string();
+        EXPECT_EQ(before.find("○") != std::string::npos, c.sample) << before;
+        Platform::UITestInput::Tap(right->GetNode());
+        if (c.column) {
+            EXPECT_TRUE(player.Player().WaitUntil([&] { return pose() != still; }, 60, "the picture to hop")) << "the picture answers the tap";
+        }
+        player.Player().Step(30);
+        EXPECT_EQ(shown(right), c.sample ? MasterText::ReplaceAll(before, "○", kanji) : before) << "the sample kanji in its circle once right";
+    }
 }
 
 // The handwritten screens as a child sees them: the title by the count of candidates, the candidates in
@@ -567,10 +665,7 @@ TEST(KanjiFillControllerCore5, TheTitleFollowsTheCandidatesAndTheCircleHidesTheA
             ASSERT_NE(headerNode, nullptr);
             auto* header = headerNode->GetComponent<WorkHeaderTitleText>();
             ASSERT_NE(header, nullptr);
-            const ComprehensionTestMaster* catalogue = ComprehensionTestMasterTable::FindByComprehensionTestId(levelId);
-            ASSERT_NE(catalogue, nullptr);
-            EXPECT_EQ(header->VoiceFileNames(),
-                      ComprehensionTestSupport::TitleInTemplate(catalogue->TemplateName(), "KanjiFillControllerCore5", isTwo ? "m_twoWayTitle" : "m_title").voices);
+            EXPECT_EQ(header->VoiceFileNames(), ComprehensionTestSupport::ShippedLevelTitle(levelId, isTwo ? "two" : "many").voices);
             ASSERT_EQ(core->ChoiceTexts().size(), record.m_choiceCharacters.size());
             for (size_t i = 0; i < record.m_choiceCharacters.size(); ++i) EXPECT_EQ(core->ChoiceTexts()[i]->text(), record.m_choiceCharacters[i]);
             Platform::TextMesh* hidden = core->HiddenText();

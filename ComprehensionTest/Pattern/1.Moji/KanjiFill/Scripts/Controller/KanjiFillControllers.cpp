@@ -6,6 +6,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEventExtensionMethods.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
@@ -27,20 +28,9 @@
 
 namespace MyProject::KanjiFill {
 
-PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore1, KanjiFillControllerCore1);
-PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore2, KanjiFillControllerCore2);
-PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore4, KanjiFillControllerCore4);
+PLATFORM_REGISTER_COMPONENT(KanjiFillWordChoiceCore, KanjiFillWordChoiceCore);
 PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore3, KanjiFillControllerCore3);
 PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore5, KanjiFillControllerCore5);
-PLATFORM_REGISTER_COMPONENT(KanjiFillController, KanjiFillController);
-
-struct Question1 {
-    IComprehensionTestWorkScene* scene = nullptr;
-    IWorkVoicePlayer* workVoicePlayer = nullptr;
-    ComprehensionTestWorkPatternStatus status;
-    SetupData1 record;
-    bool isAnswered = false;
-};
 
 struct Question3 {
     IComprehensionTestWorkScene* scene = nullptr;
@@ -80,11 +70,13 @@ void ShowWord(const WordTexts& texts, const KanjiWordMaster& word) {
 
 }  // namespace
 
-// A row question: its words and how the answer goes to the scene (the record stays with the level).
+// A word-choice question: the word of each button and how the answer goes to the scene (the record stays
+// with the level).
 struct WordRowQuestion {
     IComprehensionTestWorkScene* scene = nullptr;
     IWorkVoicePlayer* workVoicePlayer = nullptr;
     ComprehensionTestWorkPatternStatus status;
+    // One per button; level 1's buttons all spell the one asked word.
     std::vector<const KanjiWordMaster*> words;
     int correctIndex = 0;
     std::function<ComprehensionTestResultPtr(bool isCorrect, int index)> makeResult;
@@ -96,16 +88,18 @@ struct WordRowQuestion {
 namespace {
 
 template <class Record>
-std::shared_ptr<WordRowQuestion> NewRowQuestion(const ComprehensionTestWorkPatternSetupData& setupData, const Record& record) {
+std::shared_ptr<WordRowQuestion> NewRowQuestion(const ComprehensionTestWorkPatternSetupData& setupData, const Record& record,
+                                                std::vector<const KanjiWordMaster*> words) {
     if (!setupData.WorkScene()) throw Platform::ArgumentNullException("setupData.WorkScene");
     auto question = std::make_shared<WordRowQuestion>();
     question->scene = setupData.WorkScene();
     question->workVoicePlayer = question->scene->WorkVoicePlayer();
     question->status = setupData.Status();
-    question->words = record.m_choiceKanjiWordMasters;
-    question->correctIndex = record.m_correctIndex;
+    question->words = std::move(words);
+    if (question->words.empty()) throw Platform::ArgumentException("record: no choices");
     for (const KanjiWordMaster* word : question->words)
-        if (!word) throw Platform::ArgumentNullException("record.m_choiceKanjiWordMasters");
+        if (!word) throw Platform::ArgumentNullException("record: a choice without its word");
+    question->correctIndex = record.m_correctIndex;
     if (record.m_kanjiRubyDatasArray.size() != question->words.size()) throw Platform::ArgumentException("one spelling per word");
     question->makeResult = [status = question->status, record](bool isCorrect, int index) -> ComprehensionTestResultPtr {
         return ChoiceIndexResultDataCreator::Create(status, isCorrect, record, index);
@@ -115,38 +109,50 @@ std::shared_ptr<WordRowQuestion> NewRowQuestion(const ComprehensionTestWorkPatte
 
 }  // namespace
 
-Platform::Task<> WordRowScreen::BuildRowAsync(std::shared_ptr<WordRowQuestion> question, const std::vector<KanjiRubyDatas>& spellings) {
-    Platform::Ref<WordRowScreen> self(this);
+Platform::Task<> KanjiFillWordChoiceCore::BuildAsync(std::shared_ptr<WordRowQuestion> question, const std::vector<KanjiRubyDatas>& spellings,
+                                                     ChoiceQuestionFlow::Title title, bool oneWord) {
+    Platform::Ref<KanjiFillWordChoiceCore> self(this);
     m_correctIndex = question->correctIndex;
     const int count = static_cast<int>(question->words.size());
-    m_buttons = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), count, m_layoutSpacing);
-    std::vector<std::shared_ptr<Platform::Sprite>> sprites =
-        co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(question->words), this);
-    if (!self) throw Platform::OperationCanceledException();
+    if (oneWord && !m_spriteRenderer) throw Platform::NullReferenceException("KanjiFillWordChoiceCore has no picture for its word");
+    m_buttons = oneWord ? CloneExtensionMethods::CloneVerticalFromBottom(m_choiceButtonSource.Get(), count)
+                        : CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), count, m_layoutSpacing);
     std::vector<const Platform::Component*> targets(m_buttons.begin(), m_buttons.end());
-    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(targets, sprites);
+    if (oneWord) {
+        std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*question->words.front(), this);
+        if (!self) throw Platform::OperationCanceledException();
+        SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
+    } else {
+        std::vector<std::shared_ptr<Platform::Sprite>> sprites =
+            co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(question->words), this);
+        if (!self) throw Platform::OperationCanceledException();
+        SetSpriteComponentExtensionMethods::SetSpriteAndScale2(targets, sprites);
+    }
     for (int i = 0; i < count; ++i) {
         KanjiRubyChoiceButton* button = m_buttons[static_cast<size_t>(i)];
         button->Setup(spellings[static_cast<size_t>(i)]);
         // A picture with a background of its own needs no plate behind it.
-        SetAlphaComponentExtensionMethods::SetAlpha2(button, question->words[static_cast<size_t>(i)]->HasBackground() ? 0.0f : 1.0f);
+        if (!oneWord) SetAlphaComponentExtensionMethods::SetAlpha2(button, question->words[static_cast<size_t>(i)]->HasBackground() ? 0.0f : 1.0f);
         ButtonEventExtensionMethods::SetOnClick2(button, [self, question, i] {
             if (self) self->AnswerAsync(question, i).Forget();
         });
     }
     NumberButtonExtensionMethods::SetColorAtRandom(targets);
-    m_title.ShowSpokenBy(*question->scene, {}, {});
+    title.ShowSpokenBy(*question->scene, {}, {});
 }
 
-Platform::Task<> WordRowScreen::AnswerAsync(std::shared_ptr<WordRowQuestion> question, int index) {
+Platform::Task<> KanjiFillWordChoiceCore::AnswerAsync(std::shared_ptr<WordRowQuestion> question, int index) {
+    // One answer per question: a tap that slips in beside the block changes nothing.
     if (question->isAnswered) co_return;
     question->isAnswered = true;
-    auto block = TapBlocker::Block("KanjiFill.WordRow.Answer");
+    auto block = TapBlocker::Block("KanjiFill.WordChoice.Answer");
     const bool isCorrect = index == question->correctIndex;
     if (IWorkVoicePlayer* player = question->workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*player, isCorrect);
     KanjiRubyChoiceButton* button = m_buttons.at(static_cast<size_t>(index));
     ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
+    // The one word's picture answers too.
+    if (Platform::SpriteRenderer* picture = m_spriteRenderer.Get()) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(picture, isCorrect);
     if (isCorrect && question->onRight) question->onRight(button, index);
     if (IWorkVoicePlayer* player = question->workVoicePlayer)
         co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitIfAsync(*player, isCorrect, question->words[static_cast<size_t>(index)]->VoiceFileName(), true);
@@ -154,94 +160,55 @@ Platform::Task<> WordRowScreen::AnswerAsync(std::shared_ptr<WordRowQuestion> que
     co_await question->scene->Answer(isCorrect, question->makeResult(isCorrect, index), nullptr);
 }
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerCore2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData2 record) {
-    std::shared_ptr<WordRowQuestion> question = NewRowQuestion(setupData, record);
-    co_await BuildRowAsync(question, record.m_kanjiRubyDatasArray);
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillWordChoiceCore::SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData1 record) {
+    // Every spelling is of the one asked word.
+    std::shared_ptr<WordRowQuestion> question =
+        NewRowQuestion(setupData, record, std::vector<const KanjiWordMaster*>(record.m_kanjiRubyDatasArray.size(), record.m_kanjiWordMaster));
+    co_await BuildAsync(question, record.m_kanjiRubyDatasArray, ChoiceQuestionFlow::RowTitle(setupData), true);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, static_cast<int>(question->words.size()));
 }
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerCore4::SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData4 record) {
-    std::shared_ptr<WordRowQuestion> question = NewRowQuestion(setupData, record);
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillWordChoiceCore::SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData2 record) {
+    std::shared_ptr<WordRowQuestion> question = NewRowQuestion(setupData, record, record.m_choiceKanjiWordMasters);
+    co_await BuildAsync(question, record.m_kanjiRubyDatasArray, ChoiceQuestionFlow::RowTitle(setupData), false);
+    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, static_cast<int>(question->words.size()));
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillWordChoiceCore::SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData4 record) {
+    std::shared_ptr<WordRowQuestion> question = NewRowQuestion(setupData, record, record.m_choiceKanjiWordMasters);
     if (record.m_correctIndex < 0 || record.m_correctIndex >= static_cast<int>(record.m_hideCharacters.size()))
         throw Platform::ArgumentOutOfRangeException("record.m_correctIndex");
+    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
     if (Platform::TextMesh* sample = m_sampleCharacterText.Get()) sample->SetText(record.m_hideCharacters[static_cast<size_t>(record.m_correctIndex)]);
     question->onRight = [words = question->words](KanjiRubyChoiceButton* button, int index) {
         button->Setup(words[static_cast<size_t>(index)]->KanjiRubyDatas());
     };
-    co_await BuildRowAsync(question, record.m_kanjiRubyDatasArray);
+    co_await BuildAsync(question, record.m_kanjiRubyDatasArray, title, false);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, static_cast<int>(question->words.size()));
 }
 
 namespace {
 
-// The drawer's record on the screen; a drawer of another screen's record is refused.
-template <class Record, class Core>
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupOnAsync(Core& screen, const Platform::Component* creator,
-                                                                        ComprehensionTestWorkPatternSetupData setupData) {
-    const auto* drawer = dynamic_cast<const ISetupDataCreator<Record>*>(creator);
-    if (!drawer) throw Platform::InvalidOperationException("KanjiFillController: the template's drawer does not draw for its screen");
-    Record record = drawer->Create(setupData);
+// The level's record drawn from its row, then shown on the screen.
+template <class Record, class Screen>
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> DrawAndSetupAsync(Screen& screen, ComprehensionTestWorkPatternSetupData setupData) {
+    Record record = DrawFromRow<Record>(setupData);
     co_return co_await screen.SetupAsync(std::move(setupData), std::move(record));
 }
 
 }  // namespace
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    Platform::Component* core = m_core.Get();
-    const Platform::Component* creator = m_setupDataCreator.Get();
-    if (!creator || !core) throw Platform::NullReferenceException("a kanji fill level has no drawer or screen");
-    if (auto* screen = dynamic_cast<KanjiFillControllerCore1*>(core)) co_return co_await SetupOnAsync<SetupData1>(*screen, creator, std::move(setupData));
-    if (auto* screen = dynamic_cast<KanjiFillControllerCore2*>(core)) co_return co_await SetupOnAsync<SetupData2>(*screen, creator, std::move(setupData));
-    if (auto* screen = dynamic_cast<KanjiFillControllerCore3*>(core)) co_return co_await SetupOnAsync<SetupData3>(*screen, creator, std::move(setupData));
-    if (auto* screen = dynamic_cast<KanjiFillControllerCore4*>(core)) co_return co_await SetupOnAsync<SetupData4>(*screen, creator, std::move(setupData));
-    if (auto* screen = dynamic_cast<KanjiFillControllerCore5*>(core)) co_return co_await SetupOnAsync<SetupData5>(*screen, creator, std::move(setupData));
-    throw Platform::InvalidOperationException("KanjiFillController: the template's core is no kanji fill screen");
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillWordChoiceCore::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    const WorkRow& row = setupData.Row();
+    if (row.Is("question", "spelling")) return DrawAndSetupAsync<SetupData1>(*this, std::move(setupData));
+    if (row.Is("question", "written")) return DrawAndSetupAsync<SetupData2>(*this, std::move(setupData));
+    return DrawAndSetupAsync<SetupData4>(*this, std::move(setupData));
 }
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerCore1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData1 record) {
-    if (!setupData.WorkScene()) throw Platform::ArgumentNullException("setupData.WorkScene");
-    if (!record.m_kanjiWordMaster) throw Platform::ArgumentNullException("record.m_kanjiWordMaster");
-    Platform::Ref<KanjiFillControllerCore1> self(this);
-    auto question = std::make_shared<Question1>();
-    question->scene = setupData.WorkScene();
-    question->workVoicePlayer = question->scene->WorkVoicePlayer();
-    question->status = setupData.Status();
-    question->record = record;
-    const int count = static_cast<int>(record.m_kanjiRubyDatasArray.size());
-    m_correctIndex = record.m_correctIndex;
-    m_buttons = CloneExtensionMethods::CloneVerticalFromBottom(m_choiceButtonSource.Get(), count);
-    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*record.m_kanjiWordMaster, this);
-    if (!self) throw Platform::OperationCanceledException();
-    SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
-    std::vector<const Platform::Component*> targets;
-    for (int i = 0; i < count; ++i) {
-        KanjiRubyChoiceButton* button = m_buttons[static_cast<size_t>(i)];
-        button->Setup(record.m_kanjiRubyDatasArray[static_cast<size_t>(i)]);
-        ButtonEventExtensionMethods::SetOnClick2(button, [self, question, i] {
-            if (self) self->AnswerAsync(question, i).Forget();
-        });
-        targets.push_back(button);
-    }
-    NumberButtonExtensionMethods::SetColorAtRandom(targets);
-    m_title.ShowSpokenBy(*question->scene, {}, {});
-    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, count);
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerCore3::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    return DrawAndSetupAsync<SetupData3>(*this, std::move(setupData));
 }
-
-Platform::Task<> KanjiFillControllerCore1::AnswerAsync(std::shared_ptr<Question1> question, int index) {
-    // One answer per question: a tap that slips in beside the block changes nothing.
-    if (question->isAnswered) co_return;
-    question->isAnswered = true;
-    auto block = TapBlocker::Block("KanjiFillControllerCore1.Answer");
-    const bool isCorrect = index == question->record.m_correctIndex;
-    if (IWorkVoicePlayer* player = question->workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*player, isCorrect);
-    const Platform::Component* button = m_buttons.at(static_cast<size_t>(index));
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
-    if (IWorkVoicePlayer* player = question->workVoicePlayer)
-        co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitIfAsync(*player, isCorrect, question->record.m_kanjiWordMaster->VoiceFileName(), true);
-    co_await ComprehensionTestWorkUtils::DelayAnswerAsync(this, isCorrect);
-    co_await question->scene->Answer(isCorrect, ChoiceIndexResultDataCreator::Create(question->status, isCorrect, question->record, index), nullptr);
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerCore5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    return DrawAndSetupAsync<SetupData5>(*this, std::move(setupData));
 }
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerCore3::SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData3 record) {
@@ -250,6 +217,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerC
     const KanjiWordMaster& word = *record.m_kanjiWordMaster;
     const std::vector<std::string>& characters = word.KanjiWordCharacters();
     if (record.m_hideIndex < 0 || record.m_hideIndex >= static_cast<int>(characters.size())) throw Platform::ArgumentOutOfRangeException("record.m_hideIndex");
+    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
     Platform::Ref<KanjiFillControllerCore3> self(this);
     auto question = std::make_shared<Question3>();
     question->scene = setupData.WorkScene();
@@ -284,7 +252,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerC
             if (self) self->AnswerAsync(question, i).Forget();
         });
     NumberButtonExtensionMethods::SetColorAtRandom(targets);
-    m_title.ShowSpokenBy(*question->scene, {}, {});
+    title.ShowSpokenBy(*question->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, count);
 }
 
@@ -322,9 +290,9 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerC
         throw Platform::ArgumentOutOfRangeException("record.m_correctIndex");
     if (!m_rubyTextSource || !m_characterTextSource || !m_choiceCharacterTextSource || !m_coreController || !m_circleTextController)
         throw Platform::NullReferenceException("KanjiFillControllerCore5 has no text template, write core or circle");
+    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData, record.m_choiceCharacters.size() == 2 ? "two" : "many");
     Platform::Ref<KanjiFillControllerCore5> self(this);
     m_record = record;
-    const bool isTwo = record.m_choiceCharacters.size() == 2;
     const WordTexts texts = LayOutWord(m_characterTextSource.Get(), m_rubyTextSource.Get(), characters);
     m_choiceTexts = CloneExtensionMethods::CloneVertical(m_choiceCharacterTextSource.Get(), record.m_choiceCharacters);
     m_hiddenText = texts.kanji[static_cast<size_t>(record.m_hideIndex)];
@@ -335,7 +303,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerC
     for (size_t i = 0; i < m_choiceTexts.size(); ++i) m_choiceTexts[i]->SetText(record.m_choiceCharacters[i]);
     // The circle and the hidden kanji follow the write core's signals from its set-up on.
     m_circleTextController->Setup(m_hiddenText.Get());
-    (isTwo ? m_twoWayTitle : m_title).ShowSpokenBy(*scene, {}, {});
+    title.ShowSpokenBy(*scene, {}, {});
     const int correctIndex = record.m_correctIndex;
     std::string correct = record.m_correctCharacter;
     std::vector<std::string> choices = record.m_choiceCharacters;

@@ -21,74 +21,51 @@
 
 namespace MyProject::KanjiFill {
 
-struct Question1;
 struct Question3;
 struct WordRowQuestion;
 
-// Level 1's screen: the word's picture over a column of spellings; tap the right one.
-class KanjiFillControllerCore1 final : public Sorvel::CacheableBehaviour {
+// Every screen is its level's question: it draws its record from the level row's tables (the fill
+// patterns, or the look-alike pairs) and shows it with the row's title.
+
+// Levels 1, 2 and 4: word buttons, each a spelling with its readings, one of them right (one answer routine).
+// The row's "question" says which record is drawn and asked: "spelling" (level 1: the spellings of one
+// word, stacked from the bottom beside its one picture), "written" (level 2: pictured words in a row, one
+// written right) or "sample" (level 4: pictured words in a row, each with a circle, under the sample kanji;
+// the right word shows whole once tapped).
+class KanjiFillWordChoiceCore final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData1 record);
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData2 record);
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData4 record);
 
     // The spellings on screen, in the record's order, and which of them is right.
     const std::vector<KanjiRubyChoiceButton*>& Buttons() const { return m_buttons; }
     int CorrectIndex() const { return m_correctIndex; }
 
 private:
-    Platform::Task<> AnswerAsync(std::shared_ptr<Question1> question, int index);
-
-    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
-    Platform::Ref<KanjiRubyChoiceButton> m_choiceButtonSource;
-    std::vector<KanjiRubyChoiceButton*> m_buttons;
-    int m_correctIndex = -1;
-    ChoiceQuestionFlow::Title m_title;
-
-public:
-    PLATFORM_FIELDS(KanjiFillControllerCore1, m_spriteRenderer, m_choiceButtonSource, m_title)
-};
-
-// Levels 2 and 4 share a row of pictured word buttons; what differs is said by the level's screen.
-class WordRowScreen : public Sorvel::CacheableBehaviour {
-public:
-    const std::vector<KanjiRubyChoiceButton*>& Buttons() const { return m_buttons; }
-    int CorrectIndex() const { return m_correctIndex; }
-
-protected:
-    // The buttons in a centred row, each its word's picture and spelling; fills question.
-    Platform::Task<> BuildRowAsync(std::shared_ptr<WordRowQuestion> question, const std::vector<KanjiRubyDatas>& spellings);
+    // The buttons, each its spelling, and the title. oneWord (level 1): the buttons stacked from the bottom
+    // and the word's picture on m_spriteRenderer; else a row, each button its own word's picture.
+    Platform::Task<> BuildAsync(std::shared_ptr<WordRowQuestion> question, const std::vector<KanjiRubyDatas>& spellings, ChoiceQuestionFlow::Title title,
+                                bool oneWord);
     Platform::Task<> AnswerAsync(std::shared_ptr<WordRowQuestion> question, int index);
 
+    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;   // the one word's picture (level 1)
     Platform::Ref<KanjiRubyChoiceButton> m_choiceButtonSource;
-    float m_layoutSpacing = 5.0f;
-    ChoiceQuestionFlow::Title m_title;
+    float m_layoutSpacing = 5.0f;                                // the row's spacing (levels 2 and 4)
+    Platform::Ref<Platform::TextMesh> m_sampleCharacterText;     // the sample kanji (level 4)
     std::vector<KanjiRubyChoiceButton*> m_buttons;
     int m_correctIndex = -1;
-};
-
-// Level 2's screen: a row of pictured words, one written right; tap it.
-class KanjiFillControllerCore2 final : public WordRowScreen {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData2 record);
-
-    PLATFORM_FIELDS(KanjiFillControllerCore2, m_choiceButtonSource, m_layoutSpacing, m_title)
-};
-
-// Level 4's screen: a sample kanji over a row of pictured words, each with a circle; tap the word it fits.
-class KanjiFillControllerCore4 final : public WordRowScreen {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData4 record);
-
-private:
-    Platform::Ref<Platform::TextMesh> m_sampleCharacterText;
 
 public:
-    PLATFORM_FIELDS(KanjiFillControllerCore4, m_sampleCharacterText, m_choiceButtonSource, m_layoutSpacing, m_title)
+    PLATFORM_FIELDS(KanjiFillWordChoiceCore, m_spriteRenderer, m_choiceButtonSource, m_layoutSpacing, m_sampleCharacterText)
 };
 
 // Level 3's screen: the picture over the word, the asked kanji under a circle with its reading above,
 // and a column of kanji buttons; tap the one that belongs in the circle.
-class KanjiFillControllerCore3 final : public Sorvel::CacheableBehaviour {
+class KanjiFillControllerCore3 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData3 record);
 
     const std::vector<ChoiceButtonComponent*>& Buttons() const { return m_buttons; }
@@ -107,16 +84,17 @@ private:
     Platform::Ref<Platform::TextMesh> m_hiddenText;
     Platform::Ref<Platform::TextMesh> m_hiddenRubyText;
     int m_correctIndex = -1;
-    ChoiceQuestionFlow::Title m_title;
 
 public:
-    PLATFORM_FIELDS(KanjiFillControllerCore3, m_spriteRenderer, m_rubyTextSource, m_characterTextSource, m_circleText, m_choiceButtonSource, m_title)
+    PLATFORM_FIELDS(KanjiFillControllerCore3, m_spriteRenderer, m_rubyTextSource, m_characterTextSource, m_circleText, m_choiceButtonSource)
 };
 
 // Level 5's screen: the picture over the word, the asked kanji under a circle with its reading above, a
-// column of the candidate kanji, and the handwriting level that recognises and judges the written one.
-class KanjiFillControllerCore5 final : public Sorvel::CacheableBehaviour {
+// column of the candidate kanji, and the handwriting level that recognises and judges the written one. The
+// row's title goes by the count of candidates ("two", "many").
+class KanjiFillControllerCore5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData5 record);
 
     const SetupData5* Record() const { return m_record ? &*m_record : nullptr; }
@@ -134,28 +112,10 @@ private:
     std::optional<SetupData5> m_record;
     std::vector<Platform::TextMesh*> m_choiceTexts;
     Platform::Ref<Platform::TextMesh> m_hiddenText;
-    // The title over two candidates, and over more.
-    ChoiceQuestionFlow::Title m_twoWayTitle;
-    ChoiceQuestionFlow::Title m_title;
 
 public:
     PLATFORM_FIELDS(KanjiFillControllerCore5, m_coreController, m_spriteRenderer, m_rubyTextSource, m_characterTextSource, m_choiceCharacterTextSource,
-                    m_circleTextController, m_twoWayTitle, m_title)
-};
-
-// Every level's question: its drawer's record on its screen, the screen's forced results back. The
-// template pairs a screen (core 1 to 5) with a drawer of that screen's record, of the fill or the similar
-// test; a pair that does not fit is refused.
-class KanjiFillController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-
-private:
-    Platform::Ref<Platform::Component> m_core;
-    Platform::Ref<Platform::Component> m_setupDataCreator;
-
-public:
-    PLATFORM_FIELDS(KanjiFillController, m_core, m_setupDataCreator)
+                    m_circleTextController)
 };
 
 }  // namespace MyProject::KanjiFill

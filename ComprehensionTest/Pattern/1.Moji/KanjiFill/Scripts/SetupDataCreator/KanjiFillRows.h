@@ -19,7 +19,7 @@ using LevelTable = MasterTableObject<ComprehensionTestLevelChoiceCountMaster>;
 using FillTable = MasterTableObject<ComprehensionTestKanjiFill1PatternMaster>;
 using SimilarTable = MasterTableObject<ComprehensionTestKanjiSimilar1PatternMaster>;
 
-// The tables a drawer names on its template, read and checked once per path. A row the screens cannot
+// The tables a level row names for its drawer, read and checked once per path. A row the screens cannot
 // show is refused here (MasterDataException "<table>: patternId N: ..." or "<table>: <level id>: ..."),
 // before any question is drawn from it.
 struct FillRows {

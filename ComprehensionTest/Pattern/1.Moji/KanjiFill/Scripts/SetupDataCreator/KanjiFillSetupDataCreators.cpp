@@ -6,7 +6,7 @@
 #include "ComprehensionTest/Pattern/1.Moji/KanjiFill/Scripts/SetupDataCreator/KanjiFillRows.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
-#include "Platform/Core/TypeRegistry.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Master/MasterText/MasterText.h"
 #include "ComprehensionTest/Common/Controller/ReviewedRecord.h"
@@ -15,17 +15,6 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 
 namespace MyProject::KanjiFill {
-
-PLATFORM_REGISTER_COMPONENT(KanjiFillSetupDataCreator1, KanjiFillSetupDataCreator1);
-PLATFORM_REGISTER_COMPONENT(KanjiSimilarSetupDataCreator1, KanjiSimilarSetupDataCreator1);
-PLATFORM_REGISTER_COMPONENT(KanjiFillSetupDataCreator2, KanjiFillSetupDataCreator2);
-PLATFORM_REGISTER_COMPONENT(KanjiSimilarSetupDataCreator2, KanjiSimilarSetupDataCreator2);
-PLATFORM_REGISTER_COMPONENT(KanjiFillSetupDataCreator3, KanjiFillSetupDataCreator3);
-PLATFORM_REGISTER_COMPONENT(KanjiFillSetupDataCreator4, KanjiFillSetupDataCreator4);
-PLATFORM_REGISTER_COMPONENT(KanjiSimilarSetupDataCreator4, KanjiSimilarSetupDataCreator4);
-PLATFORM_REGISTER_COMPONENT(KanjiSimilarSetupDataCreator3, KanjiSimilarSetupDataCreator3);
-PLATFORM_REGISTER_COMPONENT(KanjiFillSetupDataCreator5, KanjiFillSetupDataCreator5);
-PLATFORM_REGISTER_COMPONENT(KanjiSimilarSetupDataCreator5, KanjiSimilarSetupDataCreator5);
 
 namespace {
 
@@ -122,24 +111,49 @@ const ComprehensionTestKanjiSimilar1PatternMaster& Partner(const SimilarRows& ro
     throw MasterDataException(rows.patternsName + ": patternId " + std::to_string(pattern.PatternId()) + ": no partner asks " + pattern.IncorrectCharacter());
 }
 
-}  // namespace
+// What a pattern offers beside its asked kanji: the fill pattern's wrong kanji, or the look-alike alone; and
+// the candidates of the circle levels, those with the asked kanji.
+const std::vector<std::string>& WrongKanji(const ComprehensionTestKanjiFill1PatternMaster& pattern) { return pattern.IncorrectCharacters(); }
+std::vector<std::string> WrongKanji(const ComprehensionTestKanjiSimilar1PatternMaster& pattern) { return {pattern.IncorrectCharacter()}; }
+const std::vector<std::string>& ChoiceKanji(const ComprehensionTestKanjiFill1PatternMaster& pattern) { return pattern.ChoiceCharacters(); }
+std::vector<std::string> ChoiceKanji(const ComprehensionTestKanjiSimilar1PatternMaster& pattern) {
+    return {pattern.IncorrectCharacter(), pattern.CorrectCharacter()};
+}
 
-// The pictured word among spellings with one of the pattern's wrong kanji in place of the asked one.
-template <>
-SetupData1 KanjiFillSetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (auto review = ReviewedRecord<SetupData1>(setupData)) return *review;
-    return Draw<SetupData1>(setupData, LoadFillRows(m_masterTable, m_patternMasterTable), [](const ComprehensionTestKanjiFill1PatternMaster& pattern, int count) {
-        return Spellings(RandomWord(pattern.KanjiWords()), pattern.CorrectCharacter(), pattern.IncorrectCharacters(), count);
+// Levels 1, 3 and 5 over either test's rows (FillRows or SimilarRows).
+template <class Rows>
+SetupData1 DrawSpellings(const ComprehensionTestWorkPatternSetupData& setupData, const Rows& rows) {
+    return Draw<SetupData1>(setupData, rows, [](const auto& pattern, int count) {
+        return Spellings(RandomWord(pattern.KanjiWords()), pattern.CorrectCharacter(), WrongKanji(pattern), count);
+    });
+}
+template <class Rows>
+SetupData3 DrawCircle(const ComprehensionTestWorkPatternSetupData& setupData, const Rows& rows) {
+    return Draw<SetupData3>(setupData, rows, [](const auto& pattern, int count) {
+        return Circle(pattern.KanjiWords(), pattern.CorrectCharacter(), ChoiceKanji(pattern), count);
+    });
+}
+template <class Rows>
+SetupData5 DrawHandwritten(const ComprehensionTestWorkPatternSetupData& setupData, const Rows& rows) {
+    CheckWritable(LevelRow(*rows.levels, rows.levelsName, setupData), rows.levelsName, *rows.patterns);
+    return Draw<SetupData5>(setupData, rows, [](const auto& pattern, int count) {
+        return Handwritten(pattern.KanjiWords(), pattern.CorrectCharacter(), ChoiceKanji(pattern), count);
     });
 }
 
-// The same with the pattern's one look-alike: two spellings whatever the level's choice count.
+}  // namespace
+
+// The pictured word among spellings with one of the pattern's wrong kanji in place of the asked one: two
+// spellings on a look-alike level whatever the level's choice count.
+template <>
+SetupData1 KanjiFillSetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    if (auto review = ReviewedRecord<SetupData1>(setupData)) return *review;
+    return DrawSpellings(setupData, LoadFillRows(m_masterTable, m_patternMasterTable));
+}
 template <>
 SetupData1 KanjiSimilarSetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (auto review = ReviewedRecord<SetupData1>(setupData)) return *review;
-    return Draw<SetupData1>(setupData, LoadSimilarRows(m_masterTable, m_patternMasterTable), [](const ComprehensionTestKanjiSimilar1PatternMaster& pattern, int count) {
-        return Spellings(RandomWord(pattern.KanjiWords()), pattern.CorrectCharacter(), {pattern.IncorrectCharacter()}, count);
-    });
+    return DrawSpellings(setupData, LoadSimilarRows(m_masterTable, m_patternMasterTable));
 }
 
 // Pictured words of one pattern, all but one written with a wrong kanji for every asked one.
@@ -206,45 +220,43 @@ SetupData4 KanjiSimilarSetupDataCreator4::Create(const ComprehensionTestWorkPatt
     });
 }
 
-// The pictured word with its asked kanji under a circle, and kanji buttons: the pattern's wrong kanji.
+// The pictured word with its asked kanji under a circle, and kanji buttons: the asked kanji and the pattern's
+// wrong kanji.
 template <>
 SetupData3 KanjiFillSetupDataCreator3::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (auto review = ReviewedRecord<SetupData3>(setupData)) return *review;
-    return Draw<SetupData3>(setupData, LoadFillRows(m_masterTable, m_patternMasterTable), [](const ComprehensionTestKanjiFill1PatternMaster& pattern, int count) {
-        return Circle(pattern.KanjiWords(), pattern.CorrectCharacter(), pattern.ChoiceCharacters(), count);
-    });
+    return DrawCircle(setupData, LoadFillRows(m_masterTable, m_patternMasterTable));
 }
-
-// The same with the kanji and its look-alike only.
 template <>
 SetupData3 KanjiSimilarSetupDataCreator3::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (auto review = ReviewedRecord<SetupData3>(setupData)) return *review;
-    return Draw<SetupData3>(setupData, LoadSimilarRows(m_masterTable, m_patternMasterTable), [](const ComprehensionTestKanjiSimilar1PatternMaster& pattern, int count) {
-        return Circle(pattern.KanjiWords(), pattern.CorrectCharacter(), {pattern.IncorrectCharacter(), pattern.CorrectCharacter()}, count);
-    });
+    return DrawCircle(setupData, LoadSimilarRows(m_masterTable, m_patternMasterTable));
 }
 
-// The pictured word with its asked kanji under a circle, written by hand among candidate kanji: the
-// pattern's wrong kanji. A level asking a kanji the recogniser has no pattern for is refused.
+// The same written by hand among those candidates. A level asking a kanji the recogniser has no pattern for
+// is refused.
 template <>
 SetupData5 KanjiFillSetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (auto review = ReviewedRecord<SetupData5>(setupData)) return *review;
-    const FillRows& rows = LoadFillRows(m_masterTable, m_patternMasterTable);
-    CheckWritable(LevelRow(*rows.levels, rows.levelsName, setupData), rows.levelsName, *rows.patterns);
-    return Draw<SetupData5>(setupData, rows, [](const ComprehensionTestKanjiFill1PatternMaster& pattern, int count) {
-        return Handwritten(pattern.KanjiWords(), pattern.CorrectCharacter(), pattern.ChoiceCharacters(), count);
-    });
+    return DrawHandwritten(setupData, LoadFillRows(m_masterTable, m_patternMasterTable));
 }
-
-// The same with the kanji and its look-alike as the two candidates.
 template <>
 SetupData5 KanjiSimilarSetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (auto review = ReviewedRecord<SetupData5>(setupData)) return *review;
-    const SimilarRows& rows = LoadSimilarRows(m_masterTable, m_patternMasterTable);
-    CheckWritable(LevelRow(*rows.levels, rows.levelsName, setupData), rows.levelsName, *rows.patterns);
-    return Draw<SetupData5>(setupData, rows, [](const ComprehensionTestKanjiSimilar1PatternMaster& pattern, int count) {
-        return Handwritten(pattern.KanjiWords(), pattern.CorrectCharacter(), {pattern.IncorrectCharacter(), pattern.CorrectCharacter()}, count);
-    });
+    return DrawHandwritten(setupData, LoadSimilarRows(m_masterTable, m_patternMasterTable));
 }
+
+template <class Record>
+Record DrawFromRow(const ComprehensionTestWorkPatternSetupData& setupData) {
+    const WorkRow& row = setupData.Row();
+    if (row.HasTable("look_alikes")) return SetupDataCreator<Patterns::Similar, Record>{row.TablePath("levels"), row.TablePath("look_alikes")}.Create(setupData);
+    return SetupDataCreator<Patterns::Fill, Record>{row.TablePath("levels"), row.TablePath("patterns")}.Create(setupData);
+}
+
+template SetupData1 DrawFromRow<SetupData1>(const ComprehensionTestWorkPatternSetupData&);
+template SetupData2 DrawFromRow<SetupData2>(const ComprehensionTestWorkPatternSetupData&);
+template SetupData3 DrawFromRow<SetupData3>(const ComprehensionTestWorkPatternSetupData&);
+template SetupData4 DrawFromRow<SetupData4>(const ComprehensionTestWorkPatternSetupData&);
+template SetupData5 DrawFromRow<SetupData5>(const ComprehensionTestWorkPatternSetupData&);
 
 }  // namespace MyProject::KanjiFill

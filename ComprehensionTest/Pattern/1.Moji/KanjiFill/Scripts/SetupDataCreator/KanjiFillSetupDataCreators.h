@@ -2,32 +2,26 @@
 #include <string>
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
 #include "ComprehensionTest/Pattern/1.Moji/KanjiFill/Scripts/SetupData/KanjiFillSetupData.h"
-#include "Platform/Core/Component.h"
-#include "Platform/Core/Serialization/Fields.h"
 
 namespace MyProject::KanjiFill {
-
-// What a level's controller asks of its drawer: the question record, or the stored one in a review.
-template <class Record>
-class ISetupDataCreator {
-public:
-    virtual ~ISetupDataCreator() = default;
-    virtual Record Create(const ComprehensionTestWorkPatternSetupData& setupData) const = 0;
-};
 
 // Which pattern table a drawer reads: the kanji fill test's (ComprehensionTestKanjiFill1PatternMaster) or the
 // kanji similar test's (ComprehensionTestKanjiSimilar1PatternMaster).
 enum class Patterns { Fill, Similar };
 
-// A level's drawer over the level rows and its test's patterns; what each draws is said at its Create.
+// A level's drawer over its level rows and its test's patterns; what each draws is said at its Create. A
+// review gives the stored record back.
 template <Patterns Family, class Record>
-class SetupDataCreator final : public Platform::Component, public ISetupDataCreator<Record> {
-public:
-    Record Create(const ComprehensionTestWorkPatternSetupData& setupData) const override;
+struct SetupDataCreator {
+    Record Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
     std::string m_masterTable;         // the level rows
     std::string m_patternMasterTable;  // the test's pattern rows
-    PLATFORM_FIELDS(SetupDataCreator, m_masterTable, m_patternMasterTable)
 };
+
+// The screen's record drawn over the level row's tables: "levels" and either "patterns" (the fill
+// patterns) or "look_alikes" (the look-alike pairs). Record is one of SetupData1 to SetupData5.
+template <class Record>
+Record DrawFromRow(const ComprehensionTestWorkPatternSetupData& setupData);
 
 using KanjiFillSetupDataCreator1 = SetupDataCreator<Patterns::Fill, SetupData1>;
 using KanjiFillSetupDataCreator2 = SetupDataCreator<Patterns::Fill, SetupData2>;
