@@ -17,7 +17,7 @@ class KanjiWork(KindWork):
     name: str | None = None
 
     def row(self):
-        row = {"id": f"{self.work_id}_1", "name": self.name or f"{self.kind}Controller", "kind": self.kind}
+        row = {"id": self.row_id, "name": self.name or f"{self.kind}Controller", "kind": self.kind}
         if self.params:
             row["params"] = self.params
         if self.tables:
