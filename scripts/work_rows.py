@@ -505,3 +505,11 @@ class KindWork:
     @property
     def row_id(self):
         return self.pattern_id or f"{self.work_id}_1"
+
+
+class MenuTitled:
+    """For a family's record of a work row whose own title is its row's: the menu's title is menu_title beside
+    work_id, description, level and voice (None: numbered by the library); work() is its menu work."""
+
+    def work(self, missions=None):
+        return row_work(self.work_id, self.menu_title, self.description, self.level, self.voice, missions)
