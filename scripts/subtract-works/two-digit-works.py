@@ -147,8 +147,8 @@ def write_folders(works):
 
 def write(works, kinds, rows_name):
     """works: (record, row) pairs of work()."""
-    worklib.save_rows(kinds, {w.work_id: row for w, row in works}, name=rows_name, head=ROWS_HEAD)
-    write_folders([w for w, _ in works])
+    worklib.save_rows(kinds, {w.work_id: w.row for w in works}, name=rows_name, head=ROWS_HEAD)
+    write_folders([w.work for w in works])
 
 
 LINE_PARAMS = {"line": {"type": "choice", "choices": ["minuend", "minuend_8", "tens", "fixed"]},

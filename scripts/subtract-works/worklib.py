@@ -8,6 +8,7 @@ A run writes again only the rows of the works it names; every other row keeps it
 """
 import json
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
@@ -57,9 +58,20 @@ def work(work_id, template, title, description, level):
     return Work(work_id, f"{work_id}_1", f"{template}.template.json" if template else None, title, description, None, level)
 
 
+@dataclass(frozen=True)
+class RowWork:
+    """A subtraction work that is a row of a kind: its menu record and its row's fields (kind_row)."""
+    work: Work
+    row: dict
+
+    @property
+    def work_id(self):
+        return self.work.work_id
+
+
 def row_work(work_id, title, description, level, row):
-    """A subtraction work that is a row of a kind (kind_row): its record and its row."""
-    return work(work_id, None, title, description, level), row
+    """A subtraction work that is a row of a kind (kind_row)."""
+    return RowWork(work(work_id, None, title, description, level), row)
 
 
 def kind_row(name, kind, tables, params=None, title=None):
