@@ -1,5 +1,5 @@
 """The kanji works that are rows of a kind, as named records: the work row and the menu work of each,
-shared by the kanji work scripts (number-works.py, multi-works.py)."""
+shared by the kanji work scripts (number-works.py, multi-works.py, themes_d.py)."""
 from dataclasses import dataclass, field
 
 from work_rows import KindWork
