@@ -137,13 +137,13 @@ def write_category():
     add_voices({SUBTRACTION_CATEGORY_VOICE: "ひきざん"})
 
 
-def write_works(works, folder, title, members=None, shared=False):
+def write_works(works, folder, title, members=None, shared=False, folder_order=None):
     """The catalogue, pattern, mission and title-voice rows of the works and their menu folder, by the
     library's writer, after the category they name. members: the work ids of the folder in menu order,
     of the works those that are given (all of works by default). shared: other scripts' works stand in the
-    folder too, so it keeps its members and gains these at its end."""
+    folder too, so it keeps its members and gains these at its end; folder_order: the key its works are then sorted by."""
     write_category()
     by_id = {w.work_id: w for w in works}
     in_folder = [by_id[m] for m in members if m in by_id] if members is not None else works
     if in_folder:
-        write_work_rows(in_folder, "ひきざん", folder, title, shared_folder=shared)
+        write_work_rows(in_folder, "ひきざん", folder, title, shared_folder=shared, folder_order=folder_order)
