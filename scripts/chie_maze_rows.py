@@ -4,7 +4,7 @@ again from all of them, so the file never depends on the order the scripts ran i
 from dataclasses import replace
 from pathlib import Path
 
-from work_rows import ROOT, Work, script_module, write_kind_rows
+from work_rows import ROOT, script_module, write_kind_rows
 
 FILE = "chie_mazes.json"
 SCRIPTS = ["scripts/maze-works/picture-mazes.py", "scripts/maze-works/picture-choice-mazes.py", "scripts/maze-works/pattern-maze.py",
@@ -13,10 +13,8 @@ GRIDS = ("WorkGridMaze1PatternMasterTableObject, the stored grids", "Master/work
 
 
 def maze(work, tables, given, values=(), cases=()):
-    """The kind and the row of a work that is the kind of its own row. work: the script's Work record (or its fields
-    as a tuple); tables: name -> (what it holds, resource path); given:
-    the title, or case -> title when the kind's titles go by case."""
-    work = as_work(work)
+    """The kind and the row of a work that is the kind of its own row. work: the script's Work record; tables:
+    name -> (what it holds, resource path); given: the title, or case -> title when the kind's titles go by case."""
     pattern_id, template = work.pattern_id, work.template
     template = template[:-len(".template.json")]
     kind = Path(template).name
@@ -32,15 +30,10 @@ def maze(work, tables, given, values=(), cases=()):
     return entry, row
 
 
-def as_work(work):
-    return work if isinstance(work, Work) else Work(*work)
-
-
 def as_rows(works, rows):
-    """The works (Work records or tuples) as records for write_work_rows: a work that is one of rows (maze_rows()) has
-    no template there."""
+    """The works (Work records) for write_work_rows: a work that is one of rows (maze_rows()) has no template there."""
     ids = {row["id"] for _, row in rows}
-    return [replace(w, template=None) if w.pattern_id in ids else w for w in map(as_work, works)]
+    return [replace(w, template=None) if w.pattern_id in ids else w for w in works]
 
 
 def write():

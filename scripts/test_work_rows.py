@@ -1,5 +1,6 @@
 """Title and header voice numbers: a voice the tables have keeps its number, new ones take the next free
 ones in their order, and a rerun over what the first run stored gives the same numbers."""
+import dataclasses
 import sys
 import unittest
 from unittest import mock
@@ -178,6 +179,31 @@ class FamilyIds(unittest.TestCase):
         for ids, expected in cases:
             with self.subTest(ids=ids):
                 self.assertEqual(comprehension_templates.family_ids(table, ids), expected)
+
+
+class KindWorkRecords(unittest.TestCase):
+    """A family's record extends KindWork with fields of its own, given by place after the missions."""
+
+    @dataclasses.dataclass(frozen=True)
+    class Extended(work_rows.KindWork):
+        tables: dict = dataclasses.field(default_factory=dict)
+
+    def test_menu_work_and_row_id(self):
+        missions = [[1, 2, 3, 4, 5]] * 10
+        cases = [
+            ("a row takes <work id>_1", work_rows.KindWork("a", "K", "t", "d", None, 2), "a_1", None),
+            ("or the id it is given", work_rows.KindWork("b", "K", "t", "d", 9, 1, missions, pattern_id="b"), "b", missions),
+            ("a field added by place is no row id", self.Extended("c", "K", "t", "d", None, 1, None, {"tasks": "x"}), "c_1", None),
+        ]
+        for name, record, row_id, plays in cases:
+            with self.subTest(name):
+                work = record.work()
+                self.assertEqual((record.row_id, work.pattern_id, work.template, work.missions), (row_id, row_id, None, plays))
+                self.assertEqual((work.work_id, work.title, work.description, work.voice, work.level),
+                                 (record.work_id, record.title, record.description, record.voice, record.level))
+
+    def test_an_added_field_keeps_its_value(self):
+        self.assertEqual(self.Extended("c", "K", "t", "d", None, 1, None, {"tasks": "x"}).tables, {"tasks": "x"})
 
 
 if __name__ == "__main__":

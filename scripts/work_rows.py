@@ -476,3 +476,40 @@ def look_alike_rows(asked, existing, look_alikes, script):
         rows.append({"a": kana, "b": look, "a1": list(look), "a2": all("ァ" <= c <= "ヺ" for c in kana)})
         have.add(kana)
     return rows
+
+
+def row_work(work_id, title, description, level, voice=None, missions=None, template=None, pattern_id=None):
+    """The Work of a work that is a row of a kind: its pattern id <work_id>_1 unless given and no pattern template
+    (template: the template file of a work that has a pattern row); voice None numbered by the library."""
+    return Work(work_id, pattern_id or f"{work_id}_1", template, title, description, voice, level, missions)
+
+
+@dataclass(frozen=True)
+class KindWork:
+    """A work that is the one row of its kind: the kind, the menu's title and description, its title voice (None:
+    numbered by the library), level, missions (None: task ids 5m-4 to 5m) and its row's id (None: <work_id>_1). A
+    family's record with more fields extends it; work() is its menu work."""
+    work_id: str
+    kind: str
+    title: str
+    description: str
+    voice: int | None
+    level: int
+    missions: list | None = None
+    # Given by name only, so a family's record may add fields after missions.
+    pattern_id: str | None = dataclasses.field(default=None, kw_only=True)
+
+    def work(self):
+        return row_work(self.work_id, self.title, self.description, self.level, self.voice, self.missions, pattern_id=self.pattern_id)
+
+    @property
+    def row_id(self):
+        return self.pattern_id or f"{self.work_id}_1"
+
+
+class MenuTitled:
+    """For a family's record of a work row whose own title is its row's: the menu's title is menu_title beside
+    work_id, description, level and voice (None: numbered by the library); work() is its menu work."""
+
+    def work(self, missions=None):
+        return row_work(self.work_id, self.menu_title, self.description, self.level, self.voice, missions)

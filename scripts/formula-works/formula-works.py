@@ -12,6 +12,7 @@ Afterwards run `build/master_content_build Resources` and `scripts/picture-maker
 """
 import json
 import sys
+from dataclasses import dataclass, field
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent.parent
@@ -49,61 +50,78 @@ def second_table():
     return adds + subs
 
 
-# (shown title, spoken title: its header voice's words)
-TITLES = {
-    1: ("<style=em>ただしい  しき</style>に  なるように\n<style=em>きごう</style>を  ゆびで  うごかしてね",
-        "ただしい  しきに  なるように  きごうを  ゆびで  うごかしてね"),
-    3: ("ひだりと  みぎの  <style=em>こたえ</style>が  おなじに  なるように\n<style=em>きごう</style>を  ゆびで  うごかしてね",
-        "ひだりと  みぎの  こたえが  おなじに  なるように  きごうを  ゆびで  うごかしてね"),
-    5: ("こたえが  <style=em>まちがっている  しき</style>を  えらんでね", "こたえが  まちがっている  しきを  えらんでね"),
-    4: ("こたえが  <style=em>おおきい  しき</style>から\n<style=em>じゅんばん</style>に  えらんでね",
-        "こたえが  おおきい  しきから  じゅんばんに  えらんでね"),
-    2: ("<style=em>こたえが  おなじ</style>  しきを  せんで  つなげてね", "こたえが  おなじ  しきを  せんで  つなげてね"),
-}
-
-# (work number, catalogue title, description, title voice number (None: numbered by the library), level, thumbnail label)
-WORKS = [
-    (1, "きごうを\nいれよう", "しきが  ただしく  なるように  きごうを  うごかそう", None, 2, "3□2=5"),
-    (2, "こたえが  おなじ\nしきを  つなごう", "こたえが  おなじに  なる  しきを  せんで  つなごう", None, 3, "9+3―15-3"),
-    (3, "おなじに  なるように\nきごうを  いれよう", "ひだりと  みぎの  こたえが  おなじに  なるように  きごうを  うごかそう", None, 3, "9□3=15□3"),
-    (4, "こたえの  おおきい\nじゅんに  えらぼう", "こたえが  おおきい  しきから  じゅんばんに  えらぼう", None, 3, "19>14>12"),
-    (5, "こたえの  まちがいを\nみつけよう", "こたえが  まちがっている  しきを  みつけよう", None, 3, "9+3=13?"),
-]
-THUMBNAIL_LABELS = {f"number_formula_{w[0]}": w[5] for w in WORKS}
-THUMBNAIL_LABELS[FOLDER] = "3+2  5-2"
-
 FORMULA_TABLE = "WorkNumberFormula1FormulaMaster"
 BOUND = {"type": "int", "min": 0, "max": 100}
-KIND_PARAMS = {
-    5: {"first_table_lower": {**BOUND, "comment": "the first table's wrong result stays above this"},
-        "first_table_upper": {**BOUND, "comment": "and below this"},
-        "lower": {**BOUND, "comment": "the second table's wrong result stays above this"},
-        "upper": {**BOUND, "comment": "and below this"}},
-}
-ROW_PARAMS = {5: {"first_table_lower": 0, "first_table_upper": 10, "lower": 11, "upper": 20}}
-COMMENTS = {
-    1: "Three formulas with their results, each with a gap; six symbol cards, a card right where it makes the formula true.",
-    2: "Three formulas of different results on the left, their partners (same result, other numbers) on the right, joined by lines.",
-    3: "Two pairs of formulas of equal results without them, each with a gap; eight symbol cards, a card right where it makes its formula come out at its result.",
-    4: "Three formulas of different results, tapped from the largest result down.",
-    5: "Three formulas, one showing its result one off within the bounds; the child taps that one and it is read out.",
-}
 
 
-def kind(n):
-    return {"kind": f"NumberFormula{n}", "comment": COMMENTS[n], "template": f"Work/Common/NumberFormula/NumberFormula{n}",
-            "params": KIND_PARAMS.get(n, {}), "tables": {"formulas_1": FORMULA_TABLE, "formulas_2": FORMULA_TABLE}}
+@dataclass(frozen=True)
+class FormulaWork:
+    """A formula work number_formula_<number>, the one row of its screen's kind NumberFormula<number>: the menu's title and
+    description, its title voice number (None: numbered by the library), level and thumbnail label; the kind's comment;
+    the row's title as shown and as its header voice says it; the kind's parameters and the row's values of them."""
+    number: int
+    title: str
+    description: str
+    voice: int | None
+    level: int
+    label: str
+    comment: str
+    row_title: str
+    spoken: str
+    kind_params: dict = field(default_factory=dict)
+    row_params: dict | None = None
+
+    @property
+    def work_id(self):
+        return f"number_formula_{self.number}"
+
+    def work(self):
+        return wr.row_work(self.work_id, self.title, self.description, self.level, self.voice)
 
 
-def work_row(n):
-    text, spoken = TITLES[n]
-    row = {"id": f"number_formula_{n}_1", "name": f"NumberFormula{n}Controller", "kind": f"NumberFormula{n}"}
-    if n in ROW_PARAMS:
-        row["params"] = ROW_PARAMS[n]
+WORKS = [
+    FormulaWork(1, "きごうを\nいれよう", "しきが  ただしく  なるように  きごうを  うごかそう", None, 2, "3□2=5",
+                "Three formulas with their results, each with a gap; six symbol cards, a card right where it makes the formula true.",
+                "<style=em>ただしい  しき</style>に  なるように\n<style=em>きごう</style>を  ゆびで  うごかしてね",
+                "ただしい  しきに  なるように  きごうを  ゆびで  うごかしてね"),
+    FormulaWork(2, "こたえが  おなじ\nしきを  つなごう", "こたえが  おなじに  なる  しきを  せんで  つなごう", None, 3, "9+3―15-3",
+                "Three formulas of different results on the left, their partners (same result, other numbers) on the right, joined by lines.",
+                "<style=em>こたえが  おなじ</style>  しきを  せんで  つなげてね", "こたえが  おなじ  しきを  せんで  つなげてね"),
+    FormulaWork(3, "おなじに  なるように\nきごうを  いれよう", "ひだりと  みぎの  こたえが  おなじに  なるように  きごうを  うごかそう", None, 3,
+                "9□3=15□3",
+                "Two pairs of formulas of equal results without them, each with a gap; eight symbol cards, a card right where it makes its formula come out at its result.",
+                "ひだりと  みぎの  <style=em>こたえ</style>が  おなじに  なるように\n<style=em>きごう</style>を  ゆびで  うごかしてね",
+                "ひだりと  みぎの  こたえが  おなじに  なるように  きごうを  ゆびで  うごかしてね"),
+    FormulaWork(4, "こたえの  おおきい\nじゅんに  えらぼう", "こたえが  おおきい  しきから  じゅんばんに  えらぼう", None, 3, "19>14>12",
+                "Three formulas of different results, tapped from the largest result down.",
+                "こたえが  <style=em>おおきい  しき</style>から\n<style=em>じゅんばん</style>に  えらんでね",
+                "こたえが  おおきい  しきから  じゅんばんに  えらんでね"),
+    FormulaWork(5, "こたえの  まちがいを\nみつけよう", "こたえが  まちがっている  しきを  みつけよう", None, 3, "9+3=13?",
+                "Three formulas, one showing its result one off within the bounds; the child taps that one and it is read out.",
+                "こたえが  <style=em>まちがっている  しき</style>を  えらんでね", "こたえが  まちがっている  しきを  えらんでね",
+                {"first_table_lower": {**BOUND, "comment": "the first table's wrong result stays above this"},
+                 "first_table_upper": {**BOUND, "comment": "and below this"},
+                 "lower": {**BOUND, "comment": "the second table's wrong result stays above this"},
+                 "upper": {**BOUND, "comment": "and below this"}},
+                {"first_table_lower": 0, "first_table_upper": 10, "lower": 11, "upper": 20}),
+]
+THUMBNAIL_LABELS = {w.work_id: w.label for w in WORKS}
+THUMBNAIL_LABELS[FOLDER] = "3+2  5-2"
+
+
+def kind(w):
+    return {"kind": f"NumberFormula{w.number}", "comment": w.comment, "template": f"Work/Common/NumberFormula/NumberFormula{w.number}",
+            "params": w.kind_params, "tables": {"formulas_1": FORMULA_TABLE, "formulas_2": FORMULA_TABLE}}
+
+
+def work_row(w):
+    n = w.number
+    row = {"id": f"{w.work_id}_1", "name": f"NumberFormula{n}Controller", "kind": f"NumberFormula{n}"}
+    if w.row_params:
+        row["params"] = w.row_params
     row["tables"] = TABLES
-    row["title"] = {"text": text, "voices": [wr.header_voice(spoken)]}
+    row["title"] = {"text": w.row_title, "voices": [wr.header_voice(w.spoken)]}
     return row
-
 
 # Templates, in world units about the centre of the work area (19.2 by 9 under the header).
 INK = [0.23, 0.25, 0.29, 1]
@@ -248,9 +266,8 @@ def main():
         (TEMPLATES / f"NumberFormula{n}.template.json").write_text(screen_template(n), encoding="utf-8")
     wr.write_kind_rows("number_formula.json", "The formula works: five screens of their own, a kind each, one row each. The work\n"
                        "number_formula_1 draws from formulas_1, every other from formulas_2. Written by scripts/formula-works/formula-works.py.",
-                       [kind(n) for n in range(1, 6)], [work_row(n) for n in range(1, 6)])
-    wr.write_work_rows([(f"number_formula_{n}", f"number_formula_{n}_1", None, title, description, voice, level)
-                        for n, title, description, voice, level, _ in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
+                       [kind(w) for w in WORKS], [work_row(w) for w in WORKS])
+    wr.write_work_rows([w.work() for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

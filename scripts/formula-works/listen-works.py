@@ -11,6 +11,7 @@ Afterwards run `build/master_content_build Resources` and `scripts/picture-maker
 """
 import json
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent.parent
@@ -104,53 +105,76 @@ MISSIONS = {
                                      (r(11, 19), [], [10]), (r(11, 19), [10], [])],
 }
 
-# (work id, row name, picker, tasks, formulas, formula table, catalogue title, description, title voice number (None: numbered by the
-# library), the title as spoken, level, thumbnail)
+
+
+@dataclass(frozen=True)
+class ListenWork:
+    """A listen-to-a-formula work, a row of the one kind: the class the row is known by, how a task draws its formula
+    (picker), the classes of its task and formula tables, its formula table (a key of FORMULA_TABLES), the menu's
+    title and description, its title voice number (None: numbered by the library), the title as its voice says it,
+    level and thumbnail label."""
+    work_id: str
+    name: str
+    picker: str
+    tasks: str
+    formulas: str
+    table: str
+    title: str
+    description: str
+    voice: int | None
+    spoken: str
+    level: int
+    label: str
+
+    def work(self):
+        return wr.row_work(self.work_id, self.title, self.description, self.level, self.voice)
+
+
 ADDITIONS = [
-    ("number_addition_listen_1", "NumberAdditionListen1Controller", "result", "pattern", "addition", "addition",
+    ListenWork("number_addition_listen_1", "NumberAdditionListen1Controller", "result", "pattern", "addition", "addition",
      "たしざんを\nきいて  こたえよう", "きこえた  たしざんの  こたえを  えらぼう", None, "たしざんを  きいて  こたえよう", 2, "3+4=?"),
-    ("number_addition_carry_up_listen_1", "NumberAdditionCarryUpListen1Controller", "result", "pattern", "addition", "carry_up",
+    ListenWork("number_addition_carry_up_listen_1", "NumberAdditionCarryUpListen1Controller", "result", "pattern", "addition", "carry_up",
      "くりあがりの  たしざんを\nきいて  こたえよう", "きこえた  くりあがりの  たしざんの  こたえを  えらぼう", None,
      "くりあがりの  たしざんを  きいて  こたえよう", 3, "8+5=?"),
-    ("number_addition_up_to_hundred_listen_1", "NumberAdditionUpToHundredListen1Controller", "result", "pattern", "addition", "up_to_hundred",
+    ListenWork("number_addition_up_to_hundred_listen_1", "NumberAdditionUpToHundredListen1Controller", "result", "pattern", "addition", "up_to_hundred",
      "100までの  たしざんを\nきいて  こたえよう", "きこえた  100までの  たしざんの  こたえを  えらぼう", None,
      "ひゃくまでの  たしざんを  きいて  こたえよう", 3, "30+4=?"),
-    ("number_addition_three_listen_1", "NumberAdditionThreeListen1Controller", "result", "pattern", "addition_three", "addition_three",
+    ListenWork("number_addition_three_listen_1", "NumberAdditionThreeListen1Controller", "result", "pattern", "addition_three", "addition_three",
      "3つの  かずの  たしざんを\nきいて  こたえよう", "きこえた  3つの  かずの  たしざんの  こたえを  えらぼう", None,
      "みっつの  かずの  たしざんを  きいて  こたえよう", 2, "1+2+3=?"),
-    ("number_addition_three_carry_up_listen_1", "NumberAdditionThreeCarryUpListen1Controller", "result", "pattern", "addition_three",
+    ListenWork("number_addition_three_carry_up_listen_1", "NumberAdditionThreeCarryUpListen1Controller", "result", "pattern", "addition_three",
      "addition_three", "くりあがり  3つの  かずの\nたしざんを  きいて  こたえよう",
      "きこえた  3つの  かずの  くりあがりの  たしざんの  こたえを  えらぼう", None,
      "くりあがり  みっつの  かずの  たしざんを  きいて  こたえよう", 3, "6+4+3=?"),
-    ("number_addition_of_ten_listen_1", "NumberAdditionOfTenListen1Controller", "result_list", "addition_of_ten", "addition", "addition",
+    ListenWork("number_addition_of_ten_listen_1", "NumberAdditionOfTenListen1Controller", "result_list", "addition_of_ten", "addition", "addition",
      "10と  いくつの  たしざんを\nきいて  こたえよう", "きこえた  10と  いくつの  たしざんの  こたえを  えらぼう", None,
      "じゅうと  いくつの  たしざんを  きいて  こたえよう", 3, "10+6=?"),
-    ("number_addition_up_to_twenty_listen_1", "NumberAdditionUpToTwentyListen1Controller", "result_list", "addition_up_to_twenty", "addition",
+    ListenWork("number_addition_up_to_twenty_listen_1", "NumberAdditionUpToTwentyListen1Controller", "result_list", "addition_up_to_twenty", "addition",
      "addition", "20までの  たしざんを\nきいて  こたえよう", "きこえた  20までの  たしざんの  こたえを  えらぼう", None,
      "にじゅうまでの  たしざんを  きいて  こたえよう", 3, "13+4=?"),
 ]
 SUBTRACTIONS = [
-    ("number_subtract_listen_1", "NumberSubtractListen1Controller", "first_number", "pattern", "subtract", "subtract",
+    ListenWork("number_subtract_listen_1", "NumberSubtractListen1Controller", "first_number", "pattern", "subtract", "subtract",
      "ひきざんを\nきいて  こたえよう", "きこえた  ひきざんの  こたえを  えらぼう", None, "ひきざんを  きいて  こたえよう", 2, "7-3=?"),
-    ("number_subtract_three_listen_1", "NumberSubtractThreeListen1Controller", "first_number", "pattern", "subtract_three", "subtract_three",
+    ListenWork("number_subtract_three_listen_1", "NumberSubtractThreeListen1Controller", "first_number", "pattern", "subtract_three", "subtract_three",
      "3つの  かずの  ひきざんを\nきいて  こたえよう", "きこえた  3つの  かずの  ひきざんの  こたえを  えらぼう", None,
      "みっつの  かずの  ひきざんを  きいて  こたえよう", 3, "9-3-2=?"),
-    ("number_subtract_carry_down_listen_1", "NumberSubtractCarryDownListen1Controller", "filtered", "subtract_carry_down", "subtract",
+    ListenWork("number_subtract_carry_down_listen_1", "NumberSubtractCarryDownListen1Controller", "filtered", "subtract_carry_down", "subtract",
      "carry_down", "くりさがりの  ひきざんを\nきいて  こたえよう", "きこえた  くりさがりの  ひきざんの  こたえを  えらぼう", None,
      "くりさがりの  ひきざんを  きいて  こたえよう", 3, "13-5=?"),
-    ("number_subtract_up_to_hundred_listen_1", "NumberSubtractUpToHundredListen1Controller", "filtered", "subtract_up_to_hundred", "subtract",
+    ListenWork("number_subtract_up_to_hundred_listen_1", "NumberSubtractUpToHundredListen1Controller", "filtered", "subtract_up_to_hundred", "subtract",
      "subtract_up_to_hundred", "100までの  ひきざんを\nきいて  こたえよう", "きこえた  100までの  ひきざんの  こたえを  えらぼう", None,
      "ひゃくまでの  ひきざんを  きいて  こたえよう", 3, "46-3=?"),
-    ("number_subtract_up_to_nineteen_listen_1", "NumberSubtractUpToNineteenListen1Controller", "filtered", "subtract_up_to_nineteen", "subtract",
+    ListenWork("number_subtract_up_to_nineteen_listen_1", "NumberSubtractUpToNineteenListen1Controller", "filtered", "subtract_up_to_nineteen", "subtract",
      "subtract", "19までの  ひきざんを\nきいて  こたえよう", "きこえた  19までの  ひきざんの  こたえを  えらぼう", None,
      "じゅうきゅうまでの  ひきざんを  きいて  こたえよう", 3, "17-4=?"),
-    ("number_subtract_ten_listen_1", "NumberSubtractTenListen1Controller", "filtered", "subtract_ten", "subtract", "subtract",
+    ListenWork("number_subtract_ten_listen_1", "NumberSubtractTenListen1Controller", "filtered", "subtract_ten", "subtract", "subtract",
      "10の  ひきざんを\nきいて  こたえよう", "きこえた  10の  ひきざんの  こたえを  えらぼう", None,
      "じゅうの  ひきざんを  きいて  こたえよう", 3, "15-10=?"),
 ]
 WORKS = ADDITIONS + SUBTRACTIONS
 FOLDERS = [(ADDITIONS, "たしざん", "addition_listen", "たしざんを\nきこう", "+?"), (SUBTRACTIONS, "ひきざん", "subtract_listen", "ひきざんを\nきこう", "-?")]
-THUMBNAIL_LABELS = {w[0]: w[11] for w in WORKS}
+THUMBNAIL_LABELS = {w.work_id: w.label for w in WORKS}
 THUMBNAIL_LABELS.update({folder[2]: folder[4] for folder in FOLDERS})
 
 
@@ -171,8 +195,8 @@ def formulas_of(table):
 
 def check(work, missions):
     """The limits the works' load checks hold the tables to, so a table that breaks them fails here first."""
-    work_id, _, picker, _, _, table = work[:6]
-    formulas = formulas_of(FORMULA_TABLES[table])
+    work_id, picker = work.work_id, work.picker
+    formulas = formulas_of(FORMULA_TABLES[work.table])
     for m, mission in enumerate(missions, 1):
         where = f"{work_id} mission {m}"
         if picker == "result":
@@ -202,7 +226,7 @@ def check(work, missions):
 
 def write_task_tables():
     for work in WORKS:
-        work_id, _, picker, tasks = work[:4]
+        work_id, tasks = work.work_id, work.tasks
         missions = MISSIONS[work_id]
         assert len(missions) == 10, work_id
         check(work, missions)
@@ -267,17 +291,17 @@ def write_template():
 
 
 def write_works():
-    rows = [{"id": f"{w[0]}_1", "name": w[1], "kind": KIND, "params": {"picker": w[2], "tasks": w[3], "formulas": w[4]},
-             "tables": {"tasks": f"Master/{task_table(w[0])}", "formulas": f"Master/{FORMULA_TABLES[w[5]]}"}} for w in WORKS]
+    rows = [{"id": f"{w.work_id}_1", "name": w.name, "kind": KIND, "params": {"picker": w.picker, "tasks": w.tasks, "formulas": w.formulas},
+             "tables": {"tasks": f"Master/{task_table(w.work_id)}", "formulas": f"Master/{FORMULA_TABLES[w.table]}"}} for w in WORKS]
     wr.write_kind_rows("number_formula_listen.json",
                        "The listen-to-a-formula works: rows of one kind. A row's \"picker\" says how a task draws its formula and its\n"
                        "wrong result, \"tasks\" and \"formulas\" the classes of its two tables.\n"
                        "Written by scripts/formula-works/listen-works.py.",
                        KINDS, rows)
     for works, category, folder, folder_title, _ in FOLDERS:
-        numbered = wr.numbered_works([(w[0], f"{w[0]}_1", None, w[6], w[7], w[8], w[10]) for w in works])
+        numbered = wr.numbered_works([w.work() for w in works])
         # A title voice says the title as it is spoken, not as it is shown.
-        voices = {f"work_title/{wr.title_voice_name(n.voice)}": w[9] for n, w in zip(numbered, works)}
+        voices = {f"work_title/{wr.title_voice_name(n.voice)}": w.spoken for n, w in zip(numbered, works)}
         wr.write_work_rows(numbered, category, folder, folder_title, extra_voices=voices)
 
 

@@ -16,7 +16,7 @@ from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, Work, header_voice, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, KindWork, header_voice, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kana_rotated_same.json"
 ROTATED_TASKS = "work_hiragana_incorrect_2"
@@ -27,23 +27,17 @@ WRONG_FOLDER = ("kana_wrong", "へんな  もじを\nみつけよう")
 FILL_FOLDER = ("kana_fill", "あなを\nうめよう")
 
 @dataclass(frozen=True)
-class KanaWork:
+class KanaWork(KindWork):
     """A turned-kana or same-kana work: its kind (and controller's name), menu title and description, title voice (None:
     numbered by the library), level and folder (id, title)."""
-    work_id: str
-    kind: str
-    title: str
-    description: str
-    voice: int | None
-    level: int
-    folder: tuple
+    folder: tuple = ()
 
 
 WORKS = [
-    KanaWork("hiragana_incorrect_3", "HiraganaIncorrect3", "くるっと\nまわそう", "まわっている  もじを  タッチして  まっすぐに  もどそう", None, 2, WRONG_FOLDER),
-    KanaWork("hiragana_incorrect_4", "HiraganaIncorrect4", "まわった  もじを\nかこう", "まわっている  もじを  みつけて  ただしく  かこう", None, 3, WRONG_FOLDER),
-    KanaWork("hiragana_same_1", "HiraganaSame1", "おなじ  もじを\nかこう", "○に  はいる  おなじ  もじを  かいて  なまえを  つくろう", None, 2, FILL_FOLDER),
-    KanaWork("hiragana_same_2", "HiraganaSame2", "おなじ  もじを\nえらぼう", "○に  はいる  おなじ  もじを  えらんで  なまえを  つくろう", None, 1, FILL_FOLDER),
+    KanaWork("hiragana_incorrect_3", "HiraganaIncorrect3", "くるっと\nまわそう", "まわっている  もじを  タッチして  まっすぐに  もどそう", None, 2, folder=WRONG_FOLDER),
+    KanaWork("hiragana_incorrect_4", "HiraganaIncorrect4", "まわった  もじを\nかこう", "まわっている  もじを  みつけて  ただしく  かこう", None, 3, folder=WRONG_FOLDER),
+    KanaWork("hiragana_same_1", "HiraganaSame1", "おなじ  もじを\nかこう", "○に  はいる  おなじ  もじを  かいて  なまえを  つくろう", None, 2, folder=FILL_FOLDER),
+    KanaWork("hiragana_same_2", "HiraganaSame2", "おなじ  もじを\nえらぼう", "○に  はいる  おなじ  もじを  えらんで  なまえを  つくろう", None, 1, folder=FILL_FOLDER),
 ]
 
 
@@ -216,7 +210,7 @@ def main():
     write_kind_rows(ROWS_FILE, "The turned-kana and same-kana works, written by scripts/kana-works/rotated-same.py: each work is the\n"
                     "kind of its own controller.", KINDS, work_rows())
     for folder in dict.fromkeys(w.folder for w in WORKS):
-        works = [Work(w.work_id, f"{w.work_id}_1", None, w.title, w.description, w.voice, w.level) for w in WORKS if w.folder == folder]
+        works = [w.work() for w in WORKS if w.folder == folder]
         write_work_rows(works, "ひらがな", folder[0], folder[1], shared_folder=True)
 
 

@@ -62,9 +62,8 @@ def rows():
              "title": title(SORT_TITLE, SORT_VOICE)}]
 
 
-# (work id, pattern id, menu title, description, title voice number, level, missions)
 WORKS = [
-    ("kanji_word_sort_puzzle_1", "kanji_word_sort_puzzle_1_1", "かんじの  ことばを\nならべよう", "カードを  ならべかえて  えに  あう  かんじの  ことばを  つくろう",
+    Work("kanji_word_sort_puzzle_1", "kanji_word_sort_puzzle_1_1", None, "かんじの  ことばを\nならべよう", "カードを  ならべかえて  えに  あう  かんじの  ことばを  つくろう",
      1500, 3, sort_missions()),
 ]
 
@@ -74,6 +73,4 @@ if __name__ == "__main__":
          {"source": f"written for this project by {SCRIPT}: the kanji words of each sort puzzle task", "m_all": sort_tasks()})
     write_kind_rows(ROWS_FILE, f"The kanji word puzzles, written by {SCRIPT}: a kind of their own each; each reads its task table.",
                     KINDS, rows())
-    write_work_rows([Work(work_id, pattern, None, title, description, voice, level, plays)
-                     for work_id, pattern, title, description, voice, level, plays in WORKS], "かんじ", FOLDER, FOLDER_TITLE,
-                    shared_folder=True)
+    write_work_rows(WORKS, "かんじ", FOLDER, FOLDER_TITLE, shared_folder=True)

@@ -9,6 +9,7 @@ else is kept. Then run `master_content_build Resources` and `scripts/picture-mak
 Every task row is checked here against the money names before anything is written, and again by the
 works at load (KanjiNumberTables::CheckMoneyCoinRows).
 """
+import dataclasses
 import sys
 from pathlib import Path
 
@@ -91,21 +92,21 @@ ROWS = [
     {"id": "kanji_money_coin_7_1", "name": "KanjiMoneyCoin7Controller", "kind": "KanjiMoneyCoin7", "tables": TASKS_TABLE,
      "title": title("<style=em>おかね</style>の  <style=em>ただしい  かんじ</style>を  えらんでね", header_voice("おかねの  ただしい  かんじを  えらんでね"))},
 ]
-# (work id, pattern id, template, title, description, title voice number, level, missions)
+# The works' missions are their tasks' (missions_of).
 WORKS = [
-    ("kanji_money_coin_1", "kanji_money_coin_1_1", None, "おかねの\nかんじを  なぞろう",
+    Work("kanji_money_coin_1", "kanji_money_coin_1_1", None, "おかねの\nかんじを  なぞろう",
      "おかねの  なまえの  かくれた  かんじを  なぞって  かこう", 1470, 3),
-    ("kanji_money_coin_2", "kanji_money_coin_2_1", None, "おかねの\nかんじを  えらぼう",
+    Work("kanji_money_coin_2", "kanji_money_coin_2_1", None, "おかねの\nかんじを  えらぼう",
      "えの  おかねの  なまえを  かんじで  えらぼう", 1471, 3),
-    ("kanji_money_coin_3", "kanji_money_coin_3_1", None, "おてほんで\nおかねの  かんじ",
+    Work("kanji_money_coin_3", "kanji_money_coin_3_1", None, "おてほんで\nおかねの  かんじ",
      "おてほんを  みながら  おかねの  かんじを  なぞろう", 1472, 3),
-    ("kanji_money_coin_4", "kanji_money_coin_4_1", None, "おかねに\nかんじを  のせよう",
+    Work("kanji_money_coin_4", "kanji_money_coin_4_1", None, "おかねに\nかんじを  のせよう",
      "おかねの  なまえの  カードを  おかねに  のせよう", 1473, 3),
-    ("kanji_money_coin_5", "kanji_money_coin_5_1", None, "おかねと\nかんじを  つなごう",
+    Work("kanji_money_coin_5", "kanji_money_coin_5_1", None, "おかねと\nかんじを  つなごう",
      "おかねの  えと  かんじの  なまえを  せんで  つなごう", 1474, 3),
-    ("kanji_money_coin_6", "kanji_money_coin_6_1", None, "おかねの  なまえを\nかんじで  うめよう",
+    Work("kanji_money_coin_6", "kanji_money_coin_6_1", None, "おかねの  なまえを\nかんじで  うめよう",
      "たりない  かんじの  カードを  おかねの  なまえに  いれよう", 1475, 3),
-    ("kanji_money_coin_7", "kanji_money_coin_7_1", None, "ただしい\nおかねの  かんじ",
+    Work("kanji_money_coin_7", "kanji_money_coin_7_1", None, "ただしい\nおかねの  かんじ",
      "ただしく  かいてある  おかねの  なまえを  えらぼう", 1476, 3),
 ]
 
@@ -143,7 +144,7 @@ def main():
             return MISSIONS
         shown, alike = SHOWN[work_id]
         return missions([t[0] for t in TASKS], [shown(t) for t in TASKS], alike)
-    write_work_rows([Work(*w, missions_of(w[0])) for w in WORKS], "かんじ", FOLDER, FOLDER_TITLE)
+    write_work_rows([dataclasses.replace(w, missions=missions_of(w.work_id)) for w in WORKS], "かんじ", FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

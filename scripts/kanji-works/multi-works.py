@@ -12,7 +12,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, header_voice, load, save, Work, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, header_voice, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from kanji_works import KanjiWork  # noqa: E402
 
 ROWS_FILE = "moji_kanji_multi.json"
 FOLDER = "kanji_pick"
@@ -95,15 +96,14 @@ KINDS = [
      "tables": {"patterns": "WorkKanjiHide1PatternMaster, the problems, each keyed by its task id"}},
 ]
 
-# (work id, kind, title, description, title voice number, level, missions, row tables, title text, title voices, class name)
 WORKS = [
-    ("kanji_multi_2", "KanjiMulti2", "ただしい\nかんじの  ことば", "ひらがなに  あう  かんじの  ことばを  えらぼう", 1520, 2, MISSIONS,
-     {"tasks": MULTI_TASKS, "patterns": MULTI_PATTERNS},
-     "ひらがなの  ことばに  あう\n<style=em>かんじ</style>の  ことばを  えらんでね", [header_voice("ひらがなの  ことばに  あう  かんじの  ことばを  えらんでね")],
-     "KanjiMulti2Controller"),
-    ("kanji_hide_2", "KanjiHide2", "かくれている\nかんじ", "かくれている  かんじを  みつけよう", 1521, 2, MISSIONS,
-     {"patterns": HIDE_PATTERNS},
-     "かくれている  <style=em>かんじ</style>は  どれかな？", [header_voice("かくれている  かんじは  どれかな？")], "KanjiHide2Controller"),
+    KanjiWork("kanji_multi_2", "KanjiMulti2", "ただしい\nかんじの  ことば", "ひらがなに  あう  かんじの  ことばを  えらぼう", 1520, 2, MISSIONS,
+              {"tasks": MULTI_TASKS, "patterns": MULTI_PATTERNS},
+              "ひらがなの  ことばに  あう\n<style=em>かんじ</style>の  ことばを  えらんでね",
+              [header_voice("ひらがなの  ことばに  あう  かんじの  ことばを  えらんでね")]),
+    KanjiWork("kanji_hide_2", "KanjiHide2", "かくれている\nかんじ", "かくれている  かんじを  みつけよう", 1521, 2, MISSIONS,
+              {"patterns": HIDE_PATTERNS},
+              "かくれている  <style=em>かんじ</style>は  どれかな？", [header_voice("かくれている  かんじは  どれかな？")]),
 ]
 
 
@@ -112,10 +112,10 @@ def main():
     save(MASTER / "work_kanji_multi_1.json", tasks)
     save(MASTER / "work_kanji_multi_1_pattern.json", patterns)
     save(MASTER / "work_kanji_hide_1_pattern.json", hide_table())
-    rows = [{"id": f"{w[0]}_1", "name": w[10], "kind": w[1], "tables": w[7], "title": {"text": w[8], "voices": w[9]}} for w in WORKS]
+    rows = [w.row() for w in WORKS]
     write_kind_rows(ROWS_FILE, "The multi-kanji and hidden-kanji works written by scripts/kanji-works/multi-works.py: each work\n"
                     "is a kind whose controller reads the row's tables and title.", KINDS, rows)
-    write_work_rows([Work(w[0], f"{w[0]}_1", None, w[2], w[3], w[4], w[5], w[6]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
+    write_work_rows([w.work() for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

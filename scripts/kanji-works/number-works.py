@@ -13,8 +13,9 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, header_voice, save, Work, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, header_voice, save, write_kind_rows, write_work_rows  # noqa: E402
 from kanji_kinds import kinds_in  # noqa: E402
+from kanji_works import KanjiWork  # noqa: E402
 
 ROWS_FILE = "moji_kanji_number.json"
 FOLDER = "kanji_numbers"
@@ -158,47 +159,45 @@ def number_reading_tasks():
 
 NUMBER_TASKS = {"tasks": "Master/work_kanji_number_1"}
 
-# (work id, kind, title, description, title voice number, level, missions, row tables, title text (None: the core's),
-# title voices[, params[, class name]])
 WORKS = [
     # A row of the shared trace-with-model kind: the task id's numeral traced beside its model.
-    ("kanji_number_1", "KanjiNumberTraceSample", "おてほんを  みて\nかずの  かんじ", "おてほんを  みながら  かずの  かんじを  なぞろう", 1459, 1,
+    KanjiWork("kanji_number_1", "KanjiNumberTraceSample", "おてほんを  みて\nかずの  かんじ", "おてほんを  みながら  かずの  かんじを  なぞろう", 1459, 1,
      NUMBER_MISSIONS, {}, "おてほんを  みながら\n「{number|em}」を  あらわす  <style=em>かんじ</style>を  なぞってみよう",
-     [header_voice("おてほんを  みながら"), "{number}", header_voice("を  あらわす  かんじを  なぞってみよう")], {}, "KanjiNumber1Controller"),
-    ("kanji_number_change_1", "KanjiNumberChange1", "すうじを\nかんじに", "すうじに  あう  かんじを  えらぼう", 1450, 2, LEVEL_MISSIONS,
+     [header_voice("おてほんを  みながら"), "{number}", header_voice("を  あらわす  かんじを  なぞってみよう")], name="KanjiNumber1Controller"),
+    KanjiWork("kanji_number_change_1", "KanjiNumberChange1", "すうじを\nかんじに", "すうじに  あう  かんじを  えらぼう", 1450, 2, LEVEL_MISSIONS,
      {"tasks": CHANGE_TASKS, "patterns": CHANGE_PATTERNS},
      "すうじに  あう  <style=em>かんじ</style>を  えらんでね", [header_voice("すうじに  あう  かんじを  えらんでね")]),
-    ("kanji_number_change_2", "KanjiNumberChange2", "かんじを\nすうじに", "かんじに  あう  すうじを  えらぼう", 1451, 2, LEVEL_MISSIONS,
+    KanjiWork("kanji_number_change_2", "KanjiNumberChange2", "かんじを\nすうじに", "かんじに  あう  すうじを  えらぼう", 1451, 2, LEVEL_MISSIONS,
      {"tasks": CHANGE_TASKS, "patterns": CHANGE_PATTERNS},
      "かんじに  あう  <style=em>すうじ</style>を  えらんでね", [header_voice("かんじに  あう  すうじを  えらんでね")]),
-    ("kanji_number_change_3", "KanjiNumberChange3", "かずの\nかんじを  かこう", "すうじを  かんじに  して  ○に  はいる  かんじを  かこう", 1452, 3,
+    KanjiWork("kanji_number_change_3", "KanjiNumberChange3", "かずの\nかんじを  かこう", "すうじを  かんじに  して  ○に  はいる  かんじを  かこう", 1452, 3,
      LEVEL_MISSIONS, {"tasks": CHANGE_TASKS, "patterns": CHANGE_PATTERNS, "incorrects": INCORRECTS},
      "すうじを  かんじに  したら  <style=em>○</style> に  はいる  <style=em>かんじ</style>は\nなにかな？  <style=em>かんじ</style>を  かいて  こたえてね",
      [header_voice("すうじを  かんじに  したら  まるに  はいる  かんじは  なにかな？  かんじを  かいて  こたえてね")]),
-    ("kanji_number_2", "KanjiNumber2", "かずの\nかんじを  なぞろう", "えの  かずを  あらわす  かんじを  なぞろう", 1453, 1, NUMBER_MISSIONS, {},
+    KanjiWork("kanji_number_2", "KanjiNumber2", "かずの\nかんじを  なぞろう", "えの  かずを  あらわす  かんじを  なぞろう", 1453, 1, NUMBER_MISSIONS, {},
      "{name}の  <style=em>かず</style>を  あらわす\n<style=em>かんじ</style>を  なぞってみよう", ["{name}", header_voice("の  かずを  あらわす  かんじを  なぞってみよう")]),
-    ("kanji_number_3", "KanjiNumber3", "かずの\nかんじを  えらぼう", "えの  かずを  あらわす  かんじを  えらぼう", 1454, 1, NUMBER_MISSIONS, {},
+    KanjiWork("kanji_number_3", "KanjiNumber3", "かずの\nかんじを  えらぼう", "えの  かずを  あらわす  かんじを  えらぼう", 1454, 1, NUMBER_MISSIONS, {},
      "{name}の  <style=em>かず</style>を  あらわす\n<style=em>かんじ</style>を  えらんでね", ["{name}", header_voice("の  かずを  あらわす  かんじを  えらんでね")],
-     {"wrong_within": 3}),
-    ("kanji_number_5", "KanjiNumber5", "かぞえかたと\nかずの  かんじ", "えの  かずを  あらわす  かんじを  なぞろう", 1455, 2, NUMBER_MISSIONS, {},
+     params={"wrong_within": 3}),
+    KanjiWork("kanji_number_5", "KanjiNumber5", "かぞえかたと\nかずの  かんじ", "えの  かずを  あらわす  かんじを  なぞろう", 1455, 2, NUMBER_MISSIONS, {},
      "{name|em}の  かずを  あらわす\n<style=em>かんじ</style>を  なぞってみよう", ["{name}", header_voice("の  かずを  あらわす  かんじを  なぞってみよう")],
-     {"counters": COUNTERS}),
-    ("kanji_number_4", "KanjiNumber4", "おなじ  よみかたの\nかずの  かんじ", "すうじと  おなじ  よみかたの  かんじを  うごかそう", 1458, 1,
+     params={"counters": COUNTERS}),
+    KanjiWork("kanji_number_4", "KanjiNumber4", "おなじ  よみかたの\nかずの  かんじ", "すうじと  おなじ  よみかたの  かんじを  うごかそう", 1458, 1,
      NUMBER_MISSIONS, {}, "「{number|em}」と  <style=em>おなじ  よみかた</style>の  かんじを\nゆびで  うごかしてね",
-     ["{number}", header_voice("と  おなじ  よみかたの  かんじを  ゆびで  うごかしてね")], {"wrong_within": 3}),
-    ("kanji_number_6", "KanjiNumber6", "？に  はいる\nかずの  かんじ", "？に  はいる  かんじを  えらぼう", 1456, 1, NUMBER_MISSIONS, {},
+     ["{number}", header_voice("と  おなじ  よみかたの  かんじを  ゆびで  うごかしてね")], params={"wrong_within": 3}),
+    KanjiWork("kanji_number_6", "KanjiNumber6", "？に  はいる\nかずの  かんじ", "？に  はいる  かんじを  えらぼう", 1456, 1, NUMBER_MISSIONS, {},
      "「<style=em>?</style>」に  はいる  <style=em>かんじ</style>を  えらんでね", [header_voice("はてなに  はいる  かんじを  えらんでね")]),
-    ("kanji_number_7", "KanjiNumber7", "？の  かんじを\nなぞろう", "？に  はいる  かんじを  なぞろう", 1457, 1, NUMBER_MISSIONS, {},
+    KanjiWork("kanji_number_7", "KanjiNumber7", "？の  かんじを\nなぞろう", "？に  はいる  かんじを  なぞろう", 1457, 1, NUMBER_MISSIONS, {},
      "「<style=em>?</style>」に  はいる  <style=em>かんじ</style>を  なぞってみよう", [header_voice("はてなに  はいる  かんじを  なぞってみよう")]),
     # Rows of the kanji cores that take a whole task row: the core sets the title.
-    ("kanji_number_11", "KanjiCore21", "おてほんを  みて\nかずの  かんじを  かこう", "おてほんを  みながら  かずの  かんじを  かこう", 1460, 2,
-     NUMBER_MISSIONS, NUMBER_TASKS, None, None, {}, "KanjiNumber11Controller"),
-    ("kanji_number_12", "KanjiCore30", "○に  はいる\nかずの  かんじ", "○に  はいる  かずの  かんじを  えらぼう", 1461, 1, NUMBER_MISSIONS,
-     NUMBER_TASKS, None, None, {}, "KanjiNumber12Controller"),
-    ("kanji_number_13", "KanjiCore22", "かくれた\nかずの  かんじを  かこう", "えの  ことばに  かくれた  かずの  かんじを  かこう", 1462, 2,
-     NUMBER_MISSIONS, NUMBER_TASKS, None, None, {}, "KanjiNumber13Controller"),
-    ("kanji_number_14", "KanjiCore27", "かずの  かんじの\nよみかた", "あかい  かずの  かんじの  よみかたを  えらぼう", 1463, 2, NUMBER_MISSIONS,
-     {"tasks": "Master/work_kanji_number_1_reading"}, None, None, {}, "KanjiNumber14Controller"),
+    KanjiWork("kanji_number_11", "KanjiCore21", "おてほんを  みて\nかずの  かんじを  かこう", "おてほんを  みながら  かずの  かんじを  かこう", 1460, 2,
+     NUMBER_MISSIONS, NUMBER_TASKS, name="KanjiNumber11Controller"),
+    KanjiWork("kanji_number_12", "KanjiCore30", "○に  はいる\nかずの  かんじ", "○に  はいる  かずの  かんじを  えらぼう", 1461, 1, NUMBER_MISSIONS,
+     NUMBER_TASKS, name="KanjiNumber12Controller"),
+    KanjiWork("kanji_number_13", "KanjiCore22", "かくれた\nかずの  かんじを  かこう", "えの  ことばに  かくれた  かずの  かんじを  かこう", 1462, 2,
+     NUMBER_MISSIONS, NUMBER_TASKS, name="KanjiNumber13Controller"),
+    KanjiWork("kanji_number_14", "KanjiCore27", "かずの  かんじの\nよみかた", "あかい  かずの  かんじの  よみかたを  えらぼう", 1463, 2, NUMBER_MISSIONS,
+     {"tasks": "Master/work_kanji_number_1_reading"}, name="KanjiNumber14Controller"),
 ]
 
 
@@ -208,12 +207,11 @@ def main():
     save(MASTER / "work_kanji_number_change_1_pattern.json", patterns)
     save(MASTER / "work_kanji_number_1.json", number_tasks())
     save(MASTER / "work_kanji_number_1_reading.json", number_reading_tasks())
-    rows = [{"id": f"{w[0]}_1", "name": w[11] if len(w) > 11 else f"{w[1]}Controller", "kind": w[1], **({"params": w[10]} if len(w) > 10 and w[10] else {}),
-             **({"tables": w[7]} if w[7] else {}), **({"title": {"text": w[8], "voices": w[9]}} if w[8] else {})} for w in WORKS]
+    rows = [w.row() for w in WORKS]
     write_kind_rows(ROWS_FILE, "The kanji number works written by scripts/kanji-works/number-works.py: each work with a screen of its own\n"
                     "is a kind whose controller reads the row's tables and title; the numeral tracing is a kind of the kanji cores\n"
                     "(scripts/kanji-works/kanji_kinds.py).", KINDS + kinds_in(ROWS_FILE), rows)
-    write_work_rows([Work(w[0], f"{w[0]}_1", None, w[2], w[3], w[4], w[5], w[6]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
+    write_work_rows([w.work() for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

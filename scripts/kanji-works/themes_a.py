@@ -11,10 +11,11 @@ written, and again by the works at load.
 """
 import re
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, add_voices, header_voice, load, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, header_voice, load, row_work, save, title, write_kind_rows, write_work_rows  # noqa: E402
 from kanji_kinds import kinds_in  # noqa: E402
 from kanji_missions import missions  # noqa: E402
 
@@ -126,49 +127,65 @@ VERB_TRACE_TITLE = header_title("<style=em>うごき</style>を  あらわす  <
 DRAW_SQUARE_TITLE = title("「{kanji|em}」の  マスだけを  <style=em>なぞって</style>  いろを  ぬってね", "{kanji}", header_voice("マスだけを  なぞって  いろを  ぬってね"))
 VERB_SAMPLE_TITLE = header_title("みほんを  みながら\n<style=em>うごき</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", "みほんを  みながら  うごきを  あらわす  かんじを  なぞってみよう")
 
-# (work id, class name, kind, params, title, table, rows, menu title, description, level)
+@dataclass(frozen=True)
+class ThemeWork:
+    """A theme work, a row of a theme kind, the trace-with-model kind or a kanji core: the class the row is known by,
+    the kind and its parameters (None: none), the row's own title (None: the kind's), the shared task table its rows
+    go to, those rows (kanji, words, wrong ones) a task, the menu's title and description and its level."""
+    work_id: str
+    name: str
+    kind: str
+    params: dict | None
+    row_title: dict | None
+    table: str
+    rows: list
+    menu_title: str
+    description: str
+    level: int
+
+
 WORKS = [
-    ("kanji_weather_1", "KanjiWeather1Controller", "KanjiTraceInWord", None, WEATHER_TRACE_TITLE, NATURE_WEATHER, WEATHER_WORDS,
+    ThemeWork("kanji_weather_1", "KanjiWeather1Controller", "KanjiTraceInWord", None, WEATHER_TRACE_TITLE, NATURE_WEATHER, WEATHER_WORDS,
      "てんきの  かんじを\nことばで  なぞろう", "てんきに  かんけいする  かんじを  ことばの  なかで  なぞって  かこう", 1),
-    ("kanji_weather_3", "KanjiWeather3Controller", "KanjiTraceSample", None, WEATHER_SAMPLE_TITLE, NATURE_WEATHER, WEATHER_KANJI,
+    ThemeWork("kanji_weather_3", "KanjiWeather3Controller", "KanjiTraceSample", None, WEATHER_SAMPLE_TITLE, NATURE_WEATHER, WEATHER_KANJI,
      "てんきの  かんじを\nみほんを  みて  なぞろう", "みほんを  みながら  てんきに  かんけいする  かんじを  なぞって  かこう", 1),
-    ("kanji_weather_4", "KanjiWeather4Controller", "KanjiThemeWords", {"partner": "Picture", "from": "all_kanjis"}, None, NATURE_WEATHER,
+    ThemeWork("kanji_weather_4", "KanjiWeather4Controller", "KanjiThemeWords", {"partner": "Picture", "from": "all_kanjis"}, None, NATURE_WEATHER,
      WEATHER_AS_WORDS, "てんきの  かんじと\nえを  つなごう", "てんきに  かんけいする  かんじと  えを  せんで  つなごう", 1),
-    ("kanji_weather_5", "KanjiWeather5Controller", "KanjiThemeWords", {"partner": "Reading", "from": "two_kanjis"}, None, NATURE_WEATHER,
+    ThemeWork("kanji_weather_5", "KanjiWeather5Controller", "KanjiThemeWords", {"partner": "Reading", "from": "two_kanjis"}, None, NATURE_WEATHER,
      WEATHER_AS_WORDS, "てんきの  かんじと\nよみかたを  つなごう", "てんきに  かんけいする  かんじと  よみかたを  せんで  つなごう", 2),
-    ("kanji_weather_11", "KanjiWeather11Controller", "KanjiCore21", None, None, NATURE_WEATHER, WEATHER_KANJI,
+    ThemeWork("kanji_weather_11", "KanjiWeather11Controller", "KanjiCore21", None, None, NATURE_WEATHER, WEATHER_KANJI,
      "てんきの  かんじを\nみほんを  みて  かこう", "みほんを  みながら  てんきに  かんけいする  かんじを  かこう", 2),
-    ("kanji_weather_12", "KanjiWeather12Controller", "KanjiCore22", None, None, NATURE_WEATHER, WEATHER_WRITE,
+    ThemeWork("kanji_weather_12", "KanjiWeather12Controller", "KanjiCore22", None, None, NATURE_WEATHER, WEATHER_WRITE,
      "ことばに  はいる\nてんきの  かんじを  かこう", "ことばの  ○に  はいる  てんきの  かんじを  かこう", 3),
-    ("kanji_weather_13", "KanjiWeather13Controller", "KanjiCore30", None, None, NATURE_WEATHER, WEATHER_WRITE,
+    ThemeWork("kanji_weather_13", "KanjiWeather13Controller", "KanjiCore30", None, None, NATURE_WEATHER, WEATHER_WRITE,
      "ことばに  はいる\nてんきの  かんじを  えらぼう", "ことばの  ○に  はいる  てんきの  かんじを  えらぼう", 2),
-    ("kanji_nature_4", "KanjiNature4Controller", "KanjiThemeSpell", {"wrong": "other_than_kanji"}, None, NATURE_WEATHER, NATURE_SPELL,
+    ThemeWork("kanji_nature_4", "KanjiNature4Controller", "KanjiThemeSpell", {"wrong": "other_than_kanji"}, None, NATURE_WEATHER, NATURE_SPELL,
      "しぜんの  かんじの\nよみかたを  ならべよう", "しぜんの  かんじの  よみかたを  ひらがなで  じゅんばんに  えらぼう", 2),
-    ("kanji_verb_1", "KanjiVerb1Controller", "KanjiTraceInWord", None, VERB_TRACE_TITLE, COLOR_VERB, VERB_WORDS,
+    ThemeWork("kanji_verb_1", "KanjiVerb1Controller", "KanjiTraceInWord", None, VERB_TRACE_TITLE, COLOR_VERB, VERB_WORDS,
      "うごきの  かんじを\nことばで  なぞろう", "うごきを  あらわす  かんじを  ことばの  なかで  なぞって  かこう", 1),
-    ("kanji_verb_3", "KanjiVerb3Controller", "KanjiTraceSample", None, VERB_SAMPLE_TITLE, COLOR_VERB, VERB_KANJI,
+    ThemeWork("kanji_verb_3", "KanjiVerb3Controller", "KanjiTraceSample", None, VERB_SAMPLE_TITLE, COLOR_VERB, VERB_KANJI,
      "うごきの  かんじを\nみほんを  みて  なぞろう", "みほんを  みながら  うごきを  あらわす  かんじを  なぞって  かこう", 1),
-    ("kanji_verb_11", "KanjiVerb11Controller", "KanjiCore21", None, None, COLOR_VERB, VERB_KANJI,
+    ThemeWork("kanji_verb_11", "KanjiVerb11Controller", "KanjiCore21", None, None, COLOR_VERB, VERB_KANJI,
      "うごきの  かんじを\nみほんを  みて  かこう", "みほんを  みながら  うごきを  あらわす  かんじを  かこう", 2),
-    ("kanji_verb_12", "KanjiVerb12Controller", "KanjiCore22", None, None, COLOR_VERB, VERB_WRITE,
+    ThemeWork("kanji_verb_12", "KanjiVerb12Controller", "KanjiCore22", None, None, COLOR_VERB, VERB_WRITE,
      "ことばに  はいる\nうごきの  かんじを  かこう", "ことばの  ○に  はいる  うごきを  あらわす  かんじを  かこう", 3),
-    ("kanji_verb_13", "KanjiVerb13Controller", "KanjiCore30", None, None, COLOR_VERB, VERB_WRITE,
+    ThemeWork("kanji_verb_13", "KanjiVerb13Controller", "KanjiCore30", None, None, COLOR_VERB, VERB_WRITE,
      "ことばに  はいる\nうごきの  かんじを  えらぼう", "ことばの  ○に  はいる  うごきを  あらわす  かんじを  えらぼう", 2),
-    ("kanji_various_5", "KanjiVarious5Controller", "KanjiThemeSpell", {"wrong": "any"}, None, VARIOUS, VARIOUS_SPELL,
+    ThemeWork("kanji_various_5", "KanjiVarious5Controller", "KanjiThemeSpell", {"wrong": "any"}, None, VARIOUS, VARIOUS_SPELL,
      "いろいろな  かんじの\nよみかたを  ならべよう", "いろいろな  かんじの  よみかたを  ひらがなで  じゅんばんに  えらぼう", 2),
-    ("kanji_various_9", "KanjiVarious9Controller", "KanjiThemePicture", None, None, VARIOUS, VARIOUS_PICTURE,
+    ThemeWork("kanji_various_9", "KanjiVarious9Controller", "KanjiThemePicture", None, None, VARIOUS, VARIOUS_PICTURE,
      "かんじに  あう\nえを  えらぼう", "かんじで  かく  ことばの  えを  えらぼう", 1),
-    ("kanji_plant_4", "KanjiPlant4Controller", "KanjiThemeSpell", {"wrong": "any"}, None, PLANT_ANIMAL, PLANT_SPELL,
+    ThemeWork("kanji_plant_4", "KanjiPlant4Controller", "KanjiThemeSpell", {"wrong": "any"}, None, PLANT_ANIMAL, PLANT_SPELL,
      "しょくぶつの  かんじの\nよみかたを  ならべよう", "しょくぶつの  かんじの  よみかたを  ひらがなで  じゅんばんに  えらぼう", 2),
-    ("kanji_various_2", "KanjiVarious2Controller", "KanjiDrawSquare", None, DRAW_SQUARE_TITLE, VARIOUS, VARIOUS_SQUARES,
+    ThemeWork("kanji_various_2", "KanjiVarious2Controller", "KanjiDrawSquare", None, DRAW_SQUARE_TITLE, VARIOUS, VARIOUS_SQUARES,
      "かんじの  マスを\nぬって  みよう", "おなじ  かんじの  マスを  なぞって  いろを  ぬろう", 1),
-    ("kanji_nature_2", "KanjiNature2Controller", "KanjiDrawSquare", None, DRAW_SQUARE_TITLE, NATURE_WEATHER, NATURE_SQUARES,
+    ThemeWork("kanji_nature_2", "KanjiNature2Controller", "KanjiDrawSquare", None, DRAW_SQUARE_TITLE, NATURE_WEATHER, NATURE_SQUARES,
      "しぜんの  かんじの\nマスを  ぬろう", "しぜんの  かんじの  マスを  なぞって  いろを  ぬろう", 1),
-    ("kanji_draw_square_1", "KanjiDrawSquare1Controller", "KanjiDrawSquare", None, DRAW_SQUARE_TITLE, DRAW_SQUARE, SHAPE_SQUARES,
+    ThemeWork("kanji_draw_square_1", "KanjiDrawSquare1Controller", "KanjiDrawSquare", None, DRAW_SQUARE_TITLE, DRAW_SQUARE, SHAPE_SQUARES,
      "かんじの  かたちの\nマスを  ぬろう", "かんじの  かたちに  なる  マスを  なぞって  いろを  ぬろう", 1),
-    ("kanji_body_6", "KanjiBody6Controller", "KanjiDrawSquare", None, DRAW_SQUARE_TITLE, HUMAN_BODY, BODY_SQUARES,
+    ThemeWork("kanji_body_6", "KanjiBody6Controller", "KanjiDrawSquare", None, DRAW_SQUARE_TITLE, HUMAN_BODY, BODY_SQUARES,
      "からだの  かんじの\nマスを  ぬろう", "からだの  かんじの  マスを  なぞって  いろを  ぬろう", 1),
-    ("kanji_weather_2", "KanjiWeather2Controller", "KanjiCore13", None, None, NATURE_WEATHER, WEATHER_READ,
+    ThemeWork("kanji_weather_2", "KanjiWeather2Controller", "KanjiCore13", None, None, NATURE_WEATHER, WEATHER_READ,
      "てんきの  かんじの\nよみかたを  えらぼう", "ことばの  なかの  あかい  てんきの  かんじの  よみかたを  えらぼう", 2),
 ]
 TITLE_NUMBERS = range(1600, 1650)
@@ -192,7 +209,7 @@ def fail(where, fault):
 
 def check(work, rows):
     """The rules of the kind each work's rows are played on."""
-    work_id, _, kind, params = work[:4]
+    work_id, kind, params = work.work_id, work.kind, work.params
     for n, (kanjis, words, wrong) in enumerate(rows, 1):
         where = f"{work_id} task {n}"
         if not kanjis:
@@ -232,7 +249,7 @@ def check(work, rows):
 
 def task_ids():
     """Ten task ids a work, in the order of WORKS."""
-    return {work[0]: list(range(RANGE[0] + 10 * i, RANGE[0] + 10 * i + 10)) for i, work in enumerate(WORKS)}
+    return {work.work_id: list(range(RANGE[0] + 10 * i, RANGE[0] + 10 * i + 10)) for i, work in enumerate(WORKS)}
 
 
 def check_grids():
@@ -246,9 +263,9 @@ def all_rows():
     tables = {}
     ids = task_ids()
     for work in WORKS:
-        check(work, work[6])
-        for task_id, (kanjis, words, wrong) in zip(ids[work[0]], work[6]):
-            tables.setdefault(f"Master/{work[5]}", []).append({"a": task_id, "b": kanjis, "c": words, "d": wrong, "e": []})
+        check(work, work.rows)
+        for task_id, (kanjis, words, wrong) in zip(ids[work.work_id], work.rows):
+            tables.setdefault(f"Master/{work.table}", []).append({"a": task_id, "b": kanjis, "c": words, "d": wrong, "e": []})
     return tables
 
 
@@ -261,26 +278,27 @@ def write():
     save(MASTER / f"{DRAW_SQUARE_PATTERN}.json", {"source": SOURCE + ": the draw-square grid of each kanji",
                                                   "m_all": [{"a": kanji, "b": "\n".join(lines)} for kanji, lines in GRIDS.items()]})
     rows = []
-    for work_id, name, kind, params, work_title, table, *_ in WORKS:
-        row = {"id": f"{work_id}_1", "name": name, "kind": kind, "tables": {"tasks": f"Master/{table}"}}
-        if params:
-            row["params"] = params
-        if work_title:
-            row["title"] = work_title
+    for w in WORKS:
+        row = {"id": f"{w.work_id}_1", "name": w.name, "kind": w.kind, "tables": {"tasks": f"Master/{w.table}"}}
+        if w.params:
+            row["params"] = w.params
+        if w.row_title:
+            row["title"] = w.row_title
         rows.append(row)
     write_kind_rows(ROWS_FILE, "The first share of the kanji theme works: rows of the theme kinds, the trace-with-model kind and the kanji cores,\n"
                     "and the kinds only they use (scripts/kanji-works/kanji_kinds.py).\n"
                     "Written by scripts/kanji-works/themes_a.py (through scripts/kanji-works/theme-works.py).", kinds_in(ROWS_FILE), rows)
     ids = task_ids()
-    numbers = dict(zip((w[0] for w in WORKS), TITLE_NUMBERS))
+    numbers = dict(zip((w.work_id for w in WORKS), TITLE_NUMBERS))
     voices = {}
     for work in WORKS:
-        if work[4]:
-            for voice in work[4]["voices"]:
+        if work.row_title:
+            for voice in work.row_title["voices"]:
                 if not voice.startswith("{"):
-                    voices[voice.removesuffix(".ogg")] = plain(work[4]["text"]).removeprefix("「{kanji|em}」の  ")
+                    voices[voice.removesuffix(".ogg")] = plain(work.row_title["text"]).removeprefix("「{kanji|em}」の  ")
     for folder, (folder_title, families) in FOLDERS.items():
-        members = [w for w in WORKS if family_of(w[0]) in families]
-        write_work_rows([Work(w[0], f"{w[0]}_1", None, w[7], w[8], numbers[w[0]], w[9], missions(ids[w[0]], w[6])) for w in members],
+        members = [w for w in WORKS if family_of(w.work_id) in families]
+        write_work_rows([row_work(w.work_id, w.menu_title, w.description, w.level, numbers[w.work_id], missions(ids[w.work_id], w.rows))
+                         for w in members],
                         CATEGORY, folder, folder_title, shared_folder=True)
     add_voices(voices, replace=False)

@@ -11,10 +11,11 @@ works, missions, catalogue rows, folders and voices.
 import random
 import re
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, add_voices, header_voice, load, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, header_voice, load, row_work, save, title, write_kind_rows, write_work_rows  # noqa: E402
 from kanji_kinds import kinds_in  # noqa: E402
 from kanji_missions import missions  # noqa: E402
 
@@ -249,7 +250,6 @@ def check_words(table, row):
             raise SystemExit(f"{table}: {word} has no kanji_word row")
 
 
-# (work id, class name, kind, table, rows, params, title, menu title, description, level)
 TRACE_MODEL = "みほんを  みながら\n"
 FAMILY_TABLES = {
     "various": "work_kanji_various_1", "study": "work_kanji_school_study_1", "school": "work_kanji_school_study_1",
@@ -304,11 +304,31 @@ TEMPLATE_CORES = {
 }
 
 
+@dataclass
+class ThemeWork:
+    """A kanji theme work, a row of kind: the class the row is known by, the shared task table its rows (ten task rows)
+    go to, or tables of its own (tables) and the task ids its missions play (tasks; for the shared table, the ids its
+    rows took there), its parameters and own title (None: none, the kind's), the menu's title and description, level
+    and title voice number (given as the share's numbers are handed out)."""
+    work_id: str
+    name: str
+    kind: str
+    table: str | None
+    rows: list | None
+    menu: str
+    description: str
+    level: int
+    params: dict | None = None
+    title: dict | None = None
+    tables: dict | None = None
+    tasks: list | None = None
+    voice: int | None = None
+
+
 def work(family, number, kind, rows, menu, description, level, params=None, title=None, class_family=None, table=None, tables=None, tasks=None):
     """A work of the theme tables (rows: its ten task rows), or with tables of its own and the task ids its missions play."""
-    return {"id": f"kanji_{family}_{number}", "name": f"Kanji{class_family or CLASS_FAMILY[family]}{number}Controller", "kind": kind,
-            "table": table or FAMILY_TABLES.get(family), "rows": rows, "params": params, "title": title, "menu": menu,
-            "description": description, "level": level, "tables": tables, "tasks": tasks}
+    return ThemeWork(f"kanji_{family}_{number}", f"Kanji{class_family or CLASS_FAMILY[family]}{number}Controller", kind,
+                     table or FAMILY_TABLES.get(family), rows, menu, description, level, params, title, tables, tasks)
 
 
 def model_title(family):
@@ -593,13 +613,13 @@ TITLE_NUMBERS = range(1650, 1750)
 def table_rows():
     rows = Rows()
     for w in WORKS:
-        if w["tables"]:
+        if w.tables:
             continue
-        for row in w["rows"]:
+        for row in w.rows:
             # The add rows' KanjiWords are the kanji a sample combines from, not words.
-            if w["kind"] != "KanjiAddSample":
-                check_words(w["table"], row)
-        w["tasks"] = rows.add(w["table"], w["rows"])
+            if w.kind != "KanjiAddSample":
+                check_words(w.table, row)
+        w.tasks = rows.add(w.table, w.rows)
     return rows.tables
 
 
@@ -626,7 +646,7 @@ def rotating(task_ids):
 
 
 def family_of(w):
-    return w["id"].removeprefix("kanji_").rsplit("_", 1)[0]
+    return w.work_id.removeprefix("kanji_").rsplit("_", 1)[0]
 
 
 def hide_rows():
@@ -645,11 +665,11 @@ def write():
     read_review_tables()
     rows = []
     for w in WORKS:
-        row = {"id": f"{w['id']}_1", "name": w["name"], "kind": w["kind"], "tables": w["tables"] or {"tasks": f"Master/{w['table']}"}}
-        if w["params"]:
-            row["params"] = w["params"]
-        if w["title"]:
-            row["title"] = w["title"]
+        row = {"id": f"{w.work_id}_1", "name": w.name, "kind": w.kind, "tables": w.tables or {"tasks": f"Master/{w.table}"}}
+        if w.params:
+            row["params"] = w.params
+        if w.title:
+            row["title"] = w.title
         rows.append(row)
     write_kind_rows(ROWS_FILE, "The second share of the kanji theme works: rows of the kanji cores and of the theme kinds, and the kinds\n"
                     "only they use (scripts/kanji-works/kanji_kinds.py).\n"
@@ -657,14 +677,14 @@ def write():
     numbers = iter(TITLE_NUMBERS)
     voices = {}
     for w in WORKS:
-        w["voice"] = next(numbers)
-        if w["title"]:
-            for voice in w["title"]["voices"]:
-                voices[voice.removesuffix(".ogg")] = voice_text(w["title"]["text"])
+        w.voice = next(numbers)
+        if w.title:
+            for voice in w.title["voices"]:
+                voices[voice.removesuffix(".ogg")] = voice_text(w.title["text"])
     for folder, (title, families) in FOLDERS.items():
         members = [w for w in WORKS if family_of(w) in families]
         if members:
-            write_work_rows([Work(w["id"], f"{w['id']}_1", None, w["menu"], w["description"], w["voice"], w["level"],
-                                  missions(w["tasks"], w["rows"]) if w["rows"] else rotating(w["tasks"]))
+            write_work_rows([row_work(w.work_id, w.menu, w.description, w.level, w.voice,
+                                      missions(w.tasks, w.rows) if w.rows else rotating(w.tasks))
                              for w in members], CATEGORY, folder, title, shared_folder=True)
     add_voices(voices, replace=False)

@@ -6,10 +6,11 @@ write() writes it, the missions, catalogue rows, folder places and voices; the t
 TABLE_ROWS. Written for this project; rerun theme-works.py after changing it."""
 import json
 import sys
+from dataclasses import dataclass, field
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, ROOT, header_voice, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, KindWork, header_voice, save, title, write_kind_rows, write_work_rows  # noqa: E402
 
 RANGE = (3001, 3999)
 SCRIPT = "scripts/kanji-works/themes_c.py"
@@ -46,11 +47,8 @@ def missions(first):
     return [[first + (m + k) % 10 for k in range(5)] for m in range(10)]
 
 
-# (work number, menu title, description, title voice number, level, first task id)
-VERB_WORKS = [
-    (2, "えに  あう\nうごきの  ことば", "えに  あう  うごきの  ことばを  えらぼう", 1750, 3, 3001),
-    (4, "かんじと\nよみかたを  つなごう", "うごきの  ことばの  かんじと  よみかたを  せんで  つなごう", 1751, 3, 3011),
-]
+# The verb works' first task ids; their titles.
+VERB_FIRST = {2: 3001, 4: 3011}
 VERB_TITLES = {
     2: ("えに  あう  <style=em>うごき</style>の  ことばを  えらんでね", header_voice("えに  あう  うごきの  ことばを  えらんでね", take=2)),
     4: ("<style=em>かんじ</style>と  <style=em>よみかた</style>を  せんで  つなげてね", header_voice("かんじと  よみかたを  せんで  つなげてね", take=2)),
@@ -65,7 +63,6 @@ STUDY_TASKS = [
     ("音がく", ["本", "字", "先生"]), ("一年生", ["本", "音がく", "学校"]), ("すう字", ["先生", "音がく", "文ぼうぐ"]),
     ("名まえ", ["本", "音がく", "学校"]),
 ]
-STUDY_WORK = (2, "えに  あう\nなまえを  えらぼう", "えに  あう  かんじの  なまえを  えらぼう", 1754, 2)
 STUDY_TITLE = ("えに  あう  <style=em>なまえ</style>を  えらんでね", header_voice("えに  あう  なまえを  えらんでね"))
 
 
@@ -83,7 +80,6 @@ SELECT_TASKS = [
     ["赤ちゃん", "女の子", "男の子", "先生", "天し"], ["目玉やき", "夕ごはん", "生たまご", "花たば", "竹かご"],
     ["耳たぶ", "口ぶえ", "手ぶくろ", "足あと", "石けん"], ["青空", "夕日", "大雨", "天の川", "ふじ山"],
 ]
-SELECT_WORK = (1, "かんじに  あう\nえを  えらぼう", "かんじの  なまえに  あう  えを  えらぼう", 1755, 2)
 SELECT_TITLE = ("<style=em>かんじ</style>の  なまえに  あう  えを  えらんでね", header_voice("かんじの  なまえに  あう  えを  えらんでね"))
 
 
@@ -102,7 +98,6 @@ WORD_FIND_WORDS = [
     ["一年生", "小学校"], ["女の子", "男の子"], ["花たば", "手がみ"], ["でん車", "天の川"],
     ["赤ちゃん", "目玉やき"], ["夕ごはん", "文ぼうぐ"],
 ]
-WORD_FIND_WORK = (1, "かんじの  ことばを\nみつけよう", "えに  あう  かんじの  ことばを  じゅんばんに  みつけよう", 1756, 3)
 WORD_FIND_TITLE = ("えに  あう  <style=em>かんじの  ことば</style>を  みつけて\n<style=em>じゅんばん</style>に  えらんでね",
                    header_voice("えに  あう  かんじの  ことばを  みつけて  じゅんばんに  えらんでね"))
 
@@ -144,7 +139,7 @@ def word_find_template():
                          {"type": "SetColorComponent"}]}]}]}]}]}
 
 
-TABLE_ROWS = {COLOR_VERB: [row for *_, first in VERB_WORKS for row in verb_rows(first)], SCHOOL_STUDY: study_rows(), SELECT: select_rows()}
+TABLE_ROWS = {COLOR_VERB: [row for first in VERB_FIRST.values() for row in verb_rows(first)], SCHOOL_STUDY: study_rows(), SELECT: select_rows()}
 TABLE_SOURCE = {SELECT: "written for this project by scripts/kanji-works/theme-works.py from scripts/kanji-works/themes_c.py: "
                         "the tasks of the picture for a kanji word"}
 
@@ -167,20 +162,32 @@ KINDS = [
 ]
 
 
-def rows():
-    out = []
-    for number, *_ in VERB_WORKS:
-        text, voice = VERB_TITLES[number]
-        out.append({"id": f"kanji_verb_{number}_1", "name": f"KanjiVerb{number}Controller", "kind": f"KanjiVerb{number}",
-                    "tables": {"tasks": COLOR_VERB}, "title": title(text, voice)})
-    out.append({"id": "kanji_study_2_1", "name": "KanjiStudy2Controller", "kind": "KanjiStudy2", "tables": {"tasks": SCHOOL_STUDY},
-                "title": title(STUDY_TITLE[0], STUDY_TITLE[1])})
-    out.append({"id": "kanji_select_1_1", "name": "KanjiSelect1Controller", "kind": "KanjiSelect1", "tables": {"tasks": SELECT},
-                "title": title(SELECT_TITLE[0], SELECT_TITLE[1])})
-    out.append({"id": "kanji_word_find_1_1", "name": "KanjiWordFind1Controller", "kind": "KanjiWordFind1",
-                "tables": {"tasks": WORD_FIND, "patterns": WORD_FIND_PATTERNS},
-                "title": title(WORD_FIND_TITLE[0], WORD_FIND_TITLE[1])})
-    return out
+@dataclass(frozen=True)
+class ScreenWork(KindWork):
+    """An own-screen theme work, the one row of its kind: the tables its row names, its title (text, header voice) and
+    its menu folder (id, title), which other scripts' works share."""
+    tables: dict = field(default_factory=dict)
+    row_title: tuple = ()
+    folder: tuple = ()
+
+    def row(self):
+        return {"id": self.row_id, "name": f"{self.kind}Controller", "kind": self.kind, "tables": self.tables, "title": title(*self.row_title)}
+
+
+COLOR_VERB_FOLDER = ("kanji_color_verb", "いろと\nうごきの  かんじ")
+WORKS = [
+    ScreenWork("kanji_verb_2", "KanjiVerb2", "えに  あう\nうごきの  ことば", "えに  あう  うごきの  ことばを  えらぼう", 1750, 3,
+               missions(VERB_FIRST[2]), {"tasks": COLOR_VERB}, VERB_TITLES[2], COLOR_VERB_FOLDER),
+    ScreenWork("kanji_verb_4", "KanjiVerb4", "かんじと\nよみかたを  つなごう", "うごきの  ことばの  かんじと  よみかたを  せんで  つなごう", 1751, 3,
+               missions(VERB_FIRST[4]), {"tasks": COLOR_VERB}, VERB_TITLES[4], COLOR_VERB_FOLDER),
+    ScreenWork("kanji_study_2", "KanjiStudy2", "えに  あう\nなまえを  えらぼう", "えに  あう  かんじの  なまえを  えらぼう", 1754, 2,
+               missions(STUDY_FIRST), {"tasks": SCHOOL_STUDY}, STUDY_TITLE, ("kanji_school_study", "がっこうと\nべんきょうの  かんじ")),
+    ScreenWork("kanji_select_1", "KanjiSelect1", "かんじに  あう\nえを  えらぼう", "かんじの  なまえに  あう  えを  えらぼう", 1755, 2,
+               missions(SELECT_FIRST), {"tasks": SELECT}, SELECT_TITLE, ("kanji_shape", "かんじの\nかたち")),
+    ScreenWork("kanji_word_find_1", "KanjiWordFind1", "かんじの  ことばを\nみつけよう", "えに  あう  かんじの  ことばを  じゅんばんに  みつけよう",
+               1756, 3, word_find_missions(), {"tasks": WORD_FIND, "patterns": WORD_FIND_PATTERNS}, WORD_FIND_TITLE,
+               ("kanji_word_puzzle", "かんじの\nことば  パズル")),
+]
 
 
 def write_word_find():
@@ -201,17 +208,10 @@ def write_word_find():
 
 def write():
     write_kind_rows(ROWS_FILE, f"The own-screen kanji theme works, written by {SCRIPT} through scripts/kanji-works/theme-works.py:\n"
-                    "kinds of their own, each reading its task rows of a shared theme table.", KINDS, rows())
-    write_work_rows([Work(f"kanji_verb_{n}", f"kanji_verb_{n}_1", None, title, description, voice, level, missions(first))
-                     for n, title, description, voice, level, first in VERB_WORKS],
-                    CATEGORY, "kanji_color_verb", "いろと\nうごきの  かんじ", shared_folder=True)
-    number, title, description, voice, level = STUDY_WORK
-    write_work_rows([Work(f"kanji_study_{number}", f"kanji_study_{number}_1", None, title, description, voice, level, missions(STUDY_FIRST))],
-                    CATEGORY, "kanji_school_study", "がっこうと\nべんきょうの  かんじ", None, shared_folder=True)
-    number, title, description, voice, level = SELECT_WORK
-    write_work_rows([Work(f"kanji_select_{number}", f"kanji_select_{number}_1", None, title, description, voice, level, missions(SELECT_FIRST))],
-                    CATEGORY, "kanji_shape", "かんじの\nかたち", None, shared_folder=True)
+                    "kinds of their own, each reading its task rows of a shared theme table.", KINDS, [w.row() for w in WORKS])
     write_word_find()
-    number, title, description, voice, level = WORD_FIND_WORK
-    write_work_rows([Work(f"kanji_word_find_{number}", f"kanji_word_find_{number}_1", None, title, description, voice, level, word_find_missions())],
-                    CATEGORY, "kanji_word_puzzle", "かんじの\nことば  パズル", None, shared_folder=True)
+    by_folder = {}
+    for w in WORKS:
+        by_folder.setdefault(w.folder, []).append(w.work())
+    for (folder, folder_title), works in by_folder.items():
+        write_work_rows(works, CATEGORY, folder, folder_title, shared_folder=True)

@@ -7,10 +7,12 @@ works' own tables, missions, catalogue rows, folder places and voices.
 Every row is checked here before anything is written, and again by the works at load.
 """
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, ROOT, header_voice, load, save, script_module, Work, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, header_voice, load, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
+from kanji_works import KanjiWork  # noqa: E402
 
 RANGE = (4001, 4999)
 ROWS_FILE = "moji_kanji_own_b.json"
@@ -240,43 +242,42 @@ KINDS = [
                 "patterns": "WorkKanjiOkurigana1PatternMaster, the words and their wrong forms"}},
 ]
 
-# (work id, kind, menu title, description, title voice number, level, missions, row tables, title text,
-# title voices, class name, folder)
+@dataclass(frozen=True)
+class FolderedWork(KanjiWork):
+    """A kanji work of its own screen in one of the shared folders (id, title)."""
+    folder: tuple = ()
+
+
 WORKS = [
-    ("kanji_same_read_13", "KanjiSameRead13", "おなじ\nよみかたの  かんじ", "ふたつの  あかい  かんじに  おなじ  よみかたを  えらぼう",
+    FolderedWork("kanji_same_read_13", "KanjiSameRead13", "おなじ\nよみかたの  かんじ", "ふたつの  あかい  かんじに  おなじ  よみかたを  えらぼう",
      1770, 3, missions(RANGE[0]), {"tasks": SAME_READ},
-     "<style=em>あかい  かんじ</style>の  よみかたを  えらんでね", [header_voice("あかい  かんじの  よみかたを  えらんでね")],
-     "KanjiSameRead13Controller", READ_FOLDER),
-    ("kanji_multi_1", "KanjiMulti1", "かんじを\nことばに  いれよう", "えに  あう  かんじを  ゆびで  ことばに  いれよう",
+     "<style=em>あかい  かんじ</style>の  よみかたを  えらんでね", [header_voice("あかい  かんじの  よみかたを  えらんでね")], folder=READ_FOLDER),
+    FolderedWork("kanji_multi_1", "KanjiMulti1", "かんじを\nことばに  いれよう", "えに  あう  かんじを  ゆびで  ことばに  いれよう",
      1771, 2, missions(1), {"tasks": MULTI_TASKS, "patterns": MULTI_PATTERNS},
-     "えに  あう  <style=em>かんじ</style>を  ゆびで  うごかしてね", [header_voice("えに  あう  かんじを  ゆびで  うごかしてね", take=2)], "KanjiMulti1Controller", PICK_FOLDER),
-    ("kanji_mistake_2", "KanjiMistake2", "まちがった\nかんじ  さがし", "ことばの  なかの  まちがった  かんじを  えらぼう",
+     "えに  あう  <style=em>かんじ</style>を  ゆびで  うごかしてね", [header_voice("えに  あう  かんじを  ゆびで  うごかしてね", take=2)], folder=PICK_FOLDER),
+    FolderedWork("kanji_mistake_2", "KanjiMistake2", "まちがった\nかんじ  さがし", "ことばの  なかの  まちがった  かんじを  えらぼう",
      1772, 2, missions(1), {"tasks": MISTAKE_TASKS, "patterns": MISTAKE_PATTERNS},
-     "まちがっている  <style=em>かんじ</style>を  えらんでね", [header_voice("まちがっている  かんじを  えらんでね")], "KanjiMistake2Controller", SHAPE_FOLDER),
-    ("kanji_mistake_3", "KanjiMistake3", "まちがった  かんじを\nなおそう", "まちがった  かんじを  みつけて  ただしい  かんじを  かこう",
+     "まちがっている  <style=em>かんじ</style>を  えらんでね", [header_voice("まちがっている  かんじを  えらんでね")], folder=SHAPE_FOLDER),
+    FolderedWork("kanji_mistake_3", "KanjiMistake3", "まちがった  かんじを\nなおそう", "まちがった  かんじを  みつけて  ただしい  かんじを  かこう",
      1773, 3, missions(1), {"tasks": MISTAKE_TASKS, "patterns": MISTAKE_PATTERNS},
      "<style=em>まちがっている  かんじ</style>を  みつけて\n<style=em>ただしい  かんじ</style>を  かいてね",
-     [header_voice("まちがっている  かんじを  みつけて  ただしい  かんじを  かいてね")], "KanjiMistake3Controller", SHAPE_FOLDER),
-    ("kanji_reverse_1", "KanjiReverse1", "かがみに\nうつる  かんじ", "かがみを  おくと  できる  かんじを  えらぼう",
+     [header_voice("まちがっている  かんじを  みつけて  ただしい  かんじを  かいてね")], folder=SHAPE_FOLDER),
+    FolderedWork("kanji_reverse_1", "KanjiReverse1", "かがみに\nうつる  かんじ", "かがみを  おくと  できる  かんじを  えらぼう",
      1777, 2, missions(1), {"tasks": REVERSE_TASKS, "patterns": REVERSE_PATTERNS},
-     "みずいろの  ばしょに  <style=em>かがみ</style>を  おくと\nどの  <style=em>かんじ</style>に  なるかな？", [header_voice("みずいろの  ばしょに  かがみを  おくと  どの  かんじに  なるかな？")],
-     "KanjiReverse1Controller", SHAPE_FOLDER),
-    ("kanji_reverse_2", "KanjiReverse2", "かがみの\nかんじを  かこう", "かがみを  おくと  できる  かんじを  かこう",
+     "みずいろの  ばしょに  <style=em>かがみ</style>を  おくと\nどの  <style=em>かんじ</style>に  なるかな？", [header_voice("みずいろの  ばしょに  かがみを  おくと  どの  かんじに  なるかな？")], folder=SHAPE_FOLDER),
+    FolderedWork("kanji_reverse_2", "KanjiReverse2", "かがみの\nかんじを  かこう", "かがみを  おくと  できる  かんじを  かこう",
      1778, 3, missions(1), {"tasks": REVERSE_TASKS, "patterns": REVERSE_PATTERNS},
-     "みずいろの  ばしょに  <style=em>かがみ</style>を  おくと\nどんな  <style=em>かんじ</style>に  なるかな？", [header_voice("みずいろの  ばしょに  かがみを  おくと  どんな  かんじに  なるかな？")],
-     "KanjiReverse2Controller", SHAPE_FOLDER),
-    ("kanji_match_read_2", "KanjiMatchRead2", "よみかたに  あう\nかんじを  かこう", "よみかたを  きいて  その  かんじを  かこう",
+     "みずいろの  ばしょに  <style=em>かがみ</style>を  おくと\nどんな  <style=em>かんじ</style>に  なるかな？", [header_voice("みずいろの  ばしょに  かがみを  おくと  どんな  かんじに  なるかな？")], folder=SHAPE_FOLDER),
+    FolderedWork("kanji_match_read_2", "KanjiMatchRead2", "よみかたに  あう\nかんじを  かこう", "よみかたを  きいて  その  かんじを  かこう",
      1776, 3, missions(1), {"tasks": MATCH_READ},
      "「{reading|em}」と  よむ  <style=em>かんじ</style>は  どれかな？\n<style=em>かんじ</style>を  かいて  こたえてね",
-     ["{reading}", header_voice("と  よむ  かんじは  どれかな？  かんじを  かいて  こたえてね")], "KanjiMatchRead2Controller", READ_FOLDER),
-    ("kanji_okurigana_1", "KanjiOkurigana1", "ただしい\nおくりがな", "えと  ひらがなを  みて  おくりがなの  ただしい  ほうを  えらぼう",
+     ["{reading}", header_voice("と  よむ  かんじは  どれかな？  かんじを  かいて  こたえてね")], folder=READ_FOLDER),
+    FolderedWork("kanji_okurigana_1", "KanjiOkurigana1", "ただしい\nおくりがな", "えと  ひらがなを  みて  おくりがなの  ただしい  ほうを  えらぼう",
      1774, 2, missions(1), {"tasks": OKURIGANA_TASKS, "patterns": OKURIGANA_PATTERNS},
-     "かんじの  <style=em>おくりがな</style>が\n<style=em>ただしい</style>  ほうを  えらんでね", [header_voice("かんじの  おくりがなが  ただしい  ほうを  えらんでね")],
-     "KanjiOkurigana1Controller", READ_FOLDER),
-    ("kanji_okurigana_2", "KanjiOkurigana2", "おくりがな\nえらび", "えを  みて  おくりがなの  ただしい  ほうを  えらぼう",
+     "かんじの  <style=em>おくりがな</style>が\n<style=em>ただしい</style>  ほうを  えらんでね", [header_voice("かんじの  おくりがなが  ただしい  ほうを  えらんでね")], folder=READ_FOLDER),
+    FolderedWork("kanji_okurigana_2", "KanjiOkurigana2", "おくりがな\nえらび", "えを  みて  おくりがなの  ただしい  ほうを  えらぼう",
      1775, 2, missions(1), {"tasks": OKURIGANA_TASKS, "patterns": OKURIGANA_PATTERNS},
-     "かんじの  <style=em>おくりがな</style>が\n<style=em>ただしい</style>  ほうを  えらんでね", [header_voice("かんじの  おくりがなが  ただしい  ほうを  えらんでね")],
-     "KanjiOkurigana2Controller", READ_FOLDER),
+     "かんじの  <style=em>おくりがな</style>が\n<style=em>ただしい</style>  ほうを  えらんでね", [header_voice("かんじの  おくりがなが  ただしい  ほうを  えらんでね")], folder=READ_FOLDER),
 ]
 
 
@@ -285,16 +286,10 @@ def write():
     okurigana_tables()
     match_read_table()
     reverse_tables()
-    rows = []
-    for w in WORKS:
-        row = {"id": f"{w[0]}_1", "name": w[10], "kind": w[1], "tables": w[7]}
-        if w[8]:  # a work on a core that sets its own title has none
-            row["title"] = {"text": w[8], "voices": w[9]}
-        rows.append(row)
+    rows = [w.row() for w in WORKS]
     write_kind_rows(ROWS_FILE, f"The kanji works with screens of their own that read, pick or mend kanji in words, written by\n{SCRIPT}"
                     " through theme-works.py: each work is a kind whose controller reads the row's tables and title.", KINDS, rows)
     for folder, title in (READ_FOLDER, SHAPE_FOLDER, PICK_FOLDER):
-        works = [w for w in WORKS if w[11][0] == folder]
+        works = [w.work() for w in WORKS if w.folder[0] == folder]
         if works:
-            write_work_rows([Work(w[0], f"{w[0]}_1", None, w[2], w[3], w[4], w[5], w[6]) for w in works], CATEGORY, folder, title,
-                            shared_folder=True)
+            write_work_rows(works, CATEGORY, folder, title, shared_folder=True)

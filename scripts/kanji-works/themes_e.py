@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, header_voice, load, save, title, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, header_voice, load, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
 from kanji_kinds import kinds_in  # noqa: E402
 from kanji_missions import missions  # noqa: E402
 
@@ -164,30 +164,30 @@ ROWS = [
     {"id": "kanji_any_11_1", "name": "KanjiAny11Controller", "kind": "KanjiAny11", "tables": {"tasks": ANY},
      "title": title("<style=em>かんじ</style>は  どれかな？  <style=em>かんじ</style>を  かいて  こたえてね", header_voice("かんじは  どれかな？  かんじを  かいて  こたえてね"))},
 ]
-# folder: (work id, pattern id, template, title, description, title voice number, level, missions)
+# The works by folder.
 WORKS = {
     "kanji_human_body": [
-        ("kanji_body_4", "kanji_body_4_1", None, "からだの  かんじの\nよみかたを  えらぼう", "からだに  かんけいする  かんじの  よみかたを  えらぼう",
+        Work("kanji_body_4", "kanji_body_4_1", None, "からだの  かんじの\nよみかたを  えらぼう", "からだに  かんけいする  かんじの  よみかたを  えらぼう",
          1790, 1, rotating(list(BODY_READING_IDS))),
-        ("kanji_human_4", "kanji_human_4_1", None, "ひとの  かんじの\nよみかたを  えらぼう", "ひとに  かんけいする  かんじの  よみかたを  えらぼう",
+        Work("kanji_human_4", "kanji_human_4_1", None, "ひとの  かんじの\nよみかたを  えらぼう", "ひとに  かんけいする  かんじの  よみかたを  えらぼう",
          1791, 1, rotating(list(HUMAN_READING_IDS))),
-        ("kanji_human_2", "kanji_human_2_1", None, "ひとの  えと\nことばを  つなごう", "ひとの  えと  かんじの  ことばを  せんで  つなごう",
+        Work("kanji_human_2", "kanji_human_2_1", None, "ひとの  えと\nことばを  つなごう", "ひとの  えと  かんじの  ことばを  せんで  つなごう",
          1797, 1, rotating(list(PEOPLE_IDS))),
     ],
     "kanji_school_study": [
-        ("kanji_school_2", "kanji_school_2_1", None, "がっこうの  ことばに\nかんじを  いれよう", "がっこうの  ことばに  あう  かんじを  ゆびで  うごかして  いれよう",
+        Work("kanji_school_2", "kanji_school_2_1", None, "がっこうの  ことばに\nかんじを  いれよう", "がっこうの  ことばに  あう  かんじを  ゆびで  うごかして  いれよう",
          1792, 2, rotating(list(SCHOOL_FILL_IDS))),
     ],
     "kanji_color_verb": [
-        ("kanji_color_2", "kanji_color_2_1", None, "いろの  かんじを\nことばに  いれよう", "ことばの  はじめに  あう  いろの  かんじを  ゆびで  うごかして  いれよう",
+        Work("kanji_color_2", "kanji_color_2_1", None, "いろの  かんじを\nことばに  いれよう", "ことばの  はじめに  あう  いろの  かんじを  ゆびで  うごかして  いれよう",
          1793, 1, rotating(list(COLOR_FILL_IDS))),
     ],
     "kanji_shape": [
-        ("kanji_any_2", "kanji_any_2_1", None, "ことばの  なかの\nかんじを  みつけよう", "ふたつの  ことばの  なかから  かんじを  すべて  えらぼう",
+        Work("kanji_any_2", "kanji_any_2_1", None, "ことばの  なかの\nかんじを  みつけよう", "ふたつの  ことばの  なかから  かんじを  すべて  えらぼう",
          1794, 1, rotating(list(FIND_IDS))),
-        ("kanji_any_1", "kanji_any_1_1", None, "かんじで  かいた\nことばを  えらぼう", "えに  あう  ことばを  かんじで  かいた  ほうを  えらぼう",
+        Work("kanji_any_1", "kanji_any_1_1", None, "かんじで  かいた\nことばを  えらぼう", "えに  あう  ことばを  かんじで  かいた  ほうを  えらぼう",
          1795, 1, rotating(list(WRITTEN_IDS))),
-        ("kanji_any_11", "kanji_any_11_1", None, "ことばの  かんじを\nかいてみよう", "えに  あう  ことばの  なかの  かんじを  さがして  かこう",
+        Work("kanji_any_11", "kanji_any_11_1", None, "ことばの  かんじを\nかいてみよう", "えに  あう  ことばの  なかの  かんじを  さがして  かこう",
          1796, 2, rotating(list(WRITE_IDS))),
     ],
 }
@@ -281,13 +281,13 @@ def check():
     check_fill_rows(known)
     for works in WORKS.values():
         for work in works:
-            played = {t for mission in work[7] for t in mission}
-            for mission in work[7]:
+            played = {t for mission in work.missions for t in mission}
+            for mission in work.missions:
                 if len(mission) != 5:
-                    raise SystemExit(f"{work[0]}: a mission of {len(mission)} tasks")
+                    raise SystemExit(f"{work.work_id}: a mission of {len(mission)} tasks")
             tables = {r["a"] for rows in [*TABLE_ROWS.values(), ANY_ROWS] for r in rows}
             if not played <= tables:
-                raise SystemExit(f"{work[0]}: tasks {sorted(played - tables)} have no row")
+                raise SystemExit(f"{work.work_id}: tasks {sorted(played - tables)} have no row")
 
 
 def write():

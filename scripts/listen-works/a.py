@@ -13,10 +13,11 @@ scripts/picture-maker/listen_pictures.py. Then:
     scripts/picture-maker/make-catalogue.py
 """
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, header_voice, load, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, header_voice, load, plain, MenuTitled, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 SOURCE = "written for this project by scripts/listen-works/a.py"
 
@@ -342,7 +343,24 @@ def ids(rows):
     return [r["a"] for r in rows]
 
 
-# (work id, class, kind, source, tables, title, folder, menu title, description, title voice, level)
+@dataclass(frozen=True)
+class ListenWork(MenuTitled):
+    """A listening work, a row of a kind of the listen core: the class the row is known by, the kind, its source
+    parameter, its tables and title, its menu folder, the menu's title and description, its title voice number (None:
+    numbered by the library) and level."""
+    work_id: str
+    name: str
+    kind: str
+    source: str
+    tables: dict
+    title: dict
+    folder: str
+    menu_title: str
+    description: str
+    voice: int | None
+    level: int
+
+
 def works():
     sprites = sentence_sprite_rows()
     verb_sentences = [r["a"] for r in sprites if r["b"] == VERB_FOLDER]
@@ -355,62 +373,62 @@ def works():
     verbs = [r["a"] for r in rows_of("work_verb_pattern")]
     two, several = "listen_two_picture", "listen_picture"
     return [
-        ("similar_name_listen_1", "SimilarNameListen1Controller", "SentenceListenCore1", "similar_name",
+        ListenWork("similar_name_listen_1", "SimilarNameListen1Controller", "SentenceListenCore1", "similar_name",
          {"tasks": write_task_table("similar_name_listen_1", all_tasks(ids(similar_name_rows()))),
           "patterns": "Master/work_similar_name_listen_1_pattern"},
          title("なまえを  <style=em>きいて</style>\n<style=em>なまえに  あう  え</style>を  えらんでね"), two,
          "にている  なまえを\nききわけよう", "よく  にた  なまえを  きいて  あう  えを  えらぼう", None, 2),
-        ("onomatopoeia_listen_1", "OnomatopoeiaListen1Controller", "SentenceListenCore1Pictures", "onomatopoeia",
+        ListenWork("onomatopoeia_listen_1", "OnomatopoeiaListen1Controller", "SentenceListenCore1Pictures", "onomatopoeia",
          {"tasks": write_task_table("onomatopoeia_listen_1", by_mission(lambda m: animal_sounds if m <= 5 else ids(sounds)),
                                     what="the animal voices in missions 1 to 5, every sound word later"),
           "patterns": "Master/work_onomatopoeia_listen_1_pattern", "pictures": "Master/work_onomatopoeia_1_pattern"},
          title("おとや  ようすの  ことばを  <style=em>きいて</style>\n<style=em>ことばに  あう  え</style>を  えらんでね"), two,
          "おとの  ことばを\nきいて  えらぼう", "おとや  ようすの  ことばを  きいて  あう  えを  えらぼう", None, 1),
-        ("sentence_basic_listen_1", "SentenceBasicListen1Controller", "SentenceListenCore1Tasks", "sentence_basic",
+        ListenWork("sentence_basic_listen_1", "SentenceBasicListen1Controller", "SentenceListenCore1Tasks", "sentence_basic",
          {"tasks": write_task_table("sentence_basic_listen_1", all_tasks(verbs), what="every verb picture id in every task")},
          SENTENCE_TITLE, two, "ぶんを  きいて\nえらぼう", "うごきの  ぶんを  きいて  あう  えを  えらぼう", None, 2),
-        ("sentence_compare_listen_1", "SentenceCompareListen1Controller", "SentenceListenCore1", "sentence_compare",
+        ListenWork("sentence_compare_listen_1", "SentenceCompareListen1Controller", "SentenceListenCore1", "sentence_compare",
          {"tasks": write_task_table("sentence_compare_listen_1", all_tasks(ids(sentence_compare_rows()))),
           "patterns": "Master/work_sentence_compare_1_pattern"},
          SENTENCE_TITLE, two, "ぶんを  きいて\nちがいを  みよう", "すこし  ちがう  ふたつの  えから  ぶんに  あう  えを  えらぼう", None, 3),
-        ("sentence_sprite_listen_1", "SentenceSpriteListen1Controller", "SentenceListenCore1", "sentence_sprite",
+        ListenWork("sentence_sprite_listen_1", "SentenceSpriteListen1Controller", "SentenceListenCore1", "sentence_sprite",
          {"tasks": write_task_table("sentence_sprite_listen_1", all_tasks(verb_sentences), what="every verb sentence in every task"),
           "patterns": "Master/work_sentence_sprite_1_pattern"},
          VERB_SENTENCE_TITLE, two, "うごきの  ぶんを\nきいて  えらぼう", "うごきの  ことばの  ぶんを  きいて  あう  えを  えらぼう", None, 2),
-        ("sentence_verb_sprite_listen_1", "SentenceVerbSpriteListen1Controller", "SentenceListenCore1", "sentence_sprite_core",
+        ListenWork("sentence_verb_sprite_listen_1", "SentenceVerbSpriteListen1Controller", "SentenceListenCore1", "sentence_sprite_core",
          {"tasks": write_task_table("sentence_verb_sprite_listen_1", all_tasks(verb_sentences), what="every verb sentence in every task"),
           "patterns": "Master/work_sentence_sprite_1_pattern"},
          VERB_SENTENCE_TITLE, two, "ふたつの  ぶんを\nききくらべよう", "うごきの  ことばの  ぶんを  きいて  ふたつの  えから  えらぼう", None, 2),
-        ("sentence_how_to_count_sprite_listen_1", "SentenceHowToCountSpriteListen1Controller", "SentenceListenCore1", "sentence_sprite_core",
+        ListenWork("sentence_how_to_count_sprite_listen_1", "SentenceHowToCountSpriteListen1Controller", "SentenceListenCore1", "sentence_sprite_core",
          {"tasks": write_task_table("sentence_how_to_count_sprite_listen_1", all_tasks(count_sentences),
                                     what="every counted-thing sentence in every task"),
           "patterns": "Master/work_sentence_sprite_1_pattern"},
          title("かぞえかたの  ぶんを  <style=em>きいて</style>\n<style=em>ぶんに  あう  え</style>を  えらんでね"), two,
          "かぞえかたを\nきいて  えらぼう", "かぞえかたの  ぶんを  きいて  あう  えを  えらぼう", None, 3),
-        ("verb_listen_1", "VerbListen1Controller", "SentenceListenCore1", "verb",
+        ListenWork("verb_listen_1", "VerbListen1Controller", "SentenceListenCore1", "verb",
          {"tasks": write_task_table("verb_listen_1", all_tasks(ids(verb_rows())), counts=choice_count,
                                     what="every verb in every task, two pictures in missions 1 to 3, three to 7, four later"),
           "patterns": "Master/work_verb_listen_1_pattern"},
          title("うごきの  ことばを  <style=em>きいて</style>\n<style=em>ことばに  あう  え</style>を  えらんでね"), several,
          "うごきの  ことばを\nきいて  えらぼう", "うごきの  ことばを  きいて  あう  えを  えらぼう", None, 2),
-        ("shape_listen_1", "ShapeListen1Controller", "SentenceListenCore1Tasks", "shape", {"tasks": "Master/work_shape_listen_1"},
+        ListenWork("shape_listen_1", "ShapeListen1Controller", "SentenceListenCore1Tasks", "shape", {"tasks": "Master/work_shape_listen_1"},
          title("かたちの  なまえを  <style=em>きいて</style>\n<style=em>おなじ  かたち</style>を  えらんでね"), several,
          "かたちの  なまえを\nきいて  えらぼう", "かたちの  なまえを  きいて  おなじ  かたちを  えらぼう", None, 1),
-        ("color_listen_1", "ColorListen1Controller", "SentenceListenCore1Tasks", "color", {"tasks": "Master/work_color_listen_1"},
+        ListenWork("color_listen_1", "ColorListen1Controller", "SentenceListenCore1Tasks", "color", {"tasks": "Master/work_color_listen_1"},
          title("いろの  なまえを  <style=em>きいて</style>\n<style=em>おなじ  いろの  もの</style>を  えらんでね"), several,
          "いろの  なまえを\nきいて  えらぼう", "いろの  なまえを  きいて  おなじ  いろの  ものを  えらぼう", None, 1),
-        ("common_sprite_listen_1", "CommonSpriteListen1Controller", "SentenceListenCore1ByCategory", "common_sprite",
+        ListenWork("common_sprite_listen_1", "CommonSpriteListen1Controller", "SentenceListenCore1ByCategory", "common_sprite",
          {"tasks": write_task_table("common_sprite_listen_1", by_mission(lambda m: by_category[(m - 1) % 3 + 1]), counts=choice_count,
                                     what="living things, food and things by turns, one kind a mission; two, three, then four pictures"),
           "patterns": "Master/work_common_sprite_listen_1_pattern"},
          CATEGORY_TITLES, several, "なまえを  きいて\nえらぼう", "いきもの  たべもの  ものの  なまえを  きいて  あう  えを  えらぼう", None, 1),
-        ("adjective_listen_1", "AdjectiveListen1Controller", "SentenceListenCore1", "adjective",
+        ListenWork("adjective_listen_1", "AdjectiveListen1Controller", "SentenceListenCore1", "adjective",
          {"tasks": write_task_table("adjective_listen_1", all_tasks(ids(rows_of("work_sentence_sprite_combine_1_pattern"))), counts=choice_count,
                                     what="every describing phrase in every task, two pictures in missions 1 to 3, three to 7, four later"),
           "patterns": "Master/work_sentence_sprite_combine_1_pattern"},
          title("ようすの  ことばを  <style=em>きいて</style>\n<style=em>ことばに  あう  え</style>を  えらんでね"), several,
          "ようすの  ことばを\nきいて  えらぼう", "ようすの  ことばを  きいて  あう  えを  えらぼう", None, 2),
-        ("compare_listen_1", "CompareListen1Controller", "SentenceListenCore1", "compare",
+        ListenWork("compare_listen_1", "CompareListen1Controller", "SentenceListenCore1", "compare",
          {"tasks": write_task_table("compare_listen_1", all_tasks(ids(rows_of("work_iroironahikaku_pattern")))),
           "patterns": "Master/work_iroironahikaku_pattern"},
          SENTENCE_TITLE, several, "くらべる  ぶんを\nきいて  えらぼう", "ながい  おおきいなど  くらべる  ぶんを  きいて  あう  えを  えらぼう", None, 3),
@@ -429,10 +447,10 @@ def namespace_of(name):
 
 def write_works():
     rows, by_folder = [], {}
-    for work_id, name, kind_name, source, tables, work_title, folder, menu, description, number, level in works():
-        rows.append({"id": f"{work_id}_1", "name": name, "kind": kind_name, "comment": f"namespace {namespace_of(name)}",
-                     "params": {"source": source}, "tables": tables, "title": work_title})
-        by_folder.setdefault(folder, []).append((work_id, f"{work_id}_1", None, menu, description, number, level))
+    for w in works():
+        rows.append({"id": f"{w.work_id}_1", "name": w.name, "kind": w.kind, "comment": f"namespace {namespace_of(w.name)}",
+                     "params": {"source": w.source}, "tables": w.tables, "title": w.title})
+        by_folder.setdefault(w.folder, []).append(w.work())
     write_kind_rows(ROWS_FILE, "The listening works where the child taps the picture that fits what was heard, of\n"
                     "scripts/listen-works/a.py: the kinds of the listen core and its rows.", KINDS, rows)
     for folder, folder_works in by_folder.items():

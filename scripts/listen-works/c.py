@@ -7,10 +7,11 @@ in the tables is kept. Then run `master_content_build Resources` and `scripts/pi
     scripts/listen-works/c.py
 """
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, load, MenuTitled, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_listen_select.json"
 CATEGORY = "ひらがな"
@@ -76,34 +77,53 @@ KINDS = [{
 CLOCK_TITLE = "じかんを  <style=em>きいて</style>\n<style=em>とけいに  あう  じかん</style>を  えらんでね"
 CLOCK_VOICE = header_voice("じかんを  きいて  とけいに  あう  じかんを  えらんでね", "work_header_2", "")
 
-# (work id, class name, source, screen, tasks table, title, voice, menu title, description, title voice number (None: numbered by the library), level)
+
+
+@dataclass(frozen=True)
+class ListenSelectWork(MenuTitled):
+    """A listen-select work, a row of a kind: the class the row is known by, the kind, its source and screen parameters,
+    its tables (name -> table under Master/), its title and the title's voice (or case -> (title, voice)), the menu's
+    title and description, its title voice number (None: numbered by the library) and level."""
+    work_id: str
+    name: str
+    kind: str
+    source: str
+    screen: str
+    tables: dict
+    title: str | dict
+    title_voice: str | None
+    menu_title: str
+    description: str
+    voice: int | None
+    level: int
+
+
 CLOCK_WORKS = [
-    ("clock_digital_listen_select_1", "ClockDigitalListenSelect1Controller", "clock_hours", "DigitalClock", "work_clock_listen_select_1",
+    ListenSelectWork("clock_digital_listen_select_1", "ClockDigitalListenSelect1Controller", "ListenSelectCore1", "clock_hours", "DigitalClock", {"tasks": "work_clock_listen_select_1"},
      CLOCK_TITLE, CLOCK_VOICE, "デジタルの\nききわけ", "ふたつの  じかんを  きいて  デジタル  どけいに  あう  ほうを  えらぼう", None, 2),
-    ("clock_analog_listen_select_1", "ClockAnalogListenSelect1Controller", "clock_hours", "AnalogClock", "work_clock_listen_select_1",
+    ListenSelectWork("clock_analog_listen_select_1", "ClockAnalogListenSelect1Controller", "ListenSelectCore1", "clock_hours", "AnalogClock", {"tasks": "work_clock_listen_select_1"},
      CLOCK_TITLE, CLOCK_VOICE, "とけいを\nききわけ", "ふたつの  じかんを  きいて  とけいに  あう  ほうを  えらぼう", None, 2),
-    ("clock_digital_listen_select_2", "ClockDigitalListenSelect2Controller", "clock_minutes", "DigitalClock", "work_clock_listen_select_2",
+    ListenSelectWork("clock_digital_listen_select_2", "ClockDigitalListenSelect2Controller", "ListenSelectCore1", "clock_minutes", "DigitalClock", {"tasks": "work_clock_listen_select_2"},
      CLOCK_TITLE, CLOCK_VOICE, "なんぷんの\nききわけ", "なんじ  なんぷんを  ふたつ  きいて  デジタル  どけいに  あう  ほうを  えらぼう", None, 3),
-    ("clock_analog_listen_select_2", "ClockAnalogListenSelect2Controller", "clock_minutes", "AnalogClock", "work_clock_listen_select_2",
+    ListenSelectWork("clock_analog_listen_select_2", "ClockAnalogListenSelect2Controller", "ListenSelectCore1", "clock_minutes", "AnalogClock", {"tasks": "work_clock_listen_select_2"},
      CLOCK_TITLE, CLOCK_VOICE, "なんぷんを\nききわけ", "なんじ  なんぷんを  ふたつ  きいて  とけいに  あう  ほうを  えらぼう", None, 3),
 ]
 CLOCK_FOLDER = ("listen_select_clock", "じかんを\nききわけ")
 
 SENTENCE_TITLE = "ぶんを  <style=em>きいて</style>\n<style=em>えに  あう  ぶん</style>を  えらんでね"
 SENTENCE_VOICE = header_voice("ぶんを  きいて  えに  あう  ぶんを  えらんでね", "work_header_2", "")
-# (work id, class name, kind, source, screen, tables, title, voice, menu title, description, title voice number (None: numbered by the library), level)
 SENTENCE_WORKS = [
-    ("sentence_basic_listen_select_1", "SentenceBasicListenSelect1Controller", "ListenSelectCore1", "sentence_basic", "Picture",
+    ListenSelectWork("sentence_basic_listen_select_1", "SentenceBasicListenSelect1Controller", "ListenSelectCore1", "sentence_basic", "Picture",
      {"tasks": "work_sentence_basic_listen_select_1_task"}, SENTENCE_TITLE, SENTENCE_VOICE, "ぶんを\nききわけ",
      "ふたつの  ぶんを  きいて  えに  あう  ほうを  えらぼう", None, 3),
-    ("particle_listen_select_1", "ParticleListenSelect1Controller", "ListenSelectPatternCore1", "particle", "Picture",
+    ListenSelectWork("particle_listen_select_1", "ParticleListenSelect1Controller", "ListenSelectPatternCore1", "particle", "Picture",
      {"tasks": "work_particle_1", "patterns": "work_particle_1_pattern"}, SENTENCE_TITLE, SENTENCE_VOICE, "ただしい  ぶんを\nききわけ",
      "「が」や  「を」の  ちがう  ぶんを  きいて  えに  あう  ほうを  えらぼう", None, 3),
-    ("sentence_verb_listen_select_1", "SentenceVerbListenSelect1Controller", "ListenSelectPatternCore1", "sentence_sprite", "Picture",
+    ListenSelectWork("sentence_verb_listen_select_1", "SentenceVerbListenSelect1Controller", "ListenSelectPatternCore1", "sentence_sprite", "Picture",
      {"tasks": "work_sentence_verb_listen_select_1_task", "patterns": "work_sentence_sprite_1_pattern"},
      "うごきの  ことばの  ぶんを  <style=em>きいて</style>\n<style=em>えに  あう  ぶん</style>を  えらんでね", header_voice("うごきの  ことばの  ぶんを  きいて  えに  あう  ぶんを  えらんでね", "work_header_2", ""),
      "うごきの  ぶんを\nききわけ", "うごきの  ことばの  ぶんを  ふたつ  きいて  えに  あう  ほうを  えらぼう", None, 3),
-    ("sentence_how_to_count_listen_select_1", "SentenceHowToCountListenSelect1Controller", "ListenSelectPatternCore1", "sentence_sprite",
+    ListenSelectWork("sentence_how_to_count_listen_select_1", "SentenceHowToCountListenSelect1Controller", "ListenSelectPatternCore1", "sentence_sprite",
      "Picture", {"tasks": "work_sentence_how_to_count_listen_select_1_task", "patterns": "work_sentence_sprite_1_pattern"},
      "かぞえかたの  ことばの  ぶんを  <style=em>きいて</style>\n<style=em>えに  あう  ぶん</style>を  えらんでね", header_voice("かぞえかたの  ことばの  ぶんを  きいて  えに  あう  ぶんを  えらんでね", "work_header_2", ""),
      "かぞえかたを\nききわけ", "かぞえかたの  ちがう  ぶんを  ふたつ  きいて  えに  あう  ほうを  えらぼう", None, 4),
@@ -114,31 +134,31 @@ def listen_title(what, fits):
 
 
 WORD_WORKS = [
-    ("verb_listen_select_1", "VerbListenSelect1Controller", "ListenSelectPatternCore1", "verb", "Picture",
+    ListenSelectWork("verb_listen_select_1", "VerbListenSelect1Controller", "ListenSelectPatternCore1", "verb", "Picture",
      {"tasks": "work_verb_listen_select_1_task", "patterns": "work_verb_listen_1_pattern"},
      listen_title("うごきの  ことば", "うごきの  ことば"), header_voice("うごきの  ことばを  きいて  えに  あう  うごきの  ことばを  えらんでね", "work_header_2", ""),
      "うごきの  ことばを\nききわけ", "ふたつの  うごきの  ことばを  きいて  えに  あう  ほうを  えらぼう", None, 2),
-    ("similar_name_listen_select_1", "SimilarNameListenSelect1Controller", "ListenSelectPatternCore1", "similar_name", "Picture",
+    ListenSelectWork("similar_name_listen_select_1", "SimilarNameListenSelect1Controller", "ListenSelectPatternCore1", "similar_name", "Picture",
      {"tasks": "work_similar_name_listen_select_1_task", "patterns": "work_similar_name_listen_1_pattern"},
      listen_title("なまえ", "なまえ"), header_voice("なまえを  きいて  えに  あう  なまえを  えらんでね", "work_header_2", ""),
      "にている  なまえを\nききわけ", "にている  なまえを  ふたつ  きいて  えに  あう  ほうを  えらぼう", None, 2),
-    ("shape_listen_select_1", "ShapeListenSelect1Controller", "ListenSelectCore1", "shape", "Picture",
+    ListenSelectWork("shape_listen_select_1", "ShapeListenSelect1Controller", "ListenSelectCore1", "shape", "Picture",
      {"tasks": "work_shape_listen_1"}, listen_title("かたちの  なまえ", "かたちの  なまえ"), header_voice("かたちの  なまえを  きいて  えに  あう  かたちの  なまえを  えらんでね", "work_header_2", ""),
      "かたちを\nききわけ", "かたちの  なまえを  ふたつ  きいて  えに  あう  ほうを  えらぼう", None, 1),
-    ("onomatopoeia_listen_select_1", "OnomatopoeiaListenSelect1Controller", "ListenSelectWordCore1", "onomatopoeia", "Picture",
+    ListenSelectWork("onomatopoeia_listen_select_1", "OnomatopoeiaListenSelect1Controller", "ListenSelectWordCore1", "onomatopoeia", "Picture",
      {"tasks": "work_onomatopoeia_listen_select_1_task", "patterns": "work_onomatopoeia_listen_1_pattern", "words": "work_onomatopoeia_1_pattern"},
      listen_title("おとや  ようすの  ことば", "おとや  ようすの  ことば"), header_voice("おとや  ようすの  ことばを  きいて  えに  あう  おとや  ようすの  ことばを  えらんでね", "work_header_2", ""),
      "おとの  ことばを\nききわけ", "おとや  ようすの  ことばを  ふたつ  きいて  えに  あう  ほうを  えらぼう", None, 2),
-    ("common_sprite_listen_select_1", "CommonSpriteListenSelect1Controller", "ListenSelectCategoryCore1", "common_sprite", "Picture",
+    ListenSelectWork("common_sprite_listen_select_1", "CommonSpriteListenSelect1Controller", "ListenSelectCategoryCore1", "common_sprite", "Picture",
      {"tasks": "work_common_sprite_listen_select_1_task", "patterns": "work_common_sprite_listen_1_pattern"},
      {"1": (listen_title("いきものの  なまえ", "なまえ"), header_voice("いきものの  なまえを  きいて  えに  あう  なまえを  えらんでね", "work_header_2", "")),
       "2": (listen_title("たべものの  なまえ", "なまえ"), header_voice("たべものの  なまえを  きいて  えに  あう  なまえを  えらんでね", "work_header_2", "")),
       "3": (listen_title("なまえ", "なまえ"), header_voice("なまえを  きいて  えに  あう  なまえを  えらんでね", "work_header_2", ""))}, None,
      "えの  なまえを\nききわけ", "いきものや  たべものの  なまえを  ふたつ  きいて  えに  あう  ほうを  えらぼう", None, 1),
-    ("color_listen_select_1", "ColorListenSelect1Controller", "ListenSelectCore1", "color", "Picture",
+    ListenSelectWork("color_listen_select_1", "ColorListenSelect1Controller", "ListenSelectCore1", "color", "Picture",
      {"tasks": "work_color_listen_1"}, listen_title("いろの  なまえ", "いろの  なまえ"), header_voice("いろの  なまえを  きいて  えに  あう  いろの  なまえを  えらんでね", "work_header_2", ""),
      "いろを\nききわけ", "いろの  なまえを  ふたつ  きいて  えに  あう  ほうを  えらぼう", None, 1),
-    ("adjective_listen_select_1", "AdjectiveListenSelect1Controller", "ListenSelectPatternCore1", "adjective", "Picture",
+    ListenSelectWork("adjective_listen_select_1", "AdjectiveListenSelect1Controller", "ListenSelectPatternCore1", "adjective", "Picture",
      {"tasks": "work_adjective_listen_select_1_task", "patterns": "work_sentence_sprite_combine_1_pattern"},
      listen_title("ようすの  ことば", "ようすの  ことば"), header_voice("ようすの  ことばを  きいて  えに  あう  ようすの  ことばを  えらんでね", "work_header_2", ""),
      "ようすの  ことばを\nききわけ", "ようすの  ことばを  ふたつ  きいて  えに  あう  ほうを  えらぼう", None, 3),
@@ -205,11 +225,6 @@ def write_sentence_tables():
               "m_all": rotating_tasks([r["a"] for r in sprites if r["b"] == folder])})
 
 
-# Every work as (work id, class name, kind, source, screen, tables, title, voice, menu title, description, voice number (None: numbered by the library), level).
-def clock_work(w):
-    return (w[0], w[1], "ListenSelectCore1", w[2], w[3], {"tasks": w[4]}) + tuple(w[5:])
-
-
 def write_word_tables():
     for table, patterns in WORD_TASKS.items():
         ids = [r["a"] for r in load(MASTER / f"{patterns}.json")["m_all"]]
@@ -219,30 +234,28 @@ def write_word_tables():
 
 def titles(work):
     """(case, text, voice) of a work: one title, or one per case."""
-    title, voice = work[6], work[7]
+    title, voice = work.title, work.title_voice
     return [(case, t, v) for case, (t, v) in title.items()] if isinstance(title, dict) else [(None, title, voice)]
 
 
 def work_row(work):
-    work_id, name, kind, source, screen, tables = work[:6]
     given = {case: {"text": t, "voices": [f"{v}.ogg"]} for case, t, v in titles(work)}
-    return {"id": f"{work_id}_1", "name": name, "kind": kind, "params": {"source": source, "screen": screen},
-            "tables": {k: f"Master/{v}" for k, v in tables.items()}, "title": given.get(None, given)}
+    return {"id": f"{work.work_id}_1", "name": work.name, "kind": work.kind, "params": {"source": work.source, "screen": work.screen},
+            "tables": {k: f"Master/{v}" for k, v in work.tables.items()}, "title": given.get(None, given)}
 
 
 def write_folder(works, folder):
-    write_work_rows([(w[0], f"{w[0]}_1", None, w[8], w[9], w[10], w[11]) for w in works], CATEGORY, folder[0], folder[1])
+    write_work_rows([w.work() for w in works], CATEGORY, folder[0], folder[1])
 
 
 def main():
     write_clock_tables()
     write_sentence_tables()
     write_word_tables()
-    clock_works = [clock_work(w) for w in CLOCK_WORKS]
-    works = clock_works + SENTENCE_WORKS + WORD_WORKS
+    works = CLOCK_WORKS + SENTENCE_WORKS + WORD_WORKS
     write_kind_rows(ROWS_FILE, "The listen-select works, of scripts/listen-works/c.py: two voices heard, the one that fits the\n"
                     "picture or the clock chosen.", KINDS, [work_row(w) for w in works])
-    write_folder(clock_works, CLOCK_FOLDER)
+    write_folder(CLOCK_WORKS, CLOCK_FOLDER)
     write_folder(SENTENCE_WORKS, SENTENCE_FOLDER)
     write_folder(WORD_WORKS, WORD_FOLDER)
 

@@ -10,10 +10,11 @@ rows change; rows of these works are replaced, everything else is kept. Then:
     scripts/picture-maker/make-catalogue.py
 """
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, load, MenuTitled, save, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_listen_count.json"
 CATEGORY = "ひらがな"
@@ -163,31 +164,48 @@ def count_missions():
     return [ids[(m - 1) * 5:m * 5] for m in range(1, 11)]
 
 
-# (work id, class name, kind, title key, folder, title voice, level, menu title, description, thumbnail label)
+@dataclass(frozen=True)
+class CountListenWork(MenuTitled):
+    """A money, counting or character listening work, the one row of its kind: the class the row is known by, the key of
+    its title, its folder, title voice number (None: numbered by the library), level, the menu's title and description
+    and the label on its thumbnail."""
+    work_id: str
+    name: str
+    kind: str
+    title_key: str
+    folder: str
+    voice: int | None
+    level: int
+    menu_title: str
+    description: str
+    label: str
+
+
 WORKS = [
-    ("money_coin_listen_1", "MoneyCoinListen1Controller", "MoneyCoinListen1", "money", "listen_count_money", None, 2,
+    CountListenWork("money_coin_listen_1", "MoneyCoinListen1Controller", "MoneyCoinListen1", "money", "listen_count_money", None, 2,
      "きんがくを  きいて\nおかねを  えらぼう", "きこえた  きんがくに  なる  おかねを  えらぼう", "10えん？"),
-    ("how_to_count_listen_1", "HowToCountListen1Controller", "HowToCountListen1", "count", "listen_count_money", None, 1,
+    CountListenWork("how_to_count_listen_1", "HowToCountListen1Controller", "HowToCountListen1", "count", "listen_count_money", None, 1,
      "かぞえかたを  きいて\nえらぼう", "きこえた  かずと  かぞえかたに  あう  えを  えらぼう", "3びき？"),
-    ("money_coin_listen_select_1", "MoneyCoinListenSelect1Controller", "MoneyCoinListenSelect1", "money_select", "listen_count_money", None, 2,
+    CountListenWork("money_coin_listen_select_1", "MoneyCoinListenSelect1Controller", "MoneyCoinListenSelect1", "money_select", "listen_count_money", None, 2,
      "おかねに  あう\nきんがくを  きこう", "おかねを  みて  あう  きんがくを  きいて  えらぼう", "いくら？"),
-    ("character_listen_1", "CharacterListen1Controller", "CharacterListen1", "character", "listen_count_character", None, 1,
+    CountListenWork("character_listen_1", "CharacterListen1Controller", "CharacterListen1", "character", "listen_count_character", None, 1,
      "もじを  きいて\nえらぼう", "きこえた  もじと  おなじ  もじを  えらぼう", "あ？"),
-    ("character_listen_select_1", "CharacterListenSelect1Controller", "CharacterListenSelect1", "character_select", "listen_count_character", None, 1,
+    CountListenWork("character_listen_select_1", "CharacterListenSelect1Controller", "CharacterListenSelect1", "character_select", "listen_count_character", None, 1,
      "もじに  あう\nよみかたを  きこう", "もじを  みて  あう  よみかたを  きいて  えらぼう", "あ・い"),
 ]
 
 
 def thumbnail_labels():
     """The thumbnail label of each work and of the two folders (read by the picture maker)."""
-    return {"listen_count_money": "10えん", "listen_count_character": "あ", **{w[0]: w[9] for w in WORKS}}
+    return {"listen_count_money": "10えん", "listen_count_character": "あ", **{w.work_id: w.label for w in WORKS}}
 
 
 def main():
     rows = []
     missions = {}
-    for work_id, name, kind, title_key, *_ in WORKS:
-        row = {"id": f"{work_id}_1", "name": name, "kind": kind, "title": title(title_key)}
+    for w in WORKS:
+        work_id, kind = w.work_id, w.kind
+        row = {"id": f"{work_id}_1", "name": w.name, "kind": kind, "title": title(w.title_key)}
         if kind == "HowToCountListen1":
             row["tables"] = {"tasks": f"Master/{COUNT_TABLE}"}
             missions[work_id] = count_missions()
@@ -207,8 +225,7 @@ def main():
     write_kind_rows(ROWS_FILE, "The money, counting and character listening works and their listen-select kin, of\n"
                     "scripts/listen-works/d.py: one kind each, the row's name the class it is known by.", KINDS, rows)
     for folder, folder_title in FOLDERS.items():
-        works = [(w[0], f"{w[0]}_1", None, w[7], w[8], w[5], w[6]) + ((missions[w[0]],) if w[0] in missions else ())
-                 for w in WORKS if w[4] == folder]
+        works = [w.work(missions.get(w.work_id)) for w in WORKS if w.folder == folder]
         write_work_rows(works, CATEGORY, folder, folder_title)
 
 

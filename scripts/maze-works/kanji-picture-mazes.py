@@ -15,31 +15,30 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, add_voices, header_voice, load, save, script_module, task_ids, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, add_voices, header_voice, load, save, script_module, task_ids, Work, write_work_rows  # noqa: E402
 
 
 SIBLING = script_module(Path(__file__).resolve().parent / "word-kanji-mazes.py")
 # The three mazes are work rows (see word-kanji-mazes.py) in Resources/Work/Rows/moji_kanji_picture_mazes.json.
 ROWS_FILE = "moji_kanji_picture_mazes.json"
 GRID_ROWS = {
-    "kanji_sprite_maze_1": ("<style=em>えに  あう  かんじ</style>を  なぞって  <style=em>ゴール</style>まで  すすもう", header_voice("えに  あう  かんじを  なぞって  ゴールまで  すすもう"),
-                            "work_kanji_sprite_maze_1_pattern", []),
-    "kanji_word_empty_maze_1": ("みほんの  かんじが  ○ に  はいる  ことばを  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("みほんの  かんじが  まるに  はいる  ことばを  なぞって  ゴールまで  すすもう"),
-                                "work_kanji_word_empty_maze_1_pattern", []),
-    "kanji_word_find_maze_1": ("みほんの  えに  あう  <style=em>かんじの  ことば</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("みほんの  えに  あう  かんじの  ことばを  なぞって  ゴールまで  すすもう"),
-                               "work_kanji_word_find_maze_1_pattern", []),
+    "kanji_sprite_maze_1": SIBLING.GridMaze("<style=em>えに  あう  かんじ</style>を  なぞって  <style=em>ゴール</style>まで  すすもう", header_voice("えに  あう  かんじを  なぞって  ゴールまで  すすもう"),
+                            "work_kanji_sprite_maze_1_pattern"),
+    "kanji_word_empty_maze_1": SIBLING.GridMaze("みほんの  かんじが  ○ に  はいる  ことばを  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("みほんの  かんじが  まるに  はいる  ことばを  なぞって  ゴールまで  すすもう"),
+                                "work_kanji_word_empty_maze_1_pattern"),
+    "kanji_word_find_maze_1": SIBLING.GridMaze("みほんの  えに  あう  <style=em>かんじの  ことば</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("みほんの  えに  あう  かんじの  ことばを  なぞって  ゴールまで  すすもう"),
+                               "work_kanji_word_find_maze_1_pattern"),
 }
 
 FOLDER = "kanji_mazes"
 FOLDER_TITLE = "かんじの\nめいろ"
 
-# (work id, pattern id, template, title, description, title voice number, level)
 WORKS = [
-    ("kanji_sprite_maze_1", "kanji_sprite_maze_1_1", "KanjiSpriteMaze1.template.json", "えに  あう\nかんじの  めいろ",
+    Work("kanji_sprite_maze_1", "kanji_sprite_maze_1_1", "KanjiSpriteMaze1.template.json", "えに  あう\nかんじの  めいろ",
      "えに  あう  かんじを  なぞって  ゴールまで  すすもう", 1324, 3),
-    ("kanji_word_empty_maze_1", "kanji_word_empty_maze_1_1", "KanjiWordEmptyMaze1.template.json", "○に  はいる\nかんじの  めいろ",
+    Work("kanji_word_empty_maze_1", "kanji_word_empty_maze_1_1", "KanjiWordEmptyMaze1.template.json", "○に  はいる\nかんじの  めいろ",
      "みほんの  かんじが  ○に  はいる  ことばを  なぞって  ゴールまで  すすもう", 1325, 3),
-    ("kanji_word_find_maze_1", "kanji_word_find_maze_1_1", "KanjiWordFindMaze1.template.json", "かんじの\nことば  めいろ",
+    Work("kanji_word_find_maze_1", "kanji_word_find_maze_1_1", "KanjiWordFindMaze1.template.json", "かんじの\nことば  めいろ",
      "みほんの  えに  あう  かんじの  ことばを  なぞって  ゴールまで  すすもう", 1326, 3),
 ]
 

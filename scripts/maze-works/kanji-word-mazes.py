@@ -15,25 +15,24 @@ import unicodedata
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, header_voice, load, save, script_module, task_ids, write_work_rows  # noqa: E402
+from work_rows import MASTER, header_voice, load, save, script_module, task_ids, Work, write_work_rows  # noqa: E402
 
 
 SIBLING = script_module(Path(__file__).resolve().parent / "word-kanji-mazes.py")
 
-# (work id, pattern id, template, title, description, title voice number, level)
 WORKS = [
-    ("kanji_okurigana_maze_1", "kanji_okurigana_maze_1_1", "KanjiOkuriganaMaze1.template.json", "おくりがなの\nかんじ  めいろ",
+    Work("kanji_okurigana_maze_1", "kanji_okurigana_maze_1_1", "KanjiOkuriganaMaze1.template.json", "おくりがなの\nかんじ  めいろ",
      "おくりがなが  ただしい  かんじを  なぞって  ゴールまで  すすもう", 1318, 3),
-    ("kanji_word_read_maze_1", "kanji_word_read_maze_1_1", "KanjiWordReadMaze1.template.json", "ことばの\nよみかた  めいろ",
+    Work("kanji_word_read_maze_1", "kanji_word_read_maze_1_1", "KanjiWordReadMaze1.template.json", "ことばの\nよみかた  めいろ",
      "よみかたが  ただしい  かんじの  ことばを  なぞって  ゴールまで  すすもう", 1319, 3),
 ]
 # The two mazes are work rows (see word-kanji-mazes.py) in Resources/Work/Rows/moji_kanji_word_mazes.json.
 ROWS_FILE = "moji_kanji_word_mazes.json"
 GRID_ROWS = {
-    "kanji_okurigana_maze_1": ("<style=em>おくりがな</style>が  ただしい  かんじを  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("おくりがなが  ただしい  かんじを  なぞって  ゴールまで  すすもう"),
-                               "work_kanji_okurigana_maze_1_pattern", []),
-    "kanji_word_read_maze_1": ("<style=em>よみかた</style>が  ただしい  かんじの  ことばを  なぞって\n<style=em>ゴール</style>まで  すすもう",
-                               header_voice("よみかたが  ただしい  かんじの  ことばを  なぞって  ゴールまで  すすもう"), "work_kanji_word_read_maze_1_pattern", []),
+    "kanji_okurigana_maze_1": SIBLING.GridMaze("<style=em>おくりがな</style>が  ただしい  かんじを  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("おくりがなが  ただしい  かんじを  なぞって  ゴールまで  すすもう"),
+                               "work_kanji_okurigana_maze_1_pattern"),
+    "kanji_word_read_maze_1": SIBLING.GridMaze("<style=em>よみかた</style>が  ただしい  かんじの  ことばを  なぞって\n<style=em>ゴール</style>まで  すすもう",
+                               header_voice("よみかたが  ただしい  かんじの  ことばを  なぞって  ゴールまで  すすもう"), "work_kanji_word_read_maze_1_pattern"),
 }
 MAX_WORD = 6
 MAX_RUBY = 3

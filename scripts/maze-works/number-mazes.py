@@ -7,38 +7,51 @@ are replaced, everything else in the tables is kept. Then run `master_content_bu
     scripts/maze-works/number-mazes.py
 """
 import json
+from dataclasses import dataclass
 import random
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, header_voice, load, replace_in_place, save, task_ids, title, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, header_voice, load, replace_in_place, save, task_ids, title, Work, write_kind_rows, write_work_rows  # noqa: E402
 
 TEMPLATES = ROOT / "Resources/Work/Common/NumberMaze"
 FOLDER = "number_mazes"
 FOLDER_TITLE = "すうじの\nめいろ"
 WRITER = "written for this project by scripts/maze-works/number-mazes.py"
 
-# (work id, pattern id, template (None: a work row), title, description, title voice number, level)
 WORKS = [
-    ("number_maze_1", "number_maze_1_1", None, "すうじの\nじゅんばん  めいろ",
+    Work("number_maze_1", "number_maze_1_1", None, "すうじの\nじゅんばん  めいろ",
      "かずが  おなじ  ずつ  ふえたり  へったり  する  じゅんばんに  すうじを  なぞろう", 275, 2),
-    ("number_how_to_count_maze_1", "number_how_to_count_maze_1_1", None,
+    Work("number_how_to_count_maze_1", "number_how_to_count_maze_1_1", None,
      "かぞえかた\nめいろ", "ものの  かぞえかたを  1から  じゅんばんに  なぞって  ゴールまで  すすもう", 276, 2),
-    ("number_up_to_ten_maze_1", "number_up_to_ten_maze_1_1", None,
+    Work("number_up_to_ten_maze_1", "number_up_to_ten_maze_1_1", None,
      "くだものの  かず\nめいろ", "くだものの  かずが  おなじ  ばしょを  なぞって  ゴールまで  すすもう", 277, 1),
 ]
-# The three mazes are each the kind of their own row (their controllers hold the logic): the row names
-# the task table (and the stored grids) and the title; (kind, comment, tables, title values, title).
+
+
+@dataclass(frozen=True)
+class NumberMaze:
+    """A number maze that is the kind of its own row (its controller holds the logic): the work, the kind's comment,
+    its tables (name -> (what it holds, resource path)), the values its title shows and the title (case -> title
+    when it goes by direction)."""
+    work_id: str
+    kind: str
+    comment: str
+    tables: dict
+    values: list
+    title: dict
+
+
 NUMBER_MAZE_KINDS = [
-    ("NumberMaze1", "Trace the numbers rising or falling by the task's step ({step}: its size and voice; case by direction).",
+    NumberMaze("number_maze_1", "NumberMaze1", "Trace the numbers rising or falling by the task's step ({step}: its size and voice; case by direction).",
      {"tasks": ("WorkNumberMaze1Master", "Master/work_number_maze_1")}, ["step"],
      {"rising": title("「{step|em}」ずつ  <style=em>ふえる</style>ように  すうじを\n<style=em>じゅんばん</style>に  なぞって<style=em>ゴール</style>まで  すすもう", "{step}", header_voice("ずつ  ふえるように  すうじを  じゅんばんに  なぞって  ゴールまで  すすもう")),
       "falling": title("「{step|em}」ずつ  <style=em>へる</style>ように  すうじを\n<style=em>じゅんばん</style>に  なぞって<style=em>ゴール</style>まで  すすもう", "{step}", header_voice("ずつ  へるように  すうじを  じゅんばんに  なぞって  ゴールまで  すすもう"))}),
-    ("NumberHowToCountMaze1", "Trace a thing's counting words from one upwards ({thing}: its name and voice).",
+    NumberMaze("number_how_to_count_maze_1", "NumberHowToCountMaze1", "Trace a thing's counting words from one upwards ({thing}: its name and voice).",
      {"tasks": ("WorkNumberHowToCountMaze1Master", "Master/work_number_how_to_count_maze_1")}, ["thing"],
      title("{thing}の  <style=em>かぞえかた</style>を  <style=em>じゅんばん</style>に  なぞって\n<style=em>ゴール</style>まで  すすもう", "{thing}", header_voice("の  かぞえかたを  じゅんばんに  なぞって  ゴールまで  すすもう"))),
-    ("NumberUpToTenMaze1", "Trace the cells holding the asked number of fruits ({count}: the number and its voice).",
+    NumberMaze("number_up_to_ten_maze_1", "NumberUpToTenMaze1", "Trace the cells holding the asked number of fruits ({count}: the number and its voice).",
      {"tasks": ("WorkNumberUpToTenMaze1Master", "Master/work_number_up_to_ten_maze_1"),
       "grids": ("WorkGridMaze1PatternMasterTableObject, the stored grids", "Master/work_grid_maze_1_pattern")}, ["count"],
      title("くだものの  かずが  「{count|em}」の  ばしょを  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("くだものの  かずが"), "{count}", header_voice("の  ばしょを  なぞって  ゴールまで  すすもう", take=2))),
@@ -47,24 +60,24 @@ SUBTRACT_FOLDER = "number_subtract_mazes"
 SUBTRACT_FOLDER_TITLE = "ひきざん\nめいろ"
 SUBTRACT_TEMPLATES = ROOT / "Resources/Work/Common/NumberSubtractMaze"
 SUBTRACT_WORKS = [
-    ("number_subtract_maze_1", "number_subtract_maze_1_1", "Common/NumberSubtractMaze/NumberSubtractMaze1.template.json", "ひきざん\nめいろ",
+    Work("number_subtract_maze_1", "number_subtract_maze_1_1", "Common/NumberSubtractMaze/NumberSubtractMaze1.template.json", "ひきざん\nめいろ",
      "こたえが  ただしい  ひきざんを  なぞって  ゴールまで  すすもう", 278, 2),
-    ("number_subtract_up_to_nineteen_maze_1", "number_subtract_up_to_nineteen_maze_1_1",
+    Work("number_subtract_up_to_nineteen_maze_1", "number_subtract_up_to_nineteen_maze_1_1",
      "Common/NumberSubtractMaze/NumberSubtractUpToNineteenMaze1.template.json", "19までの  ひきざん\nめいろ",
      "19までの  こたえが  ただしい  ひきざんを  なぞって  ゴールまで  すすもう", 279, 2),
-    ("number_subtract_up_to_hundred_maze_1", "number_subtract_up_to_hundred_maze_1_1",
+    Work("number_subtract_up_to_hundred_maze_1", "number_subtract_up_to_hundred_maze_1_1",
      "Common/NumberSubtractMaze/NumberSubtractUpToHundredMaze1.template.json", "100までの  ひきざん\nめいろ",
      "100までの  こたえが  ただしい  ひきざんを  なぞって  ゴールまで  すすもう", 280, 3),
-    ("number_subtract_carry_down_maze_1", "number_subtract_carry_down_maze_1_1",
+    Work("number_subtract_carry_down_maze_1", "number_subtract_carry_down_maze_1_1",
      "Common/NumberSubtractMaze/NumberSubtractCarryDownMaze1.template.json", "くりさがりの  ひきざん\nめいろ",
      "くりさがりの  ある  ひきざんで  こたえが  ただしい  ものを  なぞって  ゴールまで  すすもう", 281, 3),
-    ("number_subtract_ten_maze_1", "number_subtract_ten_maze_1_1", "Common/NumberSubtractMaze/NumberSubtractTenMaze1.template.json",
+    Work("number_subtract_ten_maze_1", "number_subtract_ten_maze_1_1", "Common/NumberSubtractMaze/NumberSubtractTenMaze1.template.json",
      "10から  ひく\nひきざん  めいろ", "10や  20から  ひく  ひきざんで  こたえが  ただしい  ものを  なぞって  ゴールまで  すすもう", 282, 2),
-    ("number_subtract_three_maze_1", "number_subtract_three_maze_1_1", "Common/NumberSubtractMaze/NumberSubtractThreeMaze1.template.json",
+    Work("number_subtract_three_maze_1", "number_subtract_three_maze_1_1", "Common/NumberSubtractMaze/NumberSubtractThreeMaze1.template.json",
      "3つの  かずの  ひきざん\nめいろ", "3つの  かずの  ひきざんで  こたえが  ただしい  ものを  なぞって  ゴールまで  すすもう", 283, 3),
-    ("number_subtract_result_maze_1", "number_subtract_result_maze_1_1", "Common/NumberSubtractMaze/NumberSubtractResultMaze1.template.json",
+    Work("number_subtract_result_maze_1", "number_subtract_result_maze_1_1", "Common/NumberSubtractMaze/NumberSubtractResultMaze1.template.json",
      "こたえが  おなじ\nひきざん  めいろ", "こたえが  いわれた  かずに  なる  ひきざんを  なぞって  ゴールまで  すすもう", 284, 2),
-    ("number_subtract_three_result_maze_1", "number_subtract_three_result_maze_1_1",
+    Work("number_subtract_three_result_maze_1", "number_subtract_three_result_maze_1_1",
      "Common/NumberSubtractMaze/NumberSubtractThreeResultMaze1.template.json", "こたえが  おなじ\n3つの  かずの  ひきざん",
      "3つの  かずの  ひきざんで  こたえが  いわれた  かずに  なる  ものを  なぞって  ゴールまで  すすもう", 285, 3),
 ]
@@ -189,30 +202,41 @@ def mission_rows(missions, row):
     return rows
 
 
-# (template, controller, task table, its rows, formula table, core template)
+@dataclass(frozen=True)
+class SubtractMaze:
+    """A subtraction maze screen: its template and controller's name, task table and its rows, formula table, the core
+    template its kind is, and what its tasks ask (the table's source)."""
+    name: str
+    table: str
+    rows: list
+    formulas: str
+    core: str
+    about: str
+
+
 def subtract_works():
     first_results = lambda results: (lambda c, r, firsts: {"b": c, "c": r, "d": firsts, "e": results})
     common = lambda c, r, firsts: {"b": c, "c": r, "d": firsts}
     return [
-        ("NumberSubtractMaze1", "work_number_subtract_maze_1", mission_rows(SUBTRACT_MISSIONS, common), SUBTRACT_ONE, "NumberSubtractMazeCore1",
+        SubtractMaze("NumberSubtractMaze1", "work_number_subtract_maze_1", mission_rows(SUBTRACT_MISSIONS, common), SUBTRACT_ONE, "NumberSubtractMazeCore1",
          "the first numbers (pattern ids) rising mission by mission on grids from 3 x 3 to 4 x 4"),
-        ("NumberSubtractUpToNineteenMaze1", "work_number_subtract_up_to_nineteen_maze_1",
+        SubtractMaze("NumberSubtractUpToNineteenMaze1", "work_number_subtract_up_to_nineteen_maze_1",
          mission_rows(UP_TO_NINETEEN_MISSIONS, first_results(list(range(10, 20)))), SUBTRACT_ONE, "NumberSubtractMazeCore1",
          "first numbers 11 to 19 and results 10 to 19"),
-        ("NumberSubtractUpToHundredMaze1", "work_number_subtract_up_to_hundred_maze_1",
+        SubtractMaze("NumberSubtractUpToHundredMaze1", "work_number_subtract_up_to_hundred_maze_1",
          mission_rows(UP_TO_HUNDRED_MISSIONS, first_results(list(range(10, 100)))), SUBTRACT_HUNDRED, "NumberSubtractMazeCore1Long",
          "tens from tens, then a one-digit number from a two-digit one"),
-        ("NumberSubtractCarryDownMaze1", "work_number_subtract_carry_down_maze_1",
+        SubtractMaze("NumberSubtractCarryDownMaze1", "work_number_subtract_carry_down_maze_1",
          mission_rows(CARRY_DOWN_MISSIONS, first_results(list(range(2, 10)))), SUBTRACT_CARRY_DOWN, "NumberSubtractMazeCore1",
          "first numbers 11 to 18 and results 2 to 9 of the subtractions that cross ten"),
-        ("NumberSubtractTenMaze1", "work_number_subtract_ten_maze_1",
+        SubtractMaze("NumberSubtractTenMaze1", "work_number_subtract_ten_maze_1",
          mission_rows(TEN_MISSIONS, lambda c, r, firsts, seconds, results: {"b": c, "c": r, "d": firsts, "e": seconds, "f": results}), SUBTRACT_ONE,
          "NumberSubtractMazeCore1", "from 10, then from 20; second numbers limited only where listed"),
-        ("NumberSubtractThreeMaze1", "work_number_subtract_three_maze_1", mission_rows(THREE_MISSIONS, common), SUBTRACT_THREE,
+        SubtractMaze("NumberSubtractThreeMaze1", "work_number_subtract_three_maze_1", mission_rows(THREE_MISSIONS, common), SUBTRACT_THREE,
          "NumberSubtractMazeCore1Long", "the first numbers (pattern ids) of three-number subtractions, rising mission by mission"),
-        ("NumberSubtractResultMaze1", "work_number_subtract_result_maze_1", mission_rows(RESULT_MISSIONS, result_row), SUBTRACT_ONE,
+        SubtractMaze("NumberSubtractResultMaze1", "work_number_subtract_result_maze_1", mission_rows(RESULT_MISSIONS, result_row), SUBTRACT_ONE,
          "NumberSubtractResultMazeCore1", "the numbers taken and the targets, 3 x 2 grids first"),
-        ("NumberSubtractThreeResultMaze1", "work_number_subtract_three_result_maze_1", mission_rows(THREE_RESULT_MISSIONS, result_row), SUBTRACT_THREE,
+        SubtractMaze("NumberSubtractThreeResultMaze1", "work_number_subtract_three_result_maze_1", mission_rows(THREE_RESULT_MISSIONS, result_row), SUBTRACT_THREE,
          "NumberSubtractResultMazeCore1", "the numbers taken (second and third) and the targets, 3 x 2 grids first"),
     ]
 
@@ -276,23 +300,26 @@ def maze_kinds():
     return kinds
 
 
-def maze_row(work, name, table, formulas, core):
-    row = {"id": work[1], "name": f"{name}Controller", "kind": core, "params": {}, "tables": {"tasks": f"Master/{table}", "formulas": formulas}}
-    if name in SUBTRACT_RULES:
-        row["params"]["rule"] = SUBTRACT_RULES[name]
-    if formulas == SUBTRACT_THREE:
+def maze_row(work, maze):
+    row = {"id": work.pattern_id, "name": f"{maze.name}Controller", "kind": maze.core, "params": {},
+           "tables": {"tasks": f"Master/{maze.table}", "formulas": maze.formulas}}
+    if maze.name in SUBTRACT_RULES:
+        row["params"]["rule"] = SUBTRACT_RULES[maze.name]
+    if maze.formulas == SUBTRACT_THREE:
         row["params"]["formula"] = "three_numbers"
     return row
 
 
 def number_maze_kinds():
     kinds, rows = [], []
-    for (kind, comment, tables, values, title), work in zip(NUMBER_MAZE_KINDS, WORKS):
+    works = {w.work_id: w for w in WORKS}
+    for maze in NUMBER_MAZE_KINDS:
+        kind, tables, title = maze.kind, maze.tables, maze.title
         cases = [c for c in ("rising", "falling") if c in title]
-        kinds.append({"kind": kind, "comment": comment, "template": f"Work/Common/NumberMaze/{kind}",
+        kinds.append({"kind": kind, "comment": maze.comment, "template": f"Work/Common/NumberMaze/{kind}",
                       "tables": {name: about for name, (about, _) in tables.items()},
-                      "title": dict({"values": values}, **({"cases": cases} if cases else {}))})
-        rows.append({"id": work[1], "name": f"{kind}Controller", "kind": kind,
+                      "title": dict({"values": maze.values}, **({"cases": cases} if cases else {}))})
+        rows.append({"id": works[maze.work_id].pattern_id, "name": f"{kind}Controller", "kind": kind,
                      "tables": {name: path for name, (_, path) in tables.items()}, "title": title})
     return kinds, rows
 
@@ -317,10 +344,10 @@ def write_subtract_works():
         "NumberSubtractResultMazeCore1", SUBTRACT_FONT, "NumberSubtractResultMazeCore1Controller", "NumberSubtractResultMazeCore1MazeCell",
         {"m_overrideScale": 1.25}), encoding="utf-8")
     work_rows = []
-    for name, table, rows, formulas, core, about in subtract_works():
-        work = next(w for w in SUBTRACT_WORKS if w[2].endswith(f"/{name}.template.json"))
-        work_rows.append(maze_row(work, name, table, formulas, core))
-        save(MASTER / f"{table}.json", {"source": f"{WRITER}: the subtraction maze tasks, {about}", "m_all": rows})
+    for maze in subtract_works():
+        work = next(w for w in SUBTRACT_WORKS if w.template.endswith(f"/{maze.name}.template.json"))
+        work_rows.append(maze_row(work, maze))
+        save(MASTER / f"{maze.table}.json", {"source": f"{WRITER}: the subtraction maze tasks, {maze.about}", "m_all": maze.rows})
     # Stored fields only; master_content_build adds the derived ones.
     save(MASTER / "work_number_subtract_up_to_hundred_pattern.json",
          {"source": f"{WRITER}: tens from tens and a one-digit number from a two-digit one without crossing ten, results from 10",

@@ -16,7 +16,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import chie_maze_rows  # noqa: E402
 import pattern_picture_names  # noqa: E402
 from chie_maze_rows import GRIDS, maze  # noqa: E402
-from work_rows import header_voice, MASTER, title, ROOT, load, replace_rows, save, script_module, task_ids, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, title, ROOT, load, replace_rows, save, script_module, task_ids, Work, write_work_rows  # noqa: E402
 
 picture_mazes = script_module(Path(__file__).resolve().parent / "picture-mazes.py")
 
@@ -36,8 +36,8 @@ EMPTY_GROUPS = {10, 13, 14, 15, 16, 17}
 TASKS = "work_pattern_maze_1"
 # The road's pattern of task 1, 2, 3 ...: the two kinds of stripes never follow each other.
 TASK_PATTERNS = ["stripe", "dot", "border", "star"]
-WORKS = [("pattern_maze_1", "pattern_maze_1_1", "Common/PictureMaze/PatternMaze1.template.json", "おなじ  もようの\nえ  めいろ",
-          "しましまや  みずたまなど  おなじ  もようの  えを  なぞって  ゴールまで  すすもう", 1305, 2)]
+WORKS = [Work("pattern_maze_1", "pattern_maze_1_1", "Common/PictureMaze/PatternMaze1.template.json", "おなじ  もようの\nえ  めいろ",
+              "しましまや  みずたまなど  おなじ  もようの  えを  なぞって  ゴールまで  すすもう", 1305, 2)]
 
 
 def group_voice(number):

@@ -15,7 +15,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import chie_maze_rows  # noqa: E402
 from chie_maze_rows import GRIDS, maze  # noqa: E402
-from work_rows import header_voice, MASTER, title, load, save, script_module, task_ids, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, title, load, save, script_module, task_ids, Work, write_work_rows  # noqa: E402
 
 picture_mazes = script_module(Path(__file__).resolve().parent / "picture-mazes.py")
 
@@ -26,11 +26,11 @@ MISSION_SIZES = picture_mazes.MISSION_SIZES
 LONGEST_ROAD = {(3, 2): 5, (3, 3): 6, (4, 3): 8, (4, 4): 10}
 
 WORKS = [
-    ("shape_maze_1", "shape_maze_1_1", "Common/PictureMaze/ShapeMaze1.template.json", "かたち\nめいろ",
+    Work("shape_maze_1", "shape_maze_1_1", "Common/PictureMaze/ShapeMaze1.template.json", "かたち\nめいろ",
      "いわれた  かたちの  えを  なぞって  ゴールまで  すすもう", 1310, 1),
-    ("sub_category_maze_1", "sub_category_maze_1_1", "Common/PictureMaze/SubCategoryMaze1.template.json", "なかまの  え\nめいろ",
+    Work("sub_category_maze_1", "sub_category_maze_1_1", "Common/PictureMaze/SubCategoryMaze1.template.json", "なかまの  え\nめいろ",
      "いわれた  なかまの  えを  なぞって  ゴールまで  すすもう", 1311, 2),
-    ("wired_sprite_maze_1", "wired_sprite_maze_1_1", "Common/PictureMaze/WiredSpriteMaze1.template.json", "せんの  え\nめいろ",
+    Work("wired_sprite_maze_1", "wired_sprite_maze_1_1", "Common/PictureMaze/WiredSpriteMaze1.template.json", "せんの  え\nめいろ",
      "みほんの  えに  あう  せんを  なぞって  ゴールまで  すすもう", 1312, 2),
 ]
 
@@ -156,7 +156,7 @@ def wired_sprite_maze():
 
 def maze_rows():
     """This script's works as kinds and rows of chie_mazes.json (chie_maze_rows.py)."""
-    works = {w[0]: w for w in WORKS}
+    works = {w.work_id: w for w in WORKS}
     tasks = picture_mazes.table
     # The sub-category's name is spoken with its own voice; a long name puts the goal on a line of its own.
     category_tail = "{category|em}の  えを  なぞって"

@@ -15,7 +15,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import chie_maze_rows  # noqa: E402
 from chie_maze_rows import GRIDS, maze  # noqa: E402
-from work_rows import header_voice, MASTER, title, ROOT, load, replace_rows, save, task_ids, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, title, ROOT, load, replace_rows, save, task_ids, Work, write_work_rows  # noqa: E402
 
 TEMPLATES = ROOT / "Resources/Work/Common/PictureMaze"
 GRID_TABLE = "Master/work_grid_maze_1_pattern"
@@ -54,35 +54,34 @@ POSITION_SETS = [("shape_sprite", [f"{shape}_{colour}" for shape, colour in zip(
 # ones read badly in a cell); added when missing, keyed by name.
 DIAGONAL_LAYOUTS = [("2_1_1_a3", [(-0.5, 0.5), (0.5, -0.5)]), ("2_1_1_a4", [(-0.5, -0.5), (0.5, 0.5)])]
 
-# (work id, pattern id, template file, title, description, title voice number, level)
 WORKS = [
-    ("sample_flip_maze_1", "sample_flip_maze_1_1", "Common/PictureMaze/SampleFlipMaze1.template.json", "おなじ  むきの\nえ  めいろ",
+    Work("sample_flip_maze_1", "sample_flip_maze_1_1", "Common/PictureMaze/SampleFlipMaze1.template.json", "おなじ  むきの\nえ  めいろ",
      "みほんと  おなじ  むきの  えを  なぞって  ゴールまで  すすもう", 250, 2),
-    ("sample_sprite_maze_1", "sample_sprite_maze_1_1", "Common/PictureMaze/SampleSpriteMaze1.template.json", "みほんと  おなじ\nえ  めいろ",
+    Work("sample_sprite_maze_1", "sample_sprite_maze_1_1", "Common/PictureMaze/SampleSpriteMaze1.template.json", "みほんと  おなじ\nえ  めいろ",
      "いろや  かたちの  ちがう  えの  なかから  みほんと  おなじ  えを  なぞろう", 251, 1),
-    ("sample_sprite_maze_3", "sample_sprite_maze_3_1", "Common/PictureMaze/SampleSpriteMaze3.template.json", "にている  え\nめいろ",
+    Work("sample_sprite_maze_3", "sample_sprite_maze_3_1", "Common/PictureMaze/SampleSpriteMaze3.template.json", "にている  え\nめいろ",
      "にている  えの  なかから  みほんと  おなじ  えを  なぞって  ゴールまで  すすもう", 252, 2),
-    ("sample_position_maze_1", "sample_position_maze_1_1", "Common/PictureMaze/SamplePositionMaze1.template.json", "おなじ  ならびかた\nめいろ",
+    Work("sample_position_maze_1", "sample_position_maze_1_1", "Common/PictureMaze/SamplePositionMaze1.template.json", "おなじ  ならびかた\nめいろ",
      "みほんと  おなじ  ならびかたの  ばしょを  なぞって  ゴールまで  すすもう", 254, 3),
-    ("onomatopoeia_maze_1", "onomatopoeia_maze_1_1", "Common/PictureMaze/OnomatopoeiaMaze1.template.json", "おとの  ことば\nめいろ",
+    Work("onomatopoeia_maze_1", "onomatopoeia_maze_1_1", "Common/PictureMaze/OnomatopoeiaMaze1.template.json", "おとの  ことば\nめいろ",
      "わんわん  きらきら  など  おとや  ようすの  ことばを  なぞって  ゴールまで  すすもう", 253, 2),
-    ("order_maze_1", "order_maze_1_1", "Common/PictureMaze/OrderMaze1.template.json", "じゅんばん\nめいろ",
+    Work("order_maze_1", "order_maze_1_1", "Common/PictureMaze/OrderMaze1.template.json", "じゅんばん\nめいろ",
      "みほんの  じゅんばんに  えを  なぞって  ゴールまで  すすもう", 258, 2),
-    ("outline_maze_1", "outline_maze_1_1", "Common/PictureMaze/OutlineMaze1.template.json", "かたちの  せん\nめいろ",
+    Work("outline_maze_1", "outline_maze_1_1", "Common/PictureMaze/OutlineMaze1.template.json", "かたちの  せん\nめいろ",
      "みほんの  えに  あう  かたちの  せんを  なぞって  ゴールまで  すすもう", 256, 2),
-    ("order_maze_2", "order_maze_2_1", "Common/PictureMaze/OrderMaze2.template.json", "えの  じゅんばん\nめいろ",
+    Work("order_maze_2", "order_maze_2_1", "Common/PictureMaze/OrderMaze2.template.json", "えの  じゅんばん\nめいろ",
      "みほんの  ふたつの  えの  じゅんばんに  なぞって  ゴールまで  すすもう", 262, 2),
-    ("sample_picture_maze_1", "sample_picture_maze_1_1", "Common/PictureMaze/SamplePictureMaze1.template.json", "えの  ぶぶん\nめいろ",
+    Work("sample_picture_maze_1", "sample_picture_maze_1_1", "Common/PictureMaze/SamplePictureMaze1.template.json", "えの  ぶぶん\nめいろ",
      "えの  いちぶだけを  みて  みほんと  おなじ  えを  なぞって  ゴールまで  すすもう", 259, 3),
-    ("order_maze_3", "order_maze_3_1", "Common/PictureMaze/OrderMaze3.template.json", "どうぶつの  じゅんばん\nめいろ",
+    Work("order_maze_3", "order_maze_3_1", "Common/PictureMaze/OrderMaze3.template.json", "どうぶつの  じゅんばん\nめいろ",
      "みほんの  どうぶつの  じゅんばんに  なぞって  ゴールまで  すすもう", 263, 2),
 ]
 CHOICE_FOLDER = "picture_choice_mazes"
 CHOICE_FOLDER_TITLE = "かげと  かたちの\nめいろ"
 CHOICE_WORKS = [
-    ("shadow_maze_1", "shadow_maze_1_1", "Common/PictureMaze/ShadowMaze1.template.json", "かげ\nめいろ",
+    Work("shadow_maze_1", "shadow_maze_1_1", "Common/PictureMaze/ShadowMaze1.template.json", "かげ\nめいろ",
      "みほんと  おなじ  かたちの  かげを  なぞって  ゴールまで  すすもう", 255, 2),
-    ("similar_sprite_maze_1", "similar_sprite_maze_1_1", "Common/PictureMaze/SimilarSpriteMaze1.template.json", "にている  えの\nなまえ  めいろ",
+    Work("similar_sprite_maze_1", "similar_sprite_maze_1_1", "Common/PictureMaze/SimilarSpriteMaze1.template.json", "にている  えの\nなまえ  めいろ",
      "にている  えの  なかから  なまえの  えを  なぞって  ゴールまで  すすもう", 257, 2),
 ]
 # The two choice works on the pairs of the same-picture-part maze; not mazes, so in a folder of their own.
@@ -90,9 +89,9 @@ SAMPLE_CHOICE_FOLDER = "sample_pictures"
 SAMPLE_CHOICE_FOLDER_TITLE = "おなじ  えは\nどれ"
 SAMPLE_CHOICE_TASKS = "work_sample_picture_1"
 SAMPLE_CHOICE_WORKS = [
-    ("sample_picture_1", "sample_picture_1_1", "Common/PictureMaze/SamplePicture1.template.json", "みほんと  おなじ\nえ  えらび",
+    Work("sample_picture_1", "sample_picture_1_1", "Common/PictureMaze/SamplePicture1.template.json", "みほんと  おなじ\nえ  えらび",
      "えの  いちぶだけを  みて  みほんと  おなじ  えを  えらぼう", 260, 2),
-    ("sample_picture_2", "sample_picture_2_1", "Common/PictureMaze/SamplePicture2.template.json", "おなじ？\nちがう？",
+    Work("sample_picture_2", "sample_picture_2_1", "Common/PictureMaze/SamplePicture2.template.json", "おなじ？\nちがう？",
      "ひだりと  みぎの  えの  いちぶを  みくらべて  おなじか  ちがうか  こたえよう", 261, 2),
 ]
 # Pairs a choice task of missions 1 to 10 draws from (ids of SAMPLE_PICTURE_PAIRS): colours first, then
@@ -557,7 +556,7 @@ SAME_PICTURE_TITLE = title("みほんと  <style=em>おなじ</style>  えを  �
 
 def maze_rows():
     """This script's works as kinds and rows of chie_mazes.json (chie_maze_rows.py)."""
-    works = {w[0]: w for w in WORKS + CHOICE_WORKS + SAMPLE_CHOICE_WORKS}
+    works = {w.work_id: w for w in WORKS + CHOICE_WORKS + SAMPLE_CHOICE_WORKS}
 
     def pattern_maze(work_id, pattern_row, given, tasks=None, patterns=None):
         return maze(works[work_id], {"tasks": table("WorkTaskMazeMaster", tasks or f"work_{work_id}"),

@@ -17,6 +17,8 @@ laid out as the picture mazes' grids are (paths whose cells touch only their roa
 manner-word maze uses the same grids.
 """
 import importlib.util
+import dataclasses
+from dataclasses import dataclass
 import random
 import sys
 from pathlib import Path
@@ -29,22 +31,20 @@ WORD_FOLDER_TITLE = "ことばの\nめいろ"
 KANJI_FOLDER = "kanji_mazes"
 KANJI_FOLDER_TITLE = "かんじの\nめいろ"
 
-# (work id, pattern id, template, title, description, title voice number, level)
 WORD_WORKS = [
-    ("shiritori_maze_1", "shiritori_maze_1_1", "ShiritoriMaze1.template.json", "しりとり\nめいろ",
+    Work("shiritori_maze_1", "shiritori_maze_1_1", "ShiritoriMaze1.template.json", "しりとり\nめいろ",
      "しりとりに  なるように  なぞって  ゴールまで  すすもう", 750, 3),
-    ("sentence_onomatopoeia_find_maze_1", "sentence_onomatopoeia_find_maze_1_1", "SentenceOnomatopoeiaFindMaze1.template.json",
+    Work("sentence_onomatopoeia_find_maze_1", "sentence_onomatopoeia_find_maze_1_1", "SentenceOnomatopoeiaFindMaze1.template.json",
      "おとの  ことばの\nめいろ", "えに  あう  おとや  ようすの  ことばを  じゅんばんに  なぞって  ゴールまで  すすもう", 752, 2),
-    ("verb_maze_1", "verb_maze_1_1", "VerbMaze1.template.json", "うごきの\nことば  めいろ",
+    Work("verb_maze_1", "verb_maze_1_1", "VerbMaze1.template.json", "うごきの\nことば  めいろ",
      "うごきの  ことばを  なぞって  ゴールまで  すすもう", 753, 2),
-    ("sentence_onomatopoeia_maze_1", "sentence_onomatopoeia_maze_1_1", "PictureWordMaze1.template.json", "ようすの\nことば  めいろ",
+    Work("sentence_onomatopoeia_maze_1", "sentence_onomatopoeia_maze_1_1", "PictureWordMaze1.template.json", "ようすの\nことば  めいろ",
      "えの  ようすに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう", 754, 2),
-    ("sentence_verb_maze_1", "sentence_verb_maze_1_1", "PictureWordMaze1.template.json", "うごきに  あう\nことば  めいろ",
+    Work("sentence_verb_maze_1", "sentence_verb_maze_1_1", "PictureWordMaze1.template.json", "うごきに  あう\nことば  めいろ",
      "えの  うごきに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう", 1100, 2),
 ]
 # The word mazes are work rows in Resources/Work/Rows/moji_word_mazes.json, of the kind their template
-# names (its controller is the kind's core): work id -> (the tables the kind reads, the row's tables,
-# title, the words of its header voice). Works of one kind read the same tables.
+# names (its controller is the kind's core): work id -> WordMaze. Works of one kind read the same tables.
 WORD_ROWS_FILE = "moji_word_mazes.json"
 GRIDS = "Master/work_grid_maze_1_pattern"
 SOUND_WORD_TABLE = "Master/work_onomatopoeia_1_pattern"
@@ -53,23 +53,34 @@ PICTURE_WORD_TABLES = {"tasks": "WorkGridMazeMaster", "patterns": "WorkPictureWo
 # The class name a work row is known by, where it is not its kind's controller (the manner-word and the
 # verb-for-picture mazes were a controller each before they shared the picture-word maze's).
 KNOWN_AS = {"sentence_onomatopoeia_maze_1": "SentenceOnomatopoeiaMaze1Controller", "sentence_verb_maze_1": "SentenceVerbMaze1Controller"}
+
+
+@dataclass(frozen=True)
+class WordMaze:
+    """A word maze's row: the tables its kind reads (what each holds), the row's tables, its title and the words of its header voice."""
+    kind_tables: dict
+    tables: dict
+    title: str
+    voice: str
+
+
 KIND_COMMENTS = {"PictureWordMaze1": "A picture with a word in every cell: on the road the word fits its picture, elsewhere one that does not."}
 WORD_ROWS = {
-    "shiritori_maze_1": ({"tasks": "WorkTaskPatternMaster", "patterns": "WorkShiritoriMaze1PatternMaster"},
+    "shiritori_maze_1": WordMaze({"tasks": "WorkTaskPatternMaster", "patterns": "WorkShiritoriMaze1PatternMaster"},
                          {"tasks": "Master/work_shiritori_maze_1", "patterns": "Master/work_shiritori_maze_1_pattern"},
                          "<style=em>しりとり</style>に  なるように  なぞって  <style=em>ゴール</style>まで  すすもう", "しりとりに  なるように  なぞって  ゴールまで  すすもう"),
-    "sentence_onomatopoeia_find_maze_1": ({"tasks": "WorkTaskMazeMaster", "patterns": "WorkOnomatopoeia1PatternMaster"},
+    "sentence_onomatopoeia_find_maze_1": WordMaze({"tasks": "WorkTaskMazeMaster", "patterns": "WorkOnomatopoeia1PatternMaster"},
                                           {"tasks": "Master/work_sentence_onomatopoeia_find_maze_1", "patterns": SOUND_WORD_TABLE},
                                           "えに  あう  <style=em>おとや  ようすの  ことば</style>を\n<style=em>じゅんばん</style>に  なぞって  "
                                           "<style=em>ゴール</style>まで  すすもう", "えに  あう  おとや  ようすの  ことばを  じゅんばんに  なぞって  ゴールまで  すすもう"),
-    "verb_maze_1": ({"tasks": "WorkTaskMazeMaster", "grids": "WorkGridMaze1PatternMasterTableObject, the stored grids"},
+    "verb_maze_1": WordMaze({"tasks": "WorkTaskMazeMaster", "grids": "WorkGridMaze1PatternMasterTableObject, the stored grids"},
                     {"tasks": "Master/work_verb_maze_1", "grids": GRIDS},
                     "<style=em>うごきの  ことば</style>を  なぞって  <style=em>ゴール</style>まで  すすもう", "うごきの  ことばを  なぞって  ゴールまで  すすもう"),
-    "sentence_onomatopoeia_maze_1": (PICTURE_WORD_TABLES,
+    "sentence_onomatopoeia_maze_1": WordMaze(PICTURE_WORD_TABLES,
                                      {"tasks": "Master/work_sentence_onomatopoeia_maze_1", "patterns": "Master/work_sentence_onomatopoeia_maze_1_pattern",
                                       "grids": GRIDS},
                                      "えの  <style=em>ようす</style>に  あう  ことばを  じゅんに  なぞって\n<style=em>ゴール</style>まで  すすもう", "えの  ようすに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう"),
-    "sentence_verb_maze_1": (PICTURE_WORD_TABLES,
+    "sentence_verb_maze_1": WordMaze(PICTURE_WORD_TABLES,
                              {"tasks": "Master/work_sentence_verb_maze_1", "patterns": "Master/work_sentence_verb_maze_1_pattern", "grids": GRIDS},
                              "えの  <style=em>うごき</style>に  あう  ことばを  じゅんに  なぞって\n<style=em>ゴール</style>まで  すすもう", "えの  うごきに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう"),
 }
@@ -77,21 +88,22 @@ WORD_ROWS = {
 
 def word_kind_rows():
     kinds, rows = {}, []
-    for work_id, pattern_id, template, *_ in WORD_WORKS:
-        kind = template[:-len(".template.json")]
-        tables, paths, text, voice = WORD_ROWS[work_id]
+    for w in WORD_WORKS:
+        work_id, pattern_id = w.work_id, w.pattern_id
+        kind = w.template[:-len(".template.json")]
+        maze = WORD_ROWS[work_id]
+        tables = maze.kind_tables
         declared = {"kind": kind, **({"comment": KIND_COMMENTS[kind]} if kind in KIND_COMMENTS else {}), "template": f"Work/{kind}",
                     "tables": tables}
         if kinds.setdefault(kind, declared) != declared:
             raise ValueError(f"{work_id}: kind {kind} declared with other tables by an earlier work")
-        rows.append({"id": pattern_id, "name": KNOWN_AS.get(work_id, f"{kind}Controller"), "kind": kind, "tables": paths,
-                     "title": title(text, header_voice(voice))})
+        rows.append({"id": pattern_id, "name": KNOWN_AS.get(work_id, f"{kind}Controller"), "kind": kind, "tables": maze.tables,
+                     "title": title(maze.title, header_voice(maze.voice))})
     return list(kinds.values()), rows
 
 
 # The kanji grid mazes are work rows on the grid maze frame, one kind per screen (template and controller),
-# which reads the row's "tasks", "patterns" and "grids": work id -> (title, its header voice, pattern
-# table, the values the core fills in). The scripts of the other kanji grid mazes write theirs through
+# which reads the row's "tasks", "patterns" and "grids": work id -> GridMaze. The scripts of the other kanji grid mazes write theirs through
 # write_kanji_grid_rows as well, each to a file of its own with its screens' kinds. The one kind they once
 # shared, which named the screen by a parameter, is taken off the shared kinds file.
 RETIRED_GRID_KIND = "KanjiGridMaze"
@@ -99,15 +111,26 @@ KANJI_GRID_SCREENS = ["KanjiAnyMaze1", "KanjiReadMaze1", "KanjiCategoryMaze1", "
                       "KanjiOkuriganaMaze1", "KanjiWordReadMaze1",  # kanji-word-mazes.py
                       "KanjiSpriteMaze1", "KanjiWordEmptyMaze1", "KanjiWordFindMaze1"]  # kanji-picture-mazes.py
 KANJI_ROWS_FILE = "moji_kanji_mazes.json"
+
+
+@dataclass(frozen=True)
+class GridMaze:
+    """A kanji grid maze's row: its title, the title's header voice, its pattern table and the values the core fills in."""
+    title: str
+    voice: str
+    patterns: str
+    values: tuple = ()
+
+
 KANJI_GRID_ROWS = {
-    "kanji_any_maze_1": ("<style=em>かんじ</style>を  なぞって  <style=em>ゴール</style>まで  すすもう", header_voice("かんじを  なぞって  ゴールまで  すすもう"),
-                         "work_kanji_any_maze_1_pattern", []),
-    "kanji_read_maze_1": ("<style=em>よみかた</style>が  ただしい  かんじを  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("よみかたが  ただしい  かんじを  なぞって  ゴールまで  すすもう"),
-                          "work_kanji_read_maze_1_pattern", []),
-    "kanji_category_maze_1": ("{category|em}を  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("を  なぞって  ゴールまで  すすもう", take=3), "work_kanji_category_1_pattern",
-                              ["category"]),
-    "kanji_mistake_maze_1": ("ただしい  <style=em>かんじの  ことば</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("ただしい  かんじの  ことばを  なぞって  ゴールまで  すすもう"),
-                             "work_kanji_mistake_maze_1_pattern", []),
+    "kanji_any_maze_1": GridMaze("<style=em>かんじ</style>を  なぞって  <style=em>ゴール</style>まで  すすもう", header_voice("かんじを  なぞって  ゴールまで  すすもう"),
+                         "work_kanji_any_maze_1_pattern"),
+    "kanji_read_maze_1": GridMaze("<style=em>よみかた</style>が  ただしい  かんじを  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("よみかたが  ただしい  かんじを  なぞって  ゴールまで  すすもう"),
+                          "work_kanji_read_maze_1_pattern"),
+    "kanji_category_maze_1": GridMaze("{category|em}を  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("を  なぞって  ゴールまで  すすもう", take=3), "work_kanji_category_1_pattern",
+                              ("category",)),
+    "kanji_mistake_maze_1": GridMaze("ただしい  <style=em>かんじの  ことば</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("ただしい  かんじの  ことばを  なぞって  ゴールまで  すすもう"),
+                             "work_kanji_mistake_maze_1_pattern"),
 }
 
 
@@ -126,41 +149,42 @@ def kanji_grid_kind(maze, values):
 
 
 def write_kanji_grid_rows(file, script, works, rows, others=((), ())):
-    """works: the family's work tuples; rows: work id -> (title, header voice, pattern table, title values);
+    """works: the family's Work records; rows: work id -> GridMaze;
     others: kinds and rows of the file's works that are no grid mazes."""
     out, kinds = [], {}
-    for work_id, pattern_id, template, *_ in works:
+    for w in works:
+        work_id, pattern_id = w.work_id, w.pattern_id
         if work_id not in rows:
             continue
-        maze = template[:-len(".template.json")]
+        maze = w.template[:-len(".template.json")]
         if maze not in KANJI_GRID_SCREENS:
             raise SystemExit(f"{work_id}: {maze} is no kanji grid maze screen")
-        title, voice, patterns, values = rows[work_id]
-        voices = [f"{{{v}}}" for v in values] + [voice]
-        kinds.setdefault(maze, kanji_grid_kind(maze, values))
+        grid = rows[work_id]
+        voices = [f"{{{v}}}" for v in grid.values] + [grid.voice]
+        kinds.setdefault(maze, kanji_grid_kind(maze, list(grid.values)))
         out.append({"id": pattern_id, "name": f"{maze}Controller", "kind": maze,
-                    "tables": {"tasks": f"Master/work_{work_id}", "patterns": f"Master/{patterns}", "grids": GRIDS},
-                    "title": {"text": title, "voices": voices}})
+                    "tables": {"tasks": f"Master/work_{work_id}", "patterns": f"Master/{grid.patterns}", "grids": GRIDS},
+                    "title": {"text": grid.title, "voices": voices}})
     write_shared_kinds([], retired={RETIRED_GRID_KIND})
     write_kind_rows(file, f"The kanji grid mazes written by {script}: rows of one kind per maze screen,\n"
                     "each maze's controller reads the row's tables and title.", list(others[0]) + list(kinds.values()), out + list(others[1]))
 
 
 def kanji_works_as_rows(works, rows):
-    """The work tuples for write_work_rows: a work that is a row has no template there."""
-    return [(w[0], w[1], None if w[0] in rows else w[2], *w[3:]) for w in works]
+    """The Work records for write_work_rows: a work that is a row has no template there."""
+    return [dataclasses.replace(w, template=None) if w.work_id in rows else w for w in works]
 
 
 KANJI_WORKS = [
-    ("kanji_maze_1", "kanji_maze_1_1", "KanjiMaze1.template.json", "ほうこうの\nかんじ  めいろ",
+    Work("kanji_maze_1", "kanji_maze_1_1", "KanjiMaze1.template.json", "ほうこうの\nかんじ  めいろ",
      "かんじが  あらわす  ほうこうに  すすんで  ゴールを  めざそう", 751, 3),
-    ("kanji_any_maze_1", "kanji_any_maze_1_1", "KanjiAnyMaze1.template.json", "かんじを\nなぞる  めいろ",
+    Work("kanji_any_maze_1", "kanji_any_maze_1_1", "KanjiAnyMaze1.template.json", "かんじを\nなぞる  めいろ",
      "かんじを  なぞって  ゴールまで  すすもう", 1101, 3),
-    ("kanji_read_maze_1", "kanji_read_maze_1_1", "KanjiReadMaze1.template.json", "よみかたの\nかんじ  めいろ",
+    Work("kanji_read_maze_1", "kanji_read_maze_1_1", "KanjiReadMaze1.template.json", "よみかたの\nかんじ  めいろ",
      "よみかたが  ただしい  かんじを  なぞって  ゴールまで  すすもう", 1102, 3),
-    ("kanji_category_maze_1", "kanji_category_maze_1_1", "KanjiCategoryMaze1.template.json", "なかまの\nかんじ  めいろ",
+    Work("kanji_category_maze_1", "kanji_category_maze_1_1", "KanjiCategoryMaze1.template.json", "なかまの\nかんじ  めいろ",
      "おなじ  なかまの  かんじを  なぞって  ゴールまで  すすもう", 1103, 3),
-    ("kanji_mistake_maze_1", "kanji_mistake_maze_1_1", "KanjiMistakeMaze1.template.json", "ただしい\nかんじの  めいろ",
+    Work("kanji_mistake_maze_1", "kanji_mistake_maze_1_1", "KanjiMistakeMaze1.template.json", "ただしい\nかんじの  めいろ",
      "ただしい  かんじの  ことばを  なぞって  ゴールまで  すすもう", 1104, 3),
 ]
 
@@ -491,7 +515,7 @@ def main():
     kinds, rows = word_kind_rows()
     write_kind_rows(WORD_ROWS_FILE, "The word mazes of the folder word_mazes, written by scripts/maze-works/word-kanji-mazes.py: each maze is\n"
                     "a kind of its own (its controller reads the row's tables and title).", kinds, rows)
-    write_work_rows([Work(w[0], w[1], None, *w[3:]) for w in WORD_WORKS], "ひらがな", WORD_FOLDER, WORD_FOLDER_TITLE)
+    write_work_rows([dataclasses.replace(w, template=None) for w in WORD_WORKS], "ひらがな", WORD_FOLDER, WORD_FOLDER_TITLE)
     save(MASTER / "work_kanji_maze_1.json", kanji_rows())
     any_patterns, read_patterns, kanji_tasks = single_kanji_rows()
     save(MASTER / "work_kanji_any_maze_1_pattern.json", any_patterns)

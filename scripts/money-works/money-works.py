@@ -9,10 +9,11 @@ import itertools
 import json
 import random
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, header_voice, save, task_ids, title, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, header_voice, row_work, save, task_ids, title, write_kind_rows, write_work_rows  # noqa: E402
 from work_rows import key_answer_button, ref  # noqa: E402
 
 TEMPLATES = ROOT / "Resources/Work/Common/Money"
@@ -599,22 +600,36 @@ SORT = {
 }
 
 
-# (work id, controller, title, description, voice number (None: numbered by the library), level, template body[, missions])
+@dataclass(frozen=True)
+class MoneyWork:
+    """A money work on a screen of its own: its controller (the template's and, for a row of its own kind, the kind's
+    name), the menu's title and description, title voice number (None: numbered by the library), level, the template's
+    body and its missions (None: task ids 5m-4 to 5m)."""
+    work_id: str
+    controller: str
+    title: str
+    description: str
+    voice: int | None
+    level: int
+    body: dict
+    missions: list | None = None
+
+
 WORKS = [
-    ("money_coin_select_1", "MoneyCoinSelect", "おかねを\nえらぼう", "いわれた  おかねを  ぜんぶ  さわって  えらぼう", None, 1, SELECT),
-    ("money_coin_select_large_1", "MoneyCoinSelectLarge1", "おおきい\nおかね", "いちばん  おおきい  おかねと  ちいさい  おかねを  えらぼう", None, 2, LARGE1),
-    ("money_coin_basic_1", "MoneyCoinBasic", "おかねを\nしろう", "おかねに  さわって  なんえんか  きいてみよう", None, 1, BASIC, BASIC_MISSIONS),
-    ("money_coin_select_correct_1", "MoneyCoinSelectCorrect1", "ぜんぶで\nいくら", "おかねを  かぞえて  ぜんぶで  いくらか  えらぼう", None, 2, CORRECT1),
-    ("money_coin_select_correct_2", "MoneyCoinSelectCorrect2", "いくらに\nなるかな", "ならんだ  おかねを  かぞえて  いくらか  えらぼう", None, 2, CORRECT2),
+    MoneyWork("money_coin_select_1", "MoneyCoinSelect", "おかねを\nえらぼう", "いわれた  おかねを  ぜんぶ  さわって  えらぼう", None, 1, SELECT),
+    MoneyWork("money_coin_select_large_1", "MoneyCoinSelectLarge1", "おおきい\nおかね", "いちばん  おおきい  おかねと  ちいさい  おかねを  えらぼう", None, 2, LARGE1),
+    MoneyWork("money_coin_basic_1", "MoneyCoinBasic", "おかねを\nしろう", "おかねに  さわって  なんえんか  きいてみよう", None, 1, BASIC, BASIC_MISSIONS),
+    MoneyWork("money_coin_select_correct_1", "MoneyCoinSelectCorrect1", "ぜんぶで\nいくら", "おかねを  かぞえて  ぜんぶで  いくらか  えらぼう", None, 2, CORRECT1),
+    MoneyWork("money_coin_select_correct_2", "MoneyCoinSelectCorrect2", "いくらに\nなるかな", "ならんだ  おかねを  かぞえて  いくらか  えらぼう", None, 2, CORRECT2),
 ]
 # The second folder: comparing and paying amounts.
 WORKS_2 = [
-    ("money_coin_select_same_1", "MoneyCoinSelectSame", "おなじ\nきんがく", "ふたつの  おかねが  おなじ  きんがくか  くらべよう", None, 2, SAME),
-    ("money_coin_select_large_2", "MoneyCoinSelectLarge2", "どっちが\nおおい", "ふたつの  おかねの  きんがくを  くらべよう", None, 2, LARGE2),
-    ("money_coin_match_1", "MoneyCoinMatch", "ちょうど\nはらおう", "おかねを  トレーに  おいて  ちょうど  はらおう", None, 3, MATCH),
-    ("money_coin_maze_1", "MoneyCoinMaze1", "おかねの\nめいろ", "おなじ  おかねを  なぞって  ゴールまで  すすもう", None, 2, MAZE),
-    ("money_coin_large_sort_puzzle_1", "MoneyCoinLargeSortPuzzle1", "おおきい\nじゅんに", "おかねの  カードを  きんがくの  おおきい  じゅんに  ならべよう", None, 3, SORT),
-    ("money_coin_match_maze_1", "MoneyCoinMatchMaze1", "きんがくの\nめいろ", "おなじ  きんがくの  おかねを  なぞって  すすもう", None, 3, MATCH_MAZE),
+    MoneyWork("money_coin_select_same_1", "MoneyCoinSelectSame", "おなじ\nきんがく", "ふたつの  おかねが  おなじ  きんがくか  くらべよう", None, 2, SAME),
+    MoneyWork("money_coin_select_large_2", "MoneyCoinSelectLarge2", "どっちが\nおおい", "ふたつの  おかねの  きんがくを  くらべよう", None, 2, LARGE2),
+    MoneyWork("money_coin_match_1", "MoneyCoinMatch", "ちょうど\nはらおう", "おかねを  トレーに  おいて  ちょうど  はらおう", None, 3, MATCH),
+    MoneyWork("money_coin_maze_1", "MoneyCoinMaze1", "おかねの\nめいろ", "おなじ  おかねを  なぞって  ゴールまで  すすもう", None, 2, MAZE),
+    MoneyWork("money_coin_large_sort_puzzle_1", "MoneyCoinLargeSortPuzzle1", "おおきい\nじゅんに", "おかねの  カードを  きんがくの  おおきい  じゅんに  ならべよう", None, 3, SORT),
+    MoneyWork("money_coin_match_maze_1", "MoneyCoinMatchMaze1", "きんがくの\nめいろ", "おなじ  きんがくの  おかねを  なぞって  すすもう", None, 3, MATCH_MAZE),
 ]
 
 
@@ -632,32 +647,41 @@ def large1_title(words, size):
     return title(f"<style=em>きんがく</style>が  {words}<style=em>{size}</style>  おかねを  えらんでね", header(f"きんがくが  {words}{size}  おかねを  えらんでね"))
 
 
-# controller -> (what it is, title values, title cases, the row's title)
+@dataclass(frozen=True)
+class RowKind:
+    """The kind of a money work that is its own kind's row: what it is, its title's values and cases, the row's title
+    (one, or case -> title)."""
+    comment: str
+    values: list
+    cases: list
+    title: dict
+
+
 ROW_KINDS = {
-    "MoneyCoinSelect": ("Pick every piece of the money the title names ({money}: its name and voice).", ["money"], ["one", "several"],
+    "MoneyCoinSelect": RowKind("Pick every piece of the money the title names ({money}: its name and voice).", ["money"], ["one", "several"],
                         {"one": title("{money|em}を  えらんでね", "{money}", header("を  えらんでね")),
                          "several": title("{money|em}を  すべて  えらんでね", "{money}", header("を  すべて  えらんでね"))}),
-    "MoneyCoinSelectLarge1": ("Pick a piece of the largest or smallest value; two pieces ask the larger or smaller.", [],
+    "MoneyCoinSelectLarge1": RowKind("Pick a piece of the largest or smallest value; two pieces ask the larger or smaller.", [],
                               ["larger", "smaller", "largest", "smallest"],
                               {"larger": large1_title("", "おおきい"), "smaller": large1_title("", "ちいさい"),
                                "largest": large1_title("いちばん  ", "おおきい"), "smallest": large1_title("いちばん  ", "ちいさい")}),
-    "MoneyCoinBasic": ("Touch three pieces to hear them; every touch is right.", [], [],
+    "MoneyCoinBasic": RowKind("Touch three pieces to hear them; every touch is right.", [], [],
                        title("<style=em>なんえん</style>の  <style=em>おかね</style>かな？\nさわって  かくにん  してみよう", header("なんえんの  おかねかな？  さわって  かくにん  してみよう"))),
-    "MoneyCoinSelectCorrect1": ("Count the pieces of a row of the mission and choose their total.", [], [],
+    "MoneyCoinSelectCorrect1": RowKind("Count the pieces of a row of the mission and choose their total.", [], [],
                                 title("ぜんぶで  <style=em>いくら</style>かな", header("ぜんぶで  いくらかな"))),
-    "MoneyCoinSelectCorrect2": ("Count a group of the task and choose its total.", [], [], title("ぜんぶで  <style=em>いくら</style>かな", header("ぜんぶで  いくらかな"))),
-    "MoneyCoinSelectSame": ("Two panels of money: the same total or not.", [], [], title("きんがくは  <style=em>おなじ</style>かな？", header("きんがくは  おなじかな？"))),
-    "MoneyCoinSelectLarge2": ("Two panels of money: tap the larger total (odd task ids) or the smaller.", [], ["larger", "smaller"],
+    "MoneyCoinSelectCorrect2": RowKind("Count a group of the task and choose its total.", [], [], title("ぜんぶで  <style=em>いくら</style>かな", header("ぜんぶで  いくらかな"))),
+    "MoneyCoinSelectSame": RowKind("Two panels of money: the same total or not.", [], [], title("きんがくは  <style=em>おなじ</style>かな？", header("きんがくは  おなじかな？"))),
+    "MoneyCoinSelectLarge2": RowKind("Two panels of money: tap the larger total (odd task ids) or the smaller.", [], ["larger", "smaller"],
                               {"larger": title("きんがくが  <style=em>おおきい</style>ほうを  えらんでね", header("きんがくが  おおきい  ほうを  えらんでね")),
                                "smaller": title("きんがくが  <style=em>ちいさい</style>ほうを  えらんでね", header("きんがくが  ちいさい  ほうを  えらんでね"))}),
-    "MoneyCoinMatch": ("Pay a product's price exactly on the tray ({product}: its name and voice).", ["product"], [],
+    "MoneyCoinMatch": RowKind("Pay a product's price exactly on the tray ({product}: its name and voice).", ["product"], [],
                        title("{product}が  <style=em>ちょうど</style>  かえるように\nおかねを  おいてね", "{product}", header("が  ちょうど  かえるように  おかねを  おいてね"))),
-    "MoneyCoinLargeSortPuzzle1": ("Three cards of coins slid into order, the largest total first.", [], [],
+    "MoneyCoinLargeSortPuzzle1": RowKind("Three cards of coins slid into order, the largest total first.", [], [],
                                   title("おかねを  ゆびで  うごかして\nきんがくが  <style=em>おおきい</style>  じゅんばんに  ならべてね",
                                         header_voice("おかねを  ゆびで  うごかして  きんがくが  おおきい  じゅんばんに  ならべてね"))),
-    "MoneyCoinMaze1": ("Trace the road of the money the title names ({money}: its name and voice).", ["money"], [],
+    "MoneyCoinMaze1": RowKind("Trace the road of the money the title names ({money}: its name and voice).", ["money"], [],
                        title("{money|em}を  なぞって  <style=em>ゴール</style>まで  すすもう", "{money}", header_voice("を  なぞって  ゴールまで  すすもう"))),
-    "MoneyCoinMatchMaze1": ("Trace the heaps that make the title's amount ({amount}: the amount and its reading).", ["amount"], [],
+    "MoneyCoinMatchMaze1": RowKind("Trace the heaps that make the title's amount ({amount}: the amount and its reading).", ["amount"], [],
                             title("<style=em>{amount} えん</style>の  ばしょを  なぞって  <style=em>ゴール</style>まで  すすもう", "{amount}",
                                   header_voice("の  ばしょを  なぞって  ゴールまで  すすもう"))),
 }
@@ -696,17 +720,17 @@ ROW_EXTRAS = {
 def write_rows(works):
     kinds, rows = [], []
     for work in works:
-        work_id, controller = work[0], work[1]
+        work_id, controller = work.work_id, work.controller
         if controller not in ROW_KINDS:
             continue
-        comment, values, cases, row_title = ROW_KINDS[controller]
-        kind_title = {"values": values}
-        if cases:
-            kind_title["cases"] = cases
+        row_kind = ROW_KINDS[controller]
+        kind_title = {"values": row_kind.values}
+        if row_kind.cases:
+            kind_title["cases"] = row_kind.cases
         kind_extra, row_extra = ROW_EXTRAS.get(controller, ({}, {}))
         tables = ROW_TABLES.get(controller, {})
-        kind = {"kind": controller, "comment": comment, "template": f"Work/Common/Money/{controller}", **kind_extra, "title": kind_title}
-        row = {"id": f"{work_id}_1", "name": f"{controller}Controller", "kind": controller, **row_extra, "title": row_title}
+        kind = {"kind": controller, "comment": row_kind.comment, "template": f"Work/Common/Money/{controller}", **kind_extra, "title": kind_title}
+        row = {"id": f"{work_id}_1", "name": f"{controller}Controller", "kind": controller, **row_extra, "title": row_kind.title}
         if tables:
             kind["tables"] = {name: about for name, (about, _) in tables.items()}
             row["tables"] = {name: path for name, (_, path) in tables.items()}
@@ -777,9 +801,8 @@ def main():
         "m_all": [{"a": low, "b": high, "c": picture} for low, high, picture in PRODUCTS]})
     TEMPLATES.mkdir(exist_ok=True)
     for work in WORKS + WORKS_2:
-        title, controller, body = work[2], work[1], work[6]
-        head = f"// The task of the work \"{title.replace(chr(10), ' ')}\". Written by scripts/money-works/money-works.py.\n"
-        (TEMPLATES / f"{controller}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+        head = f"// The task of the work \"{work.title.replace(chr(10), ' ')}\". Written by scripts/money-works/money-works.py.\n"
+        (TEMPLATES / f"{work.controller}.template.json").write_text(head + json.dumps(work.body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
     write_rows(WORKS + WORKS_2)
     write_work_rows(catalogue_rows(WORKS), "おかね", FOLDER, FOLDER_TITLE)
@@ -788,12 +811,11 @@ def main():
 
 def catalogue_rows(works):
     rows = []
-    for work in works:
-        work_id, controller, title, description, voice, level = work[:6]
-        missions = [work[7][m] for m in range(10)] if len(work) > 7 else [task_ids(m) for m in range(1, 11)]
+    for w in works:
+        missions = w.missions[:10] if w.missions is not None else [task_ids(m) for m in range(1, 11)]
         # A work row has no pattern row.
-        template = None if controller in ROW_KINDS else f"Common/Money/{controller}.template.json"
-        rows.append((work_id, f"{work_id}_1", template, title, description, voice, level, missions))
+        template = None if w.controller in ROW_KINDS else f"Common/Money/{w.controller}.template.json"
+        rows.append(row_work(w.work_id, w.title, w.description, w.level, w.voice, missions, template))
     return rows
 
 

@@ -9,10 +9,11 @@ read, never written. Then:
     scripts/picture-maker/make-catalogue.py
 """
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, header_voice, load, replace_rows, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, header_voice, load, replace_rows, save, Work, write_kind_rows, write_work_rows  # noqa: E402
 
 SOURCE = "written for this project (scripts/sentence-build-works/build.py)"
 CATEGORY = "ひらがな"
@@ -28,31 +29,42 @@ def plain(title):
     return re.sub(r"<[^>]+>", "", title).replace("\n", "  ").replace("□ に", "しかくに").replace("2 つ", "ふたつ")
 
 
-def title(text, take):
+@dataclass(frozen=True)
+class Title:
     """A title voiced by the header voice that says its text (take: which of those saying the same words,
     1 the lowest numbered), or silent (take None)."""
-    return {"text": text, "voices": [header_voice(plain(text), take=take)] if take else []}
+    text: str
+    take: int | None = 1
+
+    def row(self):
+        return {"text": self.text, "voices": [header_voice(plain(self.text), take=self.take)] if self.take else []}
 
 
-CREATE_TITLES = {
-    1: ("ただしい  <style=em>ぶんしょう</style>に  なるように\nことばを  <style=em>じゅんばん</style>に  えらんでね", 1),
-    2: ("えに  あう  <style=em>ぶんしょう</style>を  えらんでね", 1),
-    3: ("<style=em>ぶんしょう</style>に  あう  えを  えらんでね", 1),
-}
-CREATE_KINDS = {
-    1: ("A verb's picture and the two parts of its sentence as word cards; the parts tapped in order build the sentence.",
-        {"tasks": "the task rows: the verb sentences a task may draw"}),
-    2: ("A verb's picture and two sentences, its own and a wrong verb's; the fitting one tapped.",
-        {"tasks": "the task rows: the verb sentences a task may draw (each with a wrong verb)"}),
-    3: ("A verb sentence and two pictures, its own and a wrong verb's; the fitting one tapped.",
-        {"tasks": "the task rows: the verb sentences a task may draw (each with a wrong verb)"}),
-}
-# (work id, pattern id, template (none: a row), title, description, title voice number (None: numbered by the library), level)
+@dataclass(frozen=True)
+class CreateScreen:
+    """A sentence-building screen SentenceCreate<number>, the kind of its own row: what it shows, the tables it reads, its title."""
+    number: int
+    comment: str
+    tables: dict
+    title: Title
+
+
+CREATE_SCREENS = [
+    CreateScreen(1, "A verb's picture and the two parts of its sentence as word cards; the parts tapped in order build the sentence.",
+                 {"tasks": "the task rows: the verb sentences a task may draw"},
+                 Title("ただしい  <style=em>ぶんしょう</style>に  なるように\nことばを  <style=em>じゅんばん</style>に  えらんでね")),
+    CreateScreen(2, "A verb's picture and two sentences, its own and a wrong verb's; the fitting one tapped.",
+                 {"tasks": "the task rows: the verb sentences a task may draw (each with a wrong verb)"},
+                 Title("えに  あう  <style=em>ぶんしょう</style>を  えらんでね")),
+    CreateScreen(3, "A verb sentence and two pictures, its own and a wrong verb's; the fitting one tapped.",
+                 {"tasks": "the task rows: the verb sentences a task may draw (each with a wrong verb)"},
+                 Title("<style=em>ぶんしょう</style>に  あう  えを  えらんでね")),
+]
 CREATE_WORKS = [
-    ("sentence_create_1", "sentence_create_1_1", None, "ことばを  ならべて\nぶんを  つくろう",
+    Work("sentence_create_1", "sentence_create_1_1", None, "ことばを  ならべて\nぶんを  つくろう",
      "えを  みて  ことばを  じゅんばんに  えらんで  ぶんしょうを  つくろう", None, 2),
-    ("sentence_create_2", "sentence_create_2_1", None, "えに  あう\nぶんしょう", "えを  みて  あう  ぶんしょうを  えらぼう", None, 2),
-    ("sentence_create_3", "sentence_create_3_1", None, "ぶんしょうに\nあう  え", "ぶんしょうを  よんで  あう  えを  えらぼう", None, 2),
+    Work("sentence_create_2", "sentence_create_2_1", None, "えに  あう\nぶんしょう", "えを  みて  あう  ぶんしょうを  えらぼう", None, 2),
+    Work("sentence_create_3", "sentence_create_3_1", None, "ぶんしょうに\nあう  え", "ぶんしょうを  よんで  あう  えを  えらぼう", None, 2),
 ]
 
 
@@ -69,12 +81,12 @@ def create_tasks():
 
 def create_rows():
     kinds, rows = [], []
-    for n, (comment, tables) in CREATE_KINDS.items():
-        kinds.append({"kind": f"SentenceCreate{n}", "comment": comment, "template": f"Work/Sentence/SentenceCreate{n}", "tables": tables})
-        text, take = CREATE_TITLES[n]
+    for screen in CREATE_SCREENS:
+        n = screen.number
+        kinds.append({"kind": f"SentenceCreate{n}", "comment": screen.comment, "template": f"Work/Sentence/SentenceCreate{n}", "tables": screen.tables})
         rows.append({"id": f"sentence_create_{n}_1", "name": f"SentenceCreate{n}Controller", "kind": f"SentenceCreate{n}",
                      "comment": f"namespace MyProject.SentenceCreate.SentenceCreate{n}",
-                     "tables": {"tasks": f"Master/{CREATE_TASKS}"}, "title": title(text, take)})
+                     "tables": {"tasks": f"Master/{CREATE_TASKS}"}, "title": screen.title.row()})
     return kinds, rows
 
 
@@ -112,15 +124,15 @@ ADJECTIVE_CROSSWORDS = [
     ("かわいい", "こわい", 1, 1, ("kawaii", "🐰"), ("kowai", "👻")),
 ]
 CROSSWORD_TITLES = {
-    1: {"adjective": ("□ に  はいる  <style=em>ひらがな</style>を  ゆびで  うごかして\n2 つの  <style=em>ようすの  ことば</style>を  つくってね", 1),
-        "verb": ("□ に  はいる  <style=em>ひらがな</style>を  ゆびで  うごかして\n2 つの  <style=em>うごきの  ことば</style>を  つくってね", 1)},
-    2: {"adjective": ("□ に  はいる  <style=em>ひらがな</style>を  かいて\nえに  あう  <style=em>ようすの  ことば</style>を  2 つ  つくってね", None),
-        "verb": ("□ に  はいる  <style=em>ひらがな</style>を  かいて\nえに  あう  <style=em>うごきの  ことば</style>を  2 つ  つくってね", None)},
+    1: {"adjective": Title("□ に  はいる  <style=em>ひらがな</style>を  ゆびで  うごかして\n2 つの  <style=em>ようすの  ことば</style>を  つくってね"),
+        "verb": Title("□ に  はいる  <style=em>ひらがな</style>を  ゆびで  うごかして\n2 つの  <style=em>うごきの  ことば</style>を  つくってね")},
+    2: {"adjective": Title("□ に  はいる  <style=em>ひらがな</style>を  かいて\nえに  あう  <style=em>ようすの  ことば</style>を  2 つ  つくってね", None),
+        "verb": Title("□ に  はいる  <style=em>ひらがな</style>を  かいて\nえに  あう  <style=em>うごきの  ことば</style>を  2 つ  つくってね", None)},
 }
 CROSSWORD_WORKS = [
-    ("sentence_crossword_1", "sentence_crossword_1_1", None, "ことばの\nパズルを  うめよう",
+    Work("sentence_crossword_1", "sentence_crossword_1_1", None, "ことばの\nパズルを  うめよう",
      "2 つの  ことばが  かさなる  □に  はいる  ひらがなを  ゆびで  うごかそう", None, 2),
-    ("sentence_crossword_2", "sentence_crossword_2_1", None, "ことばの\nパズルを  かこう",
+    Work("sentence_crossword_2", "sentence_crossword_2_1", None, "ことばの\nパズルを  かこう",
      "2 つの  ことばが  かさなる  □に  はいる  ひらがなを  かこう", None, 3),
 ]
 
@@ -177,7 +189,7 @@ def crossword_kind_rows():
         kinds.append({"kind": f"SentenceCrossword{n}", "comment": comments[n], "template": f"Work/SentenceLevel5/SentenceCrossword{n}",
                       "tables": {"tasks": "the task rows: the crosswords a task may draw", "patterns": "WorkSentenceCrossword1PatternMaster"},
                       "title": {"cases": ["adjective", "verb"],
-                                "default": {case: title(text, take) for case, (text, take) in CROSSWORD_TITLES[n].items()}}})
+                                "default": {case: given.row() for case, given in CROSSWORD_TITLES[n].items()}}})
         rows.append({"id": f"sentence_crossword_{n}_1", "name": f"SentenceCrossword{n}Controller", "kind": f"SentenceCrossword{n}",
                      "comment": f"namespace MyProject.SentenceCrossword.SentenceCrossword{n}",
                      "tables": {"tasks": f"Master/{CROSSWORD_TASKS}", "patterns": f"Master/{CROSSWORD_PATTERNS}"}})
@@ -238,8 +250,8 @@ def fits_too(sentence, verb):
     if sentence == "はなを" and verb in ("かぐ", "つむ", "みる"):
         return True
     return sentence in ("みちを", "そとを", "そらを", "やまに", "プールで") and verb in GOING_VERBS
-UGOKI_TITLE = ("えに  あう  <style=em>うごきの  ことば</style>を  えらんでね", 1)
-UGOKI_WORKS = [("ugokinokotoba_1", "ugokinokotoba_1_1", None, "えに  あう\nうごきの  ことば", "えを  みて  あう  うごきの  ことばを  えらぼう",
+UGOKI_TITLE = Title("えに  あう  <style=em>うごきの  ことば</style>を  えらんでね")
+UGOKI_WORKS = [Work("ugokinokotoba_1", "ugokinokotoba_1_1", None, "えに  あう\nうごきの  ことば", "えを  みて  あう  うごきの  ことばを  えらぼう",
                 None, 1)]
 
 
@@ -316,7 +328,7 @@ def write_ugokinokotoba():
     kinds = [{"kind": "Ugokinokotoba", "comment": "The picture of the mission's task, its sentence with a blank and three verb buttons; the "
               "verb of the picture tapped.", "template": "Work/Ugokinokotoba", "tables": {}}]
     rows = [{"id": "ugokinokotoba_1_1", "name": "UgokinokotobaController", "kind": "Ugokinokotoba",
-             "comment": "namespace MyProject.Work.UgokinokotobaController", "title": title(*UGOKI_TITLE)}]
+             "comment": "namespace MyProject.Work.UgokinokotobaController", "title": UGOKI_TITLE.row()}]
     write_kind_rows(UGOKI_ROWS_FILE, "The movement-word choice work of scripts/sentence-build-works/build.py: a controller of its own on its\n"
                     "template; the mission and the task name the picture, the picture names the verb.", kinds, rows)
     write_work_rows(UGOKI_WORKS, CATEGORY, UGOKI_FOLDER, UGOKI_FOLDER_TITLE)
@@ -325,17 +337,28 @@ def write_ugokinokotoba():
 # The sentence-and-picture tables of the listening works are read, never written.
 PICTURE_ROWS_FILE = "moji_sentence_build_picture.json"
 PICTURE_FOLDER, PICTURE_FOLDER_TITLE = "sentence_build_picture", "ぶんしょうに\nあう  え"
-PICTURE_TITLE = ("<style=em>ぶんしょうに  あう  え</style>を  えらんでね", 2)
-# (kind, pattern table, task table, comment)
+PICTURE_TITLE = Title("<style=em>ぶんしょうに  あう  え</style>を  えらんでね", 2)
+
+
+@dataclass(frozen=True)
+class PictureScreen:
+    """A sentence-to-picture screen, the kind of its work's own row: its sentence table, task table and what it shows."""
+    work_id: str
+    kind: str
+    patterns: str
+    tasks: str
+    comment: str
+
+
 PICTURE_KINDS = [
-    ("SentenceSprite1", "work_sentence_sprite_1_pattern", "work_sentence_sprite_1_task",
-     "A sentence underlined in a colour and two pictures, the row saying whether they show borders; the fitting one tapped."),
-    ("SentenceCompare1", "work_sentence_compare_1_pattern", "work_sentence_compare_1_task",
-     "A sentence underlined in a colour and two pictures that differ in one detail; the fitting one tapped."),
+    PictureScreen("sentence_sprite_1", "SentenceSprite1", "work_sentence_sprite_1_pattern", "work_sentence_sprite_1_task",
+                  "A sentence underlined in a colour and two pictures, the row saying whether they show borders; the fitting one tapped."),
+    PictureScreen("sentence_compare_1", "SentenceCompare1", "work_sentence_compare_1_pattern", "work_sentence_compare_1_task",
+                  "A sentence underlined in a colour and two pictures that differ in one detail; the fitting one tapped."),
 ]
 PICTURE_WORKS = [
-    ("sentence_sprite_1", "sentence_sprite_1_1", None, "ぶんしょうに\nあう  えは  どれ", "ぶんしょうを  よんで  あう  えを  えらぼう", None, 2),
-    ("sentence_compare_1", "sentence_compare_1_1", None, "よく  にた\nえを  くらべよう", "ぶんしょうを  よんで  すこし  ちがう  えから  あう  えを  えらぼう", None, 3),
+    Work("sentence_sprite_1", "sentence_sprite_1_1", None, "ぶんしょうに\nあう  えは  どれ", "ぶんしょうを  よんで  あう  えを  えらぼう", None, 2),
+    Work("sentence_compare_1", "sentence_compare_1_1", None, "よく  にた\nえを  くらべよう", "ぶんしょうを  よんで  すこし  ちがう  えから  あう  えを  えらぼう", None, 3),
 ]
 
 
@@ -351,14 +374,15 @@ def picture_tasks(patterns, table):
 
 def write_pictures():
     kinds, rows = [], []
-    for kind, patterns, tasks, comment in PICTURE_KINDS:
+    for screen in PICTURE_KINDS:
+        kind, patterns, tasks = screen.kind, screen.patterns, screen.tasks
         save(MASTER / f"{tasks}.json", picture_tasks(patterns, tasks))
-        kinds.append({"kind": kind, "comment": comment, "template": f"Work/SentenceLevel5/{kind}",
+        kinds.append({"kind": kind, "comment": screen.comment, "template": f"Work/SentenceLevel5/{kind}",
                       "tables": {"tasks": "the task rows: the sentences a task may draw", "patterns": "the sentences, each with the picture that fits it and one that does not"}})
         family = kind[:-1]
-        rows.append({"id": f"{PICTURE_WORKS[len(rows)][0]}_1", "name": f"{kind}Controller", "kind": kind,
+        rows.append({"id": f"{screen.work_id}_1", "name": f"{kind}Controller", "kind": kind,
                      "comment": f"namespace MyProject.{family}.{kind}",
-                     "tables": {"tasks": f"Master/{tasks}", "patterns": f"Master/{patterns}"}, "title": title(*PICTURE_TITLE)})
+                     "tables": {"tasks": f"Master/{tasks}", "patterns": f"Master/{patterns}"}, "title": PICTURE_TITLE.row()})
     write_kind_rows(PICTURE_ROWS_FILE, "The sentence-to-picture works of scripts/sentence-build-works/build.py: controllers of their own on\n"
                     "their templates, drawing the sentence-and-picture rows of the listening works.", kinds, rows)
     write_work_rows(PICTURE_WORKS, CATEGORY, PICTURE_FOLDER, PICTURE_FOLDER_TITLE)

@@ -8,10 +8,11 @@ the header voices. rows.py and parts.py write the tables the works draw from; ru
     scripts/picture-maker/make-catalogue.py
 """
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, load, MenuTitled, save, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_sentence_picture_works.json"
 CATEGORY = "ひらがな"
@@ -83,25 +84,43 @@ TITLES = {
                  "voices": [header("ぶんを  きいて  ぶんに  あう  ものを  えの  なかから  さがしてね")]},
 }
 
-# (work id, class name, namespace, kind, params, pattern table, title, folder, title voice, level, menu title, description,
-# thumbnail label)
+@dataclass(frozen=True)
+class PictureWork(MenuTitled):
+    """A picture-sentence work, a row of a kind: the class the row is known by and its namespace, the kind and its
+    parameters, the pattern table a task draws from, its title, menu folder, title voice number (None: numbered by the
+    library), level, the menu's title and description, and its thumbnail label."""
+    work_id: str
+    name: str
+    namespace: str
+    kind: str
+    params: dict
+    table: str
+    title: dict
+    folder: str
+    voice: int | None
+    level: int
+    menu_title: str
+    description: str
+    label: str
+
+
 WORKS = [
-    ("sentence_sprite_combine_1", "SentenceSpriteCombine1Controller", "MyProject.SentenceSpriteCombine.SentenceSpriteCombine1",
+    PictureWork("sentence_sprite_combine_1", "SentenceSpriteCombine1Controller", "MyProject.SentenceSpriteCombine.SentenceSpriteCombine1",
      "SentenceSpriteCombine1", {}, "work_sentence_sprite_combine_1_pattern", TITLES["SentenceSpriteCombine1"], "sentence_picture_combine",
      None, 2, "○に  はいる\nえを  えらぼう", "ことばに  あう  えを  えらんで  ○に  いれよう", "あかい ○○"),
-    ("sentence_sprite_combine_2", "SentenceSpriteCombine2Controller", "MyProject.SentenceSpriteCombine.SentenceSpriteCombine2",
+    PictureWork("sentence_sprite_combine_2", "SentenceSpriteCombine2Controller", "MyProject.SentenceSpriteCombine.SentenceSpriteCombine2",
      "SentenceSpriteCombine2", {}, "work_sentence_sprite_combine_2_pattern", TITLES["SentenceSpriteCombine2"], "sentence_picture_combine",
      None, 3, "？に  はいる\nえを  じゅんばんに", "ぶんに  あう  えを  ぶんの  じゅんばんに  えらぼう", "？が ？を"),
 ]
 
 PART_WORKS = [
-    ("sentence_part_1", "SentencePart1Controller", "MyProject.SentencePart.SentencePart1", "SentencePart1", {},
+    PictureWork("sentence_part_1", "SentencePart1Controller", "MyProject.SentencePart.SentencePart1", "SentencePart1", {},
      "work_sentence_part_1_pattern", TITLES["SentencePart1"], "sentence_picture_find", None, 2,
      "えの  なかから\nさがそう", "ぶんや  ことばに  あう  ものを  おおきな  えの  なかから  みつけよう", "どこ？"),
-    ("word_part_listen_1", "WordPartListen1Controller", "MyProject.WordPartListen.WordPartListen1", "PartListenCore1",
+    PictureWork("word_part_listen_1", "WordPartListen1Controller", "MyProject.WordPartListen.WordPartListen1", "PartListenCore1",
      {"source": "word", "max_sentence_length": 8}, "work_wisdom_select_part_1_pattern", TITLES["word"], "sentence_picture_find", None, 2,
      "ことばを  きいて\nさがそう", "ことばを  きいて  その  ものを  おおきな  えの  なかから  みつけよう", "♪ どこ？"),
-    ("sentence_part_listen_1", "SentencePartListen1Controller", "MyProject.SentencePartListen.SentencePartListen1", "PartListenCore1",
+    PictureWork("sentence_part_listen_1", "SentencePartListen1Controller", "MyProject.SentencePartListen.SentencePartListen1", "PartListenCore1",
      {"source": "sentence"}, "work_sentence_part_1_pattern", TITLES["sentence"], "sentence_picture_find", None, 3,
      "ぶんを  きいて\nさがそう", "ぶんを  きいて  あう  ものを  おおきな  えの  なかから  みつけよう", "♪ ぶん"),
 ]
@@ -109,7 +128,7 @@ PART_WORKS = [
 
 def thumbnail_labels():
     """The thumbnail label of each work and of each folder (read by the picture maker)."""
-    return {"sentence_picture_combine": "○に え", "sentence_picture_find": "えの なか", **{w[0]: w[12] for w in WORKS + PART_WORKS}}
+    return {"sentence_picture_combine": "○に え", "sentence_picture_find": "えの なか", **{w.work_id: w.label for w in WORKS + PART_WORKS}}
 
 
 def task_table(work_id, ids):
@@ -128,15 +147,16 @@ def pattern_ids(work_id, table):
 
 def main(works):
     rows, by_folder = [], {}
-    for work_id, name, namespace, kind, params, table, title, folder, voice, level, menu, description, _ in works:
-        save(MASTER / f"work_{work_id}_task.json", task_table(work_id, pattern_ids(work_id, table)))
-        row = {"id": f"{work_id}_1", "name": name, "kind": kind, "comment": f"namespace {namespace}"}
-        if params:
-            row["params"] = params
-        row["tables"] = {"tasks": f"Master/work_{work_id}_task", "patterns": f"Master/{table}"}
-        row["title"] = title
+    for w in works:
+        work_id = w.work_id
+        save(MASTER / f"work_{work_id}_task.json", task_table(work_id, pattern_ids(work_id, w.table)))
+        row = {"id": f"{work_id}_1", "name": w.name, "kind": w.kind, "comment": f"namespace {w.namespace}"}
+        if w.params:
+            row["params"] = w.params
+        row["tables"] = {"tasks": f"Master/work_{work_id}_task", "patterns": f"Master/{w.table}"}
+        row["title"] = w.title
         rows.append(row)
-        by_folder.setdefault(folder, []).append((work_id, f"{work_id}_1", None, menu, description, voice, level))
+        by_folder.setdefault(w.folder, []).append(w.work())
     used_kinds = {r["kind"] for r in rows}
     write_kind_rows(ROWS_FILE, "The picture-sentence works of scripts/sentence-picture-works/works.py: a picture put into a sentence,\n"
                     "and the part of a large picture that a sentence, a word or a heard word tells of.",

@@ -9,11 +9,12 @@ the title and header voices. Rows of these works are replaced, everything else i
     scripts/picture-maker/make-catalogue.py
 """
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
-from work_rows import header_voice, MASTER, save, title, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, MenuTitled, save, title, voice, write_kind_rows, write_work_rows  # noqa: E402
 sys.path.insert(0, str(HERE))
 import question_content  # noqa: E402
 import reading_content  # noqa: E402
@@ -70,12 +71,29 @@ QUESTION_KINDS = [
 ]
 QUESTION_WORK_TABLES = {"tasks": "Master/work_sentence_question_1", "patterns": "Master/work_sentence_question_1_pattern"}
 
-# (work id, class, namespace, kind, tables, title, catalogue title, description, title voice, level)
+@dataclass(frozen=True)
+class QuestionWork(MenuTitled):
+    """A question, reading or long-sentence work, the row of its kind: the class the row is known by and its namespace,
+    the kind, its tables and title, the menu's title and description, its title voice number (None: numbered by the
+    library), level and menu folder (id, title)."""
+    work_id: str
+    name: str
+    namespace: str
+    kind: str
+    tables: dict
+    title: dict
+    menu_title: str
+    description: str
+    voice: int | None
+    level: int
+    folder: tuple
+
+
 WORKS = [
-    ("sentence_question_1", "SentenceQuestion1Controller", "MyProject.SentenceQuestion.SentenceQuestion1", "SentenceQuestion1",
+    QuestionWork("sentence_question_1", "SentenceQuestion1Controller", "MyProject.SentenceQuestion.SentenceQuestion1", "SentenceQuestion1",
      QUESTION_WORK_TABLES, QUESTION_TITLE_1, "しつもんに\nこたえよう", "ぶんしょうを  よんで  いつ  だれが  どこで  などの  しつもんに  こたえよう",
      None, 2, QUESTION_FOLDER),
-    ("sentence_question_2", "SentenceQuestion2Controller", "MyProject.SentenceQuestion.SentenceQuestion2", "SentenceQuestion2",
+    QuestionWork("sentence_question_2", "SentenceQuestion2Controller", "MyProject.SentenceQuestion.SentenceQuestion2", "SentenceQuestion2",
      QUESTION_WORK_TABLES, QUESTION_TITLE_2, "こたえを\nぶんから  えらぼう", "しつもんの  こたえを  ぶんしょうの  なかから  みつけて  えらぼう",
      None, 3, QUESTION_FOLDER),
 ]
@@ -155,9 +173,9 @@ READING_KINDS = [
      "template": "Work/SentenceReading/SentenceReading2", "tables": READING_TABLES, "title": {"values": ["question"]}},
 ]
 READING_WORKS = [
-    ("sentence_reading_1", "SentenceReading1Controller", "MyProject.SentenceReading.SentenceReading1", "SentenceReading1",
+    QuestionWork("sentence_reading_1", "SentenceReading1Controller", "MyProject.SentenceReading.SentenceReading1", "SentenceReading1",
      READING_WORK_TABLES, READ_ALOUD_TITLE, "こえに  だして\nよもう", "たてがきの  ぶんしょうを  こえに  だして  よもう", None, 2, READING_FOLDER),
-    ("sentence_reading_2", "SentenceReading2Controller", "MyProject.SentenceReading.SentenceReading2", "SentenceReading2",
+    QuestionWork("sentence_reading_2", "SentenceReading2Controller", "MyProject.SentenceReading.SentenceReading2", "SentenceReading2",
      READING_WORK_TABLES, READING_QUESTION_TITLE, "よんで\nこたえよう", "たてがきの  ぶんしょうを  よんで  しつもんに  こたえよう", None, 3,
      READING_FOLDER),
 ]
@@ -207,8 +225,8 @@ def write_long_tables():
 
 LONG_KINDS = [{"kind": "LongSentence1", "comment": "A picture and two or three long sentences in a column; the one that fits the picture tapped.",
                "template": "Work/Sentence/LongSentence1", "tables": LONG_TABLES}]
-WORKS += [("long_sentence_1", "LongSentence1Controller", "MyProject.LongSentence.LongSentence1", "LongSentence1", LONG_WORK_TABLES, LONG_TITLE,
-           "えに  あう\nながい  ぶん", "えを  よく  みて  えに  あう  ながい  ぶんしょうを  えらぼう", None, 3, READING_FOLDER)]
+WORKS += [QuestionWork("long_sentence_1", "LongSentence1Controller", "MyProject.LongSentence.LongSentence1", "LongSentence1", LONG_WORK_TABLES, LONG_TITLE,
+                       "えに  あう\nながい  ぶん", "えを  よく  みて  えに  あう  ながい  ぶんしょうを  えらぼう", None, 3, READING_FOLDER)]
 KINDS = list(QUESTION_KINDS) + READING_KINDS + LONG_KINDS
 THUMBNAILS = {"sentence_question_1": "だれが？", "sentence_question_2": "どこで？", "sentence_reading_1": "よもう", "sentence_reading_2": "よんで？",
               "long_sentence_1": "え→ぶん", "sentence_question": "いつ？だれ？", "sentence_reading": "ぶんしょう"}
@@ -229,9 +247,10 @@ def main():
     write_long_tables()
     rows = []
     folders = {}
-    for work_id, name, namespace, kind, tables, work_title, catalogue_title, description, number, level, folder in WORKS:
-        rows.append({"id": f"{work_id}_1", "name": name, "kind": kind, "comment": f"namespace {namespace}", "tables": tables, "title": work_title})
-        folders.setdefault(folder, []).append((work_id, f"{work_id}_1", None, catalogue_title, description, number, level))
+    for w in WORKS:
+        rows.append({"id": f"{w.work_id}_1", "name": w.name, "kind": w.kind, "comment": f"namespace {w.namespace}", "tables": w.tables,
+                     "title": w.title})
+        folders.setdefault(w.folder, []).append(w.work())
     write_kind_rows(ROWS_FILE, "The question, reading and long-sentence works, of scripts/sentence-question-works/works.py.", KINDS, rows)
     voices = passage_voices
     for (folder, folder_title), works in folders.items():

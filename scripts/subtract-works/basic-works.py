@@ -297,9 +297,9 @@ def main():
                        "amounts that rise with n, every amount leaving at least 1 from two left numbers of its row (ids 1-50)",
                        worklib.task_rows(LESS_THAN_CARD_TASKS, lambda lists: [lists[0], lists[1]]))
     worklib.save_rows(CORE_KINDS + LESS_THAN_KINDS + FEW_KINDS + [CARD_KIND] + PICTURE_KINDS + [UP_TO_TEN_KIND],
-                      {w.work_id: row for w, row in WORKS + COMPARE_WORKS})
-    worklib.write_works([w for w, _ in WORKS], "subtract_within_ten", "10までの\nひきざん")
-    worklib.write_works([w for w, _ in COMPARE_WORKS], "subtract_compare", "ひきざんで\nくらべよう")
+                      {w.work_id: w.row for w in WORKS + COMPARE_WORKS})
+    worklib.write_works([w.work for w in WORKS], "subtract_within_ten", "10までの\nひきざん")
+    worklib.write_works([w.work for w in COMPARE_WORKS], "subtract_compare", "ひきざんで\nくらべよう")
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@ work_number_subtract_carry_down_pattern` (that table is written with its stored 
 """
 import json
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -47,13 +48,24 @@ FORMULA_KINDS = [
     ("NumberSubtractFormula5", "The formula over the left number's pictures; the result written by hand.", SUBTRACT_TITLE),
 ]
 
-# (work id, controller, title, description, level)
+@dataclass(frozen=True)
+class FormulaWork:
+    """A formula work, the row of its screen's kind (the controller's name). shipped: the work player plays it; a work
+    not shipped gets its template only, and no catalogue row, missions or folder place, until it can."""
+    work_id: str
+    controller: str
+    title: str
+    description: str
+    level: int
+    shipped: bool = True
+
+
 WORKS = [
-    ("number_subtract_formula_1", "NumberSubtractFormula1", "ひきざんの\nしきは  どれ", "ひきざんの  しきを  えらぼう", 1),
-    ("number_subtract_formula_2", "NumberSubtractFormula2", "ひきざんの\nしきを  つくろう", "こたえに  なる  ひきざんの  しきを  つくろう", 1),
-    ("number_subtract_formula_3", "NumberSubtractFormula3", "しきに  あう\nかずを  うごかそう", "ひきざんの  しきに  あう  かずを  うごかそう", 1),
-    ("number_subtract_formula_4", "NumberSubtractFormula4", "ひきざんを\nしよう", "ひきざんの  こたえを  えらぼう", 1),
-    ("number_subtract_formula_5", "NumberSubtractFormula5", "ひきざんの\nこたえを  かこう", "ひきざんの  こたえを  すうじで  かこう", 2),
+    FormulaWork("number_subtract_formula_1", "NumberSubtractFormula1", "ひきざんの\nしきは  どれ", "ひきざんの  しきを  えらぼう", 1),
+    FormulaWork("number_subtract_formula_2", "NumberSubtractFormula2", "ひきざんの\nしきを  つくろう", "こたえに  なる  ひきざんの  しきを  つくろう", 1),
+    FormulaWork("number_subtract_formula_3", "NumberSubtractFormula3", "しきに  あう\nかずを  うごかそう", "ひきざんの  しきに  あう  かずを  うごかそう", 1),
+    FormulaWork("number_subtract_formula_4", "NumberSubtractFormula4", "ひきざんを\nしよう", "ひきざんの  こたえを  えらぼう", 1),
+    FormulaWork("number_subtract_formula_5", "NumberSubtractFormula5", "ひきざんの\nこたえを  かこう", "ひきざんの  こたえを  すうじで  かこう", 2),
 ]
 GRID_FOLDER = "subtract_grid"
 # The grid works by task table (the keys name them; no asset is written): every grid work is a row with these tables.
@@ -79,7 +91,7 @@ def grid_row(work):
     """The row of a grid work: within ten any pattern pair differing in one number; up to nineteen results
     above ten in missions 1 to 5, then the carry-down table, both numbers differing. The written grid is the
     kind of its own row; it offers no wrong numbers."""
-    work_id, controller, core, utils = work[:4]
+    work_id, controller, core, utils = work.work_id, work.controller, work.core, work.utils
     nineteen = utils in (GRID_NINETEEN_UTILS, GRID_NINETEEN_DRAG_UTILS)
     params = {"pair": "both_differ" if nineteen else "one_differs", "first_half_min_result": 11 if nineteen else 0}
     if core is None:
@@ -122,17 +134,32 @@ GRID_KINDS = [
                "default": {"one": title(GRID_LINE + "<style=em>ひいた  こたえ</style>を\nゆびで  うごかしてね", kazu_header("ひだりの  すうじから  うえの  すうじを  ひいた  こたえを  ゆびで  うごかしてね")),
                            "all": title(GRID_LINE + "<style=em>ひいた  こたえ</style>を\n<style=em>すべて</style>  ゆびで  うごかしてね", kazu_header("ひだりの  すうじから  うえの  すうじを  ひいた  こたえを  すべて  ゆびで  うごかしてね"))}}),
 ]
-# (work id, controller, core or None for the screen of its own, picker, task table, title, description, level)
+@dataclass(frozen=True)
+class GridWork:
+    """A grid work, a row of a grid core (core: its number, None for the screen of its own): its controller's name, the
+    utilities its picker reads, its task table, the menu's title and description, its level and whether it is shipped
+    (as a formula work)."""
+    work_id: str
+    controller: str
+    core: int | None
+    utils: str
+    tasks: str
+    title: str
+    description: str
+    level: int
+    shipped: bool = True
+
+
 GRID_WORKS = [
-    ("number_subtract_grid_1", "NumberSubtractGrid1", 1, GRID_UTILS, "work_number_subtract_grid_tap", "ひきざんの\nひょう", "ひょうの  「?」に  はいる  かずを  えらぼう", 2),
-    ("number_subtract_grid_2", "NumberSubtractGrid2", 2, GRID_UTILS, "work_number_subtract_grid_tap", "ひょうの\nまちがいさがし", "ひきざんの  ひょうの  まちがいを  みつけよう", 2),
-    ("number_subtract_grid_3", "NumberSubtractGrid3", None, GRID_UTILS, "work_number_subtract_grid_tap", "ひょうに\nかずを  かこう", "ひきざんの  ひょうの  「?」に  かずを  かこう", 2),
-    ("number_subtract_grid_4", "NumberSubtractGrid4", 4, GRID_DRAG_UTILS, "work_number_subtract_grid_drag", "ひょうに\nかずを  いれよう", "ひきざんの  ひょうに  かずを  うごかそう", 2),
-    ("number_subtract_grid_up_to_nineteen_1", "NumberSubtractGridUpToNineteen1", 1, GRID_NINETEEN_UTILS, "work_number_subtract_grid_nineteen_tap",
+    GridWork("number_subtract_grid_1", "NumberSubtractGrid1", 1, GRID_UTILS, "work_number_subtract_grid_tap", "ひきざんの\nひょう", "ひょうの  「?」に  はいる  かずを  えらぼう", 2),
+    GridWork("number_subtract_grid_2", "NumberSubtractGrid2", 2, GRID_UTILS, "work_number_subtract_grid_tap", "ひょうの\nまちがいさがし", "ひきざんの  ひょうの  まちがいを  みつけよう", 2),
+    GridWork("number_subtract_grid_3", "NumberSubtractGrid3", None, GRID_UTILS, "work_number_subtract_grid_tap", "ひょうに\nかずを  かこう", "ひきざんの  ひょうの  「?」に  かずを  かこう", 2),
+    GridWork("number_subtract_grid_4", "NumberSubtractGrid4", 4, GRID_DRAG_UTILS, "work_number_subtract_grid_drag", "ひょうに\nかずを  いれよう", "ひきざんの  ひょうに  かずを  うごかそう", 2),
+    GridWork("number_subtract_grid_up_to_nineteen_1", "NumberSubtractGridUpToNineteen1", 1, GRID_NINETEEN_UTILS, "work_number_subtract_grid_nineteen_tap",
      "19までの\nひきざんの  ひょう", "19までの  ひきざんの  ひょうの  「?」を  えらぼう", 3),
-    ("number_subtract_grid_up_to_nineteen_2", "NumberSubtractGridUpToNineteen2", 2, GRID_NINETEEN_UTILS, "work_number_subtract_grid_nineteen_tap",
+    GridWork("number_subtract_grid_up_to_nineteen_2", "NumberSubtractGridUpToNineteen2", 2, GRID_NINETEEN_UTILS, "work_number_subtract_grid_nineteen_tap",
      "19までの\nまちがいさがし", "19までの  ひきざんの  ひょうの  まちがいを  みつけよう", 3),
-    ("number_subtract_grid_up_to_nineteen_4", "NumberSubtractGridUpToNineteen4", 4, GRID_NINETEEN_DRAG_UTILS, "work_number_subtract_grid_nineteen_drag",
+    GridWork("number_subtract_grid_up_to_nineteen_4", "NumberSubtractGridUpToNineteen4", 4, GRID_NINETEEN_DRAG_UTILS, "work_number_subtract_grid_nineteen_drag",
      "19までの\nひょうに  いれよう", "19までの  ひきざんの  ひょうに  かずを  うごかそう", 3),
 ]
 # Left numbers of the within-ten grids by mission, rising; every task row is a 2 x 2 table.
@@ -146,11 +173,6 @@ GRID_NINETEEN_LEFT_NUMBERS = [[12, 13, 14], [13, 14, 15], [14, 15, 16, 17], [15,
 # digit taken from a single digit, so a formula reads as three characters and a written answer is one.
 LEFT_NUMBERS = [[2, 3], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [2, 3, 4, 5], [5, 6, 7, 8, 9], [2, 3, 4, 5, 6, 7, 8, 9]]
 
-# Both families in the shape of the formula works: (work id, controller, title, description, voice, level).
-ALL_WORKS = WORKS + [(w[0], w[1], w[5], w[6], w[7]) for w in GRID_WORKS]
-# The works the work player plays through; the others get their templates only, and no catalogue
-# row, missions or folder place, until they can.
-SHIPPED = {w[0] for w in WORKS} | {w[0] for w in GRID_WORKS}
 
 GREY = [0.23, 0.25, 0.29, 1]
 
@@ -390,7 +412,7 @@ def grid_task_rows(lefts, answer_counts, wrong_count):
 
 
 def main():
-    shipped = [w for w in ALL_WORKS if w[0] in SHIPPED]
+    shipped = [w for w in WORKS + GRID_WORKS if w.shipped]
     TEMPLATES.mkdir(parents=True, exist_ok=True)
     for make in (formula1, formula2, formula3, formula4, formula5):
         make()
@@ -419,16 +441,16 @@ def main():
         "source": "written for this project: the tasks of the subtraction formula works; pattern ids are left numbers; mission n "
                   "of ten asks left numbers from 2 to 9 that rise with n, the last three missions mixing them (ids 1-50)",
         "m_all": worklib.task_rows(LEFT_NUMBERS, lambda lefts: [lefts])})
-    rows = {w[0]: grid_row(w) for w in GRID_WORKS}
-    rows.update({w[0]: worklib.kind_row(f"{w[1]}Controller", w[1], FORMULA_TABLES) for w in WORKS})
-    works = [worklib.work(w[0], None, w[2], w[3], w[4]) for w in shipped]
+    rows = {w.work_id: grid_row(w) for w in GRID_WORKS}
+    rows.update({w.work_id: worklib.kind_row(f"{w.controller}Controller", w.controller, FORMULA_TABLES) for w in WORKS})
+    works = [worklib.work(w.work_id, None, w.title, w.description, w.level) for w in shipped]
     kinds = [{"kind": name, "comment": comment, "template": f"Work/Common/NumberSubtract/{name}", "params": {}, "tables": FORMULA_TABLES_DOC,
               "title": title} for name, comment, title in FORMULA_KINDS]
     # The grid kinds took operation-neutral names when the addition tables came to share them.
     worklib.save_rows(kinds + GRID_KINDS, {w.work_id: rows[w.work_id] for w in works},
                       retired_kinds=("NumberSubtractGridCore1", "NumberSubtractGridCore2", "NumberSubtractGridCore4", "NumberSubtractGrid3"))
     for folder, title, members in ((FOLDER, "ひきざんの\nしき", WORKS), (GRID_FOLDER, "ひきざんの\nひょう", GRID_WORKS)):
-        worklib.write_works(works, folder, title, members=[w[0] for w in members])
+        worklib.write_works(works, folder, title, members=[w.work_id for w in members])
 
 
 if __name__ == "__main__":

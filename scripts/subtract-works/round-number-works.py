@@ -122,9 +122,9 @@ def main():
                        "whole ten from 20 to 90; mission n of ten asks minuends that rise with n, the last missions mixing them (ids 1-50)",
                        worklib.task_rows(MINUENDS, lambda minuends: [minuends]))
     arrow_line_template()
-    worklib.save_rows(KINDS, {w.work_id: row for w, row in WORKS}, name="number_subtract_round_number", head=HEAD,
+    worklib.save_rows(KINDS, {w.work_id: w.row for w in WORKS}, name="number_subtract_round_number", head=HEAD,
                       retired_kinds=("NumberSubtractRoundNumber10",))
-    two_digit.write_folders([w for w, _ in WORKS])
+    two_digit.write_folders([w.work for w in WORKS])
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@ Afterwards run `build/master_content_build Resources` and `scripts/picture-maker
 import copy
 import json
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -61,13 +62,22 @@ KINDS = [
     kind(5, "A line from the formula's panel to the one of two number panels that holds its result.", LINE_TITLE),
 ]
 
-# (variant, catalogue title, description, the title as spoken); the title voices are the fixed block of two-digit-works.py.
+@dataclass(frozen=True)
+class ThreeWork:
+    """A three-term subtraction on screen NumberSubtractThreeNew<variant>: the menu's title and description and the
+    title as its voice says it; the title voices are the fixed block of two-digit-works.py."""
+    variant: int
+    title: str
+    description: str
+    spoken: str
+
+
 WORKS = [
-    (1, "3つの  かずの\nひきざん  すうじで", "3つの  かずの  ひきざんの  こたえを  すうじの  ボタンで  こたえよう", "みっつの  かずの  ひきざん  すうじで"),
-    (2, "3つの  かずの\nひきざん", "3つの  かずの  ひきざんの  こたえを  えらぼう", "みっつの  かずの  ひきざん"),
-    (3, "3つの  かずの\nひきざんを  かこう", "3つの  かずの  ひきざんの  こたえを  すうじで  かこう", "みっつの  かずの  ひきざんを  かこう"),
-    (4, "3つの  かずの\nのこりは  いくつ", "えを  2かい  とって  のこりの  かずを  えらぼう", "みっつの  かずの  のこりは  いくつ"),
-    (5, "3つの  かずの\nひきざんを  つなごう", "ひきざんの  しきと  こたえを  せんで  つなごう", "みっつの  かずの  ひきざんを  つなごう"),
+    ThreeWork(1, "3つの  かずの\nひきざん  すうじで", "3つの  かずの  ひきざんの  こたえを  すうじの  ボタンで  こたえよう", "みっつの  かずの  ひきざん  すうじで"),
+    ThreeWork(2, "3つの  かずの\nひきざん", "3つの  かずの  ひきざんの  こたえを  えらぼう", "みっつの  かずの  ひきざん"),
+    ThreeWork(3, "3つの  かずの\nひきざんを  かこう", "3つの  かずの  ひきざんの  こたえを  すうじで  かこう", "みっつの  かずの  ひきざんを  かこう"),
+    ThreeWork(4, "3つの  かずの\nのこりは  いくつ", "えを  2かい  とって  のこりの  かずを  えらぼう", "みっつの  かずの  のこりは  いくつ"),
+    ThreeWork(5, "3つの  かずの\nひきざんを  つなごう", "ひきざんの  しきと  こたえを  せんで  つなごう", "みっつの  かずの  ひきざんを  つなごう"),
 ]
 LEVEL = 2
 
@@ -228,22 +238,22 @@ def write_task_table():
 
 
 def works():
-    return [worklib.row_work(work_id(v), title, description, LEVEL,
-                             worklib.kind_row(f"NumberSubtractThreeNew{v}Controller", f"NumberSubtractThreeNew{v}", TABLES))
-            for v, title, description, _ in WORKS]
+    return [worklib.row_work(work_id(w.variant), w.title, w.description, LEVEL,
+                             worklib.kind_row(f"NumberSubtractThreeNew{w.variant}Controller", f"NumberSubtractThreeNew{w.variant}", TABLES))
+            for w in WORKS]
 
 
 def main():
     write_task_table()
     write_templates()
     all_works = works()
-    worklib.save_rows(KINDS, {w.work_id: row for w, row in all_works}, name="number_subtract_three_new",
+    worklib.save_rows(KINDS, {w.work_id: w.row for w in all_works}, name="number_subtract_three_new",
                       head=["The three-term subtractions, each the kind of its own screen: the row names the task table (first numbers",
                             "and totals taken away) and the three-term problems. Written by scripts/subtract-works/three-new-works.py."])
-    records = [w for w, _ in all_works]
+    records = [w.work for w in all_works]
     two_digit.write_folders(records)
     # The catalogue titles are read as spoken ("3つ" as みっつ).
-    spoken = {work_id(w[0]): w[3] for w in WORKS}
+    spoken = {work_id(w.variant): w.spoken for w in WORKS}
     worklib.add_voices({f"work_title/{title_voice_name(w.voice)}": spoken[w.work_id] for w in numbered_works(records)})
 
 

@@ -5,6 +5,7 @@ the task tables, the task templates' pattern rows, the catalogue rows, the missi
 Edit the tables below and run it again; rows it writes again keep their place."""
 import json
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -36,7 +37,6 @@ def trump_rows(numbers=TRUMP_NUMBERS):
             for suit, word, ink in SUITS for n in numbers]
 
 
-# (work id, task template, title, description, level, folder, task table, left numbers by mission)
 TASKS = "Master/work_number_subtract_{}"
 LEFT_RISING = [[2, 3], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 10], [5, 6, 7, 8, 9, 10], [2, 3, 4, 5, 6, 7, 8, 9, 10]]
 # The missing-result card offers numbers below 9 besides the answer, so results stay within 9.
@@ -44,32 +44,46 @@ LEFT_TO_NINE = [[2, 3], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [6, 7, 8
 # A whole of 2 offers only 1 and 2, which cannot answer 2 - 2: the splits start at 3. The four splits of
 # 3 alone are fewer than a mission's five tasks, so the first mission splits 4 too.
 LEFT_FROM_THREE = [[3, 4], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 10], [5, 6, 7, 8, 9, 10], [3, 4, 5, 6, 7, 8, 9, 10]]
+
+
+@dataclass(frozen=True)
+class RemainWork:
+    """A card or remaining-things subtraction work, the row of its task template's kind: the menu's title and
+    description, level, folder, its task table (TASKS) and the left numbers of each mission. shipped: the work player
+    plays it; a work not shipped gets its template only."""
+    work_id: str
+    name: str
+    title: str
+    description: str
+    level: int
+    folder: str
+    table: str
+    lefts: list
+    shipped: bool = True
+
+
 WORKS = [
-    ("number_subtract_trump_1", "NumberSubtractTrump1", "トランプを\nしきに  あわせよう", "ひきざんの  しきに  あう  トランプを  うごかそう",
+    RemainWork("number_subtract_trump_1", "NumberSubtractTrump1", "トランプを\nしきに  あわせよう", "ひきざんの  しきに  あう  トランプを  うごかそう",
      2, "subtract_trump", "trump_1", LEFT_RISING),
-    ("number_subtract_trump_2", "NumberSubtractTrump2", "トランプに\nすうじを  あわせよう", "トランプに  あう  すうじで  ひきざんの  しきを  つくろう",
+    RemainWork("number_subtract_trump_2", "NumberSubtractTrump2", "トランプに\nすうじを  あわせよう", "トランプに  あう  すうじで  ひきざんの  しきを  つくろう",
      2, "subtract_trump", "trump_2", LEFT_RISING),
-    ("number_subtract_trump_3", "NumberSubtractTrump3", "トランプで\nひきざん", "こたえの  トランプを  うごかそう",
+    RemainWork("number_subtract_trump_3", "NumberSubtractTrump3", "トランプで\nひきざん", "こたえの  トランプを  うごかそう",
      2, "subtract_trump", "trump_3", LEFT_TO_NINE),
-    ("number_subtract_trump_4", "NumberSubtractTrump4", "トランプで\nいくつと  いくつ", "かずを  ふたつに  わける  トランプを  さがそう",
+    RemainWork("number_subtract_trump_4", "NumberSubtractTrump4", "トランプで\nいくつと  いくつ", "かずを  ふたつに  わける  トランプを  さがそう",
      2, "subtract_trump", "trump_4", LEFT_FROM_THREE),
-    ("number_subtract_trump_5", "NumberSubtractTrump5", "うらがえしの\nトランプ", "うらがえしの  トランプの  かずを  こたえよう",
+    RemainWork("number_subtract_trump_5", "NumberSubtractTrump5", "うらがえしの\nトランプ", "うらがえしの  トランプの  かずを  こたえよう",
      2, "subtract_trump", "trump_5", LEFT_RISING),
-    ("number_subtract_remain_1", "NumberSubtractRemain1", "のこりを\nえで  えらぼう", "とった  あとに  のこる  えの  ボタンを  えらぼう",
+    RemainWork("number_subtract_remain_1", "NumberSubtractRemain1", "のこりを\nえで  えらぼう", "とった  あとに  のこる  えの  ボタンを  えらぼう",
      1, "subtract_remain", "remain_1", LEFT_RISING),
-    ("number_subtract_remain_2", "NumberSubtractRemain2", "のりものが\nいなくなると", "いなくなった  あとに  なんだい  のこるか  こたえよう",
+    RemainWork("number_subtract_remain_2", "NumberSubtractRemain2", "のりものが\nいなくなると", "いなくなった  あとに  なんだい  のこるか  こたえよう",
      1, "subtract_remain", "remain_2", LEFT_RISING),
-    ("number_subtract_remain_3", "NumberSubtractRemain3", "のこりの\nしきを  つくろう", "かずに  あう  すうじで  ひきざんの  しきを  つくろう",
+    RemainWork("number_subtract_remain_3", "NumberSubtractRemain3", "のこりの\nしきを  つくろう", "かずに  あう  すうじで  ひきざんの  しきを  つくろう",
      2, "subtract_remain", "remain_3", LEFT_RISING),
-    ("number_subtract_remain_4", "NumberSubtractRemain4", "いくつ\nのこるかな", "とった  あとに  いくつ  のこるか  こたえよう",
+    RemainWork("number_subtract_remain_4", "NumberSubtractRemain4", "いくつ\nのこるかな", "とった  あとに  いくつ  のこるか  こたえよう",
      1, "subtract_remain", "remain_4", LEFT_RISING),
-    ("number_subtract_remain_5", "NumberSubtractRemain5", "のこりの  かずを\nかこう", "とった  あとに  のこる  かずを  かいて  こたえよう",
+    RemainWork("number_subtract_remain_5", "NumberSubtractRemain5", "のこりの  かずを\nかこう", "とった  あとに  のこる  かずを  かいて  こたえよう",
      2, "subtract_remain", "remain_5", LEFT_RISING),
 ]
-# Works the work player plays; the others get their template only.
-SHIPPED = {"number_subtract_remain_1", "number_subtract_trump_1", "number_subtract_trump_2", "number_subtract_trump_3", "number_subtract_trump_4",
-           "number_subtract_trump_5", "number_subtract_remain_2", "number_subtract_remain_3", "number_subtract_remain_4",
-           "number_subtract_remain_5"}
 FOLDERS = [("subtract_trump", "トランプで\nひきざん"), ("subtract_remain", "いくつ\nのこる")]
 
 
@@ -152,7 +166,7 @@ ROW_PARAMS = {
 
 
 def row_of(work):
-    name, table = work[1], work[6]
+    name, table = work.name, work.table
     tables = {"tasks": TASKS.format(table), "problems": REMAIN_2_PROBLEMS if table == "remain_2" else SHARED_PROBLEMS}
     if name.startswith("NumberSubtractTrump"):
         tables["cards"] = "Master/work_trump_sprite"
@@ -487,13 +501,13 @@ def main():
                        [r for r in shared if 2 <= r["a"] <= 10 and r["b"] >= 1])
     (TEMPLATES / "NumberSubtractRemain4.template.json").write_text(remain_template(4), encoding="utf-8")
     for work in WORKS:
-        worklib.save_table(f"work_number_subtract_{work[6]}", "written for this project by scripts/subtract-works/trump-remain.py: the tasks "
-                           f"of {work[0]}; pattern ids are left numbers, rising with the mission, the last two mixing them (ids 1-50)",
-                           worklib.task_rows(work[7], lambda lefts: [lefts]))
-    shipped = [w for w in WORKS if w[0] in SHIPPED]
-    worklib.save_rows(KINDS, {w[0]: row_of(w) for w in shipped}, retired_kinds=SHARED_TRUMP_KINDS.keys())
+        worklib.save_table(f"work_number_subtract_{work.table}", "written for this project by scripts/subtract-works/trump-remain.py: the tasks "
+                           f"of {work.work_id}; pattern ids are left numbers, rising with the mission, the last two mixing them (ids 1-50)",
+                           worklib.task_rows(work.lefts, lambda lefts: [lefts]))
+    shipped = [w for w in WORKS if w.shipped]
+    worklib.save_rows(KINDS, {w.work_id: row_of(w) for w in shipped}, retired_kinds=SHARED_TRUMP_KINDS.keys())
     for folder, title in FOLDERS:
-        worklib.write_works([worklib.work(w[0], None, w[2], w[3], w[4]) for w in shipped if w[5] == folder], folder, title)
+        worklib.write_works([worklib.work(w.work_id, None, w.title, w.description, w.level) for w in shipped if w.folder == folder], folder, title)
 
 
 if __name__ == "__main__":

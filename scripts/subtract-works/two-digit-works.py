@@ -22,21 +22,27 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path[:0] = [str(HERE), str(HERE.parent)]
 import worklib  # noqa: E402
-from work_rows import header_voice, kazu_header, title  # noqa: E402
+from work_rows import by_number, header_voice, kazu_header, title  # noqa: E402
 
 ROWS_HEAD = ["The two-digit subtraction works that are rows of a kind (the cores of the family and their pickers).",
              "Written by scripts/subtract-works/two-digit-works.py and the scripts that import it."]
 
 
 # The menu folders, in menu order, with the works of each in their fixed order.
-FOLDERS = [
-    ("subtract_carry_down", "くりさがりの\nひきざん", [f"number_subtract_carry_down_{n}" for n in range(1, 16)]),
-    ("subtract_up_to_nineteen", "19までの\nひきざん", [f"number_subtract_up_to_nineteen_{n}" for n in range(1, 11)]),
-    ("subtract_up_to_hundred", "100までの\nひきざん", [f"number_subtract_up_to_hundred_{n}" for n in (1, 2, 3, 5, 6, 7, 8, 9, 10, 11)]),
-    ("subtract_ten_new", "10の\nひきざん", [f"number_subtract_ten_new_{n}" for n in (1, 2, 3, 4, 5, 6, 9)]),
-    ("subtract_round_number", "なんじゅうの\nひきざん", [f"number_subtract_round_number_{n}" for n in (1, 2, 3, 5, 6, 7, 8, 9, 10, 11)]),
-    ("subtract_three_new", "3つの  かずの\nひきざん", [f"number_subtract_three_new_{n}" for n in range(1, 6)]),
-]
+# The six folders the family's scripts share, by the family a work id names (number_subtract_<family>_<n>):
+# each lists its works in the order of their numbers.
+FOLDERS = {
+    "carry_down": "くりさがりの\nひきざん",
+    "up_to_nineteen": "19までの\nひきざん",
+    "up_to_hundred": "100までの\nひきざん",
+    "ten_new": "10の\nひきざん",
+    "round_number": "なんじゅうの\nひきざん",
+    "three_new": "3つの  かずの\nひきざん",
+}
+
+
+def family_of(work_id):
+    return work_id.removeprefix("number_subtract_").rsplit("_", 1)[0]
 
 
 def work_id(controller):
@@ -126,9 +132,10 @@ def thumbnail_labels():
         "three_new": ["9-3-2", "8-2-1", "7-4-1", "6-2-2", "9-5-3"],
     }
     labels = dict(THUMBNAIL_MARKS)
-    for _, _, ids in FOLDERS:
-        for k, wid in enumerate(ids):
-            family = next(f for f in marks if f"_{f}_" in wid)
+    # A work's mark goes by its place in its folder, as the menu shows it.
+    folders = {r["a"]: r["d"] for r in worklib.load(worklib.MASTER / "work_folder.json")["m_all"]}
+    for family in FOLDERS:
+        for k, wid in enumerate(folders.get(f"subtract_{family}", [])):
             labels[wid] = marks[family][k]
     return labels
 
@@ -139,16 +146,18 @@ def work(controller, kind, tables, params, title, description, level=2, row_titl
 
 
 def write_folders(works):
-    """The works (records) in the six folders, which the family's scripts share: each in its folder's
-    fixed order, a folder keeping the other scripts' works."""
-    for folder_id, title, ids in FOLDERS:
-        worklib.write_works(works, folder_id, title, members=ids, shared=True)
+    """The works (records) in the six folders, which the family's scripts share: each folder of the family its
+    works' ids name, keeping the other scripts' works, all in the order of their numbers."""
+    for family, title in FOLDERS.items():
+        members = [w.work_id for w in works if family_of(w.work_id) == family]
+        if members:
+            worklib.write_works(works, f"subtract_{family}", title, members=members, shared=True, folder_order=by_number)
 
 
 def write(works, kinds, rows_name):
     """works: (record, row) pairs of work()."""
-    worklib.save_rows(kinds, {w.work_id: row for w, row in works}, name=rows_name, head=ROWS_HEAD)
-    write_folders([w for w, _ in works])
+    worklib.save_rows(kinds, {w.work_id: w.row for w in works}, name=rows_name, head=ROWS_HEAD)
+    write_folders([w.work for w in works])
 
 
 LINE_PARAMS = {"line": {"type": "choice", "choices": ["minuend", "minuend_8", "tens", "fixed"]},

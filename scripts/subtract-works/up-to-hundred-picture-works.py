@@ -217,10 +217,10 @@ def write_templates():
 
 def main():
     write_templates()
-    worklib.save_rows(KINDS, {w.work_id: row for w, row in WORKS}, name="number_subtract_up_to_hundred_picture",
+    worklib.save_rows(KINDS, {w.work_id: w.row for w in WORKS}, name="number_subtract_up_to_hundred_picture",
                       head=["The within-one-hundred subtractions with tens and ones pictures, each the kind of its own screen: the row",
                             "names the family's picker and tables. Written by scripts/subtract-works/up-to-hundred-picture-works.py."])
-    two_digit.write_folders([w for w, _ in WORKS])
+    two_digit.write_folders([w.work for w in WORKS])
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@ A run writes again only the rows of the works it names; every other row keeps it
 """
 import json
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
@@ -57,9 +58,20 @@ def work(work_id, template, title, description, level):
     return Work(work_id, f"{work_id}_1", f"{template}.template.json" if template else None, title, description, None, level)
 
 
+@dataclass(frozen=True)
+class RowWork:
+    """A subtraction work that is a row of a kind: its menu record and its row's fields (kind_row)."""
+    work: Work
+    row: dict
+
+    @property
+    def work_id(self):
+        return self.work.work_id
+
+
 def row_work(work_id, title, description, level, row):
-    """A subtraction work that is a row of a kind (kind_row): its record and its row."""
-    return work(work_id, None, title, description, level), row
+    """A subtraction work that is a row of a kind (kind_row)."""
+    return RowWork(work(work_id, None, title, description, level), row)
 
 
 def kind_row(name, kind, tables, params=None, title=None):
@@ -125,13 +137,13 @@ def write_category():
     add_voices({SUBTRACTION_CATEGORY_VOICE: "ひきざん"})
 
 
-def write_works(works, folder, title, members=None, shared=False):
+def write_works(works, folder, title, members=None, shared=False, folder_order=None):
     """The catalogue, pattern, mission and title-voice rows of the works and their menu folder, by the
     library's writer, after the category they name. members: the work ids of the folder in menu order,
     of the works those that are given (all of works by default). shared: other scripts' works stand in the
-    folder too, so it keeps its members and gains these at its end."""
+    folder too, so it keeps its members and gains these at its end; folder_order: the key its works are then sorted by."""
     write_category()
     by_id = {w.work_id: w for w in works}
     in_folder = [by_id[m] for m in members if m in by_id] if members is not None else works
     if in_folder:
-        write_work_rows(in_folder, "ひきざん", folder, title, shared_folder=shared)
+        write_work_rows(in_folder, "ひきざん", folder, title, shared_folder=shared, folder_order=folder_order)

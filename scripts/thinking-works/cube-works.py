@@ -23,7 +23,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
-from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, save, script_module, task_ids, title, \
+from work_rows import MASTER, ROOT, KindWork, add_voices, header_voice, load, plain, save, script_module, task_ids, title, \
     write_kind_rows, write_template, write_work_rows  # noqa: E402
 from work_rows import ref  # noqa: E402
 
@@ -39,13 +39,15 @@ TEMPLATES = ROOT / "Resources/Work/Common/DirectionCube"
 STACKS = ROOT / "Resources/DirectionCube"
 
 SIDES = ["FRONT", "BACK", "LEFT", "RIGHT"]
-CHOOSE_WORK = ("direction_cube_1", "やじるしから\nみた  つみき", "つみきを  やじるしの  ほうから  みた  えを  えらぼう", 1)
+CHOOSE_WORK = KindWork("direction_cube_1", "DirectionCube1", "やじるしから\nみた  つみき", "つみきを  やじるしの  ほうから  みた  えを  えらぼう", None, 1,
+                       pattern_id="direction_cube_1")
 CHOOSE_TITLE = "<style=em>やじるし</style>の  むきに  みたら  どのように  みえるかな？"
 # Per mission: (width, depth, layers, colours, sides asked about, puzzle palette).
 CHOOSE_MISSIONS = [(2, 2, 1, 2, ["FRONT"], False), (2, 2, 2, 2, ["FRONT"], False), (2, 2, 2, 3, ["FRONT", "LEFT"], False),
                    (3, 2, 2, 3, ["FRONT", "LEFT", "RIGHT"], False), (3, 3, 2, 3, SIDES, False), (2, 2, 3, 3, SIDES, False),
                    (3, 3, 2, 4, SIDES, False), (3, 3, 3, 4, SIDES, False), (3, 3, 3, 5, SIDES, False), (3, 3, 3, 6, SIDES, True)]
-DRAW_WORK = ("direction_cube_draw_1", "やじるしから  みた\nつみきを  ぬろう", "つみきを  やじるしの  ほうから  みた  かたちに  マスを  ぬろう", 1)
+DRAW_WORK = KindWork("direction_cube_draw_1", "DirectionCubeDraw1", "やじるしから  みた\nつみきを  ぬろう",
+                     "つみきを  やじるしの  ほうから  みた  かたちに  マスを  ぬろう", None, 1, pattern_id="direction_cube_draw_1")
 DRAW_TITLE = "<style=em>やじるし</style>の  むきに  みたら  どのように  みえるかな？\nマスを  ぬって  こたえてね"
 # The painting work's stacks are of one colour: every cube seen is a square to paint. Per mission as above.
 DRAW_MISSIONS = [(2, 2, 2, 1, ["FRONT"], False), (2, 2, 2, 1, ["FRONT", "LEFT"], False), (3, 2, 2, 1, ["FRONT", "LEFT", "RIGHT"], False),
@@ -399,9 +401,8 @@ DRAW_KIND = {
 }
 
 
-def work_row(work, kind, text):
-    work_id = work[0]
-    return {"id": work_id, "name": f"{kind}Controller", "kind": kind, "params": {}, "tables": {"tasks": f"Master/work_{work_id}"},
+def work_row(work, text):
+    return {"id": work.row_id, "name": f"{work.kind}Controller", "kind": work.kind, "params": {}, "tables": {"tasks": f"Master/work_{work.work_id}"},
             "title": title(text, header_voice(plain(text)))}
 
 
@@ -412,8 +413,8 @@ def main():
     draw_ids = stacks(all_stacks, random.Random(DRAW_SEED), DRAW_MISSIONS, painted=True)
     write_stacks(all_stacks)
     for work, missions, ids in ((CHOOSE_WORK, CHOOSE_MISSIONS, choose_ids), (DRAW_WORK, DRAW_MISSIONS, draw_ids)):
-        save(MASTER / f"work_{work[0]}.json",
-             {"source": SOURCE + f": the tasks of {work[0]} (ids 1-50): the stack files, sides and palette of each",
+        save(MASTER / f"work_{work.work_id}.json",
+             {"source": SOURCE + f": the tasks of {work.work_id} (ids 1-50): the stack files, sides and palette of each",
               "m_all": task_rows(missions, ids)})
     TEMPLATES.mkdir(parents=True, exist_ok=True)
     (TEMPLATES / "ColorCube.material.json").write_text(json.dumps({"shader": "MyProject/Tint", "blend": "Opaque"}, indent=1) + "\n")
@@ -428,8 +429,8 @@ def main():
                    "// Written by scripts/thinking-works/cube-works.py.\n", draw_template())
     write_kind_rows("chie_cube.json", "The cube-stack works: what a stack of cubes looks like from the arrow's side.\n"
                     "Written by scripts/thinking-works/cube-works.py.", [CHOOSE_KIND, DRAW_KIND],
-                    [work_row(CHOOSE_WORK, "DirectionCube1", CHOOSE_TITLE), work_row(DRAW_WORK, "DirectionCubeDraw1", DRAW_TITLE)])
-    write_work_rows([(w[0], w[0], None, *w[1:3], None, w[3]) for w in (CHOOSE_WORK, DRAW_WORK)], CATEGORY, FOLDER, FOLDER_TITLE)
+                    [work_row(CHOOSE_WORK, CHOOSE_TITLE), work_row(DRAW_WORK, DRAW_TITLE)])
+    write_work_rows([w.work() for w in (CHOOSE_WORK, DRAW_WORK)], CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

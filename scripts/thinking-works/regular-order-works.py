@@ -15,12 +15,13 @@ quarter turn per step, a rule the child can follow from the patterns around the 
 """
 import random
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
-from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, save, script_module, title, task_ids, write_kind_rows, \
+from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, row_work, save, script_module, title, task_ids, write_kind_rows, \
     write_template, write_work_rows  # noqa: E402
 
 # The paint grid's squares, pots, hint and the picture helpers are the square painting works' own.
@@ -36,10 +37,6 @@ TEMPLATES = ROOT / "Resources/Work/Common/RegularOrder"
 COLORS_TABLE = "Master/work_wisdom_draw_square_2_color_pattern"
 
 TITLE = "やじるしの  <style=em>じゅんばん</style>に  ならんでいる  かたちを  みて\n<style=em>？</style> に  はいる  かたちを  <style=em>ぬってね</style>"
-WORKS = [
-    ("regular_order_1", "regular_order_1", None, "じゅんばんの\nきまり", "ならびかたの  きまりを  みつけて  マスを  ぬろう", None, 3),
-    ("regular_order_2", "regular_order_2", None, "いろの\nじゅんばん", "いろの  ならびかたの  きまりを  みつけて  ぬろう", None, 4),
-]
 # Per mission: (side of the square grid, colours, rule, squares painted). rule "three": three different
 # patterns in turn; "turn": one pattern turned a quarter to the right at each step (four a cycle);
 # "swap" (colours only): one layout whose colours move on by one at each step.
@@ -48,6 +45,32 @@ SHAPE_MISSIONS = [(2, 1, "three", 1), (2, 1, "three", 2), (2, 1, "three", 2), (2
                   (3, 1, "three", 4), (3, 1, "turn", 3), (3, 1, "turn", 4), (3, 1, "turn", 5), (3, 1, "three", 5)]
 PALETTE_MISSIONS = [(2, 2, "three", 2), (2, 2, "three", 3), (2, 3, "swap", 3), (3, 2, "three", 4), (3, 2, "turn", 4),
                     (3, 3, "swap", 5), (3, 3, "three", 5), (3, 3, "turn", 4), (3, 3, "turn", 5), (3, 3, "swap", 6)]
+
+
+@dataclass(frozen=True)
+class OrderWork:
+    """A regular-order work, a row of the RegularOrder kind: its mode (shape or palette), its missions' cycles (per mission, as above), the seed
+    they are drawn with and the class the row is known by; its row's id is the work's."""
+    work_id: str
+    mode: str
+    cycles: list
+    seed: int
+    name: str
+    title: str
+    description: str
+    level: int
+    voice: int | None = None
+
+    def work(self):
+        return row_work(self.work_id, self.title, self.description, self.level, self.voice, pattern_id=self.work_id)
+
+
+WORKS = [
+    OrderWork("regular_order_1", "shape", SHAPE_MISSIONS, 1, "RegularOrder1Controller", "じゅんばんの\nきまり",
+              "ならびかたの  きまりを  みつけて  マスを  ぬろう", 3),
+    OrderWork("regular_order_2", "palette", PALETTE_MISSIONS, 2, "RegularOrder2Controller", "いろの\nじゅんばん",
+              "いろの  ならびかたの  きまりを  みつけて  ぬろう", 4),
+]
 CYCLES_PER_MISSION = 8
 # Board distances by pattern width from 2: the controller's default spacings.
 BOARD_SPACINGS = [5.0, 5.5]
@@ -199,14 +222,14 @@ KIND = {
 def main():
     add_voices(load(VOICES), replace=False)
     rows = []
-    for (work_id, *_), mode, missions, seed, name in ((WORKS[0], "shape", SHAPE_MISSIONS, 1, "RegularOrder1Controller"),
-                                                      (WORKS[1], "palette", PALETTE_MISSIONS, 2, "RegularOrder2Controller")):
-        patterns, tasks = tables(missions, seed)
+    for w in WORKS:
+        work_id, mode = w.work_id, w.mode
+        patterns, tasks = tables(w.cycles, w.seed)
         save(MASTER / f"work_{work_id}_pattern.json",
              {"source": SOURCE + f": the {mode} cycles, three patterns in turn or a quarter turn a step, larger grids later", "m_all": patterns})
         save(MASTER / f"work_{work_id}.json", {"source": SOURCE + f": the {mode} work's tasks, each drawing from its mission's cycles",
                                                "m_all": tasks})
-        rows.append({"id": work_id, "name": name, "kind": "RegularOrder", "params": {"mode": mode},
+        rows.append({"id": work_id, "name": w.name, "kind": "RegularOrder", "params": {"mode": mode},
                      "tables": {"tasks": f"Master/work_{work_id}", "patterns": f"Master/work_{work_id}_pattern", "colors": COLORS_TABLE},
                      "title": title(TITLE, header_voice(plain(TITLE)))})
         write_template(TEMPLATES / f"RegularOrder_{mode}.template.json",
@@ -215,7 +238,7 @@ def main():
                        template(mode))
     write_kind_rows("chie_regular_order.json", "The regular-order works: paint the pattern the row's rule puts under the \"?\".\n"
                     "Written by scripts/thinking-works/regular-order-works.py.", [KIND], rows)
-    write_work_rows(WORKS, CATEGORY, FOLDER, FOLDER_TITLE)
+    write_work_rows([w.work() for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

@@ -20,7 +20,8 @@ sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
 from work_rows import ROOT, add_voices, header_voice, load, plain, save, task_ids, title, write_kind_rows, write_template, \
     write_work_rows  # noqa: E402
-from work_rows import ref  # noqa: E402
+from work_rows import by_number, ref  # noqa: E402
+from rule_works import RuleWork  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/shape-select-works.py"
 VOICES = HERE / "shape-select-voices.json"
@@ -91,28 +92,26 @@ def titles():
                                header_voice("の  ものを  えらんでね", take=2), header_voice("の  ものを  すべて  えらんでね"))}
 
 
-# (work id, row name, rule, missions, catalogue title, description, level)
 WORKS = [
-    ("select_shape_1", "SelectShape1Controller", "name", NAME_MISSIONS, "なんの\nかたちかな",
+    RuleWork("select_shape_1", "SelectShape1Controller", "name", NAME_MISSIONS, "なんの\nかたちかな",
      "えと  おなじ  かたちを  ボタンから  えらぼう", 1),
-    ("select_shape_6", "SelectShape6Controller", "all", ALL_MISSIONS, "おなじ\nかたちさがし",
+    RuleWork("select_shape_6", "SelectShape6Controller", "all", ALL_MISSIONS, "おなじ\nかたちさがし",
      "いわれた  かたちの  ものを  ぜんぶ  えらぼう", 2),
 ]
 
 
-# (work id, row name, rule, missions, catalogue title, description, level)
 CARD_WORKS = [
-    ("select_shape_3", "SelectShape3Controller", "all", CARDS_MISSIONS, "かたちを\nあつめよう",
+    RuleWork("select_shape_3", "SelectShape3Controller", "all", CARDS_MISSIONS, "かたちを\nあつめよう",
      "いわれた  かたちの  ものを  ぜんぶ  ゆびで  うごかそう", 2),
-    ("select_shape_5", "SelectShape5Controller", "samples", SAMPLES_MISSIONS, "みほんと\nおなじ  かたち",
+    RuleWork("select_shape_5", "SelectShape5Controller", "samples", SAMPLES_MISSIONS, "みほんと\nおなじ  かたち",
      "みほんと  おなじ  かたちの  ものを  ゆびで  うごかそう", 2),
 ]
 
-CONNECT_WORK = ("select_shape_4", "SelectShape4Controller", "connect", CONNECT_MISSIONS, "かたちを\nせんで",
-                "えと  おなじ  かたちを  せんで  つなごう", 1)
+CONNECT_WORK = RuleWork("select_shape_4", "SelectShape4Controller", "connect", CONNECT_MISSIONS, "かたちを\nせんで",
+                        "えと  おなじ  かたちを  せんで  つなごう", 1)
 
-PANEL_WORK = ("select_shape_2", "SelectShape2Controller", "panel", PANEL_MISSIONS, "かたちに\nあわせよう",
-              "えを  おなじ  かたちの  えの  うえに  ゆびで  うごかそう", 1)
+PANEL_WORK = RuleWork("select_shape_2", "SelectShape2Controller", "panel", PANEL_MISSIONS, "かたちに\nあわせよう",
+                      "えを  おなじ  かたちの  えの  うえに  ゆびで  うごかそう", 1)
 
 
 def task_rows(missions):
@@ -369,15 +368,6 @@ KIND = {
 }
 
 
-def work_row(work, kind, row_title):
-    """A work's row: its kind, its rule when the kind has rules, its task table and its title (by case or one)."""
-    work_id, name, rule = work[:3]
-    row = {"id": work_id, "name": name, "kind": kind["kind"]}
-    if "params" in kind:
-        row["params"] = {"rule": rule}
-    return {**row, "tables": {"tasks": f"Master/work_{work_id}"}, "title": row_title}
-
-
 def single_title(text_):
     return title(text_, header_voice(plain(text_)))
 
@@ -385,26 +375,26 @@ def single_title(text_):
 def main():
     add_voices(load(VOICES), replace=False)
     for work in WORKS:
-        save(ROOT / "Resources" / f"Master/work_{work[0]}.json",
-             {"source": SOURCE + f": the tasks of {work[0]} (ids 1-50): right-answer counts, choice counts, asked shapes, distractor shapes",
-              "m_all": task_rows(work[3])})
-    save(ROOT / "Resources" / f"Master/work_{PANEL_WORK[0]}.json",
-         {"source": SOURCE + f": the tasks of {PANEL_WORK[0]} (ids 1-50): pair counts and the shapes shown", "m_all": panel_task_rows(PANEL_WORK[3])})
+        save(ROOT / "Resources" / f"Master/work_{work.work_id}.json",
+             {"source": SOURCE + f": the tasks of {work.work_id} (ids 1-50): right-answer counts, choice counts, asked shapes, distractor shapes",
+              "m_all": task_rows(work.tasks)})
+    save(ROOT / "Resources" / f"Master/work_{PANEL_WORK.work_id}.json",
+         {"source": SOURCE + f": the tasks of {PANEL_WORK.work_id} (ids 1-50): pair counts and the shapes shown", "m_all": panel_task_rows(PANEL_WORK.tasks)})
     for rule, what in (("name", "the thing's picture at the left, a button per shape at the right"),
                        ("all", "the asked shape at the left, the grid of pictures to tap at the right")):
         write_template(TEMPLATES / f"{rule}.template.json", f"// A shape-selection task: {what}.\n"
                        "// Written by scripts/thinking-works/shape-select-works.py.\n", template(rule))
     for work in CARD_WORKS:
-        save(ROOT / "Resources" / f"Master/work_{work[0]}.json",
-             {"source": SOURCE + f": the tasks of {work[0]} (ids 1-50): right-answer counts, choice counts, asked shapes, distractor shapes",
-              "m_all": task_rows(work[3])})
+        save(ROOT / "Resources" / f"Master/work_{work.work_id}.json",
+             {"source": SOURCE + f": the tasks of {work.work_id} (ids 1-50): right-answer counts, choice counts, asked shapes, distractor shapes",
+              "m_all": task_rows(work.tasks)})
     for rule, what in (("all", "the shape panels above on a plate of the shape's colour, the picture cards below"),
                        ("samples", "the shape panel at the left, two sample pictures above, the picture cards at the right")):
         write_template(TEMPLATES / f"cards_{rule}.template.json", f"// A shape-selection task: {what}.\n"
                        "// Written by scripts/thinking-works/shape-select-works.py.\n", cards_template(rule))
-    save(ROOT / "Resources" / f"Master/work_{CONNECT_WORK[0]}.json",
-         {"source": SOURCE + f": the tasks of {CONNECT_WORK[0]} (ids 1-50): pictures at the left, asked shapes, distractor shapes",
-          "m_all": connect_task_rows(CONNECT_WORK[3])})
+    save(ROOT / "Resources" / f"Master/work_{CONNECT_WORK.work_id}.json",
+         {"source": SOURCE + f": the tasks of {CONNECT_WORK.work_id} (ids 1-50): pictures at the left, asked shapes, distractor shapes",
+          "m_all": connect_task_rows(CONNECT_WORK.tasks)})
     write_template(TEMPLATES / "connect.template.json", "// A shape-selection task: one or two pictures at the left, two shapes at the "
                    "right, lines from picture to shape.\n// Written by scripts/thinking-works/shape-select-works.py.\n", connect_template())
     write_template(TEMPLATES / "panel.template.json", "// A shape-selection task: panels showing pictures above, cards of the same pictures "
@@ -414,10 +404,11 @@ def main():
     write_kind_rows(ROWS_FILE, "The shape-selection works: the shape of a thing, every thing of a shape, a card on each panel of its shape,\n"
                     "the cards of a shape onto its panels, or a line from a picture to its shape.\n"
                     "Written by scripts/thinking-works/shape-select-works.py.", [KIND, PANEL_KIND, CARD_KIND, CONNECT_KIND],
-                    [work_row(w, KIND, by_rule[w[2]]) for w in WORKS] + [work_row(PANEL_WORK, PANEL_KIND, single_title(PANEL_TITLE))] +
-                    [work_row(w, CARD_KIND, card_by_rule[w[2]]) for w in CARD_WORKS] + [work_row(CONNECT_WORK, CONNECT_KIND, single_title(CONNECT_TITLE))])
-    works = [WORKS[0], PANEL_WORK, CARD_WORKS[0], CONNECT_WORK, CARD_WORKS[1], WORKS[1]]
-    write_work_rows([(w[0], w[0], None, w[4], w[5], None, w[6]) for w in works], CATEGORY, FOLDER, FOLDER_TITLE)
+                    [w.row(KIND, by_rule[w.rule]) for w in WORKS] + [PANEL_WORK.row(PANEL_KIND, single_title(PANEL_TITLE))] +
+                    [w.row(CARD_KIND, card_by_rule[w.rule]) for w in CARD_WORKS] + [CONNECT_WORK.row(CONNECT_KIND, single_title(CONNECT_TITLE))])
+    # The folder shows the works in the order of their numbers.
+    works = sorted(WORKS + CARD_WORKS + [PANEL_WORK, CONNECT_WORK], key=lambda w: by_number(w.work_id))
+    write_work_rows([w.work() for w in works], CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

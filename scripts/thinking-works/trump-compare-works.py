@@ -24,6 +24,7 @@ sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
 from work_rows import ROOT, add_voices, header_voice, load, plain, save, script_module, title, write_kind_rows, write_template, \
     write_work_rows  # noqa: E402
+from rule_works import RuleWork  # noqa: E402
 
 # The card works' folder, card pieces and task rows.
 pattern = script_module(HERE / "trump-pattern-works.py")
@@ -52,13 +53,12 @@ ALL_TITLE = "すべて  <style=em>おなじ</style>  とらんぷ  かな？"
 SUIT_FIRST, SUIT_REST = "すべて  ", "の  とらんぷ  かな？"
 SUIT_TITLE = SUIT_FIRST + "{suit|em}" + SUIT_REST
 
-# (work id, row name, rule, missions, catalogue title, description, level)
 WORKS = [
-    ("trump_pattern_2", "TrumpPattern2Controller", "pair", PAIR_MISSIONS, "ひだりと  みぎは\nおなじ  かな？",
+    RuleWork("trump_pattern_2", "TrumpPattern2Controller", "pair", PAIR_MISSIONS, "ひだりと  みぎは\nおなじ  かな？",
      "ひだりと  みぎの  トランプが  おなじか  ちがうか  こたえよう", 1),
-    ("trump_pattern_3", "TrumpPattern3Controller", "all", ALL_MISSIONS, "すべて  おなじ\nトランプ  かな？",
+    RuleWork("trump_pattern_3", "TrumpPattern3Controller", "all", ALL_MISSIONS, "すべて  おなじ\nトランプ  かな？",
      "ならんだ  トランプが  すべて  おなじか  ちがうか  こたえよう", 2),
-    ("trump_pattern_7", "TrumpPattern7Controller", "suit", SUIT_MISSIONS, "すべて  おなじ\nマーク  かな？",
+    RuleWork("trump_pattern_7", "TrumpPattern7Controller", "suit", SUIT_MISSIONS, "すべて  おなじ\nマーク  かな？",
      "ならんだ  トランプが  すべて  いわれた  マークか  こたえよう", 2),
 ]
 
@@ -85,15 +85,14 @@ PAIR_SUIT_TITLE = "<style=em>まーく</style>が  <style=em>おなじ</style>  
 TOUCH_TITLE = "とらんぷを  <style=em>さわって</style>  <style=em>まーく</style>を  かくにん  しよう"
 NAME_TITLE = "とらんぷの  <style=em>まーく</style>の  <style=em>なまえ</style>は  どれかな？"
 
-# (work id, row name, rule, task rows, catalogue title, description, level)
 SPOKEN_WORKS = [
-    ("trump_pattern_6", "TrumpPattern6Controller", "named", None, "いわれた\nマークの  トランプ",
+    RuleWork("trump_pattern_6", "TrumpPattern6Controller", "named", None, "いわれた\nマークの  トランプ",
      "いわれた  マークの  トランプを  えらぼう", 1),
-    ("trump_pattern_8", "TrumpPattern8Controller1", "suit_pair", None, "おなじ  マークを\n2まい  えらぼう",
+    RuleWork("trump_pattern_8", "TrumpPattern8Controller1", "suit_pair", None, "おなじ  マークを\n2まい  えらぼう",
      "マークが  おなじ  トランプを  2まい  えらぼう", 2),
-    ("trump_pattern_11", "TrumpPattern11Controller", "touch", None, "さわって\nマークを  きこう",
+    RuleWork("trump_pattern_11", "TrumpPattern11Controller", "touch", None, "さわって\nマークを  きこう",
      "トランプを  さわって  マークの  なまえを  きこう", 1),
-    ("trump_pattern_12", "TrumpPattern12Controller", "name", None, "マークの\nなまえは  どれ？",
+    RuleWork("trump_pattern_12", "TrumpPattern12Controller", "name", None, "マークの\nなまえは  どれ？",
      "トランプの  マークの  なまえを  えらぼう", 2),
 ]
 
@@ -130,13 +129,12 @@ LINES_MISSIONS = [(1, span(1, 5)), (1, span(6, 10)), (1, span(9, 13)), (2, span(
 LINES_TITLE = "<style=em>おなじ</style>  とらんぷを  せんで  つなげてね"
 LINES_PAIRS = 2
 
-# (work id, row name, rule, task rows, catalogue title, description, level)
 TWO_SIDED_WORKS = [
-    ("trump_pattern_4", "TrumpPattern4Controller", "lines", LINES_MISSIONS, "おなじ  トランプを\nせんで  つなごう",
+    RuleWork("trump_pattern_4", "TrumpPattern4Controller", "lines", LINES_MISSIONS, "おなじ  トランプを\nせんで  つなごう",
      "ひだりと  みぎの  おなじ  トランプを  せんで  つなげよう", 1),
-    ("trump_pattern_9", "TrumpPattern9Controller", "groups", GROUPS_MISSIONS, "おなじ  マーク\nだけの  なかま",
+    RuleWork("trump_pattern_9", "TrumpPattern9Controller", "groups", GROUPS_MISSIONS, "おなじ  マーク\nだけの  なかま",
      "いわれた  マークの  トランプ  だけが  あつまっている  ほうを  えらぼう", 2),
-    ("trump_pattern_10", "TrumpPattern10Controller", "spot", SPOT_MISSIONS, "ひだりと  みぎで\nちがう  トランプ",
+    RuleWork("trump_pattern_10", "TrumpPattern10Controller", "spot", SPOT_MISSIONS, "ひだりと  みぎで\nちがう  トランプ",
      "ひだりと  みぎを  くらべて  ちがう  トランプを  さがそう", 2),
 ]
 
@@ -198,12 +196,6 @@ def two_sided_template(rule):
         return {"name": "TrumpPatternTwoSided", "components": [controller], "children": [{"name": "Groups", "position": [0, 0.2, 0], "children": [panel]}]}
     return spot.core_template("TrumpPatternTwoSided", [{"type": "TrumpPatternTwoSidedController",
                                                          "m_coreController": ref("", "SpotTheDifferenceSpriteCoreController"), "m_maxCards": SPOT_MAX}])
-
-
-def two_sided_row(work):
-    work_id, name, rule = work[:3]
-    return {"id": work_id, "name": name, "kind": TWO_SIDED_KIND["kind"], "params": {"rule": rule},
-            "tables": {"tasks": f"Master/work_{work_id}", "cards": pattern.CARD_TABLE}, "title": two_sided_title(rule)}
 
 
 def two_sided_title(rule):
@@ -318,12 +310,6 @@ def spoken_words(text_):
     return re.sub(r"(\d) まい", r"\1まい", plain(text_))
 
 
-def spoken_row(work):
-    work_id, name, rule = work[:3]
-    return {"id": work_id, "name": name, "kind": SPOKEN_KIND["kind"], "params": {"rule": rule},
-            "tables": {"tasks": f"Master/work_{work_id}", "cards": pattern.CARD_TABLE}, "title": spoken_title(rule)}
-
-
 KIND = {
     "kind": "TrumpPatternSameOrDifferent",
     "comment": "Playing cards judged with the same and the different button: are the left and the right card one card (pair), is every "
@@ -344,34 +330,28 @@ def work_title(rule):
     return title(text_, header_voice(plain(text_)))
 
 
-def work_row(work):
-    work_id, name, rule = work[:3]
-    return {"id": work_id, "name": name, "kind": KIND["kind"], "params": {"rule": rule},
-            "tables": {"tasks": f"Master/work_{work_id}", "cards": pattern.CARD_TABLE}, "title": work_title(rule)}
-
-
 def main():
     add_voices(load(VOICES), replace=False)
     for work in WORKS:
-        save(ROOT / "Resources" / f"Master/work_{work[0]}.json",
-             {"source": SOURCE + f": the tasks of {work[0]} (ids 1-50): the numbers the cards are drawn from, the cards on screen, "
-                                 "no suits (the suit is the run's picker's)", "m_all": pattern.task_rows(work[3])})
+        save(ROOT / "Resources" / f"Master/work_{work.work_id}.json",
+             {"source": SOURCE + f": the tasks of {work.work_id} (ids 1-50): the numbers the cards are drawn from, the cards on screen, "
+                                 "no suits (the suit is the run's picker's)", "m_all": pattern.task_rows(work.tasks)})
     for rule, what in (("pair", "the left and the right card"), ("all", "a grid of cards copied from the hidden TrumpButtonSource"),
                        ("suit", "a grid of cards copied from the hidden TrumpButtonSource, each with its suit label")):
         write_template(pattern.TEMPLATES / f"{rule}.template.json", f"// A playing-card task answered with the same or the different "
                        f"button: {what}.\n// Written by scripts/thinking-works/trump-compare-works.py.\n", template(rule))
     for work in SPOKEN_WORKS:
-        save(ROOT / "Resources" / f"Master/work_{work[0]}.json",
-             {"source": SOURCE + f": the tasks of {work[0]} (ids 1-50): the numbers the cards are drawn from, the cards or name buttons "
-                                 "on screen, the suits to show or ask", "m_all": spoken_rows(work[2])})
+        save(ROOT / "Resources" / f"Master/work_{work.work_id}.json",
+             {"source": SOURCE + f": the tasks of {work.work_id} (ids 1-50): the numbers the cards are drawn from, the cards or name buttons "
+                                 "on screen, the suits to show or ask", "m_all": spoken_rows(work.rule)})
     for rule, what in (("named", "labelled cards to tap, one of the named suit"), ("suit_pair", "labelled cards to tap, two of one suit"),
                        ("touch", "a row of labelled cards to touch"), ("name", "the shown card beside the name buttons to tap")):
         write_template(pattern.TEMPLATES / f"{rule}.template.json", f"// A playing-card task that says the suits: {what}.\n"
                        "// Written by scripts/thinking-works/trump-compare-works.py.\n", spoken_template(rule))
     for work in TWO_SIDED_WORKS:
-        save(ROOT / "Resources" / f"Master/work_{work[0]}.json",
-             {"source": SOURCE + f": the tasks of {work[0]} (ids 1-50): the numbers the group is drawn from, the cards per side, no "
-                                 "suits (the suit is the run's picker's)", "m_all": pattern.task_rows(work[3])})
+        save(ROOT / "Resources" / f"Master/work_{work.work_id}.json",
+             {"source": SOURCE + f": the tasks of {work.work_id} (ids 1-50): the numbers the group is drawn from, the cards per side, no "
+                                 "suits (the suit is the run's picker's)", "m_all": pattern.task_rows(work.tasks)})
     for rule, what in (("spot", "on the spot-the-difference core: a group of cards on the left, its copy with one card replaced on the right"),
                        ("groups", "two card groups copied from the hidden PanelSource, each with its check button"),
                        ("lines", "answered by lines: two cards on the left, the same two on the right, each with its line end")):
@@ -379,8 +359,10 @@ def main():
                        "// Written by scripts/thinking-works/trump-compare-works.py.\n", two_sided_template(rule))
     write_kind_rows(ROWS_FILE, "The playing-card pattern works that compare cards with the same or the different button, those that "
                     "say the suits, and those that compare two sides.\nWritten by scripts/thinking-works/trump-compare-works.py.", [KIND, SPOKEN_KIND, TWO_SIDED_KIND],
-                    [work_row(w) for w in WORKS] + [spoken_row(w) for w in SPOKEN_WORKS] + [two_sided_row(w) for w in TWO_SIDED_WORKS])
-    write_work_rows([(w[0], w[0], None, w[4], w[5], None, w[6]) for w in WORKS + SPOKEN_WORKS + TWO_SIDED_WORKS], pattern.CATEGORY, pattern.FOLDER,
+                    [w.row(KIND, work_title(w.rule), cards=pattern.CARD_TABLE) for w in WORKS] +
+                    [w.row(SPOKEN_KIND, spoken_title(w.rule), cards=pattern.CARD_TABLE) for w in SPOKEN_WORKS] +
+                    [w.row(TWO_SIDED_KIND, two_sided_title(w.rule), cards=pattern.CARD_TABLE) for w in TWO_SIDED_WORKS])
+    write_work_rows([w.work() for w in WORKS + SPOKEN_WORKS + TWO_SIDED_WORKS], pattern.CATEGORY, pattern.FOLDER,
                     pattern.FOLDER_TITLE, shared_folder=True)
 
 

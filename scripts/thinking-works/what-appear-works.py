@@ -18,7 +18,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
-from work_rows import MASTER, ROOT, load, save, task_ids, write_kind_rows, write_template, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, KindWork, load, save, task_ids, write_kind_rows, write_template, write_work_rows  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/what-appear-works.py"
 VOICES = load(HERE / "what-appear-voices.json")
@@ -171,10 +171,12 @@ KINDS = [
      "template": "Work/WhatAppear2", "tables": TABLES},
 ]
 
-# (work id, kind, catalogue title, description, level)
+# Each the row of its own kind, its id the work's.
 WORKS = [
-    ("what_appear_1", "WhatAppear1", "でてくる  えは\nどれかな", "もざいくが  だんだん  はっきりして  でてくる  えを  えらぼう", 1),
-    ("what_appear_2", "WhatAppear2", "かくれた  えは\nどれかな", "しかくが  ひとつずつ  きえて  でてくる  えを  えらぼう", 2),
+    KindWork("what_appear_1", "WhatAppear1", "でてくる  えは\nどれかな", "もざいくが  だんだん  はっきりして  でてくる  えを  えらぼう", None, 1,
+             pattern_id="what_appear_1"),
+    KindWork("what_appear_2", "WhatAppear2", "かくれた  えは\nどれかな", "しかくが  ひとつずつ  きえて  でてくる  えを  えらぼう", None, 2,
+             pattern_id="what_appear_2"),
 ]
 
 
@@ -193,11 +195,11 @@ def main():
                    "// An emerging-picture task, written for this app: the picture at the left under the model square the controller\n"
                    "// copies into a grid over it, the model of a picture button copied to a layout of up to 2 by 2 at the right.\n"
                    "// Written by scripts/thinking-works/what-appear-works.py.\n", squares_template())
-    rows = [{"id": w[0], "name": f"{w[1]}Controller", "kind": w[1],
-             "tables": {"tasks": f"Master/work_{w[0]}", "patterns": "Master/work_what_appear_1_pattern"}, "title": TITLE} for w in WORKS]
+    rows = [{"id": w.row_id, "name": f"{w.kind}Controller", "kind": w.kind,
+             "tables": {"tasks": f"Master/work_{w.work_id}", "patterns": "Master/work_what_appear_1_pattern"}, "title": TITLE} for w in WORKS]
     write_kind_rows(ROWS_FILE, "The works in which a picture emerges and the child names it.\n"
                     "Written by scripts/thinking-works/what-appear-works.py.", KINDS, rows)
-    write_work_rows([(w[0], w[0], None, w[2], w[3], None, w[4]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE, extra_voices=VOICES)
+    write_work_rows([w.work() for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE, extra_voices=VOICES)
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, KindWork, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_verb_works.json"
 CATEGORY = "ひらがな"
@@ -49,13 +49,13 @@ COMMENTS = {
     "Verb5": "One character slot of the verb blank; of two cards (its character and another plain hiragana) the right one is dragged in.",
 }
 
-# (work id, kind, title, description, title voice number (None: numbered by the library), level)
+# Each a row of its own kind (the screen, template Work/<kind>).
 WORKS = [
-    ("verb_1", "Verb1", "うごきの  ことばの\nひらがなを  かこう", "えを  みて  うごきの  ことばの  まるに  はいる  ひらがなを  かこう", None, 3),
-    ("verb_2", "Verb2", "うごきの  ことばは\nどっちかな", "ふたつの  えの  うち  うごきを  あらわす  ことばの  ほうを  えらぼう", None, 1),
-    ("verb_3", "Verb3", "うごきの  えと\nことばを  せんで  つなごう", "うごきの  えと  その  ことばを  てんと  てんで  つなごう", None, 2),
-    ("verb_4", "Verb4", "ひらがなを  ならべて\nうごきの  ことばを  つくろう", "えを  みて  ひらがなの  カードを  ならべて  うごきの  ことばを  つくろう", None, 2),
-    ("verb_5", "Verb5", "うごきの  ことばに\nはいる  ひらがなを  いれよう", "えを  みて  うごきの  ことばに  たりない  ひらがなの  カードを  いれよう", None, 1),
+    KindWork("verb_1", "Verb1", "うごきの  ことばの\nひらがなを  かこう", "えを  みて  うごきの  ことばの  まるに  はいる  ひらがなを  かこう", None, 3),
+    KindWork("verb_2", "Verb2", "うごきの  ことばは\nどっちかな", "ふたつの  えの  うち  うごきを  あらわす  ことばの  ほうを  えらぼう", None, 1),
+    KindWork("verb_3", "Verb3", "うごきの  えと\nことばを  せんで  つなごう", "うごきの  えと  その  ことばを  てんと  てんで  つなごう", None, 2),
+    KindWork("verb_4", "Verb4", "ひらがなを  ならべて\nうごきの  ことばを  つくろう", "えを  みて  ひらがなの  カードを  ならべて  うごきの  ことばを  つくろう", None, 2),
+    KindWork("verb_5", "Verb5", "うごきの  ことばに\nはいる  ひらがなを  いれよう", "えを  みて  うごきの  ことばに  たりない  ひらがなの  カードを  いれよう", None, 1),
 ]
 
 THUMBNAIL_LABELS = {"verb_word": "うごく", "verb_1": "た○る", "verb_2": "どっち？", "verb_3": "え ― よむ", "verb_4": "る べ た", "verb_5": "の○"}
@@ -100,10 +100,10 @@ def task_table(work_id, ids):
 
 
 def check_titles():
-    taken = {r["b"] for r in load(MASTER / "work.json")["m_all"] if r["a"] not in {w[0] for w in WORKS}}
+    taken = {r["b"] for r in load(MASTER / "work.json")["m_all"] if r["a"] not in {w.work_id for w in WORKS}}
     for w in WORKS:
-        if w[2] in taken:
-            raise SystemExit(f"{w[0]}: the title {w[2]!r} is another work's")
+        if w.title in taken:
+            raise SystemExit(f"{w.work_id}: the title {w.title!r} is another work's")
     folders = {r["b"] for r in load(MASTER / "work_folder.json")["m_all"] if r["a"] != FOLDER}
     if FOLDER_TITLE in folders:
         raise SystemExit(f"{FOLDER}: the title {FOLDER_TITLE!r} is another folder's")
@@ -114,7 +114,8 @@ def main():
     verbs = load(MASTER / "work_verb_pattern.json")["m_all"]
     catalogue = load(MASTER / "common_sprite.json")["m_all"]
     kinds, rows = [], []
-    for work_id, kind, *_ in WORKS:
+    for w in WORKS:
+        work_id, kind = w.work_id, w.kind
         table = f"work_{work_id}_task"
         save(MASTER / f"{table}.json", task_table(work_id, shown_verbs(kind, verbs, catalogue)))
         kinds.append({"kind": kind, "comment": COMMENTS[kind], "template": f"Work/{kind}", "tables": {"tasks": TASKS},
@@ -123,7 +124,7 @@ def main():
                      "tables": {"tasks": f"Master/{table}"}})
     write_kind_rows(ROWS_FILE, "The movement-word works of scripts/verb-works/verb.py: a kind per screen, one row each; the task\n"
                     "tables are the script's, the verb table is read.", kinds, rows)
-    write_work_rows([(w[0], f"{w[0]}_1", None, w[2], w[3], w[4], w[5]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
+    write_work_rows([w.work() for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":
