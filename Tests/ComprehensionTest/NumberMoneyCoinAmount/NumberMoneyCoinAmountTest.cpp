@@ -403,6 +403,31 @@ TEST(NumberMoneyCoinAmountTestLevels, TheTrueAmountHasOneLabelThatMatchesItsCoin
     }
 }
 
+// The set screen of levels 2 and 5 reads a tap as its row's "read_tapped" says, not as its level: the tapped
+// coins right or wrong, or a right set's amount only (that one reads while the label jumps, so only on a
+// template whose sets carry labels).
+TEST(NumberMoneyCoinAmountTestLevels, TheSetScreenReadsATapAsItsRowSays) {
+    struct Case {
+        const char* templateName;
+        const char* reads;
+    };
+    for (const Case c : {Case{"NumberMoneyCoinAmountController2", "always"}, Case{"NumberMoneyCoinAmountController5", "always"},
+                         Case{"NumberMoneyCoinAmountController5", "right_only"}}) {
+        for (const bool right : {true, false}) {
+            SCOPED_TRACE(std::string(c.templateName) + " " + c.reads + (right ? " right" : " wrong"));
+            HeldVoiceBoard::Board board;
+            HeldVoiceBoard::Screen screen(board, c.templateName, nlohmann::json::object(), nullptr, {{"read_tapped", std::string(c.reads)}});
+            Answered answered;
+            PlayAndAnswer<NumberMoneyCoinAmountSetController>(board, screen, right, &NumberMoneyCoinAmountFinders::SetChoice, answered);
+            const SetupData1& q = *screen.root->GetComponent<NumberMoneyCoinAmountSetController>()->Question();
+            EXPECT_EQ(answered.storedIndex == answered.correctIndex, right);
+            const bool readsIt = std::string(c.reads) == "always" || right;
+            EXPECT_EQ(answered.heard, readsIt ? q.m_choicePatternMasters.at(static_cast<size_t>(answered.storedIndex))->VoiceFileNames()
+                                              : std::vector<std::string>{});
+        }
+    }
+}
+
 // --- result cells and dialog ------------------------------------------------------------------------------
 
 TEST(NumberMoneyCoinAmountTestResultCells, EachCellShowsItsSetAndAmountAndATapOpensEveryChoiceWithItsTrueAmount) {
