@@ -56,10 +56,10 @@ LEVELS = {
 CELLS = {1: 1, 2: 2, 5: 3}
 # Titles with their pinned voice numbers; "{word}" is the asked time, emphasised, spoken by its own voices first.
 TITLES = {
-    "many": ("「{word}」の  <style=em>とけい</style>は  <style=em>どれ</style>かな", 32),
-    "two": ("「{word}」の  <style=em>とけい</style>は  <style=em>どちら</style>  かな", 107),
-    2: ("<style=em>とけい</style>の  <style=em>じかん</style>を  えらんでね", 31),
-    5: ("<style=em>じかん</style>が  <style=em>ただしい  とけい</style>は  <style=em>どちら</style>  かな", 33),
+    "many": level_templates.Title("「{word}」の  <style=em>とけい</style>は  <style=em>どれ</style>かな", 32),
+    "two": level_templates.Title("「{word}」の  <style=em>とけい</style>は  <style=em>どちら</style>  かな", 107),
+    2: level_templates.Title("<style=em>とけい</style>の  <style=em>じかん</style>を  えらんでね", 31),
+    5: level_templates.Title("<style=em>じかん</style>が  <style=em>ただしい  とけい</style>は  <style=em>どちら</style>  かな", 33),
 }
 FOLDER_NAME = "とけいの\nテスト"
 # Faces the levels draw from: the small analog faces and every digital face.
@@ -91,7 +91,7 @@ def dialog_name(style):
 
 
 def row_title(key):
-    return titles.row_title(*TITLES[key])
+    return titles.row_title(TITLES[key].shown, TITLES[key].voice)
 
 
 # --- rows ------------------------------------------------------------------------------------------------
@@ -346,7 +346,7 @@ def main():
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
     save(FOLDERS, folders)
 
-    work_rows.add_voices(titles.voice_rows(TITLES.values()), replace=False)
+    work_rows.add_voices(titles.voice_rows((title.shown, title.voice) for title in TITLES.values()), replace=False)
 
     for kind, style in LEVELS:
         write_template(TEMPLATES / f"Controller/{controller_name(kind, style)}.template.json", HEAD, controller_template(kind, style))
