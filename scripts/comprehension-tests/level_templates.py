@@ -215,3 +215,16 @@ def group_dialog(dialog, ink, label_size=(300, 100), label_font=72, extra_fields
     return result_dialog(dialog, component, [
         {"name": "Groups", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 60], "m_sizeDelta": [0, 0]}], "children": [group]},
         {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}], "children": [label]}])
+
+
+def number_button(size, font, written=False):
+    """A number button: a deep face in a drawn colour with a white number; on a written level a light card whose
+    number turns aqua, then red (the number is what the child reads, not a button: it takes no taps)."""
+    face_color = [0.98, 0.96, 0.9, 1] if written else [0.16, 0.45, 0.78, 1]
+    label = text(font, DARK if written else [1, 1, 1, 1], [size[0] - 0.2, size[1] - 0.2], 8,
+                 [{"type": "SetTextComponent"}, {"type": "SetFontSizeComponent"}] + ([{"type": "SetColorComponent"}] if written else []))
+    components = [{"type": "ChoiceButtonComponent"}] + face(size, face_color, [] if written else [{"type": "SetColorComponent"}])
+    if written:
+        components = [c for c in components if c["type"] not in ("BoxCollider2D", "ButtonEvent")]
+    return {"name": "Choice", "active": False, "components": components,
+            "children": [{"name": "Number", "components": label}] + answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}

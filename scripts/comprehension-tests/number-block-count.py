@@ -34,35 +34,65 @@ FILES = [list(range(1, 16)), list(range(4, 22)), list(range(7, 28)), list(range(
 
 
 @dataclass(frozen=True)
+class Title:
+    """A title and its pinned header voice; with an asked count ("{word}") the text before and after it, each with its
+    own voice."""
+    text: str
+    voice: int
+    after: str = None
+    after_voice: int = None
+    said: str = None          # what the first voice says, where it is not the text as spoken
+
+    def row(self):
+        if self.after is None:
+            return titles.row_title(self.text, self.voice)
+        return {"text": self.text + "{word}" + self.after,
+                "voices": [titles.header_voice_path(self.voice), "{word}", titles.header_voice_path(self.after_voice)]}
+
+    def voice_texts(self):
+        out = {titles.header_voice_path(self.voice)[:-len(".ogg")]: self.said or titles.voice_text(self.text)}
+        if self.after is not None:
+            out[titles.header_voice_path(self.after_voice)[:-len(".ogg")]] = titles.voice_text("{word}" + self.after)
+        return out
+
+
+@dataclass(frozen=True)
 class Level:
     number: int
     kind: str
     says: str     # what the screen asks
     cell: str
+    title: Title
+    # The pile screens (2 and 6): each pile labelled with its pair's count, and the cards' colours.
+    pair_labels: bool = False
+    faces: str = "light"
 
     @property
     def controller(self):
         return f"NumberBlockCountController{self.number}"
 
+    @property
+    def piles(self):
+        return self.number in (2, 6)
+
 
 LEVELS = {level.number: level for level in (
-    Level(1, "number_block_count_count", "a pile of blocks; tap its number", "NumberBlockCountResultCell1"),
-    Level(2, "number_block_count_pile", "piles of blocks; tap the one of the title's number", "NumberBlockCountResultCell2"),
-    Level(5, "number_block_count_write", "a pile of blocks; write its number", "NumberBlockCountResultCell5"),
-    Level(6, "number_block_count_true_pile", "labelled piles; tap the one whose label is its count", "NumberBlockCountResultCell3"))}
+    Level(1, "number_block_count_count", "a pile of blocks; tap its number", "NumberBlockCountResultCell1",
+          Title("<style=em>つみき</style>の  <style=em>かず</style>を  えらんでね", 27)),
+    # The asked number between its two voices.
+    Level(2, "number_block_count_pile", "piles of blocks; tap the one of the title's number", "NumberBlockCountResultCell2",
+          Title("<style=em>かず</style>が  「", 28, "」の  <style=em>つみき</style>は  <style=em>どちら</style>  かな", 29, said="かずが")),
+    Level(5, "number_block_count_write", "a pile of blocks; write its number", "NumberBlockCountResultCell5",
+          Title("<style=em>つみき</style>の  <style=em>かず</style>を  <style=em>かいて</style>  こたえてね", 126)),
+    Level(6, "number_block_count_true_pile", "labelled piles; tap the one whose label is its count", "NumberBlockCountResultCell3",
+          Title("<style=em>かず</style>が  <style=em>ただしい  つみき</style>は  どちらかな", 30), pair_labels=True, faces="strong"))}
+# The screen of levels 2 and 6.
+PILE_CLASS = "NumberBlockCountPileController"
 ROWS_FILE = "number_block_count.json"
 # The written level's largest count, and its files: the piles of 1 to that many blocks.
 MAX_WRITTEN = 10
 WRITTEN_FILES = [list(range(1, 10)), list(range(4, 16)), list(range(7, 22)), list(range(10, 28)), list(range(1, 28))]
 DIALOG = "NumberBlockCountResultDialog1"
-TITLES = {
-    1: ("<style=em>つみき</style>の  <style=em>かず</style>を  えらんでね", 27),
-    # The asked number between its two voices.
-    "2a": ("<style=em>かず</style>が  「", 28),
-    "2b": ("」の  <style=em>つみき</style>は  <style=em>どちら</style>  かな", 29),
-    5: ("<style=em>つみき</style>の  <style=em>かず</style>を  <style=em>かいて</style>  こたえてね", 126),
-    6: ("<style=em>かず</style>が  <style=em>ただしい  つみき</style>は  どちらかな", 30),
-}
 FOLDER_NAME = "つみきの  かずの\nテスト"
 
 INK = [0.22, 0.18, 0.27, 1]
@@ -123,7 +153,9 @@ def level_kind(level):
     out = {"kind": given.kind, "comment": given.says, "template": f"ComprehensionTest/Controller/{given.controller}",
            "cellClass": given.cell if level == 5 else "NumberBlockCountResultCell", "cellTemplate": f"ComprehensionTest/ResultCell/{given.cell}",
            "dialogClass": DIALOG}
-    if level == 2:
+    if given.piles:
+        out["params"] = {"pair_labels": {"type": "bool", "default": False}, "faces": {"type": "choice", "choices": ["light", "strong"], "default": "light"}}
+    if given.title.after is not None:
         # "{word}": the asked number, read between the title's two voices.
         out["title"] = {"values": ["word"]}
     return out
@@ -131,12 +163,11 @@ def level_kind(level):
 
 def level_row(level):
     given = LEVELS[level]
-    if level == 2:
-        title = {"text": TITLES["2a"][0] + "{word}" + TITLES["2b"][0],
-                 "voices": [titles.header_voice_path(TITLES["2a"][1]), "{word}", titles.header_voice_path(TITLES["2b"][1])]}
-    else:
-        title = titles.row_title(*TITLES[level])
-    return {"id": level_id(level), "name": given.controller, "cell": given.cell, "questions": QUESTIONS, "kind": given.kind, "title": title}
+    row = {"id": level_id(level), "name": given.controller, "cell": given.cell, "questions": QUESTIONS, "kind": given.kind}
+    if given.piles:
+        row["params"] = {"pair_labels": given.pair_labels, "faces": given.faces}
+    row["title"] = given.title.row()
+    return row
 
 
 # --- templates -------------------------------------------------------------------------------------------
@@ -168,7 +199,7 @@ def heap(name, prefix, position, scale):
     return pile
 
 
-def pile_button(prefix, labelled=False):
+def pile_button(prefix, labelled=False, strong=False):
     """A pile to tap: the pile itself on a light card in a drawn colour (the card scaled with the pile); the labelled
     level's card is deep with a white number under the pile."""
     scale = 0.6
@@ -179,8 +210,9 @@ def pile_button(prefix, labelled=False):
                             "m_color": [0.98, 0.96, 0.9, 1], "m_sortingOrder": -5},
                            {"type": "SetColorComponent"}, {"type": "BoxCollider2D", "m_size": size}, {"type": "ButtonEvent"}]
     card["children"] += level_templates.answer_mark(size[0] / 2 - 0.6, size[1] / 2 - 0.6)
-    if labelled:
+    if strong:
         card["components"][-4]["m_color"] = [0.16, 0.45, 0.78, 1]
+    if labelled:
         card["children"].append({"name": "Label", "position": [0, -size[1] / 2 + 1.1, 0],
                                  "components": text(14, WHITE, [size[0] - 0.6, 1.8], 60, [{"type": "SetTextComponent"}])})
     return card
@@ -189,7 +221,7 @@ def pile_button(prefix, labelled=False):
 def creator(level):
     number = 5 if level == 5 else 1
     c = {"type": f"NumberBlockCountSetupDataCreator{number}", "m_textAssetsSetting": {"m_settings": stage_paths()}, "m_masterTable": f"Master/{LEVEL_TABLE}"}
-    if level == 6:
+    if LEVELS[level].pair_labels:
         c["m_needsPairs"] = True
     return {"name": "SetupDataCreator", "components": [c]}
 
@@ -212,12 +244,11 @@ def controller_template(level):
         core["children"] = [c for c in core["children"] if c["name"] not in ("Picture", "Sentence")] + [heap("Heap", "Core/Heap", [-5.4, -0.4, 0], 0.7)]
         fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_blocks": ref("Core/Heap", "BlockCount1Blocks")})
         root["children"].append(core)
-    elif level == 6:
-        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "BlockCount1Blocks"), "m_layoutSpacing": 5.0})
-        root["children"].append(level_templates.row("Choices", [-0.6, -0.4, 0], pile_button("Choices", labelled=True)))
     else:
-        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "BlockCount1Blocks"), "m_layoutSpacing": 5.0})
-        root["children"].append(level_templates.row("Choices", [-0.6, -0.4, 0], pile_button("Choices")))
+        given = LEVELS[level]
+        fields.update({"type": PILE_CLASS, "m_choiceButtonSource": ref("Choices/Choice", "BlockCount1Blocks"), "m_layoutSpacing": 5.0})
+        root["children"].append(level_templates.row("Choices", [-0.6, -0.4, 0],
+                                                    pile_button("Choices", labelled=given.pair_labels, strong=given.faces == "strong")))
     root["components"].append(fields)
     return root
 
@@ -274,16 +305,15 @@ def main():
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: each block-count question's choices and stage files", "m_all": levels})
 
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in range(1, 7)})
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
     save(FOLDERS, folders)
 
-    voices = titles.voice_rows([TITLES[1], TITLES[5], TITLES[6]])
-    # The asked number stands between the two voices of level 2.
-    voices.update({titles.header_voice_path(TITLES["2a"][1])[:-len(".ogg")]: "かずが",
-                   titles.header_voice_path(TITLES["2b"][1])[:-len(".ogg")]: titles.voice_text("{word}" + TITLES["2b"][0])})
+    voices = {}
+    for level in LEVELS.values():
+        voices.update(level.title.voice_texts())
     work_rows.add_voices(voices, replace=False)
 
     for level in LEVELS:

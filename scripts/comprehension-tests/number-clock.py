@@ -56,10 +56,10 @@ LEVELS = {
 CELLS = {1: 1, 2: 2, 5: 3}
 # Titles with their pinned voice numbers; "{word}" is the asked time, emphasised, spoken by its own voices first.
 TITLES = {
-    "many": ("「{word}」の  <style=em>とけい</style>は  <style=em>どれ</style>かな", 32),
-    "two": ("「{word}」の  <style=em>とけい</style>は  <style=em>どちら</style>  かな", 107),
-    2: ("<style=em>とけい</style>の  <style=em>じかん</style>を  えらんでね", 31),
-    5: ("<style=em>じかん</style>が  <style=em>ただしい  とけい</style>は  <style=em>どちら</style>  かな", 33),
+    "many": level_templates.Title("「{word}」の  <style=em>とけい</style>は  <style=em>どれ</style>かな", 32),
+    "two": level_templates.Title("「{word}」の  <style=em>とけい</style>は  <style=em>どちら</style>  かな", 107),
+    2: level_templates.Title("<style=em>とけい</style>の  <style=em>じかん</style>を  えらんでね", 31),
+    5: level_templates.Title("<style=em>じかん</style>が  <style=em>ただしい  とけい</style>は  <style=em>どちら</style>  かな", 33),
 }
 FOLDER_NAME = "とけいの\nテスト"
 # Faces the levels draw from: the small analog faces and every digital face.
@@ -91,7 +91,7 @@ def dialog_name(style):
 
 
 def row_title(key):
-    return titles.row_title(*TITLES[key])
+    return titles.row_title(TITLES[key].shown, TITLES[key].voice)
 
 
 # --- rows ------------------------------------------------------------------------------------------------
@@ -213,19 +213,8 @@ def shared_template(name):
 
 def clock_face(style):
     """The face shown alone (read the clock): the shared button's face, which hops or shakes with the answer."""
+    # Its references start from the root in both templates: the face stands under the root here too.
     face = copy.deepcopy(next(c for c in shared_template(button_component(style))["children"] if c["name"] == "Clock"))
-
-    def move(node):
-        # Its references now start from this template's root.
-        if isinstance(node, dict):
-            if set(node) <= {"node", "component"} and isinstance(node.get("node"), str):
-                node["node"] = f"Core/{node['node']}"
-            for value in node.values():
-                move(value)
-        elif isinstance(node, list):
-            for value in node:
-                move(value)
-    move(face)
     face["components"].append({"type": "TweenSpriteCorrect"})
     scale = 0.85 if style == "Analog" else 1.0
     face.update({"position": [-4.6, 0.2, 0], "scale": [scale, scale, 1]})
@@ -268,25 +257,25 @@ def creator():
 
 
 def controller_template(kind, style):
+    """The level's screen: the core of its kind at the root, given its creator and the widget of its style."""
     name = controller_name(kind, style)
-    core_type = f"NumberClockCoreController{kind}"
-    fields = {"type": "NumberClockController", "m_coreController": ref("Core", core_type), "m_setupDataCreator": ref("SetupDataCreator", "NumberClockSetupDataCreator1")}
-    core = {"type": core_type}
+    core = {"type": f"NumberClockCoreController{kind}"}
     children = []
     if kind == 1:
-        fields["m_clockButtonSource"] = ref("Core/Clocks/Clock", button_component(style))
         core["m_layoutSpacing"] = 5.5
+        core["m_clockButtonSource"] = ref("Clocks/Clock", button_component(style))
         mark = (2.8, 2.8) if style == "Analog" else (3.0, 1.3)
         children.append(level_templates.row("Clocks", [0, -0.6 if style == "Analog" else 0, 0], clock_button(style, "Clock", False, True, 0.65, mark)))
     elif kind == 2:
-        fields["m_clockSpriteRenderer"] = ref("Core/Clock", face_component(style))
-        core["m_choiceButtonSource"] = ref("Core/Choices/Choice", "ChoiceButtonComponent")
+        core["m_choiceButtonSource"] = ref("Choices/Choice", "ChoiceButtonComponent")
+        core["m_clockSpriteRenderer"] = ref("Clock", face_component(style))
         children += [clock_face(style), level_templates.row("Choices", [4.6, -3.0, 0], time_button())]
     else:
-        fields["m_choiceButtonSource"] = ref("Core/Choices/Choice", "ChoiceButtonComponent")
         core["m_layoutSpacing"] = 8.5
+        core["m_choiceButtonSource"] = ref("Choices/Choice", "ChoiceButtonComponent")
         children.append(level_templates.row("Choices", [0, -0.4, 0], true_clock_button(style)))
-    return {"name": name, "components": [fields], "children": [creator(), {"name": "Core", "components": [core], "children": children}]}
+    core["m_setupDataCreator"] = ref("SetupDataCreator", "NumberClockSetupDataCreator1")
+    return {"name": name, "components": [core], "children": [creator()] + children}
 
 
 def ui_clock(style, name, scale, extra_components=(), active=True):
@@ -357,7 +346,7 @@ def main():
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
     save(FOLDERS, folders)
 
-    work_rows.add_voices(titles.voice_rows(TITLES.values()), replace=False)
+    work_rows.add_voices(titles.voice_rows((title.shown, title.voice) for title in TITLES.values()), replace=False)
 
     for kind, style in LEVELS:
         write_template(TEMPLATES / f"Controller/{controller_name(kind, style)}.template.json", HEAD, controller_template(kind, style))

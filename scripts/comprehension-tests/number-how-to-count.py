@@ -57,9 +57,9 @@ LEVELS = {level.number: level for level in (
     Level(5, "number_how_to_count_write", "a group and its reading with one kana hidden; write it (the shared write core's title)", True))}
 ROWS_FILE = "number_how_to_count.json"
 # (title, pinned voice, what the voice says)
-TITLE_1 = ("「{word}」の  <style=em>かぞえかた</style>を  えらんでね", 34, "の  かぞえかたを  えらんでね")
-TITLE_2_TWO = ("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")
-TITLE_2_MANY = ("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな")
+TITLE_1 = tt.Title("「{word}」の  <style=em>かぞえかた</style>を  えらんでね", 34, "の  かぞえかたを  えらんでね")
+TITLE_2_TWO = tt.Title("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")
+TITLE_2_MANY = tt.Title("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな")
 DIALOG = "NumberHowToCountResultDialog1"
 FOLDER_NAME = "かぞえかたの\nテスト"
 SMALL = set("ぁぃぅぇぉっゃゅょゎ")
@@ -152,9 +152,9 @@ def level_row(level):
     given = LEVELS[level]
     row = {"id": level_id(level), "name": given.controller, "cell": given.cell, "questions": QUESTIONS, "kind": given.kind}
     if level == 1:
-        row["title"] = titles.row_title(*TITLE_1[:2])
+        row["title"] = titles.row_title(TITLE_1.shown, TITLE_1.voice)
     elif level == 2:
-        row["title"] = {"two": titles.row_title(*TITLE_2_TWO[:2]), "many": titles.row_title(*TITLE_2_MANY[:2])}
+        row["title"] = {"two": titles.row_title(TITLE_2_TWO.shown, TITLE_2_TWO.voice), "many": titles.row_title(TITLE_2_MANY.shown, TITLE_2_MANY.voice)}
     return row
 
 
@@ -246,12 +246,12 @@ def main():
                                             "m_all": patterns})
     save(MASTER / f"{kana.TABLE}.json", similar)
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in range(1, 6)})
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
     save(FOLDERS, folders)
-    voices = {titles.header_voice_path(number)[:-len(".ogg")]: said for _, number, said in (TITLE_1, TITLE_2_TWO, TITLE_2_MANY)}
+    voices = {titles.header_voice_path(title.voice)[:-len(".ogg")]: title.said for title in (TITLE_1, TITLE_2_TWO, TITLE_2_MANY)}
     work_rows.add_voices(voices, replace=False)
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/{LEVELS[level].controller}.template.json", HEAD, controller_template(level))

@@ -64,14 +64,14 @@ ROWS_FILE = "number_large.json"
 DIALOG = "NumberLargeResultDialog1"
 # Titles with their pinned voice numbers; "{word}" is the given number, emphasised, read by its own voice first.
 TITLES = {
-    "large": ("<style=em>いちばん  おおきい  すうじ</style>を  えらんでね", 36),
-    "small": ("<style=em>いちばん  ちいさい  すうじ</style>を  えらんでね", 37),
-    "largeTwo": ("<style=em>おおきい  すうじ</style>は  <style=em>どちら</style>  かな", 114),
-    "smallTwo": ("<style=em>ちいさい  すうじ</style>は  <style=em>どちら</style>  かな", 115),
-    "largeThan": ("「{word}」より  <style=em>おおきい  すうじ</style>を  えらんでね", 38),
-    "smallThan": ("「{word}」より  <style=em>ちいさい  すうじ</style>を  えらんでね", 39),
-    "largeWrite": ("<style=em>いちばん  おおきい  すうじ</style>は  <style=em>どれ</style>かな？\nすうじを  <style=em>かいて</style>  こたえてね", 124),
-    "smallWrite": ("<style=em>いちばん  ちいさい  すうじ</style>は  <style=em>どれ</style>かな？\nすうじを  <style=em>かいて</style>  こたえてね", 125),
+    "large": level_templates.Title("<style=em>いちばん  おおきい  すうじ</style>を  えらんでね", 36),
+    "small": level_templates.Title("<style=em>いちばん  ちいさい  すうじ</style>を  えらんでね", 37),
+    "largeTwo": level_templates.Title("<style=em>おおきい  すうじ</style>は  <style=em>どちら</style>  かな", 114),
+    "smallTwo": level_templates.Title("<style=em>ちいさい  すうじ</style>は  <style=em>どちら</style>  かな", 115),
+    "largeThan": level_templates.Title("「{word}」より  <style=em>おおきい  すうじ</style>を  えらんでね", 38),
+    "smallThan": level_templates.Title("「{word}」より  <style=em>ちいさい  すうじ</style>を  えらんでね", 39),
+    "largeWrite": level_templates.Title("<style=em>いちばん  おおきい  すうじ</style>は  <style=em>どれ</style>かな？\nすうじを  <style=em>かいて</style>  こたえてね", 124),
+    "smallWrite": level_templates.Title("<style=em>いちばん  ちいさい  すうじ</style>は  <style=em>どれ</style>かな？\nすうじを  <style=em>かいて</style>  こたえてね", 125),
 }
 # The cells' captions: which side was asked.
 CAPTIONS = {1: ("いちばん  おおきい", "いちばん  ちいさい"), 2: ("より  おおきい", "より  ちいさい")}
@@ -106,7 +106,7 @@ def level_kind(level):
 def level_row(level):
     given = LEVELS[level]
     return {"id": level_id(level), "name": given.controller, "cell": given.cell, "questions": QUESTIONS, "kind": given.kind,
-            "title": {case: titles.row_title(*TITLES[key]) for case, key in given.titles.items()}}
+            "title": {case: titles.row_title(TITLES[key].shown, TITLES[key].voice) for case, key in given.titles.items()}}
 
 
 # --- rows ------------------------------------------------------------------------------------------------
@@ -153,18 +153,8 @@ def folder_row():
 
 # --- templates -------------------------------------------------------------------------------------------
 
-def number_button(size, font, written=False):
-    """A number button: a deep face in a drawn colour with a white number; on the written level a light card whose
-    number turns aqua, then red."""
-    face = [0.98, 0.96, 0.9, 1] if written else [0.16, 0.45, 0.78, 1]
-    label = text(font, INK if written else WHITE, [size[0] - 0.2, size[1] - 0.2], 8,
-                 [{"type": "SetTextComponent"}, {"type": "SetFontSizeComponent"}] + ([{"type": "SetColorComponent"}] if written else []))
-    components = [{"type": "ChoiceButtonComponent"}] + level_templates.face(size, face, [] if written else [{"type": "SetColorComponent"}])
-    if written:
-        # The number is what the child reads, not a button: it takes no taps.
-        components = [c for c in components if c["type"] not in ("BoxCollider2D", "ButtonEvent")]
-    return {"name": "Choice", "active": False, "components": components,
-            "children": [{"name": "Number", "components": label}] + level_templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
+# The ordinal-position test's generator still takes the number button from here; it stands in level_templates.
+number_button = level_templates.number_button
 
 
 def creator():
@@ -179,7 +169,7 @@ def controller_template(level):
     if level == 1:
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 4.4, "m_colorTypes": COLOR_TYPES,
                        "m_fontSizes": [16, 13, 10]})
-        root["children"].append(level_templates.row("Choices", [0, -0.4, 0], number_button([3.8, 3.8], 16)))
+        root["children"].append(level_templates.row("Choices", [0, -0.4, 0], level_templates.number_button([3.8, 3.8], 16)))
     elif level == 2:
         sample = {"name": "Sample", "position": [-5.2, -0.4, 0], "components": [
             {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [5.0, 5.0], "m_color": WHITE}],
@@ -187,13 +177,13 @@ def controller_template(level):
         fields.update({"m_sampleNumberText": ref("Sample/Number", "TextMesh"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
                        "m_maxColumn": 2, "m_maxRow": 2, "m_layoutSpacing": [4.0, 3.6], "m_colorTypes": COLOR_TYPES,
                        "m_sampleNumberFontSizes": [18, 15, 12], "m_choiceButtonFontSizes": [14, 11, 9]})
-        root["children"] += [sample, level_templates.row("Choices", [2.6, -0.4, 0], number_button([3.4, 3.0], 14))]
+        root["children"] += [sample, level_templates.row("Choices", [2.6, -0.4, 0], level_templates.number_button([3.4, 3.0], 14))]
     else:
         core = fill.write_core(name)
         # The write core's sheet and buttons; the numbers are this level's own.
         core["components"] = core["components"][1:]
         core["children"] = [c for c in core["children"] if c["name"] not in ("Picture", "Sentence")]
-        core["children"].append(level_templates.row("Choices", [-4.8, -0.4, 0], number_button([3.0, 2.6], 12, written=True)))
+        core["children"].append(level_templates.row("Choices", [-4.8, -0.4, 0], level_templates.number_button([3.0, 2.6], 12, written=True)))
         fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_choiceButtonSource": ref("Core/Choices/Choice", "ChoiceButtonComponent"),
                        "m_layoutSpacing": [3.4, 3.0]})
         root["children"].append(core)
@@ -258,13 +248,13 @@ def main():
     save(MASTER / f"{PATTERN_TABLE}.json", {"source": "written for this project: the number ranges of the larger-number test", "m_all": patterns})
 
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in range(1, 6)})
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
     save(FOLDERS, folders)
 
-    work_rows.add_voices(titles.voice_rows(TITLES.values()), replace=False)
+    work_rows.add_voices(titles.voice_rows((title.shown, title.voice) for title in TITLES.values()), replace=False)
 
     for level in LEVELS.values():
         write_template(TEMPLATES / f"Controller/{level.controller}.template.json", HEAD, controller_template(level.number))

@@ -38,25 +38,36 @@ class Level:
     says: str          # what the screen asks
     cell: str
     missions: tuple    # the money work's mission of each question in order
+    title: tt.Title = None
+    two_title: tt.Title = None   # the title for two choices, where it differs from the title for more
     choices: int = 3
+    # The set screens (not level 1): each set labelled with its pair's amount, the faces' colours, and what a tap reads.
+    pair_labels: bool = False
+    faces: str = "light"
+    read_tapped: str = "always"
 
     @property
     def controller(self):
         return f"NumberMoneyCoinAmountController{self.number}"
 
+    @property
+    def sets(self):
+        return self.number != 1
 
+
+# "{word}" is the amount, read by the amount's own voices.
 LEVELS = {level.number: level for level in (
-    Level(1, "number_money_coin_amount_amount", "a handful of coins; tap its amount", "NumberMoneyCoinAmountResultCell1", (1, 3, 2, 6, 5)),
-    Level(2, "number_money_coin_amount_set", "sets of coins; tap the one worth the title's amount", "NumberMoneyCoinAmountResultCell2", (2, 4, 3, 9, 7)),
+    Level(1, "number_money_coin_amount_amount", "a handful of coins; tap its amount", "NumberMoneyCoinAmountResultCell1", (1, 3, 2, 6, 5),
+          tt.Title("<style=em>おかね</style>の  <style=em>きんがく</style>を  えらんでね", 40)),
+    Level(2, "number_money_coin_amount_set", "sets of coins; tap the one worth the title's amount", "NumberMoneyCoinAmountResultCell2", (2, 4, 3, 9, 7),
+          tt.Title("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな"), tt.Title("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")),
     Level(5, "number_money_coin_amount_true_amount", "labelled sets of coins; tap the one whose label is its amount", "NumberMoneyCoinAmountResultCell3",
-          (4, 1, 6, 8, 10), choices=2))}
+          (4, 1, 6, 8, 10), tt.Title("<style=em>きんがく</style>が  <style=em>ただしい  おかね</style>は  <style=em>どちら</style>  かな", 41), choices=2,
+          pair_labels=True, faces="strong", read_tapped="right_only"))}
 CELL_CLASS = "NumberMoneyCoinAmountResultCell"
+# The screen of levels 2 and 5.
+SET_CLASS = "NumberMoneyCoinAmountSetController"
 ROWS_FILE = "number_money_coin_amount.json"
-# (text, pinned voice number, what the voice says); "{word}" is the amount, read by the amount's own voices.
-TITLES = {1: ("<style=em>おかね</style>の  <style=em>きんがく</style>を  えらんでね", 40, None),
-          2: ("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな"),
-          "2two": ("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな"),
-          5: ("<style=em>きんがく</style>が  <style=em>ただしい  おかね</style>は  <style=em>どちら</style>  かな", 41, None)}
 DIALOG = "NumberMoneyCoinAmountResultDialog1"
 FOLDER_NAME = "おかねの  きんがく\nテスト"
 MONEY_VALUES = [1, 5, 10, 50, 100, 500, 1000, 5000, 10000]
@@ -76,13 +87,13 @@ def header_voice_path(number):
     return f"{HEADER}/{number:03d}_{HEADER}.ogg"
 
 
-def row_title(key):
-    text, number, _ = TITLES[key]
-    return titles.row_title(text, number)
+def row_title(title):
+    return titles.row_title(title.shown, title.voice)
 
 
 def title_voice_texts():
-    return {header_voice_path(number)[:-len(".ogg")]: said or work_rows.spoken(text) for text, number, said in TITLES.values()}
+    return {header_voice_path(title.voice)[:-len(".ogg")]: title.said or work_rows.spoken(title.shown)
+            for level in LEVELS.values() for title in (level.title, level.two_title) if title}
 
 
 # --- rows ------------------------------------------------------------------------------------------------
@@ -126,7 +137,10 @@ def level_kind(level):
     given = LEVELS[level]
     out = {"kind": given.kind, "comment": given.says, "template": f"ComprehensionTest/Controller/{given.controller}", "cellClass": CELL_CLASS,
            "cellTemplate": f"ComprehensionTest/ResultCell/{given.cell}", "dialogClass": DIALOG}
-    if level == 2:
+    if given.sets:
+        out["params"] = {"pair_labels": {"type": "bool", "default": False}, "faces": {"type": "choice", "choices": ["light", "strong"], "default": "light"},
+                         "read_tapped": {"type": "choice", "choices": ["always", "right_only"], "default": "always"}}
+    if given.two_title:
         # "{word}": the asked amount; one title for two choices, one for three or more.
         out["title"] = {"values": ["word"], "cases": ["two", "many"]}
     return out
@@ -134,8 +148,12 @@ def level_kind(level):
 
 def level_row(level):
     given = LEVELS[level]
-    title = {"two": row_title("2two"), "many": row_title(2)} if level == 2 else row_title(level)
-    return {"id": level_id(level), "name": given.controller, "cell": given.cell, "questions": QUESTIONS, "kind": given.kind, "title": title}
+    title = {"two": row_title(given.two_title), "many": row_title(given.title)} if given.two_title else row_title(given.title)
+    row = {"id": level_id(level), "name": given.controller, "cell": given.cell, "questions": QUESTIONS, "kind": given.kind}
+    if given.sets:
+        row["params"] = {"pair_labels": given.pair_labels, "faces": given.faces, "read_tapped": given.read_tapped}
+    row["title"] = title
+    return row
 
 
 # --- templates -------------------------------------------------------------------------------------------
@@ -152,12 +170,15 @@ def piece(scale, tween):
 
 
 def money_button(level):
-    """A set of coins on one button; level 5 adds the amount label under the coins on a strong face."""
-    labelled = level == 5
+    """A set of coins on one button; a labelled level adds the amount label under the coins. What hops on a tap: every
+    piece, or the button whose label reads."""
+    given = LEVELS[level]
+    labelled = given.pair_labels
+    pieces_hop = given.read_tapped == "always"
     w, h = (5.0, 6.2) if labelled else (5.0, 5.0)
     path = "Choices/Choice"
-    face = [0.16, 0.45, 0.78, 1] if labelled else [0.98, 0.93, 0.78, 1]
-    children = [{"name": "Pieces", "position": [0, 0.6 if labelled else 0, 0], "children": [piece(0.8, not labelled)]}]
+    face = [0.16, 0.45, 0.78, 1] if given.faces == "strong" else [0.98, 0.93, 0.78, 1]
+    children = [{"name": "Pieces", "position": [0, 0.6 if labelled else 0, 0], "children": [piece(0.8, pieces_hop)]}]
     if labelled:
         # On the face itself: the face's colour picks the label white or dark.
         children.append({"name": "Amount", "position": [0, -2.2, 0],
@@ -168,7 +189,7 @@ def money_button(level):
                   {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [w, h], "m_color": face,
                    "m_sortingOrder": 10},
                   {"type": "BoxCollider2D", "m_size": [w, h]}, {"type": "ButtonEvent"}, {"type": "SetColorComponent"}]
-    if labelled:
+    if not pieces_hop:
         components.append({"type": "TweenSpriteCorrect"})
     return {"name": "Choice", "active": False, "components": components, "children": children}
 
@@ -197,7 +218,7 @@ def controller_template(level):
                 "components": [{"type": name, "m_moneyButtonSource": ref("Money/Piece", "SpriteRenderer"),
                                 "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_moneySpriteSetting": MONEY_SPRITES,
                                 "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinAmountSetupDataCreator1"), "m_layoutSpacing": 2.4}]}
-    fields = {"type": name, "m_choiceButtonSource": ref("Choices/Choice", "NumberMoneyCoinAmountChoiceButton"),
+    fields = {"type": SET_CLASS, "m_choiceButtonSource": ref("Choices/Choice", "NumberMoneyCoinAmountChoiceButton"),
               "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinAmountSetupDataCreator1"), "m_layoutSpacing": 5.6}
     # Left of the progress bar at the right edge.
     return {"name": name, "children": [creator(), {"name": "Choices", "position": [-0.6, -0.6, 0], "children": [money_button(level)]}], "components": [fields]}
@@ -249,7 +270,7 @@ def main():
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices and the money work's mission of each money-amount question",
                                           "m_all": rows})
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in range(1, 6)})
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})

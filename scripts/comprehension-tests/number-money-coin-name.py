@@ -54,15 +54,15 @@ ROWS_FILE = "number_money_coin_name.json"
 DIALOG = "NumberMoneyCoinNameResultDialog1"
 # Titles with their pinned voice numbers; "{word}" is the asked money's name, read by its own voice first. A voice
 # that follows the name opens with the particle, spelt as it is said.
-FIND_TITLES = {"two": ("「{word}」は  <style=em>どちら</style>  かな", 106), "many": ("「{word}」は  <style=em>どれ</style>かな", 20)}
-NAME_TITLE = ("<style=em>おかね</style>の  <style=em>なまえ</style>を  えらんでね", 42)
-TRUE_NAME_TITLE = ("<style=em>なまえ</style>が  <style=em>ただしい  おかね</style>は  <style=em>どちら</style>  かな", 43)
+FIND_TITLES = {"two": level_templates.Title("「{word}」は  <style=em>どちら</style>  かな", 106),
+               "many": level_templates.Title("「{word}」は  <style=em>どれ</style>かな", 20)}
+NAME_TITLE = level_templates.Title("<style=em>おかね</style>の  <style=em>なまえ</style>を  えらんでね", 42)
+TRUE_NAME_TITLE = level_templates.Title("<style=em>なまえ</style>が  <style=em>ただしい  おかね</style>は  <style=em>どちら</style>  かな", 43)
 FOLDER_NAME = "おかねの\nなまえの\nテスト"
 
 INK = [0.22, 0.18, 0.27, 1]
 
 incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
-large = work_rows.script_module(ROOT / "scripts/comprehension-tests/number-large.py")
 titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
 money_works = work_rows.script_module(ROOT / "scripts/money-works/money-works.py")
 MONEY_SPRITES = {"m_moneySpriteSetting": money_works.MONEY_SPRITES}
@@ -74,9 +74,9 @@ def level_id(level):
 
 def title_voices():
     voices = {}
-    for text, number in list(FIND_TITLES.values()) + [NAME_TITLE, TRUE_NAME_TITLE]:
-        words = titles.voice_text(text)
-        voices[titles.header_voice_path(number)[:-len(".ogg")]] = "わ" + words[1:] if words.startswith("は") else words
+    for title in list(FIND_TITLES.values()) + [NAME_TITLE, TRUE_NAME_TITLE]:
+        words = titles.voice_text(title.shown)
+        voices[titles.header_voice_path(title.voice)[:-len(".ogg")]] = "わ" + words[1:] if words.startswith("は") else words
     return voices
 
 
@@ -138,9 +138,10 @@ def level_row(level):
     given = LEVELS[level]
     row = {"id": level_id(level), "name": given.controller, "cell": given.cell, "questions": QUESTIONS, "kind": given.kind}
     if level == 1:
-        row["title"] = {case: titles.row_title(*title) for case, title in FIND_TITLES.items()}
+        row["title"] = {case: titles.row_title(title.shown, title.voice) for case, title in FIND_TITLES.items()}
     else:
-        row["title"] = titles.row_title(*(NAME_TITLE if level == 2 else TRUE_NAME_TITLE))
+        title = NAME_TITLE if level == 2 else TRUE_NAME_TITLE
+        row["title"] = titles.row_title(title.shown, title.voice)
     return row
 
 
@@ -167,7 +168,7 @@ def find_template():
 
 
 def name_button():
-    button = large.number_button([5.4, 1.9], 9)
+    button = level_templates.number_button([5.4, 1.9], 9)
     label = button["children"][0]["components"]
     label.append({"type": "CharTweenerJump"})
     return button

@@ -10,6 +10,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import comprehension_templates as ct  # noqa: E402
+from level_templates import Title  # noqa: E402
 import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, ref, save, spoken, write_template  # noqa: E402
@@ -37,6 +38,7 @@ class Level:
     says: str         # what the screen asks
     choices: int
     cell: str
+    title: Title = None   # none on the written level: the shared write core's title
     keypad: bool = False
 
     @property
@@ -44,17 +46,16 @@ class Level:
         return f"NumberOrderController{self.number}"
 
 
+GAP_TITLE = Title("<style=em>○</style> に  はいる  <style=em>すうじ</style>を  えらんでね", 44)
 LEVELS = {level.number: level for level in (
-    Level(1, "number_order_gap", "a sequence with a gap; tap the number of the gap", 3, "NumberOrderResultCell1"),
-    Level(2, "number_order_wrong", "a sequence with one number out of order; tap it", 2, "NumberOrderResultCell2"),
-    Level(4, "number_order_true_sequence", "sequences; tap the one in the right order", 2, "NumberOrderResultCell4"),
+    Level(1, "number_order_gap", "a sequence with a gap; tap the number of the gap", 3, "NumberOrderResultCell1", GAP_TITLE),
+    Level(2, "number_order_wrong", "a sequence with one number out of order; tap it", 2, "NumberOrderResultCell2",
+          Title("<style=em>じゅんばん</style>が  <style=em>まちがっている</style>\n<style=em>すうじ</style>を  えらんでね", 62)),
+    Level(4, "number_order_true_sequence", "sequences; tap the one in the right order", 2, "NumberOrderResultCell4",
+          Title("<style=em>すうじ</style>の  <style=em>じゅんばん</style>が\n<style=em>ただしい  もの</style>は  <style=em>どちら</style>  かな", 63)),
     Level("5_1", "number_order_write", "a sequence with a gap; write its number (the shared write core's title)", 3, "NumberOrderResultCell1"),
-    Level("5_2", "number_order_keypad", "a sequence with a gap; key its number in", 3, "NumberOrderResultCell1", keypad=True))}
+    Level("5_2", "number_order_keypad", "a sequence with a gap; key its number in", 3, "NumberOrderResultCell1", GAP_TITLE, keypad=True))}
 ROWS_FILE = "number_order.json"
-TITLES = {1: ("<style=em>○</style> に  はいる  <style=em>すうじ</style>を  えらんでね", 44),
-          2: ("<style=em>じゅんばん</style>が  <style=em>まちがっている</style>\n<style=em>すうじ</style>を  えらんでね", 62),
-          "5_2": ("<style=em>○</style> に  はいる  <style=em>すうじ</style>を  えらんでね", 44),
-          4: ("<style=em>すうじ</style>の  <style=em>じゅんばん</style>が\n<style=em>ただしい  もの</style>は  <style=em>どちら</style>  かな", 63)}
 DIALOG = "NumberOrderResultDialog1"
 FOLDER_NAME = "かずの  じゅんばん\nテスト"
 # (first, step, count): the sequences, counted up or (negative step) down.
@@ -134,8 +135,8 @@ def level_kind(level):
 def level_row(level):
     given = LEVELS[level]
     row = {"id": level_id(level), "name": given.controller, "cell": given.cell, "questions": QUESTIONS, "kind": given.kind}
-    if level in TITLES:
-        row["title"] = {"text": TITLES[level][0], "voices": [header_voice_path(TITLES[level][1])]}
+    if given.title:
+        row["title"] = {"text": given.title.shown, "voices": [header_voice_path(given.title.voice)]}
     return row
 
 
@@ -306,13 +307,13 @@ def main():
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices and sequences of each number-order level", "m_all": levels})
 
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in range(1, 6)} | {"number_order_5_1", "number_order_5_2"})
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
     save(FOLDERS, folders)
 
-    work_rows.add_voices({header_voice_path(number)[:-len(".ogg")]: title_voice_text(title) for title, number in TITLES.values()}, replace=False)
+    work_rows.add_voices({header_voice_path(level.title.voice)[:-len(".ogg")]: title_voice_text(level.title.shown) for level in LEVELS.values() if level.title}, replace=False)
 
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/{LEVELS[level].controller}.template.json", HEAD, controller_template(level))

@@ -14,13 +14,8 @@ from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
 import comprehension_templates as ct  # noqa: E402
 
 
-def _module(name):
-    return work_rows.script_module(ROOT / f"scripts/comprehension-tests/{name}.py")
-
-
-tt = _module("level_templates")
-titles = _module("test_titles")
-kana = _module("number_reading_kana")
+tt, titles, kana = (work_rows.script_module(ROOT / f"scripts/comprehension-tests/{name}.py")
+                    for name in ("level_templates", "test_titles", "number_reading_kana"))
 
 FAMILY = "number_read_test"
 LEVEL_TABLE = "comprehension_test_number_read_level"
@@ -38,28 +33,43 @@ PATTERNS = {n: list(range(10 * n - 9, 10 * n + 1)) for n in range(1, 11)}
 
 @dataclass(frozen=True)
 class Level:
-    """A level: its screen's kind and what the screen asks, its choices, pattern ids and result cell; level 5's
-    choices are the kana the writing is recognised among."""
+    """A level: its screen's kind and what the screen asks, its choices, pattern ids and result cell, and its title
+    (two_title: the title for two choices, where it differs); level 5's choices are the kana the writing is recognised
+    among, its title the shared write core's."""
     kind: str
     says: str
     choices: int
     patterns: list
     cell: str
+    title: tt.Title = None
+    two_title: tt.Title = None
+    cell_kind: int = None    # what the choice levels' one cell class shows (see NumberReadResultCell)
+    # The numeral-row screen (levels 1 and 6): each numeral with its pair's reading, the faces, and what a tap reads.
+    pair_readings: bool = False
+    faces: str = "light"
+    read_tapped: str = "always"
+
+    @property
+    def numerals(self):
+        return self.kind in NUMERALS_KINDS
 
 
-LEVELS = {1: Level("number_read_numeral", "the title reads a number; tap its numeral", 3, [1, 2, 3, 4, 5], "NumberReadResultCell1"),
-          2: Level("number_read_reading", "a numeral; tap its reading", 3, list(PATTERNS), "NumberReadResultCell2"),
+NUMERALS_KINDS = ("number_read_numeral", "number_read_true_reading")
+LEVELS = {1: Level("number_read_numeral", "the title reads a number; tap its numeral", 3, [1, 2, 3, 4, 5], "NumberReadResultCell1",
+                   tt.Title("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな"), tt.Title("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな"),
+                   cell_kind=1),
+          2: Level("number_read_reading", "a numeral; tap its reading", 3, list(PATTERNS), "NumberReadResultCell2",
+                   tt.Title("<style=em>すうじ</style>の  <style=em>よみかた</style>を  えらんでね", 46, "すうじの  よみかたを  えらんでね"), cell_kind=2),
           5: Level("number_read_write", "a numeral and its reading with one kana hidden; write it (the shared write core's title)", 3, list(PATTERNS),
                    "NumberReadResultCell5"),
           6: Level("number_read_true_reading", "numerals each with a reading; tap the one whose reading is its own", 2, list(PATTERNS),
-                   "NumberReadResultCell6")}
+                   "NumberReadResultCell6", tt.Title("<style=em>よみかた</style>が  <style=em>ただしい  すうじ</style>は  <style=em>どちら</style>  かな", 47,
+                                                     "よみかたが  ただしい  すうじは  どちら  かな"), cell_kind=3, pair_readings=True, faces="strong",
+                   read_tapped="right_only")}
 ROWS_FILE = "number_read.json"
-# (title, pinned voice, what the voice says)
-TITLE_1_TWO = ("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")
-TITLE_1_MANY = ("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな")
-TITLE_2 = ("<style=em>すうじ</style>の  <style=em>よみかた</style>を  えらんでね", 46, "すうじの  よみかたを  えらんでね")
-TITLE_6 = ("<style=em>よみかた</style>が  <style=em>ただしい  すうじ</style>は  <style=em>どちら</style>  かな", 47,
-           "よみかたが  ただしい  すうじは  どちら  かな")
+# The screen of levels 1 and 6, and the cell of the choice levels.
+NUMERALS_CLASS = "NumberReadNumeralsController"
+CELL_CLASS = "NumberReadResultCell"
 UNITS = ["", "いち", "に", "さん", "よん", "ご", "ろく", "なな", "はち", "きゅう"]
 NOT_HIDDEN = work_rows.SMALL_KANA | {"ー"}
 DIALOG = "NumberReadResultDialog1"
@@ -155,29 +165,35 @@ def reading_button():
 
 
 def level_kind(level):
-    kind, says = LEVELS[level].kind, LEVELS[level].says
-    out = {"kind": kind, "comment": says, "template": f"ComprehensionTest/Controller/NumberReadController{level}",
-           "cellClass": LEVELS[level].cell, "cellTemplate": f"ComprehensionTest/ResultCell/{LEVELS[level].cell}", "dialogClass": DIALOG}
-    if level == 1:
+    given = LEVELS[level]
+    out = {"kind": given.kind, "comment": given.says, "template": f"ComprehensionTest/Controller/NumberReadController{level}",
+           "cellClass": CELL_CLASS if given.cell_kind else given.cell, "cellTemplate": f"ComprehensionTest/ResultCell/{given.cell}", "dialogClass": DIALOG}
+    if given.numerals:
+        out["params"] = {"pair_readings": {"type": "bool", "default": False},
+                         "faces": {"type": "choice", "choices": ["light", "strong"], "default": "light"},
+                         "read_tapped": {"type": "choice", "choices": ["always", "right_only"], "default": "always"}}
+    if given.two_title:
         # "{word}": the asked reading; one title for two choices, one for three or more.
         out["title"] = {"values": ["word"], "cases": ["two", "many"]}
     return out
 
 
 def level_row(level):
-    row = {"id": level_id(level), "name": f"NumberReadController{level}", "cell": LEVELS[level].cell, "questions": QUESTIONS,
-           "kind": LEVELS[level].kind}
-    if level == 1:
-        row["title"] = {"two": titles.row_title(*TITLE_1_TWO[:2]), "many": titles.row_title(*TITLE_1_MANY[:2])}
-    elif level in (2, 6):
-        row["title"] = titles.row_title(*(TITLE_2 if level == 2 else TITLE_6)[:2])
+    given = LEVELS[level]
+    row = {"id": level_id(level), "name": f"NumberReadController{level}", "cell": given.cell, "questions": QUESTIONS, "kind": given.kind}
+    if given.numerals:
+        row["params"] = {"pair_readings": given.pair_readings, "faces": given.faces, "read_tapped": given.read_tapped}
+    if given.two_title:
+        row["title"] = {"two": titles.row_title(given.two_title.shown, given.two_title.voice), "many": titles.row_title(given.title.shown, given.title.voice)}
+    elif given.title:
+        row["title"] = titles.row_title(given.title.shown, given.title.voice)
     return row
 
 
 def controller_template(level):
     name = f"NumberReadController{level}"
     if level == 1:
-        fields = {"type": name, "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+        fields = {"type": NUMERALS_CLASS, "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
                   "m_setupDataCreator": ref("SetupDataCreator", "NumberReadSetupDataCreator1"), "m_layoutSpacing": 4.6}
         children = [creator(), {"name": "Choices", "position": [0, -0.6, 0], "children": [ct.text_button([4.0, 3.4], 14)]}]
     elif level == 5:
@@ -191,7 +207,7 @@ def controller_template(level):
                   "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText"), "m_setupDataCreator": ref("SetupDataCreator", "NumberReadSetupDataCreator5")}
         children = [creator(5), number, core]
     elif level == 6:
-        fields = {"type": name, "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+        fields = {"type": NUMERALS_CLASS, "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
                   "m_setupDataCreator": ref("SetupDataCreator", "NumberReadSetupDataCreator1"), "m_layoutSpacing": 6.4}
         children = [creator(), {"name": "Choices", "position": [0, -0.6, 0], "children": [numeral_reading_button()]}]
     else:
@@ -210,7 +226,8 @@ def cell_template(level):
     """The picture-over-name cell with the numeral in place of its picture."""
     cell = LEVELS[level].cell
     base = ct.picture_name_cell(cell, cell, DIALOG)
-    base["components"][2] = {"type": cell, "m_nameText": ref("Name", "Text"), "m_numberText": ref("Number", "Text"),
+    kind = {"type": CELL_CLASS, "m_kind": LEVELS[level].cell_kind} if LEVELS[level].cell_kind else {"type": cell}
+    base["components"][2] = {**kind, "m_nameText": ref("Name", "Text"), "m_numberText": ref("Number", "Text"),
                              "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}"}
     number = {"name": "Number", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 20], "m_sizeDelta": [200, 150]},
                                                {"type": "Text", "m_fontSize": 110, "m_color": ct.INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
@@ -245,12 +262,13 @@ def main():
                                           "m_all": levels})
     save(MASTER / f"{PATTERN_TABLE}.json", {"source": "written for this project: the numbers each numeral-reading question draws from", "m_all": patterns})
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in range(1, 7)})
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
     save(FOLDERS, folders)
-    work_rows.add_voices({titles.header_voice_path(n)[:-len(".ogg")]: said for _, n, said in (TITLE_1_TWO, TITLE_1_MANY, TITLE_2, TITLE_6)}, replace=False)
+    work_rows.add_voices({titles.header_voice_path(title.voice)[:-len(".ogg")]: title.said
+                          for level in LEVELS.values() for title in (level.title, level.two_title) if title}, replace=False)
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/NumberReadController{level}.template.json", HEAD, controller_template(level))
         write_template(TEMPLATES / f"ResultCell/{LEVELS[level].cell}.template.json", HEAD, cell_template(level))

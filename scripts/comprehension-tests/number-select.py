@@ -31,13 +31,26 @@ LARGEST = 9
 
 
 @dataclass(frozen=True)
+class Title:
+    """A title and its voices: "{name}" and "{number}" stand for the picture's and the number's voices, a number for
+    a pinned header voice."""
+    text: str
+    voices: list
+
+
+@dataclass(frozen=True)
 class Level:
     number: int
     kind: str
     says: str                 # what the screen asks
     cell_kind: int            # what the one cell class shows: 1 the shown group, 2 the tapped group, 3 its label
+    title: Title = None
+    two_title: Title = None   # the title for two choices, where it differs from the title for more
     choices: int = 3
     numbers: list = field(default_factory=lambda: list(range(1, LARGEST + 1)))
+    # The group screens (not level 1): each group labelled with its pair's number, and the faces' colours.
+    pair_labels: bool = False
+    faces: str = "light"
 
     @property
     def cell(self):
@@ -47,20 +60,23 @@ class Level:
     def controller(self):
         return f"NumberSelectController{self.number}"
 
+    @property
+    def groups(self):
+        return self.number != 1
+
 
 LEVELS = {level.number: level for level in (
-    Level(1, "number_select_count", "a group of pictures; tap the number button that says how many", 1),
-    Level(2, "number_select_group", "groups of pictures; tap the group of the asked number", 2),
-    Level(5, "number_select_labelled", "labelled groups; tap the one whose label is its size", 3, choices=2))}
+    Level(1, "number_select_count", "a group of pictures; tap the number button that says how many", 1,
+          Title("{name}の  <style=em>かず</style>を  えらんでね", ["{name}", 48])),
+    Level(2, "number_select_group", "groups of pictures; tap the group of the asked number", 2,
+          Title("<style=em>かず</style>が  「{number}」の  ものは  <style=em>どれ</style>かな", [28, "{number}", 49]),
+          Title("<style=em>かず</style>が  「{number}」の  ものは  <style=em>どちら</style>  かな", [28, "{number}", 151])),
+    Level(5, "number_select_labelled", "labelled groups; tap the one whose label is its size", 3,
+          Title("<style=em>かず</style>が  <style=em>ただしい  もの</style>は  <style=em>どちら</style>  かな", [50]), choices=2, pair_labels=True,
+          faces="strong"))}
 ROWS_FILE = "number_select.json"
-# Titles with their pinned voices: "{name}" is the picture's name, spoken by its own voice; "{number}" the asked
-# number, spoken by its number voice. Each entry: the text and its voices, a number a pinned voice.
-TITLES = {
-    1: ("{name}の  <style=em>かず</style>を  えらんでね", ["{name}", 48]),
-    2: ("<style=em>かず</style>が  「{number}」の  ものは  <style=em>どれ</style>かな", [28, "{number}", 49]),
-    "2two": ("<style=em>かず</style>が  「{number}」の  ものは  <style=em>どちら</style>  かな", [28, "{number}", 151]),
-    5: ("<style=em>かず</style>が  <style=em>ただしい  もの</style>は  <style=em>どちら</style>  かな", [50]),
-}
+# The screen of levels 2 and 5.
+GROUP_CLASS = "NumberSelectGroupController"
 DIALOG = "NumberSelectResultDialog1"
 FOLDER_NAME = "かずを  えらぼう\nテスト"
 
@@ -80,7 +96,9 @@ def header_voice_path(number):
 def pinned_voice_texts():
     """What each pinned voice says: the part of its title between the name or number voices around it."""
     out = {}
-    for title, voices in TITLES.values():
+    titles = [title for level in LEVELS.values() for title in (level.title, level.two_title) if title]
+    for title in titles:
+        title, voices = title.text, title.voices
         parts = title.replace("{name}", "\0").replace("{number}", "\0").split("\0")
         pinned = [v for v in voices if isinstance(v, int)]
         # The pinned voices and the spoken parts of the title alternate with the name and number voices.
@@ -138,18 +156,19 @@ def number_button():
             + answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
 
 
-def row_title(key):
-    title, voices = TITLES[key]
-    return {"text": title, "voices": [header_voice_path(v) if isinstance(v, int) else v for v in voices]}
+def row_title(title):
+    return {"text": title.text, "voices": [header_voice_path(v) if isinstance(v, int) else v for v in title.voices]}
 
 
 def level_kind(level):
     given = LEVELS[level]
     out = {"kind": given.kind, "comment": given.says, "template": f"ComprehensionTest/Controller/{given.controller}", "cellClass": "NumberSelectResultCell",
            "cellTemplate": f"ComprehensionTest/ResultCell/{given.cell}", "dialogClass": DIALOG}
+    if given.groups:
+        out["params"] = {"pair_labels": {"type": "bool", "default": False}, "faces": {"type": "choice", "choices": ["light", "strong"], "default": "light"}}
     if level == 1:
         out["title"] = {"values": ["name"]}
-    elif level == 2:
+    elif given.two_title:
         # One title for two groups, one for three or more.
         out["title"] = {"values": ["number"], "cases": ["two", "many"]}
     return out
@@ -157,18 +176,23 @@ def level_kind(level):
 
 def level_row(level):
     given = LEVELS[level]
-    title = {"two": row_title("2two"), "many": row_title(2)} if level == 2 else row_title(level)
-    return {"id": level_id(level), "name": given.controller, "cell": given.cell, "questions": QUESTIONS, "kind": given.kind, "title": title}
+    title = {"two": row_title(given.two_title), "many": row_title(given.title)} if given.two_title else row_title(given.title)
+    row = {"id": level_id(level), "name": given.controller, "cell": given.cell, "questions": QUESTIONS, "kind": given.kind}
+    if given.groups:
+        row["params"] = {"pair_labels": given.pair_labels, "faces": given.faces}
+    row["title"] = title
+    return row
 
 
 def group_button(level):
     """A button holding a group of pictures laid out by the question; level 5 adds the number label under it."""
-    size = [4.6, 5.6] if level == 5 else [4.6, 4.6]
+    labelled = LEVELS[level].pair_labels
+    size = [4.6, 5.6] if labelled else [4.6, 4.6]
     path = "Choices/Choice"
-    face = [0.16, 0.45, 0.78, 1] if level == 5 else [0.98, 0.93, 0.78, 1]
-    children = [{"name": "Pictures", "position": [0, 0.5 if level == 5 else 0, 0], "children": [
+    face = [0.16, 0.45, 0.78, 1] if LEVELS[level].faces == "strong" else [0.98, 0.93, 0.78, 1]
+    children = [{"name": "Pictures", "position": [0, 0.5 if labelled else 0, 0], "children": [
         {"name": "Picture", "active": False, "scale": [1.0, 1.0, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 4}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]}]}]
-    if level == 5:
+    if labelled:
         # On the face itself: the face's colour picks the label white or dark.
         children.append({"name": "Number", "position": [0, -2.0, 0], "components": text(8, WHITE, [2.0, 1.2], 6, [{"type": "SetTextComponent"}])})
     children += answer_mark(size[0] / 2 - 0.35, size[1] / 2 - 0.35)
@@ -183,8 +207,8 @@ def group_button(level):
 def controller_template(level):
     name = f"NumberSelectController{level}"
     creator = {"name": "SetupDataCreator", "components": [{"type": "NumberSelectSetupDataCreator1", "m_masterTable": f"Master/{LEVEL_TABLE}"}]}
-    if level != 1:
-        fields = {"type": name, "m_choiceButtonSource": ref("Choices/Choice", "MultipleSpriteChoiceButton"),
+    if LEVELS[level].groups:
+        fields = {"type": GROUP_CLASS, "m_choiceButtonSource": ref("Choices/Choice", "MultipleSpriteChoiceButton"),
                   "m_setupDataCreator": ref("SetupDataCreator", "NumberSelectSetupDataCreator1"), "m_layoutSpacing": 5.4, "m_scales": [1.0, 1.0, 0.95]}
         return {"name": name, "children": [creator, {"name": "Choices", "position": [0, -0.6, 0], "children": [group_button(level)]}], "components": [fields]}
     plate = {"name": "Plate", "position": [-2.2, -0.4, 0], "components": [
@@ -216,7 +240,7 @@ def main():
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices and numbers of each count-and-pick-the-number level",
                                           "m_all": levels})
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in range(1, 6)})
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})

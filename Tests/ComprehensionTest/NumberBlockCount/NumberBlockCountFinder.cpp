@@ -13,7 +13,7 @@ namespace MyProject::NumberBlockCountFinders {
 namespace {
 
 const NumberBlockCount::SetupData1* Asked(Platform::Node* task) {
-    return ChoiceControllerFinder::AskedOf<NumberBlockCount::SetupData1, NumberBlockCountController1, NumberBlockCountController2, NumberBlockCountController6>(task);
+    return ChoiceControllerFinder::AskedOf<NumberBlockCount::SetupData1, NumberBlockCountController1, NumberBlockCountPileController>(task);
 }
 
 }  // namespace
@@ -61,9 +61,8 @@ WorkPlayerSupport::AnswerFinder WriteCount() {
 namespace {
 const LevelAnswerRegistration registrations[]{
     {"NumberBlockCountController1", &TapChoice},
-    {"NumberBlockCountController2", &TapChoice},
+    {"NumberBlockCountPileController", &TapChoice},
     {"NumberBlockCountController5", &WriteCount},
-    {"NumberBlockCountController6", &TapChoice},
 };
 }  // namespace
 

@@ -224,8 +224,8 @@ TEST(NumberBlockCountLevels, EachScreenShowsItsPilesAndCountsAndReportsTheTapped
             setup.GetResult();
             const SetupData1* asked = nullptr;
             if (auto* one = root->GetComponent<NumberBlockCountController1>()) asked = &*one->Question();
-            if (auto* two = root->GetComponent<NumberBlockCountController2>()) asked = &*two->Question();
-            if (auto* six = root->GetComponent<NumberBlockCountController6>()) asked = &*six->Question();
+            // Levels 2 and 6 run the one pile screen, their rows telling it apart.
+            if (auto* piles = root->GetComponent<NumberBlockCountPileController>()) asked = &*piles->Question();
             ASSERT_NE(asked, nullptr);
             const auto choices = NumberBlockCountFinders::Choices(root);
             ASSERT_EQ(choices.size(), asked->m_choicePatternMasters.size());

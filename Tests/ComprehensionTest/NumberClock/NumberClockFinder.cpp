@@ -2,7 +2,10 @@
 #include "Tests/ComprehensionTest/NumberClock/NumberClockFinder.h"
 #include <optional>
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
-#include "ComprehensionTest/Pattern/2.Kazu/NumberClock/Scripts/Controller/NumberClockControllers.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberClock/Scripts/Controller/NumberClockCoreControllers.h"
+#include "Tests/ComprehensionTest/Common/ChoiceControllerFinder.h"
+#include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberButton.h"
+#include "Work/Scripts/Common/Common/Component/ClockButton/DigitalClockButton.h"
 #include "Platform/Core/Node.h"
 #include "Tests/Work/PlayableLevels.h"
 
@@ -11,9 +14,7 @@ namespace MyProject::NumberClockFinders {
 namespace {
 
 const NumberClock::SetupData1* Asked(Platform::Node* task) {
-    const auto* controller = task ? task->GetComponentInChildren<NumberClockController>(true) : nullptr;
-    const std::optional<NumberClock::SetupData1>* question = controller ? controller->Question() : nullptr;
-    return question && *question ? &**question : nullptr;
+    return ChoiceControllerFinder::AskedOf<NumberClock::SetupData1, NumberClockCoreController1, NumberClockCoreController2, NumberClockCoreController5>(task);
 }
 
 template <class C>
@@ -48,7 +49,8 @@ WorkPlayerSupport::AnswerFinder TapClock() {
 }
 
 namespace {
-const LevelAnswerRegistration registrations[]{{"NumberClockController", &TapClock}};
+const LevelAnswerRegistration registrations[]{
+    {"NumberClockCoreController1", &TapClock}, {"NumberClockCoreController2", &TapClock}, {"NumberClockCoreController5", &TapClock}};
 }  // namespace
 
 }  // namespace MyProject::NumberClockFinders

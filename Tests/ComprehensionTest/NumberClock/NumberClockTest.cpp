@@ -18,7 +18,7 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
-#include "ComprehensionTest/Pattern/2.Kazu/NumberClock/Scripts/Controller/NumberClockControllers.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberClock/Scripts/Controller/NumberClockCoreControllers.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberClock/Scripts/ResultCell/NumberClockResultCells.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberClock/Scripts/ResultDialog/NumberClockResultDialog1.h"
 #include "Platform/Core/Engine.h"
@@ -36,6 +36,9 @@
 #include "Tests/ComprehensionTest/NumberClock/NumberClockFinder.h"
 #include "Tests/Support/TempFolder.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberButton.h"
+#include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberSpriteRenderer.h"
+#include "Work/Scripts/Common/Common/Component/ClockButton/DigitalClockButton.h"
+#include "Work/Scripts/Common/Common/Component/ClockButton/DigitalClockSpriteRenderer.h"
 
 namespace MyProject {
 namespace {

@@ -26,10 +26,9 @@ Platform::Node* AmountChoice(Platform::Node* task, bool isRight) {
 }
 
 Platform::Node* SetChoice(Platform::Node* task, bool isRight) {
-    const NumberMoneyCoinAmountSetLevel* controller = task ? task->GetComponentInChildren<NumberMoneyCoinAmountController2>(true) : nullptr;
-    const bool labelled = !controller;
-    if (!controller) controller = task ? task->GetComponentInChildren<NumberMoneyCoinAmountController5>(true) : nullptr;
+    const auto* controller = task ? task->GetComponentInChildren<NumberMoneyCoinAmountSetController>(true) : nullptr;
     if (!controller || !controller->Question()) return nullptr;
+    const bool labelled = controller->Labelled();
     const auto& asked = *controller->Question();
     const auto& buttons = controller->Buttons();
     if (buttons.size() != asked.m_choicePatternMasters.size()) return nullptr;
@@ -52,8 +51,7 @@ WorkPlayerSupport::AnswerFinder TapSet() {
 namespace {
 const LevelAnswerRegistration registrations[]{
     {"NumberMoneyCoinAmountController1", &TapAmount},
-    {"NumberMoneyCoinAmountController2", &TapSet},
-    {"NumberMoneyCoinAmountController5", &TapSet},
+    {"NumberMoneyCoinAmountSetController", &TapSet},
 };
 }  // namespace
 

@@ -247,10 +247,10 @@ TEST(NumberMoneyCoinAmountTestCreators, AMissionOfTwoTotalsGivesTwoChoicesAndLev
     creator->m_masterTable = levels;
     creator->m_patternMasterTable = sets;
     ComprehensionTestWorkPatternSetupData question = ComprehensionTestSupport::WithShippedRow(board.Question(level, 1));
-    auto setup = root->GetComponent<NumberMoneyCoinAmountController2>()->SetupAsync(question);
+    auto setup = root->GetComponent<NumberMoneyCoinAmountSetController>()->SetupAsync(question);
     ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
     setup.GetResult();
-    const SetRow& asked = *root->GetComponent<NumberMoneyCoinAmountController2>()->Question()->m_correctPatternMaster;
+    const SetRow& asked = *root->GetComponent<NumberMoneyCoinAmountSetController>()->Question()->m_correctPatternMaster;
     const WorkRowTitle& two = ComprehensionTestSupport::ShippedLevelTitle(level, "two");
     EXPECT_NE(two.text, ComprehensionTestSupport::ShippedLevelTitle(level, "many").text);
     EXPECT_EQ(board.host.titleText, ComprehensionTestSupport::FillTitleMark(two.text, "{word}", StringExtensionMethods::Em(asked.TotalValueWithYen())));
@@ -357,7 +357,7 @@ TEST(NumberMoneyCoinAmountTestLevels, FindTheMoneyNamesTheAmountAndEveryTapReads
         HeldVoiceBoard::Board board;
         HeldVoiceBoard::Screen screen(board, "NumberMoneyCoinAmountController2");
         ASSERT_TRUE(screen.ready);
-        auto* controller = screen.root->GetComponent<NumberMoneyCoinAmountController2>();
+        auto* controller = screen.root->GetComponent<NumberMoneyCoinAmountSetController>();
         const SetupData1 q = *controller->Question();
         ASSERT_EQ(q.m_choicePatternMasters.size(), 3u);
         const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(screen.level->ComprehensionTestId(), "many");
@@ -371,7 +371,7 @@ TEST(NumberMoneyCoinAmountTestLevels, FindTheMoneyNamesTheAmountAndEveryTapReads
         }
         EXPECT_LT(controller->Buttons()[0]->GetNode()->Position().x, controller->Buttons()[1]->GetNode()->Position().x) << "one row";
         Answered answered;
-        PlayAndAnswer<NumberMoneyCoinAmountController2>(board, screen, right, &NumberMoneyCoinAmountFinders::SetChoice, answered);
+        PlayAndAnswer<NumberMoneyCoinAmountSetController>(board, screen, right, &NumberMoneyCoinAmountFinders::SetChoice, answered);
         EXPECT_EQ(answered.type, right ? R::CORRECT : R::INCORRECT);
         EXPECT_EQ(answered.storedIndex == answered.correctIndex, right);
         EXPECT_EQ(answered.heard, q.m_choicePatternMasters.at(static_cast<size_t>(answered.storedIndex))->VoiceFileNames()) << "right or wrong";
@@ -384,7 +384,7 @@ TEST(NumberMoneyCoinAmountTestLevels, TheTrueAmountHasOneLabelThatMatchesItsCoin
         HeldVoiceBoard::Board board;
         HeldVoiceBoard::Screen screen(board, "NumberMoneyCoinAmountController5");
         ASSERT_TRUE(screen.ready);
-        auto* controller = screen.root->GetComponent<NumberMoneyCoinAmountController5>();
+        auto* controller = screen.root->GetComponent<NumberMoneyCoinAmountSetController>();
         const SetupData1 q = *controller->Question();
         EXPECT_EQ(board.host.titleText, ComprehensionTestSupport::ShippedLevelTitle(screen.level->ComprehensionTestId()).text);
         int matching = 0;
@@ -396,10 +396,35 @@ TEST(NumberMoneyCoinAmountTestLevels, TheTrueAmountHasOneLabelThatMatchesItsCoin
         }
         EXPECT_EQ(matching, 1) << "exactly one label tells its own coins";
         Answered answered;
-        PlayAndAnswer<NumberMoneyCoinAmountController5>(board, screen, right, &NumberMoneyCoinAmountFinders::SetChoice, answered);
+        PlayAndAnswer<NumberMoneyCoinAmountSetController>(board, screen, right, &NumberMoneyCoinAmountFinders::SetChoice, answered);
         EXPECT_EQ(answered.type, right ? R::CORRECT : R::INCORRECT);
         EXPECT_EQ(answered.storedIndex == answered.correctIndex, right);
         EXPECT_EQ(answered.heard, right ? q.m_correctPatternMaster->VoiceFileNames() : std::vector<std::string>{});
+    }
+}
+
+// The set screen of levels 2 and 5 reads a tap as its row's "read_tapped" says, not as its level: the tapped
+// coins right or wrong, or a right set's amount only (that one reads while the label jumps, so only on a
+// template whose sets carry labels).
+TEST(NumberMoneyCoinAmountTestLevels, TheSetScreenReadsATapAsItsRowSays) {
+    struct Case {
+        const char* templateName;
+        const char* reads;
+    };
+    for (const Case c : {Case{"NumberMoneyCoinAmountController2", "always"}, Case{"NumberMoneyCoinAmountController5", "always"},
+                         Case{"NumberMoneyCoinAmountController5", "right_only"}}) {
+        for (const bool right : {true, false}) {
+            SCOPED_TRACE(std::string(c.templateName) + " " + c.reads + (right ? " right" : " wrong"));
+            HeldVoiceBoard::Board board;
+            HeldVoiceBoard::Screen screen(board, c.templateName, nlohmann::json::object(), nullptr, {{"read_tapped", std::string(c.reads)}});
+            Answered answered;
+            PlayAndAnswer<NumberMoneyCoinAmountSetController>(board, screen, right, &NumberMoneyCoinAmountFinders::SetChoice, answered);
+            const SetupData1& q = *screen.root->GetComponent<NumberMoneyCoinAmountSetController>()->Question();
+            EXPECT_EQ(answered.storedIndex == answered.correctIndex, right);
+            const bool readsIt = std::string(c.reads) == "always" || right;
+            EXPECT_EQ(answered.heard, readsIt ? q.m_choicePatternMasters.at(static_cast<size_t>(answered.storedIndex))->VoiceFileNames()
+                                              : std::vector<std::string>{});
+        }
     }
 }
 

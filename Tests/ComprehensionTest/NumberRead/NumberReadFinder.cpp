@@ -7,10 +7,9 @@ namespace MyProject::NumberReadFinders {
 
 namespace {
 const LevelAnswerRegistration registrations[]{
-    {"NumberReadController1", &ChoiceControllerFinder::TapChoice<NumberReadController1>},
+    {"NumberReadNumeralsController", &ChoiceControllerFinder::TapChoice<NumberReadNumeralsController>},
     {"NumberReadController2", &ChoiceControllerFinder::TapChoice<NumberReadController2>},
     {"NumberReadController5", &ChoiceControllerFinder::WriteCharacter<NumberReadController5>},
-    {"NumberReadController6", &ChoiceControllerFinder::TapChoice<NumberReadController6>},
 };
 }  // namespace
 

@@ -38,6 +38,7 @@
 #include "Tests/ComprehensionTest/Common/ResultCellScreen.h"
 #include "Tests/ComprehensionTest/Common/ShippedFiles.h"
 #include "Tests/ComprehensionTest/Pattern/1.Moji/CharacterFill/CharacterFillHost.h"
+#include "Tests/ComprehensionTest/Support/HeldVoiceBoard.h"
 
 namespace MyProject {
 namespace {
@@ -268,7 +269,7 @@ TEST(NumberReadTestLevels, LevelOneAsksAReadingOnNumeralButtonsAndLevelTwoShowsA
     for (const bool right : {true, false}) {
         SCOPED_TRACE(right);
         {
-            Screen<NumberReadController1> screen("NumberReadController1");
+            Screen<NumberReadNumeralsController> screen("NumberReadController1");
             ASSERT_NE(screen.controller, nullptr);
             const SetupData1& asked = *screen.controller->Question();
             ASSERT_EQ(screen.controller->Buttons().size(), asked.m_choicePatternMasters.size());
@@ -324,7 +325,7 @@ TEST(NumberReadTestLevels, LevelFiveShowsTheNumeralAndItsReadingWithOneCircleInP
 TEST(NumberReadTestLevels, LevelSixPairsEachNumeralWithAReadingThatIsItsOwnOnlyOnTheRightButton) {
     for (const bool right : {true, false}) {
         SCOPED_TRACE(right);
-        Screen<NumberReadController6> screen("NumberReadController6");
+        Screen<NumberReadNumeralsController> screen("NumberReadController6");
         ASSERT_NE(screen.controller, nullptr);
         const SetupData1& asked = *screen.controller->Question();
         ASSERT_EQ(screen.controller->Buttons().size(), asked.m_choicePatternMasters.size());
@@ -340,6 +341,35 @@ TEST(NumberReadTestLevels, LevelSixPairsEachNumeralWithAReadingThatIsItsOwnOnlyO
         const auto [type, index] = screen.Answer(right ? asked.m_correctIndex : wrong, right ? wrong : asked.m_correctIndex);
         EXPECT_EQ(type, right ? R::CORRECT : R::INCORRECT);
         EXPECT_EQ(index, right ? asked.m_correctIndex : wrong);
+    }
+}
+
+// The numeral row of levels 1 and 6 reads what its row's "read_tapped" says, whichever level's row it is
+// given: the tapped numeral right or wrong, or a right one only.
+TEST(NumberReadTestLevels, TheNumeralRowReadsATapAsItsRowSays) {
+    for (const char* templateName : {"NumberReadController1", "NumberReadController6"}) {
+        for (const char* reads : {"always", "right_only"}) {
+            for (const bool right : {true, false}) {
+                SCOPED_TRACE(std::string(templateName) + " " + reads + (right ? " right" : " wrong"));
+                HeldVoiceBoard::Board board;
+                HeldVoiceBoard::Screen screen(board, templateName, nlohmann::json::object(), nullptr, {{"read_tapped", std::string(reads)}});
+                ASSERT_TRUE(screen.ready);
+                auto* controller = screen.root->GetComponent<NumberReadNumeralsController>();
+                ASSERT_NE(controller, nullptr);
+                const SetupData1& asked = *controller->Question();
+                const int tapped = right ? asked.m_correctIndex : (asked.m_correctIndex + 1) % static_cast<int>(asked.m_choicePatternMasters.size());
+                board.host.voices.played.clear();
+                controller->Buttons().at(static_cast<size_t>(tapped))->GetNode()->GetComponent<ButtonEvent>()->Click();
+                board.engine.Step(30);
+                board.host.voices.End();
+                ASSERT_TRUE(board.engine.RunUntil([&] { return !board.host.answers.empty(); }, 200'000));
+                const bool reads_it = std::string(reads) == "always" || right;
+                EXPECT_EQ(board.host.voices.played,
+                          reads_it ? std::vector<std::string>{VoiceUtils::GetVoiceFileName(asked.m_choicePatternMasters.at(static_cast<size_t>(tapped)))}
+                                   : std::vector<std::string>{});
+                EXPECT_EQ(board.host.answers.at(0).result->ChoiceIndex(), tapped);
+            }
+        }
     }
 }
 
@@ -371,7 +401,7 @@ TEST(NumberReadTestResultCells, EachCellPairsItsNumeralWithItsReadingAndOpensThe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cell) + " " + std::to_string(c.chosen));
-        Platform::Node* cell = screen.Cell<ResultCell1, ResultCell2>(c.cell, ChoiceIndexResultDataCreator::Create(status, c.chosen == 2, question, c.chosen));
+        Platform::Node* cell = screen.Cell<ResultCell>(c.cell, ChoiceIndexResultDataCreator::Create(status, c.chosen == 2, question, c.chosen));
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->Find("Number")->GetComponent<Platform::Text>()->text(), c.number);
         EXPECT_EQ(cell->Find("Name")->GetComponent<Platform::Text>()->text(), c.reading);
@@ -386,7 +416,7 @@ TEST(NumberReadTestResultCells, EachCellPairsItsNumeralWithItsReadingAndOpensThe
         Platform::DestroyImmediate(dialog->GetNode());
         Platform::DestroyImmediate(cell);
     }
-    EXPECT_ANY_THROW(screen.Cell<ResultCell1>("NumberReadResultCell1", ChoiceIndexResultDataCreator::Create(status, true, std::string("x"), 0)));
+    EXPECT_ANY_THROW(screen.Cell<ResultCell>("NumberReadResultCell1", ChoiceIndexResultDataCreator::Create(status, true, std::string("x"), 0)));
 }
 
 TEST(NumberReadTestResultCells, TheWrittenCellMarksTheReadKanaAndTheTrueReadingCellShowsTheTappedButton) {
@@ -409,7 +439,7 @@ TEST(NumberReadTestResultCells, TheWrittenCellMarksTheReadKanaAndTheTrueReadingC
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cell) + " " + c.reading);
-        Platform::Node* cell = screen.Cell<ResultCell5, ResultCell6>(c.cell, c.result);
+        Platform::Node* cell = screen.Cell<ResultCell5, ResultCell>(c.cell, c.result);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->Find("Number")->GetComponent<Platform::Text>()->text(), c.number);
         EXPECT_EQ(cell->Find("Name")->GetComponent<Platform::Text>()->text(), c.reading);

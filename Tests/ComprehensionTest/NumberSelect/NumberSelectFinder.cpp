@@ -22,11 +22,10 @@ Platform::Node* NumberChoice(Platform::Node* task, bool isRight) {
 }
 
 Platform::Node* GroupChoice(Platform::Node* task, bool isRight) {
-    const NumberSelectGroupLevel* controller = task ? task->GetComponentInChildren<NumberSelectController2>(true) : nullptr;
-    if (!controller) controller = task ? task->GetComponentInChildren<NumberSelectController5>(true) : nullptr;
+    const auto* controller = task ? task->GetComponentInChildren<NumberSelectGroupController>(true) : nullptr;
     if (!controller || !controller->Question()) return nullptr;
     const auto& asked = *controller->Question();
-    const bool labelled = dynamic_cast<const NumberSelectController5*>(controller) != nullptr;
+    const bool labelled = controller->Labelled();
     for (MultipleSpriteChoiceButton* button : controller->Buttons()) {
         const int shown = static_cast<int>(button->SpriteRenderers().size());
         bool matches = shown == asked.m_correctNumber;
@@ -51,8 +50,7 @@ WorkPlayerSupport::AnswerFinder TapGroup() {
 namespace {
 const LevelAnswerRegistration registrations[]{
     {"NumberSelectController1", &TapNumber},
-    {"NumberSelectController2", &TapGroup},
-    {"NumberSelectController5", &TapGroup},
+    {"NumberSelectGroupController", &TapGroup},
 };
 }  // namespace
 

@@ -54,10 +54,11 @@ constexpr const char* kFamily = "number_select_";
 using ShippedFiles::IsSpoken;
 using ShippedFiles::ReadJson;
 
-nlohmann::json TemplateRoot(const std::string& templateName) {
+// The controller's fields at the template's root (its class: the template's name, or the screen several levels share).
+nlohmann::json TemplateRoot(const std::string& templateName, const std::string& className = {}) {
     const nlohmann::json root = ReadJson(ShippedFiles::Resources() / "ComprehensionTest/Controller" / (templateName + ".template.json"));
     for (const auto& component : root.at("components"))
-        if (component.value("type", "") == templateName) return component;
+        if (component.value("type", "") == (className.empty() ? templateName : className)) return component;
     return {};
 }
 
@@ -321,15 +322,17 @@ TEST(NumberSelectTestLevels, EachGroupButtonHoldsItsChoiceAndTheTitleOrLabelsPoi
                                                             board.Question(level->ComprehensionTestId(), 1), 100'000);
             Platform::Node* root = placed.root;
             ASSERT_NE(root, nullptr);
-            auto* controller = root->GetComponent<NumberSelectGroupLevel>();
+            auto* controller = root->GetComponent<NumberSelectGroupController>();
             ASSERT_NE(controller, nullptr);
             ASSERT_TRUE(placed.forced.has_value());
             const SetupData1& asked = *controller->Question();
-            const bool labelled = std::string(templateName) == "NumberSelectController5";
+            // Both levels run the one group screen; the row says whether the groups carry labels.
+            const bool labelled = WorkRows::Shipped(WorkRows::Set::Levels).Find(level->ComprehensionTestId())->Bool("pair_labels");
+            EXPECT_EQ(controller->Labelled(), labelled);
             ASSERT_EQ(controller->Buttons().size(), asked.m_choiceNumbers.size());
             int largest = 0;
             for (const auto* layout : asked.m_commonLayoutMasters) largest = std::max(largest, layout->MaxSize());
-            const float scale = TemplateRoot(templateName).at("m_scales").at(static_cast<size_t>(largest - 1));
+            const float scale = TemplateRoot(templateName, "NumberSelectGroupController").at("m_scales").at(static_cast<size_t>(largest - 1));
             for (size_t i = 0; i < asked.m_choiceNumbers.size(); ++i) {
                 auto* button = controller->Buttons()[i];
                 EXPECT_EQ(static_cast<int>(button->SpriteRenderers().size()), asked.m_choiceNumbers[i]) << "button i shows choice i things";

@@ -6,6 +6,7 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -18,9 +19,8 @@
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(NumberBlockCountController1, NumberBlockCountController1);
-PLATFORM_REGISTER_COMPONENT(NumberBlockCountController2, NumberBlockCountController2);
+PLATFORM_REGISTER_COMPONENT(NumberBlockCountPileController, NumberBlockCountPileController);
 PLATFORM_REGISTER_COMPONENT(NumberBlockCountController5, NumberBlockCountController5);
-PLATFORM_REGISTER_COMPONENT(NumberBlockCountController6, NumberBlockCountController6);
 
 namespace {
 
@@ -85,25 +85,38 @@ Platform::Task<> NumberBlockCountController1::AnswerAsync(QuestionPtr question, 
     co_await ReadAndReportAsync(this, question, isCorrect, index, m_question->m_choicePatternMasters.at(static_cast<size_t>(index))->VoiceFileName());
 }
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberBlockCountController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    const SetupData1 question = CreatorOf(m_setupDataCreator, "NumberBlockCountController2").Create(setupData);
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberBlockCountPileController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    const SetupData1 question = CreatorOf(m_setupDataCreator, "NumberBlockCountPileController").Create(setupData);
     m_question = question;
-    if (!m_choiceButtonSource) throw Platform::NullReferenceException("NumberBlockCountController2 has no pile template");
+    if (!m_choiceButtonSource) throw Platform::NullReferenceException("NumberBlockCountPileController has no pile template");
+    const WorkRow& row = setupData.Row();
+    const bool labelled = row.Bool("pair_labels");
     QuestionPtr flow = ChoiceQuestionFlow::New(setupData, question, question.m_correctIndex);
     std::vector<BlockCount1::Blocks*> piles = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), static_cast<int>(question.m_choicePatternMasters.size()), m_layoutSpacing);
+    std::vector<std::string> labels;
     for (size_t i = 0; i < piles.size(); ++i) {
         piles[i]->Setup(*question.m_choicePatternMasters[i]);
         flow->buttons.push_back(piles[i]);
+        if (!labelled) continue;
+        const Stage* pair = question.m_pairPatternMasters.at(i);
+        if (!pair) throw Platform::InvalidOperationException("NumberBlockCountPileController: no pile one block from " + std::to_string(question.m_choicePatternMasters[i]->BlockCount()));
+        labels.push_back(std::to_string(pair->BlockCount()));
     }
-    SetColorComponentExtensionMethods::SetMostLightColorAtRandom(flow->buttons);
-    ChoiceQuestionFlow::BindAnswers(this, flow, [](NumberBlockCountController2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
+    if (labelled) SetTextComponentExtensionMethods::SetText2(flow->buttons, labels);
+    // A strong face turns its label white or dark; a light one keeps the pile plain.
+    if (row.Is("faces", "strong"))
+        NumberButtonExtensionMethods::SetColorAtRandom(flow->buttons);
+    else
+        SetColorComponentExtensionMethods::SetMostLightColorAtRandom(flow->buttons);
+    ChoiceQuestionFlow::BindAnswers(this, flow, [](NumberBlockCountPileController* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     const BlockCount1::Stage& asked = *question.m_correctPatternMaster;
-    // "{word}" is the asked count.
+    // "{word}", where the title has it, is the asked count.
     ChoiceQuestionFlow::RowTitle(setupData).Show(*flow->scene, std::to_string(asked.BlockCount()), asked.VoiceFileName());
     co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choicePatternMasters);
 }
 
-Platform::Task<> NumberBlockCountController2::AnswerAsync(QuestionPtr question, int index) {
+Platform::Task<> NumberBlockCountPileController::AnswerAsync(QuestionPtr question, int index) {
+    // The pile's own count, not its label.
     const std::string voice = m_question->m_choicePatternMasters.at(static_cast<size_t>(index))->VoiceFileName();
     co_await AnswerOnPileAsync(this, std::move(question), index, voice);
 }
@@ -118,33 +131,6 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberBlockCountCont
     m_blocks->Setup(*question.m_stage);
     ChoiceQuestionFlow::RowTitle(setupData).ShowSpokenBy(*setupData.WorkScene(), {}, {});
     co_return co_await core->SetupAsync(std::move(setupData), question, question.m_correctIndex, std::to_string(question.m_correctNumber), numbers, false);
-}
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberBlockCountController6::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    const SetupData1 question = CreatorOf(m_setupDataCreator, "NumberBlockCountController6").Create(setupData);
-    m_question = question;
-    if (!m_choiceButtonSource) throw Platform::NullReferenceException("NumberBlockCountController6 has no pile template");
-    QuestionPtr flow = ChoiceQuestionFlow::New(setupData, question, question.m_correctIndex);
-    std::vector<BlockCount1::Blocks*> piles = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), static_cast<int>(question.m_choicePatternMasters.size()), m_layoutSpacing);
-    std::vector<std::string> labels;
-    for (size_t i = 0; i < piles.size(); ++i) {
-        piles[i]->Setup(*question.m_choicePatternMasters[i]);
-        flow->buttons.push_back(piles[i]);
-        const Stage* pair = question.m_pairPatternMasters.at(i);
-        if (!pair) throw Platform::InvalidOperationException("NumberBlockCountController6: no pile one block from " + std::to_string(question.m_choicePatternMasters[i]->BlockCount()));
-        labels.push_back(std::to_string(pair->BlockCount()));
-    }
-    SetTextComponentExtensionMethods::SetText2(flow->buttons, labels);
-    ChoiceQuestionFlow::BindAnswers(this, flow, [](NumberBlockCountController6* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    NumberButtonExtensionMethods::SetColorAtRandom(flow->buttons);
-    ChoiceQuestionFlow::RowTitle(setupData).ShowSpokenBy(*flow->scene, {}, {});
-    co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choicePatternMasters);
-}
-
-Platform::Task<> NumberBlockCountController6::AnswerAsync(QuestionPtr question, int index) {
-    // The pile's own count, not its label.
-    const std::string voice = m_question->m_choicePatternMasters.at(static_cast<size_t>(index))->VoiceFileName();
-    co_await AnswerOnPileAsync(this, std::move(question), index, voice);
 }
 
 }  // namespace MyProject

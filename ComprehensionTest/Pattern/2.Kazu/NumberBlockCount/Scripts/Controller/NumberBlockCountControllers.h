@@ -33,8 +33,10 @@ public:
     PLATFORM_FIELDS(NumberBlockCountController1, m_blocks, m_choiceButtonSource, m_setupDataCreator)
 };
 
-// Piles in a row: tap the one with the number of blocks the title names.
-class NumberBlockCountController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+// Piles in a row: tap the one with the number of blocks the title names (level 2), or the one whose label tells
+// its own count (6). The row says whether each pile carries its pair's count as a label ("pair_labels") and
+// which faces the cards wear ("faces": light or strong).
+class NumberBlockCountPileController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
     const std::optional<NumberBlockCount::SetupData1>& Question() const { return m_question; }
@@ -48,7 +50,7 @@ private:
     std::optional<NumberBlockCount::SetupData1> m_question;
 
 public:
-    PLATFORM_FIELDS(NumberBlockCountController2, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
+    PLATFORM_FIELDS(NumberBlockCountPileController, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 // One pile, its count written by hand on the write core.
@@ -65,24 +67,6 @@ private:
 
 public:
     PLATFORM_FIELDS(NumberBlockCountController5, m_coreController, m_blocks, m_setupDataCreator)
-};
-
-// Piles each with a number label: tap the one whose label tells its own count.
-class NumberBlockCountController6 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    const std::optional<NumberBlockCount::SetupData1>& Question() const { return m_question; }
-
-private:
-    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
-
-    Platform::Ref<BlockCount1::Blocks> m_choiceButtonSource;
-    Platform::Ref<NumberBlockCount::SetupDataCreator1> m_setupDataCreator;
-    float m_layoutSpacing = 5.5f;
-    std::optional<NumberBlockCount::SetupData1> m_question;
-
-public:
-    PLATFORM_FIELDS(NumberBlockCountController6, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 }  // namespace MyProject

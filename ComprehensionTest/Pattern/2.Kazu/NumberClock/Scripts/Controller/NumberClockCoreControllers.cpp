@@ -59,6 +59,20 @@ void Keep(const QuestionPtr& question, const Buttons& buttons) {
     for (const auto* button : buttons) question->buttons.push_back(button);
 }
 
+// The question drawn by the template's creator.
+SetupData1 Drawn(const Platform::Ref<NumberClock::SetupDataCreator1>& creator, const char* level, const ComprehensionTestWorkPatternSetupData& setupData) {
+    if (!creator) throw Platform::NullReferenceException(std::string(level) + " has no setup data creator");
+    return creator->Create(setupData);
+}
+
+// The template's widget as the one the core takes, analog or digital.
+template <class Analog, class Digital, class Core>
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupOn(Core& core, ComprehensionTestWorkPatternSetupData setupData, SetupData1 question,
+                                                                    Platform::Component* widget) {
+    if (auto* digital = dynamic_cast<Digital*>(widget)) co_return co_await core.SetupAsync(std::move(setupData), std::move(question), digital);
+    co_return co_await core.SetupAsync(std::move(setupData), std::move(question), dynamic_cast<Analog*>(widget));
+}
+
 // The tapped button reads its time while its label's characters hop; right answers only.
 Platform::Task<> ReadIfRightAsync(const QuestionPtr& question, const Platform::Component* button, bool isCorrect, const ClockMaster& clock) {
     if (!question->workVoicePlayer) co_return;
@@ -68,6 +82,11 @@ Platform::Task<> ReadIfRightAsync(const QuestionPtr& question, const Platform::C
 }  // namespace
 
 // --- find the clock --------------------------------------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberClockCoreController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    SetupData1 question = Drawn(m_setupDataCreator, "NumberClockCoreController1", setupData);
+    co_return co_await SetupOn<ClockWithNumberButton, DigitalClockButton>(*this, std::move(setupData), std::move(question), m_clockButtonSource.Get());
+}
 
 template <class Button>
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberClockCoreController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData,
@@ -115,6 +134,12 @@ Platform::Task<> NumberClockCoreController1::AnswerAsync(QuestionPtr question, i
 
 // --- read the clock --------------------------------------------------------------------------------------
 
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberClockCoreController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    SetupData1 question = Drawn(m_setupDataCreator, "NumberClockCoreController2", setupData);
+    co_return co_await SetupOn<ClockWithNumberSpriteRenderer, DigitalClockSpriteRenderer>(*this, std::move(setupData), std::move(question),
+                                                                                       m_clockSpriteRenderer.Get());
+}
+
 template <class Face>
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberClockCoreController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData,
                                                                                                    SetupData1 question, Face* clockSpriteRenderer) {
@@ -157,6 +182,11 @@ Platform::Task<> NumberClockCoreController2::AnswerAsync(QuestionPtr question, i
 }
 
 // --- the true clock --------------------------------------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberClockCoreController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    SetupData1 question = Drawn(m_setupDataCreator, "NumberClockCoreController5", setupData);
+    co_return co_await SetupAsync(std::move(setupData), std::move(question), m_choiceButtonSource.Get());
+}
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberClockCoreController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData,
                                                                                                    SetupData1 question, ChoiceButtonComponent* choiceButtonSource) {

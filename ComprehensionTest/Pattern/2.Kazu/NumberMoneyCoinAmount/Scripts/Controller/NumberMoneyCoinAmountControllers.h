@@ -16,7 +16,7 @@
 
 namespace MyProject {
 
-// Read the amount: one set of coins is shown; tap the button of its amount. The title comes from the template.
+// Read the amount: one set of coins is shown; tap the button of its amount.
 class NumberMoneyCoinAmountController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -40,44 +40,32 @@ public:
     PLATFORM_FIELDS(NumberMoneyCoinAmountController1, m_moneyButtonSource, m_choiceButtonSource, m_moneySpriteSetting, m_setupDataCreator, m_layoutSpacing)
 };
 
-// Levels 2 and 5: one money button per choice in a centred row.
-class NumberMoneyCoinAmountSetLevel : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+// Sets of coins on buttons in a row: tap the one worth the title's amount (level 2) or the one whose label is
+// its own amount (5). The row says whether each set carries its pair's amount as a label ("pair_labels"),
+// which faces the buttons wear ("faces": light or strong) and what a tap reads ("read_tapped": the tapped
+// coins, right or wrong, while every piece hops or shakes; or "right_only": a right set's amount while its
+// label jumps).
+class NumberMoneyCoinAmountSetController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
     const std::optional<NumberMoneyCoinAmount::SetupData1>& Question() const { return m_record; }
     const std::vector<NumberMoneyCoinAmount::ChoiceButton*>& Buttons() const { return m_buttons; }
+    // Whether the sets carry amount labels; false before the set-up.
+    bool Labelled() const { return m_labelled; }
 
-protected:
-    // Colours, labels and the title of the level.
-    virtual void Dress(const ChoiceQuestionFlow::QuestionPtr& question, const ComprehensionTestWorkPatternSetupData& setupData) = 0;
-    virtual Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index) = 0;
+private:
+    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
 
     Platform::Ref<NumberMoneyCoinAmount::ChoiceButton> m_choiceButtonSource;
     Platform::Ref<NumberMoneyCoinAmount::SetupDataCreator1> m_setupDataCreator;
     float m_layoutSpacing = 5.5f;
     std::optional<NumberMoneyCoinAmount::SetupData1> m_record;
     std::vector<NumberMoneyCoinAmount::ChoiceButton*> m_buttons;
-};
-
-// Find the money: the title names an amount; tap the button whose coins make it.
-class NumberMoneyCoinAmountController2 final : public NumberMoneyCoinAmountSetLevel {
-private:
-    // The row's title of case "two" when two buttons are shown, else "many".
-    void Dress(const ChoiceQuestionFlow::QuestionPtr& question, const ComprehensionTestWorkPatternSetupData& setupData) override;
-    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index) override;
+    bool m_labelled = false;
+    bool m_readsRightOnly = false;
 
 public:
-    PLATFORM_FIELDS(NumberMoneyCoinAmountController2, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
-};
-
-// The true amount: every button holds coins and an amount label; tap the one whose label is its own amount.
-class NumberMoneyCoinAmountController5 final : public NumberMoneyCoinAmountSetLevel {
-private:
-    void Dress(const ChoiceQuestionFlow::QuestionPtr& question, const ComprehensionTestWorkPatternSetupData& setupData) override;
-    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index) override;
-
-public:
-    PLATFORM_FIELDS(NumberMoneyCoinAmountController5, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
+    PLATFORM_FIELDS(NumberMoneyCoinAmountSetController, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 }  // namespace MyProject

@@ -6,6 +6,7 @@
 #include "Base/Scripts/System/NumberReading/NumberReadUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/Setter/SetSubTextComponent.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
 #include "ComprehensionTest/Common/Controller/SentenceChoiceAnswer.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
@@ -22,10 +23,9 @@
 
 namespace MyProject {
 
-PLATFORM_REGISTER_COMPONENT(NumberReadController1, NumberReadController1);
+PLATFORM_REGISTER_COMPONENT(NumberReadNumeralsController, NumberReadNumeralsController);
 PLATFORM_REGISTER_COMPONENT(NumberReadController2, NumberReadController2);
 PLATFORM_REGISTER_COMPONENT(NumberReadController5, NumberReadController5);
-PLATFORM_REGISTER_COMPONENT(NumberReadController6, NumberReadController6);
 
 namespace {
 
@@ -36,29 +36,50 @@ using ChoiceQuestionFlow::QuestionPtr;
 
 }  // namespace
 
-// --- 1: tap the numeral of the reading ----------------------------------------------------------------
+// --- 1 and 6: numeral buttons in a row ------------------------------------------------------------------
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberReadController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    m_record = CreatorOf(m_setupDataCreator, "NumberReadController1").Create(setupData);
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberReadNumeralsController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    m_record = CreatorOf(m_setupDataCreator, "NumberReadNumeralsController").Create(setupData);
     const NumberRead::SetupData1 record = *m_record;
+    const WorkRow& row = setupData.Row();
+    m_readsRightOnly = row.Is("read_tapped", "right_only");
     QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
-    if (!m_choiceButtonSource) throw Platform::NullReferenceException("NumberReadController1 has no button template");
+    if (!m_choiceButtonSource) throw Platform::NullReferenceException("NumberReadNumeralsController has no button template");
     m_buttons = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), record.m_choicePatternMasters, m_layoutSpacing);
-    for (size_t i = 0; i < m_buttons.size(); ++i) {
-        question->buttons.push_back(m_buttons[i]);
-        SetTextComponentExtensionMethods::SetText2(m_buttons[i], static_cast<double>(record.m_choicePatternMasters[i]));
+    for (auto* button : m_buttons) question->buttons.push_back(button);
+    if (row.Bool("pair_readings")) {
+        SetSubTextComponentExtensionMethods::SetSubText2(question->buttons, record.m_choicePatternMasters);
+        SetTextComponentExtensionMethods::SetText2(question->buttons, NumberReadUtils::GetText(record.m_pairPatternMasters));
+    } else {
+        for (size_t i = 0; i < m_buttons.size(); ++i) SetTextComponentExtensionMethods::SetText2(m_buttons[i], static_cast<double>(record.m_choicePatternMasters[i]));
     }
-    SetColorComponentExtensionMethods::SetMostLightColorAtRandom(question->buttons);
-    BindAnswers(this, question, [](NumberReadController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
+    if (row.Is("faces", "strong"))
+        NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
+    else
+        SetColorComponentExtensionMethods::SetMostLightColorAtRandom(question->buttons);
+    BindAnswers(this, question, [](NumberReadNumeralsController* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
+    // "{word}", where the title has it, is the asked reading; a kind whose titles go by case has one for two
+    // buttons and one for more.
     const int asked = record.m_correctPatternMaster;
-    ChoiceQuestionFlow::RowTitle(setupData, record.m_choicePatternMasters.size() == 2 ? "two" : "many")
-        .Show(*question->scene, NumberReadUtils::GetText(asked), VoiceUtils::GetVoiceFileName(asked));
+    const std::string_view titleCase = row.Kind().titleVariants.empty() ? "" : record.m_choicePatternMasters.size() == 2 ? "two" : "many";
+    ChoiceQuestionFlow::RowTitle(setupData, titleCase).Show(*question->scene, NumberReadUtils::GetText(asked), VoiceUtils::GetVoiceFileName(asked));
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choicePatternMasters);
 }
 
-Platform::Task<> NumberReadController1::AnswerAsync(QuestionPtr question, int index) {
-    // The tapped numeral read aloud, right or wrong.
+Platform::Task<> NumberReadNumeralsController::AnswerAsync(QuestionPtr question, int index) {
     const std::string voice = VoiceUtils::GetVoiceFileName(m_record->m_choicePatternMasters.at(static_cast<size_t>(index)));
+    if (m_readsRightOnly) {
+        // Only a right button is read aloud.
+        auto marks = [](const Platform::Component* button, bool isCorrect) {
+            ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+            TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+        };
+        auto jump = [player = question->workVoicePlayer, voice](const Platform::Component* button, bool isCorrect) {
+            return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, player, voice, std::nullopt, true);
+        };
+        return ChoiceAnswerAsync(this, "NumberReadNumeralsController", std::move(question), index, marks, "the number's voice", jump);
+    }
+    // The tapped numeral read aloud, right or wrong.
     auto marks = [](const Platform::Component* button, bool isCorrect) {
         ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
@@ -66,7 +87,7 @@ Platform::Task<> NumberReadController1::AnswerAsync(QuestionPtr question, int in
     auto say = [player = question->workVoicePlayer, voice](const Platform::Component*, bool) -> Platform::Task<> {
         if (player) co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, voice, true);
     };
-    return ChoiceAnswerAsync(this, "NumberReadController1", std::move(question), index, marks, "the reading's voice", say);
+    return ChoiceAnswerAsync(this, "NumberReadNumeralsController", std::move(question), index, marks, "the reading's voice", say);
 }
 
 // --- 2: tap the reading of the numeral ----------------------------------------------------------------
@@ -115,36 +136,6 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberReadController
     m_writeSentenceText->Setup(hideIndex, replaced(SentenceLevel5Utils::AquaCircle()), replaced);
     WriteFillControllerCore1::SetDefaultTitleText(setupData, record.m_choiceCharacters);
     co_return co_await core->SetupAsync(std::move(setupData), record, record.m_correctIndex, record.m_correctCharacter, record.m_choiceCharacters, false);
-}
-
-// --- 6: tap the button whose reading is its numeral's ---------------------------------------------------
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberReadController6::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    m_record = CreatorOf(m_setupDataCreator, "NumberReadController6").Create(setupData);
-    const NumberRead::SetupData1 record = *m_record;
-    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
-    if (!m_choiceButtonSource) throw Platform::NullReferenceException("NumberReadController6 has no button template");
-    m_buttons = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), record.m_choicePatternMasters, m_layoutSpacing);
-    for (auto* button : m_buttons) question->buttons.push_back(button);
-    SetSubTextComponentExtensionMethods::SetSubText2(question->buttons, record.m_choicePatternMasters);
-    SetTextComponentExtensionMethods::SetText2(question->buttons, NumberReadUtils::GetText(record.m_pairPatternMasters));
-    NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
-    BindAnswers(this, question, [](NumberReadController6* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, {}, {});
-    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choicePatternMasters);
-}
-
-Platform::Task<> NumberReadController6::AnswerAsync(QuestionPtr question, int index) {
-    // Only a right button is read aloud.
-    const std::string voice = VoiceUtils::GetVoiceFileName(m_record->m_choicePatternMasters.at(static_cast<size_t>(index)));
-    auto marks = [](const Platform::Component* button, bool isCorrect) {
-        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    };
-    auto jump = [player = question->workVoicePlayer, voice](const Platform::Component* button, bool isCorrect) {
-        return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, player, voice, std::nullopt, true);
-    };
-    return ChoiceAnswerAsync(this, "NumberReadController6", std::move(question), index, marks, "the number's voice", jump);
 }
 
 }  // namespace MyProject

@@ -17,8 +17,12 @@
 
 namespace MyProject {
 
-// The title gives a reading; tap the numeral that reads so.
-class NumberReadController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+// Numeral buttons in a row: the title gives a reading, tap the numeral that reads so (level 1); or each button
+// a numeral with a reading, tap the one whose reading is its numeral's (6). The row says whether a button
+// carries its pair's reading under its numeral ("pair_readings"), which faces the buttons wear ("faces": light
+// or strong) and what a tap reads ("read_tapped": the tapped numeral, right or wrong, while the button hops or
+// shakes whole; or "right_only": a right button's number while its reading jumps).
+class NumberReadNumeralsController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
     const std::optional<NumberRead::SetupData1>& Question() const { return m_record; }
@@ -32,9 +36,10 @@ private:
     float m_layoutSpacing = 5.5f;
     std::optional<NumberRead::SetupData1> m_record;
     std::vector<ChoiceButtonComponent*> m_buttons;
+    bool m_readsRightOnly = false;
 
 public:
-    PLATFORM_FIELDS(NumberReadController1, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
+    PLATFORM_FIELDS(NumberReadNumeralsController, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 // One numeral; tap the button with its reading.
@@ -72,26 +77,6 @@ private:
 
 public:
     PLATFORM_FIELDS(NumberReadController5, m_coreController, m_numberText, m_writeSentenceText, m_setupDataCreator)
-};
-
-// Each button a numeral and a reading; tap the one whose reading is its numeral's.
-class NumberReadController6 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    const std::optional<NumberRead::SetupData1>& Question() const { return m_record; }
-    const std::vector<ChoiceButtonComponent*>& Buttons() const { return m_buttons; }
-
-private:
-    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
-
-    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    Platform::Ref<NumberRead::SetupDataCreator1> m_setupDataCreator;
-    float m_layoutSpacing = 5.5f;
-    std::optional<NumberRead::SetupData1> m_record;
-    std::vector<ChoiceButtonComponent*> m_buttons;
-
-public:
-    PLATFORM_FIELDS(NumberReadController6, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 }  // namespace MyProject

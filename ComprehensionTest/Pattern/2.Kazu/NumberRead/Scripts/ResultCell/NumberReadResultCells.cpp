@@ -16,40 +16,24 @@
 
 namespace MyProject::NumberRead {
 
-PLATFORM_REGISTER_COMPONENT(ResultCell1, NumberReadResultCell1);
-PLATFORM_REGISTER_COMPONENT(ResultCell2, NumberReadResultCell2);
+PLATFORM_REGISTER_COMPONENT(ResultCell, NumberReadResultCell);
 PLATFORM_REGISTER_COMPONENT(ResultCell5, NumberReadResultCell5);
-PLATFORM_REGISTER_COMPONENT(ResultCell6, NumberReadResultCell6);
 
-namespace {
-
-// The shown numeral and the number whose reading goes under it, for the chosen index.
-template <class Pick>
-void Fill(Platform::Component* cell, Platform::Text* nameText, Platform::Text* numberText, const Platform::AssetRef<Platform::TemplateAsset>& dialog,
-          const ComprehensionTestResultPtr& resultData, Platform::Node* resultDialogParent, Pick pick) {
+Platform::Task<> ResultCell::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
     if (!resultData) throw Platform::ArgumentNullException("resultData");
+    if (m_kind < 1 || m_kind > 3) throw Platform::InvalidOperationException("NumberReadResultCell: no cell kind " + std::to_string(m_kind));
     const auto data = CastExtensionMethods::To<ChoiceIndexResultData<SetupData1>>(resultData);
     const SetupData1 record = data->SetupData();
     const int chosen = data->ChoiceIndex();
     if (chosen < 0 || static_cast<size_t>(chosen) >= record.m_choicePatternMasters.size()) throw Platform::ArgumentOutOfRangeException("ChoiceIndex");
-    const auto [number, read] = pick(record, static_cast<size_t>(chosen));
-    BindResultDialogTap<ResultDialog1>(cell, dialog, resultDialogParent, [numbers = record.m_choicePatternMasters](ResultDialog1& d) { d.Open(numbers); });
-    UIResultCellItemBaseExtensionMethods::SetupResultCellItems(cell, *resultData);
-    if (numberText) numberText->SetText(std::to_string(number));
-    if (nameText) nameText->SetText(NumberReadUtils::GetText(read));
-}
-
-}  // namespace
-
-Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
-    Fill(this, m_nameText.Get(), m_numberText.Get(), m_resultDialog, resultData, resultDialogParent,
-         [](const SetupData1& q, size_t c) { return std::pair<int, int>{q.m_choicePatternMasters[c], q.m_correctPatternMaster}; });
-    co_return;
-}
-
-Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
-    Fill(this, m_nameText.Get(), m_numberText.Get(), m_resultDialog, resultData, resultDialogParent,
-         [](const SetupData1& q, size_t c) { return std::pair<int, int>{q.m_correctPatternMaster, q.m_choicePatternMasters[c]}; });
+    const size_t c = static_cast<size_t>(chosen);
+    // The shown numeral and the number whose reading goes under it.
+    const int number = m_kind == 2 ? record.m_correctPatternMaster : record.m_choicePatternMasters[c];
+    const int read = m_kind == 1 ? record.m_correctPatternMaster : m_kind == 2 ? record.m_choicePatternMasters[c] : record.m_pairPatternMasters.at(c);
+    BindResultDialogTap<ResultDialog1>(this, m_resultDialog, resultDialogParent, [numbers = record.m_choicePatternMasters](ResultDialog1& d) { d.Open(numbers); });
+    UIResultCellItemBaseExtensionMethods::SetupResultCellItems(this, *resultData);
+    if (Platform::Text* text = m_numberText.Get()) text->SetText(std::to_string(number));
+    if (Platform::Text* text = m_nameText.Get()) text->SetText(NumberReadUtils::GetText(read));
     co_return;
 }
 
@@ -65,12 +49,6 @@ Platform::Task<> ResultCell5::SetupAsync(ComprehensionTestResultPtr resultData, 
     const std::string written = ColorTagExtensionMethods::MarkAsRed(record.m_choiceCharacters[static_cast<size_t>(chosen)]);
     if (Platform::Text* text = m_nameText.Get())
         text->SetText(Sorvel::StringExtensionMethods::ReplaceAt(NumberReadUtils::GetText(record.m_number).c_str(), record.m_hideIndex, written.c_str()));
-    co_return;
-}
-
-Platform::Task<> ResultCell6::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
-    Fill(this, m_nameText.Get(), m_numberText.Get(), m_resultDialog, resultData, resultDialogParent,
-         [](const SetupData1& q, size_t c) { return std::pair<int, int>{q.m_choicePatternMasters[c], q.m_pairPatternMasters.at(c)}; });
     co_return;
 }
 

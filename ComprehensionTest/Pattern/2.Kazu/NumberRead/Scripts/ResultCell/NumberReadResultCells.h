@@ -9,30 +9,32 @@
 
 namespace MyProject::NumberRead {
 
-// A result cell: a numeral and a reading; a tap opens the dialog of the question's numbers.
-#define NUMBER_READ_RESULT_CELL(Name)                                                                                    \
-    class Name final : public Platform::Component, public IComprehensionTestResultCell {                                 \
-    public:                                                                                                              \
-        Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override; \
-                                                                                                                         \
-    private:                                                                                                             \
-        Platform::Ref<Platform::Text> m_nameText;                                                                        \
-        Platform::Ref<Platform::Text> m_numberText;                                                                      \
-        Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;                                                      \
-                                                                                                                         \
-    public:                                                                                                              \
-        PLATFORM_FIELDS(Name, m_nameText, m_numberText, m_resultDialog)                                                  \
-    };
+// A numeral and a reading; a tap opens the dialog of the question's numbers.
+class ReadingCell : public Platform::Component, public IComprehensionTestResultCell {
+protected:
+    Platform::Ref<Platform::Text> m_nameText;
+    Platform::Ref<Platform::Text> m_numberText;
+    Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;
+};
 
-// The numeral the child tapped, with the reading the title gave.
-NUMBER_READ_RESULT_CELL(ResultCell1)
-// The numeral shown, with the reading the child tapped.
-NUMBER_READ_RESULT_CELL(ResultCell2)
-// The numeral, with its reading as the child's writing was read.
-NUMBER_READ_RESULT_CELL(ResultCell5)
-// The numeral and the reading of the tapped button.
-NUMBER_READ_RESULT_CELL(ResultCell6)
+// The choice levels' cell. m_kind: 1 the numeral the child tapped, with the reading the title gave; 2 the
+// numeral shown, with the reading the child tapped; 3 the tapped button's numeral, with the reading it carried.
+class ResultCell final : public ReadingCell {
+public:
+    Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override;
 
-#undef NUMBER_READ_RESULT_CELL
+private:
+    int m_kind = 1;
+
+public:
+    PLATFORM_FIELDS(ResultCell, m_nameText, m_numberText, m_resultDialog, m_kind)
+};
+
+// The written level's cell: the numeral, with its reading as the child's writing was read.
+class ResultCell5 final : public ReadingCell {
+public:
+    Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override;
+    PLATFORM_FIELDS(ResultCell5, m_nameText, m_numberText, m_resultDialog)
+};
 
 }  // namespace MyProject::NumberRead

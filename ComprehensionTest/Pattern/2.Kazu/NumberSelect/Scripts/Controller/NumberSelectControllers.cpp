@@ -6,6 +6,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
@@ -26,8 +27,7 @@
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(NumberSelectController1, NumberSelectController1);
-PLATFORM_REGISTER_COMPONENT(NumberSelectController2, NumberSelectController2);
-PLATFORM_REGISTER_COMPONENT(NumberSelectController5, NumberSelectController5);
+PLATFORM_REGISTER_COMPONENT(NumberSelectGroupController, NumberSelectGroupController);
 
 namespace {
 
@@ -117,30 +117,41 @@ Platform::Task<> NumberSelectController1::AnswerAsync(QuestionPtr question, int 
 // --- 2 and 5: groups on picture buttons
 // ------------------------------------------------------------------
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberSelectGroupLevel::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    Platform::Ref<NumberSelectGroupLevel> self(this);
-    m_record = CreatorOf(m_setupDataCreator, "NumberSelectGroupLevel").Create(setupData);
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberSelectGroupController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Ref<NumberSelectGroupController> self(this);
+    m_record = CreatorOf(m_setupDataCreator, "NumberSelectGroupController").Create(setupData);
     const NumberSelect::SetupData1 record = *m_record;
+    const WorkRow& row = setupData.Row();
+    m_labelled = row.Bool("pair_labels");
     QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
-    if (!m_choiceButtonSource) throw Platform::NullReferenceException("the group level has no picture button template");
+    if (!m_choiceButtonSource) throw Platform::NullReferenceException("NumberSelectGroupController has no picture button template");
     m_buttons = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), record.m_choiceNumbers, m_layoutSpacing);
     for (auto* button : m_buttons) question->buttons.push_back(button);
     int largest = 0;
     for (const CommonLayoutMaster* layout : record.m_commonLayoutMasters) largest = std::max(largest, layout ? layout->MaxSize() : 0);
-    const float scale = ScaleAt(m_scales, largest, "the group level");
+    const float scale = ScaleAt(m_scales, largest, "NumberSelectGroupController");
     std::vector<const ILoadableSprite*> loadable(record.m_commonSpriteMasters.begin(), record.m_commonSpriteMasters.end());
     std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::move(loadable), this);
     if (!self) throw Platform::OperationCanceledException();
     MultipleSpriteChoiceButtonExtensionMethods::Setup(m_buttons, sprites, record.m_commonLayoutMasters);
-    Dress(question, setupData);
-    BindAnswers(this, question, [](NumberSelectGroupLevel* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
+    if (m_labelled)
+        for (size_t i = 0; i < m_buttons.size(); ++i) SetTextComponentExtensionMethods::SetText2(m_buttons[i], static_cast<double>(record.m_pairNumbers.at(i)));
+    // A strong face turns its label white or dark; a light one keeps the pictures plain.
+    if (row.Is("faces", "strong"))
+        NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
+    else
+        SetColorComponentExtensionMethods::SetMostLightColorAtRandom(question->buttons);
+    // A kind whose titles go by case has one for two groups and one for more.
+    const std::string_view titleCase = row.Kind().titleVariants.empty() ? "" : record.m_choiceNumbers.size() == 2 ? "two" : "many";
+    RowTitle(setupData, titleCase).Show(*question->scene, nullptr, record.m_correctNumber);
+    BindAnswers(this, question, [](NumberSelectGroupController* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     SetLocalScaleComponentExtensionMethods::SetLocalScale2(question->buttons, scale);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceNumbers);
 }
 
-Platform::Task<> NumberSelectGroupLevel::AnswerAsync(QuestionPtr question, int index) {
-    auto block = TapBlocker::Block("NumberSelectGroupLevel.Answer");
-    Platform::Ref<NumberSelectGroupLevel> self(this);
+Platform::Task<> NumberSelectGroupController::AnswerAsync(QuestionPtr question, int index) {
+    auto block = TapBlocker::Block("NumberSelectGroupController.Answer");
+    Platform::Ref<NumberSelectGroupController> self(this);
     const bool isCorrect = index == question->correctIndex;
     const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
     PlayAnswerSe(question, isCorrect);
@@ -150,19 +161,6 @@ Platform::Task<> NumberSelectGroupLevel::AnswerAsync(QuestionPtr question, int i
     co_await SayNumberAsync(question, m_record->m_choiceNumbers.at(static_cast<size_t>(index)));
     if (!self) co_return;
     co_await ReportAsync(this, question, isCorrect, index);
-}
-
-void NumberSelectController2::Dress(const QuestionPtr& question, const ComprehensionTestWorkPatternSetupData& setupData) {
-    SetColorComponentExtensionMethods::SetMostLightColorAtRandom(question->buttons);
-    const NumberSelect::SetupData1& record = *m_record;
-    RowTitle(setupData, record.m_choiceNumbers.size() == 2 ? "two" : "many").Show(*question->scene, nullptr, record.m_correctNumber);
-}
-
-void NumberSelectController5::Dress(const QuestionPtr& question, const ComprehensionTestWorkPatternSetupData& setupData) {
-    const NumberSelect::SetupData1& record = *m_record;
-    for (size_t i = 0; i < m_buttons.size(); ++i) SetTextComponentExtensionMethods::SetText2(m_buttons[i], static_cast<double>(record.m_pairNumbers.at(i)));
-    NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
-    RowTitle(setupData).Show(*question->scene, nullptr, record.m_correctNumber);
 }
 
 }  // namespace MyProject

@@ -55,18 +55,18 @@ public:
     PLATFORM_FIELDS(NumberSelectController1, m_spriteRendererSource, m_scaleTransform, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_scales)
 };
 
-// The groups of levels 2 and 5: one picture button per choice in a row, scaled
-// by the largest layout.
-class NumberSelectGroupLevel : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+// Groups of pictures on buttons in a row, scaled by the largest layout: tap the one of the asked number
+// (levels 2) or the one whose label is its size (5). The row says whether each group carries its pair's
+// number as a label ("pair_labels") and which faces the buttons wear ("faces": light or strong).
+class NumberSelectGroupController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
     const std::optional<NumberSelect::SetupData1>& Question() const { return m_record; }
     const std::vector<MultipleSpriteChoiceButton*>& Buttons() const { return m_buttons; }
+    // Whether the groups carry number labels; false before the set-up.
+    bool Labelled() const { return m_labelled; }
 
-protected:
-    // Level 2: light faces and the asked number in the title; level 5: the labels
-    // on strong faces.
-    virtual void Dress(const ChoiceQuestionFlow::QuestionPtr& question, const ComprehensionTestWorkPatternSetupData& setupData) = 0;
+private:
     Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
 
     Platform::Ref<MultipleSpriteChoiceButton> m_choiceButtonSource;
@@ -76,26 +76,10 @@ protected:
     std::vector<float> m_scales;
     std::optional<NumberSelect::SetupData1> m_record;
     std::vector<MultipleSpriteChoiceButton*> m_buttons;
-};
-
-// Groups of pictures; tap the one with as many things as the title's number.
-class NumberSelectController2 final : public NumberSelectGroupLevel {
-private:
-    // The row's title of case "two" for two choices, "many" for more.
-    void Dress(const ChoiceQuestionFlow::QuestionPtr& question, const ComprehensionTestWorkPatternSetupData& setupData) override;
+    bool m_labelled = false;
 
 public:
-    PLATFORM_FIELDS(NumberSelectController2, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_scales)
-};
-
-// Groups of pictures with a number label each; tap the one whose label is its
-// size.
-class NumberSelectController5 final : public NumberSelectGroupLevel {
-private:
-    void Dress(const ChoiceQuestionFlow::QuestionPtr& question, const ComprehensionTestWorkPatternSetupData& setupData) override;
-
-public:
-    PLATFORM_FIELDS(NumberSelectController5, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_scales)
+    PLATFORM_FIELDS(NumberSelectGroupController, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_scales)
 };
 
 }  // namespace MyProject
