@@ -12,16 +12,13 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, ref, save, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, ref, save  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 import level_templates  # noqa: E402
 from level_templates import text  # noqa: E402
 
 FAMILY = "number_block_count"
 LEVEL_TABLE = "comprehension_test_number_block_count_1"
-CATALOGUE = MASTER / "comprehension_test.json"
-FOLDERS = MASTER / "comprehension_test_folder.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 STAGES = ROOT / "Resources/TextAsset/block_count_1_stage"
 WORK_TEMPLATE = ROOT / "Resources/Work/Common/BlockCount/BlockCount1.template.json"
 HEAD = "// Written by scripts/comprehension-tests/number-block-count.py; edit the script, not this file.\n"
@@ -98,7 +95,6 @@ FOLDER_NAME = "つみきの  かずの\nテスト"
 INK = [0.22, 0.18, 0.27, 1]
 WHITE = [1, 1, 1, 1]
 
-incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
 fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
 titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
 
@@ -261,7 +257,7 @@ def ui_heap(name, prefix, rate, active=True):
         {"type": "BlockCount1UIBlock", "m_image": ref(f"{prefix}/BlockSource", "Image"), "m_numberText": ref(f"{prefix}/BlockSource/Number", "Text"),
          "m_sprites": ["Work/Common/BlockCount/block_even", "Work/Common/BlockCount/block_odd"]}],
         "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [rate, rate]},
-                                                       {"type": "Text", "m_text": "", "m_fontSize": 12, "m_color": [1, 1, 1, 0], "m_font": incorrect.FONT}]}]}
+                                                       {"type": "Text", "m_text": "", "m_fontSize": 12, "m_color": [1, 1, 1, 0], "m_font": templates.FONT}]}]}
     return {"name": name, "active": active, "components": [
         {"type": "RectTransform", "m_sizeDelta": [0, 0]},
         {"type": "BlockCount1UIBlocks", "m_blockSource": ref(f"{prefix}/BlockSource", "BlockCount1UIBlock"), "m_base": ref(f"{prefix}/Base"), "m_rate": rate}],
@@ -270,7 +266,7 @@ def ui_heap(name, prefix, rate, active=True):
 
 def cell_template(level):
     cell = LEVELS[level].cell
-    base = incorrect.cell_template(1)
+    base = templates.picture_name_cell(cell, cell, DIALOG)
     base["name"] = cell
     keep = [c for c in base["children"] if c["name"] != "Picture"]
     pile = ui_heap("Blocks", "Blocks", 22)
@@ -304,26 +300,19 @@ def main():
     check(levels, paths)
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: each block-count question's choices and stage files", "m_all": levels})
 
-    catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
-    save(CATALOGUE, catalogue)
-    folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
-    save(FOLDERS, folders)
 
     voices = {}
     for level in LEVELS.values():
         voices.update(level.title.voice_texts())
     work_rows.add_voices(voices, replace=False)
 
+    files = []
     for level in LEVELS:
-        write_template(TEMPLATES / f"Controller/{LEVELS[level].controller}.template.json", HEAD, controller_template(level))
-        write_template(TEMPLATES / f"ResultCell/{LEVELS[level].cell}.template.json", HEAD, cell_template(level))
-    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/number-block-count.py; edit the script, not this file.\n"
-                              "The block-count levels: a kind per screen, a row per level.", [level_kind(n) for n in LEVELS],
-                              [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
+        files.append((f"Controller/{LEVELS[level].controller}", controller_template(level)))
+        files.append((f"ResultCell/{LEVELS[level].cell}", cell_template(level)))
+    files.append((f"ResultDialog/{DIALOG}", dialog_template()))
+    templates.write_family(HEAD, [catalogue_row(n) for n in LEVELS], [folder_row()], files, [level_kind(n) for n in LEVELS],
+                           [level_row(n) for n in LEVELS], ROWS_FILE, "The block-count levels: a kind per screen, a row per level.")
 
 
 if __name__ == "__main__":

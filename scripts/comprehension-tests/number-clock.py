@@ -12,7 +12,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, save  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 import level_templates  # noqa: E402
 from level_templates import text  # noqa: E402
@@ -20,9 +20,6 @@ from level_templates import text  # noqa: E402
 FAMILY = "number_clock"
 LEVEL_TABLE = "comprehension_test_number_clock_1"
 SPRITE_TABLE = "comprehension_test_number_clock_1_sprite"
-CATALOGUE = MASTER / "comprehension_test.json"
-FOLDERS = MASTER / "comprehension_test_folder.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/number-clock.py; edit the script, not this file.\n"
 
 QUESTIONS = 5
@@ -69,7 +66,6 @@ DIGITAL_FACES = 8
 INK = [0.22, 0.18, 0.27, 1]
 WHITE = [1, 1, 1, 1]
 
-incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
 ref = work_rows.ref
 titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
 
@@ -292,7 +288,7 @@ def ui_clock_component(style):
 
 def cell_template(kind, style):
     cell = cell_name(kind, style)
-    base = incorrect.cell_template(1)
+    base = templates.picture_name_cell(cell, cell, dialog_name(style))
     base["name"] = cell
     base["components"][2] = {"type": "NumberClockResultCell", "m_kind": CELLS[kind], "m_nameText": ref("Name"),
                              "m_clockSpriteRenderer": ref("Clock", ui_clock_component(style)),
@@ -339,23 +335,17 @@ def main():
     save(MASTER / f"{SPRITE_TABLE}.json", {"source": "written for this project: the clock faces of the clock test, each with the light tint of its colour",
                                            "m_all": sprites})
 
-    catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(k, s) for k, s in LEVELS], {level_id(k, s) for k, s in LEVELS})
-    save(CATALOGUE, catalogue)
-    folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
-    save(FOLDERS, folders)
 
     work_rows.add_voices(titles.voice_rows((title.shown, title.voice) for title in TITLES.values()), replace=False)
 
+    files = []
     for kind, style in LEVELS:
-        write_template(TEMPLATES / f"Controller/{controller_name(kind, style)}.template.json", HEAD, controller_template(kind, style))
-        write_template(TEMPLATES / f"ResultCell/{cell_name(kind, style)}.template.json", HEAD, cell_template(kind, style))
+        files.append((f"Controller/{controller_name(kind, style)}", controller_template(kind, style)))
+        files.append((f"ResultCell/{cell_name(kind, style)}", cell_template(kind, style)))
     for style in STYLES:
-        write_template(TEMPLATES / f"ResultDialog/{dialog_name(style)}.template.json", HEAD, dialog_template(style))
-    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/number-clock.py; edit the script, not this file.\n"
-                              "The clock test levels: a kind per screen, a row per level.", [level_kind(k, s) for k, s in LEVELS],
-                              [level_row(k, s) for k, s in LEVELS], folder=work_rows.LEVEL_ROWS)
+        files.append((f"ResultDialog/{dialog_name(style)}", dialog_template(style)))
+    templates.write_family(HEAD, [catalogue_row(k, s) for k, s in LEVELS], [folder_row()], files, [level_kind(k, s) for k, s in LEVELS],
+                           [level_row(k, s) for k, s in LEVELS], ROWS_FILE, "The clock test levels: a kind per screen, a row per level.")
 
 
 if __name__ == "__main__":

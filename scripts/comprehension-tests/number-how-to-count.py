@@ -10,7 +10,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, ref, save, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, ref, save  # noqa: E402
 import comprehension_templates as ct  # noqa: E402
 
 tt, titles, kana = (work_rows.script_module(ROOT / f"scripts/comprehension-tests/{name}.py")
@@ -19,9 +19,6 @@ tt, titles, kana = (work_rows.script_module(ROOT / f"scripts/comprehension-tests
 FAMILY = "number_how_to_count_test"
 LEVEL_TABLE = "comprehension_test_number_how_to_count_1"
 PATTERN_TABLE = "comprehension_test_number_how_to_count_1_pattern"
-CATALOGUE = MASTER / "comprehension_test.json"
-FOLDERS = MASTER / "comprehension_test_folder.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/number-how-to-count.py; edit the script, not this file.\n"
 
 QUESTIONS = 5
@@ -245,22 +242,15 @@ def main():
     save(MASTER / f"{PATTERN_TABLE}.json", {"source": "written for this project: the counters that may stand beside each counter as wrong choices",
                                             "m_all": patterns})
     save(MASTER / f"{kana.TABLE}.json", similar)
-    catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
-    save(CATALOGUE, catalogue)
-    folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
-    save(FOLDERS, folders)
     voices = {titles.header_voice_path(title.voice)[:-len(".ogg")]: title.said for title in (TITLE_1, TITLE_2_TWO, TITLE_2_MANY)}
     work_rows.add_voices(voices, replace=False)
+    files = []
     for level in LEVELS:
-        write_template(TEMPLATES / f"Controller/{LEVELS[level].controller}.template.json", HEAD, controller_template(level))
-        write_template(TEMPLATES / f"ResultCell/{LEVELS[level].cell}.template.json", HEAD, cell_template(level))
-    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/number-how-to-count.py; edit the script, not this file.\n"
-                              "The counter-word levels: a kind per screen, a row per level.", [level_kind(n) for n in LEVELS],
-                              [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
+        files.append((f"Controller/{LEVELS[level].controller}", controller_template(level)))
+        files.append((f"ResultCell/{LEVELS[level].cell}", cell_template(level)))
+    files.append((f"ResultDialog/{DIALOG}", dialog_template()))
+    ct.write_family(HEAD, [catalogue_row(n) for n in LEVELS], [folder_row()], files, [level_kind(n) for n in LEVELS], [level_row(n) for n in LEVELS],
+                    ROWS_FILE, "The counter-word levels: a kind per screen, a row per level.")
 
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, ref, save, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, ref, save  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 import level_templates  # noqa: E402
 from level_templates import text  # noqa: E402
@@ -19,9 +19,6 @@ from level_templates import text  # noqa: E402
 FAMILY = "number_large"
 LEVEL_TABLE = "comprehension_test_number_large_1"
 PATTERN_TABLE = "comprehension_test_number_large_1_pattern"
-CATALOGUE = MASTER / "comprehension_test.json"
-FOLDERS = MASTER / "comprehension_test_folder.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/number-large.py; edit the script, not this file.\n"
 
 QUESTIONS = 5
@@ -84,7 +81,6 @@ WHITE = [1, 1, 1, 1]
 RED = [0.87, 0.23, 0.2, 1]
 FONT = "NotoSansCJK-Bold"
 
-incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
 fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
 titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
 
@@ -199,7 +195,7 @@ def ui_text(name, position, size, font, color, text_value="", active=True, extra
 
 
 def cell_template(cell):
-    base = incorrect.cell_template(1)
+    base = templates.picture_name_cell(cell, cell, DIALOG)
     base["name"] = cell
     keep = [c for c in base["children"] if c["name"] not in ("Picture", "Name")]
     large, small = CAPTIONS[1 if cell.endswith("1") else 2]
@@ -247,24 +243,18 @@ def main():
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: each larger-number question's choices, number ranges and side", "m_all": levels})
     save(MASTER / f"{PATTERN_TABLE}.json", {"source": "written for this project: the number ranges of the larger-number test", "m_all": patterns})
 
-    catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
-    save(CATALOGUE, catalogue)
-    folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
-    save(FOLDERS, folders)
 
     work_rows.add_voices(titles.voice_rows((title.shown, title.voice) for title in TITLES.values()), replace=False)
 
+    files = []
     for level in LEVELS.values():
-        write_template(TEMPLATES / f"Controller/{level.controller}.template.json", HEAD, controller_template(level.number))
+        files.append((f"Controller/{level.controller}", controller_template(level.number)))
     for cell in sorted({level.cell for level in LEVELS.values()}):
-        write_template(TEMPLATES / f"ResultCell/{cell}.template.json", HEAD, cell_template(cell))
-    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/number-large.py; edit the script, not this file.\n"
-                              "The larger-number levels: a kind per screen, a row per level with its titles by case.", [level_kind(n) for n in LEVELS],
-                              [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
+        files.append((f"ResultCell/{cell}", cell_template(cell)))
+    files.append((f"ResultDialog/{DIALOG}", dialog_template()))
+    templates.write_family(HEAD, [catalogue_row(n) for n in LEVELS], [folder_row()], files, [level_kind(n) for n in LEVELS],
+                           [level_row(n) for n in LEVELS], ROWS_FILE,
+                           "The larger-number levels: a kind per screen, a row per level with its titles by case.")
 
 
 if __name__ == "__main__":

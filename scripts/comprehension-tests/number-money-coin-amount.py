@@ -11,7 +11,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import comprehension_templates as ct  # noqa: E402
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, ref, save, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, ref, save  # noqa: E402
 
 tt = work_rows.script_module(ROOT / "scripts/comprehension-tests/level_templates.py")
 titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
@@ -19,9 +19,6 @@ titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles
 FAMILY = "number_money_coin_amount"
 LEVEL_TABLE = "comprehension_test_number_money_coin_amount_1"
 SET_TABLE = "work_money_coin_select_correct_1"
-CATALOGUE = MASTER / "comprehension_test.json"
-FOLDERS = MASTER / "comprehension_test_folder.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/number-money-coin-amount.py; edit the script, not this file.\n"
 HEADER = "comprehension_test_header"
 
@@ -269,21 +266,14 @@ def main():
     check(rows, sets)
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices and the money work's mission of each money-amount question",
                                           "m_all": rows})
-    catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
-    save(CATALOGUE, catalogue)
-    folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
-    save(FOLDERS, folders)
     work_rows.add_voices(title_voice_texts(), replace=False)
+    files = []
     for level in LEVELS:
-        write_template(TEMPLATES / f"Controller/{LEVELS[level].controller}.template.json", HEAD, controller_template(level))
-        write_template(TEMPLATES / f"ResultCell/{LEVELS[level].cell}.template.json", HEAD, cell_template(level))
-    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/number-money-coin-amount.py; edit the script, not this file.\n"
-                              "The money-amount levels: a kind per screen, a row per level.", [level_kind(n) for n in LEVELS],
-                              [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
+        files.append((f"Controller/{LEVELS[level].controller}", controller_template(level)))
+        files.append((f"ResultCell/{LEVELS[level].cell}", cell_template(level)))
+    files.append((f"ResultDialog/{DIALOG}", dialog_template()))
+    ct.write_family(HEAD, [catalogue_row(n) for n in LEVELS], [folder_row()], files, [level_kind(n) for n in LEVELS], [level_row(n) for n in LEVELS],
+                    ROWS_FILE, "The money-amount levels: a kind per screen, a row per level.")
 
 
 if __name__ == "__main__":

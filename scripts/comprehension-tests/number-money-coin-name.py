@@ -10,16 +10,13 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, ref, save, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, ref, save  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 import level_templates  # noqa: E402
 
 FAMILY = "number_money_coin_name"
 LEVEL_TABLE = "comprehension_test_number_money_coin_name_level"
 PATTERN_TABLE = "comprehension_test_number_money_coin_name_1_pattern"
-CATALOGUE = MASTER / "comprehension_test.json"
-FOLDERS = MASTER / "comprehension_test_folder.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/number-money-coin-name.py; edit the script, not this file.\n"
 
 QUESTIONS = 5
@@ -62,7 +59,6 @@ FOLDER_NAME = "おかねの\nなまえの\nテスト"
 
 INK = [0.22, 0.18, 0.27, 1]
 
-incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
 titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
 money_works = work_rows.script_module(ROOT / "scripts/money-works/money-works.py")
 MONEY_SPRITES = {"m_moneySpriteSetting": money_works.MONEY_SPRITES}
@@ -188,7 +184,7 @@ def name_template():
 def labelled_button():
     """A plate in its money's colour holding the coin or note, with its label on a white caption below."""
     size = [4.6, 4.6]
-    label = {"name": "Label", "components": [{"type": "TextMesh", "m_text": "", "m_font": incorrect.FONT, "m_fontSize": 7, "m_color": INK,
+    label = {"name": "Label", "components": [{"type": "TextMesh", "m_text": "", "m_font": templates.FONT, "m_fontSize": 7, "m_color": INK,
                                               "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_enableWordWrapping": False,
                                               "m_rectSize": [3.9, 1.0], "m_sortingOrder": 14},
                                              {"type": "SetTextComponent"}, {"type": "CharTweenerJump"}]}
@@ -243,23 +239,16 @@ def main():
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices and patterns of each money-name level", "m_all": levels})
     save(MASTER / f"{PATTERN_TABLE}.json", {"source": "written for this project: the money asked and the money to choose from", "m_all": patterns})
 
-    catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
-    save(CATALOGUE, catalogue)
-    folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
-    save(FOLDERS, folders)
 
     work_rows.add_voices(title_voices(), replace=False)
 
+    files = []
     for level, template in ((1, find_template), (2, name_template), (5, true_name_template)):
-        write_template(TEMPLATES / f"Controller/{LEVELS[level].controller}.template.json", HEAD, template())
-        write_template(TEMPLATES / f"ResultCell/{LEVELS[level].cell}.template.json", HEAD, cell_template(level))
-    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/number-money-coin-name.py; edit the script, not this file.\n"
-                              "The money-name levels: a kind per screen, a row per level.", [level_kind(n) for n in LEVELS],
-                              [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
+        files.append((f"Controller/{LEVELS[level].controller}", template()))
+        files.append((f"ResultCell/{LEVELS[level].cell}", cell_template(level)))
+    files.append((f"ResultDialog/{DIALOG}", dialog_template()))
+    templates.write_family(HEAD, [catalogue_row(n) for n in LEVELS], [folder_row()], files, [level_kind(n) for n in LEVELS],
+                           [level_row(n) for n in LEVELS], ROWS_FILE, "The money-name levels: a kind per screen, a row per level.")
 
 
 if __name__ == "__main__":

@@ -13,14 +13,11 @@ import comprehension_templates as ct  # noqa: E402
 from level_templates import Title  # noqa: E402
 import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, ref, save, spoken, write_template  # noqa: E402
+from work_rows import MASTER, ref, save, spoken  # noqa: E402
 
 FAMILY = "number_order"
 PATTERN_TABLE = "comprehension_test_number_order_1_pattern"
 LEVEL_TABLE = "comprehension_test_number_order_1"
-CATALOGUE = MASTER / "comprehension_test.json"
-FOLDERS = MASTER / "comprehension_test_folder.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/number-order.py; edit the script, not this file.\n"
 HEADER = "comprehension_test_header"
 
@@ -306,25 +303,18 @@ def main():
     save(MASTER / f"{PATTERN_TABLE}.json", {"source": "written for this project: the number-order test's sequences and their wrong numbers", "m_all": patterns})
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices and sequences of each number-order level", "m_all": levels})
 
-    catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
-    save(CATALOGUE, catalogue)
-    folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
-    save(FOLDERS, folders)
 
     work_rows.add_voices({header_voice_path(level.title.voice)[:-len(".ogg")]: title_voice_text(level.title.shown) for level in LEVELS.values() if level.title}, replace=False)
 
+    files = []
     for level in LEVELS:
-        write_template(TEMPLATES / f"Controller/{LEVELS[level].controller}.template.json", HEAD, controller_template(level))
+        files.append((f"Controller/{LEVELS[level].controller}", controller_template(level)))
     # Levels of one cell share its template.
     for level in {LEVELS[n].cell: n for n in reversed(list(LEVELS))}.values():
-        write_template(TEMPLATES / f"ResultCell/{LEVELS[level].cell}.template.json", HEAD, cell_template(level))
-    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/number-order.py; edit the script, not this file.\n"
-                              "The number-order levels: a kind per screen, a row per level.", [level_kind(n) for n in LEVELS],
-                              [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
+        files.append((f"ResultCell/{LEVELS[level].cell}", cell_template(level)))
+    files.append((f"ResultDialog/{DIALOG}", dialog_template()))
+    ct.write_family(HEAD, [catalogue_row(n) for n in LEVELS], [folder_row()], files, [level_kind(n) for n in LEVELS], [level_row(n) for n in LEVELS],
+                    ROWS_FILE, "The number-order levels: a kind per screen, a row per level.")
 
 
 if __name__ == "__main__":

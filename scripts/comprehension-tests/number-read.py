@@ -10,7 +10,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, save  # noqa: E402
 import comprehension_templates as ct  # noqa: E402
 
 
@@ -20,9 +20,6 @@ tt, titles, kana = (work_rows.script_module(ROOT / f"scripts/comprehension-tests
 FAMILY = "number_read_test"
 LEVEL_TABLE = "comprehension_test_number_read_level"
 PATTERN_TABLE = "comprehension_test_number_read_1_pattern"
-CATALOGUE = MASTER / "comprehension_test.json"
-FOLDERS = MASTER / "comprehension_test_folder.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/number-read.py; edit the script, not this file.\n"
 
 QUESTIONS = 5
@@ -261,22 +258,15 @@ def main():
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices and number patterns of each numeral-reading level",
                                           "m_all": levels})
     save(MASTER / f"{PATTERN_TABLE}.json", {"source": "written for this project: the numbers each numeral-reading question draws from", "m_all": patterns})
-    catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
-    save(CATALOGUE, catalogue)
-    folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
-    save(FOLDERS, folders)
     work_rows.add_voices({titles.header_voice_path(title.voice)[:-len(".ogg")]: title.said
                           for level in LEVELS.values() for title in (level.title, level.two_title) if title}, replace=False)
+    files = []
     for level in LEVELS:
-        write_template(TEMPLATES / f"Controller/NumberReadController{level}.template.json", HEAD, controller_template(level))
-        write_template(TEMPLATES / f"ResultCell/{LEVELS[level].cell}.template.json", HEAD, cell_template(level))
-    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/number-read.py; edit the script, not this file.\n"
-                              "The numeral-reading levels: a kind per screen, a row per level.", [level_kind(n) for n in LEVELS],
-                              [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
+        files.append((f"Controller/NumberReadController{level}", controller_template(level)))
+        files.append((f"ResultCell/{LEVELS[level].cell}", cell_template(level)))
+    files.append((f"ResultDialog/{DIALOG}", dialog_template()))
+    ct.write_family(HEAD, [catalogue_row(n) for n in LEVELS], [folder_row()], files, [level_kind(n) for n in LEVELS], [level_row(n) for n in LEVELS],
+                    ROWS_FILE, "The numeral-reading levels: a kind per screen, a row per level.")
 
 
 if __name__ == "__main__":

@@ -10,7 +10,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, ref, save, spoken, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, ref, save, spoken  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 from level_templates import answer_mark, text  # noqa: E402
 
@@ -18,9 +18,6 @@ tt = work_rows.script_module(ROOT / "scripts/comprehension-tests/level_templates
 
 FAMILY = "number_select"
 LEVEL_TABLE = "comprehension_test_number_select_level"
-CATALOGUE = MASTER / "comprehension_test.json"
-FOLDERS = MASTER / "comprehension_test_folder.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/number-select.py; edit the script, not this file.\n"
 HEADER = "comprehension_test_header"
 
@@ -239,21 +236,14 @@ def main():
     check(levels)
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices and numbers of each count-and-pick-the-number level",
                                           "m_all": levels})
-    catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
-    save(CATALOGUE, catalogue)
-    folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
-    save(FOLDERS, folders)
     work_rows.add_voices(pinned_voice_texts(), replace=False)
+    files = []
     for level in LEVELS:
-        write_template(TEMPLATES / f"Controller/{LEVELS[level].controller}.template.json", HEAD, controller_template(level))
-        write_template(TEMPLATES / f"ResultCell/{LEVELS[level].cell}.template.json", HEAD, cell_template(level))
-    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/number-select.py; edit the script, not this file.\n"
-                              "The count-and-pick-the-number levels: a kind per screen, a row per level.", [level_kind(n) for n in LEVELS],
-                              [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
+        files.append((f"Controller/{LEVELS[level].controller}", controller_template(level)))
+        files.append((f"ResultCell/{LEVELS[level].cell}", cell_template(level)))
+    files.append((f"ResultDialog/{DIALOG}", dialog_template()))
+    templates.write_family(HEAD, [catalogue_row(n) for n in LEVELS], [folder_row()], files, [level_kind(n) for n in LEVELS],
+                           [level_row(n) for n in LEVELS], ROWS_FILE, "The count-and-pick-the-number levels: a kind per screen, a row per level.")
 
 
 if __name__ == "__main__":

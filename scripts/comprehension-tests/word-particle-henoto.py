@@ -8,7 +8,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
+from work_rows import MASTER, load, save, spoken  # noqa: E402
 from comprehension_templates import (FONT, INK, WHITE, answer_marks, cell_mark, cell_plate, dialog_frame, pictures, ref, text_button, text_mesh,  # noqa: E402
                                      write_core)
 import comprehension_templates as templates  # noqa: E402
@@ -20,9 +20,6 @@ FAMILY = "word_particle_henoto"
 PREFIX = "WordParticleHeNoToMoKaraMade"
 LEVELS = MASTER / "comprehension_test_word_particle_henoto_level.json"
 PATTERNS = MASTER / "work_particle_2_pattern.json"
-CATALOGUE = MASTER / "comprehension_test.json"
-FOLDERS = MASTER / "comprehension_test_folder.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/word-particle-henoto.py; edit the script, not this file.\n"
 
 QUESTIONS = 5
@@ -281,12 +278,6 @@ def main():
     check(levels, load(PATTERNS)["m_all"])
     save(LEVELS, {"source": "written for this project: the particles and choice counts of the particle word test's levels", "m_all": levels})
 
-    catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in BUILT_LEVELS], {level_id(n) for n in LEVEL_ROWS})
-    save(CATALOGUE, catalogue)
-    folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row(BUILT_LEVELS)], {FAMILY})
-    save(FOLDERS, folders)
 
     voices = {}
     for level in BUILT_LEVELS:
@@ -295,15 +286,16 @@ def main():
             voices[header_voice_path(number)[:-len(".ogg")]] = header_voice_text(title)
     work_rows.add_voices(voices, replace=False)
 
+    files = []
     for level in BUILT_LEVELS:
-        write_template(TEMPLATES / f"Controller/{PREFIX}Controller{level}.template.json", HEAD, controller_template(level))
+        files.append((f"Controller/{PREFIX}Controller{level}", controller_template(level)))
     for cell in sorted({LEVEL_ROWS[n].cell for n in BUILT_LEVELS}):
-        write_template(TEMPLATES / f"ResultCell/{PREFIX}ResultCell{cell}.template.json", HEAD, cell_template(cell))
-    write_template(TEMPLATES / f"ResultDialog/{PREFIX}ResultDialog1.template.json", HEAD, dialog1_template())
-    write_template(TEMPLATES / f"ResultDialog/{PREFIX}ResultDialog2.template.json", HEAD, dialog2_template())
-    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/word-particle-henoto.py; edit the script, not this file.\n"
-                              "The particle word test levels: a kind per screen, a row per level with its title.",
-                              [level_kind(n) for n in BUILT_LEVELS], [level_row(n) for n in BUILT_LEVELS], folder=work_rows.LEVEL_ROWS)
+        files.append((f"ResultCell/{PREFIX}ResultCell{cell}", cell_template(cell)))
+    files.append((f"ResultDialog/{PREFIX}ResultDialog1", dialog1_template()))
+    files.append((f"ResultDialog/{PREFIX}ResultDialog2", dialog2_template()))
+    templates.write_family(HEAD, [catalogue_row(n) for n in BUILT_LEVELS], [folder_row(BUILT_LEVELS)], files, [level_kind(n) for n in BUILT_LEVELS],
+                           [level_row(n) for n in BUILT_LEVELS], ROWS_FILE,
+                           "The particle word test levels: a kind per screen, a row per level with its title.")
 
 
 if __name__ == "__main__":
