@@ -188,12 +188,13 @@ def family_ids(table, ids):
     return set(ids) | {r["a"] for r in table["m_all"] if (m := _LEVEL_NUMBER.fullmatch(r["a"])) and m.group(1) in families}
 
 
-def write_family(head, levels, folders=(), templates=(), kinds=(), rows=(), rows_file=None, about=""):
+def write_family(head, levels, folders=(), templates=(), kinds=(), rows=(), rows_file=None, about="", rows_head=None):
     """A test family's files: its catalogue rows (in place of the family's rows there), its folder rows (in place of
     theirs), its templates ((path under Resources/ComprehensionTest without ".template.json", body)), then its
     kinds and level rows in Resources/ComprehensionTest/Rows/<rows_file> (a kind's class is read off its
-    template's root, so the templates are written first). `head` is the templates' // line, `about` the line that
-    says what the rows file holds."""
+    template's root, so the templates are written first). `head` is the templates' // line (a template given as
+    (path, body, head) has its own), `about` the line that says what the rows file holds under `rows_head` (the
+    templates' head without its //)."""
     catalogue = work_rows.load(CATALOGUE)
     work_rows.replace_rows(catalogue, "a", list(levels), family_ids(catalogue, [r["a"] for r in levels]))
     work_rows.save(CATALOGUE, catalogue)
@@ -201,7 +202,7 @@ def write_family(head, levels, folders=(), templates=(), kinds=(), rows=(), rows
         table = work_rows.load(FOLDERS)
         work_rows.replace_rows(table, "a", list(folders), {r["a"] for r in folders})
         work_rows.save(FOLDERS, table)
-    for path, body in templates:
-        work_rows.write_template(TEMPLATES / f"{path}.template.json", head, body)
+    for path, body, *own_head in templates:
+        work_rows.write_template(TEMPLATES / f"{path}.template.json", own_head[0] if own_head else head, body)
     if rows_file:
-        work_rows.write_kind_rows(rows_file, head[3:] + about, list(kinds), list(rows), folder=work_rows.LEVEL_ROWS)
+        work_rows.write_kind_rows(rows_file, (rows_head or head[3:]) + about, list(kinds), list(rows), folder=work_rows.LEVEL_ROWS)

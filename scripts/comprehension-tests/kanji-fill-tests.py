@@ -17,7 +17,6 @@ from level_templates import ICONS  # noqa: E402
 ROOT = work_rows.ROOT
 MASTER = work_rows.MASTER
 titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written for this app by scripts/comprehension-tests/kanji-fill-tests.py:\n"
 
 FILL_PATTERNS = "comprehension_test_kanji_fill_1_pattern"
@@ -520,15 +519,15 @@ SCREENS = {
 }
 
 
-def write_templates():
+def template_files():
+    files = []
     for level in FILL_LEVEL_ROWS + SIMILAR_LEVEL_ROWS:
         make, about = SCREENS[level.number]
-        work_rows.write_template(TEMPLATES / f"Controller/{level.controller}.template.json", HEAD + f"// {about}\n", make(level.controller))
+        files.append((f"Controller/{level.controller}", make(level.controller), HEAD + f"// {about}\n"))
     for cell in ("KanjiFillResultCell1", "KanjiFillResultCell2", "KanjiFillResultCell3", "KanjiFillResultCell4", "KanjiFillResultCell5"):
-        work_rows.write_template(TEMPLATES / f"ResultCell/{cell}.template.json",
-                                 HEAD + "// a kanji question's picture and the word as the child answered it.\n", result_cell(cell))
-    work_rows.write_template(TEMPLATES / "ResultDialog/KanjiFillResultDialog1.template.json",
-                             HEAD + "// the question's words written right, each picture speaking its word.\n", result_dialog())
+        files.append((f"ResultCell/{cell}", result_cell(cell), HEAD + "// a kanji question's picture and the word as the child answered it.\n"))
+    files.append(("ResultDialog/KanjiFillResultDialog1", result_dialog(), HEAD + "// the question's words written right, each picture speaking its word.\n"))
+    return files
 
 
 # --- level rows ------------------------------------------------------------------------------------------
@@ -574,30 +573,14 @@ def level_row(level):
     return row
 
 
-def write_level_rows():
-    levels = FILL_LEVEL_ROWS + SIMILAR_LEVEL_ROWS
-    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/kanji-fill-tests.py; edit the script, not this file.\n"
-                              "The kanji fill and kanji look-alike levels: a kind per level template, a row per level.",
-                              [level_kind(level) for level in levels], [level_row(level) for level in levels], folder=work_rows.LEVEL_ROWS)
-
-
 # --- catalogue -------------------------------------------------------------------------------------------
 
 def catalogue_row(level, template, cell, folder, number):
     return templates.catalogue_row(level, folder, CATEGORY, template, cell, QUESTIONS, f"レベル {number}")
 
 
-def write_catalogue():
-    rows = []
-    for folder in FOLDERS:
-        for level in folder.levels:
-            rows.append(catalogue_row(level.id, level.controller, level.cell, folder.id, level.number))
-    path = MASTER / "comprehension_test.json"
-    table = work_rows.load(path)
-    ids = {r["a"] for r in rows}
-    table["m_all"] = work_rows.replace_in_place(table["m_all"], rows, lambda r: r["a"], ids)
-    work_rows.save(path, table)
-
+def write_family():
+    rows = [catalogue_row(level.id, level.controller, level.cell, folder.id, level.number) for folder in FOLDERS for level in folder.levels]
     folders = []
     for f in FOLDERS:
         folder, name, thumbnail, levels = f.id, f.name, f.thumbnail, [level.id for level in f.levels]
@@ -607,10 +590,10 @@ def write_catalogue():
             "a": folder, "b": name, "c": templates.work_type(CATEGORY), "d": thumbnail, "e": 1, "f": levels, "g": CATEGORY, "h": short, "i": True,
             "a1": True, "a2": f"work_thumbnail/{thumbnail}", "a3": work_rows.plain(name), "a4": f"{voice}.ogg", "a5": True,
         })
-    path = MASTER / "comprehension_test_folder.json"
-    table = work_rows.load(path)
-    table["m_all"] = work_rows.replace_in_place(table["m_all"], folders, lambda r: r["a"], {f["a"] for f in folders})
-    work_rows.save(path, table)
+    levels = FILL_LEVEL_ROWS + SIMILAR_LEVEL_ROWS
+    templates.write_family(HEAD, rows, folders, template_files(), [level_kind(level) for level in levels], [level_row(level) for level in levels],
+                           ROWS_FILE, "The kanji fill and kanji look-alike levels: a kind per level template, a row per level.",
+                           rows_head="Written by scripts/comprehension-tests/kanji-fill-tests.py; edit the script, not this file.\n")
 
 
 def write_voices():
@@ -628,10 +611,8 @@ def main():
     work_rows.save(MASTER / f"{FILL_LEVELS}.json", {"source": "written for this project",
                                                     "m_all": level_rows(FILL_LEVEL_ROWS, FILL, {4: level4_fill(words), 5: level5_fill(writable())})})
     work_rows.save(MASTER / f"{SIMILAR_LEVELS}.json", {"source": "written for this project", "m_all": level_rows(SIMILAR_LEVEL_ROWS, SIMILAR)})
-    write_templates()
-    write_level_rows()
     write_voices()
-    write_catalogue()
+    write_family()
 
 
 if __name__ == "__main__":

@@ -19,7 +19,8 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, add_voices, header_voice, load, replace_rows, save, write_template  # noqa: E402
+import comprehension_templates as ct  # noqa: E402
+from work_rows import MASTER, add_voices, header_voice, load, save  # noqa: E402
 from work_rows import ref  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
@@ -86,7 +87,6 @@ LEVELS = [
 ]
 BY_NUMBER = {level.number: level for level in LEVELS}
 ROWS_FILE = "word_particle.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/word_particle.py: do not edit.\n"
 INK = [0.22, 0.18, 0.27, 1]
 FONT = "NotoSansCJK-Bold"
@@ -122,10 +122,6 @@ def folder_rows():
         rows.append({"a": folder, "b": name, "c": 0, "d": f"{folder}.png", "e": 1, "f": [level_id(folder, n) for n in range(1, len(levels) + 1)],
                      "g": "moji", "h": voice.split("/", 1)[1], "i": True})
     return rows, voices
-
-
-def ids():
-    return {level_id(f.folder, n) for f in FAMILIES for n in range(1, len(f.levels) + 1)}
 
 
 # --- templates ----------------------------------------------------------------------------------------
@@ -345,14 +341,15 @@ def dialog_template(family):
                                  "m_font": FONT}]}]}]}]}
 
 
-def write_templates():
+def template_files():
+    files = []
     for family in [f.family for f in FAMILIES]:
-        for level in LEVELS:
-            write_template(TEMPLATES / "Controller" / f"{family}Controller{level.number}.template.json", HEAD, controller_template(family, level.number))
+        files += [(f"Controller/{family}Controller{level.number}", controller_template(family, level.number)) for level in LEVELS]
         for cell in sorted({level.cell for level in LEVELS}):
             level = min(n.number for n in LEVELS if n.cell == cell)
-            write_template(TEMPLATES / "ResultCell" / f"{family}{cell}.template.json", HEAD, result_cell_template(family, level))
-        write_template(TEMPLATES / "ResultDialog" / f"{family}ResultDialog1.template.json", HEAD, dialog_template(family))
+            files.append((f"ResultCell/{family}{cell}", result_cell_template(family, level)))
+        files.append((f"ResultDialog/{family}ResultDialog1", dialog_template(family)))
+    return files
 
 
 # --- level rows ---------------------------------------------------------------------------------------
@@ -380,29 +377,19 @@ def level_row(f, level):
     return row
 
 
-def write_level_rows():
-    built = [(f, level.number) for f in FAMILIES for level in LEVELS]
-    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/word_particle.py; edit the script, not this file.\n"
-                              "The two particle tests' levels: a kind per screen, a row per level with its sentence table and title.",
-                              [level_kind(f, level) for f, level in built], [level_row(f, level) for f, level in built], folder=work_rows.LEVEL_ROWS)
-
-
 def main():
     add_voices(TITLE_VOICES, replace=False)
-    catalogue = load(MASTER / "comprehension_test.json")
-    replace_rows(catalogue, "a", catalogue_rows(), ids())
-    save(MASTER / "comprehension_test.json", catalogue)
     for f in FAMILIES:
         folder, levels = f.folder, f.levels
         save(MASTER / f"{level_table(folder)}.json", {"source": "written for this project: the kana each level of the particle test asks",
                                                      "m_all": level_rows(folder, levels)})
     (MASTER / RETIRED_LEVEL_TABLE).unlink(missing_ok=True)
     folders, _ = folder_rows()
-    table = load(MASTER / "comprehension_test_folder.json")
-    replace_rows(table, "a", folders, {f.folder for f in FAMILIES})
-    save(MASTER / "comprehension_test_folder.json", table)
-    write_templates()
-    write_level_rows()
+    built = [(f, level.number) for f in FAMILIES for level in LEVELS]
+    ct.write_family(HEAD, catalogue_rows(), folders, template_files(), [level_kind(f, level) for f, level in built],
+                    [level_row(f, level) for f, level in built], ROWS_FILE,
+                    "The two particle tests' levels: a kind per screen, a row per level with its sentence table and title.",
+                    rows_head="Written by scripts/comprehension-tests/word_particle.py; edit the script, not this file.\n")
 
 
 if __name__ == "__main__":
