@@ -35,11 +35,13 @@ def header(number):
     return f"{HEADER}/{number:03d}_{HEADER}"
 
 
-# The titles of level 1 (one per script) and level 5 (the small kana between its two parts), with the
-# numbered voices that say them (○ read まる).
+# The titles of level 1 (one per script, its row's cases) and level 5 (the small kana between its two parts,
+# its row's "{word}"), with the numbered voices that say them (○ read まる).
 LEVEL1_TITLES = {False: ("<style=em>ちいさい  ひらがな</style>を  えらんでね", 109), True: ("<style=em>ちいさい  カタカナ</style>を  えらんでね", 108)}
+LEVEL1_CASES = {False: "hiragana", True: "katakana"}
 LEVEL5_HEAD = ("<style=em>○</style> に  <style=em>ちいさい</style>  「", 104)
 LEVEL5_TAIL = ("」が  <style=em>はいる</style>のは  <style=em>どちら</style>  かな", 103)
+ROWS_FILE = "character_small.json"
 TITLE_VOICES = {
     header(109): work_rows.plain(LEVEL1_TITLES[False][0]),
     header(108): work_rows.plain(LEVEL1_TITLES[True][0]),
@@ -66,19 +68,27 @@ LOOK_ALIKES = {"っ": "つ", "ゃ": "や", "ゅ": "ゆ", "ょ": "よ", "ッ": "�
 @dataclass(frozen=True)
 class Level:
     """A level: its question template (its root class) and creator, the kana fill screen of character-fill.py it is
-    laid out as (that test's level; None: its own screen) and its result cell's core."""
+    laid out as (that test's level; None: its own screen), its result cell's core, and its kind (one per screen)
+    with what the screen asks."""
     controller: str
     creator: str
     screen: int
     core: str
+    kind: str
+    says: str
 
 
 LEVELS = {
-    1: Level("CharacterSmallController1", "CharacterSmallSetupDataCreator1", None, "CharacterFillResultCellCore1"),
-    2: Level("CharacterSmallController2", "CharacterSmallSetupDataCreator2", 1, "CharacterFillResultCellCore1"),
-    3: Level("CharacterSmallController3", "CharacterSmallSetupDataCreator3", 2, "CharacterFillResultCellCore2"),
-    4: Level("CharacterSmallController4", "CharacterSmallSetupDataCreator4", 3, "CharacterFillResultCellCore3"),
-    5: Level("CharacterSmallController5", "CharacterSmallSetupDataCreator5", 4, "CharacterFillResultCellCore4"),
+    1: Level("CharacterSmallController1", "CharacterSmallSetupDataCreator1", None, "CharacterFillResultCellCore1",
+             kind="character_small_characters", says="a picture and its name's characters; tap the small kana (titled by the name's script)"),
+    2: Level("CharacterSmallController2", "CharacterSmallSetupDataCreator2", 1, "CharacterFillResultCellCore1",
+             kind="character_small_names", says="a picture and four names; tap the name written right"),
+    3: Level("CharacterSmallController3", "CharacterSmallSetupDataCreator3", 2, "CharacterFillResultCellCore2",
+             kind="character_small_captions", says="two captioned pictures; tap the one whose caption is written right"),
+    4: Level("CharacterSmallController4", "CharacterSmallSetupDataCreator4", 3, "CharacterFillResultCellCore3",
+             kind="character_small_circle", says="a name with a ○; tap the kana that goes in"),
+    5: Level("CharacterSmallController5", "CharacterSmallSetupDataCreator5", 4, "CharacterFillResultCellCore4",
+             kind="character_small_hidden", says="two captions each hiding a kana; tap the one the small kana goes in (titled by its row)"),
 }
 WRONG_NEEDED = {1: 1, 2: 3, 3: 1, 4: 1, 5: 2}
 
@@ -204,9 +214,7 @@ def drawer(level):
 def level1_template():
     controller, creator = LEVELS[1].controller, LEVELS[1].creator
     root = {"type": controller, "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-            "m_setupDataCreator": ref("", creator), "m_layoutSpacing": 2.5,
-            "m_hiraganaTitle": LEVEL1_TITLES[False][0], "m_hiraganaTitleVoice": work_rows.voice(header(LEVEL1_TITLES[False][1])),
-            "m_katakanaTitle": LEVEL1_TITLES[True][0], "m_katakanaTitleVoice": work_rows.voice(header(LEVEL1_TITLES[True][1]))}
+            "m_setupDataCreator": ref("", creator), "m_layoutSpacing": 2.5}
     # The characters of the name in one centred row under the picture.
     return {"name": controller, "components": [root, drawer(1)],
             "children": [FILL.picture(0, 1.1, 4.2), {"name": "Choices", "position": [0, -2.9, 0], "children": [FILL.text_button([2.2, 2.2], 9, False)]}]}
@@ -218,9 +226,6 @@ def core_template(level):
     fill = FILL.controller_template(screen)
     core = fill["components"][0]["m_core"]
     root = {"type": "CharacterSmallController", "m_core": core, "m_setupDataCreator": ref("", creator)}
-    if level == 5:
-        root.update({"m_titleHead": LEVEL5_HEAD[0], "m_titleTail": LEVEL5_TAIL[0], "m_titleVoiceHead": work_rows.voice(header(LEVEL5_HEAD[1])),
-                     "m_titleVoiceTail": work_rows.voice(header(LEVEL5_TAIL[1]))})
     if level == 2:
         # Four names instead of the fill test's two: lower and slimmer, so the column stays under the title.
         core_node = fill["children"][0]
@@ -252,6 +257,31 @@ def catalogue_row(level):
                                    f"レベル {level}", columns=RESULT_COLUMNS)
 
 
+def level_kind(level):
+    record = LEVELS[level]
+    kind = {"kind": record.kind, "comment": record.says, "template": f"ComprehensionTest/Controller/{record.controller}",
+            "cellClass": "CharacterSmallResultCell", "cellTemplate": f"ComprehensionTest/ResultCell/CharacterSmallResultCell{level}",
+            "dialogClass": "CharacterFillResultDialog1"}
+    if level == 1:
+        kind["title"] = {"cases": [LEVEL1_CASES[False], LEVEL1_CASES[True]]}
+    if level == 5:
+        # "{word}": the small kana, read by its own voice between the two parts.
+        kind["title"] = {"values": ["word"]}
+    return kind
+
+
+def level_row(level):
+    record = LEVELS[level]
+    row = {"id": level_id(level), "name": record.controller, "cell": f"CharacterSmallResultCell{level}", "questions": QUESTIONS[level], "kind": record.kind}
+    if level == 1:
+        row["title"] = {LEVEL1_CASES[katakana]: {"text": text, "voices": [work_rows.voice(header(number))]}
+                        for katakana, (text, number) in LEVEL1_TITLES.items()}
+    if level == 5:
+        row["title"] = {"text": LEVEL5_HEAD[0] + "{word}" + LEVEL5_TAIL[0],
+                        "voices": [work_rows.voice(header(LEVEL5_HEAD[1])), "{word}", work_rows.voice(header(LEVEL5_TAIL[1]))]}
+    return row
+
+
 def folder_row(voice_key):
     return templates.folder_row(FAMILY, FOLDER_NAME, [level_id(level) for level in LEVELS], "moji", thumbnail=FOLDER_THUMBNAIL,
                                 voice=voice_key.split("/", 1)[1], level=FOLDER_LEVEL)
@@ -277,6 +307,10 @@ def main():
         work_rows.write_template(TEMPLATES / "Controller" / f"{LEVELS[level].controller}.template.json", HEAD, core_template(level))
     for level in LEVELS:
         work_rows.write_template(TEMPLATES / "ResultCell" / f"CharacterSmallResultCell{level}.template.json", HEAD, result_cell_template(level))
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/character-small.py; edit the script, not this file.\n"
+                              "The small-kana levels: a kind per screen, a row per level.", [level_kind(level) for level in LEVELS],
+                              [level_row(level) for level in LEVELS], folder=work_rows.LEVEL_ROWS)
 
     catalogue = load(MASTER / "comprehension_test.json")
     work_rows.replace_rows(catalogue, "a", [catalogue_row(level) for level in LEVELS], {level_id(level) for level in LEVELS})

@@ -1,9 +1,9 @@
 #include "ComprehensionTest/Pattern/1.Moji/CharacterFill/Scripts/Controller/CharacterFillControllers.h"
 #include <type_traits>
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 
 namespace MyProject::CharacterFill {
 
@@ -41,8 +41,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillControl
     }
     const Record record = creator->Create(setupData);
     m_question = record;
-    if constexpr (std::is_same_v<Record, SetupData4>)
-        setupData.WorkScene()->SetTitleText(TitleOf(record.AskedCharacter()), TitleVoicesOf(record.AskedCharacter()));
+    if constexpr (std::is_same_v<Record, SetupData4>) ShowAskedTitle(setupData, record.AskedCharacter());
     co_return co_await SetupCore(core, std::move(setupData), record);
 }
 
@@ -69,26 +68,10 @@ std::optional<int> CharacterFillController::CorrectIndex() const {
         m_question);
 }
 
-std::string CharacterFillController::TitleOf(const std::string& kana) const {
-    std::string title = m_title;
-    const std::string mark = "{kana}";
-    const size_t at = title.find(mark);
-    if (at == std::string::npos) throw Platform::InvalidOperationException("CharacterFillController: the title has no {kana}: " + m_title);
-    return title.replace(at, mark.size(), StringExtensionMethods::Em(kana));
-}
-
-std::vector<std::string> CharacterFillController::TitleVoicesOf(const std::string& kana) const {
-    std::vector<std::string> voices;
-    for (const std::string& voice : m_titleVoices) {
-        if (voice != "{kana}") {
-            voices.push_back(voice);
-            continue;
-        }
-        const std::optional<std::string> own = VoiceUtils::GetVoiceFileName(kana);
-        if (!own || own->empty()) throw Platform::InvalidOperationException("CharacterFillController: no voice of " + kana);
-        voices.push_back(*own);
-    }
-    return voices;
+void CharacterFillController::ShowAskedTitle(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& kana) {
+    const std::optional<std::string> own = VoiceUtils::GetVoiceFileName(kana);
+    if (!own || own->empty()) throw Platform::InvalidOperationException("CharacterFillController: no voice of " + kana);
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*setupData.WorkScene(), kana, *own);
 }
 
 }  // namespace MyProject::CharacterFill

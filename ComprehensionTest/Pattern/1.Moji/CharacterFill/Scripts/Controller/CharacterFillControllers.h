@@ -25,10 +25,9 @@ public:
     }
     // The asked record's right choice; nullopt before one is set up.
     std::optional<int> CorrectIndex() const;
-    // Core 4's title and its voices for the asked kana: the template gives the title with "{kana}" where the
-    // kana goes, and its voices, "{kana}" standing for the kana's own voice.
-    std::string TitleOf(const std::string& kana) const;
-    std::vector<std::string> TitleVoicesOf(const std::string& kana) const;
+    // Core 4's title for the asked kana: the level row's, "{word}" standing for the kana and, among the
+    // voices, for its own voice (a kana without one is refused).
+    static void ShowAskedTitle(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& kana);
 
 private:
     template <class Record, class Creator, class Core>
@@ -36,12 +35,10 @@ private:
 
     Platform::Ref<Platform::Component> m_core;
     Platform::Ref<Platform::Component> m_setupDataCreator;
-    std::string m_title;
-    std::vector<std::string> m_titleVoices;
     std::variant<std::monostate, SetupData1, SetupData2, SetupData3, SetupData4> m_question;
 
 public:
-    PLATFORM_FIELDS(CharacterFillController, m_core, m_setupDataCreator, m_title, m_titleVoices)
+    PLATFORM_FIELDS(CharacterFillController, m_core, m_setupDataCreator)
 };
 
 }  // namespace MyProject::CharacterFill

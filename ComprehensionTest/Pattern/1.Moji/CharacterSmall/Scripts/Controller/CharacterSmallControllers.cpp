@@ -10,6 +10,7 @@
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
 #include "ComprehensionTest/Common/Controller/CharacterFillControllerCores.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -18,7 +19,6 @@
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 
 namespace MyProject::CharacterSmall {
 
@@ -47,8 +47,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterSmallContro
             if (self) self->AnswerAsync(index).Forget();
         });
     }
-    if (record.m_isKatakana) m_scene->SetTitleText(m_katakanaTitle, {m_katakanaTitleVoice});
-    else m_scene->SetTitleText(m_hiraganaTitle, {m_hiraganaTitleVoice});
+    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData, record.m_isKatakana ? "katakana" : "hiragana");
+    m_scene->SetTitleText(title.m_text, title.m_voices);
     co_return ChoiceIndexResultDataCreator::Create(m_status, record, record.m_correctIndex, record.m_choiceCharacters);
 }
 
@@ -87,12 +87,10 @@ Core& CoreOf(Platform::Component* core) {
 
 }  // namespace
 
-std::string CharacterSmallController::TitleOf(const std::string& kana) const { return m_titleHead + StringExtensionMethods::Em(kana) + m_titleTail; }
-
-std::vector<std::string> CharacterSmallController::TitleVoicesOf(const std::string& kana) const {
+void CharacterSmallController::ShowAskedTitle(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& kana) {
     const std::optional<std::string> own = VoiceUtils::GetVoiceFileName(kana);
     if (!own || own->empty()) throw Platform::InvalidOperationException("CharacterSmallController: no voice of " + kana);
-    return {m_titleVoiceHead, *own, m_titleVoiceTail};
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*setupData.WorkScene(), kana, *own);
 }
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterSmallController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
@@ -118,7 +116,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterSmallContro
         SetupData5 r = c->Create(setupData);
         m_correctIndex = r.m_correctIndex;
         auto& fill = CoreOf<CharacterFillControllerCore4>(core);
-        setupData.WorkScene()->SetTitleText(TitleOf(r.AskedCharacter()), TitleVoicesOf(r.AskedCharacter()));
+        ShowAskedTitle(setupData, r.AskedCharacter());
         co_return co_await fill.SetupAsync(setupData, r, r.m_correctIndex, *r.m_correctCommonSpriteMaster, r.m_choiceCommonSpriteMasters, r.m_hideNames,
                                            r.m_hideIndexes, r.m_isKatakana);
     }
