@@ -71,8 +71,9 @@ LEVELS = {
     5: Level("CharacterFillController5", "CharacterFillControllerCore5", "CharacterFillSetupDataCreator3", "CharacterFillResultCell3",
              kind="character_fill_write", says="a name with a ○; write the kana that goes in"),
 }
-# The handwriting level's buttons: clear the drawing, take it as written, have it checked.
-CELL_CORES = {1: "CharacterFillResultCellCore1", 2: "CharacterFillResultCellCore2", 3: "CharacterFillResultCellCore3", 4: "CharacterFillResultCellCore4"}
+# Every level's result cell is the one class on the one cell core; the templates keep the catalogue's cell names.
+CELL_CLASS = "CharacterFillResultCell"
+CELL_CORE = "CharacterFillResultCellCore"
 CELLS = [1, 2, 3, 4]
 
 INK = [0.22, 0.18, 0.27, 1]
@@ -288,8 +289,8 @@ def result_cell_template(level):
     cell = LEVELS[level].cell
     return {"name": cell,
             "components": [{"type": "RectTransform", "m_sizeDelta": [240, 300]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
-                           {"type": cell, "m_core": ref("", CELL_CORES[level])},
-                           {"type": CELL_CORES[level], "m_nameText": ref("Name"), "m_spriteImage": ref("Picture", "Image"),
+                           {"type": CELL_CLASS, "m_core": ref("", CELL_CORE)},
+                           {"type": CELL_CORE, "m_nameText": ref("Name"), "m_spriteImage": ref("Picture", "Image"),
                             "m_resultDialog": "ComprehensionTest/ResultDialog/CharacterFillResultDialog1"}],
             "children": [
                 {"name": "Button", "components": [{"type": "RectTransform", "m_sizeDelta": [240, 300]},
@@ -358,7 +359,7 @@ def catalogue_row(level):
 
 def level_kind(level):
     record = LEVELS[level]
-    kind = {"kind": record.kind, "comment": record.says, "template": f"ComprehensionTest/Controller/{record.controller}", "cellClass": record.cell,
+    kind = {"kind": record.kind, "comment": record.says, "template": f"ComprehensionTest/Controller/{record.controller}", "cellClass": CELL_CLASS,
             "cellTemplate": f"ComprehensionTest/ResultCell/{record.cell}", "dialogClass": "CharacterFillResultDialog1"}
     if level == 4:
         # "{word}": the asked kana, read by its own voice between the two parts.

@@ -37,27 +37,43 @@ def header(number):
 
 # The titles of level 1 (one per script, its row's cases) and level 5 (the small kana between its two parts,
 # its row's "{word}"), with the numbered voices that say them (○ read まる).
-LEVEL1_TITLES = {False: ("<style=em>ちいさい  ひらがな</style>を  えらんでね", 109), True: ("<style=em>ちいさい  カタカナ</style>を  えらんでね", 108)}
+@dataclass(frozen=True)
+class Title:
+    """A title (or a part of one) and the number of the header voice that says it."""
+    text: str
+    voice: int
+
+
+LEVEL1_TITLES = {False: Title("<style=em>ちいさい  ひらがな</style>を  えらんでね", 109),
+                 True: Title("<style=em>ちいさい  カタカナ</style>を  えらんでね", 108)}
 LEVEL1_CASES = {False: "hiragana", True: "katakana"}
-LEVEL5_HEAD = ("<style=em>○</style> に  <style=em>ちいさい</style>  「", 104)
-LEVEL5_TAIL = ("」が  <style=em>はいる</style>のは  <style=em>どちら</style>  かな", 103)
+LEVEL5_HEAD = Title("<style=em>○</style> に  <style=em>ちいさい</style>  「", 104)
+LEVEL5_TAIL = Title("」が  <style=em>はいる</style>のは  <style=em>どちら</style>  かな", 103)
 ROWS_FILE = "character_small.json"
 TITLE_VOICES = {
-    header(109): work_rows.plain(LEVEL1_TITLES[False][0]),
-    header(108): work_rows.plain(LEVEL1_TITLES[True][0]),
-    header(104): "まるに  ちいさい",
-    header(103): work_rows.plain(LEVEL5_TAIL[0].lstrip("」")),
+    header(LEVEL1_TITLES[False].voice): work_rows.plain(LEVEL1_TITLES[False].text),
+    header(LEVEL1_TITLES[True].voice): work_rows.plain(LEVEL1_TITLES[True].text),
+    header(LEVEL5_HEAD.voice): "まるに  ちいさい",
+    header(LEVEL5_TAIL.voice): work_rows.plain(LEVEL5_TAIL.text.lstrip("」")),
 }
 
 # The small kana a level asks and counts: small tsu, ya, yu and yo of both scripts.
 SMALL = set("っゃゅょッャュョ")
 # The small kana asked and the wrong kana offered beside it: the full-size kana first, then kana a child
 # may put in its place. No "う": level 5 would hide it in the few names that hold ゅ.
+@dataclass(frozen=True)
+class Pattern:
+    """A pattern row: its id, the small kana asked and the wrong kana offered beside it."""
+    id: int
+    kana: str
+    wrong: str
+
+
 PATTERNS = [
-    (1, "っ", "つしく"), (2, "ゃ", "やゆよ"), (3, "ゅ", "ゆやよ"), (4, "ょ", "よやゆ"),
-    (5, "ッ", "ツシク"), (6, "ャ", "ヤユヨ"), (7, "ュ", "ユヤヨ"), (8, "ョ", "ヨヤユ"),
+    Pattern(1, "っ", "つしく"), Pattern(2, "ゃ", "やゆよ"), Pattern(3, "ゅ", "ゆやよ"), Pattern(4, "ょ", "よやゆ"),
+    Pattern(5, "ッ", "ツシク"), Pattern(6, "ャ", "ヤユヨ"), Pattern(7, "ュ", "ユヤヨ"), Pattern(8, "ョ", "ヨヤユ"),
     # Level 5 hides a wrong kana in a second picture's name; few short names hold や, ゆ or よ.
-    (9, "ゃ", "やゆ"), (10, "ャ", "ヤヨ"),
+    Pattern(9, "ゃ", "やゆ"), Pattern(10, "ャ", "ヤヨ"),
 ]
 # The patterns of each level: as many as give every question pictures not shown before in the level
 # (check_no_repeat); a kana with few pictures stands in one script only.
@@ -68,26 +84,24 @@ LOOK_ALIKES = {"っ": "つ", "ゃ": "や", "ゅ": "ゆ", "ょ": "よ", "ッ": "�
 @dataclass(frozen=True)
 class Level:
     """A level: its question template (its root class) and creator, the kana fill screen of character-fill.py it is
-    laid out as (that test's level; None: its own screen), its result cell's core, and its kind (one per screen)
-    with what the screen asks."""
+    laid out as (that test's level; None: its own screen), and its kind (one per screen) with what the screen asks."""
     controller: str
     creator: str
     screen: int
-    core: str
     kind: str
     says: str
 
 
 LEVELS = {
-    1: Level("CharacterSmallController1", "CharacterSmallSetupDataCreator1", None, "CharacterFillResultCellCore1",
+    1: Level("CharacterSmallController1", "CharacterSmallSetupDataCreator1", None,
              kind="character_small_characters", says="a picture and its name's characters; tap the small kana (titled by the name's script)"),
-    2: Level("CharacterSmallController2", "CharacterSmallSetupDataCreator2", 1, "CharacterFillResultCellCore1",
+    2: Level("CharacterSmallController2", "CharacterSmallSetupDataCreator2", 1,
              kind="character_small_names", says="a picture and four names; tap the name written right"),
-    3: Level("CharacterSmallController3", "CharacterSmallSetupDataCreator3", 2, "CharacterFillResultCellCore2",
+    3: Level("CharacterSmallController3", "CharacterSmallSetupDataCreator3", 2,
              kind="character_small_captions", says="two captioned pictures; tap the one whose caption is written right"),
-    4: Level("CharacterSmallController4", "CharacterSmallSetupDataCreator4", 3, "CharacterFillResultCellCore3",
+    4: Level("CharacterSmallController4", "CharacterSmallSetupDataCreator4", 3,
              kind="character_small_circle", says="a name with a ○; tap the kana that goes in"),
-    5: Level("CharacterSmallController5", "CharacterSmallSetupDataCreator5", 4, "CharacterFillResultCellCore4",
+    5: Level("CharacterSmallController5", "CharacterSmallSetupDataCreator5", 4,
              kind="character_small_hidden", says="two captions each hiding a kana; tap the one the small kana goes in (titled by its row)"),
 }
 WRONG_NEEDED = {1: 1, 2: 3, 3: 1, 4: 1, 5: 2}
@@ -158,7 +172,7 @@ def check_no_repeat(pictures, level, patterns):
 
 def pattern_rows():
     # a1 (the wrong kana one by one) and a2 (katakana or not) are worked out on every load.
-    return [{"a": pid, "b": kana, "c": wrong, "a1": list(wrong), "a2": is_katakana(kana)} for pid, kana, wrong in PATTERNS]
+    return [{"a": p.id, "b": p.kana, "c": p.wrong, "a1": list(p.wrong), "a2": is_katakana(p.kana)} for p in PATTERNS]
 
 
 def level_rows():
@@ -198,7 +212,7 @@ def check(patterns, pictures, names):
 
 def similar_rows(existing):
     have = {r["a"] for r in existing}
-    asked = sorted({kana for _, kana, _ in PATTERNS})
+    asked = sorted({p.kana for p in PATTERNS})
     return [{"a": kana, "b": LOOK_ALIKES[kana], "a1": list(LOOK_ALIKES[kana]), "a2": is_katakana(kana)} for kana in asked if kana not in have]
 
 
@@ -237,17 +251,11 @@ def core_template(level):
 
 def result_cell_template(level):
     """The kana fill test's cell (its layout is character-fill.py's) with this family's cell on the core."""
-    core = LEVELS[level].core
-    cell = FILL.result_cell_template({"CharacterFillResultCellCore1": 1, "CharacterFillResultCellCore2": 2, "CharacterFillResultCellCore3": 3,
-                                      "CharacterFillResultCellCore4": 4}[core])
+    cell = FILL.result_cell_template(1)
     cell["name"] = f"CharacterSmallResultCell{level}"
-    cell["components"] = [c if c.get("type") != cell_type(cell) else {"type": "CharacterSmallResultCell", "m_core": ref("", core)}
+    cell["components"] = [c if c.get("type") != FILL.CELL_CLASS else {"type": "CharacterSmallResultCell", "m_core": ref("", FILL.CELL_CORE)}
                           for c in cell["components"]]
     return cell
-
-
-def cell_type(cell):
-    return next(c["type"] for c in cell["components"] if c["type"].startswith("CharacterFillResultCell") and "Core" not in c["type"])
 
 
 # --- catalogue ----------------------------------------------------------------------------------------
@@ -274,11 +282,11 @@ def level_row(level):
     record = LEVELS[level]
     row = {"id": level_id(level), "name": record.controller, "cell": f"CharacterSmallResultCell{level}", "questions": QUESTIONS[level], "kind": record.kind}
     if level == 1:
-        row["title"] = {LEVEL1_CASES[katakana]: {"text": text, "voices": [work_rows.voice(header(number))]}
-                        for katakana, (text, number) in LEVEL1_TITLES.items()}
+        row["title"] = {LEVEL1_CASES[katakana]: {"text": title.text, "voices": [work_rows.voice(header(title.voice))]}
+                        for katakana, title in LEVEL1_TITLES.items()}
     if level == 5:
-        row["title"] = {"text": LEVEL5_HEAD[0] + "{word}" + LEVEL5_TAIL[0],
-                        "voices": [work_rows.voice(header(LEVEL5_HEAD[1])), "{word}", work_rows.voice(header(LEVEL5_TAIL[1]))]}
+        row["title"] = {"text": LEVEL5_HEAD.text + "{word}" + LEVEL5_TAIL.text,
+                        "voices": [work_rows.voice(header(LEVEL5_HEAD.voice)), "{word}", work_rows.voice(header(LEVEL5_TAIL.voice))]}
     return row
 
 

@@ -13,6 +13,7 @@
 #include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
@@ -118,6 +119,12 @@ void ColorByPictures(const QuestionPtr& question) {
 }
 
 }  // namespace
+
+void CharacterFillCore::ShowAskedTitle(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& kana) {
+    const std::optional<std::string> own = VoiceUtils::GetVoiceFileName(kana);
+    if (!own || own->empty()) throw Platform::InvalidOperationException(setupData.ComprehensionTestId() + ": no voice of the asked kana " + kana);
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*setupData.WorkScene(), kana, *own);
+}
 
 // --- 1: the name of the picture -------------------------------------------------------------------------
 

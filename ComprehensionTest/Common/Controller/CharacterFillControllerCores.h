@@ -44,6 +44,11 @@ ResultMaker MakeResultMaker(T record) {
 // What a choice screen keeps for its one question.
 struct Question;
 
+// The level row's title around the asked kana (core 4 sets none of its own): "{word}" the kana, emphasised,
+// and among the voices its own voice. A kana without a voice is refused: every family's load check already
+// keeps such a kana from being asked, so a title that would leave it unspoken is a fault.
+void ShowAskedTitle(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& kana);
+
 }  // namespace CharacterFillCore
 
 class CharacterFillControllerCore1 final : public Sorvel::CacheableBehaviour {

@@ -135,7 +135,7 @@ TEST(CharacterFillContent, EveryShippedLevelAndPatternLoadsAndNothingItShowsIsSi
     CharacterFillTests::Host titled;
     const ComprehensionTestWorkPatternSetupData four = ComprehensionTestSupport::WithShippedRow(
         ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus("character_fill_4", WorkType::MOJI, 1, false), &titled, nullptr));
-    CharacterFillController::ShowAskedTitle(four, "ぬ");
+    CharacterFillCore::ShowAskedTitle(four, "ぬ");
     const WorkRowTitle& given = ComprehensionTestSupport::ShippedLevelTitle("character_fill_4");
     EXPECT_EQ(titled.titleText, ComprehensionTestSupport::FillTitleMark(given.text, "{word}", StringExtensionMethods::Em("ぬ")));
     ASSERT_EQ(titled.titleVoices.size(), 3u);
@@ -143,7 +143,7 @@ TEST(CharacterFillContent, EveryShippedLevelAndPatternLoadsAndNothingItShowsIsSi
     for (const std::string& voice : titled.titleVoices) EXPECT_TRUE(IsSpoken(voice)) << voice;
     EXPECT_EQ(VoiceTextTable::Find(titled.titleVoices[0]).value_or("") + "ぬ" + VoiceTextTable::Find(titled.titleVoices[2]).value_or(""),
               "まるにぬが  はいるのは  どちら  かな");
-    EXPECT_THROW(CharacterFillController::ShowAskedTitle(four, "ー"), Platform::InvalidOperationException);
+    EXPECT_THROW(CharacterFillCore::ShowAskedTitle(four, "ー"), Platform::InvalidOperationException);
 }
 
 // The level select previews a level's first question on a host without camera or voices: every shipped

@@ -1,7 +1,5 @@
 #include "ComprehensionTest/Pattern/1.Moji/CharacterFill/Scripts/Controller/CharacterFillControllers.h"
 #include <type_traits>
-#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
-#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 
@@ -41,7 +39,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillControl
     }
     const Record record = creator->Create(setupData);
     m_question = record;
-    if constexpr (std::is_same_v<Record, SetupData4>) ShowAskedTitle(setupData, record.AskedCharacter());
+    if constexpr (std::is_same_v<Record, SetupData4>) CharacterFillCore::ShowAskedTitle(setupData, record.AskedCharacter());
     co_return co_await SetupCore(core, std::move(setupData), record);
 }
 
@@ -66,12 +64,6 @@ std::optional<int> CharacterFillController::CorrectIndex() const {
                 return record.CorrectIndex();
         },
         m_question);
-}
-
-void CharacterFillController::ShowAskedTitle(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& kana) {
-    const std::optional<std::string> own = VoiceUtils::GetVoiceFileName(kana);
-    if (!own || own->empty()) throw Platform::InvalidOperationException("CharacterFillController: no voice of " + kana);
-    ChoiceQuestionFlow::RowTitle(setupData).Show(*setupData.WorkScene(), kana, *own);
 }
 
 }  // namespace MyProject::CharacterFill

@@ -25,9 +25,6 @@ public:
     }
     // The asked record's right choice; nullopt before one is set up.
     std::optional<int> CorrectIndex() const;
-    // Core 4's title for the asked kana: the level row's, "{word}" standing for the kana and, among the
-    // voices, for its own voice (a kana without one is refused).
-    static void ShowAskedTitle(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& kana);
 
 private:
     template <class Record, class Creator, class Core>

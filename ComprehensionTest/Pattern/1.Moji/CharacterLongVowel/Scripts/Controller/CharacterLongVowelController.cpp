@@ -2,9 +2,7 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "ComprehensionTest/Common/Controller/CharacterFillControllerCores.h"
-#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterLongVowel/Scripts/SetupDataCreator/CharacterLongVowelSetupDataCreators.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -46,10 +44,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterLongVowelCo
     }
     if (auto* c = dynamic_cast<SetupDataCreator4*>(creator)) {
         SetupData4 r = c->Create(setupData);
-        const std::string& asked = r.m_hideCharacters.at(static_cast<size_t>(r.m_correctIndex));
-        std::vector<std::string> askedVoice;
-        if (auto voice = VoiceUtils::GetVoiceFileName(asked)) askedVoice.push_back(*voice);
-        ChoiceQuestionFlow::RowTitle(setupData).ShowSpokenBy(*setupData.WorkScene(), asked, askedVoice);
+        CharacterFillCore::ShowAskedTitle(setupData, r.m_hideCharacters.at(static_cast<size_t>(r.m_correctIndex)));
         co_return co_await CoreOf<CharacterFillControllerCore4>(core).SetupAsync(setupData, r, r.m_correctIndex, *r.m_correctCommonSpriteMaster,
                                                                                 r.m_choiceCommonSpriteMasters, r.m_hideNames, r.m_hideIndexes, r.m_isKatakana);
     }

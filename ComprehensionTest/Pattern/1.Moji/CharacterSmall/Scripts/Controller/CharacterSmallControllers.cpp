@@ -87,12 +87,6 @@ Core& CoreOf(Platform::Component* core) {
 
 }  // namespace
 
-void CharacterSmallController::ShowAskedTitle(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& kana) {
-    const std::optional<std::string> own = VoiceUtils::GetVoiceFileName(kana);
-    if (!own || own->empty()) throw Platform::InvalidOperationException("CharacterSmallController: no voice of " + kana);
-    ChoiceQuestionFlow::RowTitle(setupData).Show(*setupData.WorkScene(), kana, *own);
-}
-
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterSmallController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     Platform::Component* creator = m_setupDataCreator.Get();
     Platform::Component* core = m_core.Get();
@@ -116,7 +110,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterSmallContro
         SetupData5 r = c->Create(setupData);
         m_correctIndex = r.m_correctIndex;
         auto& fill = CoreOf<CharacterFillControllerCore4>(core);
-        ShowAskedTitle(setupData, r.AskedCharacter());
+        CharacterFillCore::ShowAskedTitle(setupData, r.AskedCharacter());
         co_return co_await fill.SetupAsync(setupData, r, r.m_correctIndex, *r.m_correctCommonSpriteMaster, r.m_choiceCommonSpriteMasters, r.m_hideNames,
                                            r.m_hideIndexes, r.m_isKatakana);
     }

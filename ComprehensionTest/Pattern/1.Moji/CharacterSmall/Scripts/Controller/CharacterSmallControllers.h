@@ -51,9 +51,6 @@ public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
     // The record being asked once set up: its correct index and its choices, for whoever plays the level.
     int CorrectIndex() const { return m_correctIndex; }
-    // Level 5's title for the small kana: the level row's, "{word}" standing for the kana and, among the
-    // voices, for its own voice (a kana without one is refused).
-    static void ShowAskedTitle(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& kana);
 
 private:
     Platform::Ref<Platform::Component> m_core;
