@@ -258,8 +258,8 @@ def write_core(core):
 
 def controller_template(level):
     controller, core, creator = LEVELS[level].controller, LEVELS[level].core, LEVELS[level].creator
-    # Every level runs on the one controller; the template keeps the level's name.
-    root = {"type": "CharacterFillController", "m_core": ref("Core", core), "m_setupDataCreator": ref("", creator)}
+    # Every level runs on the kana families' one controller; the template keeps the level's name.
+    root = {"type": "KanaFillController", "m_core": ref("Core", core), "m_setupDataCreator": ref("", creator)}
     if level == 1:
         core_node = {"name": "Core", "components": [{"type": core, "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
                                                      "m_choiceButtonSource": ref("Core/Choices/Choice", "ChoiceButtonComponent")}],

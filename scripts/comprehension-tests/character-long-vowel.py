@@ -226,7 +226,7 @@ def written_core_components(core):
 def question_template(level):
     core = f"CharacterFillControllerCore{LEVEL[level].core}"
     creator = f"CharacterLongVowelSetupDataCreator{LEVEL[level].creator}"
-    controller = {"type": "CharacterLongVowelController", "m_core": {"node": "", "component": core},
+    controller = {"type": "KanaFillController", "m_core": {"node": "", "component": core},
                   "m_setupDataCreator": {"node": "", "component": creator}}
     components = [controller, {"type": creator, "m_masterTable": f"Master/{QUESTIONS}", "m_patternMasterTable": f"Master/{PATTERNS}"}]
     picture = {"name": "Picture", "position": [-4.0, 0.2, 0], "scale": [3.2, 3.2, 1],

@@ -239,7 +239,7 @@ def core_template(level):
     controller, creator, screen = LEVELS[level].controller, LEVELS[level].creator, LEVELS[level].screen
     fill = FILL.controller_template(screen)
     core = fill["components"][0]["m_core"]
-    root = {"type": "CharacterSmallController", "m_core": core, "m_setupDataCreator": ref("", creator)}
+    root = {"type": "KanaFillController", "m_core": core, "m_setupDataCreator": ref("", creator)}
     if level == 2:
         # Four names instead of the fill test's two: lower and slimmer, so the column stays under the title.
         core_node = fill["children"][0]

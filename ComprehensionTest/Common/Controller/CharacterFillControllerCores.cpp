@@ -33,6 +33,7 @@
 
 namespace MyProject {
 
+PLATFORM_REGISTER_COMPONENT(KanaFillController, KanaFillController);
 PLATFORM_REGISTER_COMPONENT(CharacterFillControllerCore1, CharacterFillControllerCore1);
 PLATFORM_REGISTER_COMPONENT(CharacterFillControllerCore2, CharacterFillControllerCore2);
 PLATFORM_REGISTER_COMPONENT(CharacterFillControllerCore3, CharacterFillControllerCore3);
@@ -119,6 +120,19 @@ void ColorByPictures(const QuestionPtr& question) {
 }
 
 }  // namespace
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanaFillController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Component* core = m_core.Get();
+    if (!core || !m_setupDataCreator) throw Platform::NullReferenceException("a kana fill level without its core or drawer");
+    auto* drawer = dynamic_cast<IKanaFillDrawer*>(m_setupDataCreator.Get());
+    if (!drawer) throw Platform::InvalidOperationException("KanaFillController: the template's drawer is no kana fill drawer");
+    co_return co_await drawer->AskOnAsync(*core, std::move(setupData));
+}
+
+std::optional<int> KanaFillController::CorrectIndex() const {
+    const auto* drawer = dynamic_cast<const IKanaFillDrawer*>(m_setupDataCreator.Get());
+    return drawer ? drawer->CorrectIndex() : std::nullopt;
+}
 
 void CharacterFillCore::ShowAskedTitle(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& kana) {
     const std::optional<std::string> own = VoiceUtils::GetVoiceFileName(kana);

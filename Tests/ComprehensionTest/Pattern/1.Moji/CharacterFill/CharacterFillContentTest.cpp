@@ -15,7 +15,7 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "ComprehensionTest/Common/Controller/CharacterFillControllerCores.h"
 #include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
-#include "ComprehensionTest/Pattern/1.Moji/CharacterFill/Scripts/Controller/CharacterFillControllers.h"
+#include "ComprehensionTest/Pattern/1.Moji/CharacterFill/Scripts/SetupDataCreator/CharacterFillSetupDataCreators.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleManager.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleSetting.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetLoaderHooks.h"

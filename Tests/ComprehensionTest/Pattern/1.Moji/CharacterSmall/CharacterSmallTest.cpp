@@ -490,7 +490,7 @@ TEST(CharacterSmallLevelFive, TheTitleNamesTheSmallKana) {
     WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
     ASSERT_TRUE(player.Open("character_small_5")) << player.Failure();
     ASSERT_TRUE(player.Player().WaitUntil([&] { return player.IsQuestionReady(0); }, 200000, "the question"));
-    auto* controller = player.QuestionRoot()->GetComponentInChildren<CharacterSmallController>(true);
+    auto* controller = player.QuestionRoot()->GetComponentInChildren<KanaFillController>(true);
     ASSERT_NE(controller, nullptr);
     std::string title;
     for (WorkHeaderTitleText* header : FindAll<WorkHeaderTitleText>(player))
@@ -520,7 +520,8 @@ TEST(CharacterSmallLevelFive, TheTitleNamesTheSmallKana) {
     std::vector<Platform::Node*> choices;
     for (ChoiceButtonComponent* button : player.QuestionRoot()->GetComponentsInChildren<ChoiceButtonComponent>(false)) choices.push_back(button->GetNode());
     ASSERT_EQ(choices.size(), 2u);
-    const std::string caption = choices[static_cast<size_t>(controller->CorrectIndex())]->GetComponentInChildren<Platform::TextMesh>()->text();
+    ASSERT_TRUE(controller->CorrectIndex().has_value()) << "the question is drawn";
+    const std::string caption = choices[static_cast<size_t>(*controller->CorrectIndex())]->GetComponentInChildren<Platform::TextMesh>()->text();
     bool named = false;
     for (const CommonSpriteMaster* picture : CommonSpriteMasterTable::DistinctAll())
         named = named || picture->GetName(false) == Strings::ReplaceFirst(caption, "○", asked) || picture->GetName(true) == Strings::ReplaceFirst(caption, "○", asked);

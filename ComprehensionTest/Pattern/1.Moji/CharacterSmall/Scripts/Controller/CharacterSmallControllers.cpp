@@ -23,7 +23,6 @@
 namespace MyProject::CharacterSmall {
 
 PLATFORM_REGISTER_COMPONENT(CharacterSmallController1, CharacterSmallController1);
-PLATFORM_REGISTER_COMPONENT(CharacterSmallController, CharacterSmallController);
 
 // --- level 1 --------------------------------------------------------------------------------------------
 
@@ -72,49 +71,6 @@ Platform::Task<> CharacterSmallController1::AnswerAsync(int index) {
     co_await ComprehensionTestWorkUtils::DelayAnswerAsync(this, isCorrect);
     if (!self) co_return;
     co_await m_scene->Answer(isCorrect, ChoiceIndexResultDataCreator::Create(m_status, isCorrect, record, index), nullptr);
-}
-
-// --- levels 2 to 5 --------------------------------------------------------------------------------------
-
-namespace {
-
-template <class Core>
-Core& CoreOf(Platform::Component* core) {
-    auto* typed = dynamic_cast<Core*>(core);
-    if (!typed) throw Platform::InvalidOperationException("CharacterSmallController: the template's core does not fit its creator");
-    return *typed;
-}
-
-}  // namespace
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterSmallController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    Platform::Component* creator = m_setupDataCreator.Get();
-    Platform::Component* core = m_core.Get();
-    if (auto* c = dynamic_cast<SetupDataCreator2*>(creator)) {
-        SetupData2 r = c->Create(setupData);
-        m_correctIndex = r.m_correctIndex;
-        co_return co_await CoreOf<CharacterFillControllerCore1>(core).SetupAsync(setupData, r, r.m_correctIndex, r.m_choiceNames, *r.m_commonSpriteMaster);
-    }
-    if (auto* c = dynamic_cast<SetupDataCreator3*>(creator)) {
-        SetupData3 r = c->Create(setupData);
-        m_correctIndex = r.m_correctIndex;
-        co_return co_await CoreOf<CharacterFillControllerCore2>(core).SetupAsync(setupData, r, r.m_correctIndex, r.m_choiceCommonSpriteMasters, r.m_pairNames);
-    }
-    if (auto* c = dynamic_cast<SetupDataCreator4*>(creator)) {
-        SetupData4 r = c->Create(setupData);
-        m_correctIndex = r.m_correctIndex;
-        co_return co_await CoreOf<CharacterFillControllerCore3>(core).SetupAsync(setupData, r, r.m_correctIndex, *r.m_commonSpriteMaster, r.m_isKatakana,
-                                                                                r.m_hideIndex, r.m_choiceCharacters);
-    }
-    if (auto* c = dynamic_cast<SetupDataCreator5*>(creator)) {
-        SetupData5 r = c->Create(setupData);
-        m_correctIndex = r.m_correctIndex;
-        auto& fill = CoreOf<CharacterFillControllerCore4>(core);
-        CharacterFillCore::ShowAskedTitle(setupData, r.AskedCharacter());
-        co_return co_await fill.SetupAsync(setupData, r, r.m_correctIndex, *r.m_correctCommonSpriteMaster, r.m_choiceCommonSpriteMasters, r.m_hideNames,
-                                           r.m_hideIndexes, r.m_isKatakana);
-    }
-    throw Platform::InvalidOperationException("CharacterSmallController: the template names no small-kana creator of levels 2 to 5");
 }
 
 }  // namespace MyProject::CharacterSmall

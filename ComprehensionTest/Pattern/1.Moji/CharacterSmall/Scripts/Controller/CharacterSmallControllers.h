@@ -42,23 +42,4 @@ public:
     PLATFORM_FIELDS(CharacterSmallController1, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
-// Levels 2 to 5: the template pairs a creator of this family with a kana-fill core (2 with core 1, 3 with
-// core 2, 4 with core 3, 5 with core 4); the controller draws the record and hands it to the core, which
-// builds the screen and answers. Core 4 has no title: the level row gives it, the small kana as its
-// "{word}".
-class CharacterSmallController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    // The record being asked once set up: its correct index and its choices, for whoever plays the level.
-    int CorrectIndex() const { return m_correctIndex; }
-
-private:
-    Platform::Ref<Platform::Component> m_core;
-    Platform::Ref<Platform::Component> m_setupDataCreator;
-    int m_correctIndex = -1;
-
-public:
-    PLATFORM_FIELDS(CharacterSmallController, m_core, m_setupDataCreator)
-};
-
 }  // namespace MyProject::CharacterSmall

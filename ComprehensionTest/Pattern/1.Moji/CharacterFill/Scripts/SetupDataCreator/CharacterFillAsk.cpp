@@ -1,11 +1,9 @@
-#include "ComprehensionTest/Pattern/1.Moji/CharacterFill/Scripts/Controller/CharacterFillControllers.h"
+#include "ComprehensionTest/Pattern/1.Moji/CharacterFill/Scripts/SetupDataCreator/CharacterFillSetupDataCreators.h"
 #include <type_traits>
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 
 namespace MyProject::CharacterFill {
-
-PLATFORM_REGISTER_COMPONENT(CharacterFillController, CharacterFillController);
 
 namespace {
 
@@ -30,9 +28,9 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupCore(CharacterF
 }  // namespace
 
 template <class Record, class Creator, class Core>
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillController::DrawOnAsync(Core& core, ComprehensionTestWorkPatternSetupData setupData) {
-    const auto* creator = dynamic_cast<const Creator*>(m_setupDataCreator.Get());
-    if (!creator) throw Platform::InvalidOperationException("CharacterFillController: the template's drawer does not draw for its core");
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupDataCreatorBase::DrawOnAsync(Core& core, ComprehensionTestWorkPatternSetupData setupData) {
+    const auto* creator = dynamic_cast<const Creator*>(this);
+    if (!creator) throw Platform::InvalidOperationException("CharacterFill: the template's drawer does not draw for its core");
     if constexpr (std::is_same_v<Core, CharacterFillControllerCore5>) {
         const Tables tables = creator->GetTables();
         CheckHandwriting(CheckedLevel(tables, setupData.ComprehensionTestId(), 1), tables.patternTable);
@@ -43,19 +41,19 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillControl
     co_return co_await SetupCore(core, std::move(setupData), record);
 }
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    Platform::Component* core = m_core.Get();
-    if (!core || !m_setupDataCreator) throw Platform::NullReferenceException("a kana fill level without its core or drawer");
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupDataCreatorBase::AskOnAsync(Platform::Component& componentCore,
+                                                                                           ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Component* core = &componentCore;
     if (auto* one = dynamic_cast<CharacterFillControllerCore1*>(core)) co_return co_await DrawOnAsync<SetupData1, SetupDataCreator1>(*one, std::move(setupData));
     if (auto* two = dynamic_cast<CharacterFillControllerCore2*>(core)) co_return co_await DrawOnAsync<SetupData2, SetupDataCreator2>(*two, std::move(setupData));
     if (auto* three = dynamic_cast<CharacterFillControllerCore3*>(core))
         co_return co_await DrawOnAsync<SetupData3, SetupDataCreator3>(*three, std::move(setupData));
     if (auto* four = dynamic_cast<CharacterFillControllerCore4*>(core)) co_return co_await DrawOnAsync<SetupData4, SetupDataCreator4>(*four, std::move(setupData));
     if (auto* five = dynamic_cast<CharacterFillControllerCore5*>(core)) co_return co_await DrawOnAsync<SetupData3, SetupDataCreator3>(*five, std::move(setupData));
-    throw Platform::InvalidOperationException("CharacterFillController: the template's core is no kana fill core");
+    throw Platform::InvalidOperationException("CharacterFill: the template's core is no kana fill core");
 }
 
-std::optional<int> CharacterFillController::CorrectIndex() const {
+std::optional<int> SetupDataCreatorBase::CorrectIndex() const {
     return std::visit(
         [](const auto& record) -> std::optional<int> {
             if constexpr (std::is_same_v<std::decay_t<decltype(record)>, std::monostate>)
