@@ -38,32 +38,42 @@ HEADER_VOICES = {
     f"{HEADER}/102_{HEADER}": "まるに",
     f"{HEADER}/103_{HEADER}": "が  はいるのは  どちら  かな",
 }
-# Level 4's title: the kana of the right picture goes into {kana}; "{kana}" among the voices is its own.
-LEVEL4_TITLE = "<style=em>○</style> に  「{kana}」が  <style=em>はいる</style>のは  <style=em>どちら</style>  かな"
+# Level 4's title, in its level row: the kana of the right picture goes into {word}; "{word}" among the voices
+# is its own.
+LEVEL4_TITLE = "<style=em>○</style> に  「{word}」が  <style=em>はいる</style>のは  <style=em>どちら</style>  かな"
+ROWS_FILE = "character_fill.json"
 
 @dataclass(frozen=True)
 class Level:
-    """A level: its controller, core, drawer (setup-data creator), result cell, the patterns a question draws and
-    whether look-alikes are offered."""
+    """A level: its controller, core, drawer (setup-data creator), result cell, its kind (one per screen) and what
+    the screen asks, the patterns a question draws and whether look-alikes are offered."""
     controller: str
     core: str
     creator: str
     cell: str
+    kind: str
+    says: str
     draws: int = 1
     similar: bool = True
 
 
 LEVELS = {
-    1: Level("CharacterFillController1", "CharacterFillControllerCore1", "CharacterFillSetupDataCreator1", "CharacterFillResultCell1"),
-    2: Level("CharacterFillController2", "CharacterFillControllerCore2", "CharacterFillSetupDataCreator2", "CharacterFillResultCell2", draws=2),
-    3: Level("CharacterFillController3", "CharacterFillControllerCore3", "CharacterFillSetupDataCreator3", "CharacterFillResultCell3"),
-    4: Level("CharacterFillController4", "CharacterFillControllerCore4", "CharacterFillSetupDataCreator4", "CharacterFillResultCell4", draws=2,
+    1: Level("CharacterFillController1", "CharacterFillControllerCore1", "CharacterFillSetupDataCreator1", "CharacterFillResultCell1",
+             kind="character_fill_names", says="a picture and two names; tap the name written right"),
+    2: Level("CharacterFillController2", "CharacterFillControllerCore2", "CharacterFillSetupDataCreator2", "CharacterFillResultCell2",
+             kind="character_fill_captions", says="two captioned pictures; tap the one whose caption is written right", draws=2),
+    3: Level("CharacterFillController3", "CharacterFillControllerCore3", "CharacterFillSetupDataCreator3", "CharacterFillResultCell3",
+             kind="character_fill_circle", says="a name with a ○; tap the kana that goes in"),
+    4: Level("CharacterFillController4", "CharacterFillControllerCore4", "CharacterFillSetupDataCreator4", "CharacterFillResultCell4",
+             kind="character_fill_hidden", says="two captions each hiding a kana; tap the one the asked kana goes in (titled by its row)", draws=2,
              similar=False),
     # Written by hand; its results are level 3's record, shown by level 3's cell.
-    5: Level("CharacterFillController5", "CharacterFillControllerCore5", "CharacterFillSetupDataCreator3", "CharacterFillResultCell3"),
+    5: Level("CharacterFillController5", "CharacterFillControllerCore5", "CharacterFillSetupDataCreator3", "CharacterFillResultCell3",
+             kind="character_fill_write", says="a name with a ○; write the kana that goes in"),
 }
-# The handwriting level's buttons: clear the drawing, take it as written, have it checked.
-CELL_CORES = {1: "CharacterFillResultCellCore1", 2: "CharacterFillResultCellCore2", 3: "CharacterFillResultCellCore3", 4: "CharacterFillResultCellCore4"}
+# Every level's result cell is the one class on the one cell core; the templates keep the catalogue's cell names.
+CELL_CLASS = "CharacterFillResultCell"
+CELL_CORE = "CharacterFillResultCellCore"
 CELLS = [1, 2, 3, 4]
 
 INK = [0.22, 0.18, 0.27, 1]
@@ -248,12 +258,8 @@ def write_core(core):
 
 def controller_template(level):
     controller, core, creator = LEVELS[level].controller, LEVELS[level].core, LEVELS[level].creator
-    # Every level runs on the one controller; the template keeps the level's name.
-    root = {"type": "CharacterFillController", "m_core": ref("Core", core), "m_setupDataCreator": ref("", creator)}
-    if level == 4:
-        root["m_title"] = LEVEL4_TITLE
-        root["m_titleVoices"] = [work_rows.header_voice(HEADER_VOICES[f"{HEADER}/102_{HEADER}"], HEADER), "{kana}",
-                                 work_rows.header_voice(HEADER_VOICES[f"{HEADER}/103_{HEADER}"], HEADER)]
+    # Every level runs on the kana families' one controller; the template keeps the level's name.
+    root = {"type": "KanaFillController", "m_core": ref("Core", core), "m_setupDataCreator": ref("", creator)}
     if level == 1:
         core_node = {"name": "Core", "components": [{"type": core, "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
                                                      "m_choiceButtonSource": ref("Core/Choices/Choice", "ChoiceButtonComponent")}],
@@ -283,8 +289,8 @@ def result_cell_template(level):
     cell = LEVELS[level].cell
     return {"name": cell,
             "components": [{"type": "RectTransform", "m_sizeDelta": [240, 300]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
-                           {"type": cell, "m_core": ref("", CELL_CORES[level])},
-                           {"type": CELL_CORES[level], "m_nameText": ref("Name"), "m_spriteImage": ref("Picture", "Image"),
+                           {"type": CELL_CLASS, "m_core": ref("", CELL_CORE)},
+                           {"type": CELL_CORE, "m_nameText": ref("Name"), "m_spriteImage": ref("Picture", "Image"),
                             "m_resultDialog": "ComprehensionTest/ResultDialog/CharacterFillResultDialog1"}],
             "children": [
                 {"name": "Button", "components": [{"type": "RectTransform", "m_sizeDelta": [240, 300]},
@@ -351,6 +357,25 @@ def catalogue_row(level):
     return {"a": level_id(level), "b": "", "c": 0, "d": QUESTIONS, "e": "hiragana", "f": "moji", "g": controller, "h": cell, "i": 5, "k": True, "l": True}
 
 
+def level_kind(level):
+    record = LEVELS[level]
+    kind = {"kind": record.kind, "comment": record.says, "template": f"ComprehensionTest/Controller/{record.controller}", "cellClass": CELL_CLASS,
+            "cellTemplate": f"ComprehensionTest/ResultCell/{record.cell}", "dialogClass": "CharacterFillResultDialog1"}
+    if level == 4:
+        # "{word}": the asked kana, read by its own voice between the two parts.
+        kind["title"] = {"values": ["word"]}
+    return kind
+
+
+def level_row(level):
+    record = LEVELS[level]
+    row = {"id": level_id(level), "name": record.controller, "cell": record.cell, "questions": QUESTIONS, "kind": record.kind}
+    if level == 4:
+        row["title"] = {"text": LEVEL4_TITLE, "voices": [work_rows.header_voice(HEADER_VOICES[f"{HEADER}/102_{HEADER}"], HEADER), "{word}",
+                                                         work_rows.header_voice(HEADER_VOICES[f"{HEADER}/103_{HEADER}"], HEADER)]}
+    return row
+
+
 def folder_row(levels):
     return {"a": FOLDER, "b": FOLDER_NAME, "c": 0, "d": FOLDER_THUMBNAIL, "e": 1, "f": [level_id(n) for n in levels], "g": "moji", "h": FOLDER_VOICE,
             "i": True}
@@ -375,6 +400,10 @@ def main():
     for n in CELLS:
         work_rows.write_template(TEMPLATES / "ResultCell" / f"{LEVELS[n].cell}.template.json", HEAD, result_cell_template(n))
     work_rows.write_template(TEMPLATES / "ResultDialog" / "CharacterFillResultDialog1.template.json", HEAD, dialog_template())
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/character-fill.py; edit the script, not this file.\n"
+                              "The kana fill levels: a kind per screen, a row per level.", [level_kind(n) for n in sorted(LEVELS)],
+                              [level_row(n) for n in sorted(LEVELS)], folder=work_rows.LEVEL_ROWS)
 
     catalogue_path = MASTER / "comprehension_test.json"
     catalogue = load(catalogue_path)

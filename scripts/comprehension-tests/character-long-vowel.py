@@ -31,22 +31,29 @@ TITLE_TAIL = "」が  <style=em>はいる</style>のは  <style=em>どちら</st
 TITLE_VOICES = {102: "まるに", 103: work_rows.plain(TITLE_TAIL.lstrip("」"))}
 DIALOG = "ComprehensionTest/ResultDialog/CharacterFillResultDialog1"
 
-# (picture id, right kana, wrong kana) of the long-vowel set and of the plain set, by script. Each asks the
-# first occurrence of its right kana in the name; a picture stands in one script only, so a level that asks
-# both scripts never shows it twice.
+@dataclass(frozen=True)
+class Spot:
+    """A pattern row's picture (its catalogue id), the right kana of its spot and the wrong kana written there."""
+    picture: str
+    right: str
+    wrong: str
+
+
+# The spots of the long-vowel set and of the plain set, by script. Each asks the first occurrence of its right
+# kana in the name; a picture stands in one script only, so a level that asks both scripts never shows it twice.
 ROWS = {
     False: {
-        True: [("4", "う", "お"), ("39", "う", "お"), ("47", "う", "お"), ("104", "う", "お"), ("121", "う", "お"), ("154", "う", "お"),
-               ("183", "う", "お"), ("193", "う", "お"), ("203", "う", "お"), ("228", "う", "お"), ("49", "お", "う"),
-               ("99", "い", "え"), ("217", "い", "え"), ("233", "い", "え"), ("69", "え", "い")],
-        False: [("29", "う", "お"), ("6", "お", "う"), ("31", "え", "い"), ("107", "い", "え"), ("67", "い", "え"), ("129", "い", "え"),
-                ("209", "い", "え")],
+        True: [Spot("4", "う", "お"), Spot("39", "う", "お"), Spot("47", "う", "お"), Spot("104", "う", "お"), Spot("121", "う", "お"), Spot("154", "う", "お"),
+               Spot("183", "う", "お"), Spot("193", "う", "お"), Spot("203", "う", "お"), Spot("228", "う", "お"), Spot("49", "お", "う"),
+               Spot("99", "い", "え"), Spot("217", "い", "え"), Spot("233", "い", "え"), Spot("69", "え", "い")],
+        False: [Spot("29", "う", "お"), Spot("6", "お", "う"), Spot("31", "え", "い"), Spot("107", "い", "え"), Spot("67", "い", "え"), Spot("129", "い", "え"),
+                Spot("209", "い", "え")],
     },
     True: {
-        True: [("22", "う", "お"), ("44", "う", "お"), ("92", "う", "お"), ("112", "う", "お"), ("122", "う", "お"), ("171", "う", "お"),
-               ("192", "う", "お"), ("221", "う", "お"), ("174", "い", "え"), ("232", "い", "え")],
-        False: [("113", "う", "お"), ("117", "お", "う"), ("147", "え", "い"), ("185", "い", "え"), ("25", "い", "え"), ("123", "い", "え"),
-                ("150", "い", "え"), ("110", "い", "え")],
+        True: [Spot("22", "う", "お"), Spot("44", "う", "お"), Spot("92", "う", "お"), Spot("112", "う", "お"), Spot("122", "う", "お"), Spot("171", "う", "お"),
+               Spot("192", "う", "お"), Spot("221", "う", "お"), Spot("174", "い", "え"), Spot("232", "い", "え")],
+        False: [Spot("113", "う", "お"), Spot("117", "お", "う"), Spot("147", "え", "い"), Spot("185", "い", "え"), Spot("25", "い", "え"),
+                Spot("123", "い", "え"), Spot("150", "い", "え"), Spot("110", "い", "え")],
     },
 }
 @dataclass(frozen=True)
@@ -82,7 +89,8 @@ def pattern_rows(pictures):
     rows = []
     for is_katakana, sets in ROWS.items():
         for has_long_vowel, specs in sets.items():
-            for sprite_id, right, wrong in specs:
+            for spot in specs:
+                sprite_id, right, wrong = spot.picture, spot.right, spot.wrong
                 picture = pictures[sprite_id]
                 name = picture["g"] if is_katakana else picture["c"]
                 right, wrong = (katakana(right), katakana(wrong)) if is_katakana else (right, wrong)
@@ -218,7 +226,7 @@ def written_core_components(core):
 def question_template(level):
     core = f"CharacterFillControllerCore{LEVEL[level].core}"
     creator = f"CharacterLongVowelSetupDataCreator{LEVEL[level].creator}"
-    controller = {"type": "CharacterLongVowelController", "m_core": {"node": "", "component": core},
+    controller = {"type": "KanaFillController", "m_core": {"node": "", "component": core},
                   "m_setupDataCreator": {"node": "", "component": creator}}
     components = [controller, {"type": creator, "m_masterTable": f"Master/{QUESTIONS}", "m_patternMasterTable": f"Master/{PATTERNS}"}]
     picture = {"name": "Picture", "position": [-4.0, 0.2, 0], "scale": [3.2, 3.2, 1],
@@ -253,15 +261,16 @@ def question_template(level):
     return {"name": f"CharacterLongVowelController{level}", "components": components, "children": children}
 
 
-CELL_CORES = {1: "CharacterFillResultCellCore1", 2: "CharacterFillResultCellCore2", 3: "CharacterFillResultCellCore3", 4: "CharacterFillResultCellCore4"}
+# The kana questions' one cell core: one picture or the shown one of two, as the family's cell picks.
+CELL_CORE = "CharacterFillResultCellCore"
 
 
 def result_cell_template(cell):
     rect = lambda x, y, w, h: {"type": "RectTransform", "m_anchoredPosition": [x, y], "m_sizeDelta": [w, h]}
     return {"name": f"CharacterLongVowelResultCell{cell}", "components": [
         {"type": "RectTransform", "m_sizeDelta": [300, 300]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
-        {"type": "CharacterLongVowelResultCell", "m_core": {"node": "", "component": CELL_CORES[cell]}},
-        {"type": CELL_CORES[cell], "m_nameText": {"node": "Name"}, "m_spriteImage": {"node": "Picture", "component": "Image"}, "m_resultDialog": DIALOG}],
+        {"type": "CharacterLongVowelResultCell", "m_core": {"node": "", "component": CELL_CORE}},
+        {"type": CELL_CORE, "m_nameText": {"node": "Name"}, "m_spriteImage": {"node": "Picture", "component": "Image"}, "m_resultDialog": DIALOG}],
         "children": [
             {"name": "Button", "components": [rect(0, 0, 300, 300), {"type": "Image", "m_color": [1, 1, 1, 0.01], "m_raycastTarget": True},
                                                {"type": "ButtonEvent"}]},
@@ -322,7 +331,7 @@ def main():
     work_rows.add_voices({f"{HEADER}/{number:03d}_{HEADER}": words for number, words in TITLE_VOICES.items()}, replace=False)
     folder_voice = work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="")
     catalogue = work_rows.load(MASTER / "comprehension_test.json")
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(level) for level in LEVELS], {level_id(level) for level in range(1, 6)})
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(level) for level in LEVELS], {level_id(level) for level in LEVELS})
     work_rows.save(MASTER / "comprehension_test.json", catalogue)
     folders = work_rows.load(MASTER / "comprehension_test_folder.json")
     work_rows.replace_rows(folders, "a", [folder_row(folder_voice)], {FOLDER_ID})

@@ -35,27 +35,45 @@ def header(number):
     return f"{HEADER}/{number:03d}_{HEADER}"
 
 
-# The titles of level 1 (one per script) and level 5 (the small kana between its two parts), with the
-# numbered voices that say them (○ read まる).
-LEVEL1_TITLES = {False: ("<style=em>ちいさい  ひらがな</style>を  えらんでね", 109), True: ("<style=em>ちいさい  カタカナ</style>を  えらんでね", 108)}
-LEVEL5_HEAD = ("<style=em>○</style> に  <style=em>ちいさい</style>  「", 104)
-LEVEL5_TAIL = ("」が  <style=em>はいる</style>のは  <style=em>どちら</style>  かな", 103)
+# The titles of level 1 (one per script, its row's cases) and level 5 (the small kana between its two parts,
+# its row's "{word}"), with the numbered voices that say them (○ read まる).
+@dataclass(frozen=True)
+class Title:
+    """A title (or a part of one) and the number of the header voice that says it."""
+    text: str
+    voice: int
+
+
+LEVEL1_TITLES = {False: Title("<style=em>ちいさい  ひらがな</style>を  えらんでね", 109),
+                 True: Title("<style=em>ちいさい  カタカナ</style>を  えらんでね", 108)}
+LEVEL1_CASES = {False: "hiragana", True: "katakana"}
+LEVEL5_HEAD = Title("<style=em>○</style> に  <style=em>ちいさい</style>  「", 104)
+LEVEL5_TAIL = Title("」が  <style=em>はいる</style>のは  <style=em>どちら</style>  かな", 103)
+ROWS_FILE = "character_small.json"
 TITLE_VOICES = {
-    header(109): work_rows.plain(LEVEL1_TITLES[False][0]),
-    header(108): work_rows.plain(LEVEL1_TITLES[True][0]),
-    header(104): "まるに  ちいさい",
-    header(103): work_rows.plain(LEVEL5_TAIL[0].lstrip("」")),
+    header(LEVEL1_TITLES[False].voice): work_rows.plain(LEVEL1_TITLES[False].text),
+    header(LEVEL1_TITLES[True].voice): work_rows.plain(LEVEL1_TITLES[True].text),
+    header(LEVEL5_HEAD.voice): "まるに  ちいさい",
+    header(LEVEL5_TAIL.voice): work_rows.plain(LEVEL5_TAIL.text.lstrip("」")),
 }
 
 # The small kana a level asks and counts: small tsu, ya, yu and yo of both scripts.
 SMALL = set("っゃゅょッャュョ")
 # The small kana asked and the wrong kana offered beside it: the full-size kana first, then kana a child
 # may put in its place. No "う": level 5 would hide it in the few names that hold ゅ.
+@dataclass(frozen=True)
+class Pattern:
+    """A pattern row: its id, the small kana asked and the wrong kana offered beside it."""
+    id: int
+    kana: str
+    wrong: str
+
+
 PATTERNS = [
-    (1, "っ", "つしく"), (2, "ゃ", "やゆよ"), (3, "ゅ", "ゆやよ"), (4, "ょ", "よやゆ"),
-    (5, "ッ", "ツシク"), (6, "ャ", "ヤユヨ"), (7, "ュ", "ユヤヨ"), (8, "ョ", "ヨヤユ"),
+    Pattern(1, "っ", "つしく"), Pattern(2, "ゃ", "やゆよ"), Pattern(3, "ゅ", "ゆやよ"), Pattern(4, "ょ", "よやゆ"),
+    Pattern(5, "ッ", "ツシク"), Pattern(6, "ャ", "ヤユヨ"), Pattern(7, "ュ", "ユヤヨ"), Pattern(8, "ョ", "ヨヤユ"),
     # Level 5 hides a wrong kana in a second picture's name; few short names hold や, ゆ or よ.
-    (9, "ゃ", "やゆ"), (10, "ャ", "ヤヨ"),
+    Pattern(9, "ゃ", "やゆ"), Pattern(10, "ャ", "ヤヨ"),
 ]
 # The patterns of each level: as many as give every question pictures not shown before in the level
 # (check_no_repeat); a kana with few pictures stands in one script only.
@@ -66,19 +84,25 @@ LOOK_ALIKES = {"っ": "つ", "ゃ": "や", "ゅ": "ゆ", "ょ": "よ", "ッ": "�
 @dataclass(frozen=True)
 class Level:
     """A level: its question template (its root class) and creator, the kana fill screen of character-fill.py it is
-    laid out as (that test's level; None: its own screen) and its result cell's core."""
+    laid out as (that test's level; None: its own screen), and its kind (one per screen) with what the screen asks."""
     controller: str
     creator: str
     screen: int
-    core: str
+    kind: str
+    says: str
 
 
 LEVELS = {
-    1: Level("CharacterSmallController1", "CharacterSmallSetupDataCreator1", None, "CharacterFillResultCellCore1"),
-    2: Level("CharacterSmallController2", "CharacterSmallSetupDataCreator2", 1, "CharacterFillResultCellCore1"),
-    3: Level("CharacterSmallController3", "CharacterSmallSetupDataCreator3", 2, "CharacterFillResultCellCore2"),
-    4: Level("CharacterSmallController4", "CharacterSmallSetupDataCreator4", 3, "CharacterFillResultCellCore3"),
-    5: Level("CharacterSmallController5", "CharacterSmallSetupDataCreator5", 4, "CharacterFillResultCellCore4"),
+    1: Level("CharacterSmallController1", "CharacterSmallSetupDataCreator1", None,
+             kind="character_small_characters", says="a picture and its name's characters; tap the small kana (titled by the name's script)"),
+    2: Level("CharacterSmallController2", "CharacterSmallSetupDataCreator2", 1,
+             kind="character_small_names", says="a picture and four names; tap the name written right"),
+    3: Level("CharacterSmallController3", "CharacterSmallSetupDataCreator3", 2,
+             kind="character_small_captions", says="two captioned pictures; tap the one whose caption is written right"),
+    4: Level("CharacterSmallController4", "CharacterSmallSetupDataCreator4", 3,
+             kind="character_small_circle", says="a name with a ○; tap the kana that goes in"),
+    5: Level("CharacterSmallController5", "CharacterSmallSetupDataCreator5", 4,
+             kind="character_small_hidden", says="two captions each hiding a kana; tap the one the small kana goes in (titled by its row)"),
 }
 WRONG_NEEDED = {1: 1, 2: 3, 3: 1, 4: 1, 5: 2}
 
@@ -148,7 +172,7 @@ def check_no_repeat(pictures, level, patterns):
 
 def pattern_rows():
     # a1 (the wrong kana one by one) and a2 (katakana or not) are worked out on every load.
-    return [{"a": pid, "b": kana, "c": wrong, "a1": list(wrong), "a2": is_katakana(kana)} for pid, kana, wrong in PATTERNS]
+    return [{"a": p.id, "b": p.kana, "c": p.wrong, "a1": list(p.wrong), "a2": is_katakana(p.kana)} for p in PATTERNS]
 
 
 def level_rows():
@@ -188,7 +212,7 @@ def check(patterns, pictures, names):
 
 def similar_rows(existing):
     have = {r["a"] for r in existing}
-    asked = sorted({kana for _, kana, _ in PATTERNS})
+    asked = sorted({p.kana for p in PATTERNS})
     return [{"a": kana, "b": LOOK_ALIKES[kana], "a1": list(LOOK_ALIKES[kana]), "a2": is_katakana(kana)} for kana in asked if kana not in have]
 
 
@@ -204,9 +228,7 @@ def drawer(level):
 def level1_template():
     controller, creator = LEVELS[1].controller, LEVELS[1].creator
     root = {"type": controller, "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-            "m_setupDataCreator": ref("", creator), "m_layoutSpacing": 2.5,
-            "m_hiraganaTitle": LEVEL1_TITLES[False][0], "m_hiraganaTitleVoice": work_rows.voice(header(LEVEL1_TITLES[False][1])),
-            "m_katakanaTitle": LEVEL1_TITLES[True][0], "m_katakanaTitleVoice": work_rows.voice(header(LEVEL1_TITLES[True][1]))}
+            "m_setupDataCreator": ref("", creator), "m_layoutSpacing": 2.5}
     # The characters of the name in one centred row under the picture.
     return {"name": controller, "components": [root, drawer(1)],
             "children": [FILL.picture(0, 1.1, 4.2), {"name": "Choices", "position": [0, -2.9, 0], "children": [FILL.text_button([2.2, 2.2], 9, False)]}]}
@@ -217,10 +239,7 @@ def core_template(level):
     controller, creator, screen = LEVELS[level].controller, LEVELS[level].creator, LEVELS[level].screen
     fill = FILL.controller_template(screen)
     core = fill["components"][0]["m_core"]
-    root = {"type": "CharacterSmallController", "m_core": core, "m_setupDataCreator": ref("", creator)}
-    if level == 5:
-        root.update({"m_titleHead": LEVEL5_HEAD[0], "m_titleTail": LEVEL5_TAIL[0], "m_titleVoiceHead": work_rows.voice(header(LEVEL5_HEAD[1])),
-                     "m_titleVoiceTail": work_rows.voice(header(LEVEL5_TAIL[1]))})
+    root = {"type": "KanaFillController", "m_core": core, "m_setupDataCreator": ref("", creator)}
     if level == 2:
         # Four names instead of the fill test's two: lower and slimmer, so the column stays under the title.
         core_node = fill["children"][0]
@@ -232,17 +251,11 @@ def core_template(level):
 
 def result_cell_template(level):
     """The kana fill test's cell (its layout is character-fill.py's) with this family's cell on the core."""
-    core = LEVELS[level].core
-    cell = FILL.result_cell_template({"CharacterFillResultCellCore1": 1, "CharacterFillResultCellCore2": 2, "CharacterFillResultCellCore3": 3,
-                                      "CharacterFillResultCellCore4": 4}[core])
+    cell = FILL.result_cell_template(1)
     cell["name"] = f"CharacterSmallResultCell{level}"
-    cell["components"] = [c if c.get("type") != cell_type(cell) else {"type": "CharacterSmallResultCell", "m_core": ref("", core)}
+    cell["components"] = [c if c.get("type") != FILL.CELL_CLASS else {"type": "CharacterSmallResultCell", "m_core": ref("", FILL.CELL_CORE)}
                           for c in cell["components"]]
     return cell
-
-
-def cell_type(cell):
-    return next(c["type"] for c in cell["components"] if c["type"].startswith("CharacterFillResultCell") and "Core" not in c["type"])
 
 
 # --- catalogue ----------------------------------------------------------------------------------------
@@ -250,6 +263,31 @@ def cell_type(cell):
 def catalogue_row(level):
     return templates.catalogue_row(level_id(level), "hiragana", "moji", LEVELS[level].controller, f"CharacterSmallResultCell{level}", QUESTIONS[level],
                                    f"レベル {level}", columns=RESULT_COLUMNS)
+
+
+def level_kind(level):
+    record = LEVELS[level]
+    kind = {"kind": record.kind, "comment": record.says, "template": f"ComprehensionTest/Controller/{record.controller}",
+            "cellClass": "CharacterSmallResultCell", "cellTemplate": f"ComprehensionTest/ResultCell/CharacterSmallResultCell{level}",
+            "dialogClass": "CharacterFillResultDialog1"}
+    if level == 1:
+        kind["title"] = {"cases": [LEVEL1_CASES[False], LEVEL1_CASES[True]]}
+    if level == 5:
+        # "{word}": the small kana, read by its own voice between the two parts.
+        kind["title"] = {"values": ["word"]}
+    return kind
+
+
+def level_row(level):
+    record = LEVELS[level]
+    row = {"id": level_id(level), "name": record.controller, "cell": f"CharacterSmallResultCell{level}", "questions": QUESTIONS[level], "kind": record.kind}
+    if level == 1:
+        row["title"] = {LEVEL1_CASES[katakana]: {"text": title.text, "voices": [work_rows.voice(header(title.voice))]}
+                        for katakana, title in LEVEL1_TITLES.items()}
+    if level == 5:
+        row["title"] = {"text": LEVEL5_HEAD.text + "{word}" + LEVEL5_TAIL.text,
+                        "voices": [work_rows.voice(header(LEVEL5_HEAD.voice)), "{word}", work_rows.voice(header(LEVEL5_TAIL.voice))]}
+    return row
 
 
 def folder_row(voice_key):
@@ -277,6 +315,10 @@ def main():
         work_rows.write_template(TEMPLATES / "Controller" / f"{LEVELS[level].controller}.template.json", HEAD, core_template(level))
     for level in LEVELS:
         work_rows.write_template(TEMPLATES / "ResultCell" / f"CharacterSmallResultCell{level}.template.json", HEAD, result_cell_template(level))
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/character-small.py; edit the script, not this file.\n"
+                              "The small-kana levels: a kind per screen, a row per level.", [level_kind(level) for level in LEVELS],
+                              [level_row(level) for level in LEVELS], folder=work_rows.LEVEL_ROWS)
 
     catalogue = load(MASTER / "comprehension_test.json")
     work_rows.replace_rows(catalogue, "a", [catalogue_row(level) for level in LEVELS], {level_id(level) for level in LEVELS})

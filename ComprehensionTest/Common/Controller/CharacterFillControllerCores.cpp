@@ -13,6 +13,7 @@
 #include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
@@ -32,6 +33,7 @@
 
 namespace MyProject {
 
+PLATFORM_REGISTER_COMPONENT(KanaFillController, KanaFillController);
 PLATFORM_REGISTER_COMPONENT(CharacterFillControllerCore1, CharacterFillControllerCore1);
 PLATFORM_REGISTER_COMPONENT(CharacterFillControllerCore2, CharacterFillControllerCore2);
 PLATFORM_REGISTER_COMPONENT(CharacterFillControllerCore3, CharacterFillControllerCore3);
@@ -118,6 +120,25 @@ void ColorByPictures(const QuestionPtr& question) {
 }
 
 }  // namespace
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanaFillController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Component* core = m_core.Get();
+    if (!core || !m_setupDataCreator) throw Platform::NullReferenceException("a kana fill level without its core or drawer");
+    auto* drawer = dynamic_cast<IKanaFillDrawer*>(m_setupDataCreator.Get());
+    if (!drawer) throw Platform::InvalidOperationException("KanaFillController: the template's drawer is no kana fill drawer");
+    co_return co_await drawer->AskOnAsync(*core, std::move(setupData));
+}
+
+std::optional<int> KanaFillController::CorrectIndex() const {
+    const auto* drawer = dynamic_cast<const IKanaFillDrawer*>(m_setupDataCreator.Get());
+    return drawer ? drawer->CorrectIndex() : std::nullopt;
+}
+
+void CharacterFillCore::ShowAskedTitle(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& kana) {
+    const std::optional<std::string> own = VoiceUtils::GetVoiceFileName(kana);
+    if (!own || own->empty()) throw Platform::InvalidOperationException(setupData.ComprehensionTestId() + ": no voice of the asked kana " + kana);
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*setupData.WorkScene(), kana, *own);
+}
 
 // --- 1: the name of the picture -------------------------------------------------------------------------
 

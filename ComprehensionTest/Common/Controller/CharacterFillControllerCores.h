@@ -1,11 +1,13 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSprite.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
@@ -44,7 +46,51 @@ ResultMaker MakeResultMaker(T record) {
 // What a choice screen keeps for its one question.
 struct Question;
 
+// The level row's title around the asked kana (core 4 sets none of its own): "{word}" the kana, emphasised,
+// and among the voices its own voice. A kana without a voice is refused: every family's load check already
+// keeps such a kana from being asked, so a title that would leave it unspoken is a fault.
+void ShowAskedTitle(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& kana);
+
+// The template's core as the screen a drawer's record is for; InvalidOperationException naming the family
+// when it is another.
+template <class Core>
+Core& CoreAs(Platform::Component* core, const char* family) {
+    auto* typed = dynamic_cast<Core*>(core);
+    if (!typed) throw Platform::InvalidOperationException(std::string(family) + ": the template's core does not fit its creator");
+    return *typed;
+}
+
 }  // namespace CharacterFillCore
+
+// A kana family's drawer on its kana-fill levels: draws the level's record (the stored one on a review) and
+// hands it to the template's core, refusing a core the record does not fit. CorrectIndex is the asked
+// record's right choice, nullopt before one is drawn.
+class IKanaFillDrawer {
+public:
+    virtual ~IKanaFillDrawer() = default;
+    virtual Platform::Task<ComprehensionTestWorkPatternSetupReturnData> AskOnAsync(Platform::Component& core, ComprehensionTestWorkPatternSetupData setupData) = 0;
+    virtual std::optional<int> CorrectIndex() const = 0;
+};
+
+// The question of every kana-fill level of the kana families: its template pairs a core (1 to 5) with a
+// family's drawer, which draws the record and hands it over; the core builds the screen and answers.
+class KanaFillController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    // The template's drawer as the family's type (nullptr for another family's).
+    template <class Drawer>
+    const Drawer* DrawerAs() const {
+        return dynamic_cast<const Drawer*>(m_setupDataCreator.Get());
+    }
+    std::optional<int> CorrectIndex() const;
+
+private:
+    Platform::Ref<Platform::Component> m_core;
+    Platform::Ref<Platform::Component> m_setupDataCreator;
+
+public:
+    PLATFORM_FIELDS(KanaFillController, m_core, m_setupDataCreator)
+};
 
 class CharacterFillControllerCore1 final : public Sorvel::CacheableBehaviour {
 public:

@@ -15,10 +15,7 @@
 
 namespace MyProject {
 
-PLATFORM_REGISTER_COMPONENT(CharacterFillResultCellCore1, CharacterFillResultCellCore1);
-PLATFORM_REGISTER_COMPONENT(CharacterFillResultCellCore2, CharacterFillResultCellCore2);
-PLATFORM_REGISTER_COMPONENT(CharacterFillResultCellCore3, CharacterFillResultCellCore3);
-PLATFORM_REGISTER_COMPONENT(CharacterFillResultCellCore4, CharacterFillResultCellCore4);
+PLATFORM_REGISTER_COMPONENT(CharacterFillResultCellCore, CharacterFillResultCellCore);
 
 namespace {
 

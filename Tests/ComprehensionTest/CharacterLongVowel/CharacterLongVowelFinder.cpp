@@ -17,7 +17,7 @@
 #include "Platform/UI/UITestInput.h"
 #include "Tests/ComprehensionTest/Common/WriteFillFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
-#include "Tests/Work/PlayableLevels.h"
+#include "Tests/ComprehensionTest/Common/KanaFillFinders.h"
 #include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
 
 namespace MyProject {
@@ -112,7 +112,8 @@ WorkPlayerSupport::AnswerFinder Tap() {
     return finder;
 }
 
-const LevelAnswerRegistration registrations[]{{"CharacterLongVowelController", &Tap}};
-
 }  // namespace
+
+WorkPlayerSupport::AnswerFinder KanaFillFinders::CharacterLongVowel() { return Tap(); }
+
 }  // namespace MyProject

@@ -37,7 +37,7 @@ private:
 };
 
 constexpr const char* kCell = R"({"name": "Cell", "components": [{"type": "RectTransform", "m_sizeDelta": [240, 300]},
-    {"type": "CharacterFillResultCellCore2", "m_nameText": {"node": "Name"}, "m_spriteImage": {"node": "Picture", "component": "Image"},
+    {"type": "CharacterFillResultCellCore", "m_nameText": {"node": "Name"}, "m_spriteImage": {"node": "Picture", "component": "Image"},
      "m_resultDialog": "ComprehensionTest/ResultDialog/CharacterFillResultDialog1"}],
   "children": [
    {"name": "Button", "components": [{"type": "RectTransform", "m_sizeDelta": [240, 300]}, {"type": "Image", "m_color": [1, 1, 1, 0.01], "m_raycastTarget": true},
@@ -81,7 +81,7 @@ TEST(CharacterFillResultCell, AChoiceCellShowsItsPictureAndEachTapOpensAFreshDia
     std::vector<const CommonSpriteMaster*> rows;
     for (size_t i = 0; i < 3; ++i) rows.push_back(&CommonSpriteMasterTable::All()[i]);
     Platform::Node* cell = Platform::Instantiate(*Platform::Template::Parse(kCell, "cell"), screen.canvas);
-    auto* core = cell->GetComponent<CharacterFillResultCellCore2>();
+    auto* core = cell->GetComponent<CharacterFillResultCellCore>();
     auto setup = core->SetupAsync(std::make_shared<FixedResult>(R::INCORRECT), screen.dialogParent->GetNode(), "<color=red>い</color>ぬ", *rows[1], rows,
                                   {0, -1, 1}, false);
     ASSERT_TRUE(screen.engine->RunUntil([&] { return setup.IsCompleted(); }, 100'000));

@@ -15,7 +15,7 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "ComprehensionTest/Common/Controller/CharacterFillControllerCores.h"
 #include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
-#include "ComprehensionTest/Pattern/1.Moji/CharacterFill/Scripts/Controller/CharacterFillControllers.h"
+#include "ComprehensionTest/Pattern/1.Moji/CharacterFill/Scripts/SetupDataCreator/CharacterFillSetupDataCreators.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleManager.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleSetting.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetLoaderHooks.h"
@@ -27,6 +27,9 @@
 #include "Tests/Support/HeardVoice.h"
 #include "Tests/ComprehensionTest/Pattern/1.Moji/CharacterFill/CharacterFillHost.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
+#include "Platform/Core/Exceptions.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 
 namespace MyProject {
 namespace {
@@ -127,19 +130,20 @@ TEST(CharacterFillContent, EveryShippedLevelAndPatternLoadsAndNothingItShowsIsSi
                                                   {"ぬ", "め"});
     ASSERT_FALSE(host.titleVoices.empty()) << "the handwriting level's title";
     for (const std::string& voice : host.titleVoices) EXPECT_TRUE(IsSpoken(voice)) << voice;
-    for (const ShippedLevel& level : levels) {
-        if (level.controller != "CharacterFillController4") continue;
-        Platform::Node* root = Platform::Instantiate(*Platform::Resources::Templates()->GetTemplate(level.row->TemplatePath()));
-        const auto* four = root->GetComponent<CharacterFillController>();
-        ASSERT_NE(four, nullptr);
-        EXPECT_EQ(four->TitleOf("ぬ"), "<style=em>○</style> に  「<style=em>ぬ</style>」が  <style=em>はいる</style>のは  <style=em>どちら</style>  かな");
-        const std::vector<std::string> voices = four->TitleVoicesOf("ぬ");
-        ASSERT_EQ(voices.size(), 3u);
-        EXPECT_EQ(voices[1], VoiceUtils::GetVoiceFileName("ぬ").value_or("")) << "the kana's own voice between the title's two";
-        for (const std::string& voice : voices) EXPECT_TRUE(IsSpoken(voice)) << voice;
-        EXPECT_EQ(VoiceTextTable::Find(voices[0]).value_or("") + "ぬ" + VoiceTextTable::Find(voices[2]).value_or(""), "まるにぬが  はいるのは  どちら  かな");
-        Platform::DestroyImmediate(root);
-    }
+    // Level 4's title, its row's: the asked kana in its gap and its own voice between the title's two; a kana
+    // without a voice is refused rather than left unspoken.
+    CharacterFillTests::Host titled;
+    const ComprehensionTestWorkPatternSetupData four = ComprehensionTestSupport::WithShippedRow(
+        ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus("character_fill_4", WorkType::MOJI, 1, false), &titled, nullptr));
+    CharacterFillCore::ShowAskedTitle(four, "ぬ");
+    const WorkRowTitle& given = ComprehensionTestSupport::ShippedLevelTitle("character_fill_4");
+    EXPECT_EQ(titled.titleText, ComprehensionTestSupport::FillTitleMark(given.text, "{word}", StringExtensionMethods::Em("ぬ")));
+    ASSERT_EQ(titled.titleVoices.size(), 3u);
+    EXPECT_EQ(titled.titleVoices[1], VoiceUtils::GetVoiceFileName("ぬ").value_or("")) << "the kana's own voice between the title's two";
+    for (const std::string& voice : titled.titleVoices) EXPECT_TRUE(IsSpoken(voice)) << voice;
+    EXPECT_EQ(VoiceTextTable::Find(titled.titleVoices[0]).value_or("") + "ぬ" + VoiceTextTable::Find(titled.titleVoices[2]).value_or(""),
+              "まるにぬが  はいるのは  どちら  かな");
+    EXPECT_THROW(CharacterFillCore::ShowAskedTitle(four, "ー"), Platform::InvalidOperationException);
 }
 
 // The level select previews a level's first question on a host without camera or voices: every shipped
@@ -157,7 +161,9 @@ TEST(CharacterFillContent, EveryShippedLevelBuildsItsQuestionInThePreview) {
         Platform::Node* root = Platform::Instantiate(*Platform::Resources::Templates()->GetTemplate(level.row->TemplatePath()));
         auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->Components().front().get());
         ASSERT_NE(controller, nullptr);
-        auto setup = controller->SetupAsync(ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(level.id, WorkType::MOJI, 1, false), &host, nullptr));
+        // The level host hands the question its row.
+        auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(
+            ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(level.id, WorkType::MOJI, 1, false), &host, nullptr)));
         ASSERT_TRUE(engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
         EXPECT_NO_THROW(setup.GetResult());
         EXPECT_FALSE(host.titleText.empty()) << "the title is set";

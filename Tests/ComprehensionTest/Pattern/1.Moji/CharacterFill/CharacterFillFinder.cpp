@@ -1,17 +1,22 @@
 #include "Tests/ComprehensionTest/Pattern/1.Moji/CharacterFill/CharacterFillFinder.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
-#include "ComprehensionTest/Pattern/1.Moji/CharacterFill/Scripts/Controller/CharacterFillControllers.h"
+#include "ComprehensionTest/Pattern/1.Moji/CharacterFill/Scripts/SetupDataCreator/CharacterFillSetupDataCreators.h"
 #include "Platform/Core/Node.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/ComprehensionTest/Common/WriteFillFinder.h"
-#include "Tests/Work/PlayableLevels.h"
+#include "Tests/ComprehensionTest/Common/KanaFillFinders.h"
 
 namespace MyProject::CharacterFillFinders {
 
 namespace {
 
-const CharacterFill::CharacterFillController* ControllerOf(Platform::Node* task) {
-    return task ? task->GetComponentInChildren<CharacterFill::CharacterFillController>(true) : nullptr;
+const KanaFillController* ControllerOf(Platform::Node* task) {
+    return task ? task->GetComponentInChildren<KanaFillController>(true) : nullptr;
+}
+
+const CharacterFill::SetupDataCreatorBase* DrawerOf(Platform::Node* task) {
+    const KanaFillController* controller = ControllerOf(task);
+    return controller ? controller->DrawerAs<CharacterFill::SetupDataCreatorBase>() : nullptr;
 }
 
 }  // namespace
@@ -45,9 +50,9 @@ WorkPlayerSupport::AnswerFinder TapChoice() {
 WorkPlayerSupport::AnswerFinder WriteKana() {
     WorkPlayerSupport::AnswerFinder finder;
     finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
-        const auto* controller = ControllerOf(task);
-        if (!controller || !controller->Question<CharacterFill::SetupData3>()) return false;
-        const CharacterFill::SetupData3& asked = *controller->Question<CharacterFill::SetupData3>();
+        const auto* drawer = DrawerOf(task);
+        if (!drawer || !drawer->Question<CharacterFill::SetupData3>()) return false;
+        const CharacterFill::SetupData3& asked = *drawer->Question<CharacterFill::SetupData3>();
         std::string kana = asked.CorrectCharacter();
         if (!isRight) {
             kana.clear();
@@ -62,10 +67,8 @@ WorkPlayerSupport::AnswerFinder WriteKana() {
 }  // namespace MyProject::CharacterFillFinders
 
 namespace MyProject {
-namespace {
-// One controller for every level: the written kana where the template's core is the handwriting one,
-// else a tap.
-WorkPlayerSupport::AnswerFinder AnswerLevel() {
+// Every level: the written kana where the template's core is the handwriting one, else a tap.
+WorkPlayerSupport::AnswerFinder KanaFillFinders::CharacterFill() {
     WorkPlayerSupport::AnswerFinder finder = CharacterFillFinders::TapChoice();
     finder.answer = [tap = CharacterFillFinders::TapChoice(), write = CharacterFillFinders::WriteKana()](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task,
                                                                                                        bool isRight) {
@@ -77,6 +80,4 @@ WorkPlayerSupport::AnswerFinder AnswerLevel() {
     return finder;
 }
 
-const LevelAnswerRegistration registrations[]{{"CharacterFillController", &AnswerLevel}};
-}  // namespace
 }  // namespace MyProject

@@ -19,7 +19,7 @@
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
-#include "ComprehensionTest/Pattern/1.Moji/CharacterFill/Scripts/Controller/CharacterFillControllers.h"
+#include "ComprehensionTest/Pattern/1.Moji/CharacterFill/Scripts/SetupDataCreator/CharacterFillSetupDataCreators.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Template.h"
@@ -106,14 +106,14 @@ TEST(CharacterFillController3, TheCircleOfInuTakesNuAndMeIsOneWrongAnswerThatARe
 
     auto play = [&](ComprehensionTestResultPtr review) {
         Platform::Node* root = Platform::Instantiate(*shape);
-        auto* controller = root->GetComponent<CharacterFillController>();
+        auto* controller = root->GetComponent<KanaFillController>();
         auto setup = controller->SetupAsync(board.Question("character_fill_3", std::move(review)));
         EXPECT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
         setup.GetResult();
         return root;
     };
     Platform::Node* root = play(nullptr);
-    const SetupData3 asked = *root->GetComponent<CharacterFillController>()->Question<SetupData3>();
+    const SetupData3 asked = *root->GetComponent<KanaFillController>()->DrawerAs<SetupDataCreatorBase>()->Question<SetupData3>();
     EXPECT_EQ(asked.Picture().Name(), "いぬ");
     EXPECT_EQ(asked.HideIndex(), 1);
     std::vector<std::string> shown;
@@ -145,7 +145,7 @@ TEST(CharacterFillController3, TheCircleOfInuTakesNuAndMeIsOneWrongAnswerThatARe
 
     for (int again = 0; again < 3; ++again) {
         Platform::Node* retaken = play(result);
-        const SetupData3& re = *retaken->GetComponent<CharacterFillController>()->Question<SetupData3>();
+        const SetupData3& re = *retaken->GetComponent<KanaFillController>()->DrawerAs<SetupDataCreatorBase>()->Question<SetupData3>();
         EXPECT_EQ(&re.Picture(), &asked.Picture());
         EXPECT_EQ(re.ChoiceCharacters(), asked.ChoiceCharacters());
         EXPECT_EQ(re.CorrectIndex(), asked.CorrectIndex());

@@ -40,6 +40,7 @@
 #include "Platform/UI/UITestInput.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Support/ShotFolder.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Support/TempFolder.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
@@ -116,15 +117,21 @@ TEST(CharacterSmallContent, EveryLevelAndPatternLoadsAndEveryVoiceIsSpoken) {
                         EXPECT_TRUE(voices.contains(VoiceKey(picture->VoiceFileName()))) << picture->GetName(false);
                 }
             }
-            for (const char* field : {"m_hiraganaTitleVoice", "m_katakanaTitleVoice", "m_titleVoiceHead", "m_titleVoiceTail"})
-                if (component.contains(field)) {
-                    EXPECT_TRUE(voices.contains(VoiceKey(component.at(field).get<std::string>()))) << field;
-                }
         }
         EXPECT_EQ(creators, 1);
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(MasterTest::ShippedRoot()) / (level.ResultCellTemplatePath() + ".template.json")));
     }
     EXPECT_EQ(levelsSeen, (std::set<int>{1, 2, 3, 4, 5}));
+    // The titles of their rows: level 1's of each script, level 5's around the asked kana.
+    for (const auto& [levelId, titleCase] : {std::pair{"character_small_1", "hiragana"}, std::pair{"character_small_1", "katakana"}, std::pair{"character_small_5", ""}}) {
+        SCOPED_TRACE(std::string(levelId) + " " + titleCase);
+        const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(levelId, titleCase);
+        EXPECT_FALSE(title.voices.empty());
+        for (const std::string& voice : title.voices) {
+            if (voice == "{word}") continue;
+            EXPECT_TRUE(voices.contains(VoiceKey(voice))) << voice;
+        }
+    }
     bool folder = false;
     const nlohmann::json folders = ReadShipped("Master/comprehension_test_folder.json");
     for (const nlohmann::json& row : folders.at("m_all")) {
@@ -483,7 +490,7 @@ TEST(CharacterSmallLevelFive, TheTitleNamesTheSmallKana) {
     WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
     ASSERT_TRUE(player.Open("character_small_5")) << player.Failure();
     ASSERT_TRUE(player.Player().WaitUntil([&] { return player.IsQuestionReady(0); }, 200000, "the question"));
-    auto* controller = player.QuestionRoot()->GetComponentInChildren<CharacterSmallController>(true);
+    auto* controller = player.QuestionRoot()->GetComponentInChildren<KanaFillController>(true);
     ASSERT_NE(controller, nullptr);
     std::string title;
     for (WorkHeaderTitleText* header : FindAll<WorkHeaderTitleText>(player))
@@ -500,14 +507,21 @@ TEST(CharacterSmallLevelFive, TheTitleNamesTheSmallKana) {
     const std::string asked = Characters(plain).at(0);
     const auto& smalls = SmallCharacterUtils::CHARACTERS();
     ASSERT_NE(std::find(smalls.begin(), smalls.end(), asked), smalls.end()) << title;
-    const std::vector<std::string> voices = controller->TitleVoicesOf(asked);
-    ASSERT_EQ(voices.size(), 3u);
-    EXPECT_EQ(voices[1], *VoiceUtils::GetVoiceFileName(asked)) << "the kana between the two fixed voices";
+    // Spoken as the level row gives it, the kana's own voice for its "{word}".
+    std::vector<std::string> heard;
+    for (WorkHeaderTitleText* header : FindAll<WorkHeaderTitleText>(player))
+        if (header->TitleText()) heard = header->VoiceFileNames();
+    std::vector<std::string> expected = ComprehensionTestSupport::ShippedLevelTitle("character_small_5").voices;
+    ASSERT_EQ(expected.size(), 3u);
+    EXPECT_EQ(expected[1], "{word}");
+    expected[1] = *VoiceUtils::GetVoiceFileName(asked);
+    EXPECT_EQ(heard, expected) << "the kana between the two fixed voices";
     // The picture at the correct index is the one whose ○ the asked kana fills.
     std::vector<Platform::Node*> choices;
     for (ChoiceButtonComponent* button : player.QuestionRoot()->GetComponentsInChildren<ChoiceButtonComponent>(false)) choices.push_back(button->GetNode());
     ASSERT_EQ(choices.size(), 2u);
-    const std::string caption = choices[static_cast<size_t>(controller->CorrectIndex())]->GetComponentInChildren<Platform::TextMesh>()->text();
+    ASSERT_TRUE(controller->CorrectIndex().has_value()) << "the question is drawn";
+    const std::string caption = choices[static_cast<size_t>(*controller->CorrectIndex())]->GetComponentInChildren<Platform::TextMesh>()->text();
     bool named = false;
     for (const CommonSpriteMaster* picture : CommonSpriteMasterTable::DistinctAll())
         named = named || picture->GetName(false) == Strings::ReplaceFirst(caption, "○", asked) || picture->GetName(true) == Strings::ReplaceFirst(caption, "○", asked);

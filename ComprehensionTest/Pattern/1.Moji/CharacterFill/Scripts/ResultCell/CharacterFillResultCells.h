@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestResultCell.h"
 #include "ComprehensionTest/Common/ResultCell/CharacterFillResultCellCores.h"
 #include "Platform/Core/Component.h"
@@ -7,54 +8,19 @@
 
 namespace MyProject::CharacterFill {
 
-// The result cells: the name as the child answered it, the answered kana in red, on the level's cell core.
-// ResultCell3 also shows level 5, whose results are of the same record.
-class ResultCell1 final : public Platform::Component, public IComprehensionTestResultCell {
+// The result cell of every level: the name as the child answered it, the answered kana in red, on the cell
+// core (levels 1, 3 and 5: the one picture; 2 and 4: the tapped one of two). The record of the result says
+// which level it is of; level 5's results are level 3's record.
+class CharacterFillResultCell final : public Platform::Component, public IComprehensionTestResultCell {
 public:
     Platform::Task<> SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) override;
     static std::string NameText(const ComprehensionTestResultPtr& data);
 
 private:
-    Platform::Ref<CharacterFillResultCellCore1> m_core;
+    Platform::Ref<CharacterFillResultCellCore> m_core;
 
 public:
-    PLATFORM_FIELDS(ResultCell1, m_core)
-};
-
-class ResultCell2 final : public Platform::Component, public IComprehensionTestResultCell {
-public:
-    Platform::Task<> SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) override;
-    static std::string NameText(const ComprehensionTestResultPtr& data);
-
-private:
-    Platform::Ref<CharacterFillResultCellCore2> m_core;
-
-public:
-    PLATFORM_FIELDS(ResultCell2, m_core)
-};
-
-class ResultCell3 final : public Platform::Component, public IComprehensionTestResultCell {
-public:
-    Platform::Task<> SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) override;
-    static std::string NameText(const ComprehensionTestResultPtr& data);
-
-private:
-    Platform::Ref<CharacterFillResultCellCore3> m_core;
-
-public:
-    PLATFORM_FIELDS(ResultCell3, m_core)
-};
-
-class ResultCell4 final : public Platform::Component, public IComprehensionTestResultCell {
-public:
-    Platform::Task<> SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) override;
-    static std::string NameText(const ComprehensionTestResultPtr& data);
-
-private:
-    Platform::Ref<CharacterFillResultCellCore4> m_core;
-
-public:
-    PLATFORM_FIELDS(ResultCell4, m_core)
+    PLATFORM_FIELDS(CharacterFillResultCell, m_core)
 };
 
 }  // namespace MyProject::CharacterFill

@@ -1,6 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <variant>
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "ComprehensionTest/Common/Controller/CharacterFillControllerCores.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterFill/Scripts/Common/CharacterFillRows.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterFill/Scripts/SetupData/CharacterFillSetupData.h"
 #include "Platform/Core/Component.h"
@@ -10,10 +13,24 @@ namespace MyProject::CharacterFill {
 
 // The question drawers of the levels. Each gives back the earlier record unchanged on review (no picker
 // moves); otherwise it checks the level's rows (CheckedLevel) and draws a question from its patterns.
-// The tables are set in the template by resource path.
-class SetupDataCreatorBase : public Platform::Component {
+// The tables are set in the template by resource path. On the level's KanaFillController the drawer hands
+// its record to the template's core (1 to 4 with drawers 1 to 4; core 5, the written kana, with drawer 3,
+// checking the kana's handwriting first); a pair that does not fit is refused. Question<Record>() is the
+// record being asked, once drawn.
+class SetupDataCreatorBase : public Platform::Component, public IKanaFillDrawer {
 public:
     Tables GetTables() const { return {m_masterTable, m_patternMasterTable, m_similarMasterTable}; }
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> AskOnAsync(Platform::Component& core, ComprehensionTestWorkPatternSetupData setupData) override;
+    std::optional<int> CorrectIndex() const override;
+    template <class Record>
+    const Record* Question() const {
+        return std::get_if<Record>(&m_question);
+    }
+
+private:
+    template <class Record, class Creator, class Core>
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> DrawOnAsync(Core& core, ComprehensionTestWorkPatternSetupData setupData);
+    std::variant<std::monostate, SetupData1, SetupData2, SetupData3, SetupData4> m_question;
 
 protected:
     std::string m_masterTable;

@@ -37,7 +37,7 @@ Platform::Task<> CharacterLongVowelResultCell::SetupAsync(ComprehensionTestResul
     if (auto result = As<SetupData1>(resultData)) {
         const SetupData1& r = result->SetupData();
         const std::string name = Tag::MarkAsRedAt(r.m_choiceNames.at(static_cast<size_t>(result->ChoiceIndex())), r.m_hideIndex);
-        co_await CoreOf<CharacterFillResultCellCore1>(core).SetupAsync(resultData, resultDialogParent, name, *r.m_commonSpriteMaster, r.m_hideIndex,
+        co_await CoreOf<CharacterFillResultCellCore>(core).SetupAsync(resultData, resultDialogParent, name, *r.m_commonSpriteMaster, r.m_hideIndex,
                                                                        r.m_isKatakana);
         co_return;
     }
@@ -45,7 +45,7 @@ Platform::Task<> CharacterLongVowelResultCell::SetupAsync(ComprehensionTestResul
         const SetupData2& r = result->SetupData();
         const size_t k = static_cast<size_t>(result->ChoiceIndex());
         const std::string name = Tag::MarkAsRedAt(r.m_pairNames.at(k), r.m_hideIndexes.at(k));
-        co_await CoreOf<CharacterFillResultCellCore2>(core).SetupAsync(resultData, resultDialogParent, name, *r.m_choiceCommonSpriteMasters.at(k),
+        co_await CoreOf<CharacterFillResultCellCore>(core).SetupAsync(resultData, resultDialogParent, name, *r.m_choiceCommonSpriteMasters.at(k),
                                                                        r.m_choiceCommonSpriteMasters, r.m_hideIndexes, r.m_isKatakana);
         co_return;
     }
@@ -53,7 +53,7 @@ Platform::Task<> CharacterLongVowelResultCell::SetupAsync(ComprehensionTestResul
         const SetupData3& r = result->SetupData();
         const std::string name = Sorvel::StringExtensionMethods::ReplaceAt(
             r.m_commonSpriteMaster->GetName(r.m_isKatakana), r.m_hideIndex, Tag::MarkAsRed(r.m_choiceCharacters.at(static_cast<size_t>(result->ChoiceIndex()))));
-        co_await CoreOf<CharacterFillResultCellCore3>(core).SetupAsync(resultData, resultDialogParent, name, *r.m_commonSpriteMaster, r.m_hideIndex,
+        co_await CoreOf<CharacterFillResultCellCore>(core).SetupAsync(resultData, resultDialogParent, name, *r.m_commonSpriteMaster, r.m_hideIndex,
                                                                        r.m_isKatakana);
         co_return;
     }
@@ -64,7 +64,7 @@ Platform::Task<> CharacterLongVowelResultCell::SetupAsync(ComprehensionTestResul
     const CommonSpriteMaster& chosen = *r.m_choiceCommonSpriteMasters.at(k);
     const std::string name = Sorvel::StringExtensionMethods::ReplaceAt(chosen.GetName(r.m_isKatakana), r.m_hideIndexes.at(k),
                                                                        Tag::MarkAsRed(r.m_hideCharacters.at(static_cast<size_t>(r.m_correctIndex))));
-    co_await CoreOf<CharacterFillResultCellCore4>(core).SetupAsync(resultData, resultDialogParent, name, chosen, r.m_choiceCommonSpriteMasters, r.m_hideIndexes,
+    co_await CoreOf<CharacterFillResultCellCore>(core).SetupAsync(resultData, resultDialogParent, name, chosen, r.m_choiceCommonSpriteMasters, r.m_hideIndexes,
                                                                    r.m_isKatakana);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
+#include <optional>
 #include <string>
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "ComprehensionTest/Common/Controller/CharacterFillControllerCores.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterLongVowel/Scripts/Common/CharacterLongVowelRows.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterLongVowel/Scripts/SetupData/CharacterLongVowelSetupData.h"
 #include "Platform/Core/Component.h"
@@ -12,10 +14,17 @@ namespace MyProject::CharacterLongVowel {
 // long-vowel spot, by table name. A review returns the stored record; otherwise the question's script comes
 // from its row and the rows are drawn without repeats for the run (UsedPatternMasters), never one whose
 // asked kana is the name's first character.
-class SetupDataCreatorBase : public Platform::Component {
+// On KanaFillController the drawer hands its record to the template's kana-fill core (1: names, 2:
+// captions, 3: the kana of the ○, 4: the captions hiding each other's kana, titled by the level row with
+// the asked kana as its "{word}", 5: the written kana, with drawer 3, its handwriting checked first); a
+// core that does not fit is refused.
+class SetupDataCreatorBase : public Platform::Component, public IKanaFillDrawer {
 public:
     std::string m_masterTable;
     std::string m_patternMasterTable;
+
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> AskOnAsync(Platform::Component& core, ComprehensionTestWorkPatternSetupData setupData) override;
+    std::optional<int> CorrectIndex() const override;
 
     // Both tables, checked.
     Tables GetTables() const { return LoadTables(m_masterTable, m_patternMasterTable); }
@@ -23,6 +32,9 @@ public:
 protected:
     // The tables (checked) and the question's script.
     Tables TablesFor(const ComprehensionTestWorkPatternSetupData& setupData, bool& isKatakana) const;
+
+private:
+    int m_correctIndex = -1;
 };
 
 // One picture: its name beside the name with the right kana's first occurrence replaced by the wrong one.

@@ -10,6 +10,7 @@
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
 #include "ComprehensionTest/Common/Controller/CharacterFillControllerCores.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -18,12 +19,10 @@
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 
 namespace MyProject::CharacterSmall {
 
 PLATFORM_REGISTER_COMPONENT(CharacterSmallController1, CharacterSmallController1);
-PLATFORM_REGISTER_COMPONENT(CharacterSmallController, CharacterSmallController);
 
 // --- level 1 --------------------------------------------------------------------------------------------
 
@@ -47,8 +46,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterSmallContro
             if (self) self->AnswerAsync(index).Forget();
         });
     }
-    if (record.m_isKatakana) m_scene->SetTitleText(m_katakanaTitle, {m_katakanaTitleVoice});
-    else m_scene->SetTitleText(m_hiraganaTitle, {m_hiraganaTitleVoice});
+    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData, record.m_isKatakana ? "katakana" : "hiragana");
+    m_scene->SetTitleText(title.m_text, title.m_voices);
     co_return ChoiceIndexResultDataCreator::Create(m_status, record, record.m_correctIndex, record.m_choiceCharacters);
 }
 
@@ -72,57 +71,6 @@ Platform::Task<> CharacterSmallController1::AnswerAsync(int index) {
     co_await ComprehensionTestWorkUtils::DelayAnswerAsync(this, isCorrect);
     if (!self) co_return;
     co_await m_scene->Answer(isCorrect, ChoiceIndexResultDataCreator::Create(m_status, isCorrect, record, index), nullptr);
-}
-
-// --- levels 2 to 5 --------------------------------------------------------------------------------------
-
-namespace {
-
-template <class Core>
-Core& CoreOf(Platform::Component* core) {
-    auto* typed = dynamic_cast<Core*>(core);
-    if (!typed) throw Platform::InvalidOperationException("CharacterSmallController: the template's core does not fit its creator");
-    return *typed;
-}
-
-}  // namespace
-
-std::string CharacterSmallController::TitleOf(const std::string& kana) const { return m_titleHead + StringExtensionMethods::Em(kana) + m_titleTail; }
-
-std::vector<std::string> CharacterSmallController::TitleVoicesOf(const std::string& kana) const {
-    const std::optional<std::string> own = VoiceUtils::GetVoiceFileName(kana);
-    if (!own || own->empty()) throw Platform::InvalidOperationException("CharacterSmallController: no voice of " + kana);
-    return {m_titleVoiceHead, *own, m_titleVoiceTail};
-}
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterSmallController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    Platform::Component* creator = m_setupDataCreator.Get();
-    Platform::Component* core = m_core.Get();
-    if (auto* c = dynamic_cast<SetupDataCreator2*>(creator)) {
-        SetupData2 r = c->Create(setupData);
-        m_correctIndex = r.m_correctIndex;
-        co_return co_await CoreOf<CharacterFillControllerCore1>(core).SetupAsync(setupData, r, r.m_correctIndex, r.m_choiceNames, *r.m_commonSpriteMaster);
-    }
-    if (auto* c = dynamic_cast<SetupDataCreator3*>(creator)) {
-        SetupData3 r = c->Create(setupData);
-        m_correctIndex = r.m_correctIndex;
-        co_return co_await CoreOf<CharacterFillControllerCore2>(core).SetupAsync(setupData, r, r.m_correctIndex, r.m_choiceCommonSpriteMasters, r.m_pairNames);
-    }
-    if (auto* c = dynamic_cast<SetupDataCreator4*>(creator)) {
-        SetupData4 r = c->Create(setupData);
-        m_correctIndex = r.m_correctIndex;
-        co_return co_await CoreOf<CharacterFillControllerCore3>(core).SetupAsync(setupData, r, r.m_correctIndex, *r.m_commonSpriteMaster, r.m_isKatakana,
-                                                                                r.m_hideIndex, r.m_choiceCharacters);
-    }
-    if (auto* c = dynamic_cast<SetupDataCreator5*>(creator)) {
-        SetupData5 r = c->Create(setupData);
-        m_correctIndex = r.m_correctIndex;
-        auto& fill = CoreOf<CharacterFillControllerCore4>(core);
-        setupData.WorkScene()->SetTitleText(TitleOf(r.AskedCharacter()), TitleVoicesOf(r.AskedCharacter()));
-        co_return co_await fill.SetupAsync(setupData, r, r.m_correctIndex, *r.m_correctCommonSpriteMaster, r.m_choiceCommonSpriteMasters, r.m_hideNames,
-                                           r.m_hideIndexes, r.m_isKatakana);
-    }
-    throw Platform::InvalidOperationException("CharacterSmallController: the template names no small-kana creator of levels 2 to 5");
 }
 
 }  // namespace MyProject::CharacterSmall

@@ -17,7 +17,7 @@ class IWorkVoicePlayer;
 namespace MyProject::CharacterSmall {
 
 // Level 1: a picture and its name's characters as a row of buttons; the child taps the small kana. The
-// titles (one per script) and their voices are the template's.
+// title is the level row's, of the name's script ("hiragana" or "katakana").
 class CharacterSmallController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -31,10 +31,6 @@ private:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<SetupDataCreator1> m_setupDataCreator;
     float m_layoutSpacing = 2.0f;
-    std::string m_hiraganaTitle;
-    std::string m_hiraganaTitleVoice;
-    std::string m_katakanaTitle;
-    std::string m_katakanaTitleVoice;
 
     IComprehensionTestWorkScene* m_scene = nullptr;
     IWorkVoicePlayer* m_workVoicePlayer = nullptr;
@@ -43,34 +39,7 @@ private:
     std::vector<ChoiceButtonComponent*> m_buttons;
 
 public:
-    PLATFORM_FIELDS(CharacterSmallController1, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_hiraganaTitle,
-                    m_hiraganaTitleVoice, m_katakanaTitle, m_katakanaTitleVoice)
-};
-
-// Levels 2 to 5: the template pairs a creator of this family with a kana-fill core (2 with core 1, 3 with
-// core 2, 4 with core 3, 5 with core 4); the controller draws the record and hands it to the core, which
-// builds the screen and answers. Core 4 has no title: the template gives it, the small kana between its
-// two parts and its voice between their voices.
-class CharacterSmallController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    // The record being asked once set up: its correct index and its choices, for whoever plays the level.
-    int CorrectIndex() const { return m_correctIndex; }
-    // Level 5's title and its voices for the small kana.
-    std::string TitleOf(const std::string& kana) const;
-    std::vector<std::string> TitleVoicesOf(const std::string& kana) const;
-
-private:
-    Platform::Ref<Platform::Component> m_core;
-    Platform::Ref<Platform::Component> m_setupDataCreator;
-    std::string m_titleHead;
-    std::string m_titleTail;
-    std::string m_titleVoiceHead;
-    std::string m_titleVoiceTail;
-    int m_correctIndex = -1;
-
-public:
-    PLATFORM_FIELDS(CharacterSmallController, m_core, m_setupDataCreator, m_titleHead, m_titleTail, m_titleVoiceHead, m_titleVoiceTail)
+    PLATFORM_FIELDS(CharacterSmallController1, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 }  // namespace MyProject::CharacterSmall

@@ -66,31 +66,31 @@ Platform::Task<> CharacterSmallResultCell::SetupAsync(ComprehensionTestResultPtr
     const std::string name = NameText(resultData);
     if (auto result = As<SetupData1>(resultData)) {
         const SetupData1& r = result->SetupData();
-        co_await CoreOf<CharacterFillResultCellCore1>(core).SetupAsync(resultData, resultDialogParent, name, *r.m_commonSpriteMaster, r.m_correctIndex,
+        co_await CoreOf<CharacterFillResultCellCore>(core).SetupAsync(resultData, resultDialogParent, name, *r.m_commonSpriteMaster, r.m_correctIndex,
                                                                        r.m_isKatakana);
         co_return;
     }
     if (auto result = As<SetupData2>(resultData)) {
         const SetupData2& r = result->SetupData();
-        co_await CoreOf<CharacterFillResultCellCore1>(core).SetupAsync(resultData, resultDialogParent, name, *r.m_commonSpriteMaster, r.m_hideIndex,
+        co_await CoreOf<CharacterFillResultCellCore>(core).SetupAsync(resultData, resultDialogParent, name, *r.m_commonSpriteMaster, r.m_hideIndex,
                                                                        r.m_isKatakana);
         co_return;
     }
     if (auto result = As<SetupData3>(resultData)) {
         const SetupData3& r = result->SetupData();
-        co_await CoreOf<CharacterFillResultCellCore2>(core).SetupAsync(resultData, resultDialogParent, name, *r.m_choiceCommonSpriteMasters.at(At(result->ChoiceIndex())),
+        co_await CoreOf<CharacterFillResultCellCore>(core).SetupAsync(resultData, resultDialogParent, name, *r.m_choiceCommonSpriteMasters.at(At(result->ChoiceIndex())),
                                                                        r.m_choiceCommonSpriteMasters, r.m_hideIndexes, r.m_isKatakana);
         co_return;
     }
     if (auto result = As<SetupData4>(resultData)) {
         const SetupData4& r = result->SetupData();
-        co_await CoreOf<CharacterFillResultCellCore3>(core).SetupAsync(resultData, resultDialogParent, name, *r.m_commonSpriteMaster, r.m_hideIndex,
+        co_await CoreOf<CharacterFillResultCellCore>(core).SetupAsync(resultData, resultDialogParent, name, *r.m_commonSpriteMaster, r.m_hideIndex,
                                                                        r.m_isKatakana);
         co_return;
     }
     auto result = CastExtensionMethods::To<ChoiceIndexResultData<SetupData5>>(resultData);
     const SetupData5& r = result->SetupData();
-    co_await CoreOf<CharacterFillResultCellCore4>(core).SetupAsync(resultData, resultDialogParent, name, *r.m_choiceCommonSpriteMasters.at(At(result->ChoiceIndex())),
+    co_await CoreOf<CharacterFillResultCellCore>(core).SetupAsync(resultData, resultDialogParent, name, *r.m_choiceCommonSpriteMasters.at(At(result->ChoiceIndex())),
                                                                    r.m_choiceCommonSpriteMasters, r.m_hideIndexes, r.m_isKatakana);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
+#include <optional>
 #include <string>
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "ComprehensionTest/Common/Controller/CharacterFillControllerCores.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterSmall/Scripts/Common/CharacterSmallRows.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterSmall/Scripts/SetupData/CharacterSmallSetupData.h"
 #include "Platform/Core/Component.h"
@@ -11,10 +13,19 @@ namespace MyProject::CharacterSmall {
 // The question drawers. A review gives the stored record back (nothing drawn, no picker moves); otherwise
 // the level's rows are checked, a pattern not used yet in the scene is drawn, and pictures not shown
 // before in the run whose names pass the level's filter. The tables are set in the template by path.
-class SetupDataCreatorBase : public Platform::Component {
+// Levels 2 to 5 run on KanaFillController: the drawer hands its record to the template's kana-fill core
+// (2 to core 1, 3 to core 2, 4 to core 3, 5 to core 4, which has no title: the level row gives it, the
+// small kana as its "{word}"); a core that does not fit is refused.
+class SetupDataCreatorBase : public Platform::Component, public IKanaFillDrawer {
 public:
     std::string m_masterTable;
     std::string m_patternMasterTable;
+
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> AskOnAsync(Platform::Component& core, ComprehensionTestWorkPatternSetupData setupData) override;
+    std::optional<int> CorrectIndex() const override;
+
+private:
+    int m_correctIndex = -1;
 
 protected:
     Level CheckedLevelOf(const ComprehensionTestWorkPatternSetupData& setupData, int level) const {

@@ -1,13 +1,9 @@
-#include "ComprehensionTest/Pattern/1.Moji/CharacterFill/Scripts/Controller/CharacterFillControllers.h"
+#include "ComprehensionTest/Pattern/1.Moji/CharacterFill/Scripts/SetupDataCreator/CharacterFillSetupDataCreators.h"
 #include <type_traits>
-#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 
 namespace MyProject::CharacterFill {
-
-PLATFORM_REGISTER_COMPONENT(CharacterFillController, CharacterFillController);
 
 namespace {
 
@@ -32,33 +28,32 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupCore(CharacterF
 }  // namespace
 
 template <class Record, class Creator, class Core>
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillController::DrawOnAsync(Core& core, ComprehensionTestWorkPatternSetupData setupData) {
-    const auto* creator = dynamic_cast<const Creator*>(m_setupDataCreator.Get());
-    if (!creator) throw Platform::InvalidOperationException("CharacterFillController: the template's drawer does not draw for its core");
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupDataCreatorBase::DrawOnAsync(Core& core, ComprehensionTestWorkPatternSetupData setupData) {
+    const auto* creator = dynamic_cast<const Creator*>(this);
+    if (!creator) throw Platform::InvalidOperationException("CharacterFill: the template's drawer does not draw for its core");
     if constexpr (std::is_same_v<Core, CharacterFillControllerCore5>) {
         const Tables tables = creator->GetTables();
         CheckHandwriting(CheckedLevel(tables, setupData.ComprehensionTestId(), 1), tables.patternTable);
     }
     const Record record = creator->Create(setupData);
     m_question = record;
-    if constexpr (std::is_same_v<Record, SetupData4>)
-        setupData.WorkScene()->SetTitleText(TitleOf(record.AskedCharacter()), TitleVoicesOf(record.AskedCharacter()));
+    if constexpr (std::is_same_v<Record, SetupData4>) CharacterFillCore::ShowAskedTitle(setupData, record.AskedCharacter());
     co_return co_await SetupCore(core, std::move(setupData), record);
 }
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    Platform::Component* core = m_core.Get();
-    if (!core || !m_setupDataCreator) throw Platform::NullReferenceException("a kana fill level without its core or drawer");
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupDataCreatorBase::AskOnAsync(Platform::Component& componentCore,
+                                                                                           ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Component* core = &componentCore;
     if (auto* one = dynamic_cast<CharacterFillControllerCore1*>(core)) co_return co_await DrawOnAsync<SetupData1, SetupDataCreator1>(*one, std::move(setupData));
     if (auto* two = dynamic_cast<CharacterFillControllerCore2*>(core)) co_return co_await DrawOnAsync<SetupData2, SetupDataCreator2>(*two, std::move(setupData));
     if (auto* three = dynamic_cast<CharacterFillControllerCore3*>(core))
         co_return co_await DrawOnAsync<SetupData3, SetupDataCreator3>(*three, std::move(setupData));
     if (auto* four = dynamic_cast<CharacterFillControllerCore4*>(core)) co_return co_await DrawOnAsync<SetupData4, SetupDataCreator4>(*four, std::move(setupData));
     if (auto* five = dynamic_cast<CharacterFillControllerCore5*>(core)) co_return co_await DrawOnAsync<SetupData3, SetupDataCreator3>(*five, std::move(setupData));
-    throw Platform::InvalidOperationException("CharacterFillController: the template's core is no kana fill core");
+    throw Platform::InvalidOperationException("CharacterFill: the template's core is no kana fill core");
 }
 
-std::optional<int> CharacterFillController::CorrectIndex() const {
+std::optional<int> SetupDataCreatorBase::CorrectIndex() const {
     return std::visit(
         [](const auto& record) -> std::optional<int> {
             if constexpr (std::is_same_v<std::decay_t<decltype(record)>, std::monostate>)
@@ -67,28 +62,6 @@ std::optional<int> CharacterFillController::CorrectIndex() const {
                 return record.CorrectIndex();
         },
         m_question);
-}
-
-std::string CharacterFillController::TitleOf(const std::string& kana) const {
-    std::string title = m_title;
-    const std::string mark = "{kana}";
-    const size_t at = title.find(mark);
-    if (at == std::string::npos) throw Platform::InvalidOperationException("CharacterFillController: the title has no {kana}: " + m_title);
-    return title.replace(at, mark.size(), StringExtensionMethods::Em(kana));
-}
-
-std::vector<std::string> CharacterFillController::TitleVoicesOf(const std::string& kana) const {
-    std::vector<std::string> voices;
-    for (const std::string& voice : m_titleVoices) {
-        if (voice != "{kana}") {
-            voices.push_back(voice);
-            continue;
-        }
-        const std::optional<std::string> own = VoiceUtils::GetVoiceFileName(kana);
-        if (!own || own->empty()) throw Platform::InvalidOperationException("CharacterFillController: no voice of " + kana);
-        voices.push_back(*own);
-    }
-    return voices;
 }
 
 }  // namespace MyProject::CharacterFill
