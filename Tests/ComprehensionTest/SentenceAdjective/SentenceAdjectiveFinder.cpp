@@ -21,8 +21,8 @@ bool ShownOf(Platform::Node* task, SentenceAdjective::ShownQuestion& out) {
 
 Platform::Node* Choice(Platform::Node* task, bool isRight) {
     SentenceAdjective::ShownQuestion shown;
-    if (!ShownOf<SentenceAdjectiveController1>(task, shown) && !ShownOf<SentenceAdjectiveController2>(task, shown) &&
-        !ShownOf<SentenceAdjectiveController3>(task, shown) && !ShownOf<SentenceAdjectiveController4>(task, shown))
+    if (!ShownOf<SentenceAdjectiveBlankController>(task, shown) && !ShownOf<SentenceAdjectiveController2>(task, shown) &&
+        !ShownOf<SentenceAdjectiveController4>(task, shown))
         return nullptr;
     for (size_t i = 0; i < shown.choices.size() && i < shown.texts.size(); ++i)
         if ((shown.texts[i] == shown.correct) == isRight) return shown.choices[i];
@@ -47,8 +47,10 @@ WorkPlayerSupport::AnswerFinder WriteKana() {
 
 namespace {
 const LevelAnswerRegistration registrations[]{
-    {"SentenceAdjectiveController1", &TapChoice}, {"SentenceAdjectiveController2", &TapChoice}, {"SentenceAdjectiveController3", &TapChoice},
-    {"SentenceAdjectiveController4", &TapChoice}, {"SentenceAdjectiveController5", &WriteKana},
+    {"SentenceAdjectiveBlankController", &TapChoice},
+    {"SentenceAdjectiveController2", &TapChoice},
+    {"SentenceAdjectiveController4", &TapChoice},
+    {"SentenceAdjectiveController5", &WriteKana},
 };
 }  // namespace
 
