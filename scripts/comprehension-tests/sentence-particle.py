@@ -155,7 +155,8 @@ def main():
                                           "m_all": levels})
 
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in range(1, 6)})
+    shipped = [catalogue_row(n) for n in LEVELS]
+    work_rows.replace_rows(catalogue, "a", shipped, {r["a"] for r in shipped})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
