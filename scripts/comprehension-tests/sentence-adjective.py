@@ -14,6 +14,7 @@ import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, SMALL_KANA, load, save, write_template  # noqa: E402
 from work_rows import ref  # noqa: E402
 from comprehension_templates import text_button, text_mesh, write_core  # noqa: E402
+import sentence_templates  # noqa: E402
 from sentence_templates import catalogue_row, cell_template, dialog_template, folder_row, header_voice_path, picture_sentence_button, sentence_button  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
@@ -79,6 +80,8 @@ CELLS = {n: level.cell for n, level in BY_NUMBER.items()}
 # The framed-blank screen's class, which both blank levels run; its creator field by what the blank hides.
 BLANK_CONTROLLER = f"{PREFIX}BlankController"
 BLANK_CREATOR_FIELD = {"word": "m_wordCreator", "last_kana": "m_kanaCreator"}
+# The pictured sentences run the sentence tests' card screen, drawn by creator 4.
+CARDS_LEVEL = 4
 FOLDER_NAME = "ようすの  ことばの\nぶん  テスト"
 
 
@@ -156,6 +159,8 @@ def controller_template(level):
     creator_ref = ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}")
     if shown.blank:
         fields = {"type": BLANK_CONTROLLER, BLANK_CREATOR_FIELD[shown.blank]: creator_ref}
+    elif level == CARDS_LEVEL:
+        fields = {"type": sentence_templates.CARDS_CONTROLLER, "m_drawer": creator_ref}
     else:
         fields = {"type": name, "m_setupDataCreator": creator_ref}
     children = [creator(number)]
@@ -192,6 +197,8 @@ def level_kind(level):
     cell = f"{PREFIX}ResultCell{level.cell}"
     kind = {"kind": level.kind, "comment": level.asks, "template": f"ComprehensionTest/Controller/{PREFIX}Controller{level.number}",
             "cellClass": cell, "cellTemplate": f"ComprehensionTest/ResultCell/{cell}", "dialogClass": f"{PREFIX}ResultDialog1"}
+    if level.number == CARDS_LEVEL:
+        kind["params"] = sentence_templates.cards_params()
     if level.blank:
         kind["params"] = {"blank": {"type": "choice", "choices": list(BLANK_CREATOR_FIELD), "default": level.blank,
                                     "comment": "what the framed blank hides: the state word, or its last kana after the stem"}}
@@ -203,6 +210,8 @@ def level_row(level):
            "questions": QUESTIONS, "kind": level.kind}
     if level.blank:
         row["params"] = {"blank": level.blank}
+    if level.number == CARDS_LEVEL:
+        row["params"] = {"tween_picture": False}
     if level.title:
         row["title"] = test_titles.row_title(level.title.text, level.title.voice)
     return row

@@ -97,3 +97,11 @@ def catalogue_row(family, level, template, cell, questions):
 def folder_row(family, name, level_ids):
     """A family's folder with its thumbnail and the voice that says its name (numbered by its words)."""
     return templates.folder_row(family, name, level_ids, "moji")
+
+
+# The card screen the sentence tests share (pictured sentences, tap the right one) and its row switch.
+CARDS_CONTROLLER = "SentenceCardsController"
+
+
+def cards_params():
+    return {"tween_picture": {"type": "bool", "default": False, "comment": "only the tapped card's picture hops or shakes, not the whole card"}}

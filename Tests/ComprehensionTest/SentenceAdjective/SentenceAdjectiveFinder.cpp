@@ -2,6 +2,7 @@
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/Controller/SentenceAdjectiveControllers.h"
 #include "Platform/Core/Node.h"
 #include "Tests/ComprehensionTest/Common/WriteCharacterOnSheet.h"
+#include "Tests/ComprehensionTest/SentenceCards/SentenceCardsFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/PlayableLevels.h"
 
@@ -21,9 +22,8 @@ bool ShownOf(Platform::Node* task, SentenceAdjective::ShownQuestion& out) {
 
 Platform::Node* Choice(Platform::Node* task, bool isRight) {
     SentenceAdjective::ShownQuestion shown;
-    if (!ShownOf<SentenceAdjectiveBlankController>(task, shown) && !ShownOf<SentenceAdjectiveController2>(task, shown) &&
-        !ShownOf<SentenceAdjectiveController4>(task, shown))
-        return nullptr;
+    // Level 4's pictured sentences are the shared card screen.
+    if (!ShownOf<SentenceAdjectiveBlankController>(task, shown) && !ShownOf<SentenceAdjectiveController2>(task, shown)) return SentenceCardsFinders::Card(task, isRight);
     for (size_t i = 0; i < shown.choices.size() && i < shown.texts.size(); ++i)
         if ((shown.texts[i] == shown.correct) == isRight) return shown.choices[i];
     return nullptr;
@@ -49,7 +49,6 @@ namespace {
 const LevelAnswerRegistration registrations[]{
     {"SentenceAdjectiveBlankController", &TapChoice},
     {"SentenceAdjectiveController2", &TapChoice},
-    {"SentenceAdjectiveController4", &TapChoice},
     {"SentenceAdjectiveController5", &WriteKana},
 };
 }  // namespace

@@ -20,6 +20,7 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
+#include "ComprehensionTest/Common/SentenceCards/SentenceCards.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/Controller/SentenceAdjectiveControllers.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/ResultCell/SentenceAdjectiveResultCells.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/ResultDialog/SentenceAdjectiveResultDialog1.h"
@@ -306,10 +307,11 @@ TEST(SentenceAdjectiveLevels, EveryChoiceLevelJudgesByTextTakesOneTapAndReportsE
                 EXPECT_EQ(board.host.answers[0].type, right ? R::CORRECT : R::INCORRECT);
                 const int chosen = board.host.answers[0].result->ChoiceIndex();
                 const std::string level = name;
-                const ShownQuestion shown = level == "SentenceAdjectiveController2"   ? screen.root->GetComponent<SentenceAdjectiveController2>()->Shown()
-                                            : level == "SentenceAdjectiveController4" ? screen.root->GetComponent<SentenceAdjectiveController4>()->Shown()
-                                                                                       : screen.root->GetComponent<SentenceAdjectiveBlankController>()->Shown();
-                EXPECT_EQ(shown.choices.at(static_cast<size_t>(chosen)), target);
+                const std::vector<Platform::Node*> choices = level == "SentenceAdjectiveController2" ? screen.root->GetComponent<SentenceAdjectiveController2>()->Shown().choices
+                                                             : level == "SentenceAdjectiveController4"
+                                                                 ? screen.root->GetComponent<SentenceCardsController>()->Shown().choices
+                                                                 : screen.root->GetComponent<SentenceAdjectiveBlankController>()->Shown().choices;
+                EXPECT_EQ(choices.at(static_cast<size_t>(chosen)), target);
                 if (!right) {
                     EXPECT_TRUE(board.host.voices.played.empty()) << "a wrong answer reads nothing";
                     EXPECT_NEAR(board.host.answers[0].at - tapped, 1.5, 0.1);

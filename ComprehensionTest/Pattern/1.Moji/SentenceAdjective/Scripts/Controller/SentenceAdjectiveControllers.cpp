@@ -39,7 +39,6 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(SentenceAdjectiveBlankController, SentenceAdjectiveBlankController);
 PLATFORM_REGISTER_COMPONENT(SentenceAdjectiveController2, SentenceAdjectiveController2);
-PLATFORM_REGISTER_COMPONENT(SentenceAdjectiveController4, SentenceAdjectiveController4);
 PLATFORM_REGISTER_COMPONENT(SentenceAdjectiveController5, SentenceAdjectiveController5);
 
 namespace SentenceAdjective {
@@ -294,46 +293,6 @@ Platform::Task<> SentenceAdjectiveController2::AnswerAsync(QuestionPtr question,
 }
 
 SentenceAdjective::ShownQuestion SentenceAdjectiveController2::Shown() const { return ShownOf(m_question); }
-
-// --- 4: the pictured sentence whose adjective is right ---------------------------------------------------
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceAdjectiveController4::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    Platform::Ref<SentenceAdjectiveController4> self(this);
-    const SentenceAdjective::SetupData4 record = Required(m_setupDataCreator, "setup data creator")->Create(setupData);
-    QuestionPtr question = NewQuestion(setupData, record, record.m_choiceSentences, record.m_correctSentence, record.m_patternMasters);
-    m_question = question;
-    question->buttons = Targets(CloneExtensionMethods::CloneHorizontal(Required(m_choiceButtonSource, "pictured sentence template"), question->texts));
-    std::vector<SpritePtr> sprites =
-        co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(record.m_patternMasters), this);
-    if (!self) throw Platform::OperationCanceledException();
-    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(question->buttons, sprites);
-    SetTextComponentExtensionMethods::SetText2(question->buttons, question->texts);
-    BindAnswers(this, question, [](SentenceAdjectiveController4* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    SetAlphaComponentExtensionMethods::SetAlpha2(question->buttons,
-                                                 std::vector<const IHasBackground*>(record.m_patternMasters.begin(), record.m_patternMasters.end()));
-    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
-    question->scene->SetTitleText(title.m_text, title.m_voices);
-    co_return question->forced();
-}
-
-Platform::Task<> SentenceAdjectiveController4::AnswerAsync(QuestionPtr question, int index) {
-    auto block = TapBlocker::Block("SentenceAdjectiveController4.Answer");
-    Platform::Ref<SentenceAdjectiveController4> self(this);
-    const Platform::Component* button = nullptr;
-    const bool isCorrect = Judge(question, index, button);
-    Feedback("red sentence", [&] { SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, question->buttons); });
-    Icon(button, isCorrect);
-    Feedback("button's tween", [&] { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect); });
-    if (IWorkVoicePlayer* player = question->workVoicePlayer; player && isCorrect) {
-        const std::string voice = question->rows.at(static_cast<size_t>(index))->VoiceFileName();
-        auto jump = [button, player, voice] { return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, true, player, voice, std::nullopt, true); };
-        co_await FeedbackAsync("sentence voice", jump);
-    }
-    if (!self) co_return;
-    co_await ReportAsync(this, question, isCorrect, index);
-}
-
-SentenceAdjective::ShownQuestion SentenceAdjectiveController4::Shown() const { return ShownOf(m_question); }
 
 // --- 5: the last kana written ----------------------------------------------------------------------------
 

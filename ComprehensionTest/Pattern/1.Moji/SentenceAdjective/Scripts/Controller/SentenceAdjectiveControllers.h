@@ -73,23 +73,6 @@ public:
     PLATFORM_FIELDS(SentenceAdjectiveController2, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator)
 };
 
-// Pictures each with a sentence: tap the one whose adjective is right.
-class SentenceAdjectiveController4 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    SentenceAdjective::ShownQuestion Shown() const;
-
-private:
-    Platform::Task<> AnswerAsync(std::shared_ptr<SentenceAdjective::Question> question, int index);
-
-    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    Platform::Ref<SentenceAdjective::SetupDataCreator4> m_setupDataCreator;
-    std::shared_ptr<SentenceAdjective::Question> m_question;
-
-public:
-    PLATFORM_FIELDS(SentenceAdjectiveController4, m_choiceButtonSource, m_setupDataCreator)
-};
-
 // The sentence with an aqua ○ for the adjective's last kana, written by hand.
 class SentenceAdjectiveController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:

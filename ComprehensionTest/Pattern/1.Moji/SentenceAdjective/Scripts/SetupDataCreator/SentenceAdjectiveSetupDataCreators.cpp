@@ -180,6 +180,10 @@ SetupData4 SetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData
     return SetupData4(correctIndex, std::move(sentences), std::move(rows));
 }
 
+SentenceCards::Drawn SetupDataCreator4::Draw(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    return SentenceCards::DrawnOf(setupData, Create(setupData), [](const Row& row) { return row.VoiceFileName(); });
+}
+
 SetupData5 SetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (auto review = ReviewedRecord<SetupData5>(setupData)) return *review;
     const Tables tables = GetTables();

@@ -3,6 +3,7 @@
 #include <string>
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestLevelMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "ComprehensionTest/Common/SentenceCards/SentenceCardsDrawer.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/SetupData/SentenceAdjectiveSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -46,9 +47,11 @@ public:
 };
 
 // ChoiceCount different rows; the sentence at a random place keeps its right adjective, the others take their wrong one.
-class SetupDataCreator4 final : public Sorvel::CacheableBehaviour {
+// The cards of level 4: a right card reads its row's sentence.
+class SetupDataCreator4 final : public Sorvel::CacheableBehaviour, public SentenceCards::IDrawer {
 public:
     SetupData4 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    SentenceCards::Drawn Draw(const ComprehensionTestWorkPatternSetupData& setupData) const override;
 
 private:
     SENTENCE_ADJECTIVE_CREATOR_TABLES

@@ -64,21 +64,4 @@ public:
     PLATFORM_FIELDS(SentenceBasicController2, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator)
 };
 
-// Pictures each with a sentence: tap the picture whose sentence is its own.
-class SentenceBasicController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    SentenceBasic::ShownQuestion Shown() const;
-
-private:
-    Platform::Task<> AnswerAsync(std::shared_ptr<SentenceBasic::Question> question, int index);
-
-    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    Platform::Ref<SentenceBasic::SetupDataCreator5> m_setupDataCreator;
-    std::shared_ptr<SentenceBasic::Question> m_question;
-
-public:
-    PLATFORM_FIELDS(SentenceBasicController5, m_choiceButtonSource, m_setupDataCreator)
-};
-
 }  // namespace MyProject

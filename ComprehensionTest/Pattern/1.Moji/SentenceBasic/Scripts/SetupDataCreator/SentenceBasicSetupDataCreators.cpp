@@ -98,6 +98,10 @@ SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData
     return SetupData1(correctIndex, std::move(choices));
 }
 
+SentenceCards::Drawn SetupDataCreator5::Draw(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    return SentenceCards::DrawnOf(setupData, Create(setupData), [](const Verb& row) { return row.LongVoiceFileName(); });
+}
+
 SetupData5 SetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (auto review = ReviewedRecord<SetupData5>(setupData)) return *review;
     const auto levels = GetLevels();

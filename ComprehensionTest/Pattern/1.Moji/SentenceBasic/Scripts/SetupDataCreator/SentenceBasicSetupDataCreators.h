@@ -3,6 +3,7 @@
 #include <string>
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestLevelMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "ComprehensionTest/Common/SentenceCards/SentenceCardsDrawer.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceBasic/Scripts/SetupData/SentenceBasicSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -35,9 +36,11 @@ public:
 };
 
 // ChoiceCount different verbs; the one at a random place keeps its own sentence, each other takes one of its wrong verbs'.
-class SetupDataCreator5 final : public Sorvel::CacheableBehaviour {
+// The cards of level 5: a right card reads its row's whole sentence.
+class SetupDataCreator5 final : public Sorvel::CacheableBehaviour, public SentenceCards::IDrawer {
 public:
     SetupData5 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    SentenceCards::Drawn Draw(const ComprehensionTestWorkPatternSetupData& setupData) const override;
 
 private:
     SENTENCE_BASIC_CREATOR_TABLES
