@@ -82,6 +82,8 @@ BLANK_CONTROLLER = f"{PREFIX}BlankController"
 BLANK_CREATOR_FIELD = {"word": "m_wordCreator", "last_kana": "m_kanaCreator"}
 # The pictured sentences run the sentence tests' card screen, drawn by creator 4.
 CARDS_LEVEL = 4
+# The sentences for the picture run the sentence tests' column screen, drawn by creator 1.
+COLUMN_LEVEL = 2
 FOLDER_NAME = "ようすの  ことばの\nぶん  テスト"
 
 
@@ -161,6 +163,8 @@ def controller_template(level):
         fields = {"type": BLANK_CONTROLLER, BLANK_CREATOR_FIELD[shown.blank]: creator_ref}
     elif level == CARDS_LEVEL:
         fields = {"type": sentence_templates.CARDS_CONTROLLER, "m_drawer": creator_ref}
+    elif level == COLUMN_LEVEL:
+        fields = {"type": sentence_templates.COLUMN_CONTROLLER, "m_drawer": creator_ref}
     else:
         fields = {"type": name, "m_setupDataCreator": creator_ref}
     children = [creator(number)]
@@ -199,6 +203,8 @@ def level_kind(level):
             "cellClass": cell, "cellTemplate": f"ComprehensionTest/ResultCell/{cell}", "dialogClass": f"{PREFIX}ResultDialog1"}
     if level.number == CARDS_LEVEL:
         kind["params"] = sentence_templates.cards_params()
+    if level.number == COLUMN_LEVEL:
+        kind["params"] = sentence_templates.column_params()
     if level.blank:
         kind["params"] = {"blank": {"type": "choice", "choices": list(BLANK_CREATOR_FIELD), "default": level.blank,
                                     "comment": "what the framed blank hides: the state word, or its last kana after the stem"}}
@@ -212,6 +218,8 @@ def level_row(level):
         row["params"] = {"blank": level.blank}
     if level.number == CARDS_LEVEL:
         row["params"] = {"tween_picture": False}
+    if level.number == COLUMN_LEVEL:
+        row["params"] = {"from_bottom": False}
     if level.title:
         row["title"] = test_titles.row_title(level.title.text, level.title.voice)
     return row

@@ -13,7 +13,7 @@ import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
 from work_rows import ref  # noqa: E402
 from comprehension_templates import answer_marks, text_mesh  # noqa: E402
-from sentence_templates import CARDS_CONTROLLER, cards_params, catalogue_row, cell_template, dialog_template, folder_row, header_voice_path, picture_sentence_button, sentence_button  # noqa: E402
+from sentence_templates import CARDS_CONTROLLER, COLUMN_CONTROLLER, cards_params, column_params, catalogue_row, cell_template, dialog_template, folder_row, header_voice_path, picture_sentence_button, sentence_button  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import test_titles  # noqa: E402
@@ -126,7 +126,13 @@ def controller_template(level):
     number = 5 if level == 5 else 1
     creator_ref = ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}")
     # The pictured sentences run the sentence tests' card screen, drawn by creator 5.
-    fields = {"type": CARDS_CONTROLLER, "m_drawer": creator_ref} if level == 5 else {"type": name, "m_setupDataCreator": creator_ref}
+    # The sentences for the picture run their column screen, drawn by creator 1.
+    if level == 5:
+        fields = {"type": CARDS_CONTROLLER, "m_drawer": creator_ref}
+    elif level == 2:
+        fields = {"type": COLUMN_CONTROLLER, "m_drawer": creator_ref}
+    else:
+        fields = {"type": name, "m_setupDataCreator": creator_ref}
     children = [creator(number)]
     if level == 1:
         fields.update({"m_sentenceText": ref("Sentence", "TextMesh"), "m_underlineSpriteRenderer": ref("Underline", "SentenceUnderlineSpriteRenderer"),
@@ -158,6 +164,8 @@ def level_kind(level):
         out["title"] = {"cases": list(level.titles)}
     if level.number == 5:
         out["params"] = cards_params()
+    if level.number == 2:
+        out["params"] = column_params()
     return out
 
 
@@ -168,6 +176,9 @@ def level_row(level):
     if level.number == 5:
         # Only the picture of the tapped card hops or shakes.
         row["params"] = {"tween_picture": True}
+    if level.number == 2:
+        # The sentences stack up from the bottom one.
+        row["params"] = {"from_bottom": True}
     row["title"] = given.get("", given)
     return row
 

@@ -14,6 +14,7 @@ from comprehension_templates import FONT, INK, answer_marks, text_button, text_m
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import level_templates  # noqa: E402
 import test_titles  # noqa: E402
+from sentence_templates import CARDS_CONTROLLER, COLUMN_CONTROLLER, cards_params, column_params  # noqa: E402
 from test_titles import Title  # noqa: E402,F401  (the families name their titles with it)
 import word_dialog  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
@@ -117,11 +118,20 @@ def card_button(size):
             ] + answer_marks(w / 2 - 0.3, h / 2 - 0.3, 14)}
 
 
+SHARED_SCREENS = {2: COLUMN_CONTROLLER, 4: CARDS_CONTROLLER}
+SHARED_PARAMS = {2: column_params(), 4: cards_params()}
+
+
 def controller_template(family, level):
     prefix = family.prefix
     name = f"{prefix}Controller{level}"
     # The template root keeps the level's name; every family's levels run on the shared screens.
-    fields = {"type": f"SentenceWordController{level}", "m_setupDataCreator": ref("SetupDataCreator", "SentenceWordSetupDataCreator")}
+    drawer = ref("SetupDataCreator", "SentenceWordSetupDataCreator")
+    # Level 2's column and level 4's cards are the sentence tests' screens, drawn by the same drawer.
+    if level in SHARED_SCREENS:
+        fields = {"type": SHARED_SCREENS[level], "m_drawer": drawer}
+    else:
+        fields = {"type": f"SentenceWordController{level}", "m_setupDataCreator": drawer}
     children = [creator(family)]
     if level == 1:
         labels = family.labels
@@ -203,12 +213,16 @@ def level_kind(family, level):
     cell = f"{family.prefix}ResultCell{cell_number(level)}"
     return {"kind": f"{family.id}_{screen.kind}", "comment": screen.asks, "template": f"ComprehensionTest/Controller/{family.prefix}Controller{level}",
             "cellClass": f"SentenceWordResultCell{cell_number(level)}", "cellTemplate": f"ComprehensionTest/ResultCell/{cell}",
-            "dialogClass": "SentenceWordResultDialog1"}
+            "dialogClass": "SentenceWordResultDialog1", **({"params": SHARED_PARAMS[level]} if level in SHARED_PARAMS else {})}
 
 
 def level_row(family, level):
     row = {"id": level_id(family, level), "name": f"{family.prefix}Controller{level}", "cell": f"{family.prefix}ResultCell{cell_number(level)}",
            "questions": QUESTIONS, "kind": f"{family.id}_{KINDS[level].kind}"}
+    if level == 4:
+        row["params"] = {"tween_picture": False}
+    if level == 2:
+        row["params"] = {"from_bottom": False}
     if level in family.titles:
         row["title"] = family.titles[level].row()
     return row

@@ -2,7 +2,7 @@
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/Controller/SentenceAdjectiveControllers.h"
 #include "Platform/Core/Node.h"
 #include "Tests/ComprehensionTest/Common/WriteCharacterOnSheet.h"
-#include "Tests/ComprehensionTest/SentenceCards/SentenceCardsFinder.h"
+#include "Tests/ComprehensionTest/SentenceChoice/SentenceChoiceFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/PlayableLevels.h"
 
@@ -22,8 +22,8 @@ bool ShownOf(Platform::Node* task, SentenceAdjective::ShownQuestion& out) {
 
 Platform::Node* Choice(Platform::Node* task, bool isRight) {
     SentenceAdjective::ShownQuestion shown;
-    // Level 4's pictured sentences are the shared card screen.
-    if (!ShownOf<SentenceAdjectiveBlankController>(task, shown) && !ShownOf<SentenceAdjectiveController2>(task, shown)) return SentenceCardsFinders::Card(task, isRight);
+    // Level 2's column and level 4's pictured sentences are the sentence tests' shared screens.
+    if (!ShownOf<SentenceAdjectiveBlankController>(task, shown)) return SentenceChoiceFinders::Choice(task, isRight);
     for (size_t i = 0; i < shown.choices.size() && i < shown.texts.size(); ++i)
         if ((shown.texts[i] == shown.correct) == isRight) return shown.choices[i];
     return nullptr;
@@ -48,7 +48,6 @@ WorkPlayerSupport::AnswerFinder WriteKana() {
 namespace {
 const LevelAnswerRegistration registrations[]{
     {"SentenceAdjectiveBlankController", &TapChoice},
-    {"SentenceAdjectiveController2", &TapChoice},
     {"SentenceAdjectiveController5", &WriteKana},
 };
 }  // namespace

@@ -20,7 +20,7 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
-#include "ComprehensionTest/Common/SentenceCards/SentenceCards.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceScreens.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/Controller/SentenceAdjectiveControllers.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/ResultCell/SentenceAdjectiveResultCells.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/ResultDialog/SentenceAdjectiveResultDialog1.h"
@@ -307,7 +307,7 @@ TEST(SentenceAdjectiveLevels, EveryChoiceLevelJudgesByTextTakesOneTapAndReportsE
                 EXPECT_EQ(board.host.answers[0].type, right ? R::CORRECT : R::INCORRECT);
                 const int chosen = board.host.answers[0].result->ChoiceIndex();
                 const std::string level = name;
-                const std::vector<Platform::Node*> choices = level == "SentenceAdjectiveController2" ? screen.root->GetComponent<SentenceAdjectiveController2>()->Shown().choices
+                const std::vector<Platform::Node*> choices = level == "SentenceAdjectiveController2" ? screen.root->GetComponent<SentenceColumnController>()->Shown().choices
                                                              : level == "SentenceAdjectiveController4"
                                                                  ? screen.root->GetComponent<SentenceCardsController>()->Shown().choices
                                                                  : screen.root->GetComponent<SentenceAdjectiveBlankController>()->Shown().choices;

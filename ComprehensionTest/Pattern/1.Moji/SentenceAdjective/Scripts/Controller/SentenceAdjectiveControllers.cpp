@@ -38,7 +38,6 @@
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(SentenceAdjectiveBlankController, SentenceAdjectiveBlankController);
-PLATFORM_REGISTER_COMPONENT(SentenceAdjectiveController2, SentenceAdjectiveController2);
 PLATFORM_REGISTER_COMPONENT(SentenceAdjectiveController5, SentenceAdjectiveController5);
 
 namespace SentenceAdjective {
@@ -251,48 +250,6 @@ Platform::Task<> SentenceAdjectiveBlankController::AnswerAsync(QuestionPtr quest
 }
 
 SentenceAdjective::ShownQuestion SentenceAdjectiveBlankController::Shown() const { return ShownOf(m_question); }
-
-// --- 2: the sentence that fits the picture ---------------------------------------------------------------
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceAdjectiveController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    Platform::Ref<SentenceAdjectiveController2> self(this);
-    const SentenceAdjective::SetupData1 record = Required(m_setupDataCreator, "setup data creator")->Create(setupData);
-    const Row& row = *record.m_patternMaster;
-    std::vector<std::string> sentences;
-    for (const std::string& adjective : record.m_choiceAdjectives)
-        sentences.push_back(SentenceAdjective::OneLineSentence(SentenceAdjective::WordsWith(row, ColorTagExtensionMethods::MarkAsRed(adjective))));
-    const std::string correct = sentences.at(static_cast<size_t>(record.m_correctIndex));
-    QuestionPtr question = NewQuestion(setupData, record, std::move(sentences), correct, {&row});
-    m_question = question;
-    question->buttons = Targets(CloneExtensionMethods::CloneVertical(Required(m_choiceButtonSource, "sentence button template"), question->texts));
-    SpritePtr sprite = co_await LoadAsync(this, row);
-    if (!self) throw Platform::OperationCanceledException();
-    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(Required(m_spriteRenderer, "picture"), sprite);
-    SetTextComponentExtensionMethods::SetText2(question->buttons, question->texts);
-    BindAnswers(this, question, [](SentenceAdjectiveController2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
-    question->scene->SetTitleText(title.m_text, title.m_voices);
-    co_return question->forced();
-}
-
-Platform::Task<> SentenceAdjectiveController2::AnswerAsync(QuestionPtr question, int index) {
-    auto block = TapBlocker::Block("SentenceAdjectiveController2.Answer");
-    Platform::Ref<SentenceAdjectiveController2> self(this);
-    const Platform::Component* button = nullptr;
-    const bool isCorrect = Judge(question, index, button);
-    Feedback("picture's tween", [&] { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect); });
-    Feedback("red sentence", [&] { SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, question->buttons); });
-    Icon(button, isCorrect);
-    if (IWorkVoicePlayer* player = question->workVoicePlayer; player && isCorrect) {
-        const std::string voice = question->rows.front()->VoiceFileName();
-        auto jump = [button, player, voice] { return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, true, player, voice, std::nullopt, true); };
-        co_await FeedbackAsync("sentence voice", jump);
-    }
-    if (!self) co_return;
-    co_await ReportAsync(this, question, isCorrect, index);
-}
-
-SentenceAdjective::ShownQuestion SentenceAdjectiveController2::Shown() const { return ShownOf(m_question); }
 
 // --- 5: the last kana written ----------------------------------------------------------------------------
 

@@ -55,24 +55,6 @@ public:
                     m_kanaCreator, m_alignTextLayoutSpacing)
 };
 
-// One picture and its sentence once per adjective: tap the sentence that fits.
-class SentenceAdjectiveController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    SentenceAdjective::ShownQuestion Shown() const;
-
-private:
-    Platform::Task<> AnswerAsync(std::shared_ptr<SentenceAdjective::Question> question, int index);
-
-    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
-    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    Platform::Ref<SentenceAdjective::SetupDataCreator1> m_setupDataCreator;
-    std::shared_ptr<SentenceAdjective::Question> m_question;
-
-public:
-    PLATFORM_FIELDS(SentenceAdjectiveController2, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator)
-};
-
 // The sentence with an aqua ○ for the adjective's last kana, written by hand.
 class SentenceAdjectiveController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:

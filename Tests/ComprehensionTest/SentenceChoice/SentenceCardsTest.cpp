@@ -1,6 +1,7 @@
 // The sentence tests' card screen on the levels that run it: what hops with a right card (the card, or only
 // its picture where the row sets "tween_picture"), and the sentence a right card reads.
 #include <gtest/gtest.h>
+#include "Tests/ComprehensionTest/SentenceChoice/SentenceChoiceFinder.h"
 #include <cmath>
 #include <set>
 #include <string>
@@ -9,10 +10,9 @@
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceBasic/Scripts/SetupData/SentenceBasicSetupData.h"
-#include "ComprehensionTest/Common/SentenceCards/SentenceCards.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceScreens.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
-#include "Tests/ComprehensionTest/SentenceCards/SentenceCardsFinder.h"
 #include "Tests/ComprehensionTest/Support/HeldVoiceBoard.h"
 #include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
 
@@ -30,6 +30,8 @@ TEST(SentenceCards, ARightCardHopsWholeOrOnlyItsPictureAsItsRowSaysAndReadsItsSe
     };
     const Case cases[] = {
         {"SentenceAdjectiveController4", {}, false},
+        {"SentenceVerbController4", {}, false},
+        {"SentenceParticleController2", {}, false},
         {"SentenceBasicController5", {}, true},
         {"SentenceBasicController5", {{"tween_picture", false}}, false},
     };
@@ -38,7 +40,7 @@ TEST(SentenceCards, ARightCardHopsWholeOrOnlyItsPictureAsItsRowSaysAndReadsItsSe
         Board board;
         Screen screen(board, c.level, nlohmann::json::object(), nullptr, c.params);
         ASSERT_TRUE(screen.ready);
-        Platform::Node* card = SentenceCardsFinders::Card(screen.root, true);
+        Platform::Node* card = SentenceChoiceFinders::Choice(screen.root, true);
         ASSERT_NE(card, nullptr);
         Platform::Node* picture = card->GetComponentInChildren<SetSpriteComponent>()->GetNode();
         const float cardY = card->LocalPosition().y, pictureY = picture->LocalPosition().y;
@@ -73,7 +75,7 @@ TEST(SentenceCards, AWrongCardShowingTheRightCardsSentenceIsWrong) {
         Board each;
         Screen screen(each, "SentenceBasicController5", nlohmann::json::object(), ChoiceIndexResultDataCreator::Create(status, false, record, 0));
         ASSERT_TRUE(screen.ready);
-        const SentenceCards::ShownQuestion shown = screen.root->GetComponent<SentenceCardsController>()->Shown();
+        const SentenceChoice::ShownQuestion shown = screen.root->GetComponent<SentenceCardsController>()->Shown();
         ASSERT_EQ(shown.texts, (std::vector<std::string>{shared, shared}));
         shown.choices.at(static_cast<size_t>(tapped))->GetComponent<ButtonEvent>()->Click();
         each.engine.Step(120);

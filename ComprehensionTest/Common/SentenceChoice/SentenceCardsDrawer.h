@@ -21,6 +21,8 @@ struct Drawn {
     std::vector<const ILoadableSprite*> pictures;
     std::vector<const IHasBackground*> backgrounds;
     std::vector<std::string> voices;
+    // What the pictures point into, where a record holds its rows by value.
+    std::shared_ptr<const void> keep;
 };
 
 // A family's records of pictured sentences (m_correctIndex, m_choiceSentences, m_patternMasters), drawn as
@@ -32,10 +34,12 @@ Drawn DrawnOf(const ComprehensionTestWorkPatternSetupData& setupData, const Reco
     drawn.question->Keep(setupData, record, record.m_choiceSentences);
     drawn.correctIndex = record.m_correctIndex;
     drawn.sentences = record.m_choiceSentences;
-    for (const auto* row : record.m_patternMasters) {
-        drawn.pictures.push_back(row);
-        drawn.backgrounds.push_back(row);
-        drawn.voices.push_back(voiceOf(*row));
+    // Rows by pointer or shared pointer; the record kept by the question holds them for the screen.
+    for (const auto& held : record.m_patternMasters) {
+        const auto& row = *held;
+        drawn.pictures.push_back(&row);
+        drawn.backgrounds.push_back(&row);
+        drawn.voices.push_back(voiceOf(row));
     }
     return drawn;
 }
