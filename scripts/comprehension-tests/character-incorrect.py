@@ -14,6 +14,7 @@ import work_rows  # noqa: E402
 from work_rows import ref  # noqa: E402
 from level_templates import answer_mark, face, picture, picture_name_dialog, row, text  # noqa: E402
 from work_rows import MASTER, ROOT, load, plain, save, spoken, write_template  # noqa: E402
+from test_titles import Title  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 
 FAMILY = "character_incorrect"
@@ -98,9 +99,9 @@ class Level:
     kind: str
     # What the screen asks, for the kind's comment.
     says: str
-    # The title over a name in hiragana and over one in katakana, each with its voice number.
-    hiragana: tuple
-    katakana: tuple
+    # The title over a name in hiragana and over one in katakana.
+    hiragana: Title
+    katakana: Title
     cell: str
     # The setup-data creator the screen draws its question with.
     creator: int
@@ -109,24 +110,27 @@ class Level:
     def controller(self):
         return f"CharacterIncorrectController{self.number}"
 
+    def titles(self):
+        return {"hiragana": self.hiragana, "katakana": self.katakana}
 
-SAME_TITLES = {2: ("<style=em>ただしい  なまえ</style>を  えらんでね", 105),
-               3: ("<style=em>なまえ</style>が  <style=em>ただしい</style>  ものは  <style=em>どちら</style>  かな", 2)}
+
+TITLE_RIGHT_NAME = Title("<style=em>ただしい  なまえ</style>を  えらんでね", 105)
+TITLE_RIGHT_PICTURE = Title("<style=em>なまえ</style>が  <style=em>ただしい</style>  ものは  <style=em>どちら</style>  かな", 2)
 LEVEL_RECORDS = [
-    Level(1, "character_incorrect_mirrored", "a picture's name with one kana mirrored; tap that kana",
-          ("<style=em>まちがっている  ひらがな</style>を  えらんでね", 6), ("<style=em>まちがっている  カタカナ</style>を  えらんでね", 5),
-          "CharacterIncorrectResultCell1", 1),
-    Level(2, "character_incorrect_right_name", "a picture and names; tap the name written right", SAME_TITLES[2], SAME_TITLES[2],
-          "CharacterIncorrectResultCell2", 2),
-    Level(3, "character_incorrect_right_picture", "pictures each with a name; tap the one whose name is written right", SAME_TITLES[3], SAME_TITLES[3],
-          "CharacterIncorrectResultCell3", 3),
-    Level(4, "character_incorrect_fill", "a name with a ○ for one kana; tap the kana that goes in",
-          ("<style=em>○</style> に  はいる  <style=em>ひらがな</style>を  えらんでね", 1), ("<style=em>○</style> に  はいる  <style=em>カタカナ</style>を  えらんでね", 0),
-          "CharacterIncorrectResultCell4", 2),
-    Level(5, "character_incorrect_write", "a name with one kana mirrored; find it and write it right",
-          ("<style=em>まちがっている  ひらがな</style>を  みつけて\n<style=em>ただしい  ひらがな</style>を  かいてね", 8),
-          ("<style=em>まちがっている  カタカナ</style>を  みつけて\n<style=em>ただしい  カタカナ</style>を  かいてね", 7),
-          "CharacterIncorrectResultCell1", 1),
+    Level(number=1, kind="character_incorrect_mirrored", says="a picture's name with one kana mirrored; tap that kana",
+          hiragana=Title("<style=em>まちがっている  ひらがな</style>を  えらんでね", 6), katakana=Title("<style=em>まちがっている  カタカナ</style>を  えらんでね", 5),
+          cell="CharacterIncorrectResultCell1", creator=1),
+    Level(number=2, kind="character_incorrect_right_name", says="a picture and names; tap the name written right", hiragana=TITLE_RIGHT_NAME,
+          katakana=TITLE_RIGHT_NAME, cell="CharacterIncorrectResultCell2", creator=2),
+    Level(number=3, kind="character_incorrect_right_picture", says="pictures each with a name; tap the one whose name is written right",
+          hiragana=TITLE_RIGHT_PICTURE, katakana=TITLE_RIGHT_PICTURE, cell="CharacterIncorrectResultCell3", creator=3),
+    Level(number=4, kind="character_incorrect_fill", says="a name with a ○ for one kana; tap the kana that goes in",
+          hiragana=Title("<style=em>○</style> に  はいる  <style=em>ひらがな</style>を  えらんでね", 1),
+          katakana=Title("<style=em>○</style> に  はいる  <style=em>カタカナ</style>を  えらんでね", 0), cell="CharacterIncorrectResultCell4", creator=2),
+    Level(number=5, kind="character_incorrect_write", says="a name with one kana mirrored; find it and write it right",
+          hiragana=Title("<style=em>まちがっている  ひらがな</style>を  みつけて\n<style=em>ただしい  ひらがな</style>を  かいてね", 8),
+          katakana=Title("<style=em>まちがっている  カタカナ</style>を  みつけて\n<style=em>ただしい  カタカナ</style>を  かいてね", 7),
+          cell="CharacterIncorrectResultCell1", creator=1),
 ]
 LEVEL = {level.number: level for level in LEVEL_RECORDS}
 # A cell template's class: level 4's cell is the names cell of level 2.
@@ -153,8 +157,7 @@ def level_kind(level):
 
 def level_row(level):
     return {"id": level_id(level.number), "name": level.controller, "cell": level.cell, "questions": QUESTIONS, "kind": level.kind,
-            "title": {script: {"text": title, "voices": [header_voice_path(number)]}
-                      for script, (title, number) in (("hiragana", level.hiragana), ("katakana", level.katakana))}}
+            "title": {script: {"text": title.text, "voices": [header_voice_path(title.voice)]} for script, title in level.titles().items()}}
 
 
 def level_id(level):
@@ -313,7 +316,8 @@ def main():
                   "m_all": [{"a": level_id(n), "b": ids} for n in BUILT_LEVELS]})
 
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in BUILT_LEVELS], {level_id(n) for n in range(1, 6)})
+    shipped = [catalogue_row(n) for n in BUILT_LEVELS]
+    work_rows.replace_rows(catalogue, "a", shipped, {r["a"] for r in shipped})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row(BUILT_LEVELS)], {FAMILY})
@@ -328,8 +332,8 @@ def main():
 
     voices = {}
     for level in BUILT_LEVELS:
-        for title, number in (LEVEL[level].hiragana, LEVEL[level].katakana):
-            voices[header_voice_path(number)[:-len(".ogg")]] = header_voice_text(title)
+        for title in LEVEL[level].titles().values():
+            voices[header_voice_path(title.voice)[:-len(".ogg")]] = header_voice_text(title.text)
     work_rows.add_voices(voices, replace=False)
 
     for level in BUILT_LEVELS:

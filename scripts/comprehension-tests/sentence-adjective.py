@@ -14,6 +14,7 @@ import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, SMALL_KANA, load, save, write_template  # noqa: E402
 from work_rows import ref  # noqa: E402
 from comprehension_templates import text_button, text_mesh, write_core  # noqa: E402
+import sentence_templates  # noqa: E402
 from sentence_templates import catalogue_row, cell_template, dialog_template, folder_row, header_voice_path, picture_sentence_button, sentence_button  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
@@ -51,8 +52,9 @@ TITLE_BLANK_KANA = Title("<style=em>□</style> に  はいる\n<style=em>ひら
 @dataclass(frozen=True)
 class Level:
     """A level (its controller's number): the choices shown (levels 1, 2, 3 and 5 always show two), the number of
-    its record's result cell and setup data creator, its screen's kind and what it asks, and its title (level 5's
-    is the shared write core's)."""
+    its record's result cell and setup data creator, its screen's kind and what it asks, its title (level 5's
+    is the shared write core's) and, on the framed-blank screen, what the blank hides ("word": the adjective,
+    "last_kana": its last kana)."""
     number: int
     choices: int
     cell: int
@@ -60,12 +62,14 @@ class Level:
     kind: str
     asks: str
     title: Optional[Title] = None
+    blank: Optional[str] = None
 
 
 LEVELS_SHOWN = [
-    Level(1, 2, 1, 1, "sentence_adjective_word", "the sentence with its state word framed; tap the word", TITLE_BLANK_WORD),
+    Level(1, 2, 1, 1, "sentence_adjective_word", "the sentence with its state word framed; tap the word", TITLE_BLANK_WORD, blank="word"),
     Level(2, 2, 1, 1, "sentence_adjective_sentence", "the picture and a column of sentences; tap the right one", TITLE_SENTENCE),
-    Level(3, 2, 5, 5, "sentence_adjective_kana", "the sentence with the state word's last kana framed; tap the kana", TITLE_BLANK_KANA),
+    Level(3, 2, 5, 5, "sentence_adjective_kana", "the sentence with the state word's last kana framed; tap the kana", TITLE_BLANK_KANA,
+          blank="last_kana"),
     Level(4, 3, 4, 4, "sentence_adjective_pair", "pictures each with a sentence; tap the one whose sentence is right", TITLE_SENTENCE),
     Level(5, 2, 5, 5, "sentence_adjective_write", "the sentence with the state word's last kana hidden; write it"),
 ]
@@ -73,6 +77,13 @@ BY_NUMBER = {level.number: level for level in LEVELS_SHOWN}
 LEVEL_NUMBERS = tuple(BY_NUMBER)
 CHOICES = {n: level.choices for n, level in BY_NUMBER.items()}
 CELLS = {n: level.cell for n, level in BY_NUMBER.items()}
+# The framed-blank screen's class, which both blank levels run; its creator field by what the blank hides.
+BLANK_CONTROLLER = f"{PREFIX}BlankController"
+BLANK_CREATOR_FIELD = {"word": "m_wordCreator", "last_kana": "m_kanaCreator"}
+# The pictured sentences run the sentence tests' card screen, drawn by creator 4.
+CARDS_LEVEL = 4
+# The sentences for the picture run the sentence tests' column screen, drawn by creator 1.
+COLUMN_LEVEL = 2
 FOLDER_NAME = "ようすの  ことばの\nぶん  テスト"
 
 
@@ -145,11 +156,20 @@ def sentence_row(slots, blank):
 
 def controller_template(level):
     name = f"{PREFIX}Controller{level}"
-    number = BY_NUMBER[level].creator
-    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}")}
+    shown = BY_NUMBER[level]
+    number = shown.creator
+    creator_ref = ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}")
+    if shown.blank:
+        fields = {"type": BLANK_CONTROLLER, BLANK_CREATOR_FIELD[shown.blank]: creator_ref}
+    elif level == CARDS_LEVEL:
+        fields = {"type": sentence_templates.CARDS_CONTROLLER, "m_drawer": creator_ref}
+    elif level == COLUMN_LEVEL:
+        fields = {"type": sentence_templates.COLUMN_CONTROLLER, "m_drawer": creator_ref}
+    else:
+        fields = {"type": name, "m_setupDataCreator": creator_ref}
     children = [creator(number)]
-    if level in (1, 3):
-        slots = 3 if level == 1 else 4
+    if shown.blank:
+        slots = 3 if shown.blank == "word" else 4
         names, sentence = sentence_row(slots, True)
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_wordTexts": [ref(f"Sentence/{n}", "TextMesh") for n in names],
                        "m_alignTexts": [ref(f"Sentence/{n}", "TextMesh") for n in names],
@@ -179,13 +199,27 @@ def controller_template(level):
 
 def level_kind(level):
     cell = f"{PREFIX}ResultCell{level.cell}"
-    return {"kind": level.kind, "comment": level.asks, "template": f"ComprehensionTest/Controller/{PREFIX}Controller{level.number}",
+    kind = {"kind": level.kind, "comment": level.asks, "template": f"ComprehensionTest/Controller/{PREFIX}Controller{level.number}",
             "cellClass": cell, "cellTemplate": f"ComprehensionTest/ResultCell/{cell}", "dialogClass": f"{PREFIX}ResultDialog1"}
+    if level.number == CARDS_LEVEL:
+        kind["params"] = sentence_templates.cards_params()
+    if level.number == COLUMN_LEVEL:
+        kind["params"] = sentence_templates.column_params()
+    if level.blank:
+        kind["params"] = {"blank": {"type": "choice", "choices": list(BLANK_CREATOR_FIELD), "default": level.blank,
+                                    "comment": "what the framed blank hides: the state word, or its last kana after the stem"}}
+    return kind
 
 
 def level_row(level):
     row = {"id": level_id(level.number), "name": f"{PREFIX}Controller{level.number}", "cell": f"{PREFIX}ResultCell{level.cell}",
            "questions": QUESTIONS, "kind": level.kind}
+    if level.blank:
+        row["params"] = {"blank": level.blank}
+    if level.number == CARDS_LEVEL:
+        row["params"] = {"tween_picture": False}
+    if level.number == COLUMN_LEVEL:
+        row["params"] = {"from_bottom": False}
     if level.title:
         row["title"] = test_titles.row_title(level.title.text, level.title.voice)
     return row

@@ -13,7 +13,7 @@ import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
 from work_rows import ref  # noqa: E402
 from comprehension_templates import answer_marks, text_mesh  # noqa: E402
-from sentence_templates import catalogue_row, cell_template, dialog_template, folder_row, header_voice_path, picture_sentence_button, sentence_button  # noqa: E402
+from sentence_templates import CARDS_CONTROLLER, COLUMN_CONTROLLER, cards_params, column_params, catalogue_row, cell_template, dialog_template, folder_row, header_voice_path, picture_sentence_button, sentence_button  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import test_titles  # noqa: E402
@@ -124,7 +124,15 @@ def picture_button(size):
 def controller_template(level):
     name = f"{PREFIX}Controller{level}"
     number = 5 if level == 5 else 1
-    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}")}
+    creator_ref = ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}")
+    # The pictured sentences run the sentence tests' card screen, drawn by creator 5.
+    # The sentences for the picture run their column screen, drawn by creator 1.
+    if level == 5:
+        fields = {"type": CARDS_CONTROLLER, "m_drawer": creator_ref}
+    elif level == 2:
+        fields = {"type": COLUMN_CONTROLLER, "m_drawer": creator_ref}
+    else:
+        fields = {"type": name, "m_setupDataCreator": creator_ref}
     children = [creator(number)]
     if level == 1:
         fields.update({"m_sentenceText": ref("Sentence", "TextMesh"), "m_underlineSpriteRenderer": ref("Underline", "SentenceUnderlineSpriteRenderer"),
@@ -154,13 +162,25 @@ def level_kind(level):
            "dialogClass": f"{PREFIX}ResultDialog1"}
     if "" not in level.titles:
         out["title"] = {"cases": list(level.titles)}
+    if level.number == 5:
+        out["params"] = cards_params()
+    if level.number == 2:
+        out["params"] = column_params()
     return out
 
 
 def level_row(level):
     given = {case: test_titles.row_title(t.text, t.voice) for case, t in level.titles.items()}
-    return {"id": level_id(level.number), "name": f"{PREFIX}Controller{level.number}", "cell": f"{PREFIX}ResultCell{level.number}",
-            "questions": QUESTIONS, "kind": level.kind, "title": given.get("", given)}
+    row = {"id": level_id(level.number), "name": f"{PREFIX}Controller{level.number}", "cell": f"{PREFIX}ResultCell{level.number}",
+           "questions": QUESTIONS, "kind": level.kind}
+    if level.number == 5:
+        # Only the picture of the tapped card hops or shakes.
+        row["params"] = {"tween_picture": True}
+    if level.number == 2:
+        # The sentences stack up from the bottom one.
+        row["params"] = {"from_bottom": True}
+    row["title"] = given.get("", given)
+    return row
 
 
 def level_catalogue_row(level):
@@ -173,7 +193,8 @@ def main():
     save(LEVELS, {"source": "written for this project: the verb ids and choice counts of the sentence and picture test's levels", "m_all": levels})
 
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [level_catalogue_row(n) for n in LEVEL_NUMBERS], {level_id(n) for n in range(1, 6)})
+    shipped = [level_catalogue_row(n) for n in LEVEL_NUMBERS]
+    work_rows.replace_rows(catalogue, "a", shipped, {r["a"] for r in shipped})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVEL_NUMBERS])], {FAMILY})

@@ -7,7 +7,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import sentence_word  # noqa: E402
-from sentence_word import Family, load  # noqa: E402
+from sentence_word import Family, Title, load  # noqa: E402
 
 FAMILY = Family(
     id="sentence_onomatopoeia",
@@ -19,9 +19,9 @@ FAMILY = Family(
     # Level 1 and 2 offer the word and both wrong words; five questions of three cards take 15 rows.
     choices={1: 3, 2: 3, 4: 3, 5: 2},
     titles={
-        1: ("<style=em>□</style> に  はいる\n<style=em>おとや  ようすの  ことば</style>を  えらんでね", 133),
-        2: ("<style=em>おとや  ようすの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 134),
-        4: ("<style=em>おとや  ようすの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 134),
+        1: Title("<style=em>□</style> に  はいる\n<style=em>おとや  ようすの  ことば</style>を  えらんでね", 133),
+        2: Title("<style=em>おとや  ようすの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 134),
+        4: Title("<style=em>おとや  ようすの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 134),
     },
     folder="おとや  ようすの\nことばの  ぶん  テスト",
 )

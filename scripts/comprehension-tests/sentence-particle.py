@@ -14,7 +14,8 @@ from work_rows import MASTER, ROOT, load, ref, save, spoken, write_template  # n
 import comprehension_templates as templates  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from test_titles import header_voice_path, row_title  # noqa: E402
+from test_titles import Title, header_voice_path  # noqa: E402
+from sentence_templates import CARDS_CONTROLLER, COLUMN_CONTROLLER, cards_params, column_params  # noqa: E402
 import level_templates  # noqa: E402
 
 FAMILY = "sentence_particle"
@@ -28,7 +29,7 @@ ROWS_FILE = "sentence_particle.json"
 
 QUESTIONS = 5
 RESULT_COLUMNS = 5
-TITLE = ("<style=em>くっつき  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 144)
+TITLE = Title("<style=em>くっつき  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 144)
 
 
 @dataclass(frozen=True)
@@ -98,14 +99,18 @@ def catalogue_row(level):
 def level_kind(level):
     return {"kind": level.kind, "comment": level.asks, "template": f"ComprehensionTest/Controller/SentenceParticleController{level.number}",
             "cellClass": f"SentenceParticleResultCell{level.number}", "cellTemplate": f"ComprehensionTest/ResultCell/SentenceParticleResultCell{level.number}",
-            "dialogClass": DIALOG}
+            "dialogClass": DIALOG, **SCREEN_PARAMS.get(level.number, {})}
 
 
 def level_row(level):
     row = {"id": level_id(level.number), "name": f"SentenceParticleController{level.number}", "cell": f"SentenceParticleResultCell{level.number}",
            "questions": QUESTIONS, "kind": level.kind}
+    if level.number == CARDS_LEVEL:
+        row["params"] = {"tween_picture": False}
+    if level.number == COLUMN_LEVEL:
+        row["params"] = {"from_bottom": False}
     if level.titled:
-        row["title"] = row_title(*TITLE)
+        row["title"] = TITLE.row()
     return row
 
 
@@ -120,10 +125,25 @@ def creator(number):
                                                         "m_patternMasterTable": f"Master/{SENTENCE_TABLE}"}]}
 
 
+# The pictured sentences run the sentence tests' card screen, drawn by creator 2.
+CARDS_LEVEL = 2
+# The two sentences of one picture run the sentence tests' column screen, drawn by creator 1.
+COLUMN_LEVEL = 1
+
+
+SCREEN_PARAMS = {CARDS_LEVEL: {"params": cards_params()}, COLUMN_LEVEL: {"params": column_params()}}
+
+
 def controller_template(level):
     name = f"SentenceParticleController{level}"
     root = {"name": name, "components": [], "children": [creator(level)]}
-    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"SentenceParticleSetupDataCreator{level}")}
+    drawer = ref("SetupDataCreator", f"SentenceParticleSetupDataCreator{level}")
+    if level == CARDS_LEVEL:
+        fields = {"type": CARDS_CONTROLLER, "m_drawer": drawer}
+    elif level == COLUMN_LEVEL:
+        fields = {"type": COLUMN_CONTROLLER, "m_drawer": drawer}
+    else:
+        fields = {"type": name, "m_setupDataCreator": drawer}
     if level == 1:
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         root["children"] += [level_templates.picture("Picture", [-6.3, -0.3, 0], 2.8),
@@ -155,13 +175,14 @@ def main():
                                           "m_all": levels})
 
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in range(1, 6)})
+    shipped = [catalogue_row(n) for n in LEVELS]
+    work_rows.replace_rows(catalogue, "a", shipped, {r["a"] for r in shipped})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
     save(FOLDERS, folders)
 
-    work_rows.add_voices({header_voice_path(TITLE[1])[:-len(".ogg")]: spoken(TITLE[0])})
+    work_rows.add_voices({header_voice_path(TITLE.voice)[:-len(".ogg")]: spoken(TITLE.text)})
 
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/SentenceParticleController{level}.template.json", HEAD, controller_template(level))

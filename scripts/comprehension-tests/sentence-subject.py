@@ -7,7 +7,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import sentence_word  # noqa: E402
-from sentence_word import Family, load  # noqa: E402
+from sentence_word import Family, Title, load  # noqa: E402
 
 FAMILY = Family(
     id="sentence_subject",
@@ -19,9 +19,9 @@ FAMILY = Family(
     # Two subjects to choose from; five questions of two cards take the ten rows.
     choices={1: 2, 2: 2, 4: 2, 5: 2},
     titles={
-        1: ("<style=em>□</style> に  はいる  <style=em>なまえ</style>を  えらんでね", 138),
-        2: ("<style=em>なまえ</style>が  <style=em>ただしい  ぶん</style>を  えらんでね", 139),
-        4: ("<style=em>ただしい  ぶん</style>を  えらんでね", 158),
+        1: Title("<style=em>□</style> に  はいる  <style=em>なまえ</style>を  えらんでね", 138),
+        2: Title("<style=em>なまえ</style>が  <style=em>ただしい  ぶん</style>を  えらんでね", 139),
+        4: Title("<style=em>ただしい  ぶん</style>を  えらんでね", 158),
     },
     folder="なまえの  ことば\nぶんの  テスト",
 )

@@ -7,7 +7,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import sentence_word  # noqa: E402
-from sentence_word import Family, load  # noqa: E402
+from sentence_word import Family, Title, load  # noqa: E402
 
 FAMILY = Family(
     id="sentence_verb",
@@ -19,9 +19,9 @@ FAMILY = Family(
     # The verb and two wrong verbs; five questions of two cards take the ten rows.
     choices={1: 3, 2: 3, 4: 2, 5: 2},
     titles={
-        1: ("<style=em>□</style> に  はいる  <style=em>うごきの  ことば</style>を  えらんでね", 130),
-        2: ("<style=em>うごきの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 131),
-        4: ("<style=em>うごきの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 131),
+        1: Title("<style=em>□</style> に  はいる  <style=em>うごきの  ことば</style>を  えらんでね", 130),
+        2: Title("<style=em>うごきの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 131),
+        4: Title("<style=em>うごきの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 131),
     },
     folder="うごきの  ことば\nぶんの  テスト",
 )

@@ -97,3 +97,19 @@ def catalogue_row(family, level, template, cell, questions):
 def folder_row(family, name, level_ids):
     """A family's folder with its thumbnail and the voice that says its name (numbered by its words)."""
     return templates.folder_row(family, name, level_ids, "moji")
+
+
+# The card screen the sentence tests share (pictured sentences, tap the right one) and its row switch.
+CARDS_CONTROLLER = "SentenceCardsController"
+
+
+# The column screen the sentence tests share (a picture and its sentences, tap the right one) and its row switch.
+COLUMN_CONTROLLER = "SentenceColumnController"
+
+
+def column_params():
+    return {"from_bottom": {"type": "bool", "default": False, "comment": "the column stands on the template's button (the last sentence in its place) instead of centred on it"}}
+
+
+def cards_params():
+    return {"tween_picture": {"type": "bool", "default": False, "comment": "only the tapped card's picture hops or shakes, not the whole card"}}

@@ -14,6 +14,8 @@ from comprehension_templates import FONT, INK, answer_marks, text_button, text_m
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import level_templates  # noqa: E402
 import test_titles  # noqa: E402
+from sentence_templates import CARDS_CONTROLLER, COLUMN_CONTROLLER, cards_params, column_params  # noqa: E402
+from test_titles import Title  # noqa: E402,F401  (the families name their titles with it)
 import word_dialog  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 
@@ -23,17 +25,25 @@ TEMPLATES = ROOT / "Resources/ComprehensionTest"
 QUESTIONS = 5
 LEVELS = (1, 2, 4, 5)
 SMALL = set("ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ")
-# level: (its screen's kind, after the family id; what the screen asks)
-KINDS = {1: ("word_of_the_frame", "the sentence with its word framed; tap the word"),
-         2: ("true_sentence", "the picture and a column of sentences; tap the right one"),
-         4: ("true_card", "cards of a picture and a sentence; tap the card whose sentence is right"),
-         5: ("write_word", "the sentence with one character of its word hidden; write it (the shared write core's title)")}
+
+
+@dataclass(frozen=True)
+class Screen:
+    """A level's screen: its kind, after the family id, and what it asks."""
+    kind: str
+    asks: str
+
+
+KINDS = {1: Screen("word_of_the_frame", "the sentence with its word framed; tap the word"),
+         2: Screen("true_sentence", "the picture and a column of sentences; tap the right one"),
+         4: Screen("true_card", "cards of a picture and a sentence; tap the card whose sentence is right"),
+         5: Screen("write_word", "the sentence with one character of its word hidden; write it (the shared write core's title)")}
 
 
 @dataclass(frozen=True)
 class Family:
-    """A one-word sentence test over the sentence work's table of its source. titles: level -> (title,
-    pinned header voice number), for the levels that show one; choices: level -> cards a question offers."""
+    """A one-word sentence test over the sentence work's table of its source. titles: level -> its Title,
+    for the levels that show one; choices: level -> cards a question offers."""
     id: str
     prefix: str
     what: str
@@ -108,11 +118,20 @@ def card_button(size):
             ] + answer_marks(w / 2 - 0.3, h / 2 - 0.3, 14)}
 
 
+SHARED_SCREENS = {2: COLUMN_CONTROLLER, 4: CARDS_CONTROLLER}
+SHARED_PARAMS = {2: column_params(), 4: cards_params()}
+
+
 def controller_template(family, level):
     prefix = family.prefix
     name = f"{prefix}Controller{level}"
     # The template root keeps the level's name; every family's levels run on the shared screens.
-    fields = {"type": f"SentenceWordController{level}", "m_setupDataCreator": ref("SetupDataCreator", "SentenceWordSetupDataCreator")}
+    drawer = ref("SetupDataCreator", "SentenceWordSetupDataCreator")
+    # Level 2's column and level 4's cards are the sentence tests' screens, drawn by the same drawer.
+    if level in SHARED_SCREENS:
+        fields = {"type": SHARED_SCREENS[level], "m_drawer": drawer}
+    else:
+        fields = {"type": f"SentenceWordController{level}", "m_setupDataCreator": drawer}
     children = [creator(family)]
     if level == 1:
         labels = family.labels
@@ -190,18 +209,22 @@ def catalogue_row(family, level, shown):
 
 
 def level_kind(family, level):
-    kind, says = KINDS[level]
+    screen = KINDS[level]
     cell = f"{family.prefix}ResultCell{cell_number(level)}"
-    return {"kind": f"{family.id}_{kind}", "comment": says, "template": f"ComprehensionTest/Controller/{family.prefix}Controller{level}",
+    return {"kind": f"{family.id}_{screen.kind}", "comment": screen.asks, "template": f"ComprehensionTest/Controller/{family.prefix}Controller{level}",
             "cellClass": f"SentenceWordResultCell{cell_number(level)}", "cellTemplate": f"ComprehensionTest/ResultCell/{cell}",
-            "dialogClass": "SentenceWordResultDialog1"}
+            "dialogClass": "SentenceWordResultDialog1", **({"params": SHARED_PARAMS[level]} if level in SHARED_PARAMS else {})}
 
 
 def level_row(family, level):
     row = {"id": level_id(family, level), "name": f"{family.prefix}Controller{level}", "cell": f"{family.prefix}ResultCell{cell_number(level)}",
-           "questions": QUESTIONS, "kind": f"{family.id}_{KINDS[level][0]}"}
+           "questions": QUESTIONS, "kind": f"{family.id}_{KINDS[level].kind}"}
+    if level == 4:
+        row["params"] = {"tween_picture": False}
+    if level == 2:
+        row["params"] = {"from_bottom": False}
     if level in family.titles:
-        row["title"] = test_titles.row_title(*family.titles[level])
+        row["title"] = family.titles[level].row()
     return row
 
 
@@ -237,15 +260,16 @@ def write_family(family, rows):
                             "m_all": levels})
 
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(family, n, k + 1) for k, n in enumerate(LEVELS)], {level_id(family, n) for n in range(1, 6)})
+    shipped = [catalogue_row(family, n, k + 1) for k, n in enumerate(LEVELS)]
+    work_rows.replace_rows(catalogue, "a", shipped, {r["a"] for r in shipped})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row(family)], {family.id})
     save(FOLDERS, folders)
 
     voices = {}
-    for text, number in family.titles.values():
-        voices[test_titles.header_voice_path(number)[:-len(".ogg")]] = said(text)
+    for title in family.titles.values():
+        voices[test_titles.header_voice_path(title.voice)[:-len(".ogg")]] = said(title.text)
     work_rows.add_voices(voices, replace=False)
 
     prefix = family.prefix

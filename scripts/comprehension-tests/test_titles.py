@@ -2,6 +2,7 @@
 for the asked value, emphasised and read by its own voices first. Shared by the number-test generators; not a
 generator itself."""
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
@@ -32,3 +33,13 @@ def record(title, number):
 def voice_rows(titles):
     """{voice-table key: words} of (title, number) pairs, for work_rows.add_voices."""
     return {header_voice_path(number)[:-len(".ogg")]: voice_text(title) for title, number in titles}
+
+
+@dataclass(frozen=True)
+class Title:
+    """A level's title and the number of its pinned header voice."""
+    text: str
+    voice: int
+
+    def row(self):
+        return row_title(self.text, self.voice)

@@ -37,8 +37,6 @@
 namespace MyProject::SentenceWord {
 
 PLATFORM_REGISTER_COMPONENT(Controller1, SentenceWordController1);
-PLATFORM_REGISTER_COMPONENT(Controller2, SentenceWordController2);
-PLATFORM_REGISTER_COMPONENT(Controller4, SentenceWordController4);
 PLATFORM_REGISTER_COMPONENT(Controller5, SentenceWordController5);
 PLATFORM_REGISTER_COMPONENT(ResultCell1, SentenceWordResultCell1);
 PLATFORM_REGISTER_COMPONENT(ResultCell4, SentenceWordResultCell4);
@@ -68,12 +66,6 @@ SetupDataCreator& CreatorOf(SetupDataCreator* creator, const char* level) {
 ChoiceButtonComponent* ButtonSourceOf(ChoiceButtonComponent* source, const char* level) {
     if (!source) throw Platform::NullReferenceException(std::string(level) + " has no choice button template");
     return source;
-}
-
-Platform::Task<> JumpIfAsync(const QuestionPtr& question, const Platform::Component* button, bool isCorrect, const Row& row) {
-    // A preview host has no voices.
-    if (!question->workVoicePlayer) co_return;
-    co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, row, std::nullopt, true);
 }
 
 std::string ChoiceAt(const std::vector<std::string>& choices, int index) {
@@ -143,81 +135,6 @@ Platform::Task<> Controller1::AnswerAsync(QuestionPtr question, int index) {
     });
     if (question->workVoicePlayer)
         co_await AnswerFeedback::StepAsync("SentenceWordController1", "voice", [&] { return IWorkVoicePlayerExtensionMethods::PlayAndWaitIfAsync(*question->workVoicePlayer, isCorrect, *row, true); });
-    if (!self) co_return;
-    co_await ChoiceQuestionFlow::ReportAsync(this, question, isCorrect, index);
-}
-
-// --- 2: the right one-line sentence ----------------------------------------------------------------------
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> Controller2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    Platform::Ref<Controller2> self(this);
-    m_record = CreatorOf(m_setupDataCreator.Get(), "SentenceWordController2").Create1(setupData);
-    const SetupData1 record = *m_record;
-    const Row& row = *record.m_patternMaster;
-    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
-    std::vector<std::string> sentences;
-    for (const std::string& word : record.m_choiceWords) sentences.push_back(Sentence(row, Form::Choice, Red(word)));
-    question->buttons = Targets(CloneExtensionMethods::CloneVertical(ButtonSourceOf(m_choiceButtonSource.Get(), "SentenceWordController2"), sentences));
-    SpritePtr sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(row, this);
-    if (!self) throw Platform::OperationCanceledException();
-    SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
-    SetTextComponentExtensionMethods::SetText2(question->buttons, sentences);
-    ChoiceQuestionFlow::BindAnswers(this, question, [](Controller2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, "", "");
-    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceWords);
-}
-
-Platform::Task<> Controller2::AnswerAsync(QuestionPtr question, int index) {
-    auto block = TapBlocker::Block("SentenceWordController2.Answer");
-    Platform::Ref<Controller2> self(this);
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    const RowPtr row = m_record->m_patternMaster;
-    AnswerFeedback::Step("SentenceWordController2", "feedback", [&] {
-        ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
-        SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, question->buttons);
-        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-    });
-    co_await AnswerFeedback::StepAsync("SentenceWordController2", "voice", [&] { return JumpIfAsync(question, button, isCorrect, *row); });
-    if (!self) co_return;
-    co_await ChoiceQuestionFlow::ReportAsync(this, question, isCorrect, index);
-}
-
-// --- 4: the card whose sentence is right -----------------------------------------------------------------
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> Controller4::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    Platform::Ref<Controller4> self(this);
-    m_record = CreatorOf(m_setupDataCreator.Get(), "SentenceWordController4").Create4(setupData);
-    const SetupData4 record = *m_record;
-    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
-    question->buttons = Targets(CloneExtensionMethods::CloneHorizontal(ButtonSourceOf(m_choiceButtonSource.Get(), "SentenceWordController4"), record.m_choiceSentences));
-    std::vector<SpritePtr> sprites =
-        co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(record.m_patternMasters), this);
-    if (!self) throw Platform::OperationCanceledException();
-    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(question->buttons, sprites);
-    SetTextComponentExtensionMethods::SetText2(question->buttons, record.m_choiceSentences);
-    ChoiceQuestionFlow::BindAnswers(this, question, [](Controller4* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    std::vector<const IHasBackground*> holders;
-    for (const RowPtr& row : record.m_patternMasters) holders.push_back(row.get());
-    SetAlphaComponentExtensionMethods::SetAlpha2(question->buttons, holders);
-    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, "", "");
-    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceSentences);
-}
-
-Platform::Task<> Controller4::AnswerAsync(QuestionPtr question, int index) {
-    auto block = TapBlocker::Block("SentenceWordController4.Answer");
-    Platform::Ref<Controller4> self(this);
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    const RowPtr row = m_record->m_patternMasters.at(static_cast<size_t>(index));
-    AnswerFeedback::Step("SentenceWordController4", "feedback", [&] {
-        ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
-        SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, question->buttons);
-        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    });
-    co_await AnswerFeedback::StepAsync("SentenceWordController4", "voice", [&] { return JumpIfAsync(question, button, isCorrect, *row); });
     if (!self) co_return;
     co_await ChoiceQuestionFlow::ReportAsync(this, question, isCorrect, index);
 }

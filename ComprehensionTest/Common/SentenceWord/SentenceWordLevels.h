@@ -58,41 +58,6 @@ public:
     PLATFORM_FIELDS(Controller1, m_spriteRenderer, m_alignTexts, m_squareSpriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_alignTextLayoutSpacing)
 };
 
-// Level 2: the picture and a column of one-line sentences, the words in red; tap the right sentence.
-class Controller2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    const std::optional<SetupData1>& Question() const { return m_record; }
-
-private:
-    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
-
-    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
-    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    Platform::Ref<SetupDataCreator> m_setupDataCreator;
-    std::optional<SetupData1> m_record;
-
-public:
-    PLATFORM_FIELDS(Controller2, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator)
-};
-
-// Level 4: cards of a picture and a two-line sentence each; tap the card whose sentence is right.
-class Controller4 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    const std::optional<SetupData4>& Question() const { return m_record; }
-
-private:
-    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
-
-    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    Platform::Ref<SetupDataCreator> m_setupDataCreator;
-    std::optional<SetupData4> m_record;
-
-public:
-    PLATFORM_FIELDS(Controller4, m_choiceButtonSource, m_setupDataCreator)
-};
-
 // Level 5: the sentence with an aqua ○ for one character of the word, written by hand.
 class Controller5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:

@@ -140,6 +140,20 @@ SetupData1 SetupDataCreator::Create1(const ComprehensionTestWorkPatternSetupData
     return SetupData1(correctIndex, std::move(choices), std::move(row));
 }
 
+SentenceColumn::Drawn SetupDataCreator::DrawColumn(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    const SetupData1 record = Create1(setupData);
+    const Row& row = *record.m_patternMaster;
+    if (!row.m_source) throw Platform::InvalidOperationException("SentenceWord: pattern " + std::to_string(row.m_patternId) + " has no source");
+    std::vector<std::string> sentences;
+    for (const std::string& word : record.m_choiceWords) sentences.push_back(row.m_source->sentence(row, Form::Choice, ColorTagExtensionMethods::MarkAsRed(word)));
+    std::vector<std::string> voices(sentences.size(), row.VoiceFileName());
+    return SentenceColumn::DrawnOf(setupData, record, row, std::move(sentences), std::move(voices));
+}
+
+SentenceCards::Drawn SetupDataCreator::Draw(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    return SentenceCards::DrawnOf(setupData, Create4(setupData), [](const Row& row) { return row.VoiceFileName(); });
+}
+
 SetupData4 SetupDataCreator::Create4(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (auto review = Review<SetupData4>(setupData)) return *review;
     const Tables tables = GetTables();

@@ -8,6 +8,8 @@
 #include "Base/Scripts/Master/Partial/Interface/IHasBackground.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasVoiceFileName.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSprite.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceCardsDrawer.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceColumnDrawer.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Serialization/Fields.h"
 
@@ -131,12 +133,17 @@ Tables LoadTables(const std::string& source, const std::string& levelTable, cons
 
 // The question drawer of every level's template: its source and tables by name; the level's screen
 // asks it for its own record.
-class SetupDataCreator final : public Platform::Component {
+class SetupDataCreator final : public Platform::Component, public SentenceCards::IDrawer, public SentenceColumn::IDrawer {
 public:
     // A reviewed question comes back as it was asked; a review of another record type throws the cast
     // error. Otherwise the level row of the test id and unused pattern ids.
     SetupData1 Create1(const ComprehensionTestWorkPatternSetupData& setupData) const;
     SetupData4 Create4(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    // Level 2's column on the sentence tests' column screen: each word in the one-line sentence, in red; a
+    // right one reads the row.
+    SentenceColumn::Drawn DrawColumn(const ComprehensionTestWorkPatternSetupData& setupData) const override;
+    // Level 4's cards on the sentence tests' card screen: a right card reads its row.
+    SentenceCards::Drawn Draw(const ComprehensionTestWorkPatternSetupData& setupData) const override;
     SetupData5 Create5(const ComprehensionTestWorkPatternSetupData& setupData) const;
     Tables GetTables() const { return LoadTables(m_source, m_masterTable, m_patternMasterTable); }
 

@@ -2,6 +2,7 @@
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/Controller/SentenceAdjectiveControllers.h"
 #include "Platform/Core/Node.h"
 #include "Tests/ComprehensionTest/Common/WriteCharacterOnSheet.h"
+#include "Tests/ComprehensionTest/SentenceChoice/SentenceChoiceFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/PlayableLevels.h"
 
@@ -21,9 +22,8 @@ bool ShownOf(Platform::Node* task, SentenceAdjective::ShownQuestion& out) {
 
 Platform::Node* Choice(Platform::Node* task, bool isRight) {
     SentenceAdjective::ShownQuestion shown;
-    if (!ShownOf<SentenceAdjectiveController1>(task, shown) && !ShownOf<SentenceAdjectiveController2>(task, shown) &&
-        !ShownOf<SentenceAdjectiveController3>(task, shown) && !ShownOf<SentenceAdjectiveController4>(task, shown))
-        return nullptr;
+    // Level 2's column and level 4's pictured sentences are the sentence tests' shared screens.
+    if (!ShownOf<SentenceAdjectiveBlankController>(task, shown)) return SentenceChoiceFinders::Choice(task, isRight);
     for (size_t i = 0; i < shown.choices.size() && i < shown.texts.size(); ++i)
         if ((shown.texts[i] == shown.correct) == isRight) return shown.choices[i];
     return nullptr;
@@ -47,8 +47,8 @@ WorkPlayerSupport::AnswerFinder WriteKana() {
 
 namespace {
 const LevelAnswerRegistration registrations[]{
-    {"SentenceAdjectiveController1", &TapChoice}, {"SentenceAdjectiveController2", &TapChoice}, {"SentenceAdjectiveController3", &TapChoice},
-    {"SentenceAdjectiveController4", &TapChoice}, {"SentenceAdjectiveController5", &WriteKana},
+    {"SentenceAdjectiveBlankController", &TapChoice},
+    {"SentenceAdjectiveController5", &WriteKana},
 };
 }  // namespace
 

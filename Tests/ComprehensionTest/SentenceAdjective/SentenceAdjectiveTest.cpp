@@ -19,6 +19,8 @@
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceScreens.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/Controller/SentenceAdjectiveControllers.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/ResultCell/SentenceAdjectiveResultCells.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/ResultDialog/SentenceAdjectiveResultDialog1.h"
@@ -249,7 +251,7 @@ TEST(SentenceAdjectiveLevels, TheBlankLevelShowsTheSentenceWithAnAquaMarkAndAwai
     EXPECT_EQ(Word(*screen, 3), "ある");
     const glm::vec3 square = screen->root->Find("Sentence/Square")->LocalPosition();
     EXPECT_FLOAT_EQ(square.x, screen->root->Find("Sentence/Word1")->LocalPosition().x) << "the square frames the blank";
-    const ShownQuestion shown = screen->root->GetComponent<SentenceAdjectiveController1>()->Shown();
+    const ShownQuestion shown = screen->root->GetComponent<SentenceAdjectiveBlankController>()->Shown();
     EXPECT_EQ(std::set<std::string>(shown.texts.begin(), shown.texts.end()), (std::set<std::string>{"あかい", "あかく"}));
     ASSERT_EQ(shown.choices.size(), 2u);
     for (size_t i = 0; i < 2; ++i) EXPECT_EQ(ButtonText(shown.choices[i]), shown.texts[i]);
@@ -304,11 +306,12 @@ TEST(SentenceAdjectiveLevels, EveryChoiceLevelJudgesByTextTakesOneTapAndReportsE
                 ASSERT_EQ(board.host.answers.size(), 1u) << "the second tap was taken";
                 EXPECT_EQ(board.host.answers[0].type, right ? R::CORRECT : R::INCORRECT);
                 const int chosen = board.host.answers[0].result->ChoiceIndex();
-                const ShownQuestion shown = std::string(name) == "SentenceAdjectiveController1"   ? screen.root->GetComponent<SentenceAdjectiveController1>()->Shown()
-                                            : std::string(name) == "SentenceAdjectiveController2" ? screen.root->GetComponent<SentenceAdjectiveController2>()->Shown()
-                                            : std::string(name) == "SentenceAdjectiveController3" ? screen.root->GetComponent<SentenceAdjectiveController3>()->Shown()
-                                                                                                   : screen.root->GetComponent<SentenceAdjectiveController4>()->Shown();
-                EXPECT_EQ(shown.choices.at(static_cast<size_t>(chosen)), target);
+                const std::string level = name;
+                const std::vector<Platform::Node*> choices = level == "SentenceAdjectiveController2" ? screen.root->GetComponent<SentenceColumnController>()->Shown().choices
+                                                             : level == "SentenceAdjectiveController4"
+                                                                 ? screen.root->GetComponent<SentenceCardsController>()->Shown().choices
+                                                                 : screen.root->GetComponent<SentenceAdjectiveBlankController>()->Shown().choices;
+                EXPECT_EQ(choices.at(static_cast<size_t>(chosen)), target);
                 if (!right) {
                     EXPECT_TRUE(board.host.voices.played.empty()) << "a wrong answer reads nothing";
                     EXPECT_NEAR(board.host.answers[0].at - tapped, 1.5, 0.1);
@@ -353,7 +356,7 @@ TEST(SentenceAdjectiveLevels, TheKanaLevelsHideTheAdjectivesLastKana) {
     {
         Screen screen(board, "SentenceAdjectiveController3");
         ASSERT_TRUE(screen.ready);
-        const ShownQuestion shown = screen.root->GetComponent<SentenceAdjectiveController3>()->Shown();
+        const ShownQuestion shown = screen.root->GetComponent<SentenceAdjectiveBlankController>()->Shown();
         // The stem stays in its slot before the framed "？".
         int blank = 0;
         for (int slot = 1; slot <= 4; ++slot)
@@ -372,6 +375,25 @@ TEST(SentenceAdjectiveLevels, TheKanaLevelsHideTheAdjectivesLastKana) {
     EXPECT_EQ(board.host.titleVoices.front(), Header(120));
     EXPECT_EQ(board.host.titleVoices.back(), Header(121));
     EXPECT_EQ(board.host.titleVoices.size(), 4u) << "120, the two kana, 121";
+}
+
+// Both blank levels run one screen; the row's "blank" says what it hides, and its template holds only the
+// drawer of that blank.
+TEST(SentenceAdjectiveLevels, TheBlankScreenHidesWhatItsRowSaysAndRefusesARowWhoseDrawerItsTemplateLacks) {
+    for (auto [name, blank] : {std::pair{"SentenceAdjectiveController1", "word"}, std::pair{"SentenceAdjectiveController3", "last_kana"}}) {
+        SCOPED_TRACE(name);
+        const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(LevelWithTemplate(name)->ComprehensionTestId());
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->String("blank"), blank);
+        Board board;
+        const std::string other = std::string(blank) == "word" ? "last_kana" : "word";
+        try {
+            Screen screen(board, name, nlohmann::json::object(), nullptr, {{"blank", other}});
+            ADD_FAILURE() << "a row asking for the other blank was played";
+        } catch (const Platform::NullReferenceException& e) {
+            EXPECT_NE(std::string(e.what()).find(other == "word" ? "word setup data creator" : "kana setup data creator"), std::string::npos) << e.what();
+        }
+    }
 }
 
 // --- result cells and dialog ------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "Tests/ComprehensionTest/SentenceBasic/SentenceBasicFinder.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceBasic/Scripts/Controller/SentenceBasicControllers.h"
 #include "Platform/Core/Node.h"
+#include "Tests/ComprehensionTest/SentenceChoice/SentenceChoiceFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/PlayableLevels.h"
 
@@ -20,8 +21,8 @@ bool ShownOf(Platform::Node* task, SentenceBasic::ShownQuestion& out) {
 
 Platform::Node* Choice(Platform::Node* task, bool isRight) {
     SentenceBasic::ShownQuestion shown;
-    if (!ShownOf<SentenceBasicController1>(task, shown) && !ShownOf<SentenceBasicController2>(task, shown) && !ShownOf<SentenceBasicController5>(task, shown))
-        return nullptr;
+    // Level 2's column and level 5's pictured sentences are the sentence tests' shared screens.
+    if (!ShownOf<SentenceBasicController1>(task, shown)) return SentenceChoiceFinders::Choice(task, isRight);
     for (size_t i = 0; i < shown.choices.size(); ++i)
         if ((static_cast<int>(i) == shown.correctIndex) == isRight) return shown.choices[i];
     return nullptr;
@@ -33,7 +34,7 @@ WorkPlayerSupport::AnswerFinder TapChoice() {
 
 namespace {
 const LevelAnswerRegistration registrations[]{
-    {"SentenceBasicController1", &TapChoice}, {"SentenceBasicController2", &TapChoice}, {"SentenceBasicController5", &TapChoice}};
+    {"SentenceBasicController1", &TapChoice}};
 }  // namespace
 
 }  // namespace MyProject::SentenceBasicFinders

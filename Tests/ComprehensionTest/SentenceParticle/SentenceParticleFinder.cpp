@@ -1,20 +1,26 @@
 // The particle sentence levels answered from the question their controller asks.
 #include "Tests/ComprehensionTest/SentenceParticle/SentenceParticleFinder.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceScreens.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceParticle/Scripts/Controller/SentenceParticleControllers.h"
+#include "Platform/Core/Node.h"
 #include "Tests/ComprehensionTest/Common/ChoiceControllerFinder.h"
+#include "Tests/ComprehensionTest/SentenceChoice/SentenceChoiceFinder.h"
 #include "Tests/Work/PlayableLevels.h"
 
 namespace MyProject::SentenceParticleFinders {
 
+// Levels 1 and 2 are the sentence tests' column and card screens.
 std::vector<Platform::Node*> Choices(Platform::Node* task) {
-    return ChoiceControllerFinder::ShownOf<SentenceParticleController1, SentenceParticleController2>(task).choices;
+    SentenceChoice::ShownQuestion shown;
+    return SentenceChoiceFinders::ShownOf(task, shown) ? shown.choices : std::vector<Platform::Node*>{};
 }
-int CorrectIndex(Platform::Node* task) { return ChoiceControllerFinder::ShownOf<SentenceParticleController1, SentenceParticleController2>(task).correctIndex; }
+int CorrectIndex(Platform::Node* task) {
+    SentenceChoice::ShownQuestion shown;
+    return SentenceChoiceFinders::ShownOf(task, shown) ? shown.correctIndex : -1;
+}
 
 namespace {
 const LevelAnswerRegistration registrations[]{
-    {"SentenceParticleController1", &ChoiceControllerFinder::TapChoice<SentenceParticleController1>},
-    {"SentenceParticleController2", &ChoiceControllerFinder::TapChoice<SentenceParticleController2>},
     {"SentenceParticleController5", &ChoiceControllerFinder::WriteCharacter<SentenceParticleController5>},
 };
 }  // namespace

@@ -1,9 +1,11 @@
 #include "Tests/ComprehensionTest/SentenceWord/SentenceWordFinder.h"
 #include <string>
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceScreens.h"
 #include "ComprehensionTest/Common/SentenceWord/SentenceWordLevels.h"
 #include "Platform/Core/Node.h"
 #include "Tests/ComprehensionTest/Common/WriteFillFinder.h"
+#include "Tests/ComprehensionTest/SentenceChoice/SentenceChoiceFinder.h"
 #include "Tests/Work/PlayableLevels.h"
 
 namespace MyProject::SentenceWordFinders {
@@ -27,10 +29,10 @@ std::vector<Platform::Node*> Choices(Platform::Node* task) {
 }
 
 int CorrectIndex(Platform::Node* task) {
-    for (const int index : {CorrectIndexOf<SentenceWord::Controller1>(task), CorrectIndexOf<SentenceWord::Controller2>(task),
-                            CorrectIndexOf<SentenceWord::Controller4>(task)})
-        if (index != -2) return index;
-    return -1;
+    if (const int index = CorrectIndexOf<SentenceWord::Controller1>(task); index != -2) return index;
+    // Level 2's column and level 4's cards are the sentence tests' shared screens.
+    SentenceChoice::ShownQuestion shown;
+    return SentenceChoiceFinders::ShownOf(task, shown) ? shown.correctIndex : -1;
 }
 
 Platform::Node* Choice(Platform::Node* task, bool isRight) {
@@ -65,8 +67,6 @@ namespace {
 // Every family's levels run on these screens.
 const LevelAnswerRegistration registrations[]{
     {"SentenceWordController1", &TapChoice},
-    {"SentenceWordController2", &TapChoice},
-    {"SentenceWordController4", &TapChoice},
     {"SentenceWordController5", &WriteHiddenCharacter},
 };
 }  // namespace

@@ -13,6 +13,7 @@
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
 #include "Base/Scripts/UI/TextHelpers/MyProject_Text_TextExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
 #include "ComprehensionTest/Common/Controller/AnswerFeedback.h"
 #include "ComprehensionTest/Common/Controller/ChoiceAnswerSteps.h"
@@ -36,10 +37,7 @@
 
 namespace MyProject {
 
-PLATFORM_REGISTER_COMPONENT(SentenceAdjectiveController1, SentenceAdjectiveController1);
-PLATFORM_REGISTER_COMPONENT(SentenceAdjectiveController2, SentenceAdjectiveController2);
-PLATFORM_REGISTER_COMPONENT(SentenceAdjectiveController3, SentenceAdjectiveController3);
-PLATFORM_REGISTER_COMPONENT(SentenceAdjectiveController4, SentenceAdjectiveController4);
+PLATFORM_REGISTER_COMPONENT(SentenceAdjectiveBlankController, SentenceAdjectiveBlankController);
 PLATFORM_REGISTER_COMPONENT(SentenceAdjectiveController5, SentenceAdjectiveController5);
 
 namespace SentenceAdjective {
@@ -188,82 +186,32 @@ Platform::Task<> AnswerBlankAsync(Platform::Component* controller, const char* b
 
 }  // namespace
 
-// --- 1: the adjective for the blank ----------------------------------------------------------------------
+// --- 1 and 3: the framed blank --------------------------------------------------------------------------
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceAdjectiveController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    Platform::Ref<SentenceAdjectiveController1> self(this);
-    const SentenceAdjective::SetupData1 record = Required(m_setupDataCreator, "setup data creator")->Create(setupData);
+namespace {
+
+// A blank level's question: the sentence's slots, the blank's slot and the text the row is laid out with.
+struct Blank {
+    QuestionPtr question;
+    std::vector<std::string> slots;
+    size_t slot = 0;
+    std::string longest;
+};
+
+// The adjective is the blank; the row is laid out with the longer adjective in it.
+Blank WordBlank(const SentenceAdjective::SetupDataCreator1& creator, const ComprehensionTestWorkPatternSetupData& setupData) {
+    const SentenceAdjective::SetupData1 record = creator.Create(setupData);
     const Row& row = *record.m_patternMaster;
-    QuestionPtr question = NewQuestion(setupData, record, record.m_choiceAdjectives, record.m_correctAdjective, {&row});
-    m_question = question;
-    if (static_cast<size_t>(row.AdjectiveIndex()) >= m_wordTexts.size()) throw Platform::InvalidOperationException("no word label for the adjective");
-    question->blank = Required(m_wordTexts[static_cast<size_t>(row.AdjectiveIndex())], "blank label");
-    const std::string longest = Sorvel::StringExtensionMethods::MaxByLength(question->texts);
-    const BlankScreen screen{Required(m_spriteRenderer, "picture"), &m_wordTexts, &m_alignTexts, m_alignTextLayoutSpacing, Required(m_squareSpriteRenderer, "square"),
-                             Required(m_choiceButtonSource, "adjective button template")};
-    co_await SetUpBlankAsync(this, question, screen, row.Words(), longest);
-    if (!self) throw Platform::OperationCanceledException();
-    BindAnswers(this, question, [](SentenceAdjectiveController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
-    question->scene->SetTitleText(title.m_text, title.m_voices);
-    co_return question->forced();
+    Blank blank{NewQuestion(setupData, record, record.m_choiceAdjectives, record.m_correctAdjective, {&row}), row.Words(),
+                static_cast<size_t>(row.AdjectiveIndex()), {}};
+    blank.longest = Sorvel::StringExtensionMethods::MaxByLength(blank.question->texts);
+    return blank;
 }
 
-Platform::Task<> SentenceAdjectiveController1::AnswerAsync(QuestionPtr question, int index) {
-    return AnswerBlankAsync(this, "SentenceAdjectiveController1.Answer", m_spriteRenderer.Get(), m_squareSpriteRenderer.Get(), std::move(question), index);
-}
-
-SentenceAdjective::ShownQuestion SentenceAdjectiveController1::Shown() const { return ShownOf(m_question); }
-
-// --- 2: the sentence that fits the picture ---------------------------------------------------------------
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceAdjectiveController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    Platform::Ref<SentenceAdjectiveController2> self(this);
-    const SentenceAdjective::SetupData1 record = Required(m_setupDataCreator, "setup data creator")->Create(setupData);
+// The stem stays in its slot; the kana after it is the blank.
+Blank LastKanaBlank(const SentenceAdjective::SetupDataCreator5& creator, const ComprehensionTestWorkPatternSetupData& setupData) {
+    const SentenceAdjective::SetupData5 record = creator.Create(setupData);
     const Row& row = *record.m_patternMaster;
-    std::vector<std::string> sentences;
-    for (const std::string& adjective : record.m_choiceAdjectives)
-        sentences.push_back(SentenceAdjective::OneLineSentence(SentenceAdjective::WordsWith(row, ColorTagExtensionMethods::MarkAsRed(adjective))));
-    const std::string correct = sentences.at(static_cast<size_t>(record.m_correctIndex));
-    QuestionPtr question = NewQuestion(setupData, record, std::move(sentences), correct, {&row});
-    m_question = question;
-    question->buttons = Targets(CloneExtensionMethods::CloneVertical(Required(m_choiceButtonSource, "sentence button template"), question->texts));
-    SpritePtr sprite = co_await LoadAsync(this, row);
-    if (!self) throw Platform::OperationCanceledException();
-    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(Required(m_spriteRenderer, "picture"), sprite);
-    SetTextComponentExtensionMethods::SetText2(question->buttons, question->texts);
-    BindAnswers(this, question, [](SentenceAdjectiveController2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
-    question->scene->SetTitleText(title.m_text, title.m_voices);
-    co_return question->forced();
-}
-
-Platform::Task<> SentenceAdjectiveController2::AnswerAsync(QuestionPtr question, int index) {
-    auto block = TapBlocker::Block("SentenceAdjectiveController2.Answer");
-    Platform::Ref<SentenceAdjectiveController2> self(this);
-    const Platform::Component* button = nullptr;
-    const bool isCorrect = Judge(question, index, button);
-    Feedback("picture's tween", [&] { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect); });
-    Feedback("red sentence", [&] { SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, question->buttons); });
-    Icon(button, isCorrect);
-    if (IWorkVoicePlayer* player = question->workVoicePlayer; player && isCorrect) {
-        const std::string voice = question->rows.front()->VoiceFileName();
-        auto jump = [button, player, voice] { return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, true, player, voice, std::nullopt, true); };
-        co_await FeedbackAsync("sentence voice", jump);
-    }
-    if (!self) co_return;
-    co_await ReportAsync(this, question, isCorrect, index);
-}
-
-SentenceAdjective::ShownQuestion SentenceAdjectiveController2::Shown() const { return ShownOf(m_question); }
-
-// --- 3: the adjective's last kana ------------------------------------------------------------------------
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceAdjectiveController3::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    Platform::Ref<SentenceAdjectiveController3> self(this);
-    const SentenceAdjective::SetupData5 record = Required(m_setupDataCreator, "setup data creator")->Create(setupData);
-    const Row& row = *record.m_patternMaster;
-    // The stem stays in its slot; the kana after it is the blank.
     std::vector<std::string> slots;
     if (row.AdjectiveIndex() == 0) {
         slots = {Sorvel::StringExtensionMethods::RemoveAtLast(row.Word1(), 0), record.m_correctCharacter, row.Word2(), row.Word3()};
@@ -272,66 +220,36 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceAdjectiveCon
     } else {
         throw Platform::InvalidOperationException("sentence " + std::to_string(row.PatternId()) + ": the kana level needs the adjective as word 1 or 2");
     }
-    QuestionPtr question = NewQuestion(setupData, record, record.m_choiceCharacters, record.m_correctCharacter, {&row});
+    return Blank{NewQuestion(setupData, record, record.m_choiceCharacters, record.m_correctCharacter, {&row}), std::move(slots),
+                 static_cast<size_t>(row.AdjectiveIndex()) + 1, record.m_correctCharacter};
+}
+
+}  // namespace
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceAdjectiveBlankController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Ref<SentenceAdjectiveBlankController> self(this);
+    const bool lastKana = setupData.Row().Is("blank", "last_kana");
+    Blank blank = lastKana ? LastKanaBlank(*Required(m_kanaCreator, "kana setup data creator"), setupData)
+                           : WordBlank(*Required(m_wordCreator, "word setup data creator"), setupData);
+    QuestionPtr question = blank.question;
     m_question = question;
-    const size_t blankSlot = static_cast<size_t>(row.AdjectiveIndex()) + 1;
-    if (blankSlot >= m_wordTexts.size()) throw Platform::InvalidOperationException("no word label for the kana");
-    question->blank = Required(m_wordTexts[blankSlot], "blank label");
+    if (blank.slot >= m_wordTexts.size()) throw Platform::InvalidOperationException(lastKana ? "no word label for the kana" : "no word label for the adjective");
+    question->blank = Required(m_wordTexts[blank.slot], "blank label");
     const BlankScreen screen{Required(m_spriteRenderer, "picture"), &m_wordTexts, &m_alignTexts, m_alignTextLayoutSpacing, Required(m_squareSpriteRenderer, "square"),
-                             Required(m_choiceButtonSource, "kana button template")};
-    co_await SetUpBlankAsync(this, question, screen, slots, record.m_correctCharacter);
+                             Required(m_choiceButtonSource, lastKana ? "kana button template" : "adjective button template")};
+    co_await SetUpBlankAsync(this, question, screen, std::move(blank.slots), std::move(blank.longest));
     if (!self) throw Platform::OperationCanceledException();
-    BindAnswers(this, question, [](SentenceAdjectiveController3* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
+    BindAnswers(this, question, [](SentenceAdjectiveBlankController* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
     question->scene->SetTitleText(title.m_text, title.m_voices);
     co_return question->forced();
 }
 
-Platform::Task<> SentenceAdjectiveController3::AnswerAsync(QuestionPtr question, int index) {
-    return AnswerBlankAsync(this, "SentenceAdjectiveController3.Answer", m_spriteRenderer.Get(), m_squareSpriteRenderer.Get(), std::move(question), index);
+Platform::Task<> SentenceAdjectiveBlankController::AnswerAsync(QuestionPtr question, int index) {
+    return AnswerBlankAsync(this, "SentenceAdjectiveBlankController.Answer", m_spriteRenderer.Get(), m_squareSpriteRenderer.Get(), std::move(question), index);
 }
 
-SentenceAdjective::ShownQuestion SentenceAdjectiveController3::Shown() const { return ShownOf(m_question); }
-
-// --- 4: the pictured sentence whose adjective is right ---------------------------------------------------
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceAdjectiveController4::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    Platform::Ref<SentenceAdjectiveController4> self(this);
-    const SentenceAdjective::SetupData4 record = Required(m_setupDataCreator, "setup data creator")->Create(setupData);
-    QuestionPtr question = NewQuestion(setupData, record, record.m_choiceSentences, record.m_correctSentence, record.m_patternMasters);
-    m_question = question;
-    question->buttons = Targets(CloneExtensionMethods::CloneHorizontal(Required(m_choiceButtonSource, "pictured sentence template"), question->texts));
-    std::vector<SpritePtr> sprites =
-        co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(record.m_patternMasters), this);
-    if (!self) throw Platform::OperationCanceledException();
-    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(question->buttons, sprites);
-    SetTextComponentExtensionMethods::SetText2(question->buttons, question->texts);
-    BindAnswers(this, question, [](SentenceAdjectiveController4* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    SetAlphaComponentExtensionMethods::SetAlpha2(question->buttons,
-                                                 std::vector<const IHasBackground*>(record.m_patternMasters.begin(), record.m_patternMasters.end()));
-    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
-    question->scene->SetTitleText(title.m_text, title.m_voices);
-    co_return question->forced();
-}
-
-Platform::Task<> SentenceAdjectiveController4::AnswerAsync(QuestionPtr question, int index) {
-    auto block = TapBlocker::Block("SentenceAdjectiveController4.Answer");
-    Platform::Ref<SentenceAdjectiveController4> self(this);
-    const Platform::Component* button = nullptr;
-    const bool isCorrect = Judge(question, index, button);
-    Feedback("red sentence", [&] { SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, question->buttons); });
-    Icon(button, isCorrect);
-    Feedback("button's tween", [&] { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect); });
-    if (IWorkVoicePlayer* player = question->workVoicePlayer; player && isCorrect) {
-        const std::string voice = question->rows.at(static_cast<size_t>(index))->VoiceFileName();
-        auto jump = [button, player, voice] { return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, true, player, voice, std::nullopt, true); };
-        co_await FeedbackAsync("sentence voice", jump);
-    }
-    if (!self) co_return;
-    co_await ReportAsync(this, question, isCorrect, index);
-}
-
-SentenceAdjective::ShownQuestion SentenceAdjectiveController4::Shown() const { return ShownOf(m_question); }
+SentenceAdjective::ShownQuestion SentenceAdjectiveBlankController::Shown() const { return ShownOf(m_question); }
 
 // --- 5: the last kana written ----------------------------------------------------------------------------
 

@@ -29,8 +29,10 @@ struct ShownQuestion {
 };
 }  // namespace SentenceAdjective
 
-// The sentence with a framed blank for its adjective: tap the adjective that fills it.
-class SentenceAdjectiveController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+// The sentence with a framed blank: tap what fills it. The level row's "blank" says what the blank hides,
+// the adjective ("word", drawn by the word creator) or the adjective's last kana after its stem
+// ("last_kana", drawn by the kana creator).
+class SentenceAdjectiveBlankController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
     SentenceAdjective::ShownQuestion Shown() const;
@@ -43,71 +45,14 @@ private:
     std::vector<Platform::Ref<Platform::TextMesh>> m_alignTexts;
     Platform::Ref<SentenceSquareSpriteRenderer> m_squareSpriteRenderer;
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    Platform::Ref<SentenceAdjective::SetupDataCreator1> m_setupDataCreator;
+    Platform::Ref<SentenceAdjective::SetupDataCreator1> m_wordCreator;
+    Platform::Ref<SentenceAdjective::SetupDataCreator5> m_kanaCreator;
     float m_alignTextLayoutSpacing = 0.375f;
     std::shared_ptr<SentenceAdjective::Question> m_question;
 
 public:
-    PLATFORM_FIELDS(SentenceAdjectiveController1, m_spriteRenderer, m_wordTexts, m_alignTexts, m_squareSpriteRenderer, m_choiceButtonSource, m_setupDataCreator,
-                    m_alignTextLayoutSpacing)
-};
-
-// One picture and its sentence once per adjective: tap the sentence that fits.
-class SentenceAdjectiveController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    SentenceAdjective::ShownQuestion Shown() const;
-
-private:
-    Platform::Task<> AnswerAsync(std::shared_ptr<SentenceAdjective::Question> question, int index);
-
-    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
-    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    Platform::Ref<SentenceAdjective::SetupDataCreator1> m_setupDataCreator;
-    std::shared_ptr<SentenceAdjective::Question> m_question;
-
-public:
-    PLATFORM_FIELDS(SentenceAdjectiveController2, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator)
-};
-
-// The sentence with the adjective's last kana framed: tap the kana that completes it.
-class SentenceAdjectiveController3 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    SentenceAdjective::ShownQuestion Shown() const;
-
-private:
-    Platform::Task<> AnswerAsync(std::shared_ptr<SentenceAdjective::Question> question, int index);
-
-    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
-    std::vector<Platform::Ref<Platform::TextMesh>> m_wordTexts;
-    std::vector<Platform::Ref<Platform::TextMesh>> m_alignTexts;
-    Platform::Ref<SentenceSquareSpriteRenderer> m_squareSpriteRenderer;
-    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    Platform::Ref<SentenceAdjective::SetupDataCreator5> m_setupDataCreator;
-    float m_alignTextLayoutSpacing = 0.375f;
-    std::shared_ptr<SentenceAdjective::Question> m_question;
-
-public:
-    PLATFORM_FIELDS(SentenceAdjectiveController3, m_spriteRenderer, m_wordTexts, m_alignTexts, m_squareSpriteRenderer, m_choiceButtonSource, m_setupDataCreator,
-                    m_alignTextLayoutSpacing)
-};
-
-// Pictures each with a sentence: tap the one whose adjective is right.
-class SentenceAdjectiveController4 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    SentenceAdjective::ShownQuestion Shown() const;
-
-private:
-    Platform::Task<> AnswerAsync(std::shared_ptr<SentenceAdjective::Question> question, int index);
-
-    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    Platform::Ref<SentenceAdjective::SetupDataCreator4> m_setupDataCreator;
-    std::shared_ptr<SentenceAdjective::Question> m_question;
-
-public:
-    PLATFORM_FIELDS(SentenceAdjectiveController4, m_choiceButtonSource, m_setupDataCreator)
+    PLATFORM_FIELDS(SentenceAdjectiveBlankController, m_spriteRenderer, m_wordTexts, m_alignTexts, m_squareSpriteRenderer, m_choiceButtonSource, m_wordCreator,
+                    m_kanaCreator, m_alignTextLayoutSpacing)
 };
 
 // The sentence with an aqua ○ for the adjective's last kana, written by hand.

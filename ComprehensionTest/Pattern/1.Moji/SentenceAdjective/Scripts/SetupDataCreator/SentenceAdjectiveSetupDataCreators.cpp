@@ -180,6 +180,19 @@ SetupData4 SetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData
     return SetupData4(correctIndex, std::move(sentences), std::move(rows));
 }
 
+SentenceColumn::Drawn SetupDataCreator1::DrawColumn(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    const SetupData1 record = Create(setupData);
+    const Row& row = *record.m_patternMaster;
+    std::vector<std::string> sentences;
+    for (const std::string& adjective : record.m_choiceAdjectives) sentences.push_back(OneLineSentence(WordsWith(row, ColorTagExtensionMethods::MarkAsRed(adjective))));
+    std::vector<std::string> voices(sentences.size(), row.VoiceFileName());
+    return SentenceColumn::DrawnOf(setupData, record, row, std::move(sentences), std::move(voices));
+}
+
+SentenceCards::Drawn SetupDataCreator4::Draw(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    return SentenceCards::DrawnOf(setupData, Create(setupData), [](const Row& row) { return row.VoiceFileName(); });
+}
+
 SetupData5 SetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (auto review = ReviewedRecord<SetupData5>(setupData)) return *review;
     const Tables tables = GetTables();

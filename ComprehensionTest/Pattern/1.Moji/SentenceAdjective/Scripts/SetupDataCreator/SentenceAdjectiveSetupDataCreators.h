@@ -3,6 +3,8 @@
 #include <string>
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestLevelMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceCardsDrawer.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceColumnDrawer.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/SetupData/SentenceAdjectiveSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -35,9 +37,11 @@ int HideIndexOf(const WorkSentenceAdjective3PatternMaster& row);
     Tables GetTables() const { return LoadTables(m_masterTable, m_patternMasterTable); }
 
 // Two adjectives, the row's and its wrong one, in random order.
-class SetupDataCreator1 final : public Sorvel::CacheableBehaviour {
+// Level 2's column: each adjective in the one-line sentence, in red; a right one reads the row's sentence.
+class SetupDataCreator1 final : public Sorvel::CacheableBehaviour, public SentenceColumn::IDrawer {
 public:
     SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    SentenceColumn::Drawn DrawColumn(const ComprehensionTestWorkPatternSetupData& setupData) const override;
 
 private:
     SENTENCE_ADJECTIVE_CREATOR_TABLES
@@ -46,9 +50,11 @@ public:
 };
 
 // ChoiceCount different rows; the sentence at a random place keeps its right adjective, the others take their wrong one.
-class SetupDataCreator4 final : public Sorvel::CacheableBehaviour {
+// The cards of level 4: a right card reads its row's sentence.
+class SetupDataCreator4 final : public Sorvel::CacheableBehaviour, public SentenceCards::IDrawer {
 public:
     SetupData4 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    SentenceCards::Drawn Draw(const ComprehensionTestWorkPatternSetupData& setupData) const override;
 
 private:
     SENTENCE_ADJECTIVE_CREATOR_TABLES

@@ -23,8 +23,6 @@
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(SentenceBasicController1, SentenceBasicController1);
-PLATFORM_REGISTER_COMPONENT(SentenceBasicController2, SentenceBasicController2);
-PLATFORM_REGISTER_COMPONENT(SentenceBasicController5, SentenceBasicController5);
 
 namespace SentenceBasic {
 
@@ -126,82 +124,5 @@ Platform::Task<> SentenceBasicController1::AnswerAsync(QuestionPtr question, int
 }
 
 SentenceBasic::ShownQuestion SentenceBasicController1::Shown() const { return ShownOf(m_question); }
-
-// --- 2: the sentence for the picture ---------------------------------------------------------------------
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceBasicController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    Platform::Ref<SentenceBasicController2> self(this);
-    const SentenceBasic::SetupData1 record = Required(m_setupDataCreator, "setup data creator")->Create(setupData);
-    const auto& choices = record.m_choicePatternMasters;
-    QuestionPtr question = NewQuestion(setupData, record, choices, choices);
-    m_question = question;
-    std::vector<std::string> sentences;
-    for (const Verb* row : choices) sentences.push_back(SentenceBasic::OneLine(*row));
-    question->buttons = Targets(CloneExtensionMethods::CloneVerticalFromBottom(Required(m_choiceButtonSource, "sentence button template"), static_cast<int>(choices.size())));
-    SpritePtr sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*record.m_correctPatternMaster, this);
-    if (!self) throw Platform::OperationCanceledException();
-    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(Required(m_spriteRenderer, "picture"), sprite);
-    SetTextComponentExtensionMethods::SetText2(question->buttons, sentences);
-    BindAnswers(this, question, [](SentenceBasicController2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
-    question->scene->SetTitleText(title.m_text, title.m_voices);
-    co_return question->forced();
-}
-
-Platform::Task<> SentenceBasicController2::AnswerAsync(QuestionPtr question, int index) {
-    auto block = TapBlocker::Block("SentenceBasicController2.Answer");
-    Platform::Ref<SentenceBasicController2> self(this);
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    AnswerSe(question, isCorrect);
-    Feedback("picture's tween", [&] { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect); });
-    Feedback("red sentence", [&] { SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, question->buttons); });
-    Icon(button, isCorrect);
-    co_await JumpIfAsync(button, isCorrect, question, *question->rows.at(static_cast<size_t>(index)));
-    if (!self) co_return;
-    co_await ReportAsync(this, question, isCorrect, index);
-}
-
-SentenceBasic::ShownQuestion SentenceBasicController2::Shown() const { return ShownOf(m_question); }
-
-// --- 5: the picture with its own sentence ----------------------------------------------------------------
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceBasicController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    Platform::Ref<SentenceBasicController5> self(this);
-    const SentenceBasic::SetupData5 record = Required(m_setupDataCreator, "setup data creator")->Create(setupData);
-    QuestionPtr question = NewQuestion(setupData, record, record.m_choiceSentences, record.m_patternMasters);
-    m_question = question;
-    question->buttons = Targets(CloneExtensionMethods::CloneHorizontal(Required(m_choiceButtonSource, "pictured sentence template"), record.m_choiceSentences));
-    std::vector<SpritePtr> sprites =
-        co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(record.m_patternMasters), this);
-    if (!self) throw Platform::OperationCanceledException();
-    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(question->buttons, sprites);
-    SetTextComponentExtensionMethods::SetText2(question->buttons, record.m_choiceSentences);
-    BindAnswers(this, question, [](SentenceBasicController5* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    SetAlphaComponentExtensionMethods::SetAlpha2(question->buttons, Backgrounds(record.m_patternMasters));
-    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
-    question->scene->SetTitleText(title.m_text, title.m_voices);
-    co_return question->forced();
-}
-
-Platform::Task<> SentenceBasicController5::AnswerAsync(QuestionPtr question, int index) {
-    auto block = TapBlocker::Block("SentenceBasicController5.Answer");
-    Platform::Ref<SentenceBasicController5> self(this);
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    AnswerSe(question, isCorrect);
-    Feedback("red sentence", [&] { SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, question->buttons); });
-    Icon(button, isCorrect);
-    Feedback("picture's tween", [&] {
-        const auto* picture = button->GetNode()->GetComponentInChildren<SetSpriteComponent>();
-        if (!picture) throw Platform::NullReferenceException("the pictured sentence has no picture");
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(picture, isCorrect);
-    });
-    co_await JumpIfAsync(button, isCorrect, question, *question->rows.at(static_cast<size_t>(index)));
-    if (!self) co_return;
-    co_await ReportAsync(this, question, isCorrect, index);
-}
-
-SentenceBasic::ShownQuestion SentenceBasicController5::Shown() const { return ShownOf(m_question); }
 
 }  // namespace MyProject

@@ -46,39 +46,4 @@ public:
     PLATFORM_FIELDS(SentenceBasicController1, m_sentenceText, m_underlineSpriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
-// A picture and a column of sentences: tap the sentence that fits the picture.
-class SentenceBasicController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    SentenceBasic::ShownQuestion Shown() const;
-
-private:
-    Platform::Task<> AnswerAsync(std::shared_ptr<SentenceBasic::Question> question, int index);
-
-    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
-    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    Platform::Ref<SentenceBasic::SetupDataCreator1> m_setupDataCreator;
-    std::shared_ptr<SentenceBasic::Question> m_question;
-
-public:
-    PLATFORM_FIELDS(SentenceBasicController2, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator)
-};
-
-// Pictures each with a sentence: tap the picture whose sentence is its own.
-class SentenceBasicController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    SentenceBasic::ShownQuestion Shown() const;
-
-private:
-    Platform::Task<> AnswerAsync(std::shared_ptr<SentenceBasic::Question> question, int index);
-
-    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    Platform::Ref<SentenceBasic::SetupDataCreator5> m_setupDataCreator;
-    std::shared_ptr<SentenceBasic::Question> m_question;
-
-public:
-    PLATFORM_FIELDS(SentenceBasicController5, m_choiceButtonSource, m_setupDataCreator)
-};
-
 }  // namespace MyProject

@@ -98,6 +98,20 @@ SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData
     return SetupData1(correctIndex, std::move(choices));
 }
 
+SentenceColumn::Drawn SetupDataCreator1::DrawColumn(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    const SetupData1 record = Create(setupData);
+    std::vector<std::string> sentences, voices;
+    for (const Verb* row : record.m_choicePatternMasters) {
+        sentences.push_back(OneLine(*row));
+        voices.push_back(row->LongVoiceFileName());
+    }
+    return SentenceColumn::DrawnOf(setupData, record, *record.m_correctPatternMaster, std::move(sentences), std::move(voices));
+}
+
+SentenceCards::Drawn SetupDataCreator5::Draw(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    return SentenceCards::DrawnOf(setupData, Create(setupData), [](const Verb& row) { return row.LongVoiceFileName(); });
+}
+
 SetupData5 SetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (auto review = ReviewedRecord<SetupData5>(setupData)) return *review;
     const auto levels = GetLevels();

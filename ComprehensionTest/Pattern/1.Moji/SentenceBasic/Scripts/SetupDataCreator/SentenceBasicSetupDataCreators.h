@@ -3,6 +3,8 @@
 #include <string>
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestLevelMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceCardsDrawer.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceColumnDrawer.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceBasic/Scripts/SetupData/SentenceBasicSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -24,9 +26,11 @@ void Validate(const LevelTable& levels, const std::string& levelTableName);
     std::shared_ptr<const LevelTable> GetLevels() const { return LoadLevels(m_masterTable); }
 
 // The asked verb and ChoiceCount - 1 of its wrong verbs (fewer when it has fewer), shuffled.
-class SetupDataCreator1 final : public Sorvel::CacheableBehaviour {
+// Level 2's column: the asked verb's picture, each verb's one-line sentence; a right one reads its whole sentence.
+class SetupDataCreator1 final : public Sorvel::CacheableBehaviour, public SentenceColumn::IDrawer {
 public:
     SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    SentenceColumn::Drawn DrawColumn(const ComprehensionTestWorkPatternSetupData& setupData) const override;
 
 private:
     SENTENCE_BASIC_CREATOR_TABLES
@@ -35,9 +39,11 @@ public:
 };
 
 // ChoiceCount different verbs; the one at a random place keeps its own sentence, each other takes one of its wrong verbs'.
-class SetupDataCreator5 final : public Sorvel::CacheableBehaviour {
+// The cards of level 5: a right card reads its row's whole sentence.
+class SetupDataCreator5 final : public Sorvel::CacheableBehaviour, public SentenceCards::IDrawer {
 public:
     SetupData5 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    SentenceCards::Drawn Draw(const ComprehensionTestWorkPatternSetupData& setupData) const override;
 
 private:
     SENTENCE_BASIC_CREATOR_TABLES

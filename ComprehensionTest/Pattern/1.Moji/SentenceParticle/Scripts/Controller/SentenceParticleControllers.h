@@ -16,46 +16,6 @@
 
 namespace MyProject {
 
-// The picture and two sentences under it, one with the right particles: pick it.
-class SentenceParticleController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    // The question on screen, also for the level player; empty before the set-up.
-    const std::optional<SentenceParticle::SetupData1>& Question() const { return m_record; }
-    const std::vector<const Platform::Component*>& Buttons() const { return m_buttons; }
-
-private:
-    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
-
-    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
-    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    Platform::Ref<SentenceParticle::SetupDataCreator1> m_setupDataCreator;
-    std::optional<SentenceParticle::SetupData1> m_record;
-    std::vector<const Platform::Component*> m_buttons;
-
-public:
-    PLATFORM_FIELDS(SentenceParticleController1, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator)
-};
-
-// Pictures in a row, each with its sentence; only one has the right particles: pick it.
-class SentenceParticleController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    const std::optional<SentenceParticle::SetupData2>& Question() const { return m_record; }
-    const std::vector<const Platform::Component*>& Buttons() const { return m_buttons; }
-
-private:
-    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
-
-    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    Platform::Ref<SentenceParticle::SetupDataCreator2> m_setupDataCreator;
-    std::optional<SentenceParticle::SetupData2> m_record;
-    std::vector<const Platform::Component*> m_buttons;
-
-public:
-    PLATFORM_FIELDS(SentenceParticleController2, m_choiceButtonSource, m_setupDataCreator)
-};
-
 // The picture and its sentence with a ○ for a character of the first particle, written by hand.
 class SentenceParticleController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:

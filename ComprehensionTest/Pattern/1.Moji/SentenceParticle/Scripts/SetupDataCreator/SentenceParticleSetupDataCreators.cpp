@@ -123,6 +123,35 @@ SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData
     return SetupData1(Sorvel::RandomUtils::Range(2), &level, row);
 }
 
+SentenceColumn::Drawn SetupDataCreator1::DrawColumn(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    // The record holds its sentence by value: kept with the column that points into it.
+    auto record = std::make_shared<const SetupData1>(Create(setupData));
+    std::vector<std::string> sentences;
+    for (int i = 0; i < 2; ++i) sentences.push_back(record->m_sentenceData.GetSinglelineSentence(i == record->m_correctIndex, record->m_master->IncorrectId()));
+    std::vector<std::string> voices(sentences.size(), record->m_sentenceData.VoiceFileName());
+    SentenceColumn::Drawn drawn = SentenceColumn::DrawnOf(setupData, *record, record->m_sentenceData, std::move(sentences), std::move(voices));
+    drawn.keep = record;
+    return drawn;
+}
+
+SentenceCards::Drawn SetupDataCreator2::Draw(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    // The record holds its sentences by value: kept with the cards that point into it.
+    auto record = std::make_shared<const SetupData2>(Create(setupData));
+    SentenceCards::Drawn drawn;
+    drawn.correctIndex = record->m_correctIndex;
+    for (size_t i = 0; i < record->m_sentenceDatas.size(); ++i) {
+        const SentenceData& sentence = record->m_sentenceDatas[i];
+        drawn.sentences.push_back(sentence.GetMultilineSentence(static_cast<int>(i) == record->m_correctIndex, record->m_master->IncorrectId()));
+        drawn.pictures.push_back(&sentence);
+        drawn.backgrounds.push_back(&sentence);
+        drawn.voices.push_back(sentence.VoiceFileName());
+    }
+    drawn.question = std::make_shared<ChoiceAnswerSteps::Question>();
+    drawn.question->Keep(setupData, *record, drawn.sentences);
+    drawn.keep = record;
+    return drawn;
+}
+
 SetupData2 SetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (auto review = ChoiceQuestionFlow::Review<SetupData2>(setupData)) return *review;
     const Tables tables = GetTables();

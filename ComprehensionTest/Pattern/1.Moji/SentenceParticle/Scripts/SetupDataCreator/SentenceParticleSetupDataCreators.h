@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceCardsDrawer.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceColumnDrawer.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceParticle/Scripts/SetupData/SentenceParticleSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -37,17 +39,22 @@ void ValidateWritable(const LevelRow& level, const std::string& levelTableName, 
     Tables GetTables() const { return LoadTables(m_masterTable, m_patternMasterTable); }
 
 // Level 1: one sentence, right or wrong at random.
-class SetupDataCreator1 final : public Sorvel::CacheableBehaviour {
+class SetupDataCreator1 final : public Sorvel::CacheableBehaviour, public SentenceColumn::IDrawer {
 public:
     SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    // The column: always the right sentence and one wrong one, whatever the level's choice count; a right one
+    // reads the sentence.
+    SentenceColumn::Drawn DrawColumn(const ComprehensionTestWorkPatternSetupData& setupData) const override;
     SENTENCE_PARTICLE_CREATOR_TABLES
     PLATFORM_FIELDS(SetupDataCreator1, m_masterTable, m_patternMasterTable)
 };
 
 // Level 2: as many sentences as choices, one right.
-class SetupDataCreator2 final : public Sorvel::CacheableBehaviour {
+class SetupDataCreator2 final : public Sorvel::CacheableBehaviour, public SentenceCards::IDrawer {
 public:
     SetupData2 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    // The cards: only the right one's sentence has the right particles; a right card reads its sentence.
+    SentenceCards::Drawn Draw(const ComprehensionTestWorkPatternSetupData& setupData) const override;
     SENTENCE_PARTICLE_CREATOR_TABLES
     PLATFORM_FIELDS(SetupDataCreator2, m_masterTable, m_patternMasterTable)
 };

@@ -1,0 +1,172 @@
+#include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceScreens.h"
+#include <string>
+#include <utility>
+#include "Base/Scripts/Master/Partial/Interface/IHasBackground.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
+#include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
+#include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "ComprehensionTest/Common/Controller/AnswerFeedback.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Render/Sprite.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
+#include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(SentenceColumnController, SentenceColumnController);
+PLATFORM_REGISTER_COMPONENT(SentenceCardsController, SentenceCardsController);
+
+namespace SentenceChoice {
+
+// What either screen keeps for its question: the family's record (for the result), the sentences, the right
+// one and what a right one reads.
+struct Question : ChoiceAnswerSteps::Question {
+    std::vector<std::string> texts;
+    int correctIndex = 0;
+    std::vector<std::string> voices;
+    bool tweenPicture = false;
+};
+
+}  // namespace SentenceChoice
+
+namespace {
+
+using SentenceChoice::Question;
+using QuestionPtr = std::shared_ptr<Question>;
+constexpr const char* kCore = "SentenceChoice";
+
+template <class F>
+void Feedback(const char* step, F&& f) {
+    AnswerFeedback::Step(kCore, step, std::forward<F>(f));
+}
+
+template <class Drawer>
+const Drawer& DrawerOf(const Platform::Ref<Platform::Component>& drawer, const char* what) {
+    const auto* found = dynamic_cast<const Drawer*>(drawer.Get());
+    if (!found) throw Platform::NullReferenceException(drawer ? std::string("the ") + what + " drawer draws no " + what : std::string("no ") + what + " drawer");
+    return *found;
+}
+
+QuestionPtr QuestionOf(const ChoiceAnswerSteps::Question& kept, std::vector<std::string> sentences, int correctIndex, std::vector<std::string> voices) {
+    if (voices.size() != sentences.size()) throw Platform::InvalidOperationException("SentenceChoice: a voice per sentence");
+    auto question = std::make_shared<Question>();
+    static_cast<ChoiceAnswerSteps::Question&>(*question) = kept;
+    question->texts = std::move(sentences);
+    question->correctIndex = correctIndex;
+    question->voices = std::move(voices);
+    return question;
+}
+
+// The tapped text hops while a right answer's voice is read, then the answer goes to the scene.
+Platform::Task<> ReadAndReportAsync(Platform::Component* controller, QuestionPtr question, int index, bool isCorrect, const Platform::Component* button) {
+    Platform::Ref<Platform::Component> self(controller);
+    if (IWorkVoicePlayer* player = question->workVoicePlayer; player && isCorrect) {
+        const std::string voice = question->voices.at(static_cast<size_t>(index));
+        auto jump = [button, player, voice] { return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, true, player, voice, std::nullopt, true); };
+        co_await AnswerFeedback::StepAsync(kCore, "sentence voice", jump);
+    }
+    if (!self) co_return;
+    co_await ChoiceAnswerSteps::ReportAsync(controller, question, isCorrect, index);
+}
+
+SentenceChoice::ShownQuestion ShownOf(const QuestionPtr& question) {
+    SentenceChoice::ShownQuestion shown;
+    if (!question) return shown;
+    for (const Platform::Component* button : question->buttons) shown.choices.push_back(button->GetNode());
+    shown.texts = question->texts;
+    shown.correctIndex = question->correctIndex;
+    return shown;
+}
+
+}  // namespace
+
+// --- the column ------------------------------------------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceColumnController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Ref<SentenceColumnController> self(this);
+    SentenceColumn::Drawn drawn = DrawerOf<SentenceColumn::IDrawer>(m_drawer, "sentences").DrawColumn(setupData);
+    if (!drawn.picture) throw Platform::InvalidOperationException("SentenceColumnController: the question has no picture");
+    QuestionPtr question = QuestionOf(*drawn.question, drawn.sentences, drawn.correctIndex, drawn.voices);
+    m_question = question;
+    ChoiceButtonComponent* source = ChoiceAnswerSteps::Required(m_choiceButtonSource, "sentence button template");
+    question->buttons = ChoiceAnswerSteps::Targets(setupData.Row().Bool("from_bottom") ? CloneExtensionMethods::CloneVerticalFromBottom(source, static_cast<int>(question->texts.size()))
+                                                                                        : CloneExtensionMethods::CloneVertical(source, question->texts));
+    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*drawn.picture, this);
+    if (!self) throw Platform::OperationCanceledException();
+    SpriteRendererExtensionMethods::SetSpriteAndScale2(ChoiceAnswerSteps::Required(m_spriteRenderer, "picture"), sprite);
+    SetTextComponentExtensionMethods::SetText2(question->buttons, question->texts);
+    ChoiceAnswerSteps::BindAnswers(this, question, [](SentenceColumnController* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
+    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
+    question->scene->SetTitleText(title.m_text, title.m_voices);
+    co_return question->forced();
+}
+
+Platform::Task<> SentenceColumnController::AnswerAsync(QuestionPtr question, int index) {
+    auto block = TapBlocker::Block("SentenceColumnController.Answer");
+    const bool isCorrect = index == question->correctIndex;
+    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
+    ChoiceAnswerSteps::AnswerSe(kCore, *question, isCorrect);
+    Feedback("picture's tween", [&] { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect); });
+    Feedback("red sentence", [&] { SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, question->buttons); });
+    ChoiceAnswerSteps::Icon(kCore, button, isCorrect);
+    co_await ReadAndReportAsync(this, std::move(question), index, isCorrect, button);
+}
+
+SentenceChoice::ShownQuestion SentenceColumnController::Shown() const { return ShownOf(m_question); }
+
+// --- the cards -------------------------------------------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceCardsController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Ref<SentenceCardsController> self(this);
+    SentenceCards::Drawn drawn = DrawerOf<SentenceCards::IDrawer>(m_drawer, "cards").Draw(setupData);
+    if (drawn.pictures.size() != drawn.sentences.size() || drawn.backgrounds.size() != drawn.sentences.size())
+        throw Platform::InvalidOperationException("SentenceCardsController: a card needs a sentence and a picture");
+    QuestionPtr question = QuestionOf(*drawn.question, drawn.sentences, drawn.correctIndex, drawn.voices);
+    question->tweenPicture = setupData.Row().Bool("tween_picture");
+    m_question = question;
+    question->buttons =
+        ChoiceAnswerSteps::Targets(CloneExtensionMethods::CloneHorizontal(ChoiceAnswerSteps::Required(m_choiceButtonSource, "pictured sentence template"), question->texts));
+    std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(drawn.pictures, this);
+    if (!self) throw Platform::OperationCanceledException();
+    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(question->buttons, sprites);
+    SetTextComponentExtensionMethods::SetText2(question->buttons, question->texts);
+    ChoiceAnswerSteps::BindAnswers(this, question, [](SentenceCardsController* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
+    SetAlphaComponentExtensionMethods::SetAlpha2(question->buttons, drawn.backgrounds);
+    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
+    question->scene->SetTitleText(title.m_text, title.m_voices);
+    co_return question->forced();
+}
+
+Platform::Task<> SentenceCardsController::AnswerAsync(QuestionPtr question, int index) {
+    auto block = TapBlocker::Block("SentenceCardsController.Answer");
+    // By the card, not its text: a wrong card may show the right card's sentence under another picture.
+    const bool isCorrect = index == question->correctIndex;
+    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
+    ChoiceAnswerSteps::AnswerSe(kCore, *question, isCorrect);
+    Feedback("red sentence", [&] { SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, question->buttons); });
+    ChoiceAnswerSteps::Icon(kCore, button, isCorrect);
+    if (question->tweenPicture) {
+        Feedback("picture's tween", [&] {
+            const auto* picture = button->GetNode()->GetComponentInChildren<SetSpriteComponent>();
+            if (!picture) throw Platform::NullReferenceException("the pictured sentence has no picture");
+            TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(picture, isCorrect);
+        });
+    } else {
+        Feedback("button's tween", [&] { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect); });
+    }
+    co_await ReadAndReportAsync(this, std::move(question), index, isCorrect, button);
+}
+
+SentenceChoice::ShownQuestion SentenceCardsController::Shown() const { return ShownOf(m_question); }
+
+}  // namespace MyProject

@@ -1,0 +1,33 @@
+#include "Tests/ComprehensionTest/SentenceChoice/SentenceChoiceFinder.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceScreens.h"
+#include "Platform/Core/Node.h"
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/PlayableLevels.h"
+
+namespace MyProject::SentenceChoiceFinders {
+
+bool ShownOf(Platform::Node* task, SentenceChoice::ShownQuestion& out) {
+    if (!task) return false;
+    if (const auto* column = task->GetComponentInChildren<SentenceColumnController>(true)) out = column->Shown();
+    else if (const auto* cards = task->GetComponentInChildren<SentenceCardsController>(true)) out = cards->Shown();
+    else return false;
+    return true;
+}
+
+Platform::Node* Choice(Platform::Node* task, bool isRight) {
+    SentenceChoice::ShownQuestion shown;
+    if (!ShownOf(task, shown)) return nullptr;
+    for (size_t i = 0; i < shown.choices.size(); ++i)
+        if ((static_cast<int>(i) == shown.correctIndex) == isRight) return shown.choices[i];
+    return nullptr;
+}
+
+WorkPlayerSupport::AnswerFinder TapChoice() {
+    return {[](Platform::Node* task) { return Choice(task, true); }, [](Platform::Node* task) { return Choice(task, false); }};
+}
+
+namespace {
+const LevelAnswerRegistration registrations[]{{"SentenceColumnController", &TapChoice}, {"SentenceCardsController", &TapChoice}};
+}  // namespace
+
+}  // namespace MyProject::SentenceChoiceFinders
