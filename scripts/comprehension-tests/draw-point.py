@@ -10,7 +10,7 @@ import gzip
 import json
 import random
 import sys
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
@@ -41,7 +41,8 @@ SEED = 50102
 
 @dataclass(frozen=True)
 class Test:
-    """A dot-joining level: its id, classes, title with its voice, and what the child does (its kind's comment)."""
+    """A dot-joining level: its id, controller and creator classes, cell template, title with its voice, what the
+    child does (its kind's comment), its kind's params and the row's values for them."""
     level: str
     controller: str
     creator: str
@@ -49,23 +50,33 @@ class Test:
     title: str
     voice: str
     says: str
+    params: dict = field(default_factory=dict)
+    values: dict = field(default_factory=dict)
 
     @property
     def kind(self):
         return self.level.removesuffix("_1")
 
 
+# The mirror cell's distance of its two drawings (canvas units) by grid width 1, 2, 3.
+FLIP_CELL_SPACINGS = [0, 194, 260]
+# The copy and mirror creator's width limit (0: any); the mirror cell has a spacing for each width up to it.
+MAX_WIDTH = {"max_width": {"type": "int", "default": 0, "min": 0}}
+
 COPY = Test("draw_point_copy_1", "DrawPointController1", "DrawPointSetupDataCreator1", "DrawPointResultCell1",
             "<style=em>てん</style>と  <style=em>てん</style>を  <style=em>つないで</style>\n<style=em>みほん</style>と  "
             "<style=em>おなじ  かたち</style>を  つくってね",
-            "work_header_2/010_work_header_2", "a model of lines between dots; draw the same")
-FLIP = Test("draw_point_mirror_1", "DrawPointFlipController1", "DrawPointFlipSetupDataCreator1", "DrawPointFlipResultCell1",
+            "work_header_2/010_work_header_2", "a model of lines between dots; draw the same", MAX_WIDTH)
+FLIP = Test("draw_point_mirror_1", "DrawPointFlipController1", "DrawPointSetupDataCreator1", "DrawPointFlipResultCell1",
             "まんなかの  せんで  <style=em>はんたい</style>に  なるように\nてんと  てんを  <style=em>つないで</style>ね",
-            "work_header_2/398_work_header_2", "a model left of a centre line; draw its mirror image")
+            "work_header_2/398_work_header_2", "a model left of a centre line; draw its mirror image", MAX_WIDTH,
+            {"max_width": len(FLIP_CELL_SPACINGS)})
 OVERLAP = Test("draw_point_overlap_test_1", "DrawPointOverlapController1", "DrawPointOverlapSetupDataCreator1", "DrawPointOverlapResultCell1",
                "2 つの  かたちを  <style=em>かさねる</style>と  どんな  かたちに  なるかな？\nてんと  てんを  <style=em>つないで</style>  こたえてね",
                "work_header_2/409_work_header_2", "two models; draw the shape they make laid on each other")
 TESTS = [COPY, FLIP, OVERLAP]
+# The one result cell of the three levels; its template says the spacings and the mirroring.
+CELL_CLASS = "DrawPointResultCell"
 
 # (width, height, lines, long steps, turned at random), one stage each; the level asks them easiest first
 # at random, so every question of a run is a stage of its own.
@@ -98,7 +109,6 @@ CENTER_HEIGHT = 7.8
 # Result cells in canvas units: the drawings' span before the holder's scale.
 CELL_SCALE = 110
 FLIP_CELL_SCALE = 390
-FLIP_CELL_SPACINGS = [0, 194, 260]
 FLIP_CELL_HOLDER = 0.36
 CELL_SPACING = 118
 
@@ -264,7 +274,7 @@ def result_cell(test, fields, holder=1.0):
     dot, thickness = 14 / holder, 6 / holder
     areas = {"name": "Areas", "scale": [holder, holder, 1], "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -30], "m_sizeDelta": [0, 0]}],
              "children": [area("Areas/Area", dot, thickness)]}
-    cell = {"type": test.cell, "m_areaSource": ref("Areas/Area", "DrawPointResultArea"), **fields}
+    cell = {"type": CELL_CLASS, "m_areaSource": ref("Areas/Area", "DrawPointResultArea"), **fields}
     root = level_templates.result_cell(test.cell, cell, [areas])
     # Two drawings side by side want a wider cell; no dialog, so the cell takes no tap.
     root["components"][0]["m_sizeDelta"] = [250, 220]
@@ -300,14 +310,16 @@ def main():
               "h": folder_voice.split("/", 1)[1], "i": True}
     templates = [(f"Controller/{test.controller}", body) for test, body in ((COPY, copy_controller()), (FLIP, flip_controller()),
                                                                              (OVERLAP, overlap_controller()))]
-    templates += [(f"ResultCell/{COPY.cell}", result_cell(COPY, {"m_scale": CELL_SCALE, "m_areaLayoutSpacing": CELL_SPACING})),
-                  (f"ResultCell/{FLIP.cell}", result_cell(FLIP, {"m_scale": FLIP_CELL_SCALE, "m_areaLayoutSpacings": FLIP_CELL_SPACINGS}, FLIP_CELL_HOLDER)),
-                  (f"ResultCell/{OVERLAP.cell}", result_cell(OVERLAP, {"m_scale": CELL_SCALE, "m_areaLayoutSpacing": CELL_SPACING}))]
+    templates += [(f"ResultCell/{COPY.cell}", result_cell(COPY, {"m_scale": CELL_SCALE, "m_areaLayoutSpacings": [CELL_SPACING]})),
+                  (f"ResultCell/{FLIP.cell}", result_cell(FLIP, {"m_scale": FLIP_CELL_SCALE, "m_areaLayoutSpacings": FLIP_CELL_SPACINGS, "m_isMirrored": True},
+                                                          FLIP_CELL_HOLDER)),
+                  (f"ResultCell/{OVERLAP.cell}", result_cell(OVERLAP, {"m_scale": CELL_SCALE, "m_areaLayoutSpacings": [CELL_SPACING]}))]
     # A kind per level, each its screen.
     kinds = [{"kind": t.kind, "comment": t.says, "template": f"ComprehensionTest/Controller/{t.controller}",
-              "cellClass": t.cell, "cellTemplate": f"ComprehensionTest/ResultCell/{t.cell}"} for t in tests]
+              "cellClass": CELL_CLASS, "cellTemplate": f"ComprehensionTest/ResultCell/{t.cell}", **({"params": t.params} if t.params else {})}
+             for t in tests]
     rows = [{"id": t.level, "name": t.controller, "cell": t.cell, "questions": QUESTIONS, "kind": t.kind,
-             "title": {"text": t.title, "voices": [t.voice + ".ogg"]}} for t in tests]
+             **({"params": t.values} if t.values else {}), "title": {"text": t.title, "voices": [t.voice + ".ogg"]}} for t in tests]
     ct.write_family(HEAD, [catalogue_row(t) for t in tests], [folder], templates, kinds, rows, "draw_point.json",
                     "The dot-joining levels: a kind per level, its row.")
 

@@ -3,6 +3,7 @@
 (Master/janken_type) and hand pictures. Writes its level table, its levels and folder in the test catalogue,
 its title voices and its question, result-cell and dialog templates. Every row is checked before anything
 is written."""
+import dataclasses
 import sys
 from dataclasses import dataclass, field
 from pathlib import Path
@@ -35,7 +36,9 @@ def work_header(number):
 @dataclass(frozen=True)
 class Level:
     """A level: its kind, the screen class at its template's root, its creator, choices, result cell and title
-    (with the hand "{word}" names on the hand-row screen)."""
+    (with the hand "{word}" names on the hand-row screen); on the hand-row screen also where the buttons stand
+    ("row" or a "drawn" layout), whether their plates take light colours and whether the opponent shows the
+    hand the right one beats."""
     number: int
     kind: str
     comment: str
@@ -46,13 +49,17 @@ class Level:
     choices: int = 3
     cell: int = 4
     title_hand: str = None
+    layout: str = "row"
+    light_colors: bool = True
+    show_beaten: bool = False
 
     @property
     def id(self):
         return level_id(self.number)
 
 
-# The kinds of the hand-row screen differ by which hand the title names, a row param.
+# The kinds of the hand-row screen differ by row params: which hand the title names, the buttons' layout and
+# colours, the opponent picture.
 LEVELS = [
     Level(1, "janken_select_name_hand", "the title names a hand; tap it", "{word}は  <style=em>どれ</style>かな", ["{word}", work_header(255)],
           cell=1, title_hand="right"),
@@ -64,7 +71,7 @@ LEVELS = [
           ["{word}", work_header(259)], title_hand="beaten"),
     Level(5, "janken_select_beats_shown", "the opponent's hand; tap the one that beats it",
           "<style=em>あいて</style>の  <style=em>て</style>に  <style=em>かつ</style>のは  <style=em>どれ</style>かな", [header(159)],
-          screen="JankenSelectController5"),
+          title_hand="none", layout="drawn", light_colors=False, show_beaten=True),
 ]
 # The pinned title voices and their words as spoken: は is said わ.
 PINNED = {150: "じゃんけんの  ての  なまえを  えらんでね", 159: "あいての  てに  かつのわ  どれかな"}
@@ -141,7 +148,7 @@ def controller_template(level):
     name = f"{PREFIX}Controller{level.number}"
     fields = {"type": screen, "m_setupDataCreator": ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}"), "m_spriteSetting": dict(HANDS_PICTURES)}
     children = [creator(number)]
-    if screen == "JankenSelectHandRowController":
+    if screen == "JankenSelectHandRowController" and not level.show_beaten:
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 5.4,
                        "m_patternMasterTable": f"Master/{HAND_TABLE}"})
         children.append({"name": "Choices", "position": [-0.75, -0.5, 0], "children": [hand_button()]})
@@ -172,7 +179,9 @@ def level_kind(level):
            "dialogClass": "PictureChoiceResultDialog" if cell_class == "JankenSelectNameCell" else DIALOG2}
     if level.screen == "JankenSelectHandRowController":
         # "{word}": the hand the title names, the right one or the one it beats.
-        out["params"] = {"title_hand": {"type": "choice", "choices": ["right", "beaten", "none"], "default": "none"}}
+        out["params"] = {"title_hand": {"type": "choice", "choices": ["right", "beaten", "none"], "default": "none"},
+                         "layout": {"type": "choice", "choices": ["row", "drawn"], "default": "row"},
+                         "light_colors": {"type": "bool", "default": True}, "show_beaten": {"type": "bool", "default": False}}
         out["title"] = {"values": ["word"]}
     return out
 
@@ -182,6 +191,8 @@ def level_row(level):
            "kind": level.kind}
     if level.screen == "JankenSelectHandRowController":
         row["params"] = {"title_hand": level.title_hand}
+        defaults = {f.name: f.default for f in dataclasses.fields(Level)}
+        row["params"].update({name: getattr(level, name) for name in ("layout", "light_colors", "show_beaten") if getattr(level, name) != defaults[name]})
     row["title"] = {"text": level.title, "voices": level.voices}
     return row
 

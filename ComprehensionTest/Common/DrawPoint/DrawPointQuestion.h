@@ -30,10 +30,31 @@ struct DrawPointStageQuestion {
     float m_angle = 0.0f;
 };
 
+// What a result cell draws of a question: its grid, the model's lines, the turn and the colour.
+struct DrawPointResultView {
+    const DrawPoint::DrawPointStageData* grid = nullptr;
+    const std::vector<DrawPoint::DrawPointStageLineData>* modelLines = nullptr;
+    float angle = 0.0f;
+    Platform::Color color{1, 1, 1, 1};
+};
+
+inline DrawPointResultView ViewOf(const DrawPointStageQuestion& question) {
+    return {&question.m_stageData, &question.m_stageData.LineDatas(), question.m_angle, question.m_color};
+}
+
+// A dot test's drawing as decided, whatever its question: what the one result cell reads.
+class DrawPointLinesResult : public IComprehensionTestWorkPatternResultData {
+public:
+    // The model lines drawn by then, in model order.
+    virtual const std::vector<DrawPoint::DrawPointStageLineData>& DrawLineDatas() const = 0;
+    // What the question showed; points into the result.
+    virtual DrawPointResultView View() const = 0;
+};
+
 // A drawing as decided: the question and the model lines drawn by then, in model order. One class per
-// family's setup data, so one family's result never passes for another's.
+// kind of question (one stage, or two laid on top of each other), so a review of the one never passes for the other.
 template <class Setup>
-class DrawPointLinesResultData final : public IComprehensionTestWorkPatternResultData {
+class DrawPointLinesResultData final : public DrawPointLinesResult {
 public:
     DrawPointLinesResultData(ComprehensionTestWorkPatternStatus status, ComprehensionTestAnswerResultType answerResultType, Setup setupData,
                              std::vector<DrawPoint::DrawPointStageLineData> drawLineDatas)
@@ -42,7 +63,8 @@ public:
     const ComprehensionTestWorkPatternStatus& Status() const override { return m_status; }
     ComprehensionTestAnswerResultType AnswerResultType() const override { return m_answerResultType; }
     const Setup& SetupData() const { return m_setupData; }
-    const std::vector<DrawPoint::DrawPointStageLineData>& DrawLineDatas() const { return m_drawLineDatas; }
+    const std::vector<DrawPoint::DrawPointStageLineData>& DrawLineDatas() const override { return m_drawLineDatas; }
+    DrawPointResultView View() const override { return ViewOf(m_setupData); }
 
 private:
     ComprehensionTestWorkPatternStatus m_status;
@@ -76,20 +98,6 @@ Platform::Task<DrawPoint::DrawPointStageData> LoadStageAsync(const Platform::Com
 // the level checked first (CheckStages).
 Platform::Task<DrawPointStageQuestion> CreateAsync(const Platform::Component* owner, const std::string& levelTable,
                                                    const ComprehensionTestWorkPatternSetupData& setupData, int maxWidth);
-
-
-// A family's question of one stage: a review asks its question again (no picker moves), else CreateAsync.
-template <class ResultData, class Setup>
-Platform::Task<Setup> CreateStageSetupAsync(const Platform::Component* owner, std::string levelTable, ComprehensionTestWorkPatternSetupData setupData,
-                                            int maxWidth) {
-    std::shared_ptr<const ResultData> review;
-    if (setupData.GetReviewData(review)) co_return review->SetupData();
-    // Awaited into a named value: a co_await inside a braced initialiser came back as garbage here.
-    DrawPointStageQuestion drawn = co_await CreateAsync(owner, levelTable, setupData, maxWidth);
-    Setup question;
-    static_cast<DrawPointStageQuestion&>(question) = std::move(drawn);
-    co_return question;
-}
 
 }  // namespace DrawPointQuestions
 

@@ -103,45 +103,4 @@ private:
     std::vector<DrawPoint::DrawPointDot*> m_dots;
 };
 
-// What a result cell draws of a question: its grid, the model's lines, the turn and the colour.
-struct DrawPointResultView {
-    const DrawPoint::DrawPointStageData* grid = nullptr;
-    const std::vector<DrawPoint::DrawPointStageLineData>* modelLines = nullptr;
-    float angle = 0.0f;
-    Platform::Color color{1, 1, 1, 1};
-};
-
-inline DrawPointResultView ViewOf(const DrawPointStageQuestion& question) {
-    return {&question.m_stageData, &question.m_stageData.LineDatas(), question.m_angle, question.m_color};
-}
-
-// A dot test's result cell over its family's result (another type fails the cast): model and drawing side
-// by side, m_scale / Width apart dot to dot; ViewOf(setup data) says what the question showed.
-template <class Result>
-class DrawPointPairResultCell : public Platform::Component, public IComprehensionTestResultCell {
-public:
-    Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node*) override {
-        const auto result = CastExtensionMethods::To<Result>(resultData);
-        const DrawPointResultView view = ViewOf(result->SetupData());
-        m_pair = DrawPointResultCells::Setup(this, m_areaSource.Get(), Spacing(*view.grid), *result, *view.grid, view.grid->GetLayoutPositionsByScale(m_scale),
-                                             *view.modelLines, result->DrawLineDatas(), view.angle, view.color, IsMirrored());
-        co_return;
-    }
-    const DrawPointResultPair& Pair() const { return m_pair; }
-
-protected:
-    // The distance between the two drawings.
-    virtual float Spacing(const DrawPoint::DrawPointStageData& grid) const = 0;
-    virtual bool IsMirrored() const { return false; }
-
-    Platform::Ref<DrawPointResultArea> m_areaSource;
-    float m_scale = 1.0f;
-
-public:
-    PLATFORM_FIELDS(DrawPointPairResultCell, m_areaSource, m_scale)
-
-private:
-    DrawPointResultPair m_pair;
-};
-
 }  // namespace MyProject

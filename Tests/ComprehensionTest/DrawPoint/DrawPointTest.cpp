@@ -24,15 +24,11 @@
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Base/Scripts/UI/Work/WorkThumbnailImage.h"
 #include "ComprehensionTest/Common/DrawPoint/DrawPointQuestion.h"
+#include "ComprehensionTest/Common/DrawPoint/DrawPointResultCell.h"
 #include "ComprehensionTest/Pattern/3.Chie/DrawPoint/Scripts/Controller/DrawPointController1.h"
-#include "ComprehensionTest/Pattern/3.Chie/DrawPoint/Scripts/ResultCell/DrawPointResultCell1.h"
 #include "ComprehensionTest/Pattern/3.Chie/DrawPoint/Scripts/ResultData/DrawPointResultData.h"
 #include "ComprehensionTest/Pattern/3.Chie/DrawPointFlip/Scripts/Controller/DrawPointFlipController1.h"
-#include "ComprehensionTest/Pattern/3.Chie/DrawPointFlip/Scripts/ResultCell/DrawPointFlipResultCell1.h"
-#include "ComprehensionTest/Pattern/3.Chie/DrawPointFlip/Scripts/ResultData/DrawPointFlipResultData.h"
-#include "ComprehensionTest/Pattern/3.Chie/DrawPointFlip/Scripts/SetupDataCreator/DrawPointFlipSetupDataCreator1.h"
 #include "ComprehensionTest/Pattern/3.Chie/DrawPointOverlap/Scripts/Controller/DrawPointOverlapController1.h"
-#include "ComprehensionTest/Pattern/3.Chie/DrawPointOverlap/Scripts/ResultCell/DrawPointOverlapResultCell1.h"
 #include "ComprehensionTest/Pattern/3.Chie/DrawPointOverlap/Scripts/ResultData/DrawPointOverlapResultData.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
@@ -69,6 +65,13 @@ using Lines = std::vector<DrawPointStageLineData>;
 constexpr const char* kLevels = "Master/comprehension_test_draw_point_level";
 constexpr const char* kOverlapPatterns = "Master/comprehension_test_draw_point_overlap_1_pattern";
 
+// The level's shipped row's width limit, as its creator reads it.
+int MaxWidthOf(const std::string& levelId) {
+    const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(levelId);
+    if (!row) throw Platform::InvalidOperationException(levelId + " is no level row");
+    return row->Int("max_width");
+}
+
 std::string Refusal(const std::function<void()>& check) {
     try {
         check();
@@ -89,9 +92,9 @@ struct Family {
 const std::vector<Family>& Families() {
     static const std::vector<Family> families{
         {"draw_point_copy_1", "DrawPointController1", "DrawPointResultCell1",
-         [](const std::string& t, const std::string& id) { DrawPointLevelCheck::CheckStages(t, id, 0); }},
+         [](const std::string& t, const std::string& id) { DrawPointLevelCheck::CheckStages(t, id, MaxWidthOf(id)); }},
         {"draw_point_mirror_1", "DrawPointFlipController1", "DrawPointFlipResultCell1",
-         [](const std::string& t, const std::string& id) { DrawPointLevelCheck::CheckStages(t, id, DrawPointFlipSetupDataCreator1::MAX_WIDTH); }},
+         [](const std::string& t, const std::string& id) { DrawPointLevelCheck::CheckStages(t, id, MaxWidthOf(id)); }},
         {"draw_point_overlap_test_1", "DrawPointOverlapController1", "DrawPointOverlapResultCell1",
          [](const std::string& t, const std::string& id) { DrawPointLevelCheck::CheckOverlapPatterns(t, kOverlapPatterns, id); }},
     };
@@ -125,7 +128,10 @@ TEST(DrawPointContent, EveryLevelPassesItsLoadCheckAndIsSpoken) {
         ASSERT_EQ(voices, std::vector<std::string>{pinned.at(family.controller)});
         EXPECT_EQ(TestSupport::HeardVoice(voices[0]), TestSupport::ShownAsHeard(levelRow->Title().text));
     }
-    // The mirror level's every stage fits its cell's spacing table; the overlap pairs each add lines to either model.
+    // The copy level takes any width, the mirror level its row's limit (every stage checked by it above; its
+    // cell's spacing table reaches as far, see the cell test); the overlap pairs each add lines to either model.
+    EXPECT_EQ(MaxWidthOf("draw_point_copy_1"), 0);
+    EXPECT_GT(MaxWidthOf("draw_point_mirror_1"), 0);
     const ComprehensionTestLevelMaster overlapRow = DrawPointLevelCheck::LevelRow(kLevels, "draw_point_overlap_test_1");
     for (int id : overlapRow.PatternIds()) {
         const auto patterns = WorkDrawPointOverlap1PatternMaster::LoadTableObject(kOverlapPatterns);
@@ -396,10 +402,13 @@ TEST_F(DotScreen, AReviewAsksTheSameQuestionAndAnotherFamilysReviewFails) {
     EXPECT_EQ(again->SetupData()->m_angle, asked.m_angle);
     EXPECT_TRUE(again->Question().Lines().empty()) << "a review starts on an empty grid";
 
-    const auto mirror = std::make_shared<const DrawPointFlipResultData>(forced.Get(R::CORRECT)->Status(), R::CORRECT, DrawPointFlipSetupData1{asked}, Lines{});
+    // The copy and mirror tests share their record; the overlap test's is another.
+    const auto overlap = std::make_shared<const DrawPointOverlapResultData>(
+        forced.Get(R::CORRECT)->Status(), R::CORRECT, DrawPointOverlapSetupData1{{asked.m_stageData, asked.m_stageData}, asked.m_stageData.LineDatas(), asked.m_color, 0.0f},
+        Lines{});
     auto* other = Open<DrawPointController1>("DrawPointController1");
     auto setup = other->SetupAsync(ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus("draw_point_copy_1", WorkType::CHIE, 1, false),
-                                                                         &host, mirror));
+                                                                         &host, overlap));
     engine.RunUntil([&] { return setup.IsCompleted(); }, 200'000);
     EXPECT_THROW(setup.GetResult(), Platform::InvalidCastException);
 }
@@ -432,7 +441,7 @@ TEST_F(DotScreen, TheMirrorGridStandsOnTheRightTurnedAndTheModelsOwnLinesAreRigh
         Draw(model);
         Decide(controller->DecideButton());
         EXPECT_EQ(host.answers.back().first, R::CORRECT);
-        const auto result = Last<DrawPointFlipResultData>();
+        const auto result = Last<DrawPointResultData>();
         ASSERT_NE(result, nullptr);
         EXPECT_EQ(result->DrawLineDatas(), model);
         EXPECT_EQ(result->Status().IsLeftHanded(), isLeftHanded);
@@ -493,7 +502,7 @@ TEST_F(DotScreen, TheOverlapGridTakesItsSpacingBySizeAndNoOtherSize) {
         EXPECT_THROW(controller->LayoutSpacing(w, h), Platform::ArgumentOutOfRangeException) << w << "x" << h;
 }
 
-// A result of each family on a 3 x 3 stage (the shipped 501) with one line drawn.
+// A result of each level on a 3 x 3 stage (the shipped 501) with one line drawn, in its cell template.
 struct CellCase {
     const char* family;
     bool isLeftHanded;
@@ -515,7 +524,7 @@ TEST(DrawPointResultCells, ShowModelAndDrawingSideBySideSwappedForALeftHandedChi
         if (std::string(c.family) == "DrawPointResultCell1")
             result = std::make_shared<const DrawPointResultData>(status, R::INCORRECT, DrawPointSetupData1{{stage, color, 90.0f}}, drawn);
         else if (c.mirrored)
-            result = std::make_shared<const DrawPointFlipResultData>(status, R::INCORRECT, DrawPointFlipSetupData1{{stage, color, 0.0f}}, drawn);
+            result = std::make_shared<const DrawPointResultData>(status, R::INCORRECT, DrawPointSetupData1{{stage, color, 0.0f}}, drawn);
         else {
             const DrawPointStageData other = DrawPoint::DrawPointTask::CheckedStage(502, "");
             model = DrawPoint::DrawPointAnswer::Union(stage.LineDatas(), other.LineDatas()).LineDatas();
@@ -524,9 +533,7 @@ TEST(DrawPointResultCells, ShowModelAndDrawingSideBySideSwappedForALeftHandedChi
         Platform::Node* node = screen.Cell(c.family, result);
         ASSERT_NE(node, nullptr);
         const DrawPointResultPair* pair = nullptr;
-        if (auto* cell = node->GetComponent<DrawPointResultCell1>()) pair = &cell->Pair();
-        if (auto* cell = node->GetComponent<DrawPointFlipResultCell1>()) pair = &cell->Pair();
-        if (auto* cell = node->GetComponent<DrawPointOverlapResultCell1>()) pair = &cell->Pair();
+        if (auto* cell = node->GetComponent<DrawPointResultCell>()) pair = &cell->Pair();
         ASSERT_NE(pair, nullptr);
         ASSERT_EQ(pair->areas.size(), 2u);
         EXPECT_LT(pair->areas[0]->GetNode()->LocalPosition().x, pair->areas[1]->GetNode()->LocalPosition().x);
@@ -548,10 +555,24 @@ TEST(DrawPointResultCells, ShowModelAndDrawingSideBySideSwappedForALeftHandedChi
         EXPECT_EQ(line->points()[0], at(model.front().Point1()));
         EXPECT_EQ(line->points()[1], at(model.front().Point2()));
     }
-    EXPECT_THROW(screen.Cell("DrawPointFlipResultCell1", std::make_shared<const DrawPointResultData>(
-                                                            ComprehensionTestWorkPatternStatus("x", WorkType::CHIE, 1, false), R::CORRECT,
-                                                            DrawPointSetupData1{{stage, Platform::Color{0, 0, 0, 1}, 0.0f}}, Lines{})),
-                 Platform::InvalidCastException);
+    // The mirror cell's spacing table reaches as wide as its level's row lets a grid be, and a wider grid fails;
+    // a result of another test fails the cast.
+    const ComprehensionTestWorkPatternStatus status("x", WorkType::CHIE, 1, false);
+    Platform::Node* mirror = screen.Cell("DrawPointFlipResultCell1", std::make_shared<const DrawPointResultData>(status, R::CORRECT, DrawPointSetupData1{{stage, color, 0.0f}}, Lines{}));
+    ASSERT_NE(mirror, nullptr);
+    EXPECT_EQ(mirror->GetComponent<DrawPointResultCell>()->MaxWidth(), MaxWidthOf("draw_point_mirror_1"));
+    const DrawPointStageData wide = DrawPoint::DrawPointTask::CheckedStage(507, "");
+    ASSERT_GT(wide.Width(), MaxWidthOf("draw_point_mirror_1"));
+    EXPECT_THROW(screen.Cell("DrawPointFlipResultCell1", std::make_shared<const DrawPointResultData>(status, R::CORRECT, DrawPointSetupData1{{wide, color, 0.0f}}, Lines{})),
+                 Platform::ArgumentOutOfRangeException);
+    EXPECT_NE(screen.Cell("DrawPointResultCell1", std::make_shared<const DrawPointResultData>(status, R::CORRECT, DrawPointSetupData1{{wide, color, 0.0f}}, Lines{})),
+              nullptr) << "the copy cell takes any width";
+    struct OtherResult final : IComprehensionTestWorkPatternResultData {
+        ComprehensionTestWorkPatternStatus status{"x", WorkType::CHIE, 1, false};
+        const ComprehensionTestWorkPatternStatus& Status() const override { return status; }
+        ComprehensionTestAnswerResultType AnswerResultType() const override { return R::CORRECT; }
+    };
+    EXPECT_THROW(screen.Cell("DrawPointResultCell1", std::make_shared<const OtherResult>()), Platform::InvalidCastException);
 }
 
 }  // namespace

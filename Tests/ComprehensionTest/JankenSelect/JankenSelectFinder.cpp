@@ -28,8 +28,7 @@ Platform::Node* PictureOfHand(Platform::Node* task, bool isRight) {
 }  // namespace
 
 Platform::Node* HandChoice(Platform::Node* task, bool isRight) {
-    if (Platform::Node* found = PictureOfHand<JankenSelectHandRowController>(task, isRight)) return found;
-    return PictureOfHand<JankenSelectController5>(task, isRight);
+    return PictureOfHand<JankenSelectHandRowController>(task, isRight);
 }
 
 Platform::Node* NameChoice(Platform::Node* task, bool isRight) {
@@ -55,7 +54,6 @@ namespace {
 const LevelAnswerRegistration registrations[]{
     {"JankenSelectHandRowController", &TapHand},
     {"JankenSelectController2", &TapName},
-    {"JankenSelectController5", &TapHand},
 };
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 #include <nlohmann/json.hpp>
@@ -280,10 +281,9 @@ TEST(JankenSelectLevels, EachScreenShowsItsHandsAndTitleTakesOneAnswerAndReadsTh
             const std::string titleHand = levelRow->Kind().FindParam("title_hand") ? levelRow->String("title_hand") : "none";
             const SetupData1* asked = nullptr;
             const JankenSpriteSetting* setting = nullptr;
-            if (auto* row = root->GetComponent<JankenSelectHandRowController>()) asked = &*row->Question(), setting = &row->SpriteSetting();
+            auto* handRow = root->GetComponent<JankenSelectHandRowController>();
+            if (handRow) asked = &*handRow->Question(), setting = &handRow->SpriteSetting();
             if (auto* two = root->GetComponent<JankenSelectController2>()) asked = &*two->Question(), setting = &two->SpriteSetting();
-            auto* five = root->GetComponent<JankenSelectController5>();
-            if (five) asked = &*five->Question(), setting = &five->SpriteSetting();
             ASSERT_TRUE(asked && setting);
             const JankenTypeMaster* beaten = HandOf(asked->m_correctPatternMaster->WinJankenType());
             const JankenTypeMaster* named = titleHand == "right" ? asked->m_correctPatternMaster : titleHand == "beaten" ? beaten : nullptr;
@@ -315,8 +315,26 @@ TEST(JankenSelectLevels, EachScreenShowsItsHandsAndTitleTakesOneAnswerAndReadsTh
                     }
                 }
             }
-            if (five) {
-                EXPECT_EQ(five->Opponent(), beaten) << "the opponent shows the hand the right one beats";
+            if (handRow) {
+                // The hand-row screen as its row says: one row of buttons or a drawn layout, light plates or
+                // the template's own, an opponent picture or none.
+                std::set<float> rows;
+                std::set<std::tuple<float, float, float>> plates;
+                for (Platform::Node* button : shown.buttons) {
+                    rows.insert(button->Position().y);
+                    const Platform::Color plate = button->GetComponent<Platform::SpriteRenderer>()->color();
+                    plates.insert({plate.r, plate.g, plate.b});
+                }
+                EXPECT_EQ(rows.size() == 1, levelRow->Is("layout", "row")) << "one row of buttons unless the row draws a layout";
+                if (levelRow->Bool("light_colors")) {
+                    EXPECT_EQ(plates.size(), shown.buttons.size()) << "distinct light plates";
+                } else {
+                    EXPECT_EQ(plates, (std::set<std::tuple<float, float, float>>{{1.0f, 1.0f, 1.0f}})) << "the template's plates";
+                }
+                EXPECT_EQ(handRow->Opponent() != nullptr, levelRow->Bool("show_beaten"));
+            }
+            if (levelRow->Kind().FindParam("show_beaten") && levelRow->Bool("show_beaten")) {
+                EXPECT_EQ(handRow->Opponent(), beaten) << "the opponent shows the hand the right one beats";
                 EXPECT_NE(std::find(asked->m_choicePatternMasters.begin(), asked->m_choicePatternMasters.end(), beaten), asked->m_choicePatternMasters.end());
                 const auto* opponent = root->Find("Opponent")->GetComponent<Platform::SpriteRenderer>();
                 EXPECT_EQ(opponent->sprite(), setting->GetSprite(*beaten));

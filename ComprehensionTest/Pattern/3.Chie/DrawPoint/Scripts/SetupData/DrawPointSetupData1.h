@@ -3,7 +3,7 @@
 
 namespace MyProject {
 
-// One question of the copy test: the model stage, its colour and the turn of both grids.
+// One question of the copy or the mirror test: the model stage, its colour and the turn of both grids.
 struct DrawPointSetupData1 : DrawPointStageQuestion {};
 
 }  // namespace MyProject

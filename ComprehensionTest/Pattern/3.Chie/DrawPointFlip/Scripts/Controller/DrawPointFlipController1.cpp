@@ -31,7 +31,7 @@ void SetX(Platform::Node* node, float x) {
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> DrawPointFlipController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     TakeScene(setupData, m_setupDataCreator && m_sampleArea && m_drawArea && m_sampleAreaRotate && m_drawAreaRotate);
     const Platform::Ref<DrawPointFlipController1> self(this);
-    DrawPointFlipSetupData1 data = co_await m_setupDataCreator->CreateAsync(setupData);
+    DrawPointSetupData1 data = co_await m_setupDataCreator->CreateAsync(setupData);
     if (!self) co_return ComprehensionTestWorkPatternSetupReturnData();
     m_setupData = std::move(data);
     const DrawPoint::DrawPointStageData& stage = m_setupData->m_stageData;

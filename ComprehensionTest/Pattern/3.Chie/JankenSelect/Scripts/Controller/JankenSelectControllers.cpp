@@ -28,7 +28,6 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(JankenSelectHandRowController, JankenSelectHandRowController);
 PLATFORM_REGISTER_COMPONENT(JankenSelectController2, JankenSelectController2);
-PLATFORM_REGISTER_COMPONENT(JankenSelectController5, JankenSelectController5);
 
 namespace {
 
@@ -81,16 +80,31 @@ Platform::Task<> AnswerWithHandVoiceAsync(const Platform::Component* controller,
 
 }  // namespace
 
-// --- levels 1, 3 and 4 -----------------------------------------------------------------------------------
+// --- levels 1, 3, 4 and 5 --------------------------------------------------------------------------------
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> JankenSelectHandRowController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     m_record = CreateWith(m_setupDataCreator.Get(), setupData);
     const SetupData1 record = *m_record;
     QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
     if (!m_choiceButtonSource) throw Platform::NullReferenceException("JankenSelectHandRowController lacks its hand button");
-    KeepButtons(question, CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), static_cast<int>(record.m_choicePatternMasters.size()), m_layoutSpacing));
+    const WorkRow& row = setupData.Row();
+    const int count = static_cast<int>(record.m_choicePatternMasters.size());
+    if (row.Is("layout", "drawn")) {
+        const CommonLayoutMaster* layout = CommonLayoutLoaderStatic::LoadExcludeNames(count, ColumnRowData(m_maxColumn, m_maxRow));
+        if (!layout) throw Platform::InvalidOperationException(row.Id() + ": no layout of " + std::to_string(count) + " places");
+        KeepButtons(question, CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_choiceButtonSource.Get(), count, *layout, m_layoutSpacing));
+    } else {
+        KeepButtons(question, CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), count, m_layoutSpacing));
+    }
     ShowHands(question, record, m_spriteSetting, setupData.IsLeftHanded());
-    SetColorComponentExtensionMethods::SetMostLightColorAtRandom(question->buttons);
+    if (row.Bool("light_colors")) SetColorComponentExtensionMethods::SetMostLightColorAtRandom(question->buttons);
+    m_opponent = nullptr;
+    if (row.Bool("show_beaten")) {
+        if (!m_sampleSpriteRenderer) throw Platform::NullReferenceException(row.Id() + ": the template lacks its opponent picture");
+        m_opponent = &JankenSelect::BeatenBy(JankenSelect::LoadHands(m_patternMasterTable), *record.m_correctPatternMaster);
+        SetSpriteComponentExtensionMethods::SetSpriteAndScale2(m_sampleSpriteRenderer.Get(), m_spriteSetting.GetSprite(*m_opponent));
+        SetFlipComponentExtensionMethods::SetFlipX2(m_sampleSpriteRenderer.Get(), setupData.IsLeftHanded());
+    }
     BindAnswers(this, question, [](JankenSelectHandRowController* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     const JankenTypeMaster& right = *record.m_correctPatternMaster;
     const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
@@ -149,31 +163,6 @@ Platform::Task<> JankenSelectController2::AnswerAsync(QuestionPtr question, int 
     co_await ChoiceQuestionFlow::FeedbackAsync("JankenSelectController2", "the name's voice", say);
     if (!self) co_return;
     co_await ReportAsync(this, question, isCorrect, index);
-}
-
-// --- level 5 ---------------------------------------------------------------------------------------------
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> JankenSelectController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    m_record = CreatorOf(m_setupDataCreator.Get()).Create(setupData);
-    const SetupData1 record = *m_record;
-    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
-    if (!m_choiceButtonSource || !m_sampleSpriteRenderer) throw Platform::NullReferenceException("JankenSelectController5 lacks its hand button or opponent");
-    const int count = static_cast<int>(record.m_choicePatternMasters.size());
-    const CommonLayoutMaster* layout = CommonLayoutLoaderStatic::LoadExcludeNames(count, ColumnRowData(m_maxColumn, m_maxRow));
-    if (!layout) throw Platform::InvalidOperationException("JankenSelectController5: no layout of " + std::to_string(count) + " places");
-    KeepButtons(question, CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_choiceButtonSource.Get(), count, *layout, m_layoutSpacing));
-    ShowHands(question, record, m_spriteSetting, setupData.IsLeftHanded());
-    m_opponent = &JankenSelect::BeatenBy(JankenSelect::LoadHands(m_patternMasterTable), *record.m_correctPatternMaster);
-    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(m_sampleSpriteRenderer.Get(), m_spriteSetting.GetSprite(*m_opponent));
-    SetFlipComponentExtensionMethods::SetFlipX2(m_sampleSpriteRenderer.Get(), setupData.IsLeftHanded());
-    BindAnswers(this, question, [](JankenSelectController5* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, {}, {});
-    co_return Forced(question, record);
-}
-
-Platform::Task<> JankenSelectController5::AnswerAsync(QuestionPtr question, int index) {
-    const JankenTypeMaster* tapped = m_record->m_choicePatternMasters.at(static_cast<size_t>(index));
-    co_await AnswerWithHandVoiceAsync(this, "JankenSelectController5.Answer", std::move(question), tapped, index);
 }
 
 }  // namespace MyProject
