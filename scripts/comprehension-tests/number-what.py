@@ -61,8 +61,9 @@ NAMED_TITLES = {
 }
 # Said after the number of a place tapped in the dialog.
 ORDER_VOICE = (119, "ばんめ")
-# How a cell words the position from its side, and the dialog a tapped place.
-ORDER = {"m_orderFormat": "{side}から  {number} ばんめ", "m_leftSide": "ひだり", "m_rightSide": "みぎ"}
+# How a cell words the position from its side ("{side}" one of the side words), and the dialog a tapped place.
+ORDER = "{side}から  {number} ばんめ"
+SIDES = {"leftSide": "ひだり", "rightSide": "みぎ"}
 PLACE = "{number} ばんめ"
 FOLDER_NAME = "なんばんめの\nテスト"
 
@@ -81,11 +82,11 @@ def level_id(level):
     return f"{FAMILY}_{level}"
 
 
-def title_record(key):
+def row_title(key):
     if key in NAMED_TITLES:
         text, before, after = NAMED_TITLES[key]
-        return {"m_text": text, "m_voices": [titles.header_voice_path(before), "{word}", titles.header_voice_path(after)]}
-    return titles.record(*TITLES[key])
+        return {"text": text, "voices": [titles.header_voice_path(before), "{word}", titles.header_voice_path(after)]}
+    return titles.row_title(*TITLES[key])
 
 
 def title_voices():
@@ -164,11 +165,6 @@ def picture_button():
             + level_templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
 
 
-def titles_of(level):
-    left, right = LEVELS[level].left_title, LEVELS[level].right_title
-    return {"m_leftTitle": title_record(left), "m_rightTitle": title_record(right)}
-
-
 def controller_template(level):
     if level == 2:
         return named_template()
@@ -185,7 +181,7 @@ def controller_template(level):
         "type": name, "m_scaleTransform": ref("Scale"), "m_spriteRendererSource": ref("Scale/Slots/Slot", "SpriteRenderer"),
         "m_arrowTransformSource": ref("Scale/Arrows/Arrow", "SpriteRenderer"), "m_targetArrowTransform": ref("Scale/Target"),
         "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_setupDataCreator": ref("SetupDataCreator", "NumberWhatSetupDataCreator1"),
-        "m_layoutSpacing": spacing, **titles_of(level)}],
+        "m_layoutSpacing": spacing}],
         "children": [creator_node(1), scale, level_templates.row("Choices", [0, -3.2, 0], large.number_button([2.6, 2.6], 12))]}
     return root
 
@@ -204,7 +200,7 @@ def named_template():
     return {"name": name, "components": [{
         "type": name, "m_scaleTransform": ref("Scale"), "m_choiceButtonSource": ref("Scale/Choices/Choice", "ChoiceButtonComponent"),
         "m_arrowTransformSource": ref("Scale/Arrows/Arrow", "SpriteRenderer"), "m_setupDataCreator": ref("SetupDataCreator", "NumberWhatSetupDataCreator2"),
-        "m_layoutSpacing": spacing, **titles_of(2)}],
+        "m_layoutSpacing": spacing}],
         "children": [creator_node(2), scale]}
 
 
@@ -221,8 +217,7 @@ def written_template():
         level_templates.row("Slots", [0, 0, 0], dict(slot(), scale=[0.95, 0.95, 1])), dict(target, position=[0, -1.6, 0])]}
     return {"name": name, "components": [{
         "type": name, "m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRendererSource": ref("Row/Slots/Slot", "SpriteRenderer"),
-        "m_targetArrowTransform": ref("Row/Target"), "m_setupDataCreator": ref("SetupDataCreator", "NumberWhatSetupDataCreator5"), "m_layoutSpacing": 2.4,
-        **titles_of(5)}],
+        "m_targetArrowTransform": ref("Row/Target"), "m_setupDataCreator": ref("SetupDataCreator", "NumberWhatSetupDataCreator5"), "m_layoutSpacing": 2.4}],
         "children": [creator_node(5), row, core]}
 
 
@@ -241,7 +236,7 @@ def cell_template(cell):
         ui_image("Cursor", [0, 0], [44, 44], sprite="UI/Common/circle", color=[1.0, 0.86, 0.5, 1]),
         ui_image("Picture", [0, 0], [40, 40], [{"type": "SetSpriteComponent"}], active=False)]}
     base["components"][2] = {"type": cell, "m_choiceCursor": ref("Pictures/Cursor", "RectTransform"), "m_imageTransformSource": ref("Pictures/Picture", "Image"),
-                             "m_orderText": ref("Order", "Text"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}", "m_layoutSpacing": 42, **ORDER}
+                             "m_orderText": ref("Order", "Text"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}", "m_layoutSpacing": 42}
     base["children"] = keep + [row, large.ui_text("Order", [0, -80], [220, 50], 26, INK)]
     return base
 
@@ -258,9 +253,35 @@ def dialog_template():
     window["children"] = [row, order] + [c for c in window["children"] if c["name"] not in ("Pictures", "Names")]
     d["components"][1] = {"type": DIALOG, "m_workVoicePlayer": fields["m_workVoicePlayer"], "m_resultDialogComponent": fields["m_resultDialogComponent"],
                           "m_scaleTransform": ref("Window/Scale"), "m_choiceCursorTransform": ref("Window/Scale/Cursor", "RectTransform"),
-                          "m_imageTransformSource": ref("Window/Scale/Picture", "Image"), "m_orderText": ref("Window/Order", "Text"), "m_layoutSpacing": 200,
-                          "m_orderVoice": titles.header_voice_path(ORDER_VOICE[0]), "m_placeFormat": PLACE}
+                          "m_imageTransformSource": ref("Window/Scale/Picture", "Image"), "m_orderText": ref("Window/Order", "Text"), "m_layoutSpacing": 200}
     return d
+
+
+# --- level rows ------------------------------------------------------------------------------------------
+
+ROWS_FILE = "number_what.json"
+SAYS = {1: "a row with one picture marked; tap the number of its place", 2: "picture buttons in counting order; tap the one at the named place",
+        5: "a row with one picture marked; write the number of its place"}
+# The question's title counted from each side ("{word}": the marked picture's name or the asked place), and the
+# words its result cell and dialog show: the answered place from the side, the side words, a tapped place
+# read with its number's voice.
+TITLE_CASES = ["left", "right", "order", *SIDES, "place"]
+
+
+def level_kind(level):
+    spec = LEVELS[level]
+    return {"kind": level_id(level), "comment": SAYS[level], "template": f"ComprehensionTest/Controller/{spec.controller}", "cellClass": spec.cell,
+            "cellTemplate": f"ComprehensionTest/ResultCell/{spec.cell}", "dialogClass": DIALOG,
+            "title": {"values": ["word", "side", "number"], "cases": TITLE_CASES}}
+
+
+def level_row(level):
+    spec = LEVELS[level]
+    title = {"left": row_title(spec.left_title), "right": row_title(spec.right_title), "order": {"text": ORDER, "voices": []},
+             **{side: {"text": word, "voices": []} for side, word in SIDES.items()},
+             "place": {"text": PLACE, "voices": ["{number}", titles.header_voice_path(ORDER_VOICE[0])]}}
+    assert list(title) == TITLE_CASES
+    return {"id": level_id(level), "name": spec.controller, "cell": spec.cell, "questions": QUESTIONS, "kind": level_id(level), "title": title}
 
 
 def main():
@@ -282,6 +303,9 @@ def main():
     for cell in sorted({level.cell for level in LEVELS.values()}):
         write_template(TEMPLATES / f"ResultCell/{cell}.template.json", HEAD, cell_template(cell))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/number-what.py; edit the script, not this file.\n"
+                              "The ordinal-position test levels: a kind per screen, a row per level with its titles and its cells' words.",
+                              [level_kind(n) for n in LEVELS], [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include <vector>
 #include <nlohmann/json.hpp>
 
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
@@ -27,6 +28,7 @@
 #include "Platform/Resources/TemplateAsset.h"
 #include "Platform/Text/Text.h"
 #include "Platform/Text/TextMesh.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/ComprehensionTest/Common/ResultCellScreen.h"
 #include "Tests/ComprehensionTest/Common/ShippedFiles.h"
@@ -49,17 +51,11 @@ std::vector<const ComprehensionTestMaster*> FamilyLevels() {
     return out;
 }
 
-nlohmann::json ControllerFields(const std::string& templateName) {
-    const nlohmann::json root = ShippedFiles::ReadJson(ShippedFiles::Resources() / "ComprehensionTest/Controller" / (templateName + ".template.json"));
-    for (const auto& component : root.at("components"))
-        if (component.value("type", "") == templateName) return component;
-    return {};
-}
-
 struct Board {
     Board() { ComprehensionTestSupport::StartQuestionBundles(engine, owner); }
     ComprehensionTestWorkPatternSetupData Question(const std::string& levelId, int task, ComprehensionTestResultPtr review = nullptr) {
-        return ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::KAZU, task, false), &host, std::move(review));
+        return ComprehensionTestSupport::WithShippedRow(
+            ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::KAZU, task, false), &host, std::move(review)));
     }
     Platform::Engine engine;
     Platform::Node* owner = nullptr;
@@ -90,17 +86,10 @@ TEST(NumberAdditionTestContent, EveryLevelRowPassesTheLoadChecksAndEveryVoiceAnd
             hasRow = hasRow || row.ComprehensionTestId() == level->ComprehensionTestId();
         }
         EXPECT_TRUE(hasRow) << "a level without its row in the table its drawer reads";
-        const nlohmann::json fields = ControllerFields(level->TemplateName());
-        for (const char* title : {"m_title", "m_additionTitle", "m_subtractionTitle", "m_decompositionTitle"}) {
-            if (!fields.contains(title)) {
-                continue;
-            }
-            EXPECT_FALSE(fields.at(title).value("m_text", "").empty()) << title;
-            for (const std::string& voice : fields.at(title).value("m_voices", std::vector<std::string>{}))
-                if (voice != "{name}" && voice != "{word}") {
-                    EXPECT_TRUE(ShippedFiles::IsSpoken(voice)) << voice;
-                }
-        }
+        // Its title is its row's (ShippedLevelRows holds the row's voices to recordings).
+        const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(level->ComprehensionTestId());
+        ASSERT_NE(row, nullptr) << "a level that is no level row";
+        EXPECT_FALSE(row->Title().text.empty());
     }
     for (const auto& [id, row] : all) {
         SCOPED_TRACE(id);
@@ -156,7 +145,7 @@ TEST(NumberAdditionTestContent, ATensAndOnesScreenRefusesItsLevelFileWhenARowLac
         ASSERT_NE(creator, nullptr);
         creator->m_masterTable = table;
         creator->m_formulaMasterTable = "Master/comprehension_test_number_addition_up_to_hundred_pattern";
-        auto setup = root->GetComponent<Controller>()->SetupAsync(fixture.board.Question(asked, 1));
+        auto setup = root->GetComponent<Controller>()->SetupAsync(ComprehensionTestSupport::WithShippedRow(fixture.board.Question(asked, 1)));
         ASSERT_TRUE(fixture.board.engine.RunUntil([&] { return setup.IsCompleted(); }, 200'000));
         if (c.refusedRow.empty()) {
             EXPECT_NO_THROW(setup.GetResult());

@@ -128,6 +128,11 @@ void SetUpKeypad(Controller* controller, NumberKeypad* keypad, const QuestionPtr
 
 }  // namespace
 
+Title Title::Of(const ComprehensionTestWorkPatternSetupData& setupData) {
+    ChoiceQuestionFlow::Title given = ChoiceQuestionFlow::RowTitle(setupData);
+    return Title{std::move(given.m_text), std::move(given.m_voices)};
+}
+
 void Title::Show(IComprehensionTestWorkScene& scene, const SpriteMaster& picture) const {
     static const std::string mark = "{name}";
     std::string text = m_text;
@@ -181,7 +186,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionPanelC
     if (m_numberKeypad) SetUpKeypad(this, m_numberKeypad.Get(), question, record.m_correctNumber, [](NumberAdditionPanelController* c, QuestionPtr q, int n) {
         return c->KeypadAnswerAsync(std::move(q), n);
     });
-    m_title.Show(*question->scene, record.m_spriteMaster);
+    Title::Of(setupData).Show(*question->scene, record.m_spriteMaster);
     if (m_numberKeypad) co_return KeypadForcedResults(question->status, record);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceNumbers);
 }
@@ -237,7 +242,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionUpToHu
     if (m_numberKeypad)
         SetUpKeypad(this, m_numberKeypad.Get(), question, record.m_correctNumber,
                     [](NumberAdditionUpToHundredController* c, QuestionPtr q, int n) { return c->KeypadAnswerAsync(std::move(q), n); });
-    m_title.Show(*question->scene, record.m_spriteMaster);
+    Title::Of(setupData).Show(*question->scene, record.m_spriteMaster);
     if (m_numberKeypad) co_return KeypadForcedResults(question->status, record);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceNumbers);
 }
@@ -355,9 +360,9 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionFormul
         if (auto* circle = m_circleTextController.Get()) circle->Setup(m_resultText);
     if (m_isDecomposition) {
         const int minuend = numbers.front();
-        m_decompositionTitle.Show(*question->scene, std::to_string(minuend), VoiceUtils::GetVoiceFileName(minuend));
+        ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, std::to_string(minuend), VoiceUtils::GetVoiceFileName(minuend));
     } else {
-        (record.m_formulaMaster->IsSubtract() ? m_subtractionTitle : m_additionTitle).Show(*question->scene, record.m_spriteMaster);
+        Title::Of(setupData).Show(*question->scene, record.m_spriteMaster);
     }
     if (isWritten)
         co_return co_await m_coreController->SetupAsync(std::move(setupData), record, record.m_correctIndex, std::to_string(record.m_correctNumber),

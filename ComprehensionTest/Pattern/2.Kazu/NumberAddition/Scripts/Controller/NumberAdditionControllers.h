@@ -24,13 +24,13 @@
 
 namespace MyProject::NumberAdditionTest {
 
-// A title as the template carries it: "{name}" stands for the counted picture's name, and among the voices
+// A level's title as its row gives it: "{name}" stands for the counted picture's name, and among the voices
 // for the name's voice.
 struct Title {
     std::string m_text;
     std::vector<std::string> m_voices;
+    static Title Of(const ComprehensionTestWorkPatternSetupData& setupData);
     void Show(IComprehensionTestWorkScene& scene, const SpriteMaster& picture) const;
-    PLATFORM_RECORD(Title, m_text, m_voices)
 };
 
 // What every level of the family keeps of its question for the answer.
@@ -70,7 +70,6 @@ protected:
     float m_panelLayoutSpacing = 8.5f;
     int m_spriteColumn = 5;
     float m_spriteLayoutSpacing = 1.44f;
-    Title m_title;
 
 protected:
     Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
@@ -80,7 +79,7 @@ protected:
 
 public:
     PLATFORM_FIELDS(NumberAdditionPanelController, m_spriteTransformSource, m_panelSource, m_choiceButtonSource, m_numberKeypad, m_setupDataCreator,
-                    m_panelLayoutSpacing, m_spriteColumn, m_spriteLayoutSpacing, m_title)
+                    m_panelLayoutSpacing, m_spriteColumn, m_spriteLayoutSpacing)
 };
 
 // The two addends as texts, the first in tens and ones pictures, the second in ones; buttons or the keypad as
@@ -96,7 +95,7 @@ protected:
 public:
     PLATFORM_FIELDS(NumberAdditionUpToHundredController, m_leftNumberText, m_rightNumberText, m_tenSpriteTransformSource, m_oneSpriteTransformSource,
                     m_firstTenSpriteTransformParent, m_firstOneSpriteTransformParent, m_secondSpriteButtonParent, m_choiceButtonSource, m_numberKeypad,
-                    m_setupDataCreator, m_tenSpriteColumn, m_oneSpriteColumn, m_tenSpriteLayoutSpacing, m_oneSpriteLayoutSpacing, m_title)
+                    m_setupDataCreator, m_tenSpriteColumn, m_oneSpriteColumn, m_tenSpriteLayoutSpacing, m_oneSpriteLayoutSpacing)
 };
 
 // The formula with a question mark in place of the result. The answer is given on number buttons in a row or
@@ -132,15 +131,12 @@ private:
     // The minuend's pictures in one grid, the last ones (those taken away) tinted.
     bool m_isTakeAway = false;
     Platform::Color m_spriteColor = {1, 1, 1, 1};
-    Title m_additionTitle;
-    Title m_subtractionTitle;
     // Tens and ones: each holder gets the pictures of its number (first, second or result) and stands under
     // it; a take-away level lays the minuend's tens and ones out at the templates instead.
     Platform::Ref<GetParentComponent> m_resultTenSpriteTransformParent;
     Platform::Ref<GetParentComponent> m_resultOneSpriteTransformParent;
+    // Its row's title: "{word}" is the minuend, read by its number voice.
     bool m_isDecomposition = false;
-    // "{word}" is the minuend, read by its number voice.
-    ChoiceQuestionFlow::Title m_decompositionTitle;
 
     Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
     Platform::Task<> KeypadAnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int number);
@@ -150,10 +146,10 @@ public:
     PLATFORM_FIELDS(NumberAdditionFormulaController, m_numberTextSource, m_symbolTextSource, m_questionText, m_spriteTransformSource, m_spriteParentSource,
                     m_choiceButtonSource, m_resultNumber, m_numberKeypad, m_coreController, m_circleTextController, m_setupDataCreator,
                     m_alignLayoutSpacing, m_spriteColumn, m_spriteLayoutSpacing, m_isVertical, m_isEmptyQuestionText, m_isPicturePerOne, m_isTakeAway,
-                    m_spriteColor, m_additionTitle, m_subtractionTitle, m_tenSpriteTransformSource, m_oneSpriteTransformSource,
+                    m_spriteColor, m_tenSpriteTransformSource, m_oneSpriteTransformSource,
                     m_firstTenSpriteTransformParent, m_firstOneSpriteTransformParent, m_secondSpriteButtonParent, m_resultTenSpriteTransformParent,
                     m_resultOneSpriteTransformParent, m_tenSpriteColumn, m_oneSpriteColumn, m_tenSpriteLayoutSpacing, m_oneSpriteLayoutSpacing,
-                    m_isDecomposition, m_decompositionTitle)
+                    m_isDecomposition)
 };
 
 // The forced results of a keypad level, stored as its answers are: the number minus one (the right one,

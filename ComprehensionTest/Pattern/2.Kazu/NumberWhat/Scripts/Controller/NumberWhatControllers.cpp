@@ -43,6 +43,9 @@ void ShowTitle(IComprehensionTestWorkScene& scene, const ChoiceQuestionFlow::Tit
     scene.SetTitleText(text, voices);
 }
 
+// The title case of the side the level counts from.
+const char* SideOf(const NumberWhat::LevelRow& row) { return row.IsRight() ? "right" : "left"; }
+
 std::vector<const ILoadableSprite*> Loadable(const std::vector<const CommonSpriteMaster*>& pictures) {
     return std::vector<const ILoadableSprite*>(pictures.begin(), pictures.end());
 }
@@ -110,7 +113,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberWhatController
     ChoiceQuestionFlow::BindAnswers(this, flow, [numbers, target](NumberWhatController1*, QuestionPtr q, int index) {
         return AnswerAsync(std::move(q), numbers, target, index);
     });
-    ShowTitle(*flow->scene, row.IsRight() ? m_rightTitle : m_leftTitle, asked->Name(), asked->VoiceFileName());
+    ShowTitle(*flow->scene, ChoiceQuestionFlow::RowTitle(setupData, SideOf(row)), asked->Name(), asked->VoiceFileName());
     co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choiceNumbers);
 }
 
@@ -138,7 +141,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberWhatController
         return AnswerAsync(std::move(q), numbers, {}, index);
     });
     SetColorComponentExtensionMethods::SetMostLightColorAtRandomOver5(flow->buttons);
-    (row.IsRight() ? m_rightTitle : m_leftTitle).Show(*flow->scene, std::to_string(question.m_correctNumber), VoiceUtils::GetVoiceFileName(question.m_correctNumber));
+    ChoiceQuestionFlow::RowTitle(setupData, SideOf(row)).Show(*flow->scene, std::to_string(question.m_correctNumber), VoiceUtils::GetVoiceFileName(question.m_correctNumber));
     co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choiceNumbers);
 }
 
@@ -157,7 +160,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberWhatController
 
     const auto showRow = ShowMarkedRowAsync(this, m_spriteRendererSource.Get(), m_targetArrowTransform.Get(), question, m_layoutSpacing);
     co_await showRow;
-    ShowTitle(*scene, row.IsRight() ? m_rightTitle : m_leftTitle, asked->Name(), asked->VoiceFileName());
+    ShowTitle(*scene, ChoiceQuestionFlow::RowTitle(setupData, SideOf(row)), asked->Name(), asked->VoiceFileName());
     co_return co_await core->SetupAsync(std::move(setupData), question, question.m_correctIndex, std::to_string(question.m_correctNumber), characters, false);
 }
 

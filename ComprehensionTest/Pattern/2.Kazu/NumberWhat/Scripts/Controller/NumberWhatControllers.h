@@ -16,7 +16,9 @@
 
 namespace MyProject {
 
-// A row of pictures with one marked: tap the number of its place, counted from the level's side.
+// A row of pictures with one marked: tap the number of its place, counted from the level's side. Each screen
+// takes its row's title of that side ("left", "right"): "{word}" the marked picture's name read by its own
+// voice, or on the picture buttons the asked place read by its number voice.
 class NumberWhatController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -31,14 +33,11 @@ private:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<NumberWhat::SetupDataCreator1> m_setupDataCreator;
     float m_layoutSpacing = 0.0f;
-    // "{word}" is the marked picture's name, read by its own voice.
-    ChoiceQuestionFlow::Title m_leftTitle;
-    ChoiceQuestionFlow::Title m_rightTitle;
     std::optional<NumberWhat::SetupData1> m_question;
 
 public:
     PLATFORM_FIELDS(NumberWhatController1, m_scaleTransform, m_spriteRendererSource, m_arrowTransformSource, m_targetArrowTransform, m_choiceButtonSource,
-                    m_setupDataCreator, m_layoutSpacing, m_leftTitle, m_rightTitle)
+                    m_setupDataCreator, m_layoutSpacing)
 };
 
 // Picture buttons in counting order: tap the one at the position the title names.
@@ -55,15 +54,11 @@ private:
     Platform::Ref<Platform::SpriteRenderer> m_arrowTransformSource;
     Platform::Ref<NumberWhat::SetupDataCreator2> m_setupDataCreator;
     float m_layoutSpacing = 0.0f;
-    // "{word}" is the asked position, read by its number voice.
-    ChoiceQuestionFlow::Title m_leftTitle;
-    ChoiceQuestionFlow::Title m_rightTitle;
     std::optional<NumberWhat::SetupData1> m_question;
     std::vector<ChoiceButtonComponent*> m_buttons;
 
 public:
-    PLATFORM_FIELDS(NumberWhatController2, m_scaleTransform, m_choiceButtonSource, m_arrowTransformSource, m_setupDataCreator, m_layoutSpacing, m_leftTitle,
-                    m_rightTitle)
+    PLATFORM_FIELDS(NumberWhatController2, m_scaleTransform, m_choiceButtonSource, m_arrowTransformSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 // The row with one marked picture: write its position by hand on the write core.
@@ -78,14 +73,10 @@ private:
     Platform::Ref<Platform::Node> m_targetArrowTransform;
     Platform::Ref<NumberWhat::SetupDataCreator5> m_setupDataCreator;
     float m_layoutSpacing = 0.0f;
-    // "{word}" is the marked picture's name, read by its own voice.
-    ChoiceQuestionFlow::Title m_leftTitle;
-    ChoiceQuestionFlow::Title m_rightTitle;
     std::optional<NumberWhat::SetupData1> m_question;
 
 public:
-    PLATFORM_FIELDS(NumberWhatController5, m_coreController, m_spriteRendererSource, m_targetArrowTransform, m_setupDataCreator, m_layoutSpacing, m_leftTitle,
-                    m_rightTitle)
+    PLATFORM_FIELDS(NumberWhatController5, m_coreController, m_spriteRendererSource, m_targetArrowTransform, m_setupDataCreator, m_layoutSpacing)
 };
 
 }  // namespace MyProject
