@@ -101,11 +101,11 @@ LEVELS = {
     16: Level(results=list(range(10, 19)), keypad=True),
     17: Level(results=list(range(11, 21)), keypad=True),
 }
-# The screen classes: the panels, the panels over tens and ones, and the formula; a level's template names its
-# class and what it turns on, by the level's controller name.
+# The screen classes: the addends with their pictures (on panels, or over tens and ones: the row's "pictures") and
+# the formula; a level's template names its class and what it turns on, by the level's controller name.
 PANEL = "NumberAdditionPanelController"
-HUNDRED_PANEL = "NumberAdditionUpToHundredController"
 FORMULA = "NumberAdditionFormulaController"
+
 COLUMN = {"m_isVertical": True, "m_isEmptyQuestionText": True}
 TAKE_AWAY = {"m_isTakeAway": True}
 SCREENS = {
@@ -116,9 +116,9 @@ SCREENS = {
     "NumberAdditionController15": (FORMULA, {}),
     "NumberAdditionController16": (PANEL, {}),
     "NumberAdditionController17": (FORMULA, {}),
-    "NumberAdditionUpToHundredController11": (HUNDRED_PANEL, {}),
+    "NumberAdditionUpToHundredController11": (PANEL, {}),
     "NumberAdditionUpToHundredController12": (FORMULA, COLUMN),
-    "NumberAdditionUpToHundredController16": (HUNDRED_PANEL, {}),
+    "NumberAdditionUpToHundredController16": (PANEL, {}),
     "NumberSubtractController11": (FORMULA, {**COLUMN, "m_isDecomposition": True}),
     "NumberSubtractController12": (FORMULA, {**TAKE_AWAY, "m_isEmptyQuestionText": True}),
     "NumberSubtractController14": (FORMULA, TAKE_AWAY),
@@ -127,6 +127,8 @@ SCREENS = {
     "NumberSubtractUpToHundredController12": (FORMULA, {**TAKE_AWAY, "m_isEmptyQuestionText": True}),
     "NumberSubtractUpToHundredController16": (FORMULA, TAKE_AWAY),
 }
+# The panel levels whose first number is drawn in tens and ones: the up-to-hundred ones.
+TENS_AND_ONES_PANELS = {name for name, (cls, _) in SCREENS.items() if cls == PANEL and "UpToHundred" in name}
 # The wrong answers a level may offer: any sum of the table.
 WRONG = list(range(0, 21))
 PANEL_TITLE = work_rows.title("{name}の  <style=em>かず</style>を  <style=em>あわせる</style>と\n<style=em>いくつ</style>に  なるかな？",
@@ -758,7 +760,7 @@ def screen_title(controller):
     """The title a level's screen shows: the panels ask for the sum of the named pictures, the decomposition splits the
     minuend, the other formula screens ask for the level's operation."""
     cls, switches = SCREENS[controller]
-    if cls in (PANEL, HUNDRED_PANEL):
+    if cls == PANEL:
         return PANEL_TITLE
     if switches.get("m_isDecomposition"):
         return DECOMPOSITION_TITLE
@@ -772,13 +774,18 @@ def title_values(title):
 def level_kind(row, kind, says, title):
     out = {"kind": kind, "comment": says, "template": row["a1"], "cellClass": CELL_CLASS[row["h"]], "cellTemplate": row["a4"],
            "dialogClass": DIALOG_CLASS[row["h"]]}
+    if SCREENS.get(row["g"], (None,))[0] == PANEL:
+        out["params"] = {"pictures": {"type": "choice", "choices": ["units", "tensAndOnes"], "default": "units"}}
     if title_values(title):
         out["title"] = {"values": title_values(title)}
     return out
 
 
 def level_row(row, kind, title):
-    return {"id": row["a"], "name": row["g"], "cell": row["h"], "questions": row["d"], "kind": kind, "title": title}
+    out = {"id": row["a"], "name": row["g"], "cell": row["h"], "questions": row["d"], "kind": kind, "title": title}
+    if row["g"] in TENS_AND_ONES_PANELS:
+        out["params"] = {"pictures": "tensAndOnes"}
+    return out
 
 
 def kinds_and_rows(catalogue_rows):

@@ -45,6 +45,9 @@ LEVELS = {1: Level("NumberWhatController1", "NumberWhatResultCell1", 3, 5, False
           2: Level("NumberWhatController2", "NumberWhatResultCell2", 5, 5, True, "named left", "named right"),
           5: Level("NumberWhatController5", "NumberWhatResultCell1", 5, 5, True, "written left", "written right", scale=1.0)}
 DIALOG = "NumberWhatResultDialog1"
+# Levels 1 and 5 share the screen of the marked row; their templates (named after their controllers) hold its
+# number buttons or the write core.
+MARKED_ROW = "NumberWhatMarkedRowController"
 # Titles with their pinned voice numbers; "{word}" is the marked picture's name, read by its own voice first. The
 # pinned voice opens with the particle, spelt as it is said.
 TITLES = {
@@ -178,7 +181,7 @@ def controller_template(level):
         level_templates.row("Arrows", [0, 0, 0], arrow("Arrow", False)),
         dict(arrow("Target", True, 90), position=[0, -2.7, 0])]}
     root = {"name": name, "components": [{
-        "type": name, "m_scaleTransform": ref("Scale"), "m_spriteRendererSource": ref("Scale/Slots/Slot", "SpriteRenderer"),
+        "type": MARKED_ROW, "m_scaleTransform": ref("Scale"), "m_spriteRendererSource": ref("Scale/Slots/Slot", "SpriteRenderer"),
         "m_arrowTransformSource": ref("Scale/Arrows/Arrow", "SpriteRenderer"), "m_targetArrowTransform": ref("Scale/Target"),
         "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_setupDataCreator": ref("SetupDataCreator", "NumberWhatSetupDataCreator1"),
         "m_layoutSpacing": spacing}],
@@ -216,7 +219,7 @@ def written_template():
     row = {"name": "Row", "position": [0, 1.6, 0], "children": [
         level_templates.row("Slots", [0, 0, 0], dict(slot(), scale=[0.95, 0.95, 1])), dict(target, position=[0, -1.6, 0])]}
     return {"name": name, "components": [{
-        "type": name, "m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRendererSource": ref("Row/Slots/Slot", "SpriteRenderer"),
+        "type": MARKED_ROW, "m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRendererSource": ref("Row/Slots/Slot", "SpriteRenderer"),
         "m_targetArrowTransform": ref("Row/Target"), "m_setupDataCreator": ref("SetupDataCreator", "NumberWhatSetupDataCreator5"), "m_layoutSpacing": 2.4}],
         "children": [creator_node(5), row, core]}
 

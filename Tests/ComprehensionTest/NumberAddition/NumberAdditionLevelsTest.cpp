@@ -20,6 +20,7 @@
 #include "ComprehensionTest/Pattern/2.Kazu/NumberAddition/Scripts/ResultCell/NumberAdditionResultCell1.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberAddition/Scripts/ResultDialog/NumberAdditionResultDialogs.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypad.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
@@ -265,6 +266,29 @@ TEST(NumberAdditionTestLevels, EachScreenShowsItsAddendsAndPicturesAndTheTappedB
         EXPECT_EQ(ChoiceIndexOf(played->board.host.answers[0].second), std::find(buttons.begin(), buttons.end(), target) - buttons.begin());
         Platform::DestroyImmediate(played->root);
     }
+}
+
+// The panel screen draws what its row's "pictures" asks for: a row asking for tens and ones on panels that have
+// no tens holders is refused, naming the level, rather than shown without its tens.
+TEST(NumberAdditionTestLevels, APanelTemplateWithoutTensHoldersRefusesARowAskingForTensAndOnes) {
+    Board board;
+    const ComprehensionTestMaster* level = ComprehensionTestMasterTable::FindByComprehensionTestId("number_addition_11");
+    ASSERT_NE(level, nullptr);
+    const WorkRow* tensAndOnes = WorkRows::Shipped(WorkRows::Set::Levels).Find("number_addition_up_to_hundred_11");
+    ASSERT_NE(tensAndOnes, nullptr);
+    ASSERT_TRUE(tensAndOnes->Is("pictures", "tensAndOnes"));
+    Platform::Node* root = Platform::Instantiate(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath())->Get());
+    ComprehensionTestWorkPatternSetupData question = board.Question("number_addition_11", 1);
+    question.SetRow(tensAndOnes, nullptr);
+    auto setup = root->GetComponent<Controller>()->SetupAsync(std::move(question));
+    ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
+    try {
+        setup.GetResult();
+        ADD_FAILURE() << "set up";
+    } catch (const Platform::NullReferenceException& e) {
+        EXPECT_EQ(std::string(e.what()), "level number_addition_11 has no tens holder");
+    }
+    Platform::DestroyImmediate(root);
 }
 
 TEST(NumberAdditionTestLevels, TheFormulaHidesTheSumUnderTheQuestionMarkUntilARightAnswerPopsItIn) {

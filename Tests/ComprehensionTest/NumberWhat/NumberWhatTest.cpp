@@ -215,7 +215,7 @@ TEST(NumberWhatLevels, TheMarkedPictureCarriesTheRingAndArrowAndATapReportsThePl
         auto asset = Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/Controller/NumberWhatController1");
         ASSERT_NE(asset, nullptr);
         Platform::Node* root = Platform::Instantiate(asset->Get());
-        auto* controller = root->GetComponent<NumberWhatController1>();
+        auto* controller = root->GetComponent<NumberWhatMarkedRowController>();
         ASSERT_NE(controller, nullptr);
         root->GetComponentInChildren<SetupDataCreator1>(true)->m_masterTable =
             fixture.Write(std::string("nw_screen_") + (right ? "r" : "w"), "[" + Level("number_what_1", 3, 5, false) + "]");
@@ -297,7 +297,7 @@ TEST(NumberWhatLevels, ThePictureButtonsStandInCountingOrderAndATapReportsTheTap
 TEST(NumberWhatLevels, TheWrittenLevelMarksTheAskedPictureAndNamesItFirstInItsTitle) {
     ComprehensionTestSupport::LevelScreen screen("NumberWhatController5");
     ASSERT_TRUE(screen.ready);
-    const SetupData1& q = *screen.root->GetComponent<NumberWhatController5>()->Question();
+    const SetupData1& q = *screen.root->GetComponent<NumberWhatMarkedRowController>()->Question();
     std::vector<Platform::Node*> slots;
     Platform::Node* row = screen.root->Find("Row/Slots");
     for (int i = 0; i < row->ChildCount(); ++i)

@@ -54,13 +54,19 @@ protected:
     float m_oneSpriteLayoutSpacing = 0;
 };
 
-// The two addends on panels, each with one picture per counting unit; the answer on number buttons or, where
-// the template has one, the keypad.
-class NumberAdditionPanelController : public Controller {
+// The two addends, each with its pictures: on panels, one picture per counting unit, or (the row's "pictures"
+// "tensAndOnes", the up-to-hundred levels) as texts, the first over tens and ones pictures and the second over
+// ones; the answer on number buttons or, where the template has one, the keypad.
+class NumberAdditionPanelController final : public Controller {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
 
-protected:
+private:
+    Platform::Task<> ShowPanelsAsync(const SetupData1& record);
+    Platform::Task<> ShowTensAndOnesAsync(const SetupData1& record);
+    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
+    Platform::Task<> KeypadAnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int number);
+
     Platform::Ref<SetSpriteComponent> m_spriteTransformSource;
     // The panel plate; its GetParentComponent marks where its pictures go.
     Platform::Ref<Platform::SpriteRenderer> m_panelSource;
@@ -70,32 +76,17 @@ protected:
     float m_panelLayoutSpacing = 8.5f;
     int m_spriteColumn = 5;
     float m_spriteLayoutSpacing = 1.44f;
-
-protected:
-    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
-    Platform::Task<> KeypadAnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int number);
+    // The numbers over the tens and ones.
+    Platform::Ref<Platform::TextMesh> m_leftNumberText;
+    Platform::Ref<Platform::TextMesh> m_rightNumberText;
     // Every picture of the question: they hop or shake with the answer.
     std::vector<const Platform::Component*> m_pictures;
 
 public:
     PLATFORM_FIELDS(NumberAdditionPanelController, m_spriteTransformSource, m_panelSource, m_choiceButtonSource, m_numberKeypad, m_setupDataCreator,
-                    m_panelLayoutSpacing, m_spriteColumn, m_spriteLayoutSpacing)
-};
-
-// The two addends as texts, the first in tens and ones pictures, the second in ones; buttons or the keypad as
-// on the panels. The level row must ask for the up-to-hundred pictures.
-class NumberAdditionUpToHundredController final : public NumberAdditionPanelController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-
-protected:
-    Platform::Ref<Platform::TextMesh> m_leftNumberText;
-    Platform::Ref<Platform::TextMesh> m_rightNumberText;
-
-public:
-    PLATFORM_FIELDS(NumberAdditionUpToHundredController, m_leftNumberText, m_rightNumberText, m_tenSpriteTransformSource, m_oneSpriteTransformSource,
-                    m_firstTenSpriteTransformParent, m_firstOneSpriteTransformParent, m_secondSpriteButtonParent, m_choiceButtonSource, m_numberKeypad,
-                    m_setupDataCreator, m_tenSpriteColumn, m_oneSpriteColumn, m_tenSpriteLayoutSpacing, m_oneSpriteLayoutSpacing)
+                    m_panelLayoutSpacing, m_spriteColumn, m_spriteLayoutSpacing, m_leftNumberText, m_rightNumberText, m_tenSpriteTransformSource,
+                    m_oneSpriteTransformSource, m_firstTenSpriteTransformParent, m_firstOneSpriteTransformParent, m_secondSpriteButtonParent,
+                    m_tenSpriteColumn, m_oneSpriteColumn, m_tenSpriteLayoutSpacing, m_oneSpriteLayoutSpacing)
 };
 
 // The formula with a question mark in place of the result. The answer is given on number buttons in a row or
