@@ -215,3 +215,19 @@ def group_dialog(dialog, ink, label_size=(300, 100), label_font=72, extra_fields
     return result_dialog(dialog, component, [
         {"name": "Groups", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 60], "m_sizeDelta": [0, 0]}], "children": [group]},
         {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}], "children": [label]}])
+
+
+def number_button(size, font, label_extra=()):
+    """A number button: a deep blue face taking a drawn colour, a white number, an answer mark at its corner."""
+    label = text(font, [1, 1, 1, 1], [round(size[0] - 0.2, 6), round(size[1] - 0.2, 6)], 8, [{"type": "SetTextComponent"}, *label_extra])
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"}] + face(size, [0.16, 0.45, 0.78, 1], [{"type": "SetColorComponent"}]),
+            "children": [{"name": "Number", "components": label}] + answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
+
+
+def ui_text(name, position, size, font, color, text_value="", active=True, extra=()):
+    """A one-line UI text, centred in its rectangle."""
+    return {"name": name, "active": active, "components": [
+        {"type": "RectTransform", "m_anchoredPosition": position, "m_sizeDelta": size},
+        {"type": "Text", "m_text": text_value, "m_fontSize": font, "m_color": color, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT,
+         "m_enableWordWrapping": False}] + list(extra)}

@@ -4,7 +4,7 @@ its level table (the results each level asks, the wrong answers it offers, its c
 the addition folder in the test catalogue, and its question and result-cell templates. The formula rows
 are the shared addition table's. Every row is checked before anything is written."""
 import sys
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
@@ -106,29 +106,38 @@ LEVELS = {
 PANEL = "NumberAdditionPanelController"
 FORMULA = "NumberAdditionFormulaController"
 
+
+
+@dataclass(frozen=True)
+class Screen:
+    """A level's screen: its class and the switches its template turns on."""
+    cls: str
+    switches: dict = field(default_factory=dict)
+
+
 COLUMN = {"m_isVertical": True, "m_isEmptyQuestionText": True}
 TAKE_AWAY = {"m_isTakeAway": True}
 SCREENS = {
-    "NumberAdditionController11": (PANEL, {}),
-    "NumberAdditionController12": (FORMULA, COLUMN),
-    "NumberAdditionController13": (FORMULA, {}),
-    "NumberAdditionController14": (FORMULA, {"m_spriteColumn": 2, "m_spriteLayoutSpacing": 0.96, "m_isPicturePerOne": True}),
-    "NumberAdditionController15": (FORMULA, {}),
-    "NumberAdditionController16": (PANEL, {}),
-    "NumberAdditionController17": (FORMULA, {}),
-    "NumberAdditionUpToHundredController11": (PANEL, {}),
-    "NumberAdditionUpToHundredController12": (FORMULA, COLUMN),
-    "NumberAdditionUpToHundredController16": (PANEL, {}),
-    "NumberSubtractController11": (FORMULA, {**COLUMN, "m_isDecomposition": True}),
-    "NumberSubtractController12": (FORMULA, {**TAKE_AWAY, "m_isEmptyQuestionText": True}),
-    "NumberSubtractController14": (FORMULA, TAKE_AWAY),
-    "NumberSubtractController16": (FORMULA, TAKE_AWAY),
-    "NumberSubtractUpToHundredController11": (FORMULA, {**COLUMN, "m_isDecomposition": True}),
-    "NumberSubtractUpToHundredController12": (FORMULA, {**TAKE_AWAY, "m_isEmptyQuestionText": True}),
-    "NumberSubtractUpToHundredController16": (FORMULA, TAKE_AWAY),
+    "NumberAdditionController11": Screen(PANEL),
+    "NumberAdditionController12": Screen(FORMULA, COLUMN),
+    "NumberAdditionController13": Screen(FORMULA),
+    "NumberAdditionController14": Screen(FORMULA, {"m_spriteColumn": 2, "m_spriteLayoutSpacing": 0.96, "m_isPicturePerOne": True}),
+    "NumberAdditionController15": Screen(FORMULA),
+    "NumberAdditionController16": Screen(PANEL),
+    "NumberAdditionController17": Screen(FORMULA),
+    "NumberAdditionUpToHundredController11": Screen(PANEL),
+    "NumberAdditionUpToHundredController12": Screen(FORMULA, COLUMN),
+    "NumberAdditionUpToHundredController16": Screen(PANEL),
+    "NumberSubtractController11": Screen(FORMULA, {**COLUMN, "m_isDecomposition": True}),
+    "NumberSubtractController12": Screen(FORMULA, {**TAKE_AWAY, "m_isEmptyQuestionText": True}),
+    "NumberSubtractController14": Screen(FORMULA, TAKE_AWAY),
+    "NumberSubtractController16": Screen(FORMULA, TAKE_AWAY),
+    "NumberSubtractUpToHundredController11": Screen(FORMULA, {**COLUMN, "m_isDecomposition": True}),
+    "NumberSubtractUpToHundredController12": Screen(FORMULA, {**TAKE_AWAY, "m_isEmptyQuestionText": True}),
+    "NumberSubtractUpToHundredController16": Screen(FORMULA, TAKE_AWAY),
 }
 # The panel levels whose first number is drawn in tens and ones: the up-to-hundred ones.
-TENS_AND_ONES_PANELS = {name for name, (cls, _) in SCREENS.items() if cls == PANEL and "UpToHundred" in name}
+TENS_AND_ONES_PANELS = {name for name, screen in SCREENS.items() if screen.cls == PANEL and "UpToHundred" in name}
 # The wrong answers a level may offer: any sum of the table.
 WRONG = list(range(0, 21))
 PANEL_TITLE = work_rows.title("{name}の  <style=em>かず</style>を  <style=em>あわせる</style>と\n<style=em>いくつ</style>に  なるかな？",
@@ -142,7 +151,6 @@ DECOMPOSITION_TITLE = work_rows.title("{word} は  <style=em>いくつ</style>�
 INK = [0.22, 0.18, 0.27, 1]
 WHITE = [1, 1, 1, 1]
 ACCENT = [0.16, 0.45, 0.78, 1]
-incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
 shared = work_rows.script_module(ROOT / "scripts/comprehension-tests/level_templates.py")
 fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
 titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
@@ -276,11 +284,7 @@ def picture():
 
 
 def number_button():
-    size = [2.4, 2.0]
-    return {"name": "Choice", "active": False,
-            "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face(size, ACCENT, [{"type": "SetColorComponent"}]),
-            "children": [{"name": "Number", "components": text(11, WHITE, [2.2, 1.8], 8, [{"type": "SetTextComponent"}])}]
-            + level_templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
+    return level_templates.number_button([2.4, 2.0], 11)
 
 
 def panel(size=(7.8, 5.6)):
@@ -623,13 +627,24 @@ SENTENCE_TITLE_VOICES = {
     "comprehension_test_header/025_comprehension_test_header": "ぶんしょう に  あう  ひきざんの  こたえを  えらんでね",
     "comprehension_test_header/026_comprehension_test_header": "ぶんしょう に  あう  たしざんの  こたえを  えらんでね",
 }
-# A word-problem level's title, by its operation (subtract) and whether its buttons show the bare result.
-SENTENCE_TITLES = {
-    (False, False): ("<style=em>ぶんしょう</style> に  あう  <style=em>たしざん</style>を  えらんでね", 24),
-    (True, False): ("<style=em>ぶんしょう</style> に  あう  <style=em>ひきざん</style>を  えらんでね", 23),
-    (False, True): ("<style=em>ぶんしょう</style> に  あう\n<style=em>たしざん</style>の  <style=em>こたえ</style>を  えらんでね", 26),
-    (True, True): ("<style=em>ぶんしょう</style> に  あう\n<style=em>ひきざん</style>の  <style=em>こたえ</style>を  えらんでね", 25),
-}
+@dataclass(frozen=True)
+class SentenceTitle:
+    """A word-problem level's title, by its operation and whether its buttons show the bare result, with its pinned
+    header voice."""
+    subtract: bool
+    result: bool
+    text: str
+    voice: int
+
+
+SENTENCE_TITLES = [
+    SentenceTitle(subtract=False, result=False, text="<style=em>ぶんしょう</style> に  あう  <style=em>たしざん</style>を  えらんでね", voice=24),
+    SentenceTitle(subtract=True, result=False, text="<style=em>ぶんしょう</style> に  あう  <style=em>ひきざん</style>を  えらんでね", voice=23),
+    SentenceTitle(subtract=False, result=True, text="<style=em>ぶんしょう</style> に  あう\n<style=em>たしざん</style>の  <style=em>こたえ</style>を  えらんでね",
+                  voice=26),
+    SentenceTitle(subtract=True, result=True, text="<style=em>ぶんしょう</style> に  あう\n<style=em>ひきざん</style>の  <style=em>こたえ</style>を  えらんでね",
+                  voice=25),
+]
 
 
 def sentence_subtractions():
@@ -738,7 +753,8 @@ def write_sentences(catalogue):
 
 def write_controller(template):
     """The level's template on its screen class, with the switches the level turns on."""
-    cls, switches = SCREENS[template["name"]]
+    screen = SCREENS[template["name"]]
+    cls, switches = screen.cls, screen.switches
     fields = template["components"][0]
     clash = {k for k in switches if k in fields and fields[k] != switches[k]}
     assert not clash, f"{template['name']}: {sorted(clash)} set twice"
@@ -759,7 +775,7 @@ DIALOG_CLASS = {CELL: REPLAY_DIALOG, SUB_CELL: REPLAY_DIALOG, HUNDRED_CELL: HUND
 def screen_title(controller):
     """The title a level's screen shows: the panels ask for the sum of the named pictures, the decomposition splits the
     minuend, the other formula screens ask for the level's operation."""
-    cls, switches = SCREENS[controller]
+    cls, switches = SCREENS[controller].cls, SCREENS[controller].switches
     if cls == PANEL:
         return PANEL_TITLE
     if switches.get("m_isDecomposition"):
@@ -774,7 +790,7 @@ def title_values(title):
 def level_kind(row, kind, says, title):
     out = {"kind": kind, "comment": says, "template": row["a1"], "cellClass": CELL_CLASS[row["h"]], "cellTemplate": row["a4"],
            "dialogClass": DIALOG_CLASS[row["h"]]}
-    if SCREENS.get(row["g"], (None,))[0] == PANEL:
+    if row["g"] in SCREENS and SCREENS[row["g"]].cls == PANEL:
         out["params"] = {"pictures": {"type": "choice", "choices": ["units", "tensAndOnes"], "default": "units"}}
     if title_values(title):
         out["title"] = {"values": title_values(title)}
@@ -795,13 +811,13 @@ def kinds_and_rows(catalogue_rows):
     for row in catalogue_rows:
         if row["g"] == SENTENCE_CONTROLLER:
             spec = SENTENCE_LEVELS[row["a"]]
-            shown, number = SENTENCE_TITLES[(spec.subtract, spec.button == RESULT)]
-            rows.append(level_row(row, SENTENCE_KIND, titles.row_title(shown, number)))
+            title = next(t for t in SENTENCE_TITLES if (t.subtract, t.result) == (spec.subtract, spec.button == RESULT))
+            rows.append(level_row(row, SENTENCE_KIND, titles.row_title(title.text, title.voice)))
             if not any(k["kind"] == SENTENCE_KIND for k in kinds):
                 kinds.append(level_kind(row, SENTENCE_KIND, "a story with its picture; tap the formula or the result it tells", {"text": ""}))
             continue
         title = screen_title(row["g"])
-        kinds.append(level_kind(row, row["a"], f"{SCREENS[row['g']][0]} as {row['g']} lays it out", title))
+        kinds.append(level_kind(row, row["a"], f"{SCREENS[row['g']].cls} as {row['g']} lays it out", title))
         rows.append(level_row(row, row["a"], title))
     return kinds, rows
 
