@@ -192,6 +192,14 @@ struct Played {
     }
 };
 
+// The title voices the level's row gives, "{word}" played as wordVoice.
+std::vector<std::string> RowVoices(const std::string& levelId, const std::string& wordVoice = {}) {
+    std::vector<std::string> voices = ComprehensionTestSupport::ShippedLevelTitle(levelId).voices;
+    for (std::string& voice : voices)
+        if (voice == "{word}") voice = wordVoice;
+    return voices;
+}
+
 std::unique_ptr<Played> SetUpLevel(const std::string& levelId) {
     auto played = std::make_unique<Played>();
     const ComprehensionTestMaster* level = ComprehensionTestMasterTable::FindByComprehensionTestId(levelId);
@@ -253,7 +261,7 @@ TEST(NumberAdditionTestLevels, EachScreenShowsItsAddendsAndPicturesAndTheTappedB
             EXPECT_EQ(played->board.host.titleVoices.front(), q.m_spriteMaster.VoiceFileName) << "the picture's name first";
             EXPECT_EQ(played->board.host.titleText.rfind(q.m_spriteMaster.Name, 0), 0u);
         } else {
-            EXPECT_EQ(played->board.host.titleVoices, std::vector<std::string>{"work_header/192_work_header.ogg"});
+            EXPECT_EQ(played->board.host.titleVoices, RowVoices(c.level));
         }
         Platform::Node* target = played->Button(c.isRight);
         Platform::Node* other = played->Button(!c.isRight);
@@ -371,7 +379,7 @@ TEST(NumberAdditionTestLevels, TheTakeAwayGridShowsTheMinuendWithTheSubtrahendsP
         ASSERT_NE(played, nullptr);
         const SetupData1& q = *played->question;
         ASSERT_TRUE(q.m_formulaMaster->IsSubtract());
-        EXPECT_EQ(played->board.host.titleVoices, std::vector<std::string>{"work_header_kazu_1/047_work_header_kazu_1.ogg"});
+        EXPECT_EQ(played->board.host.titleVoices, RowVoices(level));
         const auto [minuend, subtrahend, difference] = q.m_formulaMaster->Deconstruct();
         std::vector<Platform::SpriteRenderer*> pictures;
         for (auto* picture : played->root->Find("Pictures")->GetComponentsInChildren<SetSpriteComponent>(false))
@@ -416,8 +424,8 @@ TEST(NumberAdditionTestLevels, ADecompositionReadsTheMinuendSplitIntoTheSubtrahe
         EXPECT_EQ(labels, expected) << "no operator, no equals sign";
         EXPECT_EQ(played->board.host.titleText.rfind("<style=em>" + std::to_string(minuend) + "</style> は", 0), 0u) << played->board.host.titleText;
         EXPECT_EQ(played->board.host.titleVoices,
-                  (std::vector<std::string>{"number_basic/" + std::string(minuend < 10 ? "00" : "0") + std::to_string(minuend) + "_number_basic.ogg",
-                                            "work_header/191_work_header.ogg"}));
+                  RowVoices(level, "number_basic/" + std::string(minuend < 10 ? "00" : "0") + std::to_string(minuend) + "_number_basic.ogg"))
+            << "the minuend's number voice where the row says {word}";
         if (std::string(level) == "number_subtract_11") {
             EXPECT_EQ(played->ActivePictures(), subtrahend + difference) << "the minuend's group is hidden";
         } else {
@@ -443,7 +451,7 @@ TEST(NumberAdditionTestLevels, TensAndOnesStandUnderTheirNumbersOrTheTakenOnesAr
         const auto [first, second, result] = q.m_formulaMaster->Deconstruct();
         const std::vector<Platform::TextMesh*> labels = FormulaLabels(played->root);
         if (!q.m_formulaMaster->IsSubtract()) {
-            EXPECT_EQ(played->board.host.titleVoices, std::vector<std::string>{"work_header/192_work_header.ogg"});
+            EXPECT_EQ(played->board.host.titleVoices, RowVoices(level));
             EXPECT_EQ(PicturesUnder(played->root, "Formula/FirstTens"), first / 10);
             EXPECT_EQ(PicturesUnder(played->root, "Formula/FirstOnes"), first % 10);
             EXPECT_EQ(PicturesUnder(played->root, "Formula/SecondOnes"), second);
@@ -458,7 +466,7 @@ TEST(NumberAdditionTestLevels, TensAndOnesStandUnderTheirNumbersOrTheTakenOnesAr
             Platform::DestroyImmediate(played->root);
             continue;
         }
-        EXPECT_EQ(played->board.host.titleVoices, std::vector<std::string>{"work_header_kazu_1/047_work_header_kazu_1.ogg"});
+        EXPECT_EQ(played->board.host.titleVoices, RowVoices(level));
         ASSERT_EQ(PicturesUnder(played->root, "Tens"), first / 10);
         for (auto* ten : played->root->Find("Tens")->GetComponentsInChildren<SetSpriteComponent>(false))
             EXPECT_EQ(ten->GetNode()->GetComponent<Platform::SpriteRenderer>()->color().a, 1.0f) << "a ten is never taken";
