@@ -88,6 +88,11 @@ TITLES = {
     "katakana": {"text": "<style=em>まちがっている  カタカナ</style>は  <style=em>どれ</style>かな",
                  "voices": ["comprehension_test_header/009_comprehension_test_header.ogg"]},
 }
+# The result dialog's caption over the table of each script, shown, not spoken; every level's row gives them.
+DIALOG_TITLES = {
+    "dialogHiragana": {"text": "ひらがなの  ひょうを  かくにん  しよう！", "voices": []},
+    "dialogKatakana": {"text": "カタカナの  ひょうを  かくにん  しよう！", "voices": []},
+}
 TITLE_VOICES = {
     "comprehension_test_header/009_comprehension_test_header": "まちがっている  カタカナは  どれかな",
     "comprehension_test_header/010_comprehension_test_header": "まちがっている  ひらがなは  どれかな",
@@ -240,8 +245,7 @@ def result_dialog():
             "components": [full,
                            {"type": "CharacterTableResultDialog1", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"),
                             "m_resultDialogComponent": ref(""), "m_titleText": ref("Window/Title", "Text"),
-                            "m_characterTextSource": ref("Window/Table/Character", "Text"), "m_characterTextLayoutSpacing": [110, 110],
-                            "m_hiraganaTitle": "ひらがなの  ひょうを  かくにん  しよう！", "m_katakanaTitle": "カタカナの  ひょうを  かくにん  しよう！"},
+                            "m_characterTextSource": ref("Window/Table/Character", "Text"), "m_characterTextLayoutSpacing": [110, 110]},
                            {"type": "WorkVoicePlayerComponent"},
                            {"type": "ResultDialogComponent", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_dialogAnimation": ref(""),
                             "m_dialogFade": ref("Fade"), "m_closeButton": ref("Window/CloseButton")},
@@ -273,15 +277,13 @@ def result_dialog():
 def level_kind(level):
     out = {"kind": level.kind, "comment": level.says, "template": f"ComprehensionTest/Controller/{level.controller}", "cellClass": level.cell,
            "cellTemplate": f"ComprehensionTest/ResultCell/{level.cell}", "dialogClass": DIALOG}
-    if level.number == 2:
-        out["title"] = {"cases": list(TITLES)}
+    out["title"] = {"cases": (list(TITLES) if level.number == 2 else []) + list(DIALOG_TITLES)}
     return out
 
 
 def level_row(level):
     row = {"id": level.id, "name": level.controller, "cell": level.cell, "questions": level.questions, "kind": level.kind}
-    if level.number == 2:
-        row["title"] = TITLES
+    row["title"] = {**(TITLES if level.number == 2 else {}), **DIALOG_TITLES}
     return row
 
 

@@ -217,14 +217,25 @@ def group_dialog(dialog, ink, label_size=(300, 100), label_font=72, extra_fields
         {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}], "children": [label]}])
 
 
-def number_button(size, font, written=False):
+def number_button(size, font, written=False, label_extra=None):
     """A number button: a deep face in a drawn colour with a white number; on a written level a light card whose
-    number turns aqua, then red (the number is what the child reads, not a button: it takes no taps)."""
+    number turns aqua, then red (the number is what the child reads, not a button: it takes no taps). label_extra: the
+    number's components after its SetTextComponent (by default its font size, and on a written level its colour)."""
     face_color = [0.98, 0.96, 0.9, 1] if written else [0.16, 0.45, 0.78, 1]
-    label = text(font, DARK if written else [1, 1, 1, 1], [size[0] - 0.2, size[1] - 0.2], 8,
-                 [{"type": "SetTextComponent"}, {"type": "SetFontSizeComponent"}] + ([{"type": "SetColorComponent"}] if written else []))
+    if label_extra is None:
+        label_extra = [{"type": "SetFontSizeComponent"}] + ([{"type": "SetColorComponent"}] if written else [])
+    label = text(font, DARK if written else [1, 1, 1, 1], [round(size[0] - 0.2, 6), round(size[1] - 0.2, 6)], 8,
+                 [{"type": "SetTextComponent"}, *label_extra])
     components = [{"type": "ChoiceButtonComponent"}] + face(size, face_color, [] if written else [{"type": "SetColorComponent"}])
     if written:
         components = [c for c in components if c["type"] not in ("BoxCollider2D", "ButtonEvent")]
     return {"name": "Choice", "active": False, "components": components,
             "children": [{"name": "Number", "components": label}] + answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
+
+
+def ui_text(name, position, size, font, color, text_value="", active=True, extra=()):
+    """A one-line UI text, centred in its rectangle."""
+    return {"name": name, "active": active, "components": [
+        {"type": "RectTransform", "m_anchoredPosition": position, "m_sizeDelta": size},
+        {"type": "Text", "m_text": text_value, "m_fontSize": font, "m_color": color, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT,
+         "m_enableWordWrapping": False}] + list(extra)}

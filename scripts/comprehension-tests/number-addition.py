@@ -4,7 +4,7 @@ its level table (the results each level asks, the wrong answers it offers, its c
 the addition folder in the test catalogue, and its question and result-cell templates. The formula rows
 are the shared addition table's. Every row is checked before anything is written."""
 import sys
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
@@ -101,32 +101,43 @@ LEVELS = {
     16: Level(results=list(range(10, 19)), keypad=True),
     17: Level(results=list(range(11, 21)), keypad=True),
 }
-# The screen classes: the panels, the panels over tens and ones, and the formula; a level's template names its
-# class and what it turns on, by the level's controller name.
+# The screen classes: the addends with their pictures (on panels, or over tens and ones: the row's "pictures") and
+# the formula; a level's template names its class and what it turns on, by the level's controller name.
 PANEL = "NumberAdditionPanelController"
-HUNDRED_PANEL = "NumberAdditionUpToHundredController"
 FORMULA = "NumberAdditionFormulaController"
+
+
+
+@dataclass(frozen=True)
+class Screen:
+    """A level's screen: its class and the switches its template turns on."""
+    cls: str
+    switches: dict = field(default_factory=dict)
+
+
 COLUMN = {"m_isVertical": True, "m_isEmptyQuestionText": True}
 TAKE_AWAY = {"m_isTakeAway": True}
 SCREENS = {
-    "NumberAdditionController11": (PANEL, {}),
-    "NumberAdditionController12": (FORMULA, COLUMN),
-    "NumberAdditionController13": (FORMULA, {}),
-    "NumberAdditionController14": (FORMULA, {"m_spriteColumn": 2, "m_spriteLayoutSpacing": 0.96, "m_isPicturePerOne": True}),
-    "NumberAdditionController15": (FORMULA, {}),
-    "NumberAdditionController16": (PANEL, {}),
-    "NumberAdditionController17": (FORMULA, {}),
-    "NumberAdditionUpToHundredController11": (HUNDRED_PANEL, {}),
-    "NumberAdditionUpToHundredController12": (FORMULA, COLUMN),
-    "NumberAdditionUpToHundredController16": (HUNDRED_PANEL, {}),
-    "NumberSubtractController11": (FORMULA, {**COLUMN, "m_isDecomposition": True}),
-    "NumberSubtractController12": (FORMULA, {**TAKE_AWAY, "m_isEmptyQuestionText": True}),
-    "NumberSubtractController14": (FORMULA, TAKE_AWAY),
-    "NumberSubtractController16": (FORMULA, TAKE_AWAY),
-    "NumberSubtractUpToHundredController11": (FORMULA, {**COLUMN, "m_isDecomposition": True}),
-    "NumberSubtractUpToHundredController12": (FORMULA, {**TAKE_AWAY, "m_isEmptyQuestionText": True}),
-    "NumberSubtractUpToHundredController16": (FORMULA, TAKE_AWAY),
+    "NumberAdditionController11": Screen(PANEL),
+    "NumberAdditionController12": Screen(FORMULA, COLUMN),
+    "NumberAdditionController13": Screen(FORMULA),
+    "NumberAdditionController14": Screen(FORMULA, {"m_spriteColumn": 2, "m_spriteLayoutSpacing": 0.96, "m_isPicturePerOne": True}),
+    "NumberAdditionController15": Screen(FORMULA),
+    "NumberAdditionController16": Screen(PANEL),
+    "NumberAdditionController17": Screen(FORMULA),
+    "NumberAdditionUpToHundredController11": Screen(PANEL),
+    "NumberAdditionUpToHundredController12": Screen(FORMULA, COLUMN),
+    "NumberAdditionUpToHundredController16": Screen(PANEL),
+    "NumberSubtractController11": Screen(FORMULA, {**COLUMN, "m_isDecomposition": True}),
+    "NumberSubtractController12": Screen(FORMULA, {**TAKE_AWAY, "m_isEmptyQuestionText": True}),
+    "NumberSubtractController14": Screen(FORMULA, TAKE_AWAY),
+    "NumberSubtractController16": Screen(FORMULA, TAKE_AWAY),
+    "NumberSubtractUpToHundredController11": Screen(FORMULA, {**COLUMN, "m_isDecomposition": True}),
+    "NumberSubtractUpToHundredController12": Screen(FORMULA, {**TAKE_AWAY, "m_isEmptyQuestionText": True}),
+    "NumberSubtractUpToHundredController16": Screen(FORMULA, TAKE_AWAY),
 }
+# The panel levels whose first number is drawn in tens and ones: the up-to-hundred ones.
+TENS_AND_ONES_PANELS = {name for name, screen in SCREENS.items() if screen.cls == PANEL and "UpToHundred" in name}
 # The wrong answers a level may offer: any sum of the table.
 WRONG = list(range(0, 21))
 PANEL_TITLE = work_rows.title("{name}の  <style=em>かず</style>を  <style=em>あわせる</style>と\n<style=em>いくつ</style>に  なるかな？",
@@ -140,9 +151,9 @@ DECOMPOSITION_TITLE = work_rows.title("{word} は  <style=em>いくつ</style>�
 INK = [0.22, 0.18, 0.27, 1]
 WHITE = [1, 1, 1, 1]
 ACCENT = [0.16, 0.45, 0.78, 1]
-incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
 shared = work_rows.script_module(ROOT / "scripts/comprehension-tests/level_templates.py")
 fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
+titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
 ref = work_rows.ref
 
 
@@ -258,10 +269,6 @@ def folder_row(family=FAMILY, name=FOLDER_NAME, levels=None):
 
 # --- templates -------------------------------------------------------------------------------------------
 
-def title(record):
-    return {"m_text": record["text"], "m_voices": record["voices"]}
-
-
 def creator(subtract=False):
     c = {"type": "NumberAdditionSetupDataCreator1", "m_masterTable": f"Master/{SUB_LEVEL_TABLE if subtract else LEVEL_TABLE}",
          "m_formulaMasterTable": f"Master/{SUBTRACTIONS if subtract else ADDITIONS}"}
@@ -277,11 +284,7 @@ def picture():
 
 
 def number_button():
-    size = [2.4, 2.0]
-    return {"name": "Choice", "active": False,
-            "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face(size, ACCENT, [{"type": "SetColorComponent"}]),
-            "children": [{"name": "Number", "components": text(11, WHITE, [2.2, 1.8], 8, [{"type": "SetTextComponent"}])}]
-            + level_templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
+    return level_templates.number_button([2.4, 2.0], 11, label_extra=())
 
 
 def panel(size=(7.8, 5.6)):
@@ -316,13 +319,12 @@ def controller_template(level):
     children = [creator()]
     if level == 11:
         fields.update({"m_spriteTransformSource": ref("Picture", "SetSpriteComponent"), "m_panelSource": ref("Panels/Panel", "SpriteRenderer"),
-                       "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_title": title(PANEL_TITLE)})
+                       "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         children += [picture(), level_templates.row("Panels", [0, 0.9, 0], panel()), level_templates.row("Choices", [0, -3.6, 0], number_button())]
     elif level in (14, 15):
         fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_numberTextSource": ref("Formula/Number", "TextMesh"),
                        "m_symbolTextSource": ref("Formula/Symbol", "TextMesh"), "m_questionText": ref("Formula/Question", "TextMesh"),
-                       "m_circleTextController": ref("", "CircleTextController"), "m_additionTitle": title(ADDITION_TITLE),
-                       "m_subtractionTitle": title(SUBTRACTION_TITLE), "m_alignLayoutSpacing": 0.6})
+                       "m_circleTextController": ref("", "CircleTextController"), "m_alignLayoutSpacing": 0.6})
         texts = formula_texts(0)
         for node in texts:
             node["components"][0]["m_fontSize"] = 11
@@ -346,7 +348,7 @@ def controller_template(level):
         return {"name": name, "components": [fields, fields_circle], "children": children}
     elif level == 16:
         fields.update({"m_spriteTransformSource": ref("Picture", "SetSpriteComponent"), "m_panelSource": ref("Panels/Panel", "SpriteRenderer"),
-                       "m_numberKeypad": ref("Keypad/Canvas/Keypad", "NumberKeypad"), "m_title": title(PANEL_TITLE), "m_panelLayoutSpacing": 6.2,
+                       "m_numberKeypad": ref("Keypad/Canvas/Keypad", "NumberKeypad"), "m_panelLayoutSpacing": 6.2,
                        "m_spriteColumn": 5, "m_spriteLayoutSpacing": 0.9})
         small = picture()
         small["scale"] = [0.33, 0.33, 1]
@@ -354,8 +356,7 @@ def controller_template(level):
     elif level == 17:
         fields.update({"m_numberTextSource": ref("Formula/Number", "TextMesh"), "m_symbolTextSource": ref("Formula/Symbol", "TextMesh"),
                        "m_questionText": ref("Formula/Question", "TextMesh"), "m_resultNumber": ref("Formula/Answer/Canvas/Result", "ResultNumber"),
-                       "m_numberKeypad": ref("Keypad/Canvas/Keypad", "NumberKeypad"), "m_additionTitle": title(ADDITION_TITLE),
-                       "m_subtractionTitle": title(SUBTRACTION_TITLE), "m_alignLayoutSpacing": 1.0})
+                       "m_numberKeypad": ref("Keypad/Canvas/Keypad", "NumberKeypad"), "m_alignLayoutSpacing": 1.0})
         answer = {"name": "Answer", "position": [0, 0, 0], "scale": [0.011, 0.011, 1],
                   "children": [{"template": "Work/Common/NumberAddition/NumberAdditionResultNumber", "name": "Canvas"}]}
         texts = formula_texts(0)
@@ -363,8 +364,7 @@ def controller_template(level):
         children += [level_templates.row("Formula", [-3.0, 0.4, 0], *texts, answer), keypad("Formula/Answer/Canvas/Result")] + level_templates.answer_mark(7.6, 3.2)
     else:
         fields.update({"m_numberTextSource": ref("Formula/Number", "TextMesh"), "m_symbolTextSource": ref("Formula/Symbol", "TextMesh"),
-                       "m_questionText": ref("Formula/Question", "TextMesh"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-                       "m_additionTitle": title(ADDITION_TITLE), "m_subtractionTitle": title(SUBTRACTION_TITLE)})
+                       "m_questionText": ref("Formula/Question", "TextMesh"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         if level == 12:
             # Wide gaps: each number's pictures stand in a grid of three columns under it.
             fields.update({"m_spriteTransformSource": ref("Picture", "SetSpriteComponent"), "m_spriteParentSource": ref("Formula/Group", "GetParentComponent"),
@@ -389,8 +389,7 @@ def sub_controller_template(level):
     root["children"][0] = creator(True)
     if level == 11:
         # The decomposition: the groups of level 12's screen, its own title.
-        del fields["m_additionTitle"], fields["m_subtractionTitle"]
-        fields.update({"m_decompositionTitle": title(DECOMPOSITION_TITLE), "m_spriteColumn": spec.columns, "m_alignLayoutSpacing": 1.5,
+        fields.update({"m_spriteColumn": spec.columns, "m_alignLayoutSpacing": 1.5,
                        "m_spriteLayoutSpacing": 0.85})
         root["children"][2]["position"] = [-2.4, 1.8, 0]
         return root
@@ -425,7 +424,7 @@ def hundred_controller_template(level):
               "m_tenSpriteTransformSource": ref("Ten", "SetSpriteComponent"), "m_oneSpriteTransformSource": ref("One", "SetSpriteComponent"),
               "m_firstTenSpriteTransformParent": ref("FirstTens", "GetParentComponent"), "m_firstOneSpriteTransformParent": ref("FirstOnes", "GetParentComponent"),
               "m_secondSpriteButtonParent": ref("SecondOnes", "GetParentComponent"), "m_tenSpriteLayoutSpacing": 0.6, "m_oneSpriteLayoutSpacing": 0.75,
-              "m_tenSpriteColumn": 1, "m_oneSpriteColumn": 5, "m_title": title(PANEL_TITLE)}
+              "m_tenSpriteColumn": 1, "m_oneSpriteColumn": 5}
     ten, one = tens_and_ones()
     holder = lambda n, x, y: {"name": n, "position": [x, y, 0], "components": [{"type": "GetParentComponent"}]}
     children = [c, ten, one,
@@ -479,22 +478,20 @@ def tens_formula_template(name, subtract, kind):
         if kind == "groups":
             fields.update({"m_firstTenSpriteTransformParent": ref("Formula/FirstTens", "GetParentComponent"),
                            "m_firstOneSpriteTransformParent": ref("Formula/FirstOnes", "GetParentComponent"),
-                           "m_secondSpriteButtonParent": ref("Formula/SecondOnes", "GetParentComponent"),
-                           "m_additionTitle": title(ADDITION_TITLE), "m_subtractionTitle": title(SUBTRACTION_TITLE)})
+                           "m_secondSpriteButtonParent": ref("Formula/SecondOnes", "GetParentComponent")})
             holders = [holder("FirstTens", -0.3, -3.0), holder("FirstOnes", 2.7, -3.0), holder("SecondOnes", 0, -3.0)]
             x = -2.0
         else:
             fields.update({"m_secondSpriteButtonParent": ref("Formula/SecondOnes", "GetParentComponent"),
                            "m_resultTenSpriteTransformParent": ref("Formula/ResultTens", "GetParentComponent"),
-                           "m_resultOneSpriteTransformParent": ref("Formula/ResultOnes", "GetParentComponent"),
-                           "m_decompositionTitle": title(DECOMPOSITION_TITLE)})
+                           "m_resultOneSpriteTransformParent": ref("Formula/ResultOnes", "GetParentComponent")})
             # The difference's ones beside its tens, in narrow rows: the buttons stand at its right.
             holders = [holder("SecondOnes", 0, -3.0), holder("ResultTens", -1.6, -3.0), holder("ResultOnes", 1.3, -3.0)]
             fields["m_oneSpriteColumn"] = 3
             x = -2.8
         children += [ten, one, level_templates.row("Formula", [x, 2.4, 0], *texts, *holders), level_templates.row("Choices", [6.9, -3.9, 0], number_button())]
     else:
-        fields.update({"m_spriteColor": TAKEN_AWAY, "m_additionTitle": title(ADDITION_TITLE), "m_subtractionTitle": title(SUBTRACTION_TITLE),
+        fields.update({"m_spriteColor": TAKEN_AWAY,
                        "m_tenSpriteTransformSource": ref("Tens/Ten", "SetSpriteComponent"), "m_oneSpriteTransformSource": ref("Ones/One", "SetSpriteComponent")})
         x = -3.0 if kind == "keypad" else 0.0
         pictures = [level_templates.row("Tens", [x - 2.4, -1.2, 0], ten), level_templates.row("Ones", [x + 2.2, -1.2, 0], one)]
@@ -630,12 +627,24 @@ SENTENCE_TITLE_VOICES = {
     "comprehension_test_header/025_comprehension_test_header": "ぶんしょう に  あう  ひきざんの  こたえを  えらんでね",
     "comprehension_test_header/026_comprehension_test_header": "ぶんしょう に  あう  たしざんの  こたえを  えらんでね",
 }
-SENTENCE_TITLES = {
-    "m_additionFormulaTitle": ("<style=em>ぶんしょう</style> に  あう  <style=em>たしざん</style>を  えらんでね", 24),
-    "m_subtractionFormulaTitle": ("<style=em>ぶんしょう</style> に  あう  <style=em>ひきざん</style>を  えらんでね", 23),
-    "m_additionResultTitle": ("<style=em>ぶんしょう</style> に  あう\n<style=em>たしざん</style>の  <style=em>こたえ</style>を  えらんでね", 26),
-    "m_subtractionResultTitle": ("<style=em>ぶんしょう</style> に  あう\n<style=em>ひきざん</style>の  <style=em>こたえ</style>を  えらんでね", 25),
-}
+@dataclass(frozen=True)
+class SentenceTitle:
+    """A word-problem level's title, by its operation and whether its buttons show the bare result, with its pinned
+    header voice."""
+    subtract: bool
+    result: bool
+    text: str
+    voice: int
+
+
+SENTENCE_TITLES = [
+    SentenceTitle(subtract=False, result=False, text="<style=em>ぶんしょう</style> に  あう  <style=em>たしざん</style>を  えらんでね", voice=24),
+    SentenceTitle(subtract=True, result=False, text="<style=em>ぶんしょう</style> に  あう  <style=em>ひきざん</style>を  えらんでね", voice=23),
+    SentenceTitle(subtract=False, result=True, text="<style=em>ぶんしょう</style> に  あう\n<style=em>たしざん</style>の  <style=em>こたえ</style>を  えらんでね",
+                  voice=26),
+    SentenceTitle(subtract=True, result=True, text="<style=em>ぶんしょう</style> に  あう\n<style=em>ひきざん</style>の  <style=em>こたえ</style>を  えらんでね",
+                  voice=25),
+]
 
 
 def sentence_subtractions():
@@ -680,8 +689,6 @@ def sentence_controller_template():
     fields = {"type": SENTENCE_CONTROLLER, "m_setupDataCreator": ref("SetupDataCreator", "NumberAdditionSentenceSetupDataCreator1"),
               "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_sentenceText": ref("Sentence", "TextMesh"),
               "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")}
-    for field, (shown, number) in SENTENCE_TITLES.items():
-        fields[field] = {"m_text": shown, "m_voices": [f"comprehension_test_header/{number:03d}_comprehension_test_header.ogg"]}
     size = [5.6, 1.5]
     button = {"name": "Choice", "active": False,
               "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face(size, ACCENT, [{"type": "SetColorComponent"}]),
@@ -746,12 +753,73 @@ def write_sentences(catalogue):
 
 def write_controller(template):
     """The level's template on its screen class, with the switches the level turns on."""
-    cls, switches = SCREENS[template["name"]]
+    screen = SCREENS[template["name"]]
+    cls, switches = screen.cls, screen.switches
     fields = template["components"][0]
     clash = {k for k in switches if k in fields and fields[k] != switches[k]}
     assert not clash, f"{template['name']}: {sorted(clash)} set twice"
     fields.update({"type": cls, **switches})
     write_template(TEMPLATES / f"Controller/{template['name']}.template.json", HEAD, template)
+
+
+# --- level rows ------------------------------------------------------------------------------------------
+
+ROWS_FILE = "number_addition.json"
+SENTENCE_KIND = "number_addition_sentence"
+# The cell class every formula cell template holds, and the dialog each cell opens (its template's root class).
+CELL_CLASS = {CELL: CELL, SUB_CELL: CELL, HUNDRED_CELL: CELL, SUB_HUNDRED_CELL: CELL, SENTENCE_CELL: SENTENCE_CELL}
+DIALOG_CLASS = {CELL: REPLAY_DIALOG, SUB_CELL: REPLAY_DIALOG, HUNDRED_CELL: HUNDRED_DIALOG, SUB_HUNDRED_CELL: SUB_HUNDRED_DIALOG,
+                SENTENCE_CELL: SENTENCE_DIALOG}
+
+
+def screen_title(controller):
+    """The title a level's screen shows: the panels ask for the sum of the named pictures, the decomposition splits the
+    minuend, the other formula screens ask for the level's operation."""
+    cls, switches = SCREENS[controller].cls, SCREENS[controller].switches
+    if cls == PANEL:
+        return PANEL_TITLE
+    if switches.get("m_isDecomposition"):
+        return DECOMPOSITION_TITLE
+    return SUBTRACTION_TITLE if controller.startswith("NumberSubtract") else ADDITION_TITLE
+
+
+def title_values(title):
+    return [v for v in ("name", "word") if "{" + v + "}" in title["text"]]
+
+
+def level_kind(row, kind, says, title):
+    out = {"kind": kind, "comment": says, "template": row["a1"], "cellClass": CELL_CLASS[row["h"]], "cellTemplate": row["a4"],
+           "dialogClass": DIALOG_CLASS[row["h"]]}
+    if row["g"] in SCREENS and SCREENS[row["g"]].cls == PANEL:
+        out["params"] = {"pictures": {"type": "choice", "choices": ["units", "tensAndOnes"], "default": "units"}}
+    if title_values(title):
+        out["title"] = {"values": title_values(title)}
+    return out
+
+
+def level_row(row, kind, title):
+    out = {"id": row["a"], "name": row["g"], "cell": row["h"], "questions": row["d"], "kind": kind, "title": title}
+    if row["g"] in TENS_AND_ONES_PANELS:
+        out["params"] = {"pictures": "tensAndOnes"}
+    return out
+
+
+def kinds_and_rows(catalogue_rows):
+    """A kind per question template (each formula and panel level has its own, the word problems share one) and a row
+    per level, with the title its screen shows."""
+    kinds, rows = [], []
+    for row in catalogue_rows:
+        if row["g"] == SENTENCE_CONTROLLER:
+            spec = SENTENCE_LEVELS[row["a"]]
+            title = next(t for t in SENTENCE_TITLES if (t.subtract, t.result) == (spec.subtract, spec.button == RESULT))
+            rows.append(level_row(row, SENTENCE_KIND, titles.row_title(title.text, title.voice)))
+            if not any(k["kind"] == SENTENCE_KIND for k in kinds):
+                kinds.append(level_kind(row, SENTENCE_KIND, "a story with its picture; tap the formula or the result it tells", {"text": ""}))
+            continue
+        title = screen_title(row["g"])
+        kinds.append(level_kind(row, row["a"], f"{SCREENS[row['g']].cls} as {row['g']} lays it out", title))
+        rows.append(level_row(row, row["a"], title))
+    return kinds, rows
 
 
 def main():
@@ -771,11 +839,9 @@ def main():
                                         "m_all": own})
     catalogue = load(CATALOGUE)
     sentence_catalogue, sentence_adds, sentence_subs = write_sentences(catalogue)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS] + [hundred_catalogue_row(n) for n in HUNDRED_LEVELS] +
-                           [sub_catalogue_row(n) for n in SUB_LEVELS] + [sub_hundred_catalogue_row(n) for n in SUB_HUNDRED_LEVELS] + sentence_catalogue,
-                           {level_id(n) for n in LEVELS} | {hundred_level_id(n) for n in HUNDRED_LEVELS} | {sub_level_id(n) for n in SUB_LEVELS} |
-                           {sub_hundred_level_id(n) for n in SUB_HUNDRED_LEVELS} |
-                           set(SENTENCE_LEVELS) | {"addition_1"})
+    catalogue_rows = ([catalogue_row(n) for n in LEVELS] + [hundred_catalogue_row(n) for n in HUNDRED_LEVELS] +
+                      [sub_catalogue_row(n) for n in SUB_LEVELS] + [sub_hundred_catalogue_row(n) for n in SUB_HUNDRED_LEVELS] + sentence_catalogue)
+    work_rows.replace_rows(catalogue, "a", catalogue_rows, {r["a"] for r in catalogue_rows} | {"addition_1"})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     adds = [level_id(n) for n in LEVELS] + [hundred_level_id(n) for n in HUNDRED_LEVELS] + sentence_adds
@@ -800,6 +866,10 @@ def main():
     write_template(TEMPLATES / f"ResultDialog/{SUB_HUNDRED_DIALOG}.template.json", HEAD, hundred_dialog_template(SUB_HUNDRED_DIALOG))
     write_template(TEMPLATES / f"ResultCell/{HUNDRED_CELL}.template.json", HEAD, cell_template(HUNDRED_CELL, HUNDRED_DIALOG))
     write_template(TEMPLATES / f"ResultDialog/{HUNDRED_DIALOG}.template.json", HEAD, hundred_dialog_template())
+    kinds, rows = kinds_and_rows(catalogue_rows)
+    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/number-addition.py; edit the script, not this file.\n"
+                              "The arithmetic test levels: a kind per question template, a row per level with its title.", kinds, rows,
+                              folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

@@ -41,28 +41,55 @@ class Level:
 
 
 # Level 2 offers every place, so its choices are its count.
-LEVELS = {1: Level("NumberWhatController1", "NumberWhatResultCell1", 3, 5, False, "left", "right"),
-          2: Level("NumberWhatController2", "NumberWhatResultCell2", 5, 5, True, "named left", "named right"),
-          5: Level("NumberWhatController5", "NumberWhatResultCell1", 5, 5, True, "written left", "written right", scale=1.0)}
+LEVELS = {1: Level(controller="NumberWhatController1", cell="NumberWhatResultCell1", choices=3, count=5, right=False, left_title="left",
+                   right_title="right"),
+          2: Level(controller="NumberWhatController2", cell="NumberWhatResultCell2", choices=5, count=5, right=True, left_title="named left",
+                   right_title="named right"),
+          5: Level(controller="NumberWhatController5", cell="NumberWhatResultCell1", choices=5, count=5, right=True, left_title="written left",
+                   right_title="written right", scale=1.0)}
 DIALOG = "NumberWhatResultDialog1"
-# Titles with their pinned voice numbers; "{word}" is the marked picture's name, read by its own voice first. The
-# pinned voice opens with the particle, spelt as it is said.
+# Levels 1 and 5 share the screen of the marked row; their templates (named after their controllers) hold its
+# number buttons or the write core.
+MARKED_ROW = "NumberWhatMarkedRowController"
+@dataclass(frozen=True)
+class Title:
+    """A title and its pinned header voice; "{word}" is the marked picture's name, read by its own voice first. The
+    pinned voice opens with the particle, spelt as it is said."""
+    text: str
+    voice: int
+
+
+@dataclass(frozen=True)
+class NamedTitle:
+    """Level 2's title, naming the place in its middle: "{word}" is the place's number, read by its number voice
+    between the pinned voices before and after it."""
+    text: str
+    before: int
+    after: int
+
+
+@dataclass(frozen=True)
+class Voice:
+    """A pinned header voice and what it says."""
+    number: int
+    words: str
+
+
 TITLES = {
-    "left": ("{word}は  <style=em>ひだり</style>から  <style=em>なんばんめ</style>  かな", 65),
-    "right": ("{word}は  <style=em>みぎ</style>から  <style=em>なんばんめ</style>  かな", 64),
-    "written left": ("{word}は  <style=em>ひだり</style>から  <style=em>なんばんめ</style>  かな\nすうじを  <style=em>かいて</style>  こたえてね", 123),
-    "written right": ("{word}は  <style=em>みぎ</style>から  <style=em>なんばんめ</style>  かな？\nすうじを  <style=em>かいて</style>  こたえてね", 122),
+    "left": Title("{word}は  <style=em>ひだり</style>から  <style=em>なんばんめ</style>  かな", voice=65),
+    "right": Title("{word}は  <style=em>みぎ</style>から  <style=em>なんばんめ</style>  かな", voice=64),
+    "written left": Title("{word}は  <style=em>ひだり</style>から  <style=em>なんばんめ</style>  かな\nすうじを  <style=em>かいて</style>  こたえてね", voice=123),
+    "written right": Title("{word}は  <style=em>みぎ</style>から  <style=em>なんばんめ</style>  かな？\nすうじを  <style=em>かいて</style>  こたえてね", voice=122),
 }
-# Level 2 names the place in the middle of its title: "{word}" is the place's number, read by its number voice
-# between the two pinned voices.
 NAMED_TITLES = {
-    "named left": ("<style=em>ひだり</style>から  {word}<style=em> ばんめ</style>の  ものを  えらんでね", 67, 68),
-    "named right": ("<style=em>みぎ</style>から  {word}<style=em> ばんめ</style>の  ものを  えらんでね", 66, 68),
+    "named left": NamedTitle("<style=em>ひだり</style>から  {word}<style=em> ばんめ</style>の  ものを  えらんでね", before=67, after=68),
+    "named right": NamedTitle("<style=em>みぎ</style>から  {word}<style=em> ばんめ</style>の  ものを  えらんでね", before=66, after=68),
 }
 # Said after the number of a place tapped in the dialog.
-ORDER_VOICE = (119, "ばんめ")
-# How a cell words the position from its side, and the dialog a tapped place.
-ORDER = {"m_orderFormat": "{side}から  {number} ばんめ", "m_leftSide": "ひだり", "m_rightSide": "みぎ"}
+ORDER_VOICE = Voice(number=119, words="ばんめ")
+# How a cell words the position from its side ("{side}" one of the side words), and the dialog a tapped place.
+ORDER = "{side}から  {number} ばんめ"
+SIDES = {"leftSide": "ひだり", "rightSide": "みぎ"}
 PLACE = "{number} ばんめ"
 FOLDER_NAME = "なんばんめの\nテスト"
 
@@ -71,7 +98,6 @@ WHITE = [1, 1, 1, 1]
 FONT = "NotoSansCJK-Bold"
 
 incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
-large = work_rows.script_module(ROOT / "scripts/comprehension-tests/number-large.py")
 titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
 fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
 ref = work_rows.ref
@@ -81,23 +107,23 @@ def level_id(level):
     return f"{FAMILY}_{level}"
 
 
-def title_record(key):
+def row_title(key):
     if key in NAMED_TITLES:
-        text, before, after = NAMED_TITLES[key]
-        return {"m_text": text, "m_voices": [titles.header_voice_path(before), "{word}", titles.header_voice_path(after)]}
-    return titles.record(*TITLES[key])
+        named = NAMED_TITLES[key]
+        return {"text": named.text, "voices": [titles.header_voice_path(named.before), "{word}", titles.header_voice_path(named.after)]}
+    return titles.row_title(TITLES[key].text, TITLES[key].voice)
 
 
 def title_voices():
     voices = {}
-    for text, number in TITLES.values():
-        words = work_rows.spoken(text.replace("{word}", ""))
-        voices[titles.header_voice_path(number)[:-len(".ogg")]] = "わ" + words[1:] if words.startswith("は") else words
-    for text, before, after in NAMED_TITLES.values():
-        head, tail = text.split("{word}")
-        voices[titles.header_voice_path(before)[:-len(".ogg")]] = work_rows.spoken(head).strip()
-        voices[titles.header_voice_path(after)[:-len(".ogg")]] = work_rows.spoken(tail).strip()
-    voices[titles.header_voice_path(ORDER_VOICE[0])[:-len(".ogg")]] = ORDER_VOICE[1]
+    for title in TITLES.values():
+        words = work_rows.spoken(title.text.replace("{word}", ""))
+        voices[titles.header_voice_path(title.voice)[:-len(".ogg")]] = "わ" + words[1:] if words.startswith("は") else words
+    for named in NAMED_TITLES.values():
+        head, tail = named.text.split("{word}")
+        voices[titles.header_voice_path(named.before)[:-len(".ogg")]] = work_rows.spoken(head).strip()
+        voices[titles.header_voice_path(named.after)[:-len(".ogg")]] = work_rows.spoken(tail).strip()
+    voices[titles.header_voice_path(ORDER_VOICE.number)[:-len(".ogg")]] = ORDER_VOICE.words
     return voices
 
 
@@ -106,7 +132,7 @@ def title_voices():
 def eligible_pictures():
     """One picture per group, counted by number works, in a category: what a row draws from."""
     seen, out = set(), []
-    for p in incorrect.pictures():
+    for p in load(MASTER / "common_sprite.json")["m_all"]:
         if p["b"] in seen:
             continue
         seen.add(p["b"])
@@ -164,11 +190,6 @@ def picture_button():
             + level_templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
 
 
-def titles_of(level):
-    left, right = LEVELS[level].left_title, LEVELS[level].right_title
-    return {"m_leftTitle": title_record(left), "m_rightTitle": title_record(right)}
-
-
 def controller_template(level):
     if level == 2:
         return named_template()
@@ -182,11 +203,11 @@ def controller_template(level):
         level_templates.row("Arrows", [0, 0, 0], arrow("Arrow", False)),
         dict(arrow("Target", True, 90), position=[0, -2.7, 0])]}
     root = {"name": name, "components": [{
-        "type": name, "m_scaleTransform": ref("Scale"), "m_spriteRendererSource": ref("Scale/Slots/Slot", "SpriteRenderer"),
+        "type": MARKED_ROW, "m_scaleTransform": ref("Scale"), "m_spriteRendererSource": ref("Scale/Slots/Slot", "SpriteRenderer"),
         "m_arrowTransformSource": ref("Scale/Arrows/Arrow", "SpriteRenderer"), "m_targetArrowTransform": ref("Scale/Target"),
         "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_setupDataCreator": ref("SetupDataCreator", "NumberWhatSetupDataCreator1"),
-        "m_layoutSpacing": spacing, **titles_of(level)}],
-        "children": [creator_node(1), scale, level_templates.row("Choices", [0, -3.2, 0], large.number_button([2.6, 2.6], 12))]}
+        "m_layoutSpacing": spacing}],
+        "children": [creator_node(1), scale, level_templates.row("Choices", [0, -3.2, 0], level_templates.number_button([2.6, 2.6], 12))]}
     return root
 
 
@@ -204,7 +225,7 @@ def named_template():
     return {"name": name, "components": [{
         "type": name, "m_scaleTransform": ref("Scale"), "m_choiceButtonSource": ref("Scale/Choices/Choice", "ChoiceButtonComponent"),
         "m_arrowTransformSource": ref("Scale/Arrows/Arrow", "SpriteRenderer"), "m_setupDataCreator": ref("SetupDataCreator", "NumberWhatSetupDataCreator2"),
-        "m_layoutSpacing": spacing, **titles_of(2)}],
+        "m_layoutSpacing": spacing}],
         "children": [creator_node(2), scale]}
 
 
@@ -220,9 +241,8 @@ def written_template():
     row = {"name": "Row", "position": [0, 1.6, 0], "children": [
         level_templates.row("Slots", [0, 0, 0], dict(slot(), scale=[0.95, 0.95, 1])), dict(target, position=[0, -1.6, 0])]}
     return {"name": name, "components": [{
-        "type": name, "m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRendererSource": ref("Row/Slots/Slot", "SpriteRenderer"),
-        "m_targetArrowTransform": ref("Row/Target"), "m_setupDataCreator": ref("SetupDataCreator", "NumberWhatSetupDataCreator5"), "m_layoutSpacing": 2.4,
-        **titles_of(5)}],
+        "type": MARKED_ROW, "m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRendererSource": ref("Row/Slots/Slot", "SpriteRenderer"),
+        "m_targetArrowTransform": ref("Row/Target"), "m_setupDataCreator": ref("SetupDataCreator", "NumberWhatSetupDataCreator5"), "m_layoutSpacing": 2.4}],
         "children": [creator_node(5), row, core]}
 
 
@@ -241,8 +261,8 @@ def cell_template(cell):
         ui_image("Cursor", [0, 0], [44, 44], sprite="UI/Common/circle", color=[1.0, 0.86, 0.5, 1]),
         ui_image("Picture", [0, 0], [40, 40], [{"type": "SetSpriteComponent"}], active=False)]}
     base["components"][2] = {"type": cell, "m_choiceCursor": ref("Pictures/Cursor", "RectTransform"), "m_imageTransformSource": ref("Pictures/Picture", "Image"),
-                             "m_orderText": ref("Order", "Text"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}", "m_layoutSpacing": 42, **ORDER}
-    base["children"] = keep + [row, large.ui_text("Order", [0, -80], [220, 50], 26, INK)]
+                             "m_orderText": ref("Order", "Text"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}", "m_layoutSpacing": 42}
+    base["children"] = keep + [row, level_templates.ui_text("Order", [0, -80], [220, 50], 26, INK)]
     return base
 
 
@@ -254,13 +274,39 @@ def dialog_template():
         ui_image("Cursor", [0, 0], [190, 190], sprite="UI/Common/circle", color=[1.0, 0.86, 0.5, 1]),
         ui_image("Picture", [0, 0], [170, 170], [{"type": "SetSpriteComponent"}, {"type": "ButtonEvent"}], active=False)]}
     row["children"][1]["components"][1]["m_raycastTarget"] = True
-    order = large.ui_text("Order", [0, -190], [600, 110], 72, INK, extra=[{"type": "CharTweenerJump"}])
+    order = level_templates.ui_text("Order", [0, -190], [600, 110], 72, INK, extra=[{"type": "CharTweenerJump"}])
     window["children"] = [row, order] + [c for c in window["children"] if c["name"] not in ("Pictures", "Names")]
     d["components"][1] = {"type": DIALOG, "m_workVoicePlayer": fields["m_workVoicePlayer"], "m_resultDialogComponent": fields["m_resultDialogComponent"],
                           "m_scaleTransform": ref("Window/Scale"), "m_choiceCursorTransform": ref("Window/Scale/Cursor", "RectTransform"),
-                          "m_imageTransformSource": ref("Window/Scale/Picture", "Image"), "m_orderText": ref("Window/Order", "Text"), "m_layoutSpacing": 200,
-                          "m_orderVoice": titles.header_voice_path(ORDER_VOICE[0]), "m_placeFormat": PLACE}
+                          "m_imageTransformSource": ref("Window/Scale/Picture", "Image"), "m_orderText": ref("Window/Order", "Text"), "m_layoutSpacing": 200}
     return d
+
+
+# --- level rows ------------------------------------------------------------------------------------------
+
+ROWS_FILE = "number_what.json"
+SAYS = {1: "a row with one picture marked; tap the number of its place", 2: "picture buttons in counting order; tap the one at the named place",
+        5: "a row with one picture marked; write the number of its place"}
+# The question's title counted from each side ("{word}": the marked picture's name or the asked place), and the
+# words its result cell and dialog show: the answered place from the side, the side words, a tapped place
+# read with its number's voice.
+TITLE_CASES = ["left", "right", "order", *SIDES, "place"]
+
+
+def level_kind(level):
+    spec = LEVELS[level]
+    return {"kind": level_id(level), "comment": SAYS[level], "template": f"ComprehensionTest/Controller/{spec.controller}", "cellClass": spec.cell,
+            "cellTemplate": f"ComprehensionTest/ResultCell/{spec.cell}", "dialogClass": DIALOG,
+            "title": {"values": ["word", "side", "number"], "cases": TITLE_CASES}}
+
+
+def level_row(level):
+    spec = LEVELS[level]
+    title = {"left": row_title(spec.left_title), "right": row_title(spec.right_title), "order": {"text": ORDER, "voices": []},
+             **{side: {"text": word, "voices": []} for side, word in SIDES.items()},
+             "place": {"text": PLACE, "voices": ["{number}", titles.header_voice_path(ORDER_VOICE.number)]}}
+    assert list(title) == TITLE_CASES
+    return {"id": level_id(level), "name": spec.controller, "cell": spec.cell, "questions": QUESTIONS, "kind": level_id(level), "title": title}
 
 
 def main():
@@ -282,6 +328,9 @@ def main():
     for cell in sorted({level.cell for level in LEVELS.values()}):
         write_template(TEMPLATES / f"ResultCell/{cell}.template.json", HEAD, cell_template(cell))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/number-what.py; edit the script, not this file.\n"
+                              "The ordinal-position test levels: a kind per screen, a row per level with its titles and its cells' words.",
+                              [level_kind(n) for n in LEVELS], [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

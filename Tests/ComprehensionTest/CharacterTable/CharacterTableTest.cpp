@@ -326,11 +326,9 @@ TEST_F(CharacterTableController5Test, TheCircleStandsOnTheEmptyCellAndTheTitleAs
     Platform::DestroyImmediate(root);
 }
 
-// The result dialog's title over a table of the script, as its template carries it.
-std::string DialogTitle(bool isKatakana) {
-    return ComprehensionTestSupport::TemplateField("ResultDialog/CharacterTableResultDialog1", "CharacterTableResultDialog1",
-                                                   isKatakana ? "m_katakanaTitle" : "m_hiraganaTitle")
-        .get<std::string>();
+// The result dialog's title over a table of the script, as the level's row gives it.
+std::string DialogTitle(bool isKatakana, const std::string& levelId = "character_table_1") {
+    return ComprehensionTestSupport::ShippedLevelTitle(levelId, isKatakana ? "dialogKatakana" : "dialogHiragana").text;
 }
 
 TEST(CharacterTableResultDialog1, ATableWithBlankCellsIsShownWholeAndOnlyTheAskedCellIsRed) {
@@ -339,7 +337,9 @@ TEST(CharacterTableResultDialog1, ATableWithBlankCellsIsShownWholeAndOnlyTheAske
     ASSERT_NE(asset, nullptr);
     auto* dialog = Platform::Instantiate(asset->Get())->GetComponent<ResultDialog1>();
     const std::vector<std::string> table = Sorvel::StringExtensionMethods::SplitByOneCharacter("まみむめもや ゆ よらりるれろ");
-    dialog->Open(table, 5, 12, false);
+    const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find("character_table_1");
+    ASSERT_NE(row, nullptr);
+    dialog->Open(*row, table, 5, 12, false);
     host.engine.Step(5);
     ASSERT_EQ(dialog->CharacterTexts().size(), table.size());
     for (size_t i = 0; i < table.size(); ++i) {

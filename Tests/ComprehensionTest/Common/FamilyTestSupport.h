@@ -14,6 +14,7 @@
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestResultCell.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleManager.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleSetting.h"
@@ -178,6 +179,8 @@ struct CellScreen {
         for (Platform::Component* c : cell->GetComponents<Platform::Component>())
             if (auto* found = dynamic_cast<IComprehensionTestResultCell*>(c)) component = found;
         if (!component) return nullptr;
+        // The level's row, as the result screen hands it.
+        if (result) component->SetLevelRow(WorkRows::Shipped(WorkRows::Set::Levels).Find(result->Status().ComprehensionTestId()));
         auto setup = component->SetupAsync(std::move(result), screen.dialogParent->GetNode());
         screen.engine->RunUntil([&] { return setup.IsCompleted(); }, 100'000);
         setup.GetResult();

@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestResultCell.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleManager.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleSetting.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetLoaderHooks.h"
@@ -32,6 +33,8 @@ struct ResultCellScreen {
         IComprehensionTestResultCell* component = nullptr;
         ((component = component ? component : cell->GetComponent<Cells>()), ...);
         if (!component) return nullptr;
+        // The level's row, as the result screen hands it.
+        if (result) component->SetLevelRow(WorkRows::Shipped(WorkRows::Set::Levels).Find(result->Status().ComprehensionTestId()));
         auto setup = component->SetupAsync(std::move(result), screen.dialogParent->GetNode());
         screen.engine->RunUntil([&] { return setup.IsCompleted(); }, 100'000);
         setup.GetResult();

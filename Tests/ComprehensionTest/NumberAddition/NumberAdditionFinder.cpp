@@ -62,7 +62,6 @@ WorkPlayerSupport::AnswerFinder AnyInput() {
 namespace {
 const LevelAnswerRegistration registrations[]{
     {"NumberAdditionPanelController", &AnyInput},
-    {"NumberAdditionUpToHundredController", &AnyInput},
     {"NumberAdditionFormulaController", &AnyInput},
 };
 }  // namespace

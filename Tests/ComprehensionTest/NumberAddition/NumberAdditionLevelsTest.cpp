@@ -8,6 +8,7 @@
 #include <vector>
 #include <nlohmann/json.hpp>
 
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
@@ -19,6 +20,7 @@
 #include "ComprehensionTest/Pattern/2.Kazu/NumberAddition/Scripts/ResultCell/NumberAdditionResultCell1.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberAddition/Scripts/ResultDialog/NumberAdditionResultDialogs.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypad.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
@@ -27,6 +29,7 @@
 #include "Platform/Resources/TemplateAsset.h"
 #include "Platform/Text/Text.h"
 #include "Platform/Text/TextMesh.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/ComprehensionTest/Common/ResultCellScreen.h"
 #include "Tests/ComprehensionTest/Common/ShippedFiles.h"
@@ -49,17 +52,11 @@ std::vector<const ComprehensionTestMaster*> FamilyLevels() {
     return out;
 }
 
-nlohmann::json ControllerFields(const std::string& templateName) {
-    const nlohmann::json root = ShippedFiles::ReadJson(ShippedFiles::Resources() / "ComprehensionTest/Controller" / (templateName + ".template.json"));
-    for (const auto& component : root.at("components"))
-        if (component.value("type", "") == templateName) return component;
-    return {};
-}
-
 struct Board {
     Board() { ComprehensionTestSupport::StartQuestionBundles(engine, owner); }
     ComprehensionTestWorkPatternSetupData Question(const std::string& levelId, int task, ComprehensionTestResultPtr review = nullptr) {
-        return ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::KAZU, task, false), &host, std::move(review));
+        return ComprehensionTestSupport::WithShippedRow(
+            ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::KAZU, task, false), &host, std::move(review)));
     }
     Platform::Engine engine;
     Platform::Node* owner = nullptr;
@@ -90,17 +87,10 @@ TEST(NumberAdditionTestContent, EveryLevelRowPassesTheLoadChecksAndEveryVoiceAnd
             hasRow = hasRow || row.ComprehensionTestId() == level->ComprehensionTestId();
         }
         EXPECT_TRUE(hasRow) << "a level without its row in the table its drawer reads";
-        const nlohmann::json fields = ControllerFields(level->TemplateName());
-        for (const char* title : {"m_title", "m_additionTitle", "m_subtractionTitle", "m_decompositionTitle"}) {
-            if (!fields.contains(title)) {
-                continue;
-            }
-            EXPECT_FALSE(fields.at(title).value("m_text", "").empty()) << title;
-            for (const std::string& voice : fields.at(title).value("m_voices", std::vector<std::string>{}))
-                if (voice != "{name}" && voice != "{word}") {
-                    EXPECT_TRUE(ShippedFiles::IsSpoken(voice)) << voice;
-                }
-        }
+        // Its title is its row's (ShippedLevelRows holds the row's voices to recordings).
+        const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(level->ComprehensionTestId());
+        ASSERT_NE(row, nullptr) << "a level that is no level row";
+        EXPECT_FALSE(row->Title().text.empty());
     }
     for (const auto& [id, row] : all) {
         SCOPED_TRACE(id);
@@ -156,7 +146,7 @@ TEST(NumberAdditionTestContent, ATensAndOnesScreenRefusesItsLevelFileWhenARowLac
         ASSERT_NE(creator, nullptr);
         creator->m_masterTable = table;
         creator->m_formulaMasterTable = "Master/comprehension_test_number_addition_up_to_hundred_pattern";
-        auto setup = root->GetComponent<Controller>()->SetupAsync(fixture.board.Question(asked, 1));
+        auto setup = root->GetComponent<Controller>()->SetupAsync(ComprehensionTestSupport::WithShippedRow(fixture.board.Question(asked, 1)));
         ASSERT_TRUE(fixture.board.engine.RunUntil([&] { return setup.IsCompleted(); }, 200'000));
         if (c.refusedRow.empty()) {
             EXPECT_NO_THROW(setup.GetResult());
@@ -201,6 +191,14 @@ struct Played {
         return n;
     }
 };
+
+// The title voices the level's row gives, "{word}" played as wordVoice.
+std::vector<std::string> RowVoices(const std::string& levelId, const std::string& wordVoice = {}) {
+    std::vector<std::string> voices = ComprehensionTestSupport::ShippedLevelTitle(levelId).voices;
+    for (std::string& voice : voices)
+        if (voice == "{word}") voice = wordVoice;
+    return voices;
+}
 
 std::unique_ptr<Played> SetUpLevel(const std::string& levelId) {
     auto played = std::make_unique<Played>();
@@ -263,7 +261,7 @@ TEST(NumberAdditionTestLevels, EachScreenShowsItsAddendsAndPicturesAndTheTappedB
             EXPECT_EQ(played->board.host.titleVoices.front(), q.m_spriteMaster.VoiceFileName) << "the picture's name first";
             EXPECT_EQ(played->board.host.titleText.rfind(q.m_spriteMaster.Name, 0), 0u);
         } else {
-            EXPECT_EQ(played->board.host.titleVoices, std::vector<std::string>{"work_header/192_work_header.ogg"});
+            EXPECT_EQ(played->board.host.titleVoices, RowVoices(c.level));
         }
         Platform::Node* target = played->Button(c.isRight);
         Platform::Node* other = played->Button(!c.isRight);
@@ -276,6 +274,29 @@ TEST(NumberAdditionTestLevels, EachScreenShowsItsAddendsAndPicturesAndTheTappedB
         EXPECT_EQ(ChoiceIndexOf(played->board.host.answers[0].second), std::find(buttons.begin(), buttons.end(), target) - buttons.begin());
         Platform::DestroyImmediate(played->root);
     }
+}
+
+// The panel screen draws what its row's "pictures" asks for: a row asking for tens and ones on panels that have
+// no tens holders is refused, naming the level, rather than shown without its tens.
+TEST(NumberAdditionTestLevels, APanelTemplateWithoutTensHoldersRefusesARowAskingForTensAndOnes) {
+    Board board;
+    const ComprehensionTestMaster* level = ComprehensionTestMasterTable::FindByComprehensionTestId("number_addition_11");
+    ASSERT_NE(level, nullptr);
+    const WorkRow* tensAndOnes = WorkRows::Shipped(WorkRows::Set::Levels).Find("number_addition_up_to_hundred_11");
+    ASSERT_NE(tensAndOnes, nullptr);
+    ASSERT_TRUE(tensAndOnes->Is("pictures", "tensAndOnes"));
+    Platform::Node* root = Platform::Instantiate(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath())->Get());
+    ComprehensionTestWorkPatternSetupData question = board.Question("number_addition_11", 1);
+    question.SetRow(tensAndOnes, nullptr);
+    auto setup = root->GetComponent<Controller>()->SetupAsync(std::move(question));
+    ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
+    try {
+        setup.GetResult();
+        ADD_FAILURE() << "set up";
+    } catch (const Platform::NullReferenceException& e) {
+        EXPECT_EQ(std::string(e.what()), "level number_addition_11 has no tens holder");
+    }
+    Platform::DestroyImmediate(root);
 }
 
 TEST(NumberAdditionTestLevels, TheFormulaHidesTheSumUnderTheQuestionMarkUntilARightAnswerPopsItIn) {
@@ -358,7 +379,7 @@ TEST(NumberAdditionTestLevels, TheTakeAwayGridShowsTheMinuendWithTheSubtrahendsP
         ASSERT_NE(played, nullptr);
         const SetupData1& q = *played->question;
         ASSERT_TRUE(q.m_formulaMaster->IsSubtract());
-        EXPECT_EQ(played->board.host.titleVoices, std::vector<std::string>{"work_header_kazu_1/047_work_header_kazu_1.ogg"});
+        EXPECT_EQ(played->board.host.titleVoices, RowVoices(level));
         const auto [minuend, subtrahend, difference] = q.m_formulaMaster->Deconstruct();
         std::vector<Platform::SpriteRenderer*> pictures;
         for (auto* picture : played->root->Find("Pictures")->GetComponentsInChildren<SetSpriteComponent>(false))
@@ -403,8 +424,8 @@ TEST(NumberAdditionTestLevels, ADecompositionReadsTheMinuendSplitIntoTheSubtrahe
         EXPECT_EQ(labels, expected) << "no operator, no equals sign";
         EXPECT_EQ(played->board.host.titleText.rfind("<style=em>" + std::to_string(minuend) + "</style> は", 0), 0u) << played->board.host.titleText;
         EXPECT_EQ(played->board.host.titleVoices,
-                  (std::vector<std::string>{"number_basic/" + std::string(minuend < 10 ? "00" : "0") + std::to_string(minuend) + "_number_basic.ogg",
-                                            "work_header/191_work_header.ogg"}));
+                  RowVoices(level, "number_basic/" + std::string(minuend < 10 ? "00" : "0") + std::to_string(minuend) + "_number_basic.ogg"))
+            << "the minuend's number voice where the row says {word}";
         if (std::string(level) == "number_subtract_11") {
             EXPECT_EQ(played->ActivePictures(), subtrahend + difference) << "the minuend's group is hidden";
         } else {
@@ -430,7 +451,7 @@ TEST(NumberAdditionTestLevels, TensAndOnesStandUnderTheirNumbersOrTheTakenOnesAr
         const auto [first, second, result] = q.m_formulaMaster->Deconstruct();
         const std::vector<Platform::TextMesh*> labels = FormulaLabels(played->root);
         if (!q.m_formulaMaster->IsSubtract()) {
-            EXPECT_EQ(played->board.host.titleVoices, std::vector<std::string>{"work_header/192_work_header.ogg"});
+            EXPECT_EQ(played->board.host.titleVoices, RowVoices(level));
             EXPECT_EQ(PicturesUnder(played->root, "Formula/FirstTens"), first / 10);
             EXPECT_EQ(PicturesUnder(played->root, "Formula/FirstOnes"), first % 10);
             EXPECT_EQ(PicturesUnder(played->root, "Formula/SecondOnes"), second);
@@ -445,7 +466,7 @@ TEST(NumberAdditionTestLevels, TensAndOnesStandUnderTheirNumbersOrTheTakenOnesAr
             Platform::DestroyImmediate(played->root);
             continue;
         }
-        EXPECT_EQ(played->board.host.titleVoices, std::vector<std::string>{"work_header_kazu_1/047_work_header_kazu_1.ogg"});
+        EXPECT_EQ(played->board.host.titleVoices, RowVoices(level));
         ASSERT_EQ(PicturesUnder(played->root, "Tens"), first / 10);
         for (auto* ten : played->root->Find("Tens")->GetComponentsInChildren<SetSpriteComponent>(false))
             EXPECT_EQ(ten->GetNode()->GetComponent<Platform::SpriteRenderer>()->color().a, 1.0f) << "a ten is never taken";

@@ -27,6 +27,7 @@
 #include "Platform/Resources/TemplateAsset.h"
 #include "Platform/Text/Text.h"
 #include "Platform/Text/TextMesh.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/ComprehensionTest/Common/ResultCellScreen.h"
 #include "Tests/ComprehensionTest/Common/ShippedFiles.h"
@@ -226,7 +227,8 @@ TEST(NumberAdditionSentenceContent, EveryLevelRowPassesTheLoadChecksAndNoStoryOr
 struct Board {
     Board() { ComprehensionTestSupport::StartQuestionBundles(engine, owner); }
     ComprehensionTestWorkPatternSetupData Question(const std::string& levelId, ComprehensionTestResultPtr review = nullptr) {
-        return ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::KAZU, 1, false), &host, std::move(review));
+        return ComprehensionTestSupport::WithShippedRow(
+            ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::KAZU, 1, false), &host, std::move(review)));
     }
     Platform::Engine engine;
     Platform::Node* owner = nullptr;
@@ -242,11 +244,10 @@ TEST(NumberAdditionSentenceLevels, TheStoryTheButtonsAndTheTitleFollowTheLevelRo
     struct Case {
         const char* level;
         bool isRight;
-        const char* voice;
     };
     const Case cases[] = {
-        {"number_addition_sentence_1", true, "024"}, {"number_addition_sentence_3", false, "026"},
-        {"number_subtract_sentence_2", false, "023"}, {"number_subtract_sentence_3", true, "025"},
+        {"number_addition_sentence_1", true}, {"number_addition_sentence_3", false},
+        {"number_subtract_sentence_2", false}, {"number_subtract_sentence_3", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + (c.isRight ? " right" : " wrong"));
@@ -268,7 +269,10 @@ TEST(NumberAdditionSentenceLevels, TheStoryTheButtonsAndTheTitleFollowTheLevelRo
         for (size_t i = 0; i < buttons.size(); ++i)
             EXPECT_EQ(std::string(buttons[i]->GetComponentInChildren<Platform::TextMesh>()->text()),
                       ButtonTypeExtensionMethods::GetTextByButtonType(*q.m_choiceFormulaMasters[i], q.m_buttonType));
-        EXPECT_EQ(board.host.titleVoices, std::vector<std::string>{"comprehension_test_header/" + std::string(c.voice) + "_comprehension_test_header.ogg"});
+        // The level row's own title: one per operation and kind of button.
+        const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(c.level);
+        EXPECT_EQ(board.host.titleText, title.text);
+        EXPECT_EQ(board.host.titleVoices, title.voices);
         EXPECT_EQ(ChoiceIndexOf(forced.ForceCorrectData()), q.m_correctIndex);
         EXPECT_NE(ChoiceIndexOf(forced.ForceIncorrectData()), q.m_correctIndex);
         const size_t target = c.isRight ? static_cast<size_t>(q.m_correctIndex) : static_cast<size_t>((q.m_correctIndex + 1) % static_cast<int>(buttons.size()));

@@ -3,6 +3,7 @@
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberWhat/Scripts/Controller/NumberWhatControllers.h"
 #include <string>
+#include "Platform/UI/UITestInput.h"
 #include "Tests/ComprehensionTest/Common/WriteFillFinder.h"
 #include "Tests/Work/PlayableLevels.h"
 
@@ -29,7 +30,7 @@ Platform::Node* Picture(Platform::Node* task, bool isRight) {
 Platform::Node* Choice(Platform::Node* task, bool isRight) {
     if (!task) return nullptr;
     if (task->GetComponentInChildren<NumberWhatController2>(true)) return Picture(task, isRight);
-    const auto* controller = task->GetComponentInChildren<NumberWhatController1>(true);
+    const auto* controller = task->GetComponentInChildren<NumberWhatMarkedRowController>(true);
     if (!controller || !controller->Question()) return nullptr;
     const std::vector<Platform::Node*> choices = Choices(task);
     if (choices.size() != controller->Question()->m_choiceNumbers.size()) return nullptr;
@@ -42,10 +43,24 @@ WorkPlayerSupport::AnswerFinder TapNumber() {
     return {[](Platform::Node* task) { return Choice(task, true); }, [](Platform::Node* task) { return Choice(task, false); }};
 }
 
+// The marked row: the place written where the screen holds the write core, else tapped.
+WorkPlayerSupport::AnswerFinder WriteOrTapPlace() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [write = WritePlace()](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        if (!task) return false;
+        if (task->GetComponentInChildren<WriteFillControllerCore1>(true)) return write.answer(player, task, isRight);
+        Platform::Node* choice = Choice(task, isRight);
+        if (!choice) return false;
+        Platform::UITestInput::Tap(choice);
+        return true;
+    };
+    return finder;
+}
+
 WorkPlayerSupport::AnswerFinder WritePlace() {
     WorkPlayerSupport::AnswerFinder finder;
     finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
-        const auto* controller = task ? task->GetComponentInChildren<NumberWhatController5>(true) : nullptr;
+        const auto* controller = task ? task->GetComponentInChildren<NumberWhatMarkedRowController>(true) : nullptr;
         if (!controller || !controller->Question()) return false;
         const int correct = controller->Question()->m_correctNumber;
         // A wrong answer writes the next place.
@@ -57,9 +72,8 @@ WorkPlayerSupport::AnswerFinder WritePlace() {
 
 namespace {
 const LevelAnswerRegistration registrations[]{
-    {"NumberWhatController1", &TapNumber},
+    {"NumberWhatMarkedRowController", &WriteOrTapPlace},
     {"NumberWhatController2", &TapNumber},
-    {"NumberWhatController5", &WritePlace},
 };
 }  // namespace
 

@@ -12,5 +12,7 @@ Platform::Node* Choice(Platform::Node* task, bool isRight);
 // The written level: writes the asked place (or a wrong one) and checks it.
 WorkPlayerSupport::AnswerFinder WritePlace();
 WorkPlayerSupport::AnswerFinder TapNumber();
+// The marked row of levels 1 and 5: written where the screen holds the write core, else tapped.
+WorkPlayerSupport::AnswerFinder WriteOrTapPlace();
 
 }  // namespace MyProject::NumberWhatFinders

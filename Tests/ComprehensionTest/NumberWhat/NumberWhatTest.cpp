@@ -27,7 +27,9 @@
 #include "Platform/Resources/TemplateAsset.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/UITestInput.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Tests/ComprehensionTest/Common/TableFixture.h"
 #include "Tests/ComprehensionTest/NumberWhat/NumberWhatFinder.h"
 
@@ -36,7 +38,6 @@ namespace {
 
 using namespace NumberWhat;
 using R = ComprehensionTestAnswerResultType;
-using ComprehensionTestSupport::CollectTitleVoices;
 using ComprehensionTestSupport::IsSpoken;
 using ComprehensionTestSupport::ReadJson;
 using ComprehensionTestSupport::Shipped;
@@ -45,14 +46,16 @@ constexpr const char* kLevels = "Master/comprehension_test_number_what_1";
 
 // A place as the template words it: its format's "{side}" (the template's word for the side, when given) and
 // "{number}" marked red.
-std::string ShownPlace(const std::string& path, const std::string& type, const char* format, const char* side, int number) {
-    std::string text = ComprehensionTestSupport::TemplateField(path, type, format).get<std::string>();
+// A place as the level row words it: its title case `format` with "{side}" the case `side` (none: no side) and
+// "{number}" the number, both in red.
+std::string ShownPlace(const std::string& levelId, const char* format, const char* side, int number) {
+    std::string text = ComprehensionTestSupport::ShippedLevelTitle(levelId, format).text;
     auto put = [&](const std::string& mark, const std::string& value) {
         if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), ColorTagExtensionMethods::MarkAsRed(value));
     };
-    if (side) put("{side}", ComprehensionTestSupport::TemplateField(path, type, side).get<std::string>());
+    if (side) put("{side}", ComprehensionTestSupport::ShippedLevelTitle(levelId, side).text);
     put("{number}", std::to_string(number));
-    EXPECT_EQ(text.find('{'), std::string::npos) << path << ": " << text;
+    EXPECT_EQ(text.find('{'), std::string::npos) << levelId << ": " << text;
     return text;
 }
 
@@ -89,18 +92,11 @@ TEST(NumberWhatRows, TheShippedLevelsPassTheLoadCheckAndEveryPictureNumberAndTit
         // The drawn places do not repeat within a test only when the row is as long as the test.
         EXPECT_GE(row->Count(), level.QuestionCount());
         for (int n = 1; n <= row->Count(); ++n) EXPECT_TRUE(IsSpoken(VoiceUtils::GetVoiceFileName(n))) << n;
-        std::vector<std::string> titleVoices;
-        CollectTitleVoices(ReadJson(Shipped() / ("ComprehensionTest/Controller/" + level.TemplateName() + ".template.json")), titleVoices);
-        EXPECT_GE(titleVoices.size(), 2u);
-        for (const std::string& voice : titleVoices) {
-            if (voice == "{word}") continue;
-            EXPECT_TRUE(IsSpoken(voice)) << voice;
-        }
+        // The titles and the cells' words are its level row's (ShippedLevelRows holds their voices to recordings).
+        EXPECT_NE(WorkRows::Shipped(WorkRows::Set::Levels).Find(level.ComprehensionTestId()), nullptr) << "a level that is no level row";
     }
     EXPECT_GE(levels, 1);
     for (const CommonSpriteMaster* picture : EligiblePictures()) EXPECT_TRUE(IsSpoken(picture->VoiceFileName())) << picture->CommonSpriteId();
-    const nlohmann::json dialog = ReadJson(Shipped() / "ComprehensionTest/ResultDialog/NumberWhatResultDialog1.template.json").at("components")[1];
-    EXPECT_TRUE(IsSpoken(dialog.at("m_orderVoice").get<std::string>()));
 }
 
 TEST(NumberWhatRows, TheLoadCheckRefusesALevelItCouldNotShowNamingTableRowAndFault) {
@@ -219,12 +215,12 @@ TEST(NumberWhatLevels, TheMarkedPictureCarriesTheRingAndArrowAndATapReportsThePl
         auto asset = Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/Controller/NumberWhatController1");
         ASSERT_NE(asset, nullptr);
         Platform::Node* root = Platform::Instantiate(asset->Get());
-        auto* controller = root->GetComponent<NumberWhatController1>();
+        auto* controller = root->GetComponent<NumberWhatMarkedRowController>();
         ASSERT_NE(controller, nullptr);
         root->GetComponentInChildren<SetupDataCreator1>(true)->m_masterTable =
             fixture.Write(std::string("nw_screen_") + (right ? "r" : "w"), "[" + Level("number_what_1", 3, 5, false) + "]");
         auto& board = fixture.board;
-        auto setup = controller->SetupAsync(board.Question("number_what_1", 1));
+        auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question("number_what_1", 1)));
         ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
         setup.GetResult();
         const SetupData1& q = *controller->Question();
@@ -271,7 +267,7 @@ TEST(NumberWhatLevels, ThePictureButtonsStandInCountingOrderAndATapReportsTheTap
         root->GetComponentInChildren<SetupDataCreator2>(true)->m_masterTable =
             fixture.Write(std::string("nw_named_") + (right ? "r" : "w"), "[" + Level("number_what_2", 5, 5, true) + "]");
         auto& board = fixture.board;
-        auto setup = controller->SetupAsync(board.Question("number_what_2", 1));
+        auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question("number_what_2", 1)));
         ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
         setup.GetResult();
         const SetupData1& q = *controller->Question();
@@ -301,7 +297,7 @@ TEST(NumberWhatLevels, ThePictureButtonsStandInCountingOrderAndATapReportsTheTap
 TEST(NumberWhatLevels, TheWrittenLevelMarksTheAskedPictureAndNamesItFirstInItsTitle) {
     ComprehensionTestSupport::LevelScreen screen("NumberWhatController5");
     ASSERT_TRUE(screen.ready);
-    const SetupData1& q = *screen.root->GetComponent<NumberWhatController5>()->Question();
+    const SetupData1& q = *screen.root->GetComponent<NumberWhatMarkedRowController>()->Question();
     std::vector<Platform::Node*> slots;
     Platform::Node* row = screen.root->Find("Row/Slots");
     for (int i = 0; i < row->ChildCount(); ++i)
@@ -329,7 +325,7 @@ TEST(NumberWhatResultCells, TheCellNamesTheAnsweredPlaceAndItsDialogReadsATapped
     ASSERT_NE(cell, nullptr);
     const auto* one = cell->GetComponent<ResultCell1>();
     ASSERT_EQ(one->Pictures().size(), 5u);
-    EXPECT_EQ(cell->Find("Order")->GetComponent<Platform::Text>()->text(), ShownPlace("ResultCell/NumberWhatResultCell1", "NumberWhatResultCell1", "m_orderFormat", "m_rightSide", 3)) << "the number the child chose";
+    EXPECT_EQ(cell->Find("Order")->GetComponent<Platform::Text>()->text(), ShownPlace("number_what_1", "order", "rightSide", 3)) << "the number the child chose";
     EXPECT_EQ(cell->Find("Pictures/Cursor")->LocalPosition().x, one->Pictures()[3]->GetNode()->LocalPosition().x) << "the cursor on the asked picture";
 
     Platform::UITestInput::Tap(cell);
@@ -340,10 +336,10 @@ TEST(NumberWhatResultCells, TheCellNamesTheAnsweredPlaceAndItsDialogReadsATapped
     const Platform::Text* order = dialogs[0]->GetNode()->Find("Window/Order")->GetComponent<Platform::Text>();
     EXPECT_EQ(order->text(), "");
     dialogs[0]->Pictures().front()->GetNode()->GetComponent<ButtonEvent>()->Click();
-    EXPECT_EQ(order->text(), ShownPlace("ResultDialog/NumberWhatResultDialog1", "NumberWhatResultDialog1", "m_placeFormat", nullptr, 5))
+    EXPECT_EQ(order->text(), ShownPlace("number_what_1", "place", nullptr, 5))
         << "the leftmost is 5th from the right";
     dialogs[0]->Pictures()[3]->GetNode()->GetComponent<ButtonEvent>()->Click();
-    EXPECT_EQ(order->text(), ShownPlace("ResultDialog/NumberWhatResultDialog1", "NumberWhatResultDialog1", "m_placeFormat", nullptr, 2));
+    EXPECT_EQ(order->text(), ShownPlace("number_what_1", "place", nullptr, 2));
 }
 
 TEST(NumberWhatResultCells, ACellGivenAnotherFamilysRecordFailsWithTheCastError) {
@@ -364,7 +360,7 @@ TEST(NumberWhatResultCells, ThePictureLevelsCellPutsTheCursorOnThePickedPictureA
     ASSERT_NE(cell, nullptr);
     const auto* two = cell->GetComponent<ResultCell2>();
     ASSERT_EQ(two->Pictures().size(), 5u);
-    EXPECT_EQ(cell->Find("Order")->GetComponent<Platform::Text>()->text(), ShownPlace("ResultCell/NumberWhatResultCell2", "NumberWhatResultCell2", "m_orderFormat", "m_rightSide", 4)) << "the asked place";
+    EXPECT_EQ(cell->Find("Order")->GetComponent<Platform::Text>()->text(), ShownPlace("number_what_2", "order", "rightSide", 4)) << "the asked place";
     EXPECT_EQ(cell->Find("Pictures/Cursor")->LocalPosition().x, two->Pictures()[3]->GetNode()->LocalPosition().x) << "the cursor on the tapped picture";
 
     Platform::UITestInput::Tap(cell);

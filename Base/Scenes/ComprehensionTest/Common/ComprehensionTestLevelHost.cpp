@@ -1,5 +1,6 @@
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestLevelHost.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestResultCell.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
@@ -21,6 +22,11 @@ const WorkRow& ComprehensionTestWorkPatternSetupData::Row() const {
 WorkRowTables& ComprehensionTestWorkPatternSetupData::Tables() const {
     if (!m_tables) throw Platform::InvalidOperationException("level " + ComprehensionTestId() + " is no level row");
     return *m_tables;
+}
+
+const WorkRow& IComprehensionTestResultCell::LevelRow() const {
+    if (!m_levelRow) throw Platform::InvalidOperationException("a result cell without its level's row");
+    return *m_levelRow;
 }
 
 std::optional<ComprehensionTestLevelTemplate> ComprehensionTestLevelTemplate::Find(std::string_view levelId) {

@@ -91,6 +91,7 @@ Platform::Task<void> ComprehensionTestResultScene::DoStart(Platform::Cancellatio
         if (auto* rect = node->GetComponent<Platform::RectTransform>(); rect && !cellSize) cellSize = rect->sizeDelta();
         auto* cell = node->GetComponent<IComprehensionTestResultCell>();
         if (!cell) throw Platform::InvalidOperationException("no result cell at the root of " + cellPath);
+        cell->SetLevelRow(level->row);
         m_cells.push_back(cell);
     }
 

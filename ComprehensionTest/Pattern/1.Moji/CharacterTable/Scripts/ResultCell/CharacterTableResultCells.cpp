@@ -24,15 +24,16 @@ PLATFORM_REGISTER_COMPONENT_SCOPED(ResultCell2, CharacterTableResultCell2, "Char
 
 namespace {
 
-// A fresh table dialog under the parent on every tap.
-void BindTap(Platform::Component* cell, const Platform::AssetRef<Platform::TemplateAsset>& dialogRef, Platform::Node* resultDialogParent,
-             std::vector<std::string> cells, int tableColumn, int markIndex, bool isKatakana) {
+// A fresh table dialog under the parent on every tap, with the cell's level row.
+void BindTap(IComprehensionTestResultCell* cell, Platform::Component* button, const Platform::AssetRef<Platform::TemplateAsset>& dialogRef,
+             Platform::Node* resultDialogParent, std::vector<std::string> cells, int tableColumn, int markIndex, bool isKatakana) {
     std::shared_ptr<Platform::TemplateAsset> dialogTemplate = dialogRef.Shared();
     Platform::Ref<Platform::Node> parent(resultDialogParent);
-    ButtonEventExtensionMethods::SetOnClick2(cell, [dialogTemplate, parent, cells, tableColumn, markIndex, isKatakana] {
+    const WorkRow* levelRow = &cell->LevelRow();
+    ButtonEventExtensionMethods::SetOnClick2(button, [levelRow, dialogTemplate, parent, cells, tableColumn, markIndex, isKatakana] {
         if (!dialogTemplate || !parent) return;
         Platform::Node* node = Platform::Instantiate(dialogTemplate->Get(), parent.Get());
-        if (auto* dialog = node->GetComponent<ResultDialog1>()) dialog->Open(cells, tableColumn, markIndex, isKatakana);
+        if (auto* dialog = node->GetComponent<ResultDialog1>()) dialog->Open(*levelRow, cells, tableColumn, markIndex, isKatakana);
     });
 }
 
@@ -51,7 +52,7 @@ Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, 
     const std::vector<std::string> line = CharacterLineUtils::GetLineCharacters(record.TableCharacterString(), record.TableColumn(), record.HideIndex());
     const int at = SetupData1::IndexOf(line, record.CorrectCharacter());
     m_characterTexts = ShowLine(m_characterTextSource.Get(), line, m_characterTextLayoutSpacing);
-    BindTap(this, m_resultDialog, resultDialogParent, record.TableCharacters(), record.TableColumn(), record.HideIndex(), record.IsKatakana());
+    BindTap(this, this, m_resultDialog, resultDialogParent, record.TableCharacters(), record.TableColumn(), record.HideIndex(), record.IsKatakana());
     UIResultCellItemBaseExtensionMethods::SetupResultCellItems(this, *resultData);
     if (at >= 0 && at < static_cast<int>(m_characterTexts.size())) {
         m_characterTexts[static_cast<size_t>(at)]->SetText(record.ChoiceCharacters().at(static_cast<size_t>(chosen)));
@@ -69,7 +70,7 @@ Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, 
     const size_t at = static_cast<size_t>(tapped / record.TableColumn());
     m_characterTexts = ShowLine(m_characterTextSource.Get(), line, m_characterTextLayoutSpacing);
     // The dialog marks the cell that held the wrong kana, whichever was tapped.
-    BindTap(this, m_resultDialog, resultDialogParent, record.TableCharacters(), record.TableColumn(), record.CorrectIndex(), record.IsKatakana());
+    BindTap(this, this, m_resultDialog, resultDialogParent, record.TableCharacters(), record.TableColumn(), record.CorrectIndex(), record.IsKatakana());
     UIResultCellItemBaseExtensionMethods::SetupResultCellItems(this, *resultData);
     if (at < m_characterTexts.size()) {
         if (isCorrect) m_characterTexts[at]->SetText(record.IncorrectCharacter());

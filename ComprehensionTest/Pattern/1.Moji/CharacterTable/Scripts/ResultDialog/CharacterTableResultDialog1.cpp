@@ -3,6 +3,7 @@
 #include <utility>
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEventExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -14,17 +15,19 @@ namespace MyProject::CharacterTable {
 
 PLATFORM_REGISTER_COMPONENT_SCOPED(ResultDialog1, CharacterTableResultDialog1, "CharacterTableResultDialog1");
 
-void ResultDialog1::Open(std::vector<std::string> tableCharacters, int tableColumn, int hideIndex, bool isKatakana) {
-    OpenAsync(std::move(tableCharacters), tableColumn, hideIndex, isKatakana).Forget();
+void ResultDialog1::Open(const WorkRow& levelRow, std::vector<std::string> tableCharacters, int tableColumn, int hideIndex, bool isKatakana) {
+    OpenAsync(levelRow, std::move(tableCharacters), tableColumn, hideIndex, isKatakana).Forget();
 }
 
-Platform::Task<> ResultDialog1::OpenAsync(std::vector<std::string> tableCharacters, int tableColumn, int hideIndex, bool isKatakana) {
+Platform::Task<> ResultDialog1::OpenAsync(const WorkRow& levelRow, std::vector<std::string> tableCharacters, int tableColumn, int hideIndex,
+                                          bool isKatakana) {
+    const WorkRow* row = &levelRow;
     ResultDialogComponent* shell = m_resultDialogComponent.Get();
     if (!shell) throw Platform::NullReferenceException("CharacterTableResultDialog1 has no dialog shell");
     ResultDialogComponentScope scope = shell->Open();
     std::exception_ptr failure;
     try {
-        Build(tableCharacters, tableColumn, hideIndex, isKatakana);
+        Build(*row, tableCharacters, tableColumn, hideIndex, isKatakana);
     } catch (...) {
         // The child still closes the dialog; the failure follows.
         failure = std::current_exception();
@@ -33,9 +36,9 @@ Platform::Task<> ResultDialog1::OpenAsync(std::vector<std::string> tableCharacte
     if (failure) std::rethrow_exception(failure);
 }
 
-void ResultDialog1::Build(const std::vector<std::string>& tableCharacters, int tableColumn, int hideIndex, bool isKatakana) {
+void ResultDialog1::Build(const WorkRow& levelRow, const std::vector<std::string>& tableCharacters, int tableColumn, int hideIndex, bool isKatakana) {
     m_characterTexts = CloneExtensionMethods::Clone(m_characterTextSource.Get(), static_cast<int>(tableCharacters.size()), tableColumn, m_characterTextLayoutSpacing);
-    if (Platform::Text* title = m_titleText.Get()) title->SetText(isKatakana ? m_katakanaTitle : m_hiraganaTitle);
+    if (Platform::Text* title = m_titleText.Get()) title->SetText(levelRow.Title(isKatakana ? "dialogKatakana" : "dialogHiragana").text);
     Platform::Ref<WorkVoicePlayerComponent> player(m_workVoicePlayer.Get());
     for (size_t i = 0; i < m_characterTexts.size(); ++i) {
         Platform::Text* text = m_characterTexts[i];

@@ -12,6 +12,7 @@
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/EngineRandom.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -27,7 +28,6 @@
 namespace MyProject::NumberAdditionTest {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionPanelController, NumberAdditionPanelController);
-PLATFORM_REGISTER_COMPONENT(NumberAdditionUpToHundredController, NumberAdditionUpToHundredController);
 PLATFORM_REGISTER_COMPONENT(NumberAdditionFormulaController, NumberAdditionFormulaController);
 
 namespace {
@@ -128,6 +128,11 @@ void SetUpKeypad(Controller* controller, NumberKeypad* keypad, const QuestionPtr
 
 }  // namespace
 
+Title Title::Of(const ComprehensionTestWorkPatternSetupData& setupData) {
+    ChoiceQuestionFlow::Title given = ChoiceQuestionFlow::RowTitle(setupData);
+    return Title{std::move(given.m_text), std::move(given.m_voices)};
+}
+
 void Title::Show(IComprehensionTestWorkScene& scene, const SpriteMaster& picture) const {
     static const std::string mark = "{name}";
     std::string text = m_text;
@@ -162,12 +167,27 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionPanelC
     Platform::Ref<NumberAdditionPanelController> self(this);
     const SetupData1 record = Draw(m_setupDataCreator, setupData, "NumberAdditionPanelController");
     QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
-    if (!m_panelSource) throw Platform::NullReferenceException("the level has no panel template");
-    const std::vector<int>& numbers = record.m_formulaMaster->NumbersWithoutResult();
-    const std::vector<Platform::SpriteRenderer*> panels = CloneExtensionMethods::Clone(m_panelSource.Get(), static_cast<int>(numbers.size()), m_panelLayoutSpacing);
+    const bool isTensAndOnes = setupData.Row().Is("pictures", "tensAndOnes");
+    if (isTensAndOnes ? !m_firstTenSpriteTransformParent : !m_panelSource)
+        throw Platform::NullReferenceException("level " + setupData.ComprehensionTestId() + (isTensAndOnes ? " has no tens holder" : " has no panel template"));
     if (!m_numberKeypad) SetUpButtons(this, m_choiceButtonSource.Get(), false, question, record, [](NumberAdditionPanelController* c, QuestionPtr q, int i) {
         return c->AnswerAsync(std::move(q), i);
     });
+    if (isTensAndOnes) co_await ShowTensAndOnesAsync(record);
+    else co_await ShowPanelsAsync(record);
+    if (!self) throw Platform::OperationCanceledException();
+    if (m_numberKeypad) SetUpKeypad(this, m_numberKeypad.Get(), question, record.m_correctNumber, [](NumberAdditionPanelController* c, QuestionPtr q, int n) {
+        return c->KeypadAnswerAsync(std::move(q), n);
+    });
+    Title::Of(setupData).Show(*question->scene, record.m_spriteMaster);
+    if (m_numberKeypad) co_return KeypadForcedResults(question->status, record);
+    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceNumbers);
+}
+
+Platform::Task<> NumberAdditionPanelController::ShowPanelsAsync(const SetupData1& record) {
+    Platform::Ref<NumberAdditionPanelController> self(this);
+    const std::vector<int> numbers = record.m_formulaMaster->NumbersWithoutResult();
+    const std::vector<Platform::SpriteRenderer*> panels = CloneExtensionMethods::Clone(m_panelSource.Get(), static_cast<int>(numbers.size()), m_panelLayoutSpacing);
     m_pictures.clear();
     for (size_t i = 0; i < numbers.size(); ++i) {
         auto group = Pictures(m_spriteTransformSource.Get(), PictureCount(numbers[i], record.m_roundNumber),
@@ -175,15 +195,29 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionPanelC
         m_pictures.insert(m_pictures.end(), group.begin(), group.end());
     }
     const std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(record.m_spriteMaster, this);
-    if (!self) throw Platform::OperationCanceledException();
+    if (!self) co_return;
     SetSpriteComponentExtensionMethods::SetSprite2(m_pictures, sprite);
     for (size_t i = 0; i < numbers.size(); ++i) SetTextComponentExtensionMethods::SetText2(panels[i], std::to_string(numbers[i]));
-    if (m_numberKeypad) SetUpKeypad(this, m_numberKeypad.Get(), question, record.m_correctNumber, [](NumberAdditionPanelController* c, QuestionPtr q, int n) {
-        return c->KeypadAnswerAsync(std::move(q), n);
-    });
-    m_title.Show(*question->scene, record.m_spriteMaster);
-    if (m_numberKeypad) co_return KeypadForcedResults(question->status, record);
-    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceNumbers);
+}
+
+Platform::Task<> NumberAdditionPanelController::ShowTensAndOnesAsync(const SetupData1& record) {
+    Platform::Ref<NumberAdditionPanelController> self(this);
+    const auto [left, right, sum] = record.m_formulaMaster->Deconstruct();
+    (void)sum;
+    const auto tens = Pictures(m_tenSpriteTransformSource.Get(), left / 10, m_firstTenSpriteTransformParent.Get(), m_tenSpriteColumn, m_tenSpriteLayoutSpacing);
+    const auto firstOnes = Pictures(m_oneSpriteTransformSource.Get(), left % 10, m_firstOneSpriteTransformParent.Get(), m_oneSpriteColumn, m_oneSpriteLayoutSpacing);
+    // The second number is drawn in ones whatever its size.
+    const auto secondOnes = Pictures(m_oneSpriteTransformSource.Get(), right, m_secondSpriteButtonParent.Get(), m_oneSpriteColumn, m_oneSpriteLayoutSpacing);
+    const auto [tenSprite, oneSprite] = co_await record.m_spriteMaster.LoadTenSpriteAndOneSpriteAsync(this);
+    if (!self) co_return;
+    SetTenSprites(tens, tenSprite, m_tenSpriteLayoutSpacing);
+    SetSpriteComponentExtensionMethods::SetSprite2(firstOnes, oneSprite);
+    SetSpriteComponentExtensionMethods::SetSprite2(secondOnes, oneSprite);
+    m_pictures = tens;
+    m_pictures.insert(m_pictures.end(), firstOnes.begin(), firstOnes.end());
+    m_pictures.insert(m_pictures.end(), secondOnes.begin(), secondOnes.end());
+    if (auto* text = m_leftNumberText.Get()) text->SetText(std::to_string(left));
+    if (auto* text = m_rightNumberText.Get()) text->SetText(std::to_string(right));
 }
 
 Platform::Task<> NumberAdditionPanelController::AnswerAsync(QuestionPtr question, int index) {
@@ -207,39 +241,6 @@ Platform::Task<> NumberAdditionPanelController::KeypadAnswerAsync(QuestionPtr qu
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_numberKeypad.Get(), isCorrect);
     ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(this, isCorrect);
     co_await ChoiceQuestionFlow::ReportAsync(this, question, isCorrect, number - 1);
-}
-
-// --- up to one hundred ------------------------------------------------------------------------
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionUpToHundredController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    Platform::Ref<NumberAdditionUpToHundredController> self(this);
-    const SetupData1 record = Draw(m_setupDataCreator, setupData, "NumberAdditionUpToHundredController");
-    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
-    const auto [left, right, sum] = record.m_formulaMaster->Deconstruct();
-    (void)sum;
-    const auto tens = Pictures(m_tenSpriteTransformSource.Get(), left / 10, m_firstTenSpriteTransformParent.Get(), m_tenSpriteColumn, m_tenSpriteLayoutSpacing);
-    const auto firstOnes = Pictures(m_oneSpriteTransformSource.Get(), left % 10, m_firstOneSpriteTransformParent.Get(), m_oneSpriteColumn, m_oneSpriteLayoutSpacing);
-    // The second number is drawn in ones whatever its size.
-    const auto secondOnes = Pictures(m_oneSpriteTransformSource.Get(), right, m_secondSpriteButtonParent.Get(), m_oneSpriteColumn, m_oneSpriteLayoutSpacing);
-    if (!m_numberKeypad)
-        SetUpButtons(this, m_choiceButtonSource.Get(), false, question, record,
-                     [](NumberAdditionUpToHundredController* c, QuestionPtr q, int i) { return c->AnswerAsync(std::move(q), i); });
-    const auto [tenSprite, oneSprite] = co_await record.m_spriteMaster.LoadTenSpriteAndOneSpriteAsync(this);
-    if (!self) throw Platform::OperationCanceledException();
-    SetTenSprites(tens, tenSprite, m_tenSpriteLayoutSpacing);
-    SetSpriteComponentExtensionMethods::SetSprite2(firstOnes, oneSprite);
-    SetSpriteComponentExtensionMethods::SetSprite2(secondOnes, oneSprite);
-    m_pictures = tens;
-    m_pictures.insert(m_pictures.end(), firstOnes.begin(), firstOnes.end());
-    m_pictures.insert(m_pictures.end(), secondOnes.begin(), secondOnes.end());
-    if (auto* text = m_leftNumberText.Get()) text->SetText(std::to_string(left));
-    if (auto* text = m_rightNumberText.Get()) text->SetText(std::to_string(right));
-    if (m_numberKeypad)
-        SetUpKeypad(this, m_numberKeypad.Get(), question, record.m_correctNumber,
-                    [](NumberAdditionUpToHundredController* c, QuestionPtr q, int n) { return c->KeypadAnswerAsync(std::move(q), n); });
-    m_title.Show(*question->scene, record.m_spriteMaster);
-    if (m_numberKeypad) co_return KeypadForcedResults(question->status, record);
-    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceNumbers);
 }
 
 // --- formulas -------------------------------------------------------------------------------
@@ -355,9 +356,9 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionFormul
         if (auto* circle = m_circleTextController.Get()) circle->Setup(m_resultText);
     if (m_isDecomposition) {
         const int minuend = numbers.front();
-        m_decompositionTitle.Show(*question->scene, std::to_string(minuend), VoiceUtils::GetVoiceFileName(minuend));
+        ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, std::to_string(minuend), VoiceUtils::GetVoiceFileName(minuend));
     } else {
-        (record.m_formulaMaster->IsSubtract() ? m_subtractionTitle : m_additionTitle).Show(*question->scene, record.m_spriteMaster);
+        Title::Of(setupData).Show(*question->scene, record.m_spriteMaster);
     }
     if (isWritten)
         co_return co_await m_coreController->SetupAsync(std::move(setupData), record, record.m_correctIndex, std::to_string(record.m_correctNumber),

@@ -24,13 +24,13 @@
 
 namespace MyProject::NumberAdditionTest {
 
-// A title as the template carries it: "{name}" stands for the counted picture's name, and among the voices
+// A level's title as its row gives it: "{name}" stands for the counted picture's name, and among the voices
 // for the name's voice.
 struct Title {
     std::string m_text;
     std::vector<std::string> m_voices;
+    static Title Of(const ComprehensionTestWorkPatternSetupData& setupData);
     void Show(IComprehensionTestWorkScene& scene, const SpriteMaster& picture) const;
-    PLATFORM_RECORD(Title, m_text, m_voices)
 };
 
 // What every level of the family keeps of its question for the answer.
@@ -54,13 +54,19 @@ protected:
     float m_oneSpriteLayoutSpacing = 0;
 };
 
-// The two addends on panels, each with one picture per counting unit; the answer on number buttons or, where
-// the template has one, the keypad.
-class NumberAdditionPanelController : public Controller {
+// The two addends, each with its pictures: on panels, one picture per counting unit, or (the row's "pictures"
+// "tensAndOnes", the up-to-hundred levels) as texts, the first over tens and ones pictures and the second over
+// ones; the answer on number buttons or, where the template has one, the keypad.
+class NumberAdditionPanelController final : public Controller {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
 
-protected:
+private:
+    Platform::Task<> ShowPanelsAsync(const SetupData1& record);
+    Platform::Task<> ShowTensAndOnesAsync(const SetupData1& record);
+    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
+    Platform::Task<> KeypadAnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int number);
+
     Platform::Ref<SetSpriteComponent> m_spriteTransformSource;
     // The panel plate; its GetParentComponent marks where its pictures go.
     Platform::Ref<Platform::SpriteRenderer> m_panelSource;
@@ -70,33 +76,17 @@ protected:
     float m_panelLayoutSpacing = 8.5f;
     int m_spriteColumn = 5;
     float m_spriteLayoutSpacing = 1.44f;
-    Title m_title;
-
-protected:
-    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
-    Platform::Task<> KeypadAnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int number);
+    // The numbers over the tens and ones.
+    Platform::Ref<Platform::TextMesh> m_leftNumberText;
+    Platform::Ref<Platform::TextMesh> m_rightNumberText;
     // Every picture of the question: they hop or shake with the answer.
     std::vector<const Platform::Component*> m_pictures;
 
 public:
     PLATFORM_FIELDS(NumberAdditionPanelController, m_spriteTransformSource, m_panelSource, m_choiceButtonSource, m_numberKeypad, m_setupDataCreator,
-                    m_panelLayoutSpacing, m_spriteColumn, m_spriteLayoutSpacing, m_title)
-};
-
-// The two addends as texts, the first in tens and ones pictures, the second in ones; buttons or the keypad as
-// on the panels. The level row must ask for the up-to-hundred pictures.
-class NumberAdditionUpToHundredController final : public NumberAdditionPanelController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-
-protected:
-    Platform::Ref<Platform::TextMesh> m_leftNumberText;
-    Platform::Ref<Platform::TextMesh> m_rightNumberText;
-
-public:
-    PLATFORM_FIELDS(NumberAdditionUpToHundredController, m_leftNumberText, m_rightNumberText, m_tenSpriteTransformSource, m_oneSpriteTransformSource,
-                    m_firstTenSpriteTransformParent, m_firstOneSpriteTransformParent, m_secondSpriteButtonParent, m_choiceButtonSource, m_numberKeypad,
-                    m_setupDataCreator, m_tenSpriteColumn, m_oneSpriteColumn, m_tenSpriteLayoutSpacing, m_oneSpriteLayoutSpacing, m_title)
+                    m_panelLayoutSpacing, m_spriteColumn, m_spriteLayoutSpacing, m_leftNumberText, m_rightNumberText, m_tenSpriteTransformSource,
+                    m_oneSpriteTransformSource, m_firstTenSpriteTransformParent, m_firstOneSpriteTransformParent, m_secondSpriteButtonParent,
+                    m_tenSpriteColumn, m_oneSpriteColumn, m_tenSpriteLayoutSpacing, m_oneSpriteLayoutSpacing)
 };
 
 // The formula with a question mark in place of the result. The answer is given on number buttons in a row or
@@ -132,15 +122,12 @@ private:
     // The minuend's pictures in one grid, the last ones (those taken away) tinted.
     bool m_isTakeAway = false;
     Platform::Color m_spriteColor = {1, 1, 1, 1};
-    Title m_additionTitle;
-    Title m_subtractionTitle;
     // Tens and ones: each holder gets the pictures of its number (first, second or result) and stands under
     // it; a take-away level lays the minuend's tens and ones out at the templates instead.
     Platform::Ref<GetParentComponent> m_resultTenSpriteTransformParent;
     Platform::Ref<GetParentComponent> m_resultOneSpriteTransformParent;
+    // Its row's title: "{word}" is the minuend, read by its number voice.
     bool m_isDecomposition = false;
-    // "{word}" is the minuend, read by its number voice.
-    ChoiceQuestionFlow::Title m_decompositionTitle;
 
     Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
     Platform::Task<> KeypadAnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int number);
@@ -150,10 +137,10 @@ public:
     PLATFORM_FIELDS(NumberAdditionFormulaController, m_numberTextSource, m_symbolTextSource, m_questionText, m_spriteTransformSource, m_spriteParentSource,
                     m_choiceButtonSource, m_resultNumber, m_numberKeypad, m_coreController, m_circleTextController, m_setupDataCreator,
                     m_alignLayoutSpacing, m_spriteColumn, m_spriteLayoutSpacing, m_isVertical, m_isEmptyQuestionText, m_isPicturePerOne, m_isTakeAway,
-                    m_spriteColor, m_additionTitle, m_subtractionTitle, m_tenSpriteTransformSource, m_oneSpriteTransformSource,
+                    m_spriteColor, m_tenSpriteTransformSource, m_oneSpriteTransformSource,
                     m_firstTenSpriteTransformParent, m_firstOneSpriteTransformParent, m_secondSpriteButtonParent, m_resultTenSpriteTransformParent,
                     m_resultOneSpriteTransformParent, m_tenSpriteColumn, m_oneSpriteColumn, m_tenSpriteLayoutSpacing, m_oneSpriteLayoutSpacing,
-                    m_isDecomposition, m_decompositionTitle)
+                    m_isDecomposition)
 };
 
 // The forced results of a keypad level, stored as its answers are: the number minus one (the right one,

@@ -25,15 +25,6 @@ PLATFORM_REGISTER_COMPONENT(NumberAdditionSentenceController1, NumberAdditionSen
 
 using ChoiceQuestionFlow::QuestionPtr;
 
-const ChoiceQuestionFlow::Title& NumberAdditionSentenceController1::TitleOf(ButtonType type, bool isSubtract) const {
-    switch (type) {
-        case ButtonType::FORMULA:
-        case ButtonType::FORMULA_WITH_RESULT: return isSubtract ? m_subtractionFormulaTitle : m_additionFormulaTitle;
-        case ButtonType::RESULT: return isSubtract ? m_subtractionResultTitle : m_additionResultTitle;
-        default: throw Platform::ArgumentOutOfRangeException("buttonType");
-    }
-}
-
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionSentenceController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     Platform::Ref<NumberAdditionSentenceController1> self(this);
     if (!m_setupDataCreator) throw Platform::NullReferenceException("NumberAdditionSentenceController1 has no setup data creator");
@@ -41,8 +32,6 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionSenten
     m_record = m_setupDataCreator->Create(setupData);
     const SetupData1 record = *m_record;
     QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
-    const bool isSubtract = record.m_patternMaster->IsSubtract();
-    const ChoiceQuestionFlow::Title& title = TitleOf(record.m_buttonType, isSubtract);
     const std::vector<ChoiceButtonComponent*> buttons =
         CloneExtensionMethods::CloneVerticalFromBottom(m_choiceButtonSource.Get(), static_cast<int>(record.m_choiceFormulaMasters.size()));
     question->buttons = std::vector<const Platform::Component*>(buttons.begin(), buttons.end());
@@ -57,7 +46,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionSenten
     SetTextComponentExtensionMethods::SetText2(question->buttons, texts);
     ChoiceQuestionFlow::BindAnswers(this, question, [](NumberAdditionSentenceController1* c, QuestionPtr q, int i) { return c->AnswerAsync(std::move(q), i); });
     NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
-    title.Show(*question->scene, "", "");
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, "", "");
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceFormulaMasters);
 }
 

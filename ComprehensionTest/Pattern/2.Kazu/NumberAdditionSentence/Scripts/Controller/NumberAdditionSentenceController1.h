@@ -15,7 +15,7 @@
 namespace MyProject::NumberAdditionSentenceTest {
 
 // The story under its thing's picture, the buttons stacked from the bottom; the level row says what they
-// show. The titles come from the template, one per operation and per kind of button.
+// show. The title is the level row's (one per operation and kind of button).
 class NumberAdditionSentenceController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -24,21 +24,15 @@ public:
 
 private:
     Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
-    const ChoiceQuestionFlow::Title& TitleOf(ButtonType type, bool isSubtract) const;
 
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
     Platform::Ref<Platform::TextMesh> m_sentenceText;
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<SetupDataCreator1> m_setupDataCreator;
-    ChoiceQuestionFlow::Title m_additionFormulaTitle;
-    ChoiceQuestionFlow::Title m_subtractionFormulaTitle;
-    ChoiceQuestionFlow::Title m_additionResultTitle;
-    ChoiceQuestionFlow::Title m_subtractionResultTitle;
     std::optional<SetupData1> m_record;
 
 public:
-    PLATFORM_FIELDS(NumberAdditionSentenceController1, m_spriteRenderer, m_sentenceText, m_choiceButtonSource, m_setupDataCreator, m_additionFormulaTitle,
-                    m_subtractionFormulaTitle, m_additionResultTitle, m_subtractionResultTitle)
+    PLATFORM_FIELDS(NumberAdditionSentenceController1, m_spriteRenderer, m_sentenceText, m_choiceButtonSource, m_setupDataCreator)
 };
 
 }  // namespace MyProject::NumberAdditionSentenceTest

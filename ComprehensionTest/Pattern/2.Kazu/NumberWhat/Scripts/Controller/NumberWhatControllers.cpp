@@ -24,9 +24,8 @@
 
 namespace MyProject {
 
-PLATFORM_REGISTER_COMPONENT(NumberWhatController1, NumberWhatController1);
+PLATFORM_REGISTER_COMPONENT(NumberWhatMarkedRowController, NumberWhatMarkedRowController);
 PLATFORM_REGISTER_COMPONENT(NumberWhatController2, NumberWhatController2);
-PLATFORM_REGISTER_COMPONENT(NumberWhatController5, NumberWhatController5);
 
 namespace {
 
@@ -42,6 +41,9 @@ void ShowTitle(IComprehensionTestWorkScene& scene, const ChoiceQuestionFlow::Tit
     for (const std::string& voice : title.m_voices) voices.push_back(voice == mark ? wordVoice : voice);
     scene.SetTitleText(text, voices);
 }
+
+// The title case of the side the level counts from.
+const char* SideOf(const NumberWhat::LevelRow& row) { return row.IsRight() ? "right" : "left"; }
 
 std::vector<const ILoadableSprite*> Loadable(const std::vector<const CommonSpriteMaster*>& pictures) {
     return std::vector<const ILoadableSprite*>(pictures.begin(), pictures.end());
@@ -86,31 +88,36 @@ void ShowArrowsBetween(Platform::SpriteRenderer* source, const NumberWhat::Level
 
 }  // namespace
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberWhatController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    if (!m_setupDataCreator) throw Platform::NullReferenceException("NumberWhatController1 has no setup data creator");
-    if (!m_spriteRendererSource || !m_arrowTransformSource || !m_choiceButtonSource)
-        throw Platform::NullReferenceException("NumberWhatController1 has no picture, arrow or number button template");
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberWhatMarkedRowController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    if (!m_setupDataCreator) throw Platform::NullReferenceException("NumberWhatMarkedRowController has no setup data creator");
+    WriteFillControllerCore1* core = m_coreController.Get();
+    if (!m_spriteRendererSource || (!core && !m_choiceButtonSource))
+        throw Platform::NullReferenceException("NumberWhatMarkedRowController has no picture template, or neither number buttons nor a write core");
+    IComprehensionTestWorkScene* scene = setupData.WorkScene();
+    if (!scene) throw Platform::ArgumentNullException("setupData.WorkScene");
     const SetupData1 question = m_setupDataCreator->Create(setupData);
     m_question = question;
     const NumberWhat::LevelRow& row = *question.m_master;
     const CommonSpriteMaster* asked = question.m_commonSpriteMasters.at(static_cast<size_t>(question.m_commonSpriteIndex));
-    QuestionPtr flow = ChoiceQuestionFlow::New(setupData, question, question.m_correctIndex);
-
-    for (auto* button : CloneExtensionMethods::CloneHorizontal(m_choiceButtonSource.Get(), question.m_choiceNumbers)) flow->buttons.push_back(button);
+    QuestionPtr flow = core ? nullptr : ChoiceQuestionFlow::New(setupData, question, question.m_correctIndex);
+    if (flow)
+        for (auto* button : CloneExtensionMethods::CloneHorizontal(m_choiceButtonSource.Get(), question.m_choiceNumbers)) flow->buttons.push_back(button);
     if (auto* scale = m_scaleTransform.Get()) scale->SetLocalScale({row.ControllerScale(), row.ControllerScale(), 1.0f});
     const auto showRow = ShowMarkedRowAsync(this, m_spriteRendererSource.Get(), m_targetArrowTransform.Get(), question, m_layoutSpacing);
     const Platform::Ref<Platform::SpriteRenderer> target = co_await showRow;
-    ShowArrowsBetween(m_arrowTransformSource.Get(), row, m_layoutSpacing);
+    if (m_arrowTransformSource) ShowArrowsBetween(m_arrowTransformSource.Get(), row, m_layoutSpacing);
 
     std::vector<std::string> texts;
     for (const int n : question.m_choiceNumbers) texts.push_back(std::to_string(n));
+    ShowTitle(*scene, ChoiceQuestionFlow::RowTitle(setupData, SideOf(row)), asked->Name(), asked->VoiceFileName());
+    if (core) co_return co_await core->SetupAsync(std::move(setupData), question, question.m_correctIndex, std::to_string(question.m_correctNumber), texts, false);
+
     SetTextComponentExtensionMethods::SetText2(flow->buttons, texts);
     NumberButtonExtensionMethods::SetColorAtRandom(flow->buttons);
     const std::vector<int> numbers = question.m_choiceNumbers;
-    ChoiceQuestionFlow::BindAnswers(this, flow, [numbers, target](NumberWhatController1*, QuestionPtr q, int index) {
+    ChoiceQuestionFlow::BindAnswers(this, flow, [numbers, target](NumberWhatMarkedRowController*, QuestionPtr q, int index) {
         return AnswerAsync(std::move(q), numbers, target, index);
     });
-    ShowTitle(*flow->scene, row.IsRight() ? m_rightTitle : m_leftTitle, asked->Name(), asked->VoiceFileName());
     co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choiceNumbers);
 }
 
@@ -138,27 +145,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberWhatController
         return AnswerAsync(std::move(q), numbers, {}, index);
     });
     SetColorComponentExtensionMethods::SetMostLightColorAtRandomOver5(flow->buttons);
-    (row.IsRight() ? m_rightTitle : m_leftTitle).Show(*flow->scene, std::to_string(question.m_correctNumber), VoiceUtils::GetVoiceFileName(question.m_correctNumber));
+    ChoiceQuestionFlow::RowTitle(setupData, SideOf(row)).Show(*flow->scene, std::to_string(question.m_correctNumber), VoiceUtils::GetVoiceFileName(question.m_correctNumber));
     co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choiceNumbers);
-}
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberWhatController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    if (!m_setupDataCreator) throw Platform::NullReferenceException("NumberWhatController5 has no setup data creator");
-    WriteFillControllerCore1* core = m_coreController.Get();
-    if (!core || !m_spriteRendererSource) throw Platform::NullReferenceException("NumberWhatController5 has no write core or picture template");
-    IComprehensionTestWorkScene* scene = setupData.WorkScene();
-    if (!scene) throw Platform::ArgumentNullException("setupData.WorkScene");
-    const SetupData1 question = m_setupDataCreator->Create(setupData);
-    m_question = question;
-    const NumberWhat::LevelRow& row = *question.m_master;
-    const CommonSpriteMaster* asked = question.m_commonSpriteMasters.at(static_cast<size_t>(question.m_commonSpriteIndex));
-    std::vector<std::string> characters;
-    for (const int n : question.m_choiceNumbers) characters.push_back(std::to_string(n));
-
-    const auto showRow = ShowMarkedRowAsync(this, m_spriteRendererSource.Get(), m_targetArrowTransform.Get(), question, m_layoutSpacing);
-    co_await showRow;
-    ShowTitle(*scene, row.IsRight() ? m_rightTitle : m_leftTitle, asked->Name(), asked->VoiceFileName());
-    co_return co_await core->SetupAsync(std::move(setupData), question, question.m_correctIndex, std::to_string(question.m_correctNumber), characters, false);
 }
 
 }  // namespace MyProject

@@ -16,8 +16,12 @@
 
 namespace MyProject {
 
-// A row of pictures with one marked: tap the number of its place, counted from the level's side.
-class NumberWhatController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+// A row of pictures with one marked: the child gives the number of its place, counted from the level's side,
+// on number buttons (level 1) or written on the write core (level 5), whichever the template holds; the scale
+// and the arrows between the pictures where the template has them. Each screen takes its row's title of that
+// side ("left", "right"): "{word}" the marked picture's name read by its own voice, or on the picture buttons
+// the asked place read by its number voice.
+class NumberWhatMarkedRowController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
     // The question on screen, also for the level player; empty before the set-up.
@@ -29,16 +33,14 @@ private:
     Platform::Ref<Platform::SpriteRenderer> m_arrowTransformSource;
     Platform::Ref<Platform::Node> m_targetArrowTransform;
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    Platform::Ref<NumberWhat::SetupDataCreator1> m_setupDataCreator;
+    Platform::Ref<WriteFillControllerCore1> m_coreController;
+    Platform::Ref<NumberWhat::MarkedRowSetupDataCreator> m_setupDataCreator;
     float m_layoutSpacing = 0.0f;
-    // "{word}" is the marked picture's name, read by its own voice.
-    ChoiceQuestionFlow::Title m_leftTitle;
-    ChoiceQuestionFlow::Title m_rightTitle;
     std::optional<NumberWhat::SetupData1> m_question;
 
 public:
-    PLATFORM_FIELDS(NumberWhatController1, m_scaleTransform, m_spriteRendererSource, m_arrowTransformSource, m_targetArrowTransform, m_choiceButtonSource,
-                    m_setupDataCreator, m_layoutSpacing, m_leftTitle, m_rightTitle)
+    PLATFORM_FIELDS(NumberWhatMarkedRowController, m_scaleTransform, m_spriteRendererSource, m_arrowTransformSource, m_targetArrowTransform,
+                    m_choiceButtonSource, m_coreController, m_setupDataCreator, m_layoutSpacing)
 };
 
 // Picture buttons in counting order: tap the one at the position the title names.
@@ -55,37 +57,11 @@ private:
     Platform::Ref<Platform::SpriteRenderer> m_arrowTransformSource;
     Platform::Ref<NumberWhat::SetupDataCreator2> m_setupDataCreator;
     float m_layoutSpacing = 0.0f;
-    // "{word}" is the asked position, read by its number voice.
-    ChoiceQuestionFlow::Title m_leftTitle;
-    ChoiceQuestionFlow::Title m_rightTitle;
     std::optional<NumberWhat::SetupData1> m_question;
     std::vector<ChoiceButtonComponent*> m_buttons;
 
 public:
-    PLATFORM_FIELDS(NumberWhatController2, m_scaleTransform, m_choiceButtonSource, m_arrowTransformSource, m_setupDataCreator, m_layoutSpacing, m_leftTitle,
-                    m_rightTitle)
-};
-
-// The row with one marked picture: write its position by hand on the write core.
-class NumberWhatController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    const std::optional<NumberWhat::SetupData1>& Question() const { return m_question; }
-
-private:
-    Platform::Ref<WriteFillControllerCore1> m_coreController;
-    Platform::Ref<Platform::SpriteRenderer> m_spriteRendererSource;
-    Platform::Ref<Platform::Node> m_targetArrowTransform;
-    Platform::Ref<NumberWhat::SetupDataCreator5> m_setupDataCreator;
-    float m_layoutSpacing = 0.0f;
-    // "{word}" is the marked picture's name, read by its own voice.
-    ChoiceQuestionFlow::Title m_leftTitle;
-    ChoiceQuestionFlow::Title m_rightTitle;
-    std::optional<NumberWhat::SetupData1> m_question;
-
-public:
-    PLATFORM_FIELDS(NumberWhatController5, m_coreController, m_spriteRendererSource, m_targetArrowTransform, m_setupDataCreator, m_layoutSpacing, m_leftTitle,
-                    m_rightTitle)
+    PLATFORM_FIELDS(NumberWhatController2, m_scaleTransform, m_choiceButtonSource, m_arrowTransformSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 }  // namespace MyProject

@@ -8,6 +8,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/UIResultCellItemBase.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "ComprehensionTest/Common/ResultCell/ResultDialogTap.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberWhat/Scripts/ResultDialog/NumberWhatResultDialog1.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberWhat/Scripts/SetupData/NumberWhatSetupData.h"
@@ -43,6 +44,7 @@ struct Shown {
 
 struct Parts {
     Platform::Component* cell;
+    const WorkRow* levelRow;
     Platform::RectTransform* cursor;
     Platform::UI::Image* source;
     Platform::Text* orderText;
@@ -50,6 +52,11 @@ struct Parts {
     float spacing;
     std::vector<Platform::UI::Image*>* pictures;
 };
+
+// The place from the level's side, in the level row's words.
+std::string AnsweredPlace(const WorkRow& levelRow, const ComprehensionTestNumberWhat1Master& row, int number) {
+    return OrderText(levelRow.Title("order").text, levelRow.Title(row.IsRight() ? "rightSide" : "leftSide").text, number);
+}
 
 std::pair<SetupData1, int> Read(const ComprehensionTestResultPtr& resultData) {
     if (!resultData) throw Platform::ArgumentNullException("resultData");
@@ -65,8 +72,8 @@ Platform::Task<> FillAsync(Parts parts, ComprehensionTestResultPtr resultData, P
     const std::vector<const ILoadableSprite*> loadable(shown.pictures.begin(), shown.pictures.end());
     const auto loadSprites = ILoadableSpriteExtensionMethods::LoadSpritesAsync(loadable, parts.cell);
     const std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await loadSprites;
-    auto open = [row = shown.question.m_master, cursor = shown.cursorIndex, pictures = shown.pictures](ResultDialog1& dialog) {
-        dialog.Open(*row, cursor, pictures);
+    auto open = [levelRow = parts.levelRow, row = shown.question.m_master, cursor = shown.cursorIndex, pictures = shown.pictures](ResultDialog1& dialog) {
+        dialog.Open(*levelRow, *row, cursor, pictures);
     };
     BindResultDialogTap<ResultDialog1>(parts.cell, *parts.dialog, resultDialogParent, open);
     UIResultCellItemBaseExtensionMethods::SetupResultCellItems(parts.cell, *resultData);
@@ -83,8 +90,8 @@ Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, 
     if (chosen < -1 || chosen >= static_cast<int>(question.m_choiceNumbers.size())) throw Platform::ArgumentOutOfRangeException("ChoiceIndex");
     Shown shown{question, question.m_commonSpriteMasters, question.m_commonSpriteIndex,
                 chosen < 0 ? std::string()
-                           : OrderText(m_orderFormat, question.m_master->IsRight() ? m_rightSide : m_leftSide, question.m_choiceNumbers[static_cast<size_t>(chosen)])};
-    const auto fill = FillAsync({this, m_choiceCursor.Get(), m_imageTransformSource.Get(), m_orderText.Get(), &m_resultDialog, m_layoutSpacing, &m_pictures},
+                           : AnsweredPlace(LevelRow(), *question.m_master, question.m_choiceNumbers[static_cast<size_t>(chosen)])};
+    const auto fill = FillAsync({this, &LevelRow(), m_choiceCursor.Get(), m_imageTransformSource.Get(), m_orderText.Get(), &m_resultDialog, m_layoutSpacing, &m_pictures},
                                 resultData, resultDialogParent, std::move(shown));
     co_await fill;
 }
@@ -98,8 +105,8 @@ Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, 
     Sorvel::EnumerableExtensionMethods::ReverseIf(pictures, row.IsRight());
     const int number = question.m_choiceNumbers[static_cast<size_t>(chosen)];
     const int cursor = row.IsRight() ? static_cast<int>(pictures.size()) - number : number - 1;
-    Shown shown{question, std::move(pictures), cursor, OrderText(m_orderFormat, row.IsRight() ? m_rightSide : m_leftSide, question.m_correctNumber)};
-    const auto fill = FillAsync({this, m_choiceCursor.Get(), m_imageTransformSource.Get(), m_orderText.Get(), &m_resultDialog, m_layoutSpacing, &m_pictures},
+    Shown shown{question, std::move(pictures), cursor, AnsweredPlace(LevelRow(), row, question.m_correctNumber)};
+    const auto fill = FillAsync({this, &LevelRow(), m_choiceCursor.Get(), m_imageTransformSource.Get(), m_orderText.Get(), &m_resultDialog, m_layoutSpacing, &m_pictures},
                                 resultData, resultDialogParent, std::move(shown));
     co_await fill;
 }

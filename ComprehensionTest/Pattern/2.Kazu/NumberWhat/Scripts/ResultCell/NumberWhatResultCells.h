@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 #include <vector>
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestResultCell.h"
 #include "Platform/Core/Component.h"
@@ -13,8 +12,8 @@
 
 namespace MyProject::NumberWhat {
 
-// A cell shows the question's row left to right with a cursor on one picture and a position; a tap opens the row in
-// the dialog.
+// A cell shows the question's row left to right with a cursor on one picture and a position, worded as its level
+// row's "order" title ("{side}" its "leftSide" or "rightSide", "{number}"); a tap opens the row in the dialog.
 #define NUMBER_WHAT_RESULT_CELL(Name)                                                                                  \
     class Name final : public Platform::Component, public IComprehensionTestResultCell {                               \
     public:                                                                                                            \
@@ -27,15 +26,10 @@ namespace MyProject::NumberWhat {
         Platform::Ref<Platform::Text> m_orderText;                                                                     \
         Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;                                                    \
         float m_layoutSpacing = 200.0f;                                                                                \
-        /* The position's words: "{side}" and "{number}" in the format, the side's word for each side. */            \
-        std::string m_orderFormat;                                                                                     \
-        std::string m_leftSide;                                                                                        \
-        std::string m_rightSide;                                                                                       \
         std::vector<Platform::UI::Image*> m_pictures;                                                                  \
                                                                                                                        \
     public:                                                                                                            \
-        PLATFORM_FIELDS(Name, m_choiceCursor, m_imageTransformSource, m_orderText, m_resultDialog, m_layoutSpacing, m_orderFormat, m_leftSide, \
-                        m_rightSide)                                                                                   \
+        PLATFORM_FIELDS(Name, m_choiceCursor, m_imageTransformSource, m_orderText, m_resultDialog, m_layoutSpacing)        \
     };
 
 // The cursor on the asked picture, with the position the child answered (tapped or written).

@@ -8,6 +8,7 @@
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEventExtensionMethods.h"
 #include "Base/Scripts/UI/CharTween/CharTweenJump.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NodeExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -18,11 +19,12 @@ namespace MyProject::NumberWhat {
 
 PLATFORM_REGISTER_COMPONENT(ResultDialog1, NumberWhatResultDialog1);
 
-void ResultDialog1::Open(const ComprehensionTestNumberWhat1Master& row, int targetIndex, std::vector<const CommonSpriteMaster*> pictures) {
-    RunAsync(&row, targetIndex, std::move(pictures)).Forget();
+void ResultDialog1::Open(const WorkRow& levelRow, const ComprehensionTestNumberWhat1Master& row, int targetIndex, std::vector<const CommonSpriteMaster*> pictures) {
+    RunAsync(&levelRow, &row, targetIndex, std::move(pictures)).Forget();
 }
 
-Platform::Task<> ResultDialog1::RunAsync(const ComprehensionTestNumberWhat1Master* row, int targetIndex, std::vector<const CommonSpriteMaster*> pictures) {
+Platform::Task<> ResultDialog1::RunAsync(const WorkRow* levelRow, const ComprehensionTestNumberWhat1Master* row, int targetIndex,
+                                         std::vector<const CommonSpriteMaster*> pictures) {
     if (!m_resultDialogComponent) throw Platform::NullReferenceException("NumberWhatResultDialog1 has no shell");
     ResultDialogComponentScope scope = m_resultDialogComponent->Open();
     std::exception_ptr failure;
@@ -33,14 +35,16 @@ Platform::Task<> ResultDialog1::RunAsync(const ComprehensionTestNumberWhat1Maste
         const std::vector<const ILoadableSprite*> loadable(pictures.begin(), pictures.end());
         const auto loadSprites = ILoadableSpriteExtensionMethods::LoadSpritesAsync(loadable, this);
         const std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await loadSprites;
+        const WorkRowTitle& place = levelRow->Title("place");
         m_orderText->SetText("");
         const int count = static_cast<int>(m_pictures.size());
         for (int i = 0; i < count; ++i) {
             const int position = row->IsRight() ? count - i : i + 1;
             Platform::Ref<Platform::Text> text(m_orderText.Get());
             Platform::Ref<WorkVoicePlayerComponent> player(m_workVoicePlayer.Get());
-            std::vector<std::string> voices{VoiceUtils::GetVoiceFileName(position), m_orderVoice};
-            ButtonEventExtensionMethods::SetOnClick2(m_pictures[static_cast<size_t>(i)], [text, player, voices, position, format = m_placeFormat] {
+            std::vector<std::string> voices;
+            for (const std::string& voice : place.voices) voices.push_back(voice == "{number}" ? VoiceUtils::GetVoiceFileName(position) : voice);
+            ButtonEventExtensionMethods::SetOnClick2(m_pictures[static_cast<size_t>(i)], [text, player, voices, position, format = place.text] {
                 if (!text) return;
                 text->SetText(OrderText(format, "", position));
                 CharTweenJumpExtensionMethods::PlayCharTweenJumpAsync(text.Get(), player.Get(), voices, std::nullopt, true).Forget();

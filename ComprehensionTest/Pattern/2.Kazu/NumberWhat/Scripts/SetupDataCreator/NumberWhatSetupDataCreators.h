@@ -30,10 +30,16 @@ struct Drawn {
     std::vector<const CommonSpriteMaster*> pictures;
 };
 
-// The marked picture's position among number choices near it.
-class SetupDataCreator1 final : public Sorvel::CacheableBehaviour {
+// A question of the row with one marked picture, the one screen of levels 1 and 5.
+class MarkedRowSetupDataCreator : public Sorvel::CacheableBehaviour {
 public:
-    SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    virtual SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const = 0;
+};
+
+// The marked picture's position among number choices near it.
+class SetupDataCreator1 final : public MarkedRowSetupDataCreator {
+public:
+    SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const override;
     // The question of a drawn position n: choices within ChoiceCount - 1 of n, the picture n-th from the row's side.
     static SetupData1 Create(const LevelRow& row, int number, std::vector<const CommonSpriteMaster*> pictures);
 
@@ -54,9 +60,9 @@ public:
 
 // The marked picture's position, written by hand among the numerals 1 to Count. A review of another record
 // type throws.
-class SetupDataCreator5 final : public Sorvel::CacheableBehaviour {
+class SetupDataCreator5 final : public MarkedRowSetupDataCreator {
 public:
-    SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const override;
     static SetupData1 Create(const LevelRow& row, int number, std::vector<const CommonSpriteMaster*> pictures);
 
     std::string m_masterTable = "Master/comprehension_test_number_what_1";
