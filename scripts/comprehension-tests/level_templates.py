@@ -228,3 +228,17 @@ def number_button(size, font, written=False):
         components = [c for c in components if c["type"] not in ("BoxCollider2D", "ButtonEvent")]
     return {"name": "Choice", "active": False, "components": components,
             "children": [{"name": "Number", "components": label}] + answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
+
+
+# The groups-on-buttons screen several counting families share; its row params and its fields on a template.
+GROUP_CHOICE_CLASS = "GroupChoiceController"
+
+
+def group_choice_params():
+    """Each group labelled with its pair's number, and the faces' colours (a strong face picks its label white or dark)."""
+    return {"pair_labels": {"type": "bool", "default": False}, "faces": {"type": "choice", "choices": ["light", "strong"], "default": "light"}}
+
+
+def group_choice_fields(drawer_type, layout_spacing, scales):
+    return {"type": GROUP_CHOICE_CLASS, "m_choiceButtonSource": ref("Choices/Choice", "MultipleSpriteChoiceButton"),
+            "m_drawer": ref("SetupDataCreator", drawer_type), "m_layoutSpacing": layout_spacing, "m_scales": scales}
