@@ -239,3 +239,17 @@ def ui_text(name, position, size, font, color, text_value="", active=True, extra
         {"type": "RectTransform", "m_anchoredPosition": position, "m_sizeDelta": size},
         {"type": "Text", "m_text": text_value, "m_fontSize": font, "m_color": color, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT,
          "m_enableWordWrapping": False}] + list(extra)}
+
+
+# The groups-on-buttons screen several counting families share; its row params and its fields on a template.
+GROUP_CHOICE_CLASS = "GroupChoiceController"
+
+
+def group_choice_params():
+    """Each group labelled with its pair's number, and the faces' colours (a strong face picks its label white or dark)."""
+    return {"pair_labels": {"type": "bool", "default": False}, "faces": {"type": "choice", "choices": ["light", "strong"], "default": "light"}}
+
+
+def group_choice_fields(drawer_type, layout_spacing, scales):
+    return {"type": GROUP_CHOICE_CLASS, "m_choiceButtonSource": ref("Choices/Choice", "MultipleSpriteChoiceButton"),
+            "m_drawer": ref("SetupDataCreator", drawer_type), "m_layoutSpacing": layout_spacing, "m_scales": scales}

@@ -142,6 +142,7 @@ def level_kind(level):
     elif level == 2:
         # "{word}": the asked reading; one title for two choices, one for three or more.
         out["title"] = {"values": ["word"], "cases": ["two", "many"]}
+        out["params"] = tt.group_choice_params()
     return out
 
 
@@ -203,8 +204,8 @@ def controller_template(level):
                   "m_layoutSpacing": 2.4, "m_scales": [1.0, 1.0, 0.92]}
         children = [creator(1), plate, things("Group", [-2.6, -0.4, 0], 1.4), {"name": "Choices", "position": [5.6, -3.4, 0], "children": [reading_button()]}]
     elif level == 2:
-        fields = {"type": name, "m_choiceButtonSource": ref("Choices/Choice", "MultipleSpriteChoiceButton"),
-                  "m_setupDataCreator": ref("SetupDataCreator", "NumberHowToCountSetupDataCreator1"), "m_layoutSpacing": 5.4, "m_scales": [1.0, 1.0, 0.95]}
+        # The shared group screen, drawn by the level's creator; plain groups on light faces.
+        fields = tt.group_choice_fields("NumberHowToCountSetupDataCreator1", 5.4, [1.0, 1.0, 0.95])
         children = [creator(1), {"name": "Choices", "position": [0, -0.6, 0], "children": [group_button()]}]
     else:
         core = ct.write_core()

@@ -72,8 +72,6 @@ LEVELS = {level.number: level for level in (
           Title("<style=em>かず</style>が  <style=em>ただしい  もの</style>は  <style=em>どちら</style>  かな", [50]), choices=2, pair_labels=True,
           faces="strong"))}
 ROWS_FILE = "number_select.json"
-# The screen of levels 2 and 5.
-GROUP_CLASS = "NumberSelectGroupController"
 DIALOG = "NumberSelectResultDialog1"
 FOLDER_NAME = "かずを  えらぼう\nテスト"
 
@@ -162,7 +160,7 @@ def level_kind(level):
     out = {"kind": given.kind, "comment": given.says, "template": f"ComprehensionTest/Controller/{given.controller}", "cellClass": "NumberSelectResultCell",
            "cellTemplate": f"ComprehensionTest/ResultCell/{given.cell}", "dialogClass": DIALOG}
     if given.groups:
-        out["params"] = {"pair_labels": {"type": "bool", "default": False}, "faces": {"type": "choice", "choices": ["light", "strong"], "default": "light"}}
+        out["params"] = tt.group_choice_params()
     if level == 1:
         out["title"] = {"values": ["name"]}
     elif given.two_title:
@@ -205,8 +203,8 @@ def controller_template(level):
     name = f"NumberSelectController{level}"
     creator = {"name": "SetupDataCreator", "components": [{"type": "NumberSelectSetupDataCreator1", "m_masterTable": f"Master/{LEVEL_TABLE}"}]}
     if LEVELS[level].groups:
-        fields = {"type": GROUP_CLASS, "m_choiceButtonSource": ref("Choices/Choice", "MultipleSpriteChoiceButton"),
-                  "m_setupDataCreator": ref("SetupDataCreator", "NumberSelectSetupDataCreator1"), "m_layoutSpacing": 5.4, "m_scales": [1.0, 1.0, 0.95]}
+        # Levels 2 and 5 on the shared group screen, drawn by the level's creator.
+        fields = tt.group_choice_fields("NumberSelectSetupDataCreator1", 5.4, [1.0, 1.0, 0.95])
         return {"name": name, "children": [creator, {"name": "Choices", "position": [0, -0.6, 0], "children": [group_button(level)]}], "components": [fields]}
     plate = {"name": "Plate", "position": [-2.2, -0.4, 0], "components": [
         {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [9.6, 7.4], "m_color": WHITE, "m_sortingOrder": 0}]}

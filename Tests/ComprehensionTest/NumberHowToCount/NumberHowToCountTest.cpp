@@ -16,6 +16,7 @@
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
+#include "ComprehensionTest/Common/GroupChoice/GroupChoiceScreen.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberHowToCount/Scripts/Controller/NumberHowToCountControllers.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberHowToCount/Scripts/ResultCell/NumberHowToCountResultCells.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberHowToCount/Scripts/ResultDialog/NumberHowToCountResultDialog1.h"
@@ -55,10 +56,11 @@ constexpr const char* kFamily = "number_how_to_count_test_";
 using ShippedFiles::IsSpoken;
 using ShippedFiles::ReadJson;
 
-nlohmann::json TemplateRoot(const std::string& templateName) {
+// The controller's fields at the template's root (its class: the template's name, or the screen several levels share).
+nlohmann::json TemplateRoot(const std::string& templateName, const std::string& className = {}) {
     const nlohmann::json root = ReadJson(ShippedFiles::Resources() / "ComprehensionTest/Controller" / (templateName + ".template.json"));
     for (const auto& component : root.at("components"))
-        if (component.value("type", "") == templateName) return component;
+        if (component.value("type", "") == (className.empty() ? templateName : className)) return component;
     return {};
 }
 
@@ -348,13 +350,16 @@ TEST(NumberHowToCountTestLevels, LevelOneShowsTheRightReadingsThingsAndEveryRead
 TEST(NumberHowToCountTestLevels, LevelTwoShowsEachChoiceAsItsGroupScaledByTheLargestAndAsksTheRightReading) {
     for (const bool right : {true, false}) {
         SCOPED_TRACE(right);
-        Screen<NumberHowToCountController2> screen("NumberHowToCountController2");
+        // Level 2 runs the shared group screen; its record comes back through the result.
+        Screen<GroupChoiceController> screen("NumberHowToCountController2");
         ASSERT_NE(screen.controller, nullptr);
-        const SetupData1& asked = *screen.controller->Question();
+        ASSERT_NE(screen.controller->Asked<SetupData1>(), nullptr);
+        const SetupData1& asked = *screen.controller->Asked<SetupData1>();
+        EXPECT_FALSE(screen.controller->Labelled()) << "the groups carry no labels";
         ASSERT_EQ(screen.controller->Buttons().size(), asked.m_choicePatternMasters.size());
         int largest = 0;
         for (const auto* layout : asked.m_commonLayoutMasters) largest = std::max(largest, layout->MaxSize());
-        const float scale = TemplateRoot("NumberHowToCountController2").at("m_scales").at(static_cast<size_t>(largest - 1));
+        const float scale = TemplateRoot("NumberHowToCountController2", "GroupChoiceController").at("m_scales").at(static_cast<size_t>(largest - 1));
         for (size_t i = 0; i < asked.m_choicePatternMasters.size(); ++i) {
             auto* button = screen.controller->Buttons()[i];
             EXPECT_EQ(static_cast<int>(button->SpriteRenderers().size()), asked.m_choicePatternMasters[i]->Number()) << "group i counts choice i";

@@ -1,6 +1,7 @@
 #include "Tests/ComprehensionTest/NumberSelect/NumberSelectFinder.h"
 #include <string>
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/GroupChoice/GroupChoiceScreen.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberSelect/Scripts/Controller/NumberSelectControllers.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
@@ -22,13 +23,13 @@ Platform::Node* NumberChoice(Platform::Node* task, bool isRight) {
 }
 
 Platform::Node* GroupChoice(Platform::Node* task, bool isRight) {
-    const auto* controller = task ? task->GetComponentInChildren<NumberSelectGroupController>(true) : nullptr;
-    if (!controller || !controller->Question()) return nullptr;
-    const auto& asked = *controller->Question();
+    const auto* controller = task ? task->GetComponentInChildren<GroupChoiceController>(true) : nullptr;
+    const NumberSelect::SetupData1* asked = controller ? controller->Asked<NumberSelect::SetupData1>() : nullptr;
+    if (!asked) return nullptr;
     const bool labelled = controller->Labelled();
     for (MultipleSpriteChoiceButton* button : controller->Buttons()) {
         const int shown = static_cast<int>(button->SpriteRenderers().size());
-        bool matches = shown == asked.m_correctNumber;
+        bool matches = shown == asked->m_correctNumber;
         if (labelled) {
             // The true label is the one that says its group's size.
             const auto* text = button->GetNode()->GetComponentInChildren<Platform::TextMesh>();
@@ -50,7 +51,6 @@ WorkPlayerSupport::AnswerFinder TapGroup() {
 namespace {
 const LevelAnswerRegistration registrations[]{
     {"NumberSelectController1", &TapNumber},
-    {"NumberSelectGroupController", &TapGroup},
 };
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
+#include "ComprehensionTest/Common/GroupChoice/GroupChoiceScreen.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberSelect/Scripts/Controller/NumberSelectControllers.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberSelect/Scripts/ResultCell/NumberSelectResultCells.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberSelect/Scripts/ResultDialog/NumberSelectResultDialog1.h"
@@ -322,17 +323,18 @@ TEST(NumberSelectTestLevels, EachGroupButtonHoldsItsChoiceAndTheTitleOrLabelsPoi
                                                             board.Question(level->ComprehensionTestId(), 1), 100'000);
             Platform::Node* root = placed.root;
             ASSERT_NE(root, nullptr);
-            auto* controller = root->GetComponent<NumberSelectGroupController>();
+            auto* controller = root->GetComponent<GroupChoiceController>();
             ASSERT_NE(controller, nullptr);
             ASSERT_TRUE(placed.forced.has_value());
-            const SetupData1& asked = *controller->Question();
+            ASSERT_NE(controller->Asked<SetupData1>(), nullptr);
+            const SetupData1& asked = *controller->Asked<SetupData1>();
             // Both levels run the one group screen; the row says whether the groups carry labels.
             const bool labelled = WorkRows::Shipped(WorkRows::Set::Levels).Find(level->ComprehensionTestId())->Bool("pair_labels");
             EXPECT_EQ(controller->Labelled(), labelled);
             ASSERT_EQ(controller->Buttons().size(), asked.m_choiceNumbers.size());
             int largest = 0;
             for (const auto* layout : asked.m_commonLayoutMasters) largest = std::max(largest, layout->MaxSize());
-            const float scale = TemplateRoot(templateName, "NumberSelectGroupController").at("m_scales").at(static_cast<size_t>(largest - 1));
+            const float scale = TemplateRoot(templateName, "GroupChoiceController").at("m_scales").at(static_cast<size_t>(largest - 1));
             for (size_t i = 0; i < asked.m_choiceNumbers.size(); ++i) {
                 auto* button = controller->Buttons()[i];
                 EXPECT_EQ(static_cast<int>(button->SpriteRenderers().size()), asked.m_choiceNumbers[i]) << "button i shows choice i things";

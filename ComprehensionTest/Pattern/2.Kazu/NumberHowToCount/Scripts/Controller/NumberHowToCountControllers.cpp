@@ -1,13 +1,10 @@
 #include "ComprehensionTest/Pattern/2.Kazu/NumberHowToCount/Scripts/Controller/NumberHowToCountControllers.h"
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
-#include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
 #include "ComprehensionTest/Common/Controller/SentenceChoiceAnswer.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
@@ -18,8 +15,6 @@
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
-#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
-#include "Work/Scripts/Common/Common/Tween/SetLocalScaleComponent/SetLocalScaleComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
@@ -27,7 +22,6 @@
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(NumberHowToCountController1, NumberHowToCountController1);
-PLATFORM_REGISTER_COMPONENT(NumberHowToCountController2, NumberHowToCountController2);
 PLATFORM_REGISTER_COMPONENT(NumberHowToCountController5, NumberHowToCountController5);
 
 namespace {
@@ -100,47 +94,6 @@ Platform::Task<> NumberHowToCountController1::AnswerAsync(QuestionPtr question, 
         return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, player, voice, std::nullopt, true);
     };
     return ChoiceAnswerAsync(this, "NumberHowToCountController1", std::move(question), index, marks, "the reading's voice", jump);
-}
-
-// --- 2: tap the group the reading counts --------------------------------------------------------------
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberHowToCountController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    constexpr const char* level = "NumberHowToCountController2";
-    Platform::Ref<NumberHowToCountController2> self(this);
-    m_record = CreatorOf(m_setupDataCreator, level).Create(setupData);
-    const NumberHowToCount::SetupData1 record = *m_record;
-    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
-    if (!m_choiceButtonSource) throw Platform::NullReferenceException(std::string(level) + " has no picture button template");
-    m_buttons = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), record.m_choicePatternMasters, m_layoutSpacing);
-    for (auto* button : m_buttons) question->buttons.push_back(button);
-    int largest = 0;
-    for (const CommonLayoutMaster* layout : record.m_commonLayoutMasters) largest = std::max(largest, layout ? layout->MaxSize() : 0);
-    const float scale = ScaleAt(m_scales, largest, level);
-    std::vector<std::vector<const ILoadableSprite*>> loadable;
-    for (const auto& pictures : record.m_howToCountSpriteMastersArray) loadable.push_back(Loadable(pictures));
-    std::vector<std::vector<SpritePtr>> sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::move(loadable), this);
-    if (!self) throw Platform::OperationCanceledException();
-    MultipleSpriteChoiceButtonExtensionMethods::Setup(m_buttons, sprites, record.m_commonLayoutMasters);
-    SetColorComponentExtensionMethods::SetMostLightColorAtRandom(question->buttons);
-    BindAnswers(this, question, [](NumberHowToCountController2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    SetLocalScaleComponentExtensionMethods::SetLocalScale2(question->buttons, scale);
-    const HowToCountTypeNumberMaster& asked = *record.m_correctPatternMaster;
-    // "{word}": the asked reading.
-    ChoiceQuestionFlow::RowTitle(setupData, record.m_choicePatternMasters.size() == 2 ? "two" : "many").Show(*question->scene, asked.Text(), asked.VoiceFileName());
-    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choicePatternMasters);
-}
-
-Platform::Task<> NumberHowToCountController2::AnswerAsync(QuestionPtr question, int index) {
-    // The tapped group's own reading, right or wrong.
-    const std::string voice = m_record->m_choicePatternMasters.at(static_cast<size_t>(index))->VoiceFileName();
-    auto marks = [](const Platform::Component* button, bool isCorrect) {
-        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
-    };
-    auto say = [player = question->workVoicePlayer, voice](const Platform::Component*, bool) -> Platform::Task<> {
-        if (player) co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, voice, true);
-    };
-    return ChoiceAnswerAsync(this, "NumberHowToCountController2", std::move(question), index, marks, "the reading's voice", say);
 }
 
 // --- 5: write the hidden kana of the reading ----------------------------------------------------------

@@ -7,7 +7,6 @@
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
 #include "ComprehensionTest/Common/Controller/WriteFillTexts.h"
-#include "ComprehensionTest/Common/Misc/MultipleSpriteChoiceButton.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberHowToCount/Scripts/SetupDataCreator/NumberHowToCountSetupDataCreators.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Node.h"
@@ -43,28 +42,6 @@ private:
 
 public:
     PLATFORM_FIELDS(NumberHowToCountController1, m_thingSource, m_scaleTransform, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_scales)
-};
-
-// Groups of things; tap the one the title's reading counts.
-class NumberHowToCountController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    const std::optional<NumberHowToCount::SetupData1>& Question() const { return m_record; }
-    const std::vector<MultipleSpriteChoiceButton*>& Buttons() const { return m_buttons; }
-
-private:
-    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
-
-    Platform::Ref<MultipleSpriteChoiceButton> m_choiceButtonSource;
-    Platform::Ref<NumberHowToCount::SetupDataCreator1> m_setupDataCreator;
-    float m_layoutSpacing = 1.024f;
-    // By the largest layout size - 1.
-    std::vector<float> m_scales;
-    std::optional<NumberHowToCount::SetupData1> m_record;
-    std::vector<MultipleSpriteChoiceButton*> m_buttons;
-
-public:
-    PLATFORM_FIELDS(NumberHowToCountController2, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_scales)
 };
 
 // The things and their reading with one kana hidden; write it by hand.

@@ -236,4 +236,17 @@ SetupData5 SetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData
     return DrawQuestion5(RowOf(*levels, setupData, m_masterTable), *LoadSimilars(m_similarMasterTable));
 }
 
+GroupChoice::Drawn SetupDataCreator1::DrawGroups(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    const SetupData1 record = Create(setupData);
+    GroupChoice::Drawn drawn = GroupChoice::DrawnOf(setupData, record, record.m_choicePatternMasters);
+    for (const auto& things : record.m_howToCountSpriteMastersArray) drawn.groups.emplace_back(things.begin(), things.end());
+    for (const HowToCountTypeNumberMaster* reading : record.m_choicePatternMasters) drawn.voices.push_back(reading->VoiceFileName());
+    drawn.layouts = record.m_commonLayoutMasters;
+    const HowToCountTypeNumberMaster& asked = *record.m_correctPatternMaster;
+    // "{word}": the asked reading.
+    drawn.showTitle = [title = ChoiceQuestionFlow::RowTitle(setupData, GroupChoice::TitleCase(setupData, record.m_choicePatternMasters.size())),
+                       word = asked.Text(), voice = asked.VoiceFileName()](IComprehensionTestWorkScene& scene) { title.Show(scene, word, voice); };
+    return drawn;
+}
+
 }  // namespace MyProject::NumberHowToCount

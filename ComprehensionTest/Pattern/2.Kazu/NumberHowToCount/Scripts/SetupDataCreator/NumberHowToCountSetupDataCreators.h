@@ -5,6 +5,7 @@
 #include "Base/Master/ComprehensionTestNumberHowToCountMaster/Master/Generated/Scripts/Runtime/ComprehensionTestNumberHowToCount1Masters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "ComprehensionTest/Common/GroupChoice/GroupChoiceDrawer.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberHowToCount/Scripts/SetupData/NumberHowToCountSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -41,10 +42,13 @@ std::shared_ptr<const SimilarTable> LoadSimilars(const std::string& similarTable
 SetupData1 DrawQuestion1(const LevelRow& level, const PatternTable* patterns);
 SetupData5 DrawQuestion5(const LevelRow& level, const SimilarTable& similars);
 
-// Levels 1 and 2: readings that share the counter (number question) or the number (type question).
-class SetupDataCreator1 final : public Sorvel::CacheableBehaviour {
+// Levels 1 and 2: readings that share the counter (number question) or the number (type question). On the group
+// screen (level 2) each choice is its reading's group of things; the title asks the right reading, and a tap reads
+// the tapped group's reading.
+class SetupDataCreator1 final : public Sorvel::CacheableBehaviour, public GroupChoice::IDrawer {
 public:
     SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    GroupChoice::Drawn DrawGroups(const ComprehensionTestWorkPatternSetupData& setupData) const override;
 
 private:
     std::string m_masterTable = "Master/comprehension_test_number_how_to_count_1";

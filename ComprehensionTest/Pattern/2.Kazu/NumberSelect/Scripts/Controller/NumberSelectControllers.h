@@ -1,12 +1,10 @@
 #pragma once
 #include <optional>
-#include <string>
 #include <vector>
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
-#include "ComprehensionTest/Common/Misc/MultipleSpriteChoiceButton.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberSelect/Scripts/SetupDataCreator/NumberSelectSetupDataCreator1.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Node.h"
@@ -16,19 +14,6 @@
 #include "Platform/Tasks/Task.h"
 
 namespace MyProject {
-
-namespace NumberSelect {
-
-// A level's title as its row gives it: "{name}" stands for the picture's
-// name, "{number}" for the asked number (emphasised); among the voices they
-// stand for the picture's voice and the number's voice.
-struct Title {
-    std::string m_text;
-    std::vector<std::string> m_voices;
-    void Show(IComprehensionTestWorkScene& scene, const CommonSpriteMaster* picture, int number) const;
-};
-
-}  // namespace NumberSelect
 
 // One group of identical pictures; tap the number button that says how many.
 class NumberSelectController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
@@ -53,33 +38,6 @@ private:
 
 public:
     PLATFORM_FIELDS(NumberSelectController1, m_spriteRendererSource, m_scaleTransform, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_scales)
-};
-
-// Groups of pictures on buttons in a row, scaled by the largest layout: tap the one of the asked number
-// (levels 2) or the one whose label is its size (5). The row says whether each group carries its pair's
-// number as a label ("pair_labels") and which faces the buttons wear ("faces": light or strong).
-class NumberSelectGroupController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    const std::optional<NumberSelect::SetupData1>& Question() const { return m_record; }
-    const std::vector<MultipleSpriteChoiceButton*>& Buttons() const { return m_buttons; }
-    // Whether the groups carry number labels; false before the set-up.
-    bool Labelled() const { return m_labelled; }
-
-private:
-    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
-
-    Platform::Ref<MultipleSpriteChoiceButton> m_choiceButtonSource;
-    Platform::Ref<NumberSelect::SetupDataCreator1> m_setupDataCreator;
-    float m_layoutSpacing = 5.5f;
-    // By the largest layout size - 1.
-    std::vector<float> m_scales;
-    std::optional<NumberSelect::SetupData1> m_record;
-    std::vector<MultipleSpriteChoiceButton*> m_buttons;
-    bool m_labelled = false;
-
-public:
-    PLATFORM_FIELDS(NumberSelectGroupController, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_scales)
 };
 
 }  // namespace MyProject

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
@@ -17,6 +18,7 @@
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 
 namespace MyProject::NumberSelect {
 
@@ -103,6 +105,50 @@ SetupData1 DrawQuestion(const ComprehensionTestLevelChoiceCountMaster& level) {
     std::vector<const CommonSpriteMaster*> pictures = UsedCommonSpriteManager::UnusedElementsAtRandom(CountablePictures(), choiceCount);
     std::vector<const CommonLayoutMaster*> layouts = CommonLayoutLoaderStatic::LoadExcludeNames(choices, ColumnRowData(kMaxColumns, kMaxRows));
     return SetupData1(correctIndex, choices, std::move(pairs), std::move(pictures), std::move(layouts));
+}
+
+namespace {
+
+void ReplaceAll(std::string& text, const std::string& mark, const std::string& value) {
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) text.replace(at, mark.size(), value);
+}
+
+}  // namespace
+
+Title RowTitle(const ComprehensionTestWorkPatternSetupData& setupData, std::string_view titleCase) {
+    ChoiceQuestionFlow::Title given = ChoiceQuestionFlow::RowTitle(setupData, titleCase);
+    return Title{std::move(given.m_text), std::move(given.m_voices)};
+}
+
+void Title::Show(IComprehensionTestWorkScene& scene, const CommonSpriteMaster* picture, int number) const {
+    std::string text = m_text;
+    ReplaceAll(text, "{name}", picture ? picture->Name() : std::string());
+    ReplaceAll(text, "{number}", StringExtensionMethods::Em(std::to_string(number)));
+    std::vector<std::string> voices;
+    for (const std::string& voice : m_voices) {
+        if (voice == "{name}") {
+            if (picture) voices.push_back(picture->VoiceFileName());
+        } else if (voice == "{number}") {
+            voices.push_back(VoiceUtils::GetVoiceFileName(number));
+        } else {
+            voices.push_back(voice);
+        }
+    }
+    scene.SetTitleText(text, voices);
+}
+
+GroupChoice::Drawn SetupDataCreator1::DrawGroups(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    const SetupData1 record = Create(setupData);
+    GroupChoice::Drawn drawn = GroupChoice::DrawnOf(setupData, record, record.m_choiceNumbers);
+    for (size_t i = 0; i < record.m_choiceNumbers.size(); ++i) {
+        drawn.groups.push_back({record.m_commonSpriteMasters.at(i)});
+        drawn.voices.push_back(VoiceUtils::GetVoiceFileName(record.m_choiceNumbers[i]));
+    }
+    drawn.layouts = record.m_commonLayoutMasters;
+    drawn.labels = record.m_pairNumbers;
+    drawn.showTitle = [title = RowTitle(setupData, GroupChoice::TitleCase(setupData, record.m_choiceNumbers.size())), number = record.m_correctNumber](
+                          IComprehensionTestWorkScene& scene) { title.Show(scene, nullptr, number); };
+    return drawn;
 }
 
 }  // namespace MyProject::NumberSelect

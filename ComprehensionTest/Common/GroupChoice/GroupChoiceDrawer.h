@@ -1,0 +1,57 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "ComprehensionTest/Common/Controller/ChoiceAnswerSteps.h"
+
+namespace MyProject {
+
+class CommonLayoutMaster;
+class IComprehensionTestWorkScene;
+class ILoadableSprite;
+
+namespace GroupChoice {
+
+// One question of groups of pictures on buttons as a family's drawer draws it: the question keeping the
+// family's record for the result, per choice its pictures (one picture stands in every place of its layout),
+// its layout, the label it would carry and the voice a tap on it reads, right or wrong; and how the family
+// shows the row's title with the asked thing filled in.
+struct Drawn {
+    std::shared_ptr<ChoiceAnswerSteps::Question> question;
+    int correctIndex = 0;
+    std::vector<std::vector<const ILoadableSprite*>> groups;
+    std::vector<const CommonLayoutMaster*> layouts;
+    // Shown where the level row sets "pair_labels".
+    std::vector<int> labels;
+    std::vector<std::string> voices;
+    std::function<void(IComprehensionTestWorkScene& scene)> showTitle;
+};
+
+// A family's record over its choices: the question keeps it for the result; the drawer adds the groups.
+template <class Record, class Choices>
+Drawn DrawnOf(const ComprehensionTestWorkPatternSetupData& setupData, const Record& record, const Choices& choices) {
+    Drawn drawn;
+    drawn.question = std::make_shared<ChoiceAnswerSteps::Question>();
+    drawn.question->Keep(setupData, record, choices);
+    drawn.correctIndex = record.m_correctIndex;
+    return drawn;
+}
+
+// The title case of a kind whose titles go by case: one for two groups, one for more; none otherwise.
+std::string_view TitleCase(const ComprehensionTestWorkPatternSetupData& setupData, size_t choiceCount);
+
+// What a family's question drawer on a group level's template gives the screen.
+class IDrawer {
+public:
+    virtual Drawn DrawGroups(const ComprehensionTestWorkPatternSetupData& setupData) const = 0;
+
+protected:
+    ~IDrawer() = default;
+};
+
+}  // namespace GroupChoice
+
+}  // namespace MyProject
