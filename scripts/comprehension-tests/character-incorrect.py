@@ -13,17 +13,14 @@ import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
 from work_rows import ref  # noqa: E402
 from level_templates import answer_mark, face, picture, picture_name_dialog, row, text  # noqa: E402
-from work_rows import MASTER, ROOT, load, plain, save, spoken, write_template  # noqa: E402
+from work_rows import MASTER, load, plain, save, spoken  # noqa: E402
 from test_titles import Title  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 
 FAMILY = "character_incorrect"
 PATTERNS = MASTER / "comprehension_test_character_incorrect_1_pattern.json"
 LEVELS = MASTER / "comprehension_test_character_incorrect_level.json"
-CATALOGUE = MASTER / "comprehension_test.json"
-FOLDERS = MASTER / "comprehension_test_folder.json"
 SIMILAR = MASTER / "comprehension_test_character_similar.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/character-incorrect.py; edit the script, not this file.\n"
 
 QUESTIONS = 5
@@ -315,14 +312,6 @@ def main():
     save(LEVELS, {"source": "written for this project: the pattern ids each wrong-character level draws from",
                   "m_all": [{"a": level_id(n), "b": ids} for n in BUILT_LEVELS]})
 
-    catalogue = load(CATALOGUE)
-    shipped = [catalogue_row(n) for n in BUILT_LEVELS]
-    work_rows.replace_rows(catalogue, "a", shipped, {r["a"] for r in shipped})
-    save(CATALOGUE, catalogue)
-    folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row(BUILT_LEVELS)], {FAMILY})
-    save(FOLDERS, folders)
-
     similar = load(SIMILAR)
     own = [r for r in similar["m_all"] if r["a"] in LOOK_ALIKES]
     others = [r for r in similar["m_all"] if r["a"] not in LOOK_ALIKES]
@@ -336,18 +325,13 @@ def main():
             voices[header_voice_path(title.voice)[:-len(".ogg")]] = header_voice_text(title.text)
     work_rows.add_voices(voices, replace=False)
 
-    for level in BUILT_LEVELS:
-        write_template(TEMPLATES / f"Controller/CharacterIncorrectController{level}.template.json", HEAD, controller_template(level))
-    # The written level shows its results in level 1's cell.
-    # Each cell once, by the first level showing it.
-    for cell, level in {LEVEL[n].cell: n for n in reversed(BUILT_LEVELS)}.items():
-        write_template(TEMPLATES / f"ResultCell/{cell}.template.json", HEAD, cell_template(level))
-    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/character-incorrect.py; edit the script, not this file.\n"
-                              "The wrong-character levels: a kind per screen, a row per level.", [level_kind(LEVEL[n]) for n in BUILT_LEVELS],
-                              [level_row(LEVEL[n]) for n in BUILT_LEVELS], folder=work_rows.LEVEL_ROWS)
-
+    files = [(f"Controller/CharacterIncorrectController{level}", controller_template(level)) for level in BUILT_LEVELS]
+    # The written level shows its results in level 1's cell. Each cell once, by the first level showing it.
+    files += [(f"ResultCell/{cell}", cell_template(level)) for cell, level in {LEVEL[n].cell: n for n in reversed(BUILT_LEVELS)}.items()]
+    files.append((f"ResultDialog/{DIALOG}", dialog_template()))
+    templates.write_family(HEAD, [catalogue_row(n) for n in BUILT_LEVELS], [folder_row(BUILT_LEVELS)], files,
+                           [level_kind(LEVEL[n]) for n in BUILT_LEVELS], [level_row(LEVEL[n]) for n in BUILT_LEVELS], ROWS_FILE,
+                           "The wrong-character levels: a kind per screen, a row per level.")
 
 if __name__ == "__main__":
     main()

@@ -97,7 +97,6 @@ INK = [0.22, 0.18, 0.27, 1]
 WHITE = [1, 1, 1, 1]
 FONT = "NotoSansCJK-Bold"
 
-incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
 titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
 fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
 ref = work_rows.ref
@@ -254,7 +253,7 @@ def ui_image(name, position, size, extra=(), active=True, sprite=None, color=WHI
 
 
 def cell_template(cell):
-    base = incorrect.cell_template(1)
+    base = templates.picture_name_cell(cell, cell, DIALOG)
     base["name"] = cell
     keep = [c for c in base["children"] if c["name"] not in ("Picture", "Name")]
     row = {"name": "Pictures", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 20], "m_sizeDelta": [0, 0]}], "children": [
