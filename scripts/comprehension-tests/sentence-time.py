@@ -12,6 +12,7 @@ from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: 
 import comprehension_templates as templates  # noqa: E402
 import level_templates  # noqa: E402
 from level_templates import Title  # noqa: E402
+import test_titles as titles  # noqa: E402
 
 FAMILY = "sentence_time"
 SENTENCE_TABLE = "work_sentence_time_1_pattern"
@@ -20,7 +21,6 @@ CATALOGUE = MASTER / "comprehension_test.json"
 FOLDERS = MASTER / "comprehension_test_folder.json"
 TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/sentence-time.py; edit the script, not this file.\n"
-HEADER = "comprehension_test_header"
 
 QUESTIONS = 5
 RESULT_COLUMNS = 5
@@ -28,6 +28,7 @@ TIME_WORDS = {"ASHITA": "あした", "IMAKARA": "いまから", "KONOATO": "こ�
 SMALL = work_rows.SMALL_KANA
 DIALOG = "SentenceTimeResultDialog1"
 FOLDER_NAME = "じかんの  ことばの\nぶん  テスト"
+ROWS_FILE = "sentence_time.json"
 
 counter = work_rows.script_module(ROOT / "scripts/comprehension-tests/sentence-how-to-count.py")
 fill = counter.fill
@@ -51,14 +52,16 @@ LEVELS = {1: Level("SentenceTimeGapController", False, 1, Title("<style=em>□</
           5: Level("SentenceTimeController5", False, 5),
           6: Level("SentenceTimeGapController", True, 6, Title("<style=em>□</style> に  はいる  <style=em>じかんの  ことば</style>を  えらんでね", 142)),
           7: Level("SentenceTimeSentenceController", True, 6, Title("<style=em>じかん  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 143))}
+# What each screen asks, by its controller class.
+SAYS = {"SentenceTimeGapController": "the picture and its sentence with the {part} framed and open; pick the word for it",
+        "SentenceTimeSentenceController": "the picture and two sentences differing in the red {part}; pick the right one",
+        "SentenceTimeController5": "the picture and its sentence; write a character of the time word (the shared write core's title)"}
+# The row param of the choice screens: the time word is asked, not the verb.
+ASK_TIME = {"ask_time": {"type": "bool", "default": False}}
 
 
 def level_id(level):
     return f"{FAMILY}_test_{level}"
-
-
-def header_voice_path(number):
-    return f"{HEADER}/{number:03d}_{HEADER}.ogg"
 
 
 def cell_name(level):
@@ -115,14 +118,9 @@ def sentence_row():
             "children": [label("Time", asked), label("Subject"), label("Target"), label("Verb", asked), square]}
 
 
-def title(level):
-    text, number = LEVELS[level].title.shown, LEVELS[level].title.voice
-    return {"m_text": text, "m_voices": [header_voice_path(number)]}
-
-
 def controller_template(level):
     name = f"SentenceTimeController{level}"
-    cls, ask_time = LEVELS[level].controller, LEVELS[level].ask_time
+    cls = LEVELS[level].controller
     number = 5 if level == 5 else 1
     root = {"name": name, "components": [], "children": [creator(number)]}
     fields = {"type": cls, "m_setupDataCreator": ref("SetupDataCreator", f"SentenceTimeSetupDataCreator{number}")}
@@ -131,12 +129,10 @@ def controller_template(level):
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), **{f"m_{p[0].lower()}{p[1:]}Text": ref(f"Sentence/{p}", "TextMesh") for p in parts},
                        "m_alignTexts": [ref(f"Sentence/{p}", "TextMesh") for p in parts],
                        "m_squareSpriteRenderer": ref("Sentence/Square", "SentenceSquareSpriteRenderer"),
-                       "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.5, "m_askTime": ask_time,
-                       "m_title": title(level)})
+                       "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.5})
         root["children"] += [counter.picture(-0.4, 1.5, 2.6), sentence_row(), level_templates.row("Choices", [-0.4, -3.9, 0], counter.text_button([5.0, 1.5], 6.5))]
     elif cls == "SentenceTimeSentenceController":
-        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-                       "m_askTime": ask_time, "m_title": title(level)})
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         root["children"] += [level_templates.picture("Picture", [-6.5, -0.3, 0], 2.6),
                              level_templates.row("Choices", [2.2, -0.5, 0], counter.text_button([11.4, 1.9], 4.6, True, True))]
     else:
@@ -162,6 +158,34 @@ def cell_template(number):
     return cell
 
 
+# --- level rows ------------------------------------------------------------------------------------------
+
+def kind_name(level):
+    cls = LEVELS[level].controller
+    if cls == "SentenceTimeController5":
+        return f"{FAMILY}_write"
+    return f"{FAMILY}_{'time' if LEVELS[level].ask_time else 'verb'}_{'gap' if cls == 'SentenceTimeGapController' else 'sentence'}"
+
+
+def level_kind(level):
+    """A kind per level: the verb and the time-word levels of a screen share its class but not their cells."""
+    out = {"kind": kind_name(level), "comment": SAYS[LEVELS[level].controller].format(part="time word" if LEVELS[level].ask_time else "verb"),
+           "template": f"ComprehensionTest/Controller/SentenceTimeController{level}", "cellClass": "SentenceTimeChoiceResultCell" if level != 5 else "SentenceTimeResultCell5",
+           "cellTemplate": f"ComprehensionTest/ResultCell/{cell_name(level)}", "dialogClass": DIALOG}
+    if LEVELS[level].controller != "SentenceTimeController5":
+        out["params"] = ASK_TIME
+    return out
+
+
+def level_row(level):
+    row = {"id": level_id(level), "name": f"SentenceTimeController{level}", "cell": cell_name(level), "questions": QUESTIONS, "kind": kind_name(level)}
+    if LEVELS[level].ask_time:
+        row["params"] = {"ask_time": True}
+    if LEVELS[level].title:
+        row["title"] = titles.row_title(LEVELS[level].title.shown, LEVELS[level].title.voice)
+    return row
+
+
 def main():
     sentences = load(MASTER / f"{SENTENCE_TABLE}.json")["m_all"]
     ids = [str(s["a"]) for s in sentences]
@@ -176,13 +200,16 @@ def main():
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
     save(FOLDERS, folders)
 
-    work_rows.add_voices({header_voice_path(t.voice)[:-len(".ogg")]: counter.title_voice_text(t.shown) for t in (level.title for level in LEVELS.values() if level.title)})
+    work_rows.add_voices({titles.header_voice_path(t.voice)[:-len(".ogg")]: counter.title_voice_text(t.shown) for t in (level.title for level in LEVELS.values() if level.title)})
 
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/SentenceTimeController{level}.template.json", HEAD, controller_template(level))
     for number in sorted({level.cell for level in LEVELS.values()}):
         write_template(TEMPLATES / f"ResultCell/SentenceTimeResultCell{number}.template.json", HEAD, cell_template(number))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, counter.dialog_template(DIALOG))
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, HEAD.removeprefix("// ") + "The time-word sentence test's levels: a kind per level, a row per level.",
+                              [level_kind(n) for n in LEVELS], [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
@@ -26,6 +25,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/Image.h"
 #include "Tests/ComprehensionTest/Common/LevelDialogShots.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/ComprehensionTest/Common/ResultCellScreen.h"
 #include "Tests/ComprehensionTest/Common/ShippedFiles.h"
@@ -84,10 +84,10 @@ TEST(SentenceTimeRows, TheShippedRowsPassTheLoadChecksAndNothingALevelPlaysIsSil
             EXPECT_NO_THROW(ValidateWritable(*row, kLevels, *tables.patterns, kSentences));
             continue;
         }
-        const nlohmann::json root = ShippedFiles::ReadJson(ShippedFiles::Resources() / "ComprehensionTest/Controller" / (level->TemplateName() + ".template.json"));
-        const nlohmann::json& fields = root.at("components").back();
-        EXPECT_EQ(fields.at("m_askTime").get<bool>(), number >= 6) << "levels 6 and 7 ask the time word";
-        for (const std::string& voice : fields.at("m_title").at("m_voices").get<std::vector<std::string>>()) {
+        const WorkRow* levelRow = WorkRows::Shipped(WorkRows::Set::Levels).Find(id);
+        ASSERT_NE(levelRow, nullptr);
+        EXPECT_EQ(levelRow->Bool("ask_time"), number >= 6) << "levels 6 and 7 ask the time word";
+        for (const std::string& voice : levelRow->Title().voices) {
             EXPECT_TRUE(IsSpoken(voice)) << voice;
         }
     }
@@ -200,9 +200,10 @@ TEST(SentenceTimeLevels, TheAskedPartIsOpenUntilRightOneAnswerPerQuestionAndAFai
         ASSERT_NE(asset, nullptr);
         Platform::Node* root = Platform::Instantiate(asset->Get());
         auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
-        auto setup = controller->SetupAsync(board.Question(LevelOf(c.number), 1));
+        auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(LevelOf(c.number), 1)));
         ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
         setup.GetResult();
+        EXPECT_EQ(board.host.titleText, ComprehensionTestSupport::ShippedLevelTitle(LevelOf(c.number)).text) << "the title the level's row gives";
         const std::vector<Platform::Node*> choices = SentenceTimeFinders::Choices(root);
         const int correct = SentenceTimeFinders::CorrectIndex(root);
         ASSERT_EQ(choices.size(), 2u);
@@ -248,7 +249,7 @@ TEST(SentenceTimeLevels, TheWrittenLevelHidesACharacterOfTheTimeWordBehindAnAqua
     ASSERT_NE(asset, nullptr);
     Platform::Node* root = Platform::Instantiate(asset->Get());
     auto* controller = root->GetComponent<SentenceTimeController5>();
-    auto setup = controller->SetupAsync(board.Question(LevelOf(5), 1));
+    auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(LevelOf(5), 1)));
     ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
     setup.GetResult();
     const SetupData5& asked = *controller->Question();

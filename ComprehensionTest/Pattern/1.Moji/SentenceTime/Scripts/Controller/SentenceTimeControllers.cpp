@@ -7,6 +7,7 @@
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "ComprehensionTest/Common/Controller/SentenceChoiceAnswer.h"
 #include "ComprehensionTest/Common/Controller/SentenceGap.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
@@ -56,6 +57,7 @@ Platform::Task<> ShowPictureAsync(Platform::Component* owner, Platform::SpriteRe
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceTimeGapController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     constexpr const char* level = "SentenceTimeGapController";
     Platform::Ref<SentenceTimeGapController> self(this);
+    m_askTime = setupData.Row().Bool("ask_time");
     m_record = Required(m_setupDataCreator, level, "setup data creator")->Create(setupData);
     const SetupData1 record = *m_record;
     const PatternRow& row = *record.m_correctPatternMaster;
@@ -77,7 +79,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceTimeGapContr
     SentenceGap::Open(*AskedText(), words, aligned, m_alignTextLayoutSpacing, *Required(m_squareSpriteRenderer, level, "square"));
     SetTextComponentExtensionMethods::SetText2(question->buttons, words);
     BindAnswers(this, question, [](SentenceTimeGapController* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    m_title.Show(*question->scene, "", "");
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, "", "");
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choicePatternMasters);
 }
 
@@ -94,15 +96,16 @@ Platform::Task<> SentenceTimeGapController::AnswerAsync(QuestionPtr question, in
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceTimeSentenceController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     constexpr const char* level = "SentenceTimeSentenceController";
     Platform::Ref<SentenceTimeSentenceController> self(this);
+    const bool askTime = setupData.Row().Bool("ask_time");
     m_record = Required(m_setupDataCreator, level, "setup data creator")->Create(setupData);
     const SetupData1 record = *m_record;
     const PatternRow& row = *record.m_correctPatternMaster;
     QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
     // Every part but the asked one comes from the question row, so the sentences differ only in the red part.
     std::vector<std::string> sentences;
-    for (const std::string& part : AskedParts(record.m_choicePatternMasters, m_askTime)) {
+    for (const std::string& part : AskedParts(record.m_choicePatternMasters, askTime)) {
         const std::string red = ColorTagExtensionMethods::MarkAsRed(part);
-        sentences.push_back((m_askTime ? red : TimeWord(row)) + "  " + row.Subject() + "  " + row.Target() + "  " + (m_askTime ? row.Verb() : red));
+        sentences.push_back((askTime ? red : TimeWord(row)) + "  " + row.Subject() + "  " + row.Target() + "  " + (askTime ? row.Verb() : red));
     }
     question->buttons = Targets(CloneExtensionMethods::CloneVertical(Required(m_choiceButtonSource, level, "choice button template"), sentences));
     m_buttons = question->buttons;
@@ -110,7 +113,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceTimeSentence
     if (!self) throw Platform::OperationCanceledException();
     SetTextComponentExtensionMethods::SetText2(question->buttons, sentences);
     BindAnswers(this, question, [](SentenceTimeSentenceController* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    m_title.Show(*question->scene, "", "");
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, "", "");
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choicePatternMasters);
 }
 

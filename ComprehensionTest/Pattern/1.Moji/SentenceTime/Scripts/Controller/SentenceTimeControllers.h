@@ -18,8 +18,8 @@
 
 namespace MyProject {
 
-// The picture and its sentence with one part framed and open (the verb, or the time word when m_askTime): pick
-// the word for it. Its templates are the verb and the time-word gap levels.
+// The picture and its sentence with one part framed and open (the verb, or the time word when the row's
+// ask_time): pick the word for it. Its templates are the verb and the time-word gap levels.
 class SentenceTimeGapController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -41,18 +41,17 @@ private:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<SentenceTime::SetupDataCreator1> m_setupDataCreator;
     float m_alignTextLayoutSpacing = 0.5f;
-    bool m_askTime = false;
-    ChoiceQuestionFlow::Title m_title;
+    bool m_askTime = false;  // the row's ask_time, read at the set-up
     std::optional<SentenceTime::SetupData1> m_record;
     std::vector<const Platform::Component*> m_buttons;
 
 public:
     PLATFORM_FIELDS(SentenceTimeGapController, m_spriteRenderer, m_timeText, m_subjectText, m_targetText, m_verbText, m_alignTexts, m_squareSpriteRenderer,
-                    m_choiceButtonSource, m_setupDataCreator, m_alignTextLayoutSpacing, m_askTime, m_title)
+                    m_choiceButtonSource, m_setupDataCreator, m_alignTextLayoutSpacing)
 };
 
-// The picture and two whole sentences differing in one red part (the verb, or the time word when m_askTime):
-// pick the right one. Its templates are the verb and the time-word sentence levels.
+// The picture and two whole sentences differing in one red part (the verb, or the time word when the row's
+// ask_time): pick the right one. Its templates are the verb and the time-word sentence levels.
 class SentenceTimeSentenceController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -65,13 +64,11 @@ private:
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<SentenceTime::SetupDataCreator1> m_setupDataCreator;
-    bool m_askTime = false;
-    ChoiceQuestionFlow::Title m_title;
     std::optional<SentenceTime::SetupData1> m_record;
     std::vector<const Platform::Component*> m_buttons;
 
 public:
-    PLATFORM_FIELDS(SentenceTimeSentenceController, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_askTime, m_title)
+    PLATFORM_FIELDS(SentenceTimeSentenceController, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator)
 };
 
 // The picture and its sentence with a ○ for one character of the time word, written by hand.
