@@ -14,6 +14,7 @@ from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: 
 import comprehension_templates as templates  # noqa: E402
 import level_templates  # noqa: E402
 from level_templates import Title  # noqa: E402
+import test_titles as titles  # noqa: E402
 
 FAMILY = "sentence_how_to_count"
 SENTENCE_TABLE = "work_sentence_how_to_count_1_pattern"
@@ -23,7 +24,6 @@ CATALOGUE = MASTER / "comprehension_test.json"
 FOLDERS = MASTER / "comprehension_test_folder.json"
 TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/sentence-how-to-count.py; edit the script, not this file.\n"
-HEADER = "comprehension_test_header"
 
 QUESTIONS = 5
 RESULT_COLUMNS = 5
@@ -32,21 +32,28 @@ RESULT_COLUMNS = 5
 @dataclass(frozen=True)
 class Level:
     """A level: its choices (level 5 always offers two characters), its result cell and creator (levels 1 and 2 share
-    their question record) and the title of a choice level."""
+    their question record), its screen's kind and what the screen asks, and the title of a choice level."""
     choices: int
     cell: int
     creator: int
+    kind: str
+    says: str
     title: Title = None  # □ is read しかく
 
 
 SLOT_TITLE = Title("<style=em>□</style> に  はいる  <style=em>かぞえかたの  ことば</style>を  えらんでね", 140)
 SENTENCE_TITLE = Title("<style=em>かぞえかたの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 141)
-LEVELS = {1: Level(3, 1, 1, SLOT_TITLE), 2: Level(3, 1, 1, SENTENCE_TITLE), 4: Level(3, 4, 4, SENTENCE_TITLE), 5: Level(2, 5, 5)}
+LEVELS = {1: Level(3, 1, 1, "sentence_how_to_count_slot", "the picture and its sentence with the counted word framed; pick the word for it", SLOT_TITLE),
+          2: Level(3, 1, 1, "sentence_how_to_count_sentence", "the picture and a column of sentences, one per counter; pick the one that counts right",
+                   SENTENCE_TITLE),
+          4: Level(3, 4, 4, "sentence_how_to_count_true_pair", "pictures each with its sentence; pick the one whose sentence counts right", SENTENCE_TITLE),
+          5: Level(2, 5, 5, "sentence_how_to_count_write", "the picture and its sentence; write a character of the counted word (the shared write core's title)")}
 # Counters with an existence verb (いる for living things, ある for objects); NONE 0 and 回 11 have none.
 VERB_COUNTERS = set(range(1, 11))
 SMALL = work_rows.SMALL_KANA
 DIALOG = "SentenceHowToCountResultDialog1"
 FOLDER_NAME = "かぞえかたの  ぶん\nテスト"
+ROWS_FILE = "sentence_how_to_count.json"
 
 INK = [0.22, 0.18, 0.27, 1]
 LIGHT_FACE = [0.98, 0.96, 0.9, 1]
@@ -59,10 +66,6 @@ ref = work_rows.ref
 
 def level_id(level):
     return f"{FAMILY}_test_{level}"
-
-
-def header_voice_path(number):
-    return f"{HEADER}/{number:03d}_{HEADER}.ogg"
 
 
 def title_voice_text(title):
@@ -116,11 +119,6 @@ def folder_row():
 
 
 # --- templates -------------------------------------------------------------------------------------------
-
-def title(level):
-    text, number = LEVELS[level].title.shown, LEVELS[level].title.voice
-    return {"m_text": text, "m_voices": [header_voice_path(number)]}
-
 
 def creator(number):
     return {"name": "SetupDataCreator", "components": [{"type": f"SentenceHowToCountSetupDataCreator{number}", "m_masterTable": f"Master/{LEVEL_TABLE}",
@@ -189,14 +187,13 @@ def controller_template(level):
                        "m_howToCountText": ref("Sentence/HowToCount", "TextMesh"), "m_verbText": ref("Sentence/Verb", "TextMesh"),
                        "m_alignTexts": [ref("Sentence/Subject", "TextMesh"), ref("Sentence/HowToCount", "TextMesh"), ref("Sentence/Verb", "TextMesh")],
                        "m_squareSpriteRenderer": ref("Sentence/Square", "SentenceSquareSpriteRenderer"),
-                       "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.375, "m_title": title(1)})
+                       "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.375})
         root["children"] += [picture(0, 1.5, 2.6), sentence_row(), level_templates.row("Choices", [0, -3.9, 0], text_button([4.0, 1.5], 7))]
     elif level == 2:
-        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-                       "m_title": title(2)})
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         root["children"] += [level_templates.picture("Picture", [-4.9, -0.3, 0], 3.4), level_templates.row("Choices", [3.4, -0.6, 0], text_button([9.4, 1.7], 5.5, True, True))]
     elif level == 4:
-        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_title": title(4)})
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         root["children"] += [level_templates.row("Choices", [-0.7, -0.6, 0], picture_button())]
     else:
         core = fill.write_core(name)
@@ -239,6 +236,22 @@ def dialog_template(name=DIALOG):
     return d
 
 
+# --- level rows ------------------------------------------------------------------------------------------
+
+def level_kind(level):
+    cell = f"SentenceHowToCountResultCell{LEVELS[level].cell}"
+    return {"kind": LEVELS[level].kind, "comment": LEVELS[level].says, "template": f"ComprehensionTest/Controller/SentenceHowToCountController{level}",
+            "cellClass": cell, "cellTemplate": f"ComprehensionTest/ResultCell/{cell}", "dialogClass": DIALOG}
+
+
+def level_row(level):
+    row = {"id": level_id(level), "name": f"SentenceHowToCountController{level}", "cell": f"SentenceHowToCountResultCell{LEVELS[level].cell}",
+           "questions": QUESTIONS, "kind": LEVELS[level].kind}
+    if LEVELS[level].title:
+        row["title"] = titles.row_title(LEVELS[level].title.shown, LEVELS[level].title.voice)
+    return row
+
+
 def main():
     sentences = load(MASTER / f"{SENTENCE_TABLE}.json")["m_all"]
     readings = load(MASTER / f"{READING_TABLE}.json")["m_all"]
@@ -255,13 +268,16 @@ def main():
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
     save(FOLDERS, folders)
 
-    work_rows.add_voices({header_voice_path(t.voice)[:-len(".ogg")]: title_voice_text(t.shown) for t in (SLOT_TITLE, SENTENCE_TITLE)})
+    work_rows.add_voices({titles.header_voice_path(t.voice)[:-len(".ogg")]: title_voice_text(t.shown) for t in {level.title for level in LEVELS.values() if level.title}})
 
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/SentenceHowToCountController{level}.template.json", HEAD, controller_template(level))
     for number in sorted({level.cell for level in LEVELS.values()}):
         write_template(TEMPLATES / f"ResultCell/SentenceHowToCountResultCell{number}.template.json", HEAD, cell_template(f"SentenceHowToCountResultCell{number}"))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, HEAD.removeprefix("// ") + "The counter-word sentence test's levels: a kind per screen, a row per level.",
+                              [level_kind(n) for n in LEVELS], [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

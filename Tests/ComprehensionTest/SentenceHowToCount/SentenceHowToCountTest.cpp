@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
@@ -32,6 +31,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/Image.h"
 #include "Tests/ComprehensionTest/Common/LevelDialogShots.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/ComprehensionTest/Common/ResultCellScreen.h"
 #include "Tests/ComprehensionTest/Common/ShippedFiles.h"
@@ -78,13 +78,6 @@ const PatternRow& Sentence(const Tables& tables, const std::string& subject) {
     throw std::runtime_error("no sentence of " + subject);
 }
 
-nlohmann::json TemplateTitle(const std::string& templateName) {
-    const nlohmann::json root = ShippedFiles::ReadJson(ShippedFiles::Resources() / "ComprehensionTest/Controller" / (templateName + ".template.json"));
-    for (const auto& component : root.at("components"))
-        if (component.value("type", "") == templateName) return component.value("m_title", nlohmann::json());
-    return {};
-}
-
 // --- rows -------------------------------------------------------------------------------------------------
 
 TEST(SentenceHowToCountRows, TheShippedRowsPassTheLoadChecksAndNothingALevelPlaysIsSilent) {
@@ -106,11 +99,10 @@ TEST(SentenceHowToCountRows, TheShippedRowsPassTheLoadChecksAndNothingALevelPlay
             EXPECT_NO_THROW(ValidateWritable(row, kLevels, *tables.patterns, kSentences));
             continue;
         }
-        const nlohmann::json title = TemplateTitle(level->TemplateName());
-        EXPECT_FALSE(title.value("m_text", "").empty());
-        const auto voices = title.value("m_voices", std::vector<std::string>{});
-        ASSERT_EQ(voices.size(), 1u);
-        EXPECT_TRUE(IsSpoken(voices[0])) << voices[0];
+        const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(id);
+        EXPECT_FALSE(title.text.empty());
+        ASSERT_EQ(title.voices.size(), 1u);
+        EXPECT_TRUE(IsSpoken(title.voices[0])) << title.voices[0];
     }
     for (const PatternRow& row : *tables.patterns) {
         SCOPED_TRACE(row.Subject());
@@ -292,7 +284,7 @@ struct Screen {
         if (!asset) throw std::runtime_error("no template " + name);
         root = Platform::Instantiate(asset->Get());
         auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
-        auto setup = controller->SetupAsync(board.Question(LevelOf(number), 1));
+        auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(LevelOf(number), 1)));
         board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000);
         setup.GetResult();
         choices = SentenceHowToCountFinders::Choices(root);
@@ -312,9 +304,9 @@ TEST(SentenceHowToCountLevels, OneAnswerPerQuestionAfterTheRightSentenceIsReadAn
             Screen screen(board, number);
             ASSERT_GE(screen.correct, 0);
             ASSERT_EQ(screen.choices.size(), 3u);
-            const nlohmann::json title = TemplateTitle("SentenceHowToCountController" + std::to_string(number));
-            EXPECT_EQ(board.host.titleText, title.at("m_text").get<std::string>());
-            EXPECT_EQ(board.host.titleVoices, title.at("m_voices").get<std::vector<std::string>>());
+            const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(LevelOf(number));
+            EXPECT_EQ(board.host.titleText, title.text);
+            EXPECT_EQ(board.host.titleVoices, title.voices);
             auto* slot = number == 1 ? screen.root->Find("Sentence/HowToCount")->GetComponent<Platform::TextMesh>() : nullptr;
             if (slot) {
                 EXPECT_NE(slot->text().find("？"), std::string::npos) << "an open slot before the answer";
@@ -387,7 +379,7 @@ TEST(SentenceHowToCountLevels, TheWrittenLevelHidesTheCharacterOfItsRecordBehind
     ASSERT_NE(asset, nullptr);
     Platform::Node* root = Platform::Instantiate(asset->Get());
     auto* controller = root->GetComponent<SentenceHowToCountController5>();
-    auto setup = controller->SetupAsync(board.Question(LevelOf(5), 1));
+    auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(LevelOf(5), 1)));
     ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
     setup.GetResult();
     const SetupData5& asked = *controller->Question();

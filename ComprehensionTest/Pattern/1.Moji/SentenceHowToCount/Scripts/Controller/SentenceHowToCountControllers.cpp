@@ -51,8 +51,8 @@ Platform::Task<> ShowPictureAsync(Platform::Component* owner, Platform::SpriteRe
     SpriteRendererExtensionMethods::SetSpriteAndScale2(renderer, sprite);
 }
 
-
-void ShowTitle(const ChoiceQuestionFlow::Title& title, IComprehensionTestWorkScene& scene) { title.Show(scene, "", ""); }
+// The level row's title: it names no value of the question.
+void ShowTitle(const ComprehensionTestWorkPatternSetupData& setupData, IComprehensionTestWorkScene& scene) { ChoiceQuestionFlow::RowTitle(setupData).Show(scene, "", ""); }
 
 }  // namespace
 
@@ -81,7 +81,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceHowToCountCo
                       *Required(m_squareSpriteRenderer, level, "square"));
     SetTextComponentExtensionMethods::SetText2(question->buttons, words);
     BindAnswers(this, question, [](SentenceHowToCountController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    ShowTitle(m_title, *question->scene);
+    ShowTitle(setupData, *question->scene);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceHowToCountTypes);
 }
 
@@ -108,7 +108,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceHowToCountCo
     if (!self) throw Platform::OperationCanceledException();
     SetTextComponentExtensionMethods::SetText2(question->buttons, sentences);
     BindAnswers(this, question, [](SentenceHowToCountController2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    ShowTitle(m_title, *question->scene);
+    ShowTitle(setupData, *question->scene);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceHowToCountTypes);
 }
 
@@ -134,7 +134,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceHowToCountCo
     SetTextComponentExtensionMethods::SetText2(question->buttons, record.m_choiceSentences);
     BindAnswers(this, question, [](SentenceHowToCountController4* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     SetAlphaComponentExtensionMethods::SetAlpha2(question->buttons, std::vector<const IHasBackground*>(record.m_patternMasters.begin(), record.m_patternMasters.end()));
-    ShowTitle(m_title, *question->scene);
+    ShowTitle(setupData, *question->scene);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceSentences);
 }
 

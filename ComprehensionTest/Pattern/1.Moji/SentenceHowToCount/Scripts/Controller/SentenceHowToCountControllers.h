@@ -38,13 +38,12 @@ private:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<SentenceHowToCount::SetupDataCreator1> m_setupDataCreator;
     float m_alignTextLayoutSpacing = 0.375f;
-    ChoiceQuestionFlow::Title m_title;
     std::optional<SentenceHowToCount::SetupData1> m_record;
     std::vector<const Platform::Component*> m_buttons;
 
 public:
     PLATFORM_FIELDS(SentenceHowToCountController1, m_spriteRenderer, m_subjectText, m_howToCountText, m_verbText, m_alignTexts, m_squareSpriteRenderer,
-                    m_choiceButtonSource, m_setupDataCreator, m_alignTextLayoutSpacing, m_title)
+                    m_choiceButtonSource, m_setupDataCreator, m_alignTextLayoutSpacing)
 };
 
 // The picture and a column of whole sentences, one per counter; pick the sentence that counts right.
@@ -60,12 +59,11 @@ private:
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<SentenceHowToCount::SetupDataCreator1> m_setupDataCreator;
-    ChoiceQuestionFlow::Title m_title;
     std::optional<SentenceHowToCount::SetupData1> m_record;
     std::vector<const Platform::Component*> m_buttons;
 
 public:
-    PLATFORM_FIELDS(SentenceHowToCountController2, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_title)
+    PLATFORM_FIELDS(SentenceHowToCountController2, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator)
 };
 
 // Pictures in a row, each with its sentence; only one counts right: pick it.
@@ -80,12 +78,11 @@ private:
 
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<SentenceHowToCount::SetupDataCreator4> m_setupDataCreator;
-    ChoiceQuestionFlow::Title m_title;
     std::optional<SentenceHowToCount::SetupData4> m_record;
     std::vector<const Platform::Component*> m_buttons;
 
 public:
-    PLATFORM_FIELDS(SentenceHowToCountController4, m_choiceButtonSource, m_setupDataCreator, m_title)
+    PLATFORM_FIELDS(SentenceHowToCountController4, m_choiceButtonSource, m_setupDataCreator)
 };
 
 // The picture and its sentence with a ○ for one character of the counted word, written by hand.
