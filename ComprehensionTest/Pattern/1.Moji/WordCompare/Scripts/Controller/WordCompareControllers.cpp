@@ -84,7 +84,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> WordCompareControlle
     SetTextComponentExtensionMethods::SetText2(question->buttons, words);
     BindAnswers(this, question, [](WordCompareController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
-    m_title.Show(*question->scene, record.m_patternMaster->Word(), record.m_patternMaster->VoiceFileName2());
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, record.m_patternMaster->Word(), record.m_patternMaster->VoiceFileName2());
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, words);
 }
 
@@ -133,7 +133,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> WordCompareControlle
     for (size_t i = 0; i < buttons.size(); ++i)
         buttons[i]->Setup({sprites.at(i), {record.m_patternMasters[i]->Word(), record.m_pairWords.at(i)}, record.m_spriteMasters[i]->HasBackground()});
     BindAnswers(this, question, [](WordCompareController2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    m_title.Show(*question->scene, {}, {});
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_pairWords);
 }
 
