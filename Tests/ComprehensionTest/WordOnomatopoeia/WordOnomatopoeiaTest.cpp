@@ -6,7 +6,6 @@
 #include <set>
 #include <string>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
@@ -27,6 +26,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/Image.h"
 #include "Tests/ComprehensionTest/Common/LevelDialogShots.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/ComprehensionTest/Common/ResultCellScreen.h"
 #include "Tests/ComprehensionTest/Common/ShippedFiles.h"
@@ -69,13 +69,6 @@ const WordRow& Word(const Tables& tables, const std::string& onomatopoeia) {
     throw std::runtime_error("no word " + onomatopoeia);
 }
 
-nlohmann::json TemplateTitles(const std::string& templateName) {
-    const nlohmann::json root = ShippedFiles::ReadJson(ShippedFiles::Resources() / "ComprehensionTest/Controller" / (templateName + ".template.json"));
-    for (const auto& component : root.at("components"))
-        if (component.value("type", "") == templateName) return component.value("m_titles", nlohmann::json());
-    return {};
-}
-
 // --- rows -------------------------------------------------------------------------------------------------
 
 TEST(WordOnomatopoeiaRows, TheShippedRowsPassTheLoadChecksAndNothingALevelPlaysIsSilent) {
@@ -101,10 +94,10 @@ TEST(WordOnomatopoeiaRows, TheShippedRowsPassTheLoadChecksAndNothingALevelPlaysI
             EXPECT_NO_THROW(ValidateLookAlikes(row, kLevels, *tables.patterns, *tables.words, similar->All(), kSimilar));
             continue;
         }
-        const nlohmann::json titles = TemplateTitles(level->TemplateName());
-        for (const char* kind : {"m_animal", "m_other"}) {
-            EXPECT_FALSE(titles.at(kind).value("m_text", "").empty()) << kind;
-            for (const std::string& voice : titles.at(kind).value("m_voices", std::vector<std::string>{})) {
+        for (const char* kind : {"animal", "other"}) {
+            const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(id, kind);
+            EXPECT_FALSE(title.text.empty()) << kind;
+            for (const std::string& voice : title.voices) {
                 if (voice != "{word}") {
                     EXPECT_TRUE(IsSpoken(voice)) << voice;
                 }
@@ -233,7 +226,7 @@ TEST(WordOnomatopoeiaLevels, TheTitleFollowsTheKindOfWordAndOnlyTheRightChoiceIs
             Platform::Node* root = Platform::Instantiate(asset->Get());
             auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
             ASSERT_NE(controller, nullptr);
-            auto setup = controller->SetupAsync(board.Question(LevelOf(number), 1));
+            auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(LevelOf(number), 1)));
             ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
             setup.GetResult();
             const int correct = WordOnomatopoeiaFinders::CorrectIndex(root);
@@ -243,10 +236,9 @@ TEST(WordOnomatopoeiaLevels, TheTitleFollowsTheKindOfWordAndOnlyTheRightChoiceIs
                                     : number == 2 ? *root->GetComponent<WordOnomatopoeiaController2>()->Question()
                                                   : *root->GetComponent<WordOnomatopoeiaController4>()->Question();
             ASSERT_EQ(choices.size(), asked.m_choicePatternMasters.size());
-            const nlohmann::json title = TemplateTitles(name).at(asked.m_correctPatternMaster->IsAnimal() ? "m_animal" : "m_other");
-            std::string text = title.at("m_text").get<std::string>();
-            if (const size_t at = text.find("{word}"); at != std::string::npos) text.replace(at, 6, "<style=em>" + asked.m_correctPatternMaster->Onomatopoeia() + "</style>");
-            EXPECT_EQ(board.host.titleText, text);
+            const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(LevelOf(number), asked.m_correctPatternMaster->IsAnimal() ? "animal" : "other");
+            EXPECT_EQ(board.host.titleText,
+                      ComprehensionTestSupport::FillTitleMark(title.text, "{word}", "<style=em>" + asked.m_correctPatternMaster->Onomatopoeia() + "</style>"));
             if (number == 2) {
                 EXPECT_EQ(board.host.titleVoices.front(), asked.m_correctPatternMaster->ShortVoiceFileName()) << "the word speaks first";
             }

@@ -27,10 +27,6 @@ PLATFORM_REGISTER_COMPONENT(WordOnomatopoeiaController2, WordOnomatopoeiaControl
 PLATFORM_REGISTER_COMPONENT(WordOnomatopoeiaController4, WordOnomatopoeiaController4);
 PLATFORM_REGISTER_COMPONENT(WordOnomatopoeiaController5, WordOnomatopoeiaController5);
 
-void WordOnomatopoeia::Titles::Show(IComprehensionTestWorkScene& scene, const WordRow& word) const {
-    (word.IsAnimal() ? m_animal : m_other).Show(scene, word.Onomatopoeia(), word.ShortVoiceFileName());
-}
-
 namespace {
 
 using ChoiceQuestionFlow::BindAnswers;
@@ -44,6 +40,11 @@ template <class Creator>
 const Creator& CreatorOf(const Platform::Ref<Creator>& creator, const char* level) {
     if (!creator) throw Platform::NullReferenceException(std::string(level) + " has no setup data creator");
     return *creator.Get();
+}
+
+// The level row's title of the asked word's case: an animal's cry, or any other sound or manner.
+void ShowTitle(const ComprehensionTestWorkPatternSetupData& setupData, IComprehensionTestWorkScene& scene, const WordRow& word) {
+    ChoiceQuestionFlow::RowTitle(setupData, word.IsAnimal() ? "animal" : "other").Show(scene, word.Onomatopoeia(), word.ShortVoiceFileName());
 }
 
 std::vector<std::string> WordsOf(const std::vector<const WordRow*>& rows) {
@@ -98,7 +99,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> WordOnomatopoeiaCont
     SetTextComponentExtensionMethods::SetText2(question->buttons, words);
     BindAnswers(this, question, [](WordOnomatopoeiaController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
-    m_titles.Show(*question->scene, *record.m_correctPatternMaster);
+    ShowTitle(setupData, *question->scene, *record.m_correctPatternMaster);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, words);
 }
 
@@ -131,7 +132,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> WordOnomatopoeiaCont
     SetColorComponentExtensionMethods::SetMostLightColorAtRandom(question->buttons);
     // After the colours, which would show a hidden frame again.
     ShowFrames(question, record);
-    m_titles.Show(*question->scene, *record.m_correctPatternMaster);
+    ShowTitle(setupData, *question->scene, *record.m_correctPatternMaster);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, WordsOf(record.m_choicePatternMasters));
 }
 
@@ -166,7 +167,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> WordOnomatopoeiaCont
     BindAnswers(this, question, [](WordOnomatopoeiaController4* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
     ShowFrames(question, record);
-    m_titles.Show(*question->scene, *record.m_correctPatternMaster);
+    ShowTitle(setupData, *question->scene, *record.m_correctPatternMaster);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, WordsOf(record.m_choicePatternMasters));
 }
 

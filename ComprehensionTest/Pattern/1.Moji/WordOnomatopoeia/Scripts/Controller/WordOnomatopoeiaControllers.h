@@ -16,16 +16,6 @@
 
 namespace MyProject {
 
-namespace WordOnomatopoeia {
-// The two titles of a level: for an animal's cry, and for any other sound or manner.
-struct Titles {
-    ChoiceQuestionFlow::Title m_animal;
-    ChoiceQuestionFlow::Title m_other;
-    void Show(IComprehensionTestWorkScene& scene, const WordRow& word) const;
-    PLATFORM_RECORD(Titles, m_animal, m_other)
-};
-}  // namespace WordOnomatopoeia
-
 // The picture; pick its word from a column of word buttons.
 class WordOnomatopoeiaController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
@@ -39,11 +29,10 @@ private:
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<WordOnomatopoeia::SetupDataCreator1> m_setupDataCreator;
-    WordOnomatopoeia::Titles m_titles;
     std::optional<WordOnomatopoeia::SetupData1> m_record;
 
 public:
-    PLATFORM_FIELDS(WordOnomatopoeiaController1, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_titles)
+    PLATFORM_FIELDS(WordOnomatopoeiaController1, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator)
 };
 
 // The word spoken and shown in the title; pick its picture from a row of picture buttons.
@@ -58,11 +47,10 @@ private:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<WordOnomatopoeia::SetupDataCreator1> m_setupDataCreator;
     float m_layoutSpacing = 8.5f;
-    WordOnomatopoeia::Titles m_titles;
     std::optional<WordOnomatopoeia::SetupData1> m_record;
 
 public:
-    PLATFORM_FIELDS(WordOnomatopoeiaController2, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_titles)
+    PLATFORM_FIELDS(WordOnomatopoeiaController2, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 // Pictures that each carry a word, one the picture's own: pick the picture whose word is right.
@@ -77,11 +65,10 @@ private:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<WordOnomatopoeia::SetupDataCreator1> m_setupDataCreator;
     float m_layoutSpacing = 8.5f;
-    WordOnomatopoeia::Titles m_titles;
     std::optional<WordOnomatopoeia::SetupData1> m_record;
 
 public:
-    PLATFORM_FIELDS(WordOnomatopoeiaController4, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_titles)
+    PLATFORM_FIELDS(WordOnomatopoeiaController4, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 // The picture and its word with one kana under a ○, written by hand.
