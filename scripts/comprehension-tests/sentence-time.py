@@ -49,13 +49,13 @@ class Level:
 
 LEVELS = {1: Level("SentenceTimeGapController", False, 1, Title("<style=em>□</style> に  はいる  <style=em>うごきの  ことば</style>を  えらんでね", 130)),
           2: Level("SentenceTimeSentenceController", False, 1, Title("<style=em>うごきの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 131)),
-          5: Level("SentenceTimeController5", False, 5),
+          5: Level("WriteWordController", False, 5),
           6: Level("SentenceTimeGapController", True, 6, Title("<style=em>□</style> に  はいる  <style=em>じかんの  ことば</style>を  えらんでね", 142)),
           7: Level("SentenceTimeSentenceController", True, 6, Title("<style=em>じかん  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 143))}
 # What each screen asks, by its controller class.
 SAYS = {"SentenceTimeGapController": "the picture and its sentence with the {part} framed and open; pick the word for it",
         "SentenceTimeSentenceController": "the picture and two sentences differing in the red {part}; pick the right one",
-        "SentenceTimeController5": "the picture and its sentence; write a character of the time word (the shared write core's title)"}
+        "WriteWordController": "the picture and its sentence; write a character of the time word (the shared write core's title)"}
 # The row param of the choice screens: the time word is asked, not the verb.
 ASK_TIME = {"ask_time": {"type": "bool", "default": False}}
 
@@ -143,7 +143,7 @@ def controller_template(level):
             if child["name"] == "Sentence":
                 child["position"] = [-5.6, -3.0, 0]
                 child["components"][0] = fill.text_mesh(5.5, [7.6, 2.6], 12)
-        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
+        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderers": [ref("Core/Picture", "SpriteRenderer")],
                        "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")})
         root["children"].append(core)
     root["components"].append(fields)
@@ -162,7 +162,7 @@ def cell_template(number):
 
 def kind_name(level):
     cls = LEVELS[level].controller
-    if cls == "SentenceTimeController5":
+    if cls == "WriteWordController":
         return f"{FAMILY}_write"
     return f"{FAMILY}_{'time' if LEVELS[level].ask_time else 'verb'}_{'gap' if cls == 'SentenceTimeGapController' else 'sentence'}"
 
@@ -172,7 +172,7 @@ def level_kind(level):
     out = {"kind": kind_name(level), "comment": SAYS[LEVELS[level].controller].format(part="time word" if LEVELS[level].ask_time else "verb"),
            "template": f"ComprehensionTest/Controller/SentenceTimeController{level}", "cellClass": "SentenceTimeChoiceResultCell" if level != 5 else "SentenceTimeResultCell5",
            "cellTemplate": f"ComprehensionTest/ResultCell/{cell_name(level)}", "dialogClass": DIALOG}
-    if LEVELS[level].controller != "SentenceTimeController5":
+    if LEVELS[level].controller != "WriteWordController":
         out["params"] = ASK_TIME
     return out
 

@@ -54,6 +54,7 @@ LEVELS = {
     5: Level(2, "word_onomatopoeia_write", "a picture and its word; write a hidden kana (the shared write core's title)"),
 }
 ROWS_FILE = "word_onomatopoeia.json"
+WRITE_SCREEN = "WriteWordController"
 # Words that may fit one another's picture: never offered as wrong beside each other.
 ALIKE = [
     ("わんわん", "わおーん"), ("ぴよぴよ", "ちゅんちゅん"), ("きらきら", "ぴかぴか"), ("ちりんちりん", "りんりん", "じりりりん"),
@@ -205,7 +206,9 @@ def controller_template(level):
         core = fill.write_core(name)
         # The write core's sheet and buttons, the picture and the word with its ○; no kana-fill core.
         core["components"] = core["components"][1:]
-        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
+        # The shared written-kana screen, with the family's creator as its source.
+        fields["type"] = WRITE_SCREEN
+        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderers": [ref("Core/Picture", "SpriteRenderer")],
                        "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")})
         root["children"].append(core)
     root["components"].append(fields)

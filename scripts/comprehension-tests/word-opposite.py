@@ -49,6 +49,7 @@ LEVELS = {1: Level(3, "WordCompareResultCell1", "word_compare_opposite", "a word
           5: Level(2, "WordCompareResultCell5", "word_compare_write",
                    "a word with its picture pair; write the opposite's first kana (the shared write core's title)")}
 ROWS_FILE = "word_compare.json"
+WRITE_SCREEN = "WriteWordController"
 DIALOG = "WordCompareResultDialog1"
 FOLDER_NAME = "はんたいの  ことば\nテスト"
 # Look-alike kana of first kana this family asks that the shared table lacks (none at present).
@@ -242,6 +243,8 @@ def controller_template(level):
         sentence["components"][0]["m_fontSize"] = 7
         word = {"name": "Word", "position": [-7.6, -1.6, 0], "components": text(7, INK, [3.2, 1.4], 12)}
         core["children"] = pair_nodes(-7.6, -4.5, 1.2, 2.2, 2.9) + [word, sentence] + keep
+        # The shared written-kana screen, with the family's creator as its source.
+        fields["type"] = WRITE_SCREEN
         fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"),
                        "m_spriteRenderers": [ref("Core/WordPicture", "SpriteRenderer"), ref("Core/OppositePicture", "SpriteRenderer")],
                        "m_wordText": ref("Core/Word", "TextMesh"), "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")})

@@ -20,7 +20,6 @@ const LevelAnswerRegistration registrations[]{
     {"SentenceHowToCountController1", &ChoiceControllerFinder::TapChoice<SentenceHowToCountController1>},
     {"SentenceHowToCountController2", &ChoiceControllerFinder::TapChoice<SentenceHowToCountController2>},
     {"SentenceHowToCountController4", &ChoiceControllerFinder::TapChoice<SentenceHowToCountController4>},
-    {"SentenceHowToCountController5", &ChoiceControllerFinder::WriteCharacter<SentenceHowToCountController5>},
 };
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "Base/Scripts/System/Utils/MyProjectUtils.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
+#include "ComprehensionTest/Common/WriteWord/WriteWordController.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceHowToCount/Scripts/Controller/SentenceHowToCountControllers.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceHowToCount/Scripts/ResultCell/SentenceHowToCountResultCells.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceHowToCount/Scripts/ResultDialog/SentenceHowToCountResultDialog1.h"
@@ -378,11 +379,13 @@ TEST(SentenceHowToCountLevels, TheWrittenLevelHidesTheCharacterOfItsRecordBehind
     auto asset = Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/Controller/SentenceHowToCountController5");
     ASSERT_NE(asset, nullptr);
     Platform::Node* root = Platform::Instantiate(asset->Get());
-    auto* controller = root->GetComponent<SentenceHowToCountController5>();
+    auto* controller = root->GetComponent<WriteWordController>();
+    ASSERT_NE(controller, nullptr) << "the written level is the shared written-kana screen";
     auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(LevelOf(5), 1)));
     ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
     setup.GetResult();
-    const SetupData5& asked = *controller->Question();
+    ASSERT_NE(controller->Record<SetupData5>(), nullptr) << "the family's record goes with the question";
+    const SetupData5& asked = *controller->Record<SetupData5>();
     const std::string shown = root->Find("Core/Sentence")->GetComponent<Platform::TextMesh>()->text();
     EXPECT_EQ(shown, SentenceData(*asked.m_patternMaster).GetReplacedSentence(asked.m_hideIndex, SentenceLevel5Utils::AquaCircle()));
     EXPECT_EQ(board.host.titleVoices.front(), "comprehension_test_header/120_comprehension_test_header.ogg");

@@ -15,7 +15,6 @@ namespace {
 const LevelAnswerRegistration registrations[]{
     {"SentenceTimeGapController", &ChoiceControllerFinder::TapChoice<SentenceTimeGapController>},
     {"SentenceTimeSentenceController", &ChoiceControllerFinder::TapChoice<SentenceTimeSentenceController>},
-    {"SentenceTimeController5", &ChoiceControllerFinder::WriteCharacter<SentenceTimeController5>},
 };
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "ComprehensionTest/Common/WriteWord/WriteWordController.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceTime/Scripts/Controller/SentenceTimeControllers.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceTime/Scripts/ResultCell/SentenceTimeResultCells.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceTime/Scripts/ResultDialog/SentenceTimeResultDialog1.h"
@@ -248,11 +249,13 @@ TEST(SentenceTimeLevels, TheWrittenLevelHidesACharacterOfTheTimeWordBehindAnAqua
     auto asset = Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/Controller/SentenceTimeController5");
     ASSERT_NE(asset, nullptr);
     Platform::Node* root = Platform::Instantiate(asset->Get());
-    auto* controller = root->GetComponent<SentenceTimeController5>();
+    auto* controller = root->GetComponent<WriteWordController>();
+    ASSERT_NE(controller, nullptr) << "the written level is the shared written-kana screen";
     auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(LevelOf(5), 1)));
     ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
     setup.GetResult();
-    const SetupData5& asked = *controller->Question();
+    ASSERT_NE(controller->Record<SetupData5>(), nullptr) << "the family's record goes with the question";
+    const SetupData5& asked = *controller->Record<SetupData5>();
     const PatternRow& row = *asked.m_patternMaster;
     EXPECT_EQ(root->Find("Core/Sentence")->GetComponent<Platform::TextMesh>()->text(),
               Sorvel::StringExtensionMethods::ReplaceAt(TimeWord(row), asked.m_hideIndex, SentenceLevel5Utils::AquaCircle()) + "  " + row.Subject() + "\n" +

@@ -18,6 +18,7 @@
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "ComprehensionTest/Common/WriteWord/WriteWordController.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordCompare/Scripts/Controller/WordCompareControllers.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordCompare/Scripts/ResultCell/WordCompareResultCells.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordCompare/Scripts/ResultDialog/WordCompareResultDialog1.h"
@@ -428,7 +429,9 @@ TEST(WordCompareLevels, EachPairButtonShowsItsOwnWordFirstAndOnlyTheTrueOpposite
 TEST(WordCompareLevels, TheWrittenLevelHidesTheOppositesFirstKanaUnderTheCircle) {
     auto played = SetUpLevel("WordCompareController5");
     ASSERT_NE(played, nullptr);
-    const SetupData5& asked = *played->root->GetComponent<WordCompareController5>()->Question();
+    const auto* screen = played->root->GetComponent<WriteWordController>();
+    ASSERT_TRUE(screen && screen->Record<SetupData5>()) << "the written level is the shared written-kana screen, with the family's record";
+    const SetupData5& asked = *screen->Record<SetupData5>();
     EXPECT_EQ(played->root->Find("Core/Word")->GetComponent<Platform::TextMesh>()->text(), asked.m_patternMaster->Word());
     EXPECT_EQ(played->root->Find("Core/Sentence")->GetComponent<Platform::TextMesh>()->text(),
               Sorvel::StringExtensionMethods::ReplaceAt(asked.m_patternMaster->CorrectWord(), 0, SentenceLevel5Utils::AquaCircle()));

@@ -4,7 +4,6 @@
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordOnomatopoeia/Scripts/Controller/WordOnomatopoeiaControllers.h"
 #include "Platform/Core/Node.h"
-#include "Tests/ComprehensionTest/Common/WriteFillFinder.h"
 #include "Tests/Work/PlayableLevels.h"
 
 namespace MyProject::WordOnomatopoeiaFinders {
@@ -47,26 +46,11 @@ WorkPlayerSupport::AnswerFinder TapChoice() {
     return {[pick](Platform::Node* task) { return pick(task, true); }, [pick](Platform::Node* task) { return pick(task, false); }};
 }
 
-WorkPlayerSupport::AnswerFinder WriteHiddenKana() {
-    WorkPlayerSupport::AnswerFinder finder;
-    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
-        const auto* controller = task ? task->GetComponentInChildren<WordOnomatopoeiaController5>(true) : nullptr;
-        if (!controller || !controller->Question()) return false;
-        const auto& asked = *controller->Question();
-        std::string kana;
-        for (size_t i = 0; i < asked.m_choiceCharacters.size(); ++i)
-            if ((static_cast<int>(i) == asked.m_correctIndex) == isRight) kana = asked.m_choiceCharacters[i];
-        return WriteFillFinders::WriteAndCheck(player, task, kana);
-    };
-    return finder;
-}
-
 namespace {
 const LevelAnswerRegistration registrations[]{
     {"WordOnomatopoeiaController1", &TapChoice},
     {"WordOnomatopoeiaController2", &TapChoice},
     {"WordOnomatopoeiaController4", &TapChoice},
-    {"WordOnomatopoeiaController5", &WriteHiddenKana},
 };
 }  // namespace
 

@@ -15,7 +15,5 @@ int CorrectIndex(Platform::Node* task);
 
 // Levels 1, 2 and 4: taps the right choice, or another one.
 WorkPlayerSupport::AnswerFinder TapChoice();
-// Level 5: writes the hidden kana, or its look-alike.
-WorkPlayerSupport::AnswerFinder WriteHiddenKana();
 
 }  // namespace MyProject::WordOnomatopoeiaFinders

@@ -23,7 +23,6 @@ namespace MyProject {
 PLATFORM_REGISTER_COMPONENT(SentenceHowToCountController1, SentenceHowToCountController1);
 PLATFORM_REGISTER_COMPONENT(SentenceHowToCountController2, SentenceHowToCountController2);
 PLATFORM_REGISTER_COMPONENT(SentenceHowToCountController4, SentenceHowToCountController4);
-PLATFORM_REGISTER_COMPONENT(SentenceHowToCountController5, SentenceHowToCountController5);
 
 namespace {
 
@@ -143,24 +142,18 @@ Platform::Task<> SentenceHowToCountController4::AnswerAsync(QuestionPtr question
     return SentenceAnswerAsync(this, "SentenceHowToCountController4", std::move(question), index, {.hopButton = true, .markRed = true, .fillGap = {}}, voice);
 }
 
-// --- 5: a character of the counted word written by hand ---------------------------------------------------
+// --- 5: a character of the counted word written by hand (on WriteWordController) ---------------------------
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceHowToCountController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    constexpr const char* level = "SentenceHowToCountController5";
-    Platform::Ref<SentenceHowToCountController5> self(this);
-    m_record = Required(m_setupDataCreator, level, "setup data creator")->Create(setupData);
-    const SetupData5 record = *m_record;
+WriteWord::Question SentenceHowToCount::SetupDataCreator5::CreateWritten(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    const SetupData5 record = Create(setupData);
     const SentenceData sentence(*record.m_patternMaster);
     const int hideIndex = record.m_hideIndex;
-    auto replaced = [sentence, hideIndex](const std::string& character) { return sentence.GetReplacedSentence(hideIndex, character); };
+    WriteWord::Question question = WriteWord::Make(record);
+    question.pictures = {record.m_patternMaster};
     // The ○'s place among the shown characters: the subject with its particle, the two spaces, then the word.
-    const int circleIndex = static_cast<int>(Sorvel::StringExtensionMethods::SplitByOneCharacter(sentence.Subject()).size()) + 2 + hideIndex;
-    co_await ShowPictureAsync(this, Required(m_spriteRenderer, level, "picture"), *record.m_patternMaster);
-    if (!self) throw Platform::OperationCanceledException();
-    Required(m_writeSentenceText, level, "sentence text")->Setup(circleIndex, replaced(SentenceLevel5Utils::AquaCircle()), replaced);
-    WriteFillControllerCore1::SetDefaultTitleText(setupData, record.m_choiceCharacters);
-    WriteFillControllerCore1* core = Required(m_coreController, level, "write core");
-    co_return co_await core->SetupAsync(std::move(setupData), record, record.m_correctIndex, record.m_correctCharacter, record.m_choiceCharacters, false);
+    question.circleIndex = static_cast<int>(Sorvel::StringExtensionMethods::SplitByOneCharacter(sentence.Subject()).size()) + 2 + hideIndex;
+    question.written = [sentence, hideIndex](const std::string& character) { return sentence.GetReplacedSentence(hideIndex, character); };
+    return question;
 }
 
 }  // namespace MyProject

@@ -85,21 +85,4 @@ public:
     PLATFORM_FIELDS(SentenceHowToCountController4, m_choiceButtonSource, m_setupDataCreator)
 };
 
-// The picture and its sentence with a ○ for one character of the counted word, written by hand.
-class SentenceHowToCountController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    const std::optional<SentenceHowToCount::SetupData5>& Question() const { return m_record; }
-
-private:
-    Platform::Ref<WriteFillControllerCore1> m_coreController;
-    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
-    Platform::Ref<WriteSentenceText> m_writeSentenceText;
-    Platform::Ref<SentenceHowToCount::SetupDataCreator5> m_setupDataCreator;
-    std::optional<SentenceHowToCount::SetupData5> m_record;
-
-public:
-    PLATFORM_FIELDS(SentenceHowToCountController5, m_coreController, m_spriteRenderer, m_writeSentenceText, m_setupDataCreator)
-};
-
 }  // namespace MyProject

@@ -16,13 +16,11 @@
 #include "Platform/Render/Sprite.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
-#include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
 
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(SentenceTimeGapController, SentenceTimeGapController);
 PLATFORM_REGISTER_COMPONENT(SentenceTimeSentenceController, SentenceTimeSentenceController);
-PLATFORM_REGISTER_COMPONENT(SentenceTimeController5, SentenceTimeController5);
 
 namespace {
 
@@ -33,7 +31,6 @@ using ChoiceQuestionFlow::Targets;
 using ChoiceQuestionFlow::Required;
 using SentenceTime::PatternRow;
 using SentenceTime::SetupData1;
-using SentenceTime::SetupData5;
 using SentenceTime::TimeWord;
 
 // The asked part of each choice row: its time word or its verb.
@@ -122,25 +119,20 @@ Platform::Task<> SentenceTimeSentenceController::AnswerAsync(QuestionPtr questio
                                m_record->m_correctPatternMaster->VoiceFileName());
 }
 
-// --- 5: a character of the time word written by hand ------------------------------------------------------
+// --- 5: a character of the time word written by hand (on WriteWordController) ------------------------------
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceTimeController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    constexpr const char* level = "SentenceTimeController5";
-    Platform::Ref<SentenceTimeController5> self(this);
-    m_record = Required(m_setupDataCreator, level, "setup data creator")->Create(setupData);
-    const SetupData5 record = *m_record;
+WriteWord::Question SentenceTime::SetupDataCreator5::CreateWritten(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    const SetupData5 record = Create(setupData);
     const PatternRow* row = record.m_patternMaster;
     const int hideIndex = record.m_hideIndex;
-    auto sentence = [row, hideIndex](const std::string& character) {
+    WriteWord::Question question = WriteWord::Make(record);
+    question.pictures = {row};
+    // The time word opens the sentence: its place in the word is its place in the sentence.
+    question.circleIndex = hideIndex;
+    question.written = [row, hideIndex](const std::string& character) {
         return SentenceTime::TwoLineSentence(Sorvel::StringExtensionMethods::ReplaceAt(TimeWord(*row), hideIndex, character), *row, row->Verb());
     };
-    co_await ShowPictureAsync(this, Required(m_spriteRenderer, level, "picture"), *row);
-    if (!self) throw Platform::OperationCanceledException();
-    // The time word opens the sentence: its place in the word is its place in the sentence.
-    Required(m_writeSentenceText, level, "sentence text")->Setup(hideIndex, sentence(SentenceLevel5Utils::AquaCircle()), sentence);
-    WriteFillControllerCore1::SetDefaultTitleText(setupData, record.m_choiceCharacters);
-    WriteFillControllerCore1* core = Required(m_coreController, level, "write core");
-    co_return co_await core->SetupAsync(std::move(setupData), record, record.m_correctIndex, record.m_correctCharacter, record.m_choiceCharacters, false);
+    return question;
 }
 
 }  // namespace MyProject

@@ -5,8 +5,6 @@
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
-#include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
-#include "ComprehensionTest/Common/Controller/WriteFillTexts.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceTime/Scripts/SetupDataCreator/SentenceTimeSetupDataCreators.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
@@ -69,23 +67,6 @@ private:
 
 public:
     PLATFORM_FIELDS(SentenceTimeSentenceController, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator)
-};
-
-// The picture and its sentence with a ○ for one character of the time word, written by hand.
-class SentenceTimeController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    const std::optional<SentenceTime::SetupData5>& Question() const { return m_record; }
-
-private:
-    Platform::Ref<WriteFillControllerCore1> m_coreController;
-    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
-    Platform::Ref<WriteSentenceText> m_writeSentenceText;
-    Platform::Ref<SentenceTime::SetupDataCreator5> m_setupDataCreator;
-    std::optional<SentenceTime::SetupData5> m_record;
-
-public:
-    PLATFORM_FIELDS(SentenceTimeController5, m_coreController, m_spriteRenderer, m_writeSentenceText, m_setupDataCreator)
 };
 
 }  // namespace MyProject

@@ -30,7 +30,6 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(WordCompareController1, WordCompareController1);
 PLATFORM_REGISTER_COMPONENT(WordCompareController2, WordCompareController2);
-PLATFORM_REGISTER_COMPONENT(WordCompareController5, WordCompareController5);
 
 
 namespace {
@@ -149,22 +148,19 @@ Platform::Task<> WordCompareController2::AnswerAsync(QuestionPtr question, int i
     co_await ReportAsync(this, question, isCorrect, index);
 }
 
-// --- 5: the opposite's first kana written by hand --------------------------------------------------------
+// --- 5: the opposite's first kana written by hand (on WriteWordController) ----------------------------------
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> WordCompareController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    m_record = CreatorOf(m_setupDataCreator, "WordCompareController5").Create(setupData);
-    const WordCompare::SetupData5 record = *m_record;
+WriteWord::Question WordCompare::SetupDataCreator5::CreateWritten(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    const SetupData5 record = Create(setupData);
     const std::string opposite = record.m_patternMaster->CorrectWord();
     const int hideIndex = record.m_hideIndex;
-    auto sentence = [opposite, hideIndex](const std::string& character) { return Sorvel::StringExtensionMethods::ReplaceAt(opposite, hideIndex, character); };
-    const std::string hidden = sentence(SentenceLevel5Utils::AquaCircle());
-    co_await ShowPairAsync(this, m_spriteRenderers, *record.m_spriteMaster);
-    if (auto* word = m_wordText.Get()) word->SetText(record.m_patternMaster->Word());
-    if (auto* text = m_writeSentenceText.Get()) text->Setup(hideIndex, hidden, sentence);
-    WriteFillControllerCore1::SetDefaultTitleText(setupData, record.m_choiceCharacters);
-    WriteFillControllerCore1* core = m_coreController.Get();
-    if (!core) throw Platform::NullReferenceException("WordCompareController5 has no write core");
-    co_return co_await core->SetupAsync(std::move(setupData), record, record.m_correctIndex, record.m_correctCharacter, record.m_choiceCharacters, false);
+    WriteWord::Question question = WriteWord::Make(record);
+    // The word's picture and the opposite's, the word under its own.
+    question.pictureSet = record.m_spriteMaster;
+    question.word = record.m_patternMaster->Word();
+    question.circleIndex = hideIndex;
+    question.written = [opposite, hideIndex](const std::string& character) { return Sorvel::StringExtensionMethods::ReplaceAt(opposite, hideIndex, character); };
+    return question;
 }
 
 }  // namespace MyProject

@@ -60,22 +60,4 @@ public:
     PLATFORM_FIELDS(WordCompareController2, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
-// The word with its picture pair and its opposite with a ○ for the first kana, written by hand.
-class WordCompareController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    const std::optional<WordCompare::SetupData5>& Question() const { return m_record; }
-
-private:
-    Platform::Ref<WriteFillControllerCore1> m_coreController;
-    std::vector<Platform::Ref<Platform::SpriteRenderer>> m_spriteRenderers;
-    Platform::Ref<Platform::TextMesh> m_wordText;
-    Platform::Ref<WriteSentenceText> m_writeSentenceText;
-    Platform::Ref<WordCompare::SetupDataCreator5> m_setupDataCreator;
-    std::optional<WordCompare::SetupData5> m_record;
-
-public:
-    PLATFORM_FIELDS(WordCompareController5, m_coreController, m_spriteRenderers, m_wordText, m_writeSentenceText, m_setupDataCreator)
-};
-
 }  // namespace MyProject

@@ -25,7 +25,6 @@ namespace MyProject {
 PLATFORM_REGISTER_COMPONENT(WordOnomatopoeiaController1, WordOnomatopoeiaController1);
 PLATFORM_REGISTER_COMPONENT(WordOnomatopoeiaController2, WordOnomatopoeiaController2);
 PLATFORM_REGISTER_COMPONENT(WordOnomatopoeiaController4, WordOnomatopoeiaController4);
-PLATFORM_REGISTER_COMPONENT(WordOnomatopoeiaController5, WordOnomatopoeiaController5);
 
 namespace {
 
@@ -187,24 +186,17 @@ Platform::Task<> WordOnomatopoeiaController4::AnswerAsync(QuestionPtr question, 
     co_await ReportAsync(this, question, isCorrect, index);
 }
 
-// --- 5: a kana of the word written by hand ---------------------------------------------------------------
+// --- 5: a kana of the word written by hand (on WriteWordController) -----------------------------------------
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> WordOnomatopoeiaController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    Platform::Ref<WordOnomatopoeiaController5> self(this);
-    m_record = CreatorOf(m_setupDataCreator, "WordOnomatopoeiaController5").Create(setupData);
-    const WordOnomatopoeia::SetupData5 record = *m_record;
+WriteWord::Question WordOnomatopoeia::SetupDataCreator5::CreateWritten(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    const SetupData5 record = Create(setupData);
     const std::string word = record.m_patternMaster->Onomatopoeia();
     const int hideIndex = record.m_hideIndex;
-    auto sentence = [word, hideIndex](const std::string& character) { return Sorvel::StringExtensionMethods::ReplaceAt(word, hideIndex, character); };
-    const std::string hidden = sentence(SentenceLevel5Utils::AquaCircle());
-    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*record.m_patternMaster, this);
-    if (!self) throw Platform::OperationCanceledException();
-    SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
-    if (auto* text = m_writeSentenceText.Get()) text->Setup(hideIndex, hidden, sentence);
-    WriteFillControllerCore1::SetDefaultTitleText(setupData, record.m_choiceCharacters);
-    WriteFillControllerCore1* core = m_coreController.Get();
-    if (!core) throw Platform::NullReferenceException("WordOnomatopoeiaController5 has no write core");
-    co_return co_await core->SetupAsync(std::move(setupData), record, record.m_correctIndex, record.m_correctCharacter, record.m_choiceCharacters, false);
+    WriteWord::Question question = WriteWord::Make(record);
+    question.pictures = {record.m_patternMaster};
+    question.circleIndex = hideIndex;
+    question.written = [word, hideIndex](const std::string& character) { return Sorvel::StringExtensionMethods::ReplaceAt(word, hideIndex, character); };
+    return question;
 }
 
 }  // namespace MyProject

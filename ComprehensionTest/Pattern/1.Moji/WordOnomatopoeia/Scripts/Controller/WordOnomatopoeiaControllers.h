@@ -71,21 +71,4 @@ public:
     PLATFORM_FIELDS(WordOnomatopoeiaController4, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
-// The picture and its word with one kana under a ○, written by hand.
-class WordOnomatopoeiaController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    const std::optional<WordOnomatopoeia::SetupData5>& Question() const { return m_record; }
-
-private:
-    Platform::Ref<WriteFillControllerCore1> m_coreController;
-    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
-    Platform::Ref<WriteSentenceText> m_writeSentenceText;
-    Platform::Ref<WordOnomatopoeia::SetupDataCreator5> m_setupDataCreator;
-    std::optional<WordOnomatopoeia::SetupData5> m_record;
-
-public:
-    PLATFORM_FIELDS(WordOnomatopoeiaController5, m_coreController, m_spriteRenderer, m_writeSentenceText, m_setupDataCreator)
-};
-
 }  // namespace MyProject
