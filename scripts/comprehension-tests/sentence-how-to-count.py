@@ -54,6 +54,8 @@ SMALL = work_rows.SMALL_KANA
 DIALOG = "SentenceHowToCountResultDialog1"
 FOLDER_NAME = "かぞえかたの  ぶん\nテスト"
 ROWS_FILE = "sentence_how_to_count.json"
+# The shared screens a level plays, with the family's creator as their source; level 4 has its own.
+SCREENS = {1: "SentenceGapController", 2: "SentenceChoiceController", 5: "WriteWordController"}
 
 INK = [0.22, 0.18, 0.27, 1]
 LIGHT_FACE = [0.98, 0.96, 0.9, 1]
@@ -181,10 +183,11 @@ def controller_template(level):
     name = f"SentenceHowToCountController{level}"
     number = LEVELS[level].creator
     root = {"name": name, "components": [], "children": [creator(number)]}
-    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"SentenceHowToCountSetupDataCreator{number}")}
+    fields = {"type": SCREENS.get(level, name), "m_setupDataCreator": ref("SetupDataCreator", f"SentenceHowToCountSetupDataCreator{number}")}
     if level == 1:
-        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_subjectText": ref("Sentence/Subject", "TextMesh"),
-                       "m_howToCountText": ref("Sentence/HowToCount", "TextMesh"), "m_verbText": ref("Sentence/Verb", "TextMesh"),
+        # The sentence's parts in the order the creator gives them.
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"),
+                       "m_partTexts": [ref("Sentence/Subject", "TextMesh"), ref("Sentence/HowToCount", "TextMesh"), ref("Sentence/Verb", "TextMesh")],
                        "m_alignTexts": [ref("Sentence/Subject", "TextMesh"), ref("Sentence/HowToCount", "TextMesh"), ref("Sentence/Verb", "TextMesh")],
                        "m_squareSpriteRenderer": ref("Sentence/Square", "SentenceSquareSpriteRenderer"),
                        "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.375})
@@ -203,8 +206,6 @@ def controller_template(level):
             if child["name"] == "Sentence":
                 child["position"] = [-5.6, -3.0, 0]
                 child["components"][0] = fill.text_mesh(6, [7.2, 2.6], 12)
-        # The shared written-kana screen, with the family's creator as its source.
-        fields["type"] = "WriteWordController"
         fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderers": [ref("Core/Picture", "SpriteRenderer")],
                        "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")})
         root["children"].append(core)

@@ -47,14 +47,14 @@ class Level:
     title: Title = None
 
 
-LEVELS = {1: Level("SentenceTimeGapController", False, 1, Title("<style=em>□</style> に  はいる  <style=em>うごきの  ことば</style>を  えらんでね", 130)),
-          2: Level("SentenceTimeSentenceController", False, 1, Title("<style=em>うごきの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 131)),
+LEVELS = {1: Level("SentenceGapController", False, 1, Title("<style=em>□</style> に  はいる  <style=em>うごきの  ことば</style>を  えらんでね", 130)),
+          2: Level("SentenceChoiceController", False, 1, Title("<style=em>うごきの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 131)),
           5: Level("WriteWordController", False, 5),
-          6: Level("SentenceTimeGapController", True, 6, Title("<style=em>□</style> に  はいる  <style=em>じかんの  ことば</style>を  えらんでね", 142)),
-          7: Level("SentenceTimeSentenceController", True, 6, Title("<style=em>じかん  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 143))}
+          6: Level("SentenceGapController", True, 6, Title("<style=em>□</style> に  はいる  <style=em>じかんの  ことば</style>を  えらんでね", 142)),
+          7: Level("SentenceChoiceController", True, 6, Title("<style=em>じかん  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 143))}
 # What each screen asks, by its controller class.
-SAYS = {"SentenceTimeGapController": "the picture and its sentence with the {part} framed and open; pick the word for it",
-        "SentenceTimeSentenceController": "the picture and two sentences differing in the red {part}; pick the right one",
+SAYS = {"SentenceGapController": "the picture and its sentence with the {part} framed and open; pick the word for it",
+        "SentenceChoiceController": "the picture and two sentences differing in the red {part}; pick the right one",
         "WriteWordController": "the picture and its sentence; write a character of the time word (the shared write core's title)"}
 # The row param of the choice screens: the time word is asked, not the verb.
 ASK_TIME = {"ask_time": {"type": "bool", "default": False}}
@@ -124,14 +124,15 @@ def controller_template(level):
     number = 5 if level == 5 else 1
     root = {"name": name, "components": [], "children": [creator(number)]}
     fields = {"type": cls, "m_setupDataCreator": ref("SetupDataCreator", f"SentenceTimeSetupDataCreator{number}")}
-    if cls == "SentenceTimeGapController":
+    if cls == "SentenceGapController":
+        # The sentence's parts in the order the creator gives them.
         parts = ["Time", "Subject", "Target", "Verb"]
-        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), **{f"m_{p[0].lower()}{p[1:]}Text": ref(f"Sentence/{p}", "TextMesh") for p in parts},
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_partTexts": [ref(f"Sentence/{p}", "TextMesh") for p in parts],
                        "m_alignTexts": [ref(f"Sentence/{p}", "TextMesh") for p in parts],
                        "m_squareSpriteRenderer": ref("Sentence/Square", "SentenceSquareSpriteRenderer"),
                        "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.5})
         root["children"] += [counter.picture(-0.4, 1.5, 2.6), sentence_row(), level_templates.row("Choices", [-0.4, -3.9, 0], counter.text_button([5.0, 1.5], 6.5))]
-    elif cls == "SentenceTimeSentenceController":
+    elif cls == "SentenceChoiceController":
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         root["children"] += [level_templates.picture("Picture", [-6.5, -0.3, 0], 2.6),
                              level_templates.row("Choices", [2.2, -0.5, 0], counter.text_button([11.4, 1.9], 4.6, True, True))]
@@ -164,7 +165,7 @@ def kind_name(level):
     cls = LEVELS[level].controller
     if cls == "WriteWordController":
         return f"{FAMILY}_write"
-    return f"{FAMILY}_{'time' if LEVELS[level].ask_time else 'verb'}_{'gap' if cls == 'SentenceTimeGapController' else 'sentence'}"
+    return f"{FAMILY}_{'time' if LEVELS[level].ask_time else 'verb'}_{'gap' if cls == 'SentenceGapController' else 'sentence'}"
 
 
 def level_kind(level):

@@ -12,8 +12,9 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "ComprehensionTest/Common/WriteWord/WriteWordController.h"
-#include "ComprehensionTest/Pattern/1.Moji/SentenceTime/Scripts/Controller/SentenceTimeControllers.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceControllers.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceTime/Scripts/ResultCell/SentenceTimeResultCells.h"
+#include "ComprehensionTest/Pattern/1.Moji/SentenceTime/Scripts/SetupDataCreator/SentenceTimeSetupDataCreators.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceTime/Scripts/ResultDialog/SentenceTimeResultDialog1.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Engine.h"
@@ -239,6 +240,52 @@ TEST(SentenceTimeLevels, TheAskedPartIsOpenUntilRightOneAnswerPerQuestionAndAFai
                 const std::string text = choice->GetComponentInChildren<Platform::TextMesh>()->text();
                 EXPECT_EQ(text.find("<color") != std::string::npos, !c.right) << text;
             }
+        }
+        Platform::DestroyImmediate(root);
+    }
+}
+
+// The asked part is the row's ask_time, not the template's: the verb levels' templates played with it turned on
+// ask the time word, and the time-word levels' with it off ask the verb.
+TEST(SentenceTimeLevels, TheRowsAskTimeChoosesTheAskedPartOnEitherScreen) {
+    struct Case {
+        int number;  // the template played
+        bool askTime;
+    };
+    const Case cases[] = {{1, true}, {6, false}, {2, true}, {7, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.number) + (c.askTime ? " asking the time word" : " asking the verb"));
+        Board board;
+        const WorkRow* shipped = WorkRows::Shipped(WorkRows::Set::Levels).Find(LevelOf(c.number));
+        ASSERT_NE(shipped, nullptr);
+        const WorkRow row(shipped->Id(), shipped->Name(), &shipped->Kind(), {{"ask_time", c.askTime}}, {}, {{"", shipped->Title()}}, "test");
+        auto asset = Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/Controller/SentenceTimeController" + std::to_string(c.number));
+        ASSERT_NE(asset, nullptr);
+        Platform::Node* root = Platform::Instantiate(asset->Get());
+        ComprehensionTestWorkPatternSetupData question = board.Question(LevelOf(c.number), 1);
+        question.SetRow(&row, nullptr);
+        auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
+        auto setup = controller->SetupAsync(question);
+        ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
+        setup.GetResult();
+        const SetupData1* asked = c.number == 1 || c.number == 6 ? root->GetComponent<SentenceGapController>()->Record<SetupData1>()
+                                                                 : root->GetComponent<SentenceChoiceController>()->Record<SetupData1>();
+        ASSERT_NE(asked, nullptr);
+        const std::vector<Platform::Node*> choices = SentenceTimeFinders::Choices(root);
+        ASSERT_EQ(choices.size(), asked->m_choicePatternMasters.size());
+        for (size_t i = 0; i < choices.size(); ++i) {
+            const PatternRow& choice = *asked->m_choicePatternMasters[i];
+            const std::string part = c.askTime ? TimeWord(choice) : choice.Verb();
+            const std::string text = choices[i]->GetComponentInChildren<Platform::TextMesh>()->text();
+            if (c.number == 1 || c.number == 6) {
+                EXPECT_EQ(text, part) << "the gap's choices are the asked parts";
+            } else {
+                EXPECT_NE(text.find(Red(part)), std::string::npos) << text;
+            }
+        }
+        if (c.number == 1 || c.number == 6) {
+            EXPECT_NE(root->Find(c.askTime ? "Sentence/Time" : "Sentence/Verb")->GetComponent<Platform::TextMesh>()->text().find("？"), std::string::npos);
+            EXPECT_EQ(root->Find(c.askTime ? "Sentence/Verb" : "Sentence/Time")->GetComponent<Platform::TextMesh>()->text().find("？"), std::string::npos);
         }
         Platform::DestroyImmediate(root);
     }
