@@ -54,7 +54,8 @@ LEVELS = {
     5: Level(2, "word_onomatopoeia_write", "a picture and its word; write a hidden kana (the shared write core's title)"),
 }
 ROWS_FILE = "word_onomatopoeia.json"
-WRITE_SCREEN = "WriteWordController"
+# The shared screens the levels play, with the family's creators as their sources.
+SCREENS = {1: "WordForPictureController", 2: "PictureForWordController", 4: "CaptionedPictureController", 5: "WriteWordController"}
 # Words that may fit one another's picture: never offered as wrong beside each other.
 ALIKE = [
     ("わんわん", "わおーん"), ("ぴよぴよ", "ちゅんちゅん"), ("きらきら", "ぴかぴか"), ("ちりんちりん", "りんりん", "じりりりん"),
@@ -191,7 +192,7 @@ def controller_template(level):
     name = f"WordOnomatopoeiaController{level}"
     number = 5 if level == 5 else 1
     root = {"name": name, "components": [], "children": [creator(number)]}
-    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"WordOnomatopoeiaSetupDataCreator{number}")}
+    fields = {"type": SCREENS[level], "m_setupDataCreator": ref("SetupDataCreator", f"WordOnomatopoeiaSetupDataCreator{number}")}
     if level == 1:
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         root["children"] += [fill.picture(-4.2, 0.4, 4.6), level_templates.row("Choices", [4.4, -3.0, 0], word_button())]
@@ -206,8 +207,6 @@ def controller_template(level):
         core = fill.write_core(name)
         # The write core's sheet and buttons, the picture and the word with its ○; no kana-fill core.
         core["components"] = core["components"][1:]
-        # The shared written-kana screen, with the family's creator as its source.
-        fields["type"] = WRITE_SCREEN
         fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderers": [ref("Core/Picture", "SpriteRenderer")],
                        "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")})
         root["children"].append(core)

@@ -28,6 +28,8 @@ HEAD = "// Written by scripts/comprehension-tests/word-verb.py; edit the script,
 
 QUESTIONS = 5
 ROWS_FILE = "word_verb.json"
+# The shared screens the levels play, with the family's creators as their sources.
+SCREENS = {1: "PictureForWordController", 2: "WordForPictureController", 4: "CaptionedPictureController", 5: "WriteWordController"}
 
 TITLE_1_TWO = Title("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")
 TITLE_1_MANY = Title("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな")
@@ -117,7 +119,7 @@ def picture_button(size, with_word):
 def controller_template(level):
     name = f"{PREFIX}Controller{level}"
     number = 5 if level == 5 else 1
-    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}")}
+    fields = {"type": SCREENS[level], "m_setupDataCreator": ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}")}
     children = [creator(number)]
     if level == 1:
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 5.6})
@@ -135,7 +137,7 @@ def controller_template(level):
         # One picture of the verb: the core's picture row becomes a single renderer.
         core["children"][0] = {"name": "Picture", "position": [-5.4, 1.0, 0], "scale": [3.6, 3.6, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}]}
         core["children"][1]["position"] = [-5.4, -3.0, 0]
-        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
+        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderers": [ref("Core/Picture", "SpriteRenderer")],
                        "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")})
         children.append(core)
     return {"name": name, "components": [fields], "children": children}

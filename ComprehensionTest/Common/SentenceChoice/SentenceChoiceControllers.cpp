@@ -33,18 +33,6 @@ SentenceChoice::Question Draw(const Platform::Ref<Platform::Component>& creator,
     return source->CreateSentenceChoice(setupData);
 }
 
-// The flow of the screen's buttons over the family's results.
-QuestionPtr FlowOf(const ComprehensionTestWorkPatternSetupData& setupData, const SentenceChoice::Question& drawn) {
-    auto flow = std::make_shared<ChoiceQuestionFlow::Question>();
-    flow->scene = setupData.WorkScene();
-    if (!flow->scene) throw Platform::ArgumentNullException("setupData.WorkScene");
-    flow->workVoicePlayer = flow->scene->WorkVoicePlayer();
-    flow->status = setupData.Status();
-    flow->correctIndex = drawn.m_correctIndex;
-    flow->makeResult = [status = flow->status, make = drawn.makeResult](bool isCorrect, int index) { return make(status, isCorrect, index); };
-    return flow;
-}
-
 Platform::Task<> ShowPictureAsync(Platform::Component* owner, Platform::SpriteRenderer* renderer, const SentenceChoice::Question& drawn, bool withBacking) {
     Platform::Ref<Platform::Component> self(owner);
     if (!drawn.picture) throw Platform::ArgumentNullException("the question's picture");
@@ -66,7 +54,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceGapControlle
     if (drawn.asked < 0 || static_cast<size_t>(drawn.asked) >= m_partTexts.size() || drawn.parts.size() != m_partTexts.size())
         throw Platform::InvalidOperationException(std::string(level) + ": the question's " + std::to_string(drawn.parts.size()) + " parts do not fit the template's " +
                                                   std::to_string(m_partTexts.size()) + " texts");
-    QuestionPtr question = FlowOf(setupData, drawn);
+    QuestionPtr question = ChoiceRecord::FlowOf(setupData, drawn);
     question->buttons = Targets(CloneExtensionMethods::CloneHorizontal(Required(m_choiceButtonSource, level, "choice button template"), drawn.words));
     m_buttons = question->buttons;
     co_await ShowPictureAsync(this, Required(m_spriteRenderer, level, "picture"), drawn, true);
@@ -97,7 +85,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceChoiceContro
     Platform::Ref<SentenceChoiceController> self(this);
     m_question = Draw(m_setupDataCreator, setupData, level);
     const SentenceChoice::Question drawn = *m_question;
-    QuestionPtr question = FlowOf(setupData, drawn);
+    QuestionPtr question = ChoiceRecord::FlowOf(setupData, drawn);
     question->buttons = Targets(CloneExtensionMethods::CloneVertical(Required(m_choiceButtonSource, level, "choice button template"), drawn.sentences));
     m_buttons = question->buttons;
     co_await ShowPictureAsync(this, Required(m_spriteRenderer, level, "picture"), drawn, false);

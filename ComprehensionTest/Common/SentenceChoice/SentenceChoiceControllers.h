@@ -23,7 +23,7 @@ namespace MyProject {
     const std::vector<const Platform::Component*>& Buttons() const { return m_buttons; }         \
     template <class T>                                                                             \
     const T* Record() const {                                                                      \
-        return m_question ? std::any_cast<T>(&m_question->record) : nullptr;                       \
+        return m_question ? m_question->As<T>() : nullptr;                       \
     }
 
 // The picture and its sentence, one part per text with the asked part framed and open: pick the word for it

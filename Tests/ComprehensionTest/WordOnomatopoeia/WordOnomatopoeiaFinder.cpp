@@ -2,7 +2,7 @@
 #include "Tests/ComprehensionTest/WordOnomatopoeia/WordOnomatopoeiaFinder.h"
 #include <string>
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
-#include "ComprehensionTest/Pattern/1.Moji/WordOnomatopoeia/Scripts/Controller/WordOnomatopoeiaControllers.h"
+#include "ComprehensionTest/Common/WordChoice/WordChoiceControllers.h"
 #include "Platform/Core/Node.h"
 #include "Tests/Work/PlayableLevels.h"
 
@@ -27,31 +27,10 @@ std::vector<Platform::Node*> Choices(Platform::Node* task) {
 }
 
 int CorrectIndex(Platform::Node* task) {
-    for (const int index : {CorrectIndexOf<WordOnomatopoeiaController1>(task), CorrectIndexOf<WordOnomatopoeiaController2>(task),
-                            CorrectIndexOf<WordOnomatopoeiaController4>(task)})
+    for (const int index : {CorrectIndexOf<WordForPictureController>(task), CorrectIndexOf<PictureForWordController>(task),
+                            CorrectIndexOf<CaptionedPictureController>(task)})
         if (index != -2) return index;
     return -1;
 }
-
-WorkPlayerSupport::AnswerFinder TapChoice() {
-    auto pick = [](Platform::Node* task, bool isRight) -> Platform::Node* {
-        const std::vector<Platform::Node*> choices = Choices(task);
-        const int right = CorrectIndex(task);
-        if (right < 0 || static_cast<size_t>(right) >= choices.size()) return nullptr;
-        if (isRight) return choices[static_cast<size_t>(right)];
-        for (size_t i = 0; i < choices.size(); ++i)
-            if (static_cast<int>(i) != right) return choices[i];
-        return nullptr;
-    };
-    return {[pick](Platform::Node* task) { return pick(task, true); }, [pick](Platform::Node* task) { return pick(task, false); }};
-}
-
-namespace {
-const LevelAnswerRegistration registrations[]{
-    {"WordOnomatopoeiaController1", &TapChoice},
-    {"WordOnomatopoeiaController2", &TapChoice},
-    {"WordOnomatopoeiaController4", &TapChoice},
-};
-}  // namespace
 
 }  // namespace MyProject::WordOnomatopoeiaFinders

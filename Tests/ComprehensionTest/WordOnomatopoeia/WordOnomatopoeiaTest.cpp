@@ -13,7 +13,9 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "ComprehensionTest/Common/Misc/GetAllHideIndexesExtensionMethods.h"
-#include "ComprehensionTest/Pattern/1.Moji/WordOnomatopoeia/Scripts/Controller/WordOnomatopoeiaControllers.h"
+#include "ComprehensionTest/Common/WordChoice/WordChoiceControllers.h"
+#include "ComprehensionTest/Common/WriteWord/WriteWordController.h"
+#include "ComprehensionTest/Pattern/1.Moji/WordOnomatopoeia/Scripts/SetupDataCreator/WordOnomatopoeiaSetupDataCreators.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordOnomatopoeia/Scripts/ResultCell/WordOnomatopoeiaResultCells.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordOnomatopoeia/Scripts/ResultDialog/WordOnomatopoeiaResultDialog1.h"
 #include "Platform/Core/Engine.h"
@@ -232,9 +234,11 @@ TEST(WordOnomatopoeiaLevels, TheTitleFollowsTheKindOfWordAndOnlyTheRightChoiceIs
             const int correct = WordOnomatopoeiaFinders::CorrectIndex(root);
             ASSERT_GE(correct, 0);
             const std::vector<Platform::Node*> choices = WordOnomatopoeiaFinders::Choices(root);
-            const SetupData1& asked = number == 1 ? *root->GetComponent<WordOnomatopoeiaController1>()->Question()
-                                    : number == 2 ? *root->GetComponent<WordOnomatopoeiaController2>()->Question()
-                                                  : *root->GetComponent<WordOnomatopoeiaController4>()->Question();
+            const SetupData1* record = number == 1 ? root->GetComponent<WordForPictureController>()->Record<SetupData1>()
+                                     : number == 2 ? root->GetComponent<PictureForWordController>()->Record<SetupData1>()
+                                                   : root->GetComponent<CaptionedPictureController>()->Record<SetupData1>();
+            ASSERT_NE(record, nullptr) << "the family's record goes with the question";
+            const SetupData1& asked = *record;
             ASSERT_EQ(choices.size(), asked.m_choicePatternMasters.size());
             const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(LevelOf(number), asked.m_correctPatternMaster->IsAnimal() ? "animal" : "other");
             EXPECT_EQ(board.host.titleText,

@@ -52,7 +52,7 @@ SentenceChoice::Question SentenceHowToCount::SetupDataCreator1::CreateSentenceCh
     const PatternRow& row = *record.m_patternMaster;
     const std::vector<SentenceData> datas = SentenceData::Create(row, record.m_choiceHowToCountTypes);
     const SentenceData& right = datas.at(static_cast<size_t>(record.m_correctIndex));
-    SentenceChoice::Question question = SentenceChoice::Make(record, record.m_correctIndex, record.m_choiceHowToCountTypes);
+    SentenceChoice::Question question = ChoiceRecord::Make<SentenceChoice::Question>(record, record.m_correctIndex, record.m_choiceHowToCountTypes);
     question.picture = &row;
     question.backing = &row;
     question.parts = {right.Subject(), right.HowToCount(), right.Verb()};

@@ -13,7 +13,7 @@ SentenceChoice::Question SetupDataCreator1::CreateSentenceChoice(const Comprehen
     const bool askTime = setupData.Row().Bool("ask_time");
     const SetupData1 record = Create(setupData);
     const PatternRow& row = *record.m_correctPatternMaster;
-    SentenceChoice::Question question = SentenceChoice::Make(record, record.m_correctIndex, record.m_choicePatternMasters);
+    SentenceChoice::Question question = ChoiceRecord::Make<SentenceChoice::Question>(record, record.m_correctIndex, record.m_choicePatternMasters);
     question.picture = &row;
     // The time-word gap keeps the picture's backing as it is.
     question.backing = askTime ? nullptr : &row;
