@@ -229,6 +229,9 @@ def level_kind(level):
     out = {"kind": LEVELS[level].kind, "comment": LEVELS[level].says, "template": f"ComprehensionTest/Controller/WordOnomatopoeiaController{level}",
            "cellClass": f"WordOnomatopoeiaResultCell{level}", "cellTemplate": f"ComprehensionTest/ResultCell/WordOnomatopoeiaResultCell{level}",
            "dialogClass": DIALOG}
+    if SCREENS[level] == "PictureForWordController":
+        # The picture screen's order of frames and colours: here the frames after the colours.
+        out["params"] = {"frames_before_colours": {"type": "bool", "default": False}}
     if LEVELS[level].animal:
         # "{word}": the asked word; one title for an animal's cry, one for any other word.
         out["title"] = {"values": ["word"], "cases": ["animal", "other"]}

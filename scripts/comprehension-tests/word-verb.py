@@ -29,6 +29,8 @@ HEAD = "// Written by scripts/comprehension-tests/word-verb.py; edit the script,
 QUESTIONS = 5
 ROWS_FILE = "word_verb.json"
 # The shared screens the levels play, with the family's creators as their sources.
+# The picture screen's order of frames and colours (a typed row param).
+FRAMES_BEFORE_COLOURS = {"frames_before_colours": {"type": "bool", "default": False}}
 SCREENS = {1: "PictureForWordController", 2: "WordForPictureController", 4: "CaptionedPictureController", 5: "WriteWordController"}
 
 TITLE_1_TWO = Title("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")
@@ -185,6 +187,8 @@ def level_kind(level):
     out = {"kind": LEVELS[level].kind, "comment": LEVELS[level].says, "template": f"ComprehensionTest/Controller/{PREFIX}Controller{level}",
            "cellClass": f"{PREFIX}ResultCell{level}", "cellTemplate": f"ComprehensionTest/ResultCell/{PREFIX}ResultCell{level}",
            "dialogClass": f"{PREFIX}ResultDialog1"}
+    if SCREENS[level] == "PictureForWordController":
+        out["params"] = FRAMES_BEFORE_COLOURS
     cases = [c for c in (LEVELS[level].titles or {}) if c]
     if cases:
         # "{word}": the asked verb; one title for two choices, one for three or more.
@@ -195,6 +199,9 @@ def level_kind(level):
 def level_row(level):
     row = {"id": level_id(level), "name": f"{PREFIX}Controller{level}", "cell": f"{PREFIX}ResultCell{level}", "questions": QUESTIONS,
            "kind": LEVELS[level].kind}
+    if SCREENS[level] == "PictureForWordController":
+        # The verb's picture buttons take their frames before their colours, which show every frame again.
+        row["params"] = {"frames_before_colours": True}
     given = {case: titles.row_title(title.shown, title.voice) for case, title in (LEVELS[level].titles or {}).items()}
     if given:
         row["title"] = given.get("", given)

@@ -123,9 +123,12 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> PictureForWordContro
         CloneExtensionMethods::Clone(Required(m_choiceButtonSource, level, "picture button template"), static_cast<int>(drawn.choices.size()), m_layoutSpacing));
     m_buttons = question->buttons;
     co_await ShowPicturesAsync(this, question, drawn);
+    // The row says whether the frames are set before the colours, which show every frame again.
+    const bool framesFirst = setupData.Row().Bool("frames_before_colours");
+    if (framesFirst) ShowFrames(question, drawn);
     BindAnswers(this, question, [](PictureForWordController* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     SetColorComponentExtensionMethods::SetMostLightColorAtRandom(question->buttons);
-    ShowFrames(question, drawn);
+    if (!framesFirst) ShowFrames(question, drawn);
     ShowTitle(setupData, *question->scene, drawn);
     co_return drawn.makeForced(question->status);
 }
