@@ -3,18 +3,18 @@
 work_sentence_how_to_count_1_pattern, read with how_to_count_type_number). Writes its level table, its levels and
 folder in the test catalogue, its title voices and its question, result-cell and dialog templates. Every row is
 checked before anything is written."""
-import copy
 import sys
 from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 import level_templates  # noqa: E402
 from level_templates import Title  # noqa: E402
 import test_titles as titles  # noqa: E402
+import sentence_choice_templates as pieces  # noqa: E402
 
 FAMILY = "sentence_how_to_count"
 SENTENCE_TABLE = "work_sentence_how_to_count_1_pattern"
@@ -57,21 +57,16 @@ ROWS_FILE = "sentence_how_to_count.json"
 # The shared screens a level plays, with the family's creator as their source; level 4 has its own.
 SCREENS = {1: "SentenceGapController", 2: "SentenceChoiceController", 5: "WriteWordController"}
 
-INK = [0.22, 0.18, 0.27, 1]
-LIGHT_FACE = [0.98, 0.96, 0.9, 1]
-
-incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
-fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
-dialog = work_rows.script_module(ROOT / "scripts/comprehension-tests/word_dialog.py")
+INK = pieces.INK
+fill = pieces.fill
 ref = work_rows.ref
+text_button = pieces.text_button
+picture = pieces.picture
+title_voice_text = pieces.title_voice_text
 
 
 def level_id(level):
     return f"{FAMILY}_test_{level}"
-
-
-def title_voice_text(title):
-    return spoken(title).replace("□ に", "しかくに").replace("□", "しかく")
 
 
 # --- rows ------------------------------------------------------------------------------------------------
@@ -125,24 +120,6 @@ def folder_row():
 def creator(number):
     return {"name": "SetupDataCreator", "components": [{"type": f"SentenceHowToCountSetupDataCreator{number}", "m_masterTable": f"Master/{LEVEL_TABLE}",
                                                         "m_patternMasterTable": f"Master/{SENTENCE_TABLE}"}]}
-
-
-def text_button(size, font, marks=True, sentence=False):
-    """A light button with a dark text; a sentence's text hops while it is read and turns red when right."""
-    extra = [{"type": "SetTextComponent"}] + ([{"type": "CharTweenerJump"}, {"type": "SetColorComponent"}] if sentence else [])
-    return {"name": "Choice", "active": False,
-            "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face(size, LIGHT_FACE),
-            "children": [{"name": "Text", "components": level_templates.text(font, INK, [size[0] - 0.3, size[1] - 0.2], 8, extra)}]
-            + (level_templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.2) if marks else [])}
-
-
-def picture(x, y, scale):
-    """The row's picture with a frame behind it that hides where the picture brings its own background."""
-    node = level_templates.picture("Picture", [x, y, 0], scale)
-    node["children"] = [{"name": "Frame", "components": [
-        {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.1, 1.1], "m_color": [0.95, 0.95, 0.97, 1],
-         "m_sortingOrder": 0}, {"type": "SetAlphaComponent"}]}]
-    return node
 
 
 def sentence_row():
@@ -213,32 +190,6 @@ def controller_template(level):
     return root
 
 
-def cell_template(cell, dialog_name=DIALOG):
-    """A result cell with a two-line sentence under a smaller picture."""
-    base = copy.deepcopy(incorrect.cell_template(1))
-    base["name"] = cell
-    base["components"][2] = {"type": cell, "m_spriteImage": ref("Picture", "Image"), "m_nameText": ref("Name"),
-                             "m_resultDialog": f"ComprehensionTest/ResultDialog/{dialog_name}"}
-    for child in base["children"]:
-        if child["name"] == "Picture":
-            child["components"][0] = {"type": "RectTransform", "m_anchoredPosition": [0, 40], "m_sizeDelta": [150, 150]}
-        if child["name"] == "Name":
-            child["components"][0] = {"type": "RectTransform", "m_anchoredPosition": [0, -85], "m_sizeDelta": [220, 100]}
-            child["components"][1].update({"m_fontSize": 30, "m_fontSizeMax": 30, "m_fontSizeMin": 16})
-    return base
-
-
-def dialog_template(name=DIALOG):
-    """The word tests' dialog with room for a two-line sentence under each picture."""
-    d = dialog.template(name, 420)
-    names = next(c for c in d["children"][1]["children"] if c["name"] == "Names")
-    names["components"][0]["m_anchoredPosition"] = [0, -185]
-    name = names["children"][0]
-    name["components"][0]["m_sizeDelta"] = [400, 130]
-    name["components"][1].update({"m_fontSize": 40, "m_enableWordWrapping": False})
-    return d
-
-
 # --- level rows ------------------------------------------------------------------------------------------
 
 def level_kind(level):
@@ -265,7 +216,7 @@ def main():
                                           "m_all": levels})
 
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in range(1, 6)})
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
@@ -276,8 +227,8 @@ def main():
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/SentenceHowToCountController{level}.template.json", HEAD, controller_template(level))
     for number in sorted({level.cell for level in LEVELS.values()}):
-        write_template(TEMPLATES / f"ResultCell/SentenceHowToCountResultCell{number}.template.json", HEAD, cell_template(f"SentenceHowToCountResultCell{number}"))
-    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+        write_template(TEMPLATES / f"ResultCell/SentenceHowToCountResultCell{number}.template.json", HEAD, pieces.cell_template(f"SentenceHowToCountResultCell{number}", DIALOG))
+    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, pieces.dialog_template(DIALOG))
     # After the templates: a kind's class is read off its template's root.
     work_rows.write_kind_rows(ROWS_FILE, HEAD.removeprefix("// ") + "The counter-word sentence test's levels: a kind per screen, a row per level.",
                               [level_kind(n) for n in LEVELS], [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)

@@ -8,11 +8,12 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 import level_templates  # noqa: E402
 from level_templates import Title  # noqa: E402
 import test_titles as titles  # noqa: E402
+import sentence_choice_templates as pieces  # noqa: E402
 
 FAMILY = "sentence_time"
 SENTENCE_TABLE = "work_sentence_time_1_pattern"
@@ -30,11 +31,9 @@ DIALOG = "SentenceTimeResultDialog1"
 FOLDER_NAME = "じかんの  ことばの\nぶん  テスト"
 ROWS_FILE = "sentence_time.json"
 
-counter = work_rows.script_module(ROOT / "scripts/comprehension-tests/sentence-how-to-count.py")
-fill = counter.fill
-incorrect = counter.incorrect
+fill = pieces.fill
 ref = work_rows.ref
-INK = counter.INK
+INK = pieces.INK
 
 
 @dataclass(frozen=True)
@@ -131,11 +130,11 @@ def controller_template(level):
                        "m_alignTexts": [ref(f"Sentence/{p}", "TextMesh") for p in parts],
                        "m_squareSpriteRenderer": ref("Sentence/Square", "SentenceSquareSpriteRenderer"),
                        "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.5})
-        root["children"] += [counter.picture(-0.4, 1.5, 2.6), sentence_row(), level_templates.row("Choices", [-0.4, -3.9, 0], counter.text_button([5.0, 1.5], 6.5))]
+        root["children"] += [pieces.picture(-0.4, 1.5, 2.6), sentence_row(), level_templates.row("Choices", [-0.4, -3.9, 0], pieces.text_button([5.0, 1.5], 6.5))]
     elif cls == "SentenceChoiceController":
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         root["children"] += [level_templates.picture("Picture", [-6.5, -0.3, 0], 2.6),
-                             level_templates.row("Choices", [2.2, -0.5, 0], counter.text_button([11.4, 1.9], 4.6, True, True))]
+                             level_templates.row("Choices", [2.2, -0.5, 0], pieces.text_button([11.4, 1.9], 4.6, True, True))]
     else:
         core = fill.write_core(name)
         # The write core's sheet and buttons, the picture and the two-line sentence with its ○.
@@ -152,7 +151,7 @@ def controller_template(level):
 
 
 def cell_template(number):
-    cell = counter.cell_template(f"SentenceTimeResultCell{number}", DIALOG)
+    cell = pieces.cell_template(f"SentenceTimeResultCell{number}", DIALOG)
     if number != 5:
         cell["components"][2]["type"] = "SentenceTimeChoiceResultCell"
         cell["components"][2]["m_markTime"] = number == 6
@@ -195,19 +194,19 @@ def main():
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the pattern ids of each time-word sentence level", "m_all": levels})
 
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in range(1, 8)})
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
     save(FOLDERS, folders)
 
-    work_rows.add_voices({titles.header_voice_path(t.voice)[:-len(".ogg")]: counter.title_voice_text(t.shown) for t in (level.title for level in LEVELS.values() if level.title)})
+    work_rows.add_voices({titles.header_voice_path(t.voice)[:-len(".ogg")]: pieces.title_voice_text(t.shown) for t in (level.title for level in LEVELS.values() if level.title)})
 
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/SentenceTimeController{level}.template.json", HEAD, controller_template(level))
     for number in sorted({level.cell for level in LEVELS.values()}):
         write_template(TEMPLATES / f"ResultCell/SentenceTimeResultCell{number}.template.json", HEAD, cell_template(number))
-    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, counter.dialog_template(DIALOG))
+    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, pieces.dialog_template(DIALOG))
     # After the templates: a kind's class is read off its template's root.
     work_rows.write_kind_rows(ROWS_FILE, HEAD.removeprefix("// ") + "The time-word sentence test's levels: a kind per level, a row per level.",
                               [level_kind(n) for n in LEVELS], [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)

@@ -223,7 +223,7 @@ def main():
     save(LEVEL_TABLE, {"source": "written for this project: the pattern ids and choice counts of the verb word test's levels", "m_all": levels})
 
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n, k + 1) for k, n in enumerate(BUILT_LEVELS)], {level_id(n) for n in range(1, 6)})
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n, k + 1) for k, n in enumerate(BUILT_LEVELS)], {level_id(n) for n in BUILT_LEVELS})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row(BUILT_LEVELS)], {FAMILY})
