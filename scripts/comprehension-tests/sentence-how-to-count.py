@@ -63,6 +63,10 @@ ref = work_rows.ref
 text_button = pieces.text_button
 picture = pieces.picture
 title_voice_text = pieces.title_voice_text
+# Still read from this script by sentence-particle.py, until it takes them from sentence_choice_templates.py.
+incorrect = pieces.incorrect
+cell_template = pieces.cell_template
+dialog_template = pieces.dialog_template
 
 
 def level_id(level):
