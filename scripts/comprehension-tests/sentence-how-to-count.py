@@ -3,17 +3,18 @@
 work_sentence_how_to_count_1_pattern, read with how_to_count_type_number). Writes its level table, its levels and
 folder in the test catalogue, its title voices and its question, result-cell and dialog templates. Every row is
 checked before anything is written."""
-import copy
 import sys
 from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 import level_templates  # noqa: E402
 from level_templates import Title  # noqa: E402
+import test_titles as titles  # noqa: E402
+import sentence_choice_templates as pieces  # noqa: E402
 
 FAMILY = "sentence_how_to_count"
 SENTENCE_TABLE = "work_sentence_how_to_count_1_pattern"
@@ -23,7 +24,6 @@ CATALOGUE = MASTER / "comprehension_test.json"
 FOLDERS = MASTER / "comprehension_test_folder.json"
 TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/sentence-how-to-count.py; edit the script, not this file.\n"
-HEADER = "comprehension_test_header"
 
 QUESTIONS = 5
 RESULT_COLUMNS = 5
@@ -32,41 +32,45 @@ RESULT_COLUMNS = 5
 @dataclass(frozen=True)
 class Level:
     """A level: its choices (level 5 always offers two characters), its result cell and creator (levels 1 and 2 share
-    their question record) and the title of a choice level."""
+    their question record), its screen's kind and what the screen asks, and the title of a choice level."""
     choices: int
     cell: int
     creator: int
+    kind: str
+    says: str
     title: Title = None  # □ is read しかく
 
 
 SLOT_TITLE = Title("<style=em>□</style> に  はいる  <style=em>かぞえかたの  ことば</style>を  えらんでね", 140)
 SENTENCE_TITLE = Title("<style=em>かぞえかたの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 141)
-LEVELS = {1: Level(3, 1, 1, SLOT_TITLE), 2: Level(3, 1, 1, SENTENCE_TITLE), 4: Level(3, 4, 4, SENTENCE_TITLE), 5: Level(2, 5, 5)}
+LEVELS = {1: Level(3, 1, 1, "sentence_how_to_count_slot", "the picture and its sentence with the counted word framed; pick the word for it", SLOT_TITLE),
+          2: Level(3, 1, 1, "sentence_how_to_count_sentence", "the picture and a column of sentences, one per counter; pick the one that counts right",
+                   SENTENCE_TITLE),
+          4: Level(3, 4, 4, "sentence_how_to_count_true_pair", "pictures each with its sentence; pick the one whose sentence counts right", SENTENCE_TITLE),
+          5: Level(2, 5, 5, "sentence_how_to_count_write", "the picture and its sentence; write a character of the counted word (the shared write core's title)")}
 # Counters with an existence verb (いる for living things, ある for objects); NONE 0 and 回 11 have none.
 VERB_COUNTERS = set(range(1, 11))
 SMALL = work_rows.SMALL_KANA
 DIALOG = "SentenceHowToCountResultDialog1"
 FOLDER_NAME = "かぞえかたの  ぶん\nテスト"
+ROWS_FILE = "sentence_how_to_count.json"
+# The shared screens a level plays, with the family's creator as their source; level 4 has its own.
+SCREENS = {1: "SentenceGapController", 2: "SentenceChoiceController", 5: "WriteWordController"}
 
-INK = [0.22, 0.18, 0.27, 1]
-LIGHT_FACE = [0.98, 0.96, 0.9, 1]
-
-incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
-fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
-dialog = work_rows.script_module(ROOT / "scripts/comprehension-tests/word_dialog.py")
+INK = pieces.INK
+fill = pieces.fill
 ref = work_rows.ref
+text_button = pieces.text_button
+picture = pieces.picture
+title_voice_text = pieces.title_voice_text
+# Still read from this script by sentence-particle.py, until it takes them from sentence_choice_templates.py.
+incorrect = pieces.incorrect
+cell_template = pieces.cell_template
+dialog_template = pieces.dialog_template
 
 
 def level_id(level):
     return f"{FAMILY}_test_{level}"
-
-
-def header_voice_path(number):
-    return f"{HEADER}/{number:03d}_{HEADER}.ogg"
-
-
-def title_voice_text(title):
-    return spoken(title).replace("□ に", "しかくに").replace("□", "しかく")
 
 
 # --- rows ------------------------------------------------------------------------------------------------
@@ -117,32 +121,9 @@ def folder_row():
 
 # --- templates -------------------------------------------------------------------------------------------
 
-def title(level):
-    text, number = LEVELS[level].title.shown, LEVELS[level].title.voice
-    return {"m_text": text, "m_voices": [header_voice_path(number)]}
-
-
 def creator(number):
     return {"name": "SetupDataCreator", "components": [{"type": f"SentenceHowToCountSetupDataCreator{number}", "m_masterTable": f"Master/{LEVEL_TABLE}",
                                                         "m_patternMasterTable": f"Master/{SENTENCE_TABLE}"}]}
-
-
-def text_button(size, font, marks=True, sentence=False):
-    """A light button with a dark text; a sentence's text hops while it is read and turns red when right."""
-    extra = [{"type": "SetTextComponent"}] + ([{"type": "CharTweenerJump"}, {"type": "SetColorComponent"}] if sentence else [])
-    return {"name": "Choice", "active": False,
-            "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face(size, LIGHT_FACE),
-            "children": [{"name": "Text", "components": level_templates.text(font, INK, [size[0] - 0.3, size[1] - 0.2], 8, extra)}]
-            + (level_templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.2) if marks else [])}
-
-
-def picture(x, y, scale):
-    """The row's picture with a frame behind it that hides where the picture brings its own background."""
-    node = level_templates.picture("Picture", [x, y, 0], scale)
-    node["children"] = [{"name": "Frame", "components": [
-        {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.1, 1.1], "m_color": [0.95, 0.95, 0.97, 1],
-         "m_sortingOrder": 0}, {"type": "SetAlphaComponent"}]}]
-    return node
 
 
 def sentence_row():
@@ -183,20 +164,20 @@ def controller_template(level):
     name = f"SentenceHowToCountController{level}"
     number = LEVELS[level].creator
     root = {"name": name, "components": [], "children": [creator(number)]}
-    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"SentenceHowToCountSetupDataCreator{number}")}
+    fields = {"type": SCREENS.get(level, name), "m_setupDataCreator": ref("SetupDataCreator", f"SentenceHowToCountSetupDataCreator{number}")}
     if level == 1:
-        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_subjectText": ref("Sentence/Subject", "TextMesh"),
-                       "m_howToCountText": ref("Sentence/HowToCount", "TextMesh"), "m_verbText": ref("Sentence/Verb", "TextMesh"),
+        # The sentence's parts in the order the creator gives them.
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"),
+                       "m_partTexts": [ref("Sentence/Subject", "TextMesh"), ref("Sentence/HowToCount", "TextMesh"), ref("Sentence/Verb", "TextMesh")],
                        "m_alignTexts": [ref("Sentence/Subject", "TextMesh"), ref("Sentence/HowToCount", "TextMesh"), ref("Sentence/Verb", "TextMesh")],
                        "m_squareSpriteRenderer": ref("Sentence/Square", "SentenceSquareSpriteRenderer"),
-                       "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.375, "m_title": title(1)})
+                       "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.375})
         root["children"] += [picture(0, 1.5, 2.6), sentence_row(), level_templates.row("Choices", [0, -3.9, 0], text_button([4.0, 1.5], 7))]
     elif level == 2:
-        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-                       "m_title": title(2)})
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         root["children"] += [level_templates.picture("Picture", [-4.9, -0.3, 0], 3.4), level_templates.row("Choices", [3.4, -0.6, 0], text_button([9.4, 1.7], 5.5, True, True))]
     elif level == 4:
-        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_title": title(4)})
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         root["children"] += [level_templates.row("Choices", [-0.7, -0.6, 0], picture_button())]
     else:
         core = fill.write_core(name)
@@ -206,37 +187,27 @@ def controller_template(level):
             if child["name"] == "Sentence":
                 child["position"] = [-5.6, -3.0, 0]
                 child["components"][0] = fill.text_mesh(6, [7.2, 2.6], 12)
-        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
+        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderers": [ref("Core/Picture", "SpriteRenderer")],
                        "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")})
         root["children"].append(core)
     root["components"].append(fields)
     return root
 
 
-def cell_template(cell, dialog_name=DIALOG):
-    """A result cell with a two-line sentence under a smaller picture."""
-    base = copy.deepcopy(incorrect.cell_template(1))
-    base["name"] = cell
-    base["components"][2] = {"type": cell, "m_spriteImage": ref("Picture", "Image"), "m_nameText": ref("Name"),
-                             "m_resultDialog": f"ComprehensionTest/ResultDialog/{dialog_name}"}
-    for child in base["children"]:
-        if child["name"] == "Picture":
-            child["components"][0] = {"type": "RectTransform", "m_anchoredPosition": [0, 40], "m_sizeDelta": [150, 150]}
-        if child["name"] == "Name":
-            child["components"][0] = {"type": "RectTransform", "m_anchoredPosition": [0, -85], "m_sizeDelta": [220, 100]}
-            child["components"][1].update({"m_fontSize": 30, "m_fontSizeMax": 30, "m_fontSizeMin": 16})
-    return base
+# --- level rows ------------------------------------------------------------------------------------------
+
+def level_kind(level):
+    cell = f"SentenceHowToCountResultCell{LEVELS[level].cell}"
+    return {"kind": LEVELS[level].kind, "comment": LEVELS[level].says, "template": f"ComprehensionTest/Controller/SentenceHowToCountController{level}",
+            "cellClass": cell, "cellTemplate": f"ComprehensionTest/ResultCell/{cell}", "dialogClass": DIALOG}
 
 
-def dialog_template(name=DIALOG):
-    """The word tests' dialog with room for a two-line sentence under each picture."""
-    d = dialog.template(name, 420)
-    names = next(c for c in d["children"][1]["children"] if c["name"] == "Names")
-    names["components"][0]["m_anchoredPosition"] = [0, -185]
-    name = names["children"][0]
-    name["components"][0]["m_sizeDelta"] = [400, 130]
-    name["components"][1].update({"m_fontSize": 40, "m_enableWordWrapping": False})
-    return d
+def level_row(level):
+    row = {"id": level_id(level), "name": f"SentenceHowToCountController{level}", "cell": f"SentenceHowToCountResultCell{LEVELS[level].cell}",
+           "questions": QUESTIONS, "kind": LEVELS[level].kind}
+    if LEVELS[level].title:
+        row["title"] = titles.row_title(LEVELS[level].title.shown, LEVELS[level].title.voice)
+    return row
 
 
 def main():
@@ -249,19 +220,22 @@ def main():
                                           "m_all": levels})
 
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in range(1, 6)})
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
     save(FOLDERS, folders)
 
-    work_rows.add_voices({header_voice_path(t.voice)[:-len(".ogg")]: title_voice_text(t.shown) for t in (SLOT_TITLE, SENTENCE_TITLE)})
+    work_rows.add_voices({titles.header_voice_path(t.voice)[:-len(".ogg")]: title_voice_text(t.shown) for t in {level.title for level in LEVELS.values() if level.title}})
 
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/SentenceHowToCountController{level}.template.json", HEAD, controller_template(level))
     for number in sorted({level.cell for level in LEVELS.values()}):
-        write_template(TEMPLATES / f"ResultCell/SentenceHowToCountResultCell{number}.template.json", HEAD, cell_template(f"SentenceHowToCountResultCell{number}"))
-    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+        write_template(TEMPLATES / f"ResultCell/SentenceHowToCountResultCell{number}.template.json", HEAD, pieces.cell_template(f"SentenceHowToCountResultCell{number}", DIALOG))
+    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, pieces.dialog_template(DIALOG))
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, HEAD.removeprefix("// ") + "The counter-word sentence test's levels: a kind per screen, a row per level.",
+                              [level_kind(n) for n in LEVELS], [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

@@ -8,10 +8,12 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 import level_templates  # noqa: E402
 from level_templates import Title  # noqa: E402
+import test_titles as titles  # noqa: E402
+import sentence_choice_templates as pieces  # noqa: E402
 
 FAMILY = "sentence_time"
 SENTENCE_TABLE = "work_sentence_time_1_pattern"
@@ -20,7 +22,6 @@ CATALOGUE = MASTER / "comprehension_test.json"
 FOLDERS = MASTER / "comprehension_test_folder.json"
 TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/sentence-time.py; edit the script, not this file.\n"
-HEADER = "comprehension_test_header"
 
 QUESTIONS = 5
 RESULT_COLUMNS = 5
@@ -28,12 +29,11 @@ TIME_WORDS = {"ASHITA": "あした", "IMAKARA": "いまから", "KONOATO": "こ�
 SMALL = work_rows.SMALL_KANA
 DIALOG = "SentenceTimeResultDialog1"
 FOLDER_NAME = "じかんの  ことばの\nぶん  テスト"
+ROWS_FILE = "sentence_time.json"
 
-counter = work_rows.script_module(ROOT / "scripts/comprehension-tests/sentence-how-to-count.py")
-fill = counter.fill
-incorrect = counter.incorrect
+fill = pieces.fill
 ref = work_rows.ref
-INK = counter.INK
+INK = pieces.INK
 
 
 @dataclass(frozen=True)
@@ -46,19 +46,21 @@ class Level:
     title: Title = None
 
 
-LEVELS = {1: Level("SentenceTimeGapController", False, 1, Title("<style=em>□</style> に  はいる  <style=em>うごきの  ことば</style>を  えらんでね", 130)),
-          2: Level("SentenceTimeSentenceController", False, 1, Title("<style=em>うごきの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 131)),
-          5: Level("SentenceTimeController5", False, 5),
-          6: Level("SentenceTimeGapController", True, 6, Title("<style=em>□</style> に  はいる  <style=em>じかんの  ことば</style>を  えらんでね", 142)),
-          7: Level("SentenceTimeSentenceController", True, 6, Title("<style=em>じかん  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 143))}
+LEVELS = {1: Level("SentenceGapController", False, 1, Title("<style=em>□</style> に  はいる  <style=em>うごきの  ことば</style>を  えらんでね", 130)),
+          2: Level("SentenceChoiceController", False, 1, Title("<style=em>うごきの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 131)),
+          5: Level("WriteWordController", False, 5),
+          6: Level("SentenceGapController", True, 6, Title("<style=em>□</style> に  はいる  <style=em>じかんの  ことば</style>を  えらんでね", 142)),
+          7: Level("SentenceChoiceController", True, 6, Title("<style=em>じかん  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 143))}
+# What each screen asks, by its controller class.
+SAYS = {"SentenceGapController": "the picture and its sentence with the {part} framed and open; pick the word for it",
+        "SentenceChoiceController": "the picture and two sentences differing in the red {part}; pick the right one",
+        "WriteWordController": "the picture and its sentence; write a character of the time word (the shared write core's title)"}
+# The row param of the choice screens: the time word is asked, not the verb.
+ASK_TIME = {"ask_time": {"type": "bool", "default": False}}
 
 
 def level_id(level):
     return f"{FAMILY}_test_{level}"
-
-
-def header_voice_path(number):
-    return f"{HEADER}/{number:03d}_{HEADER}.ogg"
 
 
 def cell_name(level):
@@ -115,30 +117,24 @@ def sentence_row():
             "children": [label("Time", asked), label("Subject"), label("Target"), label("Verb", asked), square]}
 
 
-def title(level):
-    text, number = LEVELS[level].title.shown, LEVELS[level].title.voice
-    return {"m_text": text, "m_voices": [header_voice_path(number)]}
-
-
 def controller_template(level):
     name = f"SentenceTimeController{level}"
-    cls, ask_time = LEVELS[level].controller, LEVELS[level].ask_time
+    cls = LEVELS[level].controller
     number = 5 if level == 5 else 1
     root = {"name": name, "components": [], "children": [creator(number)]}
     fields = {"type": cls, "m_setupDataCreator": ref("SetupDataCreator", f"SentenceTimeSetupDataCreator{number}")}
-    if cls == "SentenceTimeGapController":
+    if cls == "SentenceGapController":
+        # The sentence's parts in the order the creator gives them.
         parts = ["Time", "Subject", "Target", "Verb"]
-        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), **{f"m_{p[0].lower()}{p[1:]}Text": ref(f"Sentence/{p}", "TextMesh") for p in parts},
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_partTexts": [ref(f"Sentence/{p}", "TextMesh") for p in parts],
                        "m_alignTexts": [ref(f"Sentence/{p}", "TextMesh") for p in parts],
                        "m_squareSpriteRenderer": ref("Sentence/Square", "SentenceSquareSpriteRenderer"),
-                       "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.5, "m_askTime": ask_time,
-                       "m_title": title(level)})
-        root["children"] += [counter.picture(-0.4, 1.5, 2.6), sentence_row(), level_templates.row("Choices", [-0.4, -3.9, 0], counter.text_button([5.0, 1.5], 6.5))]
-    elif cls == "SentenceTimeSentenceController":
-        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-                       "m_askTime": ask_time, "m_title": title(level)})
+                       "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.5})
+        root["children"] += [pieces.picture(-0.4, 1.5, 2.6), sentence_row(), level_templates.row("Choices", [-0.4, -3.9, 0], pieces.text_button([5.0, 1.5], 6.5))]
+    elif cls == "SentenceChoiceController":
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         root["children"] += [level_templates.picture("Picture", [-6.5, -0.3, 0], 2.6),
-                             level_templates.row("Choices", [2.2, -0.5, 0], counter.text_button([11.4, 1.9], 4.6, True, True))]
+                             level_templates.row("Choices", [2.2, -0.5, 0], pieces.text_button([11.4, 1.9], 4.6, True, True))]
     else:
         core = fill.write_core(name)
         # The write core's sheet and buttons, the picture and the two-line sentence with its ○.
@@ -147,7 +143,7 @@ def controller_template(level):
             if child["name"] == "Sentence":
                 child["position"] = [-5.6, -3.0, 0]
                 child["components"][0] = fill.text_mesh(5.5, [7.6, 2.6], 12)
-        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
+        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderers": [ref("Core/Picture", "SpriteRenderer")],
                        "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")})
         root["children"].append(core)
     root["components"].append(fields)
@@ -155,11 +151,39 @@ def controller_template(level):
 
 
 def cell_template(number):
-    cell = counter.cell_template(f"SentenceTimeResultCell{number}", DIALOG)
+    cell = pieces.cell_template(f"SentenceTimeResultCell{number}", DIALOG)
     if number != 5:
         cell["components"][2]["type"] = "SentenceTimeChoiceResultCell"
         cell["components"][2]["m_markTime"] = number == 6
     return cell
+
+
+# --- level rows ------------------------------------------------------------------------------------------
+
+def kind_name(level):
+    cls = LEVELS[level].controller
+    if cls == "WriteWordController":
+        return f"{FAMILY}_write"
+    return f"{FAMILY}_{'time' if LEVELS[level].ask_time else 'verb'}_{'gap' if cls == 'SentenceGapController' else 'sentence'}"
+
+
+def level_kind(level):
+    """A kind per level: the verb and the time-word levels of a screen share its class but not their cells."""
+    out = {"kind": kind_name(level), "comment": SAYS[LEVELS[level].controller].format(part="time word" if LEVELS[level].ask_time else "verb"),
+           "template": f"ComprehensionTest/Controller/SentenceTimeController{level}", "cellClass": "SentenceTimeChoiceResultCell" if level != 5 else "SentenceTimeResultCell5",
+           "cellTemplate": f"ComprehensionTest/ResultCell/{cell_name(level)}", "dialogClass": DIALOG}
+    if LEVELS[level].controller != "WriteWordController":
+        out["params"] = ASK_TIME
+    return out
+
+
+def level_row(level):
+    row = {"id": level_id(level), "name": f"SentenceTimeController{level}", "cell": cell_name(level), "questions": QUESTIONS, "kind": kind_name(level)}
+    if LEVELS[level].ask_time:
+        row["params"] = {"ask_time": True}
+    if LEVELS[level].title:
+        row["title"] = titles.row_title(LEVELS[level].title.shown, LEVELS[level].title.voice)
+    return row
 
 
 def main():
@@ -170,19 +194,22 @@ def main():
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the pattern ids of each time-word sentence level", "m_all": levels})
 
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in range(1, 8)})
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
     save(FOLDERS, folders)
 
-    work_rows.add_voices({header_voice_path(t.voice)[:-len(".ogg")]: counter.title_voice_text(t.shown) for t in (level.title for level in LEVELS.values() if level.title)})
+    work_rows.add_voices({titles.header_voice_path(t.voice)[:-len(".ogg")]: pieces.title_voice_text(t.shown) for t in (level.title for level in LEVELS.values() if level.title)})
 
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/SentenceTimeController{level}.template.json", HEAD, controller_template(level))
     for number in sorted({level.cell for level in LEVELS.values()}):
         write_template(TEMPLATES / f"ResultCell/SentenceTimeResultCell{number}.template.json", HEAD, cell_template(number))
-    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, counter.dialog_template(DIALOG))
+    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, pieces.dialog_template(DIALOG))
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, HEAD.removeprefix("// ") + "The time-word sentence test's levels: a kind per level, a row per level.",
+                              [level_kind(n) for n in LEVELS], [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

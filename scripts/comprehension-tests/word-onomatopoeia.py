@@ -14,6 +14,7 @@ from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: 
 import comprehension_templates as templates  # noqa: E402
 import level_templates  # noqa: E402
 from level_templates import Title  # noqa: E402
+import test_titles  # noqa: E402
 
 FAMILY = "word_onomatopoeia"
 WORD_TABLE = "work_onomatopoeia_1_pattern"
@@ -24,7 +25,6 @@ CATALOGUE = MASTER / "comprehension_test.json"
 FOLDERS = MASTER / "comprehension_test_folder.json"
 TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/word-onomatopoeia.py; edit the script, not this file.\n"
-HEADER = "comprehension_test_header"
 ANIMAL = 1
 
 QUESTIONS = 5
@@ -33,20 +33,29 @@ RESULT_COLUMNS = 5
 
 @dataclass(frozen=True)
 class Level:
-    """A level: its choices (level 4's title asks which of two) and its titles for an animal's cry and for any other
-    word, each with its pinned voice number; "{word}" is the asked word, emphasised, spoken by its own voice first."""
+    """A level: its choices (level 4's title asks which of two), its screen's kind and what the screen asks, and its
+    titles for an animal's cry and for any other word (the row's title cases "animal" and "other"), each with its
+    pinned voice number; "{word}" is the asked word, emphasised, spoken by its own voice first."""
     choices: int
+    kind: str
+    says: str
     animal: Title = None
     other: Title = None
 
 
 LEVELS = {
-    1: Level(3, Title("<style=em>いきもの</style>の  <style=em>なきごえ</style>を  えらんでね", 57), Title("えに  あう  <style=em>ことば</style>を  えらんでね", 60)),
-    2: Level(3, Title("「{word}」と  <style=em>なく</style>のは  どの  <style=em>いきもの</style>  かな", 152), Title("「{word}」は  <style=em>どれ</style>かな", 20)),
-    4: Level(2, Title("<style=em>なきごえ</style>が  <style=em>ただしい  いきもの</style>は  <style=em>どちら</style>  かな", 59),
+    1: Level(3, "word_onomatopoeia_word", "a picture; pick its word from a column of words",
+             Title("<style=em>いきもの</style>の  <style=em>なきごえ</style>を  えらんでね", 57), Title("えに  あう  <style=em>ことば</style>を  えらんでね", 60)),
+    2: Level(3, "word_onomatopoeia_picture", "the word spoken and shown in the title; pick its picture",
+             Title("「{word}」と  <style=em>なく</style>のは  どの  <style=em>いきもの</style>  かな", 152), Title("「{word}」は  <style=em>どれ</style>かな", 20)),
+    4: Level(2, "word_onomatopoeia_true_pair", "pictures each with a word; pick the one whose word is its own",
+             Title("<style=em>なきごえ</style>が  <style=em>ただしい  いきもの</style>は  <style=em>どちら</style>  かな", 59),
              Title("<style=em>おとや  ようすの  ことば</style>が\n<style=em>ただしい  もの</style>  は  <style=em>どちら</style>  かな", 61)),
-    5: Level(2),
+    5: Level(2, "word_onomatopoeia_write", "a picture and its word; write a hidden kana (the shared write core's title)"),
 }
+ROWS_FILE = "word_onomatopoeia.json"
+# The shared screens the levels play, with the family's creators as their sources.
+SCREENS = {1: "WordForPictureController", 2: "PictureForWordController", 4: "CaptionedPictureController", 5: "WriteWordController"}
 # Words that may fit one another's picture: never offered as wrong beside each other.
 ALIKE = [
     ("わんわん", "わおーん"), ("ぴよぴよ", "ちゅんちゅん"), ("きらきら", "ぴかぴか"), ("ちりんちりん", "りんりん", "じりりりん"),
@@ -70,10 +79,6 @@ ref = work_rows.ref
 
 def level_id(level):
     return f"{FAMILY}_{level}"
-
-
-def header_voice_path(number):
-    return f"{HEADER}/{number:03d}_{HEADER}.ogg"
 
 
 def title_voice_text(title):
@@ -158,15 +163,6 @@ def folder_row():
 
 # --- templates -------------------------------------------------------------------------------------------
 
-def title(text, number):
-    return {"m_text": text, "m_voices": (["{word}"] if "{word}" in text else []) + [header_voice_path(number)]}
-
-
-def titles(level):
-    animal, other = LEVELS[level].animal, LEVELS[level].other
-    return {"m_animal": title(animal.shown, animal.voice), "m_other": title(other.shown, other.voice)}
-
-
 def creator(number):
     c = {"type": f"WordOnomatopoeiaSetupDataCreator{number}", "m_masterTable": f"Master/{LEVEL_TABLE}", "m_patternMasterTable": f"Master/{PATTERN_TABLE}",
          "m_onomatopoeiaPatternMasterTable": f"Master/{WORD_TABLE}"}
@@ -196,14 +192,12 @@ def controller_template(level):
     name = f"WordOnomatopoeiaController{level}"
     number = 5 if level == 5 else 1
     root = {"name": name, "components": [], "children": [creator(number)]}
-    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"WordOnomatopoeiaSetupDataCreator{number}")}
+    fields = {"type": SCREENS[level], "m_setupDataCreator": ref("SetupDataCreator", f"WordOnomatopoeiaSetupDataCreator{number}")}
     if level == 1:
-        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-                       "m_titles": titles(1)})
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         root["children"] += [fill.picture(-4.2, 0.4, 4.6), level_templates.row("Choices", [4.4, -3.0, 0], word_button())]
     elif level in (2, 4):
-        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 6.4 if level == 2 else 7.0,
-                       "m_titles": titles(level)})
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 6.4 if level == 2 else 7.0})
         choices = level_templates.row("Choices", [-0.6, 0.0, 0], picture_button(level == 4))
         if level == 2:
             # Three pictures side by side fit beside the progress bar at four fifths of their size.
@@ -213,7 +207,7 @@ def controller_template(level):
         core = fill.write_core(name)
         # The write core's sheet and buttons, the picture and the word with its ○; no kana-fill core.
         core["components"] = core["components"][1:]
-        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
+        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderers": [ref("Core/Picture", "SpriteRenderer")],
                        "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")})
         root["children"].append(core)
     root["components"].append(fields)
@@ -229,6 +223,29 @@ def cell_template(level):
     return base
 
 
+# --- level rows ------------------------------------------------------------------------------------------
+
+def level_kind(level):
+    out = {"kind": LEVELS[level].kind, "comment": LEVELS[level].says, "template": f"ComprehensionTest/Controller/WordOnomatopoeiaController{level}",
+           "cellClass": f"WordOnomatopoeiaResultCell{level}", "cellTemplate": f"ComprehensionTest/ResultCell/WordOnomatopoeiaResultCell{level}",
+           "dialogClass": DIALOG}
+    if SCREENS[level] == "PictureForWordController":
+        # The picture screen's order of frames and colours: here the frames after the colours.
+        out["params"] = {"frames_before_colours": {"type": "bool", "default": False}}
+    if LEVELS[level].animal:
+        # "{word}": the asked word; one title for an animal's cry, one for any other word.
+        out["title"] = {"values": ["word"], "cases": ["animal", "other"]}
+    return out
+
+
+def level_row(level):
+    row = {"id": level_id(level), "name": f"WordOnomatopoeiaController{level}", "cell": f"WordOnomatopoeiaResultCell{level}", "questions": QUESTIONS,
+           "kind": LEVELS[level].kind}
+    if LEVELS[level].animal:
+        row["title"] = {case: test_titles.row_title(title.shown, title.voice) for case, title in (("animal", LEVELS[level].animal), ("other", LEVELS[level].other))}
+    return row
+
+
 def main():
     words = load(MASTER / f"{WORD_TABLE}.json")["m_all"]
     patterns = pattern_rows(words)
@@ -241,7 +258,7 @@ def main():
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices and pattern ids of each onomatopoeia level", "m_all": levels})
 
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in range(1, 6)})
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
@@ -251,13 +268,16 @@ def main():
     similar["m_all"] = others + work_rows.look_alike_rows(hidden_kana(patterns, levels, words), others, LOOK_ALIKES, "word-onomatopoeia")
     save(MASTER / f"{SIMILAR_TABLE}.json", similar)
 
-    work_rows.add_voices({header_voice_path(t.voice)[:-len(".ogg")]: title_voice_text(t.shown)
+    work_rows.add_voices({test_titles.header_voice_path(t.voice)[:-len(".ogg")]: title_voice_text(t.shown)
                           for level in LEVELS.values() if level.animal for t in (level.animal, level.other)})
 
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/WordOnomatopoeiaController{level}.template.json", HEAD, controller_template(level))
         write_template(TEMPLATES / f"ResultCell/WordOnomatopoeiaResultCell{level}.template.json", HEAD, cell_template(level))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog.template(DIALOG, 420))
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, HEAD.removeprefix("// ") + "The onomatopoeia test's levels: a kind per screen, a row per level.",
+                              [level_kind(n) for n in LEVELS], [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

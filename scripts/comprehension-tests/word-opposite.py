@@ -11,10 +11,11 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 import level_templates  # noqa: E402
-from level_templates import text  # noqa: E402
+from level_templates import Title, text  # noqa: E402
+import test_titles as titles  # noqa: E402
 
 FAMILY = "word_compare"
 PATTERN_TABLE = "comprehension_test_word_compare_1_pattern"
@@ -25,7 +26,6 @@ CATALOGUE = MASTER / "comprehension_test.json"
 FOLDERS = MASTER / "comprehension_test_folder.json"
 TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/word-opposite.py; edit the script, not this file.\n"
-HEADER = "comprehension_test_header"
 
 QUESTIONS = 5
 RESULT_COLUMNS = 5
@@ -33,17 +33,23 @@ RESULT_COLUMNS = 5
 
 @dataclass(frozen=True)
 class Level:
-    """A level's choices and result cell."""
+    """A level's choices and result cell, its screen's kind and what the screen asks, and its title with its pinned
+    voice ("{word}" is the asked word, emphasised, spoken by its own voice first; none for the write core's own)."""
     choices: int
     cell: str
+    kind: str
+    says: str
+    title: Title = None
 
 
-LEVELS = {1: Level(3, "WordCompareResultCell1"), 2: Level(2, "WordCompareResultCell2"), 5: Level(2, "WordCompareResultCell5")}
-# Titles with their pinned voice numbers; "{word}" is the asked word, emphasised, spoken by its own voice first.
-TITLES = {
-    1: ("「{word}」の  <style=em>はんたいの  ことば</style>を  えらんでね", 14),
-    2: ("<style=em>はんたいの  ことば</style>が\n<style=em>ただしい  もの</style>は  <style=em>どちら</style>  かな", 15),
-}
+LEVELS = {1: Level(3, "WordCompareResultCell1", "word_compare_opposite", "a word with its picture pair; pick its opposite among word buttons",
+                   Title("「{word}」の  <style=em>はんたいの  ことば</style>を  えらんでね", 14)),
+          2: Level(2, "WordCompareResultCell2", "word_compare_true_pair", "two picture pairs with their words; pick the pair whose second word is the opposite",
+                   Title("<style=em>はんたいの  ことば</style>が\n<style=em>ただしい  もの</style>は  <style=em>どちら</style>  かな", 15)),
+          5: Level(2, "WordCompareResultCell5", "word_compare_write",
+                   "a word with its picture pair; write the opposite's first kana (the shared write core's title)")}
+ROWS_FILE = "word_compare.json"
+WRITE_SCREEN = "WriteWordController"
 DIALOG = "WordCompareResultDialog1"
 FOLDER_NAME = "はんたいの  ことば\nテスト"
 # Look-alike kana of first kana this family asks that the shared table lacks (none at present).
@@ -62,13 +68,6 @@ def level_id(level):
     return f"{FAMILY}_{level}"
 
 
-def header_voice_path(number):
-    return f"{HEADER}/{number:03d}_{HEADER}.ogg"
-
-
-def title_voice_text(title):
-    """What the pinned voice says: the title without the word that its own voice speaks."""
-    return spoken(title.split("{word}」", 1)[-1] if "{word}" in title else title)
 
 
 # --- rows ------------------------------------------------------------------------------------------------
@@ -181,12 +180,6 @@ def creator(number):
     return {"name": "SetupDataCreator", "components": [c]}
 
 
-def title_record(level):
-    title, number = TITLES[level]
-    voices = (["{word}"] if "{word}" in title else []) + [header_voice_path(number)]
-    return {"m_text": title, "m_voices": voices}
-
-
 def pair_nodes(x_word, x_opposite, y, scale, plate=3.6):
     """The word's picture and the opposite's, each on its plate."""
     return [backing("WordPlate", [x_word, y, 0], [plate, plate]), picture("WordPicture", [x_word, y, 0], scale),
@@ -226,7 +219,7 @@ def controller_template(level):
     if level == 1:
         fields.update({"m_spriteRenderers": [ref("WordPicture", "SpriteRenderer"), ref("OppositePicture", "SpriteRenderer")],
                        "m_wordText": ref("Word", "TextMesh"), "m_correctWordText": ref("Opposite", "TextMesh"), "m_questionText": ref("Question", "TextMesh"),
-                       "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_title": title_record(1)})
+                       "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         question = text(8, [0.16, 0.45, 0.78, 1], [3.4, 1.4], 7)
         question[0]["m_text"] = "？"
         root["children"] += pair_nodes(-6.4, -2.2, 0.9, 2.6) + [
@@ -236,7 +229,7 @@ def controller_template(level):
             {"name": "Question", "position": [-2.2, -1.9, 0], "components": question},
             level_templates.row("Choices", [4.6, -3.4, 0], word_button())]
     elif level == 2:
-        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "WordCompareChoiceButton"), "m_layoutSpacing": 8.2, "m_title": title_record(2)})
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "WordCompareChoiceButton"), "m_layoutSpacing": 8.2})
         root["children"] += [level_templates.row("Choices", [-0.6, -0.6, 0], pair_button())]
     else:
         core = fill.write_core("WordCompareController5")
@@ -250,6 +243,8 @@ def controller_template(level):
         sentence["components"][0]["m_fontSize"] = 7
         word = {"name": "Word", "position": [-7.6, -1.6, 0], "components": text(7, INK, [3.2, 1.4], 12)}
         core["children"] = pair_nodes(-7.6, -4.5, 1.2, 2.2, 2.9) + [word, sentence] + keep
+        # The shared written-kana screen, with the family's creator as its source.
+        fields["type"] = WRITE_SCREEN
         fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"),
                        "m_spriteRenderers": [ref("Core/WordPicture", "SpriteRenderer"), ref("Core/OppositePicture", "SpriteRenderer")],
                        "m_wordText": ref("Core/Word", "TextMesh"), "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")})
@@ -282,6 +277,23 @@ def dialog_template():
     return dialog.template(DIALOG)
 
 
+# --- level rows ------------------------------------------------------------------------------------------
+
+def level_kind(level):
+    out = {"kind": LEVELS[level].kind, "comment": LEVELS[level].says, "template": f"ComprehensionTest/Controller/WordCompareController{level}",
+           "cellClass": LEVELS[level].cell, "cellTemplate": f"ComprehensionTest/ResultCell/{LEVELS[level].cell}", "dialogClass": DIALOG}
+    if LEVELS[level].title and "{word}" in LEVELS[level].title.shown:
+        out["title"] = {"values": ["word"]}
+    return out
+
+
+def level_row(level):
+    row = {"id": level_id(level), "name": f"WordCompareController{level}", "cell": LEVELS[level].cell, "questions": QUESTIONS, "kind": LEVELS[level].kind}
+    if LEVELS[level].title:
+        row["title"] = titles.row_title(LEVELS[level].title.shown, LEVELS[level].title.voice)
+    return row
+
+
 def main():
     patterns, sprites, asked = pattern_rows()
     ids = [str(i) for i in asked]
@@ -294,7 +306,7 @@ def main():
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices and pattern ids of each opposite-word level", "m_all": levels})
 
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in range(1, 6)})
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
@@ -304,12 +316,15 @@ def main():
     similar["m_all"] = others + work_rows.look_alike_rows(first_kana_asked(patterns, levels), others, LOOK_ALIKES, "word-opposite")
     save(MASTER / f"{SIMILAR_TABLE}.json", similar)
 
-    work_rows.add_voices({header_voice_path(number)[:-len(".ogg")]: title_voice_text(title) for title, number in TITLES.values()}, replace=False)
+    work_rows.add_voices(titles.voice_rows((level.title.shown, level.title.voice) for level in LEVELS.values() if level.title), replace=False)
 
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/WordCompareController{level}.template.json", HEAD, controller_template(level))
         write_template(TEMPLATES / f"ResultCell/{LEVELS[level].cell}.template.json", HEAD, cell_template(level))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+    # After the templates: a kind's class is read off its template's root.
+    work_rows.write_kind_rows(ROWS_FILE, HEAD.removeprefix("// ") + "The opposite-word test's levels: a kind per screen, a row per level.",
+                              [level_kind(n) for n in LEVELS], [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
 
 
 if __name__ == "__main__":

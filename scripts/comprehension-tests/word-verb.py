@@ -28,6 +28,10 @@ HEAD = "// Written by scripts/comprehension-tests/word-verb.py; edit the script,
 
 QUESTIONS = 5
 ROWS_FILE = "word_verb.json"
+# The shared screens the levels play, with the family's creators as their sources.
+# The picture screen's order of frames and colours (a typed row param).
+FRAMES_BEFORE_COLOURS = {"frames_before_colours": {"type": "bool", "default": False}}
+SCREENS = {1: "PictureForWordController", 2: "WordForPictureController", 4: "CaptionedPictureController", 5: "WriteWordController"}
 
 TITLE_1_TWO = Title("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")
 TITLE_1_MANY = Title("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな")
@@ -117,7 +121,7 @@ def picture_button(size, with_word):
 def controller_template(level):
     name = f"{PREFIX}Controller{level}"
     number = 5 if level == 5 else 1
-    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}")}
+    fields = {"type": SCREENS[level], "m_setupDataCreator": ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}")}
     children = [creator(number)]
     if level == 1:
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 5.6})
@@ -135,7 +139,7 @@ def controller_template(level):
         # One picture of the verb: the core's picture row becomes a single renderer.
         core["children"][0] = {"name": "Picture", "position": [-5.4, 1.0, 0], "scale": [3.6, 3.6, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}]}
         core["children"][1]["position"] = [-5.4, -3.0, 0]
-        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
+        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderers": [ref("Core/Picture", "SpriteRenderer")],
                        "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")})
         children.append(core)
     return {"name": name, "components": [fields], "children": children}
@@ -183,6 +187,8 @@ def level_kind(level):
     out = {"kind": LEVELS[level].kind, "comment": LEVELS[level].says, "template": f"ComprehensionTest/Controller/{PREFIX}Controller{level}",
            "cellClass": f"{PREFIX}ResultCell{level}", "cellTemplate": f"ComprehensionTest/ResultCell/{PREFIX}ResultCell{level}",
            "dialogClass": f"{PREFIX}ResultDialog1"}
+    if SCREENS[level] == "PictureForWordController":
+        out["params"] = FRAMES_BEFORE_COLOURS
     cases = [c for c in (LEVELS[level].titles or {}) if c]
     if cases:
         # "{word}": the asked verb; one title for two choices, one for three or more.
@@ -193,6 +199,9 @@ def level_kind(level):
 def level_row(level):
     row = {"id": level_id(level), "name": f"{PREFIX}Controller{level}", "cell": f"{PREFIX}ResultCell{level}", "questions": QUESTIONS,
            "kind": LEVELS[level].kind}
+    if SCREENS[level] == "PictureForWordController":
+        # The verb's picture buttons take their frames before their colours, which show every frame again.
+        row["params"] = {"frames_before_colours": True}
     given = {case: titles.row_title(title.shown, title.voice) for case, title in (LEVELS[level].titles or {}).items()}
     if given:
         row["title"] = given.get("", given)
@@ -214,7 +223,7 @@ def main():
     save(LEVEL_TABLE, {"source": "written for this project: the pattern ids and choice counts of the verb word test's levels", "m_all": levels})
 
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n, k + 1) for k, n in enumerate(BUILT_LEVELS)], {level_id(n) for n in range(1, 6)})
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n, k + 1) for k, n in enumerate(BUILT_LEVELS)], {level_id(n) for n in BUILT_LEVELS})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row(BUILT_LEVELS)], {FAMILY})

@@ -1,6 +1,8 @@
 #include "Tests/ComprehensionTest/SentenceChoice/SentenceChoiceFinder.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceControllers.h"
 #include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceScreens.h"
 #include "Platform/Core/Node.h"
+#include "Tests/ComprehensionTest/Common/ChoiceControllerFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/PlayableLevels.h"
 
@@ -27,7 +29,14 @@ WorkPlayerSupport::AnswerFinder TapChoice() {
 }
 
 namespace {
-const LevelAnswerRegistration registrations[]{{"SentenceColumnController", &TapChoice}, {"SentenceCardsController", &TapChoice}};
+// The column and card screens from the question they show; the counter-word and time-word screens from
+// the question they ask.
+const LevelAnswerRegistration registrations[]{
+    {"SentenceColumnController", &TapChoice},
+    {"SentenceCardsController", &TapChoice},
+    {"SentenceGapController", &ChoiceControllerFinder::TapChoice<SentenceGapController>},
+    {"SentenceChoiceController", &ChoiceControllerFinder::TapChoice<SentenceChoiceController>},
+};
 }  // namespace
 
 }  // namespace MyProject::SentenceChoiceFinders

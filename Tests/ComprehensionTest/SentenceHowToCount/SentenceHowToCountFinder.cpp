@@ -1,5 +1,6 @@
 // The counter-word sentence levels answered from the question their controller asks.
 #include "Tests/ComprehensionTest/SentenceHowToCount/SentenceHowToCountFinder.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceControllers.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceHowToCount/Scripts/Controller/SentenceHowToCountControllers.h"
 #include "Tests/ComprehensionTest/Common/ChoiceControllerFinder.h"
 #include "Tests/Work/PlayableLevels.h"
@@ -8,7 +9,7 @@ namespace MyProject::SentenceHowToCountFinders {
 
 namespace {
 ChoiceControllerFinder::Shown ShownOf(Platform::Node* task) {
-    return ChoiceControllerFinder::ShownOf<SentenceHowToCountController1, SentenceHowToCountController2, SentenceHowToCountController4>(task);
+    return ChoiceControllerFinder::ShownOf<SentenceGapController, SentenceChoiceController, SentenceHowToCountController4>(task);
 }
 }  // namespace
 
@@ -17,10 +18,7 @@ int CorrectIndex(Platform::Node* task) { return ShownOf(task).correctIndex; }
 
 namespace {
 const LevelAnswerRegistration registrations[]{
-    {"SentenceHowToCountController1", &ChoiceControllerFinder::TapChoice<SentenceHowToCountController1>},
-    {"SentenceHowToCountController2", &ChoiceControllerFinder::TapChoice<SentenceHowToCountController2>},
     {"SentenceHowToCountController4", &ChoiceControllerFinder::TapChoice<SentenceHowToCountController4>},
-    {"SentenceHowToCountController5", &ChoiceControllerFinder::WriteCharacter<SentenceHowToCountController5>},
 };
 }  // namespace
 

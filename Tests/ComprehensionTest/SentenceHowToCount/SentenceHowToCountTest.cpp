@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
@@ -15,6 +14,7 @@
 #include "Base/Scripts/System/Utils/MyProjectUtils.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
+#include "ComprehensionTest/Common/WriteWord/WriteWordController.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceHowToCount/Scripts/Controller/SentenceHowToCountControllers.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceHowToCount/Scripts/ResultCell/SentenceHowToCountResultCells.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceHowToCount/Scripts/ResultDialog/SentenceHowToCountResultDialog1.h"
@@ -32,6 +32,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/Image.h"
 #include "Tests/ComprehensionTest/Common/LevelDialogShots.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/ComprehensionTest/Common/ResultCellScreen.h"
 #include "Tests/ComprehensionTest/Common/ShippedFiles.h"
@@ -78,13 +79,6 @@ const PatternRow& Sentence(const Tables& tables, const std::string& subject) {
     throw std::runtime_error("no sentence of " + subject);
 }
 
-nlohmann::json TemplateTitle(const std::string& templateName) {
-    const nlohmann::json root = ShippedFiles::ReadJson(ShippedFiles::Resources() / "ComprehensionTest/Controller" / (templateName + ".template.json"));
-    for (const auto& component : root.at("components"))
-        if (component.value("type", "") == templateName) return component.value("m_title", nlohmann::json());
-    return {};
-}
-
 // --- rows -------------------------------------------------------------------------------------------------
 
 TEST(SentenceHowToCountRows, TheShippedRowsPassTheLoadChecksAndNothingALevelPlaysIsSilent) {
@@ -106,11 +100,10 @@ TEST(SentenceHowToCountRows, TheShippedRowsPassTheLoadChecksAndNothingALevelPlay
             EXPECT_NO_THROW(ValidateWritable(row, kLevels, *tables.patterns, kSentences));
             continue;
         }
-        const nlohmann::json title = TemplateTitle(level->TemplateName());
-        EXPECT_FALSE(title.value("m_text", "").empty());
-        const auto voices = title.value("m_voices", std::vector<std::string>{});
-        ASSERT_EQ(voices.size(), 1u);
-        EXPECT_TRUE(IsSpoken(voices[0])) << voices[0];
+        const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(id);
+        EXPECT_FALSE(title.text.empty());
+        ASSERT_EQ(title.voices.size(), 1u);
+        EXPECT_TRUE(IsSpoken(title.voices[0])) << title.voices[0];
     }
     for (const PatternRow& row : *tables.patterns) {
         SCOPED_TRACE(row.Subject());
@@ -292,7 +285,7 @@ struct Screen {
         if (!asset) throw std::runtime_error("no template " + name);
         root = Platform::Instantiate(asset->Get());
         auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
-        auto setup = controller->SetupAsync(board.Question(LevelOf(number), 1));
+        auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(LevelOf(number), 1)));
         board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000);
         setup.GetResult();
         choices = SentenceHowToCountFinders::Choices(root);
@@ -312,9 +305,9 @@ TEST(SentenceHowToCountLevels, OneAnswerPerQuestionAfterTheRightSentenceIsReadAn
             Screen screen(board, number);
             ASSERT_GE(screen.correct, 0);
             ASSERT_EQ(screen.choices.size(), 3u);
-            const nlohmann::json title = TemplateTitle("SentenceHowToCountController" + std::to_string(number));
-            EXPECT_EQ(board.host.titleText, title.at("m_text").get<std::string>());
-            EXPECT_EQ(board.host.titleVoices, title.at("m_voices").get<std::vector<std::string>>());
+            const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(LevelOf(number));
+            EXPECT_EQ(board.host.titleText, title.text);
+            EXPECT_EQ(board.host.titleVoices, title.voices);
             auto* slot = number == 1 ? screen.root->Find("Sentence/HowToCount")->GetComponent<Platform::TextMesh>() : nullptr;
             if (slot) {
                 EXPECT_NE(slot->text().find("？"), std::string::npos) << "an open slot before the answer";
@@ -386,11 +379,13 @@ TEST(SentenceHowToCountLevels, TheWrittenLevelHidesTheCharacterOfItsRecordBehind
     auto asset = Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/Controller/SentenceHowToCountController5");
     ASSERT_NE(asset, nullptr);
     Platform::Node* root = Platform::Instantiate(asset->Get());
-    auto* controller = root->GetComponent<SentenceHowToCountController5>();
-    auto setup = controller->SetupAsync(board.Question(LevelOf(5), 1));
+    auto* controller = root->GetComponent<WriteWordController>();
+    ASSERT_NE(controller, nullptr) << "the written level is the shared written-kana screen";
+    auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(LevelOf(5), 1)));
     ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
     setup.GetResult();
-    const SetupData5& asked = *controller->Question();
+    ASSERT_NE(controller->Record<SetupData5>(), nullptr) << "the family's record goes with the question";
+    const SetupData5& asked = *controller->Record<SetupData5>();
     const std::string shown = root->Find("Core/Sentence")->GetComponent<Platform::TextMesh>()->text();
     EXPECT_EQ(shown, SentenceData(*asked.m_patternMaster).GetReplacedSentence(asked.m_hideIndex, SentenceLevel5Utils::AquaCircle()));
     EXPECT_EQ(board.host.titleVoices.front(), "comprehension_test_header/120_comprehension_test_header.ogg");

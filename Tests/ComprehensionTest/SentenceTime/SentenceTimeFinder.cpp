@@ -1,22 +1,12 @@
-// The time-word sentence levels answered from the question their controller asks.
+// The time-word sentence levels answered from the question their screen asks (the shared sentence choice
+// screens, whose finders are registered with them).
 #include "Tests/ComprehensionTest/SentenceTime/SentenceTimeFinder.h"
-#include "ComprehensionTest/Pattern/1.Moji/SentenceTime/Scripts/Controller/SentenceTimeControllers.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceControllers.h"
 #include "Tests/ComprehensionTest/Common/ChoiceControllerFinder.h"
-#include "Tests/Work/PlayableLevels.h"
 
 namespace MyProject::SentenceTimeFinders {
 
-std::vector<Platform::Node*> Choices(Platform::Node* task) {
-    return ChoiceControllerFinder::ShownOf<SentenceTimeGapController, SentenceTimeSentenceController>(task).choices;
-}
-int CorrectIndex(Platform::Node* task) { return ChoiceControllerFinder::ShownOf<SentenceTimeGapController, SentenceTimeSentenceController>(task).correctIndex; }
-
-namespace {
-const LevelAnswerRegistration registrations[]{
-    {"SentenceTimeGapController", &ChoiceControllerFinder::TapChoice<SentenceTimeGapController>},
-    {"SentenceTimeSentenceController", &ChoiceControllerFinder::TapChoice<SentenceTimeSentenceController>},
-    {"SentenceTimeController5", &ChoiceControllerFinder::WriteCharacter<SentenceTimeController5>},
-};
-}  // namespace
+std::vector<Platform::Node*> Choices(Platform::Node* task) { return ChoiceControllerFinder::ShownOf<SentenceGapController, SentenceChoiceController>(task).choices; }
+int CorrectIndex(Platform::Node* task) { return ChoiceControllerFinder::ShownOf<SentenceGapController, SentenceChoiceController>(task).correctIndex; }
 
 }  // namespace MyProject::SentenceTimeFinders

@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
@@ -12,8 +11,10 @@
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
-#include "ComprehensionTest/Pattern/1.Moji/SentenceTime/Scripts/Controller/SentenceTimeControllers.h"
+#include "ComprehensionTest/Common/WriteWord/WriteWordController.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceControllers.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceTime/Scripts/ResultCell/SentenceTimeResultCells.h"
+#include "ComprehensionTest/Pattern/1.Moji/SentenceTime/Scripts/SetupDataCreator/SentenceTimeSetupDataCreators.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceTime/Scripts/ResultDialog/SentenceTimeResultDialog1.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Engine.h"
@@ -26,6 +27,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/Image.h"
 #include "Tests/ComprehensionTest/Common/LevelDialogShots.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/ComprehensionTest/Common/ResultCellScreen.h"
 #include "Tests/ComprehensionTest/Common/ShippedFiles.h"
@@ -84,10 +86,10 @@ TEST(SentenceTimeRows, TheShippedRowsPassTheLoadChecksAndNothingALevelPlaysIsSil
             EXPECT_NO_THROW(ValidateWritable(*row, kLevels, *tables.patterns, kSentences));
             continue;
         }
-        const nlohmann::json root = ShippedFiles::ReadJson(ShippedFiles::Resources() / "ComprehensionTest/Controller" / (level->TemplateName() + ".template.json"));
-        const nlohmann::json& fields = root.at("components").back();
-        EXPECT_EQ(fields.at("m_askTime").get<bool>(), number >= 6) << "levels 6 and 7 ask the time word";
-        for (const std::string& voice : fields.at("m_title").at("m_voices").get<std::vector<std::string>>()) {
+        const WorkRow* levelRow = WorkRows::Shipped(WorkRows::Set::Levels).Find(id);
+        ASSERT_NE(levelRow, nullptr);
+        EXPECT_EQ(levelRow->Bool("ask_time"), number >= 6) << "levels 6 and 7 ask the time word";
+        for (const std::string& voice : levelRow->Title().voices) {
             EXPECT_TRUE(IsSpoken(voice)) << voice;
         }
     }
@@ -200,9 +202,10 @@ TEST(SentenceTimeLevels, TheAskedPartIsOpenUntilRightOneAnswerPerQuestionAndAFai
         ASSERT_NE(asset, nullptr);
         Platform::Node* root = Platform::Instantiate(asset->Get());
         auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
-        auto setup = controller->SetupAsync(board.Question(LevelOf(c.number), 1));
+        auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(LevelOf(c.number), 1)));
         ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
         setup.GetResult();
+        EXPECT_EQ(board.host.titleText, ComprehensionTestSupport::ShippedLevelTitle(LevelOf(c.number)).text) << "the title the level's row gives";
         const std::vector<Platform::Node*> choices = SentenceTimeFinders::Choices(root);
         const int correct = SentenceTimeFinders::CorrectIndex(root);
         ASSERT_EQ(choices.size(), 2u);
@@ -242,16 +245,64 @@ TEST(SentenceTimeLevels, TheAskedPartIsOpenUntilRightOneAnswerPerQuestionAndAFai
     }
 }
 
+// The asked part is the row's ask_time, not the template's: the verb levels' templates played with it turned on
+// ask the time word, and the time-word levels' with it off ask the verb.
+TEST(SentenceTimeLevels, TheRowsAskTimeChoosesTheAskedPartOnEitherScreen) {
+    struct Case {
+        int number;  // the template played
+        bool askTime;
+    };
+    const Case cases[] = {{1, true}, {6, false}, {2, true}, {7, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.number) + (c.askTime ? " asking the time word" : " asking the verb"));
+        Board board;
+        const WorkRow* shipped = WorkRows::Shipped(WorkRows::Set::Levels).Find(LevelOf(c.number));
+        ASSERT_NE(shipped, nullptr);
+        const WorkRow row(shipped->Id(), shipped->Name(), &shipped->Kind(), {{"ask_time", c.askTime}}, {}, {{"", shipped->Title()}}, "test");
+        auto asset = Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/Controller/SentenceTimeController" + std::to_string(c.number));
+        ASSERT_NE(asset, nullptr);
+        Platform::Node* root = Platform::Instantiate(asset->Get());
+        ComprehensionTestWorkPatternSetupData question = board.Question(LevelOf(c.number), 1);
+        question.SetRow(&row, nullptr);
+        auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
+        auto setup = controller->SetupAsync(question);
+        ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
+        setup.GetResult();
+        const SetupData1* asked = c.number == 1 || c.number == 6 ? root->GetComponent<SentenceGapController>()->Record<SetupData1>()
+                                                                 : root->GetComponent<SentenceChoiceController>()->Record<SetupData1>();
+        ASSERT_NE(asked, nullptr);
+        const std::vector<Platform::Node*> choices = SentenceTimeFinders::Choices(root);
+        ASSERT_EQ(choices.size(), asked->m_choicePatternMasters.size());
+        for (size_t i = 0; i < choices.size(); ++i) {
+            const PatternRow& choice = *asked->m_choicePatternMasters[i];
+            const std::string part = c.askTime ? TimeWord(choice) : choice.Verb();
+            const std::string text = choices[i]->GetComponentInChildren<Platform::TextMesh>()->text();
+            if (c.number == 1 || c.number == 6) {
+                EXPECT_EQ(text, part) << "the gap's choices are the asked parts";
+            } else {
+                EXPECT_NE(text.find(Red(part)), std::string::npos) << text;
+            }
+        }
+        if (c.number == 1 || c.number == 6) {
+            EXPECT_NE(root->Find(c.askTime ? "Sentence/Time" : "Sentence/Verb")->GetComponent<Platform::TextMesh>()->text().find("？"), std::string::npos);
+            EXPECT_EQ(root->Find(c.askTime ? "Sentence/Verb" : "Sentence/Time")->GetComponent<Platform::TextMesh>()->text().find("？"), std::string::npos);
+        }
+        Platform::DestroyImmediate(root);
+    }
+}
+
 TEST(SentenceTimeLevels, TheWrittenLevelHidesACharacterOfTheTimeWordBehindAnAquaCircle) {
     Board board;
     auto asset = Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/Controller/SentenceTimeController5");
     ASSERT_NE(asset, nullptr);
     Platform::Node* root = Platform::Instantiate(asset->Get());
-    auto* controller = root->GetComponent<SentenceTimeController5>();
-    auto setup = controller->SetupAsync(board.Question(LevelOf(5), 1));
+    auto* controller = root->GetComponent<WriteWordController>();
+    ASSERT_NE(controller, nullptr) << "the written level is the shared written-kana screen";
+    auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(LevelOf(5), 1)));
     ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
     setup.GetResult();
-    const SetupData5& asked = *controller->Question();
+    ASSERT_NE(controller->Record<SetupData5>(), nullptr) << "the family's record goes with the question";
+    const SetupData5& asked = *controller->Record<SetupData5>();
     const PatternRow& row = *asked.m_patternMaster;
     EXPECT_EQ(root->Find("Core/Sentence")->GetComponent<Platform::TextMesh>()->text(),
               Sorvel::StringExtensionMethods::ReplaceAt(TimeWord(row), asked.m_hideIndex, SentenceLevel5Utils::AquaCircle()) + "  " + row.Subject() + "\n" +

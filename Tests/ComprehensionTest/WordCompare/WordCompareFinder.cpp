@@ -5,7 +5,6 @@
 #include "ComprehensionTest/Pattern/1.Moji/WordCompare/Scripts/Controller/WordCompareControllers.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
-#include "Tests/ComprehensionTest/Common/WriteFillFinder.h"
 #include "Tests/Work/PlayableLevels.h"
 
 namespace MyProject::WordCompareFinders {
@@ -57,25 +56,10 @@ WorkPlayerSupport::AnswerFinder TapPair() {
     return {[](Platform::Node* task) { return PairChoice(task, true); }, [](Platform::Node* task) { return PairChoice(task, false); }};
 }
 
-WorkPlayerSupport::AnswerFinder WriteFirstKana() {
-    WorkPlayerSupport::AnswerFinder finder;
-    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
-        const auto* controller = ControllerOf<WordCompareController5>(task);
-        if (!controller || !controller->Question()) return false;
-        const auto& asked = *controller->Question();
-        std::string kana;
-        for (size_t i = 0; i < asked.m_choiceCharacters.size(); ++i)
-            if ((static_cast<int>(i) == asked.m_correctIndex) == isRight) kana = asked.m_choiceCharacters[i];
-        return WriteFillFinders::WriteAndCheck(player, task, kana);
-    };
-    return finder;
-}
-
 namespace {
 const LevelAnswerRegistration registrations[]{
     {"WordCompareController1", &TapWord},
     {"WordCompareController2", &TapPair},
-    {"WordCompareController5", &WriteFirstKana},
 };
 }  // namespace
 

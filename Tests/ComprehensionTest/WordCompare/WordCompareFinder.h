@@ -15,7 +15,5 @@ Platform::Node* PairChoice(Platform::Node* task, bool isRight);
 
 WorkPlayerSupport::AnswerFinder TapWord();
 WorkPlayerSupport::AnswerFinder TapPair();
-// Level 5: writes the opposite's first kana, or its look-alike.
-WorkPlayerSupport::AnswerFinder WriteFirstKana();
 
 }  // namespace MyProject::WordCompareFinders

@@ -18,6 +18,7 @@
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "ComprehensionTest/Common/WriteWord/WriteWordController.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordCompare/Scripts/Controller/WordCompareControllers.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordCompare/Scripts/ResultCell/WordCompareResultCells.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordCompare/Scripts/ResultDialog/WordCompareResultDialog1.h"
@@ -38,6 +39,7 @@
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/ComprehensionTest/Common/LevelDialogShots.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/ComprehensionTest/Common/ResultCellScreen.h"
 #include "Tests/ComprehensionTest/Common/ShippedFiles.h"
@@ -82,13 +84,6 @@ bool IsRendered(std::string path) {
     }();
     if (path.ends_with(".png")) path.resize(path.size() - 4);
     return paths.count(path) > 0;
-}
-
-nlohmann::json TemplateRoot(const std::string& templateName) {
-    const nlohmann::json root = ReadJson(Shipped() / "ComprehensionTest/Controller" / (templateName + ".template.json"));
-    for (const auto& component : root.at("components"))
-        if (component.value("type", "") == templateName) return component;
-    return {};
 }
 
 std::vector<const ComprehensionTestMaster*> FamilyLevels() {
@@ -158,10 +153,10 @@ TEST(WordCompareRows, TheShippedRowsPassTheLoadChecksAndEveryVoiceAndPictureReso
         if (level->TemplateName() == "WordCompareController5") {
             EXPECT_NO_THROW(ValidateLookAlikes(*row, kLevels, *tables.patterns, similar->All(), kSimilar));
         }
-        const nlohmann::json title = TemplateRoot(level->TemplateName()).value("m_title", nlohmann::json::object());
         if (level->TemplateName() != "WordCompareController5") {
-            EXPECT_FALSE(title.value("m_text", "").empty());
-            for (const std::string& voice : title.value("m_voices", std::vector<std::string>{})) {
+            const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(level->ComprehensionTestId());
+            EXPECT_FALSE(title.text.empty());
+            for (const std::string& voice : title.voices) {
                 if (voice != "{word}") {
                     EXPECT_TRUE(IsSpoken(voice)) << voice;
                 }
@@ -353,7 +348,7 @@ std::unique_ptr<Played> SetUpLevel(const std::string& templateName) {
     played->root = Platform::Instantiate(asset->Get());
     auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(played->root->GetComponent<Platform::Component>());
     if (!controller) return nullptr;
-    auto setup = controller->SetupAsync(played->board.Question(level->ComprehensionTestId(), 1));
+    auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(played->board.Question(level->ComprehensionTestId(), 1)));
     if (!played->board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) return nullptr;
     played->forced = setup.GetResult();
     return played;
@@ -376,13 +371,11 @@ TEST(WordCompareLevels, TheOppositeStaysHiddenUntilARightAnswerPopsItInRed) {
         ASSERT_NE(played, nullptr);
         const auto* controller = played->root->GetComponent<WordCompareController1>();
         const SetupData1& asked = *controller->Question();
-        const nlohmann::json title = TemplateRoot("WordCompareController1").at("m_title");
-        std::string text = title.at("m_text").get<std::string>();
-        text.replace(text.find("{word}"), 6, "<style=em>" + asked.m_patternMaster->Word() + "</style>");
-        EXPECT_EQ(played->board.host.titleText, text);
+        const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle("word_compare_1");
+        EXPECT_EQ(played->board.host.titleText, ComprehensionTestSupport::FillTitleMark(title.text, "{word}", "<style=em>" + asked.m_patternMaster->Word() + "</style>"));
         ASSERT_EQ(played->board.host.titleVoices.size(), 2u);
         EXPECT_EQ(played->board.host.titleVoices[0], asked.m_patternMaster->VoiceFileName2()) << "the word speaks first";
-        EXPECT_EQ(played->board.host.titleVoices[1], title.at("m_voices")[1].get<std::string>());
+        EXPECT_EQ(played->board.host.titleVoices[1], title.voices.at(1));
         Platform::Node* opposite = played->root->Find("Opposite");
         Platform::Node* placeholder = played->root->Find("Question");
         ASSERT_TRUE(opposite && placeholder);
@@ -436,7 +429,9 @@ TEST(WordCompareLevels, EachPairButtonShowsItsOwnWordFirstAndOnlyTheTrueOpposite
 TEST(WordCompareLevels, TheWrittenLevelHidesTheOppositesFirstKanaUnderTheCircle) {
     auto played = SetUpLevel("WordCompareController5");
     ASSERT_NE(played, nullptr);
-    const SetupData5& asked = *played->root->GetComponent<WordCompareController5>()->Question();
+    const auto* screen = played->root->GetComponent<WriteWordController>();
+    ASSERT_TRUE(screen && screen->Record<SetupData5>()) << "the written level is the shared written-kana screen, with the family's record";
+    const SetupData5& asked = *screen->Record<SetupData5>();
     EXPECT_EQ(played->root->Find("Core/Word")->GetComponent<Platform::TextMesh>()->text(), asked.m_patternMaster->Word());
     EXPECT_EQ(played->root->Find("Core/Sentence")->GetComponent<Platform::TextMesh>()->text(),
               Sorvel::StringExtensionMethods::ReplaceAt(asked.m_patternMaster->CorrectWord(), 0, SentenceLevel5Utils::AquaCircle()));

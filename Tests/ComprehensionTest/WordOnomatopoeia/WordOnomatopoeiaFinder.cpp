@@ -2,9 +2,8 @@
 #include "Tests/ComprehensionTest/WordOnomatopoeia/WordOnomatopoeiaFinder.h"
 #include <string>
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
-#include "ComprehensionTest/Pattern/1.Moji/WordOnomatopoeia/Scripts/Controller/WordOnomatopoeiaControllers.h"
+#include "ComprehensionTest/Common/WordChoice/WordChoiceControllers.h"
 #include "Platform/Core/Node.h"
-#include "Tests/ComprehensionTest/Common/WriteFillFinder.h"
 #include "Tests/Work/PlayableLevels.h"
 
 namespace MyProject::WordOnomatopoeiaFinders {
@@ -28,46 +27,10 @@ std::vector<Platform::Node*> Choices(Platform::Node* task) {
 }
 
 int CorrectIndex(Platform::Node* task) {
-    for (const int index : {CorrectIndexOf<WordOnomatopoeiaController1>(task), CorrectIndexOf<WordOnomatopoeiaController2>(task),
-                            CorrectIndexOf<WordOnomatopoeiaController4>(task)})
+    for (const int index : {CorrectIndexOf<WordForPictureController>(task), CorrectIndexOf<PictureForWordController>(task),
+                            CorrectIndexOf<CaptionedPictureController>(task)})
         if (index != -2) return index;
     return -1;
 }
-
-WorkPlayerSupport::AnswerFinder TapChoice() {
-    auto pick = [](Platform::Node* task, bool isRight) -> Platform::Node* {
-        const std::vector<Platform::Node*> choices = Choices(task);
-        const int right = CorrectIndex(task);
-        if (right < 0 || static_cast<size_t>(right) >= choices.size()) return nullptr;
-        if (isRight) return choices[static_cast<size_t>(right)];
-        for (size_t i = 0; i < choices.size(); ++i)
-            if (static_cast<int>(i) != right) return choices[i];
-        return nullptr;
-    };
-    return {[pick](Platform::Node* task) { return pick(task, true); }, [pick](Platform::Node* task) { return pick(task, false); }};
-}
-
-WorkPlayerSupport::AnswerFinder WriteHiddenKana() {
-    WorkPlayerSupport::AnswerFinder finder;
-    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
-        const auto* controller = task ? task->GetComponentInChildren<WordOnomatopoeiaController5>(true) : nullptr;
-        if (!controller || !controller->Question()) return false;
-        const auto& asked = *controller->Question();
-        std::string kana;
-        for (size_t i = 0; i < asked.m_choiceCharacters.size(); ++i)
-            if ((static_cast<int>(i) == asked.m_correctIndex) == isRight) kana = asked.m_choiceCharacters[i];
-        return WriteFillFinders::WriteAndCheck(player, task, kana);
-    };
-    return finder;
-}
-
-namespace {
-const LevelAnswerRegistration registrations[]{
-    {"WordOnomatopoeiaController1", &TapChoice},
-    {"WordOnomatopoeiaController2", &TapChoice},
-    {"WordOnomatopoeiaController4", &TapChoice},
-    {"WordOnomatopoeiaController5", &WriteHiddenKana},
-};
-}  // namespace
 
 }  // namespace MyProject::WordOnomatopoeiaFinders

@@ -13,9 +13,5 @@ std::vector<Platform::Node*> Choices(Platform::Node* task);
 // The index of the right choice, read from the question the level's controller asks; -1 before it is set up.
 int CorrectIndex(Platform::Node* task);
 
-// Levels 1, 2 and 4: taps the right choice, or another one.
-WorkPlayerSupport::AnswerFinder TapChoice();
-// Level 5: writes the hidden kana, or its look-alike.
-WorkPlayerSupport::AnswerFinder WriteHiddenKana();
 
 }  // namespace MyProject::WordOnomatopoeiaFinders

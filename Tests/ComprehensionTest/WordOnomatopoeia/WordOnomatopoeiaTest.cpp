@@ -6,7 +6,6 @@
 #include <set>
 #include <string>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
@@ -14,7 +13,9 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "ComprehensionTest/Common/Misc/GetAllHideIndexesExtensionMethods.h"
-#include "ComprehensionTest/Pattern/1.Moji/WordOnomatopoeia/Scripts/Controller/WordOnomatopoeiaControllers.h"
+#include "ComprehensionTest/Common/WordChoice/WordChoiceControllers.h"
+#include "ComprehensionTest/Common/WriteWord/WriteWordController.h"
+#include "ComprehensionTest/Pattern/1.Moji/WordOnomatopoeia/Scripts/SetupDataCreator/WordOnomatopoeiaSetupDataCreators.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordOnomatopoeia/Scripts/ResultCell/WordOnomatopoeiaResultCells.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordOnomatopoeia/Scripts/ResultDialog/WordOnomatopoeiaResultDialog1.h"
 #include "Platform/Core/Engine.h"
@@ -27,6 +28,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/Image.h"
 #include "Tests/ComprehensionTest/Common/LevelDialogShots.h"
+#include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/ComprehensionTest/Common/ResultCellScreen.h"
 #include "Tests/ComprehensionTest/Common/ShippedFiles.h"
@@ -69,13 +71,6 @@ const WordRow& Word(const Tables& tables, const std::string& onomatopoeia) {
     throw std::runtime_error("no word " + onomatopoeia);
 }
 
-nlohmann::json TemplateTitles(const std::string& templateName) {
-    const nlohmann::json root = ShippedFiles::ReadJson(ShippedFiles::Resources() / "ComprehensionTest/Controller" / (templateName + ".template.json"));
-    for (const auto& component : root.at("components"))
-        if (component.value("type", "") == templateName) return component.value("m_titles", nlohmann::json());
-    return {};
-}
-
 // --- rows -------------------------------------------------------------------------------------------------
 
 TEST(WordOnomatopoeiaRows, TheShippedRowsPassTheLoadChecksAndNothingALevelPlaysIsSilent) {
@@ -101,10 +96,10 @@ TEST(WordOnomatopoeiaRows, TheShippedRowsPassTheLoadChecksAndNothingALevelPlaysI
             EXPECT_NO_THROW(ValidateLookAlikes(row, kLevels, *tables.patterns, *tables.words, similar->All(), kSimilar));
             continue;
         }
-        const nlohmann::json titles = TemplateTitles(level->TemplateName());
-        for (const char* kind : {"m_animal", "m_other"}) {
-            EXPECT_FALSE(titles.at(kind).value("m_text", "").empty()) << kind;
-            for (const std::string& voice : titles.at(kind).value("m_voices", std::vector<std::string>{})) {
+        for (const char* kind : {"animal", "other"}) {
+            const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(id, kind);
+            EXPECT_FALSE(title.text.empty()) << kind;
+            for (const std::string& voice : title.voices) {
                 if (voice != "{word}") {
                     EXPECT_TRUE(IsSpoken(voice)) << voice;
                 }
@@ -233,20 +228,21 @@ TEST(WordOnomatopoeiaLevels, TheTitleFollowsTheKindOfWordAndOnlyTheRightChoiceIs
             Platform::Node* root = Platform::Instantiate(asset->Get());
             auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
             ASSERT_NE(controller, nullptr);
-            auto setup = controller->SetupAsync(board.Question(LevelOf(number), 1));
+            auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(LevelOf(number), 1)));
             ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
             setup.GetResult();
             const int correct = WordOnomatopoeiaFinders::CorrectIndex(root);
             ASSERT_GE(correct, 0);
             const std::vector<Platform::Node*> choices = WordOnomatopoeiaFinders::Choices(root);
-            const SetupData1& asked = number == 1 ? *root->GetComponent<WordOnomatopoeiaController1>()->Question()
-                                    : number == 2 ? *root->GetComponent<WordOnomatopoeiaController2>()->Question()
-                                                  : *root->GetComponent<WordOnomatopoeiaController4>()->Question();
+            const SetupData1* record = number == 1 ? root->GetComponent<WordForPictureController>()->Record<SetupData1>()
+                                     : number == 2 ? root->GetComponent<PictureForWordController>()->Record<SetupData1>()
+                                                   : root->GetComponent<CaptionedPictureController>()->Record<SetupData1>();
+            ASSERT_NE(record, nullptr) << "the family's record goes with the question";
+            const SetupData1& asked = *record;
             ASSERT_EQ(choices.size(), asked.m_choicePatternMasters.size());
-            const nlohmann::json title = TemplateTitles(name).at(asked.m_correctPatternMaster->IsAnimal() ? "m_animal" : "m_other");
-            std::string text = title.at("m_text").get<std::string>();
-            if (const size_t at = text.find("{word}"); at != std::string::npos) text.replace(at, 6, "<style=em>" + asked.m_correctPatternMaster->Onomatopoeia() + "</style>");
-            EXPECT_EQ(board.host.titleText, text);
+            const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(LevelOf(number), asked.m_correctPatternMaster->IsAnimal() ? "animal" : "other");
+            EXPECT_EQ(board.host.titleText,
+                      ComprehensionTestSupport::FillTitleMark(title.text, "{word}", "<style=em>" + asked.m_correctPatternMaster->Onomatopoeia() + "</style>"));
             if (number == 2) {
                 EXPECT_EQ(board.host.titleVoices.front(), asked.m_correctPatternMaster->ShortVoiceFileName()) << "the word speaks first";
             }

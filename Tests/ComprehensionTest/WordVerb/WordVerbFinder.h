@@ -13,8 +13,4 @@ namespace MyProject::WordVerbFinders {
 // A choice level's right button or a wrong one; nullptr when none.
 Platform::Node* Choice(Platform::Node* task, bool isRight);
 
-WorkPlayerSupport::AnswerFinder TapChoice();
-// The handwriting level: the verb's first kana written, or a look-alike.
-WorkPlayerSupport::AnswerFinder WriteKana();
-
 }  // namespace MyProject::WordVerbFinders

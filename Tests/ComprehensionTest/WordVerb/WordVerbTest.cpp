@@ -21,7 +21,9 @@
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
-#include "ComprehensionTest/Pattern/1.Moji/WordVerb/Scripts/Controller/WordVerbControllers.h"
+#include "ComprehensionTest/Common/WordChoice/WordChoiceControllers.h"
+#include "ComprehensionTest/Pattern/1.Moji/WordVerb/Scripts/SetupDataCreator/WordVerbSetupDataCreators.h"
+#include "Tests/ComprehensionTest/Common/ChoiceControllerFinder.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordVerb/Scripts/ResultCell/WordVerbResultCells.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordVerb/Scripts/ResultDialog/WordVerbResultDialog1.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordVerb/Scripts/SetupDataCreator/WordVerbSetupDataCreators.h"
@@ -245,7 +247,7 @@ TEST(WordVerbLevels, OnlyTheRightChoiceIsRightTheTitleNamesTheVerbAndASecondTapD
             Screen screen(templateName);
             ASSERT_TRUE(screen.ready);
             if (std::string(templateName) == "WordVerbController1") {
-                const ShownQuestion shown = screen.root->GetComponent<WordVerbController1>()->Shown();
+                const ChoiceControllerFinder::Shown shown = ChoiceControllerFinder::ShownOf<PictureForWordController>(screen.root);
                 const bool two = shown.choices.size() == 2;
                 const WorkRowTitle& title = row->Title(two ? "two" : "many");
                 ASSERT_EQ(title.voices.size(), 2u);

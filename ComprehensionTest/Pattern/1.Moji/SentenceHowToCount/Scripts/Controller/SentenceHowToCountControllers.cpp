@@ -8,7 +8,6 @@
 #include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "ComprehensionTest/Common/Controller/SentenceChoiceAnswer.h"
-#include "ComprehensionTest/Common/Controller/SentenceGap.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -20,10 +19,7 @@
 
 namespace MyProject {
 
-PLATFORM_REGISTER_COMPONENT(SentenceHowToCountController1, SentenceHowToCountController1);
-PLATFORM_REGISTER_COMPONENT(SentenceHowToCountController2, SentenceHowToCountController2);
 PLATFORM_REGISTER_COMPONENT(SentenceHowToCountController4, SentenceHowToCountController4);
-PLATFORM_REGISTER_COMPONENT(SentenceHowToCountController5, SentenceHowToCountController5);
 
 namespace {
 
@@ -44,77 +40,28 @@ std::vector<std::string> CountedWords(const std::vector<SentenceData>& datas) {
     return out;
 }
 
-Platform::Task<> ShowPictureAsync(Platform::Component* owner, Platform::SpriteRenderer* renderer, const PatternRow& row) {
-    Platform::Ref<Platform::Component> self(owner);
-    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(row, owner);
-    if (!self) throw Platform::OperationCanceledException();
-    SpriteRendererExtensionMethods::SetSpriteAndScale2(renderer, sprite);
-}
-
-
-void ShowTitle(const ChoiceQuestionFlow::Title& title, IComprehensionTestWorkScene& scene) { title.Show(scene, "", ""); }
+// The level row's title: it names no value of the question.
+void ShowTitle(const ComprehensionTestWorkPatternSetupData& setupData, IComprehensionTestWorkScene& scene) { ChoiceQuestionFlow::RowTitle(setupData).Show(scene, "", ""); }
 
 }  // namespace
 
-// --- 1: the counted word for the slot ---------------------------------------------------------------------
+// --- 1 and 2: the counted word for the slot, the sentence that counts right (the sentence choice screens) ---
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceHowToCountController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    constexpr const char* level = "SentenceHowToCountController1";
-    Platform::Ref<SentenceHowToCountController1> self(this);
-    m_record = Required(m_setupDataCreator, level, "setup data creator")->Create(setupData);
-    const SetupData1 record = *m_record;
-    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
-    const std::vector<SentenceData> datas = SentenceData::Create(*record.m_patternMaster, record.m_choiceHowToCountTypes);
+SentenceChoice::Question SentenceHowToCount::SetupDataCreator1::CreateSentenceChoice(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    const SetupData1 record = Create(setupData);
+    const PatternRow& row = *record.m_patternMaster;
+    const std::vector<SentenceData> datas = SentenceData::Create(row, record.m_choiceHowToCountTypes);
     const SentenceData& right = datas.at(static_cast<size_t>(record.m_correctIndex));
-    const std::vector<std::string> words = CountedWords(datas);
-    question->buttons = Targets(CloneExtensionMethods::CloneHorizontal(Required(m_choiceButtonSource, level, "choice button template"), words));
-    m_buttons = question->buttons;
-    co_await ShowPictureAsync(this, Required(m_spriteRenderer, level, "picture"), *record.m_patternMaster);
-    if (!self) throw Platform::OperationCanceledException();
-    SetAlphaComponentExtensionMethods::SetAlpha2(m_spriteRenderer.Get(), *record.m_patternMaster);
-    Required(m_subjectText, level, "subject text")->SetText(right.Subject());
-    Required(m_verbText, level, "verb text")->SetText(right.Verb());
-    std::vector<Platform::TextBase*> aligned;
-    for (const auto& text : m_alignTexts)
-        if (text) aligned.push_back(text.Get());
-    SentenceGap::Open(*Required(m_howToCountText, level, "counted word's slot"), words, aligned, m_alignTextLayoutSpacing,
-                      *Required(m_squareSpriteRenderer, level, "square"));
-    SetTextComponentExtensionMethods::SetText2(question->buttons, words);
-    BindAnswers(this, question, [](SentenceHowToCountController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    ShowTitle(m_title, *question->scene);
-    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceHowToCountTypes);
-}
-
-Platform::Task<> SentenceHowToCountController1::AnswerAsync(QuestionPtr question, int index) {
-    const PatternRow& row = *m_record->m_patternMaster;
-    auto fill = [this, word = SentenceData(row).HowToCount()] { SentenceGap::Fill(*m_howToCountText.Get(), word, m_squareSpriteRenderer.Get()); };
-    return SentenceAnswerAsync(this, "SentenceHowToCountController1", std::move(question), index,
-                               {.picture = m_spriteRenderer.Get(), .hopButton = true, .fillGap = fill}, row.VoiceFileName());
-}
-
-// --- 2: the sentence that counts right --------------------------------------------------------------------
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceHowToCountController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    constexpr const char* level = "SentenceHowToCountController2";
-    Platform::Ref<SentenceHowToCountController2> self(this);
-    m_record = Required(m_setupDataCreator, level, "setup data creator")->Create(setupData);
-    const SetupData1 record = *m_record;
-    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
-    std::vector<std::string> sentences;
-    for (const SentenceData& data : SentenceData::Create(*record.m_patternMaster, record.m_choiceHowToCountTypes)) sentences.push_back(data.SinglelineSentence());
-    question->buttons = Targets(CloneExtensionMethods::CloneVertical(Required(m_choiceButtonSource, level, "choice button template"), sentences));
-    m_buttons = question->buttons;
-    co_await ShowPictureAsync(this, Required(m_spriteRenderer, level, "picture"), *record.m_patternMaster);
-    if (!self) throw Platform::OperationCanceledException();
-    SetTextComponentExtensionMethods::SetText2(question->buttons, sentences);
-    BindAnswers(this, question, [](SentenceHowToCountController2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    ShowTitle(m_title, *question->scene);
-    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceHowToCountTypes);
-}
-
-Platform::Task<> SentenceHowToCountController2::AnswerAsync(QuestionPtr question, int index) {
-    return SentenceAnswerAsync(this, "SentenceHowToCountController2", std::move(question), index, {.picture = m_spriteRenderer.Get(), .markRed = true, .fillGap = {}},
-                               m_record->m_patternMaster->VoiceFileName());
+    SentenceChoice::Question question = ChoiceRecord::Make<SentenceChoice::Question>(record, record.m_correctIndex, record.m_choiceHowToCountTypes);
+    question.picture = &row;
+    question.backing = &row;
+    question.parts = {right.Subject(), right.HowToCount(), right.Verb()};
+    question.asked = 1;
+    question.words = CountedWords(datas);
+    for (const SentenceData& data : datas) question.sentences.push_back(data.SinglelineSentence());
+    question.answer = SentenceData(row).HowToCount();
+    question.voice = row.VoiceFileName();
+    return question;
 }
 
 // --- 4: the picture whose sentence counts right -----------------------------------------------------------
@@ -134,7 +81,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceHowToCountCo
     SetTextComponentExtensionMethods::SetText2(question->buttons, record.m_choiceSentences);
     BindAnswers(this, question, [](SentenceHowToCountController4* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     SetAlphaComponentExtensionMethods::SetAlpha2(question->buttons, std::vector<const IHasBackground*>(record.m_patternMasters.begin(), record.m_patternMasters.end()));
-    ShowTitle(m_title, *question->scene);
+    ShowTitle(setupData, *question->scene);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceSentences);
 }
 
@@ -143,24 +90,18 @@ Platform::Task<> SentenceHowToCountController4::AnswerAsync(QuestionPtr question
     return SentenceAnswerAsync(this, "SentenceHowToCountController4", std::move(question), index, {.hopButton = true, .markRed = true, .fillGap = {}}, voice);
 }
 
-// --- 5: a character of the counted word written by hand ---------------------------------------------------
+// --- 5: a character of the counted word written by hand (on WriteWordController) ---------------------------
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceHowToCountController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    constexpr const char* level = "SentenceHowToCountController5";
-    Platform::Ref<SentenceHowToCountController5> self(this);
-    m_record = Required(m_setupDataCreator, level, "setup data creator")->Create(setupData);
-    const SetupData5 record = *m_record;
+WriteWord::Question SentenceHowToCount::SetupDataCreator5::CreateWritten(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    const SetupData5 record = Create(setupData);
     const SentenceData sentence(*record.m_patternMaster);
     const int hideIndex = record.m_hideIndex;
-    auto replaced = [sentence, hideIndex](const std::string& character) { return sentence.GetReplacedSentence(hideIndex, character); };
+    WriteWord::Question question = WriteWord::Make(record);
+    question.pictures = {record.m_patternMaster};
     // The ○'s place among the shown characters: the subject with its particle, the two spaces, then the word.
-    const int circleIndex = static_cast<int>(Sorvel::StringExtensionMethods::SplitByOneCharacter(sentence.Subject()).size()) + 2 + hideIndex;
-    co_await ShowPictureAsync(this, Required(m_spriteRenderer, level, "picture"), *record.m_patternMaster);
-    if (!self) throw Platform::OperationCanceledException();
-    Required(m_writeSentenceText, level, "sentence text")->Setup(circleIndex, replaced(SentenceLevel5Utils::AquaCircle()), replaced);
-    WriteFillControllerCore1::SetDefaultTitleText(setupData, record.m_choiceCharacters);
-    WriteFillControllerCore1* core = Required(m_coreController, level, "write core");
-    co_return co_await core->SetupAsync(std::move(setupData), record, record.m_correctIndex, record.m_correctCharacter, record.m_choiceCharacters, false);
+    question.circleIndex = static_cast<int>(Sorvel::StringExtensionMethods::SplitByOneCharacter(sentence.Subject()).size()) + 2 + hideIndex;
+    question.written = [sentence, hideIndex](const std::string& character) { return sentence.GetReplacedSentence(hideIndex, character); };
+    return question;
 }
 
 }  // namespace MyProject

@@ -5,6 +5,8 @@
 #include <vector>
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestLevelMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceQuestion.h"
+#include "ComprehensionTest/Common/WriteWord/WriteWordQuestion.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceHowToCount/Scripts/SetupData/SentenceHowToCountSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -49,9 +51,11 @@ void ValidateWritable(const ComprehensionTestLevelChoiceCountMaster& level, cons
     Tables GetTables() const { return LoadTables(m_masterTable, m_patternMasterTable); }
 
 // Levels 1 and 2: the row's counter among its wrong ones.
-class SetupDataCreator1 final : public Sorvel::CacheableBehaviour {
+class SetupDataCreator1 final : public Sorvel::CacheableBehaviour, public SentenceChoice::ISource {
 public:
     SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    // The question on the sentence choice screens.
+    SentenceChoice::Question CreateSentenceChoice(const ComprehensionTestWorkPatternSetupData& setupData) const override;
     SENTENCE_HOW_TO_COUNT_CREATOR_TABLES
     PLATFORM_FIELDS(SetupDataCreator1, m_masterTable, m_patternMasterTable)
 };
@@ -65,9 +69,11 @@ public:
 };
 
 // Level 5: one character of the counted word to write, against a wrong reading's character.
-class SetupDataCreator5 final : public Sorvel::CacheableBehaviour {
+class SetupDataCreator5 final : public Sorvel::CacheableBehaviour, public WriteWord::ISource {
 public:
     SetupData5 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    // The question on the written-kana screen.
+    WriteWord::Question CreateWritten(const ComprehensionTestWorkPatternSetupData& setupData) const override;
     SENTENCE_HOW_TO_COUNT_CREATOR_TABLES
     PLATFORM_FIELDS(SetupDataCreator5, m_masterTable, m_patternMasterTable)
 };

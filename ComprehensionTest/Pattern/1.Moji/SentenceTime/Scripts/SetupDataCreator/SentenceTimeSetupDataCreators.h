@@ -4,6 +4,8 @@
 #include <vector>
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestLevelMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceQuestion.h"
+#include "ComprehensionTest/Common/WriteWord/WriteWordQuestion.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceTime/Scripts/SetupData/SentenceTimeSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -38,17 +40,20 @@ void ValidateWritable(const ComprehensionTestLevelMaster& level, const std::stri
     Tables GetTables() const { return LoadTables(m_masterTable, m_patternMasterTable); }
 
 // The verb and time-word levels: the question row and its incorrect row.
-class SetupDataCreator1 final : public Sorvel::CacheableBehaviour {
+class SetupDataCreator1 final : public Sorvel::CacheableBehaviour, public SentenceChoice::ISource {
 public:
     SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    // The question on the sentence choice screens; the row's ask_time asks the time word, else the verb.
+    SentenceChoice::Question CreateSentenceChoice(const ComprehensionTestWorkPatternSetupData& setupData) const override;
     SENTENCE_TIME_CREATOR_TABLES
     PLATFORM_FIELDS(SetupDataCreator1, m_masterTable, m_patternMasterTable)
 };
 
-// The written level: a character of the time word.
-class SetupDataCreator5 final : public Sorvel::CacheableBehaviour {
+// The written level: a character of the time word, in the sentence under the row's picture.
+class SetupDataCreator5 final : public Sorvel::CacheableBehaviour, public WriteWord::ISource {
 public:
     SetupData5 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    WriteWord::Question CreateWritten(const ComprehensionTestWorkPatternSetupData& setupData) const override;
     SENTENCE_TIME_CREATOR_TABLES
     PLATFORM_FIELDS(SetupDataCreator5, m_masterTable, m_patternMasterTable)
 };

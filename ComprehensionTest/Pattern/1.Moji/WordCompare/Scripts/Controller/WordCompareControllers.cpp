@@ -30,7 +30,6 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(WordCompareController1, WordCompareController1);
 PLATFORM_REGISTER_COMPONENT(WordCompareController2, WordCompareController2);
-PLATFORM_REGISTER_COMPONENT(WordCompareController5, WordCompareController5);
 
 
 namespace {
@@ -84,7 +83,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> WordCompareControlle
     SetTextComponentExtensionMethods::SetText2(question->buttons, words);
     BindAnswers(this, question, [](WordCompareController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
-    m_title.Show(*question->scene, record.m_patternMaster->Word(), record.m_patternMaster->VoiceFileName2());
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, record.m_patternMaster->Word(), record.m_patternMaster->VoiceFileName2());
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, words);
 }
 
@@ -133,7 +132,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> WordCompareControlle
     for (size_t i = 0; i < buttons.size(); ++i)
         buttons[i]->Setup({sprites.at(i), {record.m_patternMasters[i]->Word(), record.m_pairWords.at(i)}, record.m_spriteMasters[i]->HasBackground()});
     BindAnswers(this, question, [](WordCompareController2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    m_title.Show(*question->scene, {}, {});
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_pairWords);
 }
 
@@ -149,22 +148,19 @@ Platform::Task<> WordCompareController2::AnswerAsync(QuestionPtr question, int i
     co_await ReportAsync(this, question, isCorrect, index);
 }
 
-// --- 5: the opposite's first kana written by hand --------------------------------------------------------
+// --- 5: the opposite's first kana written by hand (on WriteWordController) ----------------------------------
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> WordCompareController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    m_record = CreatorOf(m_setupDataCreator, "WordCompareController5").Create(setupData);
-    const WordCompare::SetupData5 record = *m_record;
+WriteWord::Question WordCompare::SetupDataCreator5::CreateWritten(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    const SetupData5 record = Create(setupData);
     const std::string opposite = record.m_patternMaster->CorrectWord();
     const int hideIndex = record.m_hideIndex;
-    auto sentence = [opposite, hideIndex](const std::string& character) { return Sorvel::StringExtensionMethods::ReplaceAt(opposite, hideIndex, character); };
-    const std::string hidden = sentence(SentenceLevel5Utils::AquaCircle());
-    co_await ShowPairAsync(this, m_spriteRenderers, *record.m_spriteMaster);
-    if (auto* word = m_wordText.Get()) word->SetText(record.m_patternMaster->Word());
-    if (auto* text = m_writeSentenceText.Get()) text->Setup(hideIndex, hidden, sentence);
-    WriteFillControllerCore1::SetDefaultTitleText(setupData, record.m_choiceCharacters);
-    WriteFillControllerCore1* core = m_coreController.Get();
-    if (!core) throw Platform::NullReferenceException("WordCompareController5 has no write core");
-    co_return co_await core->SetupAsync(std::move(setupData), record, record.m_correctIndex, record.m_correctCharacter, record.m_choiceCharacters, false);
+    WriteWord::Question question = WriteWord::Make(record);
+    // The word's picture and the opposite's, the word under its own.
+    question.pictureSet = record.m_spriteMaster;
+    question.word = record.m_patternMaster->Word();
+    question.circleIndex = hideIndex;
+    question.written = [opposite, hideIndex](const std::string& character) { return Sorvel::StringExtensionMethods::ReplaceAt(opposite, hideIndex, character); };
+    return question;
 }
 
 }  // namespace MyProject

@@ -36,12 +36,10 @@ private:
     Platform::Ref<Platform::TextMesh> m_questionText;
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<WordCompare::SetupDataCreator1> m_setupDataCreator;
-    ChoiceQuestionFlow::Title m_title;
     std::optional<WordCompare::SetupData1> m_record;
 
 public:
-    PLATFORM_FIELDS(WordCompareController1, m_spriteRenderers, m_wordText, m_correctWordText, m_questionText, m_choiceButtonSource, m_setupDataCreator,
-                    m_title)
+    PLATFORM_FIELDS(WordCompareController1, m_spriteRenderers, m_wordText, m_correctWordText, m_questionText, m_choiceButtonSource, m_setupDataCreator)
 };
 
 // Two picture pairs with two words each: pick the one whose second word is the true opposite.
@@ -56,29 +54,10 @@ private:
     Platform::Ref<WordCompare::ChoiceButton> m_choiceButtonSource;
     Platform::Ref<WordCompare::SetupDataCreator2> m_setupDataCreator;
     float m_layoutSpacing = 5.5f;
-    ChoiceQuestionFlow::Title m_title;
     std::optional<WordCompare::SetupData2> m_record;
 
 public:
-    PLATFORM_FIELDS(WordCompareController2, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title)
-};
-
-// The word with its picture pair and its opposite with a ○ for the first kana, written by hand.
-class WordCompareController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    const std::optional<WordCompare::SetupData5>& Question() const { return m_record; }
-
-private:
-    Platform::Ref<WriteFillControllerCore1> m_coreController;
-    std::vector<Platform::Ref<Platform::SpriteRenderer>> m_spriteRenderers;
-    Platform::Ref<Platform::TextMesh> m_wordText;
-    Platform::Ref<WriteSentenceText> m_writeSentenceText;
-    Platform::Ref<WordCompare::SetupDataCreator5> m_setupDataCreator;
-    std::optional<WordCompare::SetupData5> m_record;
-
-public:
-    PLATFORM_FIELDS(WordCompareController5, m_coreController, m_spriteRenderers, m_wordText, m_writeSentenceText, m_setupDataCreator)
+    PLATFORM_FIELDS(WordCompareController2, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
 };
 
 }  // namespace MyProject

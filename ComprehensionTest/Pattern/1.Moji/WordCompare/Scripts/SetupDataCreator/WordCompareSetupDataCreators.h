@@ -6,6 +6,7 @@
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestLevelMaster.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "ComprehensionTest/Common/WriteWord/WriteWordQuestion.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordCompare/Scripts/SetupData/WordCompareSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -65,9 +66,11 @@ public:
 };
 
 // A word whose opposite's first kana is written, offered with one look-alike kana.
-class SetupDataCreator5 final : public Sorvel::CacheableBehaviour {
+class SetupDataCreator5 final : public Sorvel::CacheableBehaviour, public WriteWord::ISource {
 public:
     SetupData5 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    // The question on the written-kana screen.
+    WriteWord::Question CreateWritten(const ComprehensionTestWorkPatternSetupData& setupData) const override;
     WORD_COMPARE_CREATOR_TABLES
     std::string m_similarMasterTable = "Master/comprehension_test_character_similar";
     PLATFORM_FIELDS(SetupDataCreator5, m_masterTable, m_patternMasterTable, m_spriteMasterTable, m_similarMasterTable)

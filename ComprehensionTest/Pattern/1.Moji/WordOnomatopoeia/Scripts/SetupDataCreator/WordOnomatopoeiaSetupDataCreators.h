@@ -6,6 +6,8 @@
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordOnomatopoeia/Master/Generated/ComprehensionTestWordOnomatopoeia1PatternMaster.h"
+#include "ComprehensionTest/Common/WriteWord/WriteWordQuestion.h"
+#include "ComprehensionTest/Common/WordChoice/WordChoiceQuestion.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordOnomatopoeia/Scripts/SetupData/WordOnomatopoeiaSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -45,17 +47,21 @@ inline constexpr const char* kPrintedWordsTemplate = "WordOnomatopoeiaController
     Tables GetTables() const { return LoadTables(m_masterTable, m_patternMasterTable, m_onomatopoeiaPatternMasterTable); }
 
 // The question of levels 1, 2 and 4.
-class SetupDataCreator1 final : public Sorvel::CacheableBehaviour {
+class SetupDataCreator1 final : public Sorvel::CacheableBehaviour, public WordChoice::ISource {
 public:
     SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    // The question on the word choice screens.
+    WordChoice::Question CreateWordChoice(const ComprehensionTestWorkPatternSetupData& setupData) const override;
     WORD_ONOMATOPOEIA_CREATOR_TABLES
     PLATFORM_FIELDS(SetupDataCreator1, m_masterTable, m_patternMasterTable, m_onomatopoeiaPatternMasterTable)
 };
 
 // The question of level 5: a word with one kana to write, offered with its look-alikes.
-class SetupDataCreator5 final : public Sorvel::CacheableBehaviour {
+class SetupDataCreator5 final : public Sorvel::CacheableBehaviour, public WriteWord::ISource {
 public:
     SetupData5 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    // The question on the written-kana screen.
+    WriteWord::Question CreateWritten(const ComprehensionTestWorkPatternSetupData& setupData) const override;
     WORD_ONOMATOPOEIA_CREATOR_TABLES
     std::string m_similarMasterTable = "Master/comprehension_test_character_similar";
     PLATFORM_FIELDS(SetupDataCreator5, m_masterTable, m_patternMasterTable, m_onomatopoeiaPatternMasterTable, m_similarMasterTable)

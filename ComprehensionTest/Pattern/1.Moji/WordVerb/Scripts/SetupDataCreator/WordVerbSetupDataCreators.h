@@ -5,6 +5,8 @@
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordVerb/Master/Generated/Scripts/Runtime/ComprehensionTestWordVerb1PatternMaster.h"
+#include "ComprehensionTest/Common/WordChoice/WordChoiceQuestion.h"
+#include "ComprehensionTest/Common/WriteWord/WriteWordQuestion.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordVerb/Scripts/SetupData/WordVerbSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -36,16 +38,20 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
     std::string m_similarMasterTable = "Master/comprehension_test_character_similar";        \
     Tables GetTables(bool handwriting) const { return LoadTables(m_masterTable, m_patternMasterTable, m_similarMasterTable, handwriting); }
 
-class SetupDataCreator1 final : public Sorvel::CacheableBehaviour {
+class SetupDataCreator1 final : public Sorvel::CacheableBehaviour, public WordChoice::ISource {
 public:
     SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    // The question on the word choice screens.
+    WordChoice::Question CreateWordChoice(const ComprehensionTestWorkPatternSetupData& setupData) const override;
     WORD_VERB_CREATOR_TABLES
     PLATFORM_FIELDS(SetupDataCreator1, m_masterTable, m_patternMasterTable, m_similarMasterTable)
 };
 
-class SetupDataCreator5 final : public Sorvel::CacheableBehaviour {
+class SetupDataCreator5 final : public Sorvel::CacheableBehaviour, public WriteWord::ISource {
 public:
     SetupData5 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    // The question on the written-kana screen.
+    WriteWord::Question CreateWritten(const ComprehensionTestWorkPatternSetupData& setupData) const override;
     WORD_VERB_CREATOR_TABLES
     PLATFORM_FIELDS(SetupDataCreator5, m_masterTable, m_patternMasterTable, m_similarMasterTable)
 };

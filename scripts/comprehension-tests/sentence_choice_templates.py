@@ -1,0 +1,67 @@
+"""Template pieces the counter-word and time-word sentence tests' generators share: the choice button, the row's
+picture with its frame, the result cell of a two-line sentence under a picture and its dialog, and what a title's
+pinned voice says. Not a generator."""
+import copy
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import work_rows  # noqa: E402
+from work_rows import ROOT, spoken  # noqa: E402
+import level_templates  # noqa: E402
+
+INK = [0.22, 0.18, 0.27, 1]
+LIGHT_FACE = [0.98, 0.96, 0.9, 1]
+
+incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
+fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
+dialog = work_rows.script_module(ROOT / "scripts/comprehension-tests/word_dialog.py")
+ref = work_rows.ref
+
+
+def title_voice_text(title):
+    return spoken(title).replace("□ に", "しかくに").replace("□", "しかく")
+
+
+def text_button(size, font, marks=True, sentence=False):
+    """A light button with a dark text; a sentence's text hops while it is read and turns red when right."""
+    extra = [{"type": "SetTextComponent"}] + ([{"type": "CharTweenerJump"}, {"type": "SetColorComponent"}] if sentence else [])
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face(size, LIGHT_FACE),
+            "children": [{"name": "Text", "components": level_templates.text(font, INK, [size[0] - 0.3, size[1] - 0.2], 8, extra)}]
+            + (level_templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.2) if marks else [])}
+
+
+def picture(x, y, scale):
+    """The row's picture with a frame behind it that hides where the picture brings its own background."""
+    node = level_templates.picture("Picture", [x, y, 0], scale)
+    node["children"] = [{"name": "Frame", "components": [
+        {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.1, 1.1], "m_color": [0.95, 0.95, 0.97, 1],
+         "m_sortingOrder": 0}, {"type": "SetAlphaComponent"}]}]
+    return node
+
+
+def cell_template(cell, dialog_name):
+    """A result cell with a two-line sentence under a smaller picture."""
+    base = copy.deepcopy(incorrect.cell_template(1))
+    base["name"] = cell
+    base["components"][2] = {"type": cell, "m_spriteImage": ref("Picture", "Image"), "m_nameText": ref("Name"),
+                             "m_resultDialog": f"ComprehensionTest/ResultDialog/{dialog_name}"}
+    for child in base["children"]:
+        if child["name"] == "Picture":
+            child["components"][0] = {"type": "RectTransform", "m_anchoredPosition": [0, 40], "m_sizeDelta": [150, 150]}
+        if child["name"] == "Name":
+            child["components"][0] = {"type": "RectTransform", "m_anchoredPosition": [0, -85], "m_sizeDelta": [220, 100]}
+            child["components"][1].update({"m_fontSize": 30, "m_fontSizeMax": 30, "m_fontSizeMin": 16})
+    return base
+
+
+def dialog_template(name):
+    """The word tests' dialog with room for a two-line sentence under each picture."""
+    d = dialog.template(name, 420)
+    names = next(c for c in d["children"][1]["children"] if c["name"] == "Names")
+    names["components"][0]["m_anchoredPosition"] = [0, -185]
+    name = names["children"][0]
+    name["components"][0]["m_sizeDelta"] = [400, 130]
+    name["components"][1].update({"m_fontSize": 40, "m_enableWordWrapping": False})
+    return d
