@@ -1,5 +1,6 @@
-// The one way a level's question is placed: a level that is a row gets its row and tables, one still a
-// template of its own plays from its catalogue template, and an id that is neither fails naming it.
+// The one way a level's question is placed: a level that is a row gets its row and tables, one that is a
+// template of its own (the tests' level) plays from its catalogue template, and an id that is neither fails
+// naming it.
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -14,20 +15,15 @@
 #include "Tests/ComprehensionTest/Common/ChoiceLevelScreen.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/ComprehensionTest/Pattern/1.Moji/CharacterFill/CharacterFillHost.h"
+#include "Tests/Support/WorkPlayer/WorkTestResources.h"
+#include "Tests/Work/TestWork/TestChoiceLevel.h"
+#include "Tests/Work/TestWork/TestChoiceWork.h"
 
 using namespace MyProject;
 
 namespace {
 
 constexpr const char* kConverted = "number_read_test_2";
-
-// The first shipped level that is not a row (the catalogue's order); nullptr once every level is one.
-const ComprehensionTestMaster* UnconvertedLevel() {
-    const WorkRows& levels = WorkRows::Shipped(WorkRows::Set::Levels);
-    for (const ComprehensionTestMaster& level : ComprehensionTestMasterTable::All())
-        if (level.ComprehensionTestId() != "test_choice_level" && !levels.Find(level.ComprehensionTestId())) return &level;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -49,12 +45,14 @@ TEST(ComprehensionTestLevelHost, AConvertedLevelGetsItsRowAndShowsItsTitle) {
 }
 
 TEST(ComprehensionTestLevelHost, ALevelThatIsNoRowPlaysFromItsCatalogueTemplate) {
+    // Every shipped level is a row; the tests' own level is a catalogue row over templates of its own. (The
+    // catalogue is read once a process, so this holds where the test runs alone, as ctest runs it.)
+    WorkPlayerSupport::WorkTestResources resources({TestWork::Content()});
     Platform::Engine engine;
     Platform::Node* owner = nullptr;
     ASSERT_TRUE(ComprehensionTestSupport::StartQuestionBundles(engine, owner));
-    const ComprehensionTestMaster* level = UnconvertedLevel();
-    // The fall-back serves the levels still templates of their own; with none left it has nothing to play.
-    if (!level) GTEST_SKIP() << "every shipped level is a row";
+    const ComprehensionTestMaster* level = ComprehensionTestMasterTable::FindByComprehensionTestIdCanBeNull(TestLevel::TEST_LEVEL_ID);
+    ASSERT_NE(level, nullptr) << "the tests' level is in the catalogue";
     SCOPED_TRACE(level->ComprehensionTestId());
     ComprehensionTestLevelHost host(level->ComprehensionTestId());
     EXPECT_EQ(host.Level().row, nullptr);

@@ -1,7 +1,7 @@
 // The shipped level rows: each file holds up under the rows' checks, every row agrees with its catalogue
-// row (stored best scores and badges find a level by its id, the screens by its templates), every kind
-// names the classes at the roots of its templates, and every title voice is spoken. The class checks
-// run here, where the levels' component types are registered.
+// row and every catalogue level has one (stored best scores and badges find a level by its id, the
+// screens by its templates), every kind names the classes at the roots of its templates, and every title
+// voice is spoken. The class checks run here, where the levels' component types are registered.
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <filesystem>
@@ -53,7 +53,7 @@ bool IsResultCell(const std::string& type) {
 
 }  // namespace
 
-TEST(ShippedLevelRows, EveryRowHoldsUpAndAgreesWithItsCatalogueRow) {
+TEST(ShippedLevelRows, EveryRowHoldsUpAndAgreesWithItsCatalogueRowAndEveryLevelIsARow) {
     Platform::Engine engine;
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
     WorkRows levels;
@@ -73,6 +73,10 @@ TEST(ShippedLevelRows, EveryRowHoldsUpAndAgreesWithItsCatalogueRow) {
         EXPECT_EQ(WorkPatternTemplate::PathOf(row), catalogued->TemplatePath());
         EXPECT_EQ(kind->cellTemplatePath, catalogued->ResultCellTemplatePath());
     }
+    // And the other way: every shipped level plays from its row (a level played from its catalogue
+    // template alone is one written for the tests).
+    for (const ComprehensionTestMaster& catalogued : ComprehensionTestMasterTable::All())
+        EXPECT_NE(levels.Find(catalogued.ComprehensionTestId()), nullptr) << catalogued.ComprehensionTestId() << " has no level row";
 }
 
 TEST(ShippedLevelRows, EveryKindNamesTheClassesAtItsTemplatesRoots) {
