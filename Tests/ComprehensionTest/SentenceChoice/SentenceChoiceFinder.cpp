@@ -1,6 +1,9 @@
 #include "Tests/ComprehensionTest/SentenceChoice/SentenceChoiceFinder.h"
+#include <string>
 #include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceScreens.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceCircleWriteController.h"
 #include "Platform/Core/Node.h"
+#include "Tests/ComprehensionTest/Common/WriteFillFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/PlayableLevels.h"
 
@@ -26,8 +29,24 @@ WorkPlayerSupport::AnswerFinder TapChoice() {
     return {[](Platform::Node* task) { return Choice(task, true); }, [](Platform::Node* task) { return Choice(task, false); }};
 }
 
+WorkPlayerSupport::AnswerFinder WriteCharacter() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        const auto* controller = task ? task->GetComponentInChildren<SentenceCircleWriteController>(true) : nullptr;
+        const SentenceCircleWrite::Drawn* asked = controller ? controller->Question() : nullptr;
+        if (!asked) return false;
+        std::string character;
+        for (size_t i = 0; i < asked->choiceCharacters.size(); ++i)
+            if ((static_cast<int>(i) == asked->correctIndex) == isRight) character = asked->choiceCharacters[i];
+        return WriteFillFinders::WriteAndCheck(player, task, character);
+    };
+    return finder;
+}
+
 namespace {
-const LevelAnswerRegistration registrations[]{{"SentenceColumnController", &TapChoice}, {"SentenceCardsController", &TapChoice}};
+const LevelAnswerRegistration registrations[]{{"SentenceColumnController", &TapChoice},
+                                              {"SentenceCardsController", &TapChoice},
+                                              {"SentenceCircleWriteController", &WriteCharacter}};
 }  // namespace
 
 }  // namespace MyProject::SentenceChoiceFinders
