@@ -166,7 +166,7 @@ def controller_template(level):
     elif level == COLUMN_LEVEL:
         fields = {"type": sentence_templates.COLUMN_CONTROLLER, "m_drawer": creator_ref}
     else:
-        fields = {"type": name, "m_setupDataCreator": creator_ref}
+        fields = {"type": sentence_templates.WRITE_CONTROLLER, "m_drawer": creator_ref}
     children = [creator(number)]
     if shown.blank:
         slots = 3 if shown.blank == "word" else 4

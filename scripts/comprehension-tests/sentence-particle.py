@@ -15,7 +15,7 @@ import comprehension_templates as templates  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from test_titles import Title, header_voice_path  # noqa: E402
-from sentence_templates import CARDS_CONTROLLER, COLUMN_CONTROLLER, cards_params, column_params  # noqa: E402
+from sentence_templates import CARDS_CONTROLLER, COLUMN_CONTROLLER, WRITE_CONTROLLER, cards_params, column_params  # noqa: E402
 import level_templates  # noqa: E402
 
 FAMILY = "sentence_particle"
@@ -143,7 +143,7 @@ def controller_template(level):
     elif level == COLUMN_LEVEL:
         fields = {"type": COLUMN_CONTROLLER, "m_drawer": drawer}
     else:
-        fields = {"type": name, "m_setupDataCreator": drawer}
+        fields = {"type": WRITE_CONTROLLER, "m_drawer": drawer}
     if level == 1:
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         root["children"] += [level_templates.picture("Picture", [-6.3, -0.3, 0], 2.8),

@@ -113,3 +113,8 @@ def column_params():
 
 def cards_params():
     return {"tween_picture": {"type": "bool", "default": False, "comment": "only the tapped card's picture hops or shakes, not the whole card"}}
+
+
+# The written screen the sentence tests share (a picture and its sentence with a ○ to write), drawn by the
+# family's creator named in m_drawer.
+WRITE_CONTROLLER = "SentenceCircleWriteController"

@@ -37,7 +37,6 @@
 namespace MyProject::SentenceWord {
 
 PLATFORM_REGISTER_COMPONENT(Controller1, SentenceWordController1);
-PLATFORM_REGISTER_COMPONENT(Controller5, SentenceWordController5);
 PLATFORM_REGISTER_COMPONENT(ResultCell1, SentenceWordResultCell1);
 PLATFORM_REGISTER_COMPONENT(ResultCell4, SentenceWordResultCell4);
 PLATFORM_REGISTER_COMPONENT(ResultCell5, SentenceWordResultCell5);
@@ -141,33 +140,23 @@ Platform::Task<> Controller1::AnswerAsync(QuestionPtr question, int index) {
 
 // --- 5: a character of the word written by hand ----------------------------------------------------------
 
-int Controller5::CircleIndex(const Row& row, int hideIndex) {
+int CircleIndex(const Row& row, int hideIndex) {
     // The characters the family's written sentence puts before the word (a line break counts as one),
     // found by composing it around a mark no row holds.
     const std::string before = Sentence(row, Form::Write, "\x01");
     return CharacterCount(before.substr(0, before.find('\x01'))) + hideIndex;
 }
 
-std::string Controller5::WrittenSentence(const Row& row, int hideIndex, const std::string& character) {
+std::string WrittenSentence(const Row& row, int hideIndex, const std::string& character) {
     return Sentence(row, Form::Write, Sorvel::StringExtensionMethods::ReplaceAt(row.m_word, hideIndex, character));
 }
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> Controller5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    Platform::Ref<Controller5> self(this);
-    m_record = CreatorOf(m_setupDataCreator.Get(), "SentenceWordController5").Create5(setupData);
-    const SetupData5 record = *m_record;
+SentenceCircleWrite::Drawn SetupDataCreator::DrawWrite(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    SetupData5 record = Create5(setupData);
     const RowPtr row = record.m_patternMaster;
     const int hideIndex = record.m_hideIndex;
-    auto sentence = [row, hideIndex](const std::string& character) { return WrittenSentence(*row, hideIndex, character); };
-    const std::string hidden = sentence(SentenceLevel5Utils::AquaCircle());
-    SpritePtr sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*row, this);
-    if (!self) throw Platform::OperationCanceledException();
-    SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
-    if (auto* text = m_writeSentenceText.Get()) text->Setup(CircleIndex(*row, hideIndex), hidden, sentence);
-    WriteFillControllerCore1::SetDefaultTitleText(setupData, record.m_choiceCharacters);
-    WriteFillControllerCore1* core = m_coreController.Get();
-    if (!core) throw Platform::NullReferenceException("SentenceWordController5 has no write core");
-    co_return co_await core->SetupAsync(std::move(setupData), record, record.m_correctIndex, record.m_correctCharacter, record.m_choiceCharacters, false);
+    return SentenceCircleWrite::DrawnOf(std::move(record), [](const SetupData5& r) -> const Row& { return *r.m_patternMaster; }, CircleIndex(*row, hideIndex),
+                                  [row, hideIndex](const std::string& character) { return WrittenSentence(*row, hideIndex, character); });
 }
 
 // --- the dialog ------------------------------------------------------------------------------------------

@@ -10,8 +10,6 @@
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayerComponent.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
-#include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
-#include "ComprehensionTest/Common/Controller/WriteFillTexts.h"
 #include "ComprehensionTest/Common/ResultDialog/PictureWordsResultDialog.h"
 #include "ComprehensionTest/Common/SentenceWord/SentenceWordQuestions.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
@@ -58,25 +56,10 @@ public:
     PLATFORM_FIELDS(Controller1, m_spriteRenderer, m_alignTexts, m_squareSpriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_alignTextLayoutSpacing)
 };
 
-// Level 5: the sentence with an aqua ○ for one character of the word, written by hand.
-class Controller5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    const std::optional<SetupData5>& Question() const { return m_record; }
-    // Where the ○ stands among the shown characters.
-    static int CircleIndex(const Row& row, int hideIndex);
-    static std::string WrittenSentence(const Row& row, int hideIndex, const std::string& character);
-
-private:
-    Platform::Ref<WriteFillControllerCore1> m_coreController;
-    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
-    Platform::Ref<WriteSentenceText> m_writeSentenceText;
-    Platform::Ref<SetupDataCreator> m_setupDataCreator;
-    std::optional<SetupData5> m_record;
-
-public:
-    PLATFORM_FIELDS(Controller5, m_coreController, m_spriteRenderer, m_writeSentenceText, m_setupDataCreator)
-};
+// Level 5, a character of the word written by hand on the sentence tests' written screen: where the ○
+// stands among the shown characters, and the written sentence with a character in the word's place.
+int CircleIndex(const Row& row, int hideIndex);
+std::string WrittenSentence(const Row& row, int hideIndex, const std::string& character);
 
 // The right sentences under their pictures (the word tests' picture dialog); a tap on a picture reads its
 // sentence while the characters hop. Runs until the child closes it.

@@ -1,7 +1,6 @@
 #include "Tests/ComprehensionTest/SentenceAdjective/SentenceAdjectiveFinder.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/Controller/SentenceAdjectiveControllers.h"
 #include "Platform/Core/Node.h"
-#include "Tests/ComprehensionTest/Common/WriteCharacterOnSheet.h"
 #include "Tests/ComprehensionTest/SentenceChoice/SentenceChoiceFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/PlayableLevels.h"
@@ -33,22 +32,9 @@ WorkPlayerSupport::AnswerFinder TapChoice() {
     return {[](Platform::Node* task) { return Choice(task, true); }, [](Platform::Node* task) { return Choice(task, false); }};
 }
 
-WorkPlayerSupport::AnswerFinder WriteKana() {
-    WorkPlayerSupport::AnswerFinder finder;
-    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
-        const auto* controller = task ? task->GetComponentInChildren<SentenceAdjectiveController5>(true) : nullptr;
-        if (!controller || !controller->Question()) return false;
-        const SentenceAdjective::SetupData5& asked = *controller->Question();
-        return ComprehensionTestSupport::WriteCharacterOnSheet(
-            player, task, ComprehensionTestSupport::CandidateToWrite(asked.m_correctCharacter, asked.m_choiceCharacters, isRight));
-    };
-    return finder;
-}
-
 namespace {
 const LevelAnswerRegistration registrations[]{
     {"SentenceAdjectiveBlankController", &TapChoice},
-    {"SentenceAdjectiveController5", &WriteKana},
 };
 }  // namespace
 

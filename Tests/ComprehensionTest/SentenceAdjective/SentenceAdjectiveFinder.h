@@ -14,7 +14,5 @@ namespace MyProject::SentenceAdjectiveFinders {
 Platform::Node* Choice(Platform::Node* task, bool isRight);
 
 WorkPlayerSupport::AnswerFinder TapChoice();
-// The handwriting level: the adjective's last kana written, or the wrong one.
-WorkPlayerSupport::AnswerFinder WriteKana();
 
 }  // namespace MyProject::SentenceAdjectiveFinders

@@ -13,6 +13,7 @@
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceCircleWriteController.h"
 #include "ComprehensionTest/Common/SentenceWord/SentenceWordLevels.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceOnomatopoeia/Scripts/SetupData/SentenceOnomatopoeiaSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
@@ -282,14 +283,17 @@ TEST(SentenceOnomatopoeiaLevels, ARightSentenceTurnsWhollyRedAndTheOthersLoseThe
 TEST(SentenceOnomatopoeiaLevels, TheWrittenLevelPutsTheCircleOnTheHiddenCharacterAfterTheOpeningLine) {
     // An opening of three characters and hide index 1: the line break counts, so the circle is character 5.
     const Row row = Fixture(1, "わんわん", {"ころころ"});
-    EXPECT_EQ(SentenceWord::Controller5::CircleIndex(row, 1), 5);
-    EXPECT_EQ(SentenceWord::Controller5::WrittenSentence(row, 1, "X"), "いぬが\nわXわんと  なく");
+    EXPECT_EQ(SentenceWord::CircleIndex(row, 1), 5);
+    EXPECT_EQ(SentenceWord::WrittenSentence(row, 1, "X"), "いぬが\nわXわんと  なく");
 
     Screen screen("SentenceOnomatopoeiaController5");
     ASSERT_TRUE(screen.ready);
-    const auto& asked = *screen.root->GetComponent<SentenceWord::Controller5>()->Question();
+    const auto* drawn = screen.root->GetComponent<SentenceCircleWriteController>()->Question();
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_NE(drawn->RecordAs<SentenceWord::SetupData5>(), nullptr) << "the family's own record goes to the core";
+    const auto& asked = *drawn->RecordAs<SentenceWord::SetupData5>();
     const std::string shown = screen.root->Find("Core/Sentence")->GetComponent<Platform::TextMesh>()->text();
-    EXPECT_EQ(shown, SentenceWord::Controller5::WrittenSentence(*asked.m_patternMaster, asked.m_hideIndex, SentenceLevel5Utils::AquaCircle()));
+    EXPECT_EQ(shown, SentenceWord::WrittenSentence(*asked.m_patternMaster, asked.m_hideIndex, SentenceLevel5Utils::AquaCircle()));
     EXPECT_NE(screen.board.host.titleText.find(asked.m_choiceCharacters[0]), std::string::npos) << screen.board.host.titleText;
 }
 

@@ -1,11 +1,8 @@
 // The particle sentence levels answered from the question their controller asks.
 #include "Tests/ComprehensionTest/SentenceParticle/SentenceParticleFinder.h"
 #include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceScreens.h"
-#include "ComprehensionTest/Pattern/1.Moji/SentenceParticle/Scripts/Controller/SentenceParticleControllers.h"
 #include "Platform/Core/Node.h"
-#include "Tests/ComprehensionTest/Common/ChoiceControllerFinder.h"
 #include "Tests/ComprehensionTest/SentenceChoice/SentenceChoiceFinder.h"
-#include "Tests/Work/PlayableLevels.h"
 
 namespace MyProject::SentenceParticleFinders {
 
@@ -18,11 +15,5 @@ int CorrectIndex(Platform::Node* task) {
     SentenceChoice::ShownQuestion shown;
     return SentenceChoiceFinders::ShownOf(task, shown) ? shown.correctIndex : -1;
 }
-
-namespace {
-const LevelAnswerRegistration registrations[]{
-    {"SentenceParticleController5", &ChoiceControllerFinder::WriteCharacter<SentenceParticleController5>},
-};
-}  // namespace
 
 }  // namespace MyProject::SentenceParticleFinders

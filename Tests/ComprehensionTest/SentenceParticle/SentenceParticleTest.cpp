@@ -14,7 +14,8 @@
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
-#include "ComprehensionTest/Pattern/1.Moji/SentenceParticle/Scripts/Controller/SentenceParticleControllers.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceCircleWriteController.h"
+#include "ComprehensionTest/Pattern/1.Moji/SentenceParticle/Scripts/SetupDataCreator/SentenceParticleSetupDataCreators.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceParticle/Scripts/ResultCell/SentenceParticleResultCells.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceParticle/Scripts/ResultDialog/SentenceParticleResultDialog1.h"
 #include "Platform/Core/Engine.h"
@@ -270,11 +271,13 @@ TEST(SentenceParticleLevels, TheWrittenLevelHidesTheFirstParticleBehindAnAquaCir
     auto asset = Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/Controller/SentenceParticleController5");
     ASSERT_NE(asset, nullptr);
     Platform::Node* root = Platform::Instantiate(asset->Get());
-    auto* controller = root->GetComponent<SentenceParticleController5>();
+    auto* controller = root->GetComponent<SentenceCircleWriteController>();
     auto setup = controller->SetupAsync(board.Question(LevelOf(5), 1));
     ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
     setup.GetResult();
-    const SetupData5& asked = *controller->Question();
+    ASSERT_NE(controller->Question(), nullptr);
+    ASSERT_NE(controller->Question()->RecordAs<SetupData5>(), nullptr);
+    const SetupData5& asked = *controller->Question()->RecordAs<SetupData5>();
     const SentenceData& s = asked.m_sentenceData;
     EXPECT_EQ(root->Find("Core/Sentence")->GetComponent<Platform::TextMesh>()->text(),
               s.Subject1() + SentenceLevel5Utils::AquaCircle() + "\n" + s.Subject2() + s.Particle2() + "  " + s.Verb());

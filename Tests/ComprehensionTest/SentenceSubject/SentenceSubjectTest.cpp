@@ -67,8 +67,8 @@ TEST(SentenceSubjectRows, EachPlaceShowsTheSentenceInItsOwnShape) {
         {Form::CellWrite, Red("ね") + "ぬ", Red("ね") + "ぬ  が\nはしる"},
     };
     for (const Case& c : cases) EXPECT_EQ(row.m_source->sentence(row, c.form, c.word), c.sentence);
-    EXPECT_EQ(SentenceWord::Controller5::WrittenSentence(row, 1, "X"), "いXが\nはしる");
-    EXPECT_EQ(SentenceWord::Controller5::CircleIndex(row, 1), 1) << "the subject opens the sentence";
+    EXPECT_EQ(SentenceWord::WrittenSentence(row, 1, "X"), "いXが\nはしる");
+    EXPECT_EQ(SentenceWord::CircleIndex(row, 1), 1) << "the subject opens the sentence";
     for (const int count : {2, 3, 5}) {
         std::set<std::string> choices;
         for (const std::string& word : row.m_source->choices(row, count)) choices.insert(word);

@@ -45,7 +45,7 @@ TEST(SentenceVerbRows, TheVerbEndsEverySentenceAndTheCircleCountsTheWordsBeforeI
     for (const Form form : {Form::Card, Form::Cell, Form::Dialog, Form::Write, Form::CellWrite})
         EXPECT_EQ(row.m_source->sentence(row, form, Red("のむ")), "いぬが  ほんを\n" + Red("のむ"));
     // Three and three characters, two spaces and a line break before the verb: hide index 1 is character 10.
-    EXPECT_EQ(SentenceWord::Controller5::CircleIndex(row, 1), 10);
+    EXPECT_EQ(SentenceWord::CircleIndex(row, 1), 10);
     EXPECT_EQ(row.m_source->labels(row, "よむ"), (std::vector<std::string>{"いぬが  ほんを", "よむ"}));
     std::set<std::string> drawn;
     for (int k = 0; k < 40; ++k) drawn.insert(row.m_source->writeWrong(row));

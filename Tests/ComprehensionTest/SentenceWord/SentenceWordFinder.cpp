@@ -4,7 +4,6 @@
 #include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceScreens.h"
 #include "ComprehensionTest/Common/SentenceWord/SentenceWordLevels.h"
 #include "Platform/Core/Node.h"
-#include "Tests/ComprehensionTest/Common/WriteFillFinder.h"
 #include "Tests/ComprehensionTest/SentenceChoice/SentenceChoiceFinder.h"
 #include "Tests/Work/PlayableLevels.h"
 
@@ -49,25 +48,10 @@ WorkPlayerSupport::AnswerFinder TapChoice() {
     return {[](Platform::Node* task) { return Choice(task, true); }, [](Platform::Node* task) { return Choice(task, false); }};
 }
 
-WorkPlayerSupport::AnswerFinder WriteHiddenCharacter() {
-    WorkPlayerSupport::AnswerFinder finder;
-    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
-        const auto* controller = task ? task->GetComponentInChildren<SentenceWord::Controller5>(true) : nullptr;
-        if (!controller || !controller->Question()) return false;
-        const auto& asked = *controller->Question();
-        std::string character;
-        for (size_t i = 0; i < asked.m_choiceCharacters.size(); ++i)
-            if ((static_cast<int>(i) == asked.m_correctIndex) == isRight) character = asked.m_choiceCharacters[i];
-        return WriteFillFinders::WriteAndCheck(player, task, character);
-    };
-    return finder;
-}
-
 namespace {
 // Every family's levels run on these screens.
 const LevelAnswerRegistration registrations[]{
     {"SentenceWordController1", &TapChoice},
-    {"SentenceWordController5", &WriteHiddenCharacter},
 };
 }  // namespace
 

@@ -18,7 +18,5 @@ Platform::Node* Choice(Platform::Node* task, bool isRight);
 
 // Levels 1, 2 and 4: taps the right choice, or another one.
 WorkPlayerSupport::AnswerFinder TapChoice();
-// Level 5: writes the hidden character, or the wrong word's.
-WorkPlayerSupport::AnswerFinder WriteHiddenCharacter();
 
 }  // namespace MyProject::SentenceWordFinders

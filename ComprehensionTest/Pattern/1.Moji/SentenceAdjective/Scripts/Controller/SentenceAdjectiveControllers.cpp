@@ -38,7 +38,6 @@
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(SentenceAdjectiveBlankController, SentenceAdjectiveBlankController);
-PLATFORM_REGISTER_COMPONENT(SentenceAdjectiveController5, SentenceAdjectiveController5);
 
 namespace SentenceAdjective {
 
@@ -250,23 +249,5 @@ Platform::Task<> SentenceAdjectiveBlankController::AnswerAsync(QuestionPtr quest
 }
 
 SentenceAdjective::ShownQuestion SentenceAdjectiveBlankController::Shown() const { return ShownOf(m_question); }
-
-// --- 5: the last kana written ----------------------------------------------------------------------------
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceAdjectiveController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    Platform::Ref<SentenceAdjectiveController5> self(this);
-    const SentenceAdjective::SetupData5 record = Required(m_setupDataCreator, "setup data creator")->Create(setupData);
-    m_record = std::make_shared<const SentenceAdjective::SetupData5>(record);
-    const Row* row = record.m_patternMaster;
-    const std::string twoLine = SentenceAdjective::TwoLineSentence(row->Words());
-    const int hideIndex = record.m_hideIndex;
-    auto sentence = [twoLine, hideIndex](const std::string& character) { return Sorvel::StringExtensionMethods::ReplaceAt(twoLine, hideIndex, character); };
-    SpritePtr sprite = co_await LoadAsync(this, *row);
-    if (!self) throw Platform::OperationCanceledException();
-    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(Required(m_spriteRenderer, "picture"), sprite);
-    Required(m_writeSentenceText, "sentence text")->Setup(hideIndex, sentence(SentenceLevel5Utils::AquaCircle()), sentence);
-    WriteFillControllerCore1::SetDefaultTitleText(setupData, record.m_choiceCharacters);
-    co_return co_await Required(m_coreController, "write core")->SetupAsync(setupData, record, record.m_correctIndex, record.m_correctCharacter, record.m_choiceCharacters, false);
-}
 
 }  // namespace MyProject

@@ -5,8 +5,6 @@
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
-#include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
-#include "ComprehensionTest/Common/Controller/WriteFillTexts.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/SetupDataCreator/SentenceAdjectiveSetupDataCreators.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
@@ -53,23 +51,6 @@ private:
 public:
     PLATFORM_FIELDS(SentenceAdjectiveBlankController, m_spriteRenderer, m_wordTexts, m_alignTexts, m_squareSpriteRenderer, m_choiceButtonSource, m_wordCreator,
                     m_kanaCreator, m_alignTextLayoutSpacing)
-};
-
-// The sentence with an aqua ○ for the adjective's last kana, written by hand.
-class SentenceAdjectiveController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    const SentenceAdjective::SetupData5* Question() const { return m_record.get(); }
-
-private:
-    Platform::Ref<WriteFillControllerCore1> m_coreController;
-    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
-    Platform::Ref<WriteSentenceText> m_writeSentenceText;
-    Platform::Ref<SentenceAdjective::SetupDataCreator5> m_setupDataCreator;
-    std::shared_ptr<const SentenceAdjective::SetupData5> m_record;
-
-public:
-    PLATFORM_FIELDS(SentenceAdjectiveController5, m_coreController, m_spriteRenderer, m_writeSentenceText, m_setupDataCreator)
 };
 
 }  // namespace MyProject

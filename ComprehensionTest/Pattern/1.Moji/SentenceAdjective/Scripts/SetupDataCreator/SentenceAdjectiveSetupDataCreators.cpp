@@ -13,6 +13,7 @@
 #include "Base/Scripts/System/Utils/MyProjectUtils.h"
 #include "ComprehensionTest/Common/Controller/ReviewedRecord.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -210,6 +211,18 @@ SetupData5 SetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData
     Sorvel::EnumerableExtensionMethods::Shuffle(choices);
     const int correctIndex = IndexOfText(choices, right);
     return SetupData5(correctIndex, std::move(choices), &row, HideIndexOf(row));
+}
+
+SentenceCircleWrite::Drawn SetupDataCreator5::DrawWrite(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    SetupData5 record = Create(setupData);
+    const std::string twoLine = TwoLineSentence(record.m_patternMaster->Words());
+    const int hideIndex = record.m_hideIndex;
+    SentenceCircleWrite::Drawn drawn =
+        SentenceCircleWrite::DrawnOf(std::move(record), [](const SetupData5& r) -> const Row& { return *r.m_patternMaster; }, hideIndex,
+                               [twoLine, hideIndex](const std::string& character) { return Sorvel::StringExtensionMethods::ReplaceAt(twoLine, hideIndex, character); });
+    // The picture's sprite setter scales it.
+    drawn.scaleBySpriteSetter = true;
+    return drawn;
 }
 
 }  // namespace MyProject::SentenceAdjective

@@ -177,4 +177,14 @@ SetupData5 SetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData
     return SetupData5(correctIndex, std::move(choices), row, hideIndex);
 }
 
+SentenceCircleWrite::Drawn SetupDataCreator5::DrawWrite(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    SetupData5 record = Create(setupData);
+    const SentenceData sentence = record.m_sentenceData;
+    const int hideIndex = record.m_hideIndex;
+    // The ○'s place among the shown characters: the first subject, then the particle.
+    const int circleIndex = static_cast<int>(Sorvel::StringExtensionMethods::SplitByOneCharacter(sentence.Subject1()).size()) + hideIndex;
+    return SentenceCircleWrite::DrawnOf(std::move(record), [](const SetupData5& r) -> const SentenceData& { return r.m_sentenceData; }, circleIndex,
+                                  [sentence, hideIndex](const std::string& character) { return sentence.GetReplacedSentence(hideIndex, character); });
+}
+
 }  // namespace MyProject::SentenceParticle
