@@ -166,7 +166,7 @@ def controller_template(level):
     elif level == COLUMN_LEVEL:
         fields = {"type": sentence_templates.COLUMN_CONTROLLER, "m_drawer": creator_ref}
     else:
-        fields = {"type": sentence_templates.WRITE_CONTROLLER, "m_drawer": creator_ref}
+        fields = sentence_templates.write_fields(creator_ref)
     children = [creator(number)]
     if shown.blank:
         slots = 3 if shown.blank == "word" else 4
@@ -189,8 +189,6 @@ def controller_template(level):
         core["children"][0] = {"name": "Picture", "position": [-5.4, 1.0, 0], "scale": [2.6, 2.6, 1],
                                "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "SetSpriteComponent"}]}
         core["children"][1]["position"] = [-5.4, -2.9, 0]
-        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
-                       "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")})
         children.append(core)
     return {"name": name, "components": [fields], "children": children}
 

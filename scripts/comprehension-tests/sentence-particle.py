@@ -15,7 +15,7 @@ import comprehension_templates as templates  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from test_titles import Title, header_voice_path  # noqa: E402
-from sentence_templates import CARDS_CONTROLLER, COLUMN_CONTROLLER, WRITE_CONTROLLER, cards_params, column_params  # noqa: E402
+from sentence_templates import CARDS_CONTROLLER, COLUMN_CONTROLLER, cards_params, column_params, write_fields  # noqa: E402
 import level_templates  # noqa: E402
 
 FAMILY = "sentence_particle"
@@ -143,7 +143,7 @@ def controller_template(level):
     elif level == COLUMN_LEVEL:
         fields = {"type": COLUMN_CONTROLLER, "m_drawer": drawer}
     else:
-        fields = {"type": WRITE_CONTROLLER, "m_drawer": drawer}
+        fields = write_fields(drawer)
     if level == 1:
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         root["children"] += [level_templates.picture("Picture", [-6.3, -0.3, 0], 2.8),
@@ -159,8 +159,6 @@ def controller_template(level):
             if child["name"] == "Sentence":
                 child["position"] = [-5.6, -3.0, 0]
                 child["components"][0] = fill.text_mesh(5.5, [7.6, 2.6], 12)
-        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
-                       "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")})
         root["children"].append(core)
     root["components"].append(fields)
     return root

@@ -115,6 +115,12 @@ def cards_params():
     return {"tween_picture": {"type": "bool", "default": False, "comment": "only the tapped card's picture hops or shakes, not the whole card"}}
 
 
-# The written screen the sentence tests share (a picture and its sentence with a ○ to write), drawn by the
-# family's creator named in m_drawer.
-WRITE_CONTROLLER = "SentenceCircleWriteController"
+# The written screen the sentence tests share with the word tests (a picture and its sentence with a ○ to
+# write), its question from the family's creator.
+WRITE_CONTROLLER = "WriteWordController"
+
+
+def write_fields(creator):
+    """The written screen's fields over a write core: the family's creator, the core's picture and sentence."""
+    return {"type": WRITE_CONTROLLER, "m_setupDataCreator": creator, "m_coreController": ref("Core", "WriteFillControllerCore1"),
+            "m_spriteRenderers": [ref("Core/Picture", "SpriteRenderer")], "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")}

@@ -14,7 +14,7 @@ from comprehension_templates import FONT, INK, answer_marks, text_button, text_m
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import level_templates  # noqa: E402
 import test_titles  # noqa: E402
-from sentence_templates import CARDS_CONTROLLER, COLUMN_CONTROLLER, WRITE_CONTROLLER, cards_params, column_params  # noqa: E402
+from sentence_templates import CARDS_CONTROLLER, COLUMN_CONTROLLER, WRITE_CONTROLLER, cards_params, column_params, write_fields  # noqa: E402
 from test_titles import Title  # noqa: E402,F401  (the families name their titles with it)
 import word_dialog  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
@@ -118,7 +118,8 @@ def card_button(size):
             ] + answer_marks(w / 2 - 0.3, h / 2 - 0.3, 14)}
 
 
-SHARED_SCREENS = {2: COLUMN_CONTROLLER, 4: CARDS_CONTROLLER, 5: WRITE_CONTROLLER}
+WRITE_LEVEL = 5
+SHARED_SCREENS = {2: COLUMN_CONTROLLER, 4: CARDS_CONTROLLER, WRITE_LEVEL: WRITE_CONTROLLER}
 SHARED_PARAMS = {2: column_params(), 4: cards_params()}
 
 
@@ -128,7 +129,9 @@ def controller_template(family, level):
     # The template root keeps the level's name; every family's levels run on the shared screens.
     drawer = ref("SetupDataCreator", "SentenceWordSetupDataCreator")
     # Level 2's column, level 4's cards and level 5's writing are the sentence tests' screens, drawn by the same drawer.
-    if level in SHARED_SCREENS:
+    if level == WRITE_LEVEL:
+        fields = write_fields(drawer)
+    elif level in SHARED_SCREENS:
         fields = {"type": SHARED_SCREENS[level], "m_drawer": drawer}
     else:
         fields = {"type": f"SentenceWordController{level}", "m_setupDataCreator": drawer}
@@ -158,8 +161,6 @@ def controller_template(family, level):
         # One picture: the core's picture row becomes a single renderer.
         core["children"][0] = {"name": "Picture", "position": [-5.4, 1.2, 0], "scale": [3.0, 3.0, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}]}
         core["children"][1]["position"] = [-5.4, -2.9, 0]
-        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
-                       "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")})
         children.append(core)
     return {"name": name, "components": [fields], "children": children}
 

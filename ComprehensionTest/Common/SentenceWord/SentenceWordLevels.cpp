@@ -151,12 +151,16 @@ std::string WrittenSentence(const Row& row, int hideIndex, const std::string& ch
     return Sentence(row, Form::Write, Sorvel::StringExtensionMethods::ReplaceAt(row.m_word, hideIndex, character));
 }
 
-SentenceCircleWrite::Drawn SetupDataCreator::DrawWrite(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    SetupData5 record = Create5(setupData);
+WriteWord::Question SetupDataCreator::CreateWritten(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    const SetupData5 record = Create5(setupData);
     const RowPtr row = record.m_patternMaster;
     const int hideIndex = record.m_hideIndex;
-    return SentenceCircleWrite::DrawnOf(std::move(record), [](const SetupData5& r) -> const Row& { return *r.m_patternMaster; }, CircleIndex(*row, hideIndex),
-                                  [row, hideIndex](const std::string& character) { return WrittenSentence(*row, hideIndex, character); });
+    WriteWord::Question question = WriteWord::Make(record);
+    question.pictures = {row.get()};
+    question.keep = row;
+    question.circleIndex = CircleIndex(*row, hideIndex);
+    question.written = [row, hideIndex](const std::string& character) { return WrittenSentence(*row, hideIndex, character); };
+    return question;
 }
 
 // --- the dialog ------------------------------------------------------------------------------------------

@@ -10,7 +10,7 @@
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSprite.h"
 #include "ComprehensionTest/Common/SentenceChoice/SentenceCardsDrawer.h"
 #include "ComprehensionTest/Common/SentenceChoice/SentenceColumnDrawer.h"
-#include "ComprehensionTest/Common/SentenceChoice/SentenceCircleWriteDrawer.h"
+#include "ComprehensionTest/Common/WriteWord/WriteWordQuestion.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Serialization/Fields.h"
 
@@ -134,7 +134,7 @@ Tables LoadTables(const std::string& source, const std::string& levelTable, cons
 
 // The question drawer of every level's template: its source and tables by name; the level's screen
 // asks it for its own record.
-class SetupDataCreator final : public Platform::Component, public SentenceCards::IDrawer, public SentenceColumn::IDrawer, public SentenceCircleWrite::IDrawer {
+class SetupDataCreator final : public Platform::Component, public SentenceCards::IDrawer, public SentenceColumn::IDrawer, public WriteWord::ISource {
 public:
     // A reviewed question comes back as it was asked; a review of another record type throws the cast
     // error. Otherwise the level row of the test id and unused pattern ids.
@@ -147,7 +147,7 @@ public:
     SentenceCards::Drawn Draw(const ComprehensionTestWorkPatternSetupData& setupData) const override;
     SetupData5 Create5(const ComprehensionTestWorkPatternSetupData& setupData) const;
     // Level 5 on the sentence tests' written screen: a character of the word behind the ○.
-    SentenceCircleWrite::Drawn DrawWrite(const ComprehensionTestWorkPatternSetupData& setupData) const override;
+    WriteWord::Question CreateWritten(const ComprehensionTestWorkPatternSetupData& setupData) const override;
     Tables GetTables() const { return LoadTables(m_source, m_masterTable, m_patternMasterTable); }
 
 private:

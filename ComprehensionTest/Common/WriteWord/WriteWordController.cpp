@@ -8,6 +8,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Sprite.h"
+#include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
 #include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
 
 namespace MyProject {
@@ -29,7 +30,12 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> WriteWordController:
     if (!self) throw Platform::OperationCanceledException();
     std::vector<Platform::SpriteRenderer*> renderers;
     for (const auto& renderer : m_spriteRenderers) renderers.push_back(ChoiceQuestionFlow::Required(renderer, level, "picture"));
-    SpriteRendererExtensionMethods::SetSpriteAndScale2(renderers, sprites);
+    if (question.scaleBySpriteSetter) {
+        if (renderers.size() != sprites.size()) throw Platform::InvalidOperationException(std::string(level) + ": one picture per renderer");
+        for (size_t i = 0; i < renderers.size(); ++i) SetSpriteComponentExtensionMethods::SetSpriteAndScale2(renderers[i], sprites[i]);
+    } else {
+        SpriteRendererExtensionMethods::SetSpriteAndScale2(renderers, sprites);
+    }
     if (auto* word = m_wordText.Get()) word->SetText(question.word);
     ChoiceQuestionFlow::Required(m_writeSentenceText, level, "written text")->Setup(question.circleIndex, question.written(SentenceLevel5Utils::AquaCircle()), question.written);
     WriteFillControllerCore1::SetDefaultTitleText(setupData, question.m_choiceCharacters);

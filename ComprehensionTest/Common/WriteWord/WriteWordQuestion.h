@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,10 @@ struct Question {
     std::string m_correctCharacter;
     std::vector<std::string> m_choiceCharacters;
     std::any record;  // the family's record, which every result carries
+    // What the pictures point into, where a record holds its row by value.
+    std::shared_ptr<const void> keep;
+    // The pictures' own sprite setters scale their whole transforms; otherwise the renderers are scaled in x and y.
+    bool scaleBySpriteSetter = false;
     std::function<Platform::Task<ComprehensionTestWorkPatternSetupReturnData>(WriteFillControllerCore1& core, ComprehensionTestWorkPatternSetupData setupData)>
         setUpCore;
 };

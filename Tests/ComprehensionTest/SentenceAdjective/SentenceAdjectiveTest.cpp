@@ -21,7 +21,7 @@
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceScreens.h"
-#include "ComprehensionTest/Common/SentenceChoice/SentenceCircleWriteController.h"
+#include "ComprehensionTest/Common/WriteWord/WriteWordController.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/Controller/SentenceAdjectiveControllers.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/ResultCell/SentenceAdjectiveResultCells.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/ResultDialog/SentenceAdjectiveResultDialog1.h"
@@ -371,9 +371,9 @@ TEST(SentenceAdjectiveLevels, TheKanaLevelsHideTheAdjectivesLastKana) {
     }
     Screen written(board, "SentenceAdjectiveController5");
     ASSERT_TRUE(written.ready);
-    const SentenceCircleWrite::Drawn* drawn = written.root->GetComponent<SentenceCircleWriteController>()->Question();
-    ASSERT_NE(drawn, nullptr);
-    const SetupData5* asked = drawn->RecordAs<SetupData5>();
+    const WriteWordController* controller = written.root->GetComponent<WriteWordController>();
+    ASSERT_NE(controller, nullptr);
+    const SetupData5* asked = controller->Record<SetupData5>();
     ASSERT_NE(asked, nullptr);
     EXPECT_EQ(board.host.titleVoices.front(), Header(120));
     EXPECT_EQ(board.host.titleVoices.back(), Header(121));

@@ -1,11 +1,8 @@
 #include "Tests/ComprehensionTest/SentenceChoice/SentenceChoiceFinder.h"
-#include <string>
 #include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceControllers.h"
 #include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceScreens.h"
-#include "ComprehensionTest/Common/SentenceChoice/SentenceCircleWriteController.h"
 #include "Platform/Core/Node.h"
 #include "Tests/ComprehensionTest/Common/ChoiceControllerFinder.h"
-#include "Tests/ComprehensionTest/Common/WriteFillFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/PlayableLevels.h"
 
@@ -31,29 +28,14 @@ WorkPlayerSupport::AnswerFinder TapChoice() {
     return {[](Platform::Node* task) { return Choice(task, true); }, [](Platform::Node* task) { return Choice(task, false); }};
 }
 
-WorkPlayerSupport::AnswerFinder WriteCharacter() {
-    WorkPlayerSupport::AnswerFinder finder;
-    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
-        const auto* controller = task ? task->GetComponentInChildren<SentenceCircleWriteController>(true) : nullptr;
-        const SentenceCircleWrite::Drawn* asked = controller ? controller->Question() : nullptr;
-        if (!asked) return false;
-        std::string character;
-        for (size_t i = 0; i < asked->choiceCharacters.size(); ++i)
-            if ((static_cast<int>(i) == asked->correctIndex) == isRight) character = asked->choiceCharacters[i];
-        return WriteFillFinders::WriteAndCheck(player, task, character);
-    };
-    return finder;
-}
-
 namespace {
 // The column and card screens from the question they show; the counter-word and time-word screens from
-// the question they ask; the written screen by writing a choice.
+// the question they ask.
 const LevelAnswerRegistration registrations[]{
     {"SentenceColumnController", &TapChoice},
     {"SentenceCardsController", &TapChoice},
     {"SentenceGapController", &ChoiceControllerFinder::TapChoice<SentenceGapController>},
     {"SentenceChoiceController", &ChoiceControllerFinder::TapChoice<SentenceChoiceController>},
-    {"SentenceCircleWriteController", &WriteCharacter},
 };
 }  // namespace
 

@@ -20,7 +20,5 @@ bool ShownOf(Platform::Node* task, SentenceChoice::ShownQuestion& out);
 Platform::Node* Choice(Platform::Node* task, bool isRight);
 
 WorkPlayerSupport::AnswerFinder TapChoice();
-// The written screen: writes the right character on the sheet, or the other candidate.
-WorkPlayerSupport::AnswerFinder WriteCharacter();
 
 }  // namespace MyProject::SentenceChoiceFinders

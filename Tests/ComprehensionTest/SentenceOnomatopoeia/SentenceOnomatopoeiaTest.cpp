@@ -13,7 +13,7 @@
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
-#include "ComprehensionTest/Common/SentenceChoice/SentenceCircleWriteController.h"
+#include "ComprehensionTest/Common/WriteWord/WriteWordController.h"
 #include "ComprehensionTest/Common/SentenceWord/SentenceWordLevels.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceOnomatopoeia/Scripts/SetupData/SentenceOnomatopoeiaSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
@@ -288,10 +288,10 @@ TEST(SentenceOnomatopoeiaLevels, TheWrittenLevelPutsTheCircleOnTheHiddenCharacte
 
     Screen screen("SentenceOnomatopoeiaController5");
     ASSERT_TRUE(screen.ready);
-    const auto* drawn = screen.root->GetComponent<SentenceCircleWriteController>()->Question();
-    ASSERT_NE(drawn, nullptr);
-    ASSERT_NE(drawn->RecordAs<SentenceWord::SetupData5>(), nullptr) << "the family's own record goes to the core";
-    const auto& asked = *drawn->RecordAs<SentenceWord::SetupData5>();
+    const auto* controller = screen.root->GetComponent<WriteWordController>();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(controller->Record<SentenceWord::SetupData5>(), nullptr) << "the family's own record goes to the core";
+    const auto& asked = *controller->Record<SentenceWord::SetupData5>();
     const std::string shown = screen.root->Find("Core/Sentence")->GetComponent<Platform::TextMesh>()->text();
     EXPECT_EQ(shown, SentenceWord::WrittenSentence(*asked.m_patternMaster, asked.m_hideIndex, SentenceLevel5Utils::AquaCircle()));
     EXPECT_NE(screen.board.host.titleText.find(asked.m_choiceCharacters[0]), std::string::npos) << screen.board.host.titleText;

@@ -14,7 +14,7 @@
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
-#include "ComprehensionTest/Common/SentenceChoice/SentenceCircleWriteController.h"
+#include "ComprehensionTest/Common/WriteWord/WriteWordController.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceParticle/Scripts/SetupDataCreator/SentenceParticleSetupDataCreators.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceParticle/Scripts/ResultCell/SentenceParticleResultCells.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceParticle/Scripts/ResultDialog/SentenceParticleResultDialog1.h"
@@ -271,13 +271,13 @@ TEST(SentenceParticleLevels, TheWrittenLevelHidesTheFirstParticleBehindAnAquaCir
     auto asset = Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/Controller/SentenceParticleController5");
     ASSERT_NE(asset, nullptr);
     Platform::Node* root = Platform::Instantiate(asset->Get());
-    auto* controller = root->GetComponent<SentenceCircleWriteController>();
+    auto* controller = root->GetComponent<WriteWordController>();
     auto setup = controller->SetupAsync(board.Question(LevelOf(5), 1));
     ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
     setup.GetResult();
-    ASSERT_NE(controller->Question(), nullptr);
-    ASSERT_NE(controller->Question()->RecordAs<SetupData5>(), nullptr);
-    const SetupData5& asked = *controller->Question()->RecordAs<SetupData5>();
+    ASSERT_TRUE(controller->Question().has_value());
+    ASSERT_NE(controller->Record<SetupData5>(), nullptr);
+    const SetupData5& asked = *controller->Record<SetupData5>();
     const SentenceData& s = asked.m_sentenceData;
     EXPECT_EQ(root->Find("Core/Sentence")->GetComponent<Platform::TextMesh>()->text(),
               s.Subject1() + SentenceLevel5Utils::AquaCircle() + "\n" + s.Subject2() + s.Particle2() + "  " + s.Verb());

@@ -213,16 +213,17 @@ SetupData5 SetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData
     return SetupData5(correctIndex, std::move(choices), &row, HideIndexOf(row));
 }
 
-SentenceCircleWrite::Drawn SetupDataCreator5::DrawWrite(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    SetupData5 record = Create(setupData);
+WriteWord::Question SetupDataCreator5::CreateWritten(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    const SetupData5 record = Create(setupData);
     const std::string twoLine = TwoLineSentence(record.m_patternMaster->Words());
     const int hideIndex = record.m_hideIndex;
-    SentenceCircleWrite::Drawn drawn =
-        SentenceCircleWrite::DrawnOf(std::move(record), [](const SetupData5& r) -> const Row& { return *r.m_patternMaster; }, hideIndex,
-                               [twoLine, hideIndex](const std::string& character) { return Sorvel::StringExtensionMethods::ReplaceAt(twoLine, hideIndex, character); });
+    WriteWord::Question question = WriteWord::Make(record);
+    question.pictures = {record.m_patternMaster};
     // The picture's sprite setter scales it.
-    drawn.scaleBySpriteSetter = true;
-    return drawn;
+    question.scaleBySpriteSetter = true;
+    question.circleIndex = hideIndex;
+    question.written = [twoLine, hideIndex](const std::string& character) { return Sorvel::StringExtensionMethods::ReplaceAt(twoLine, hideIndex, character); };
+    return question;
 }
 
 }  // namespace MyProject::SentenceAdjective

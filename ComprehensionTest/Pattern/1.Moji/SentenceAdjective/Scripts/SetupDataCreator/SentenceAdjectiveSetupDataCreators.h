@@ -5,7 +5,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
 #include "ComprehensionTest/Common/SentenceChoice/SentenceCardsDrawer.h"
 #include "ComprehensionTest/Common/SentenceChoice/SentenceColumnDrawer.h"
-#include "ComprehensionTest/Common/SentenceChoice/SentenceCircleWriteDrawer.h"
+#include "ComprehensionTest/Common/WriteWord/WriteWordQuestion.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/SetupData/SentenceAdjectiveSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -64,11 +64,11 @@ public:
 };
 
 // The last kana of the two adjectives; drawn only from the level's rows whose kana may be hidden.
-class SetupDataCreator5 final : public Sorvel::CacheableBehaviour, public SentenceCircleWrite::IDrawer {
+class SetupDataCreator5 final : public Sorvel::CacheableBehaviour, public WriteWord::ISource {
 public:
     SetupData5 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
     // On the sentence tests' written screen: the ○ at the last kana in the two-line sentence.
-    SentenceCircleWrite::Drawn DrawWrite(const ComprehensionTestWorkPatternSetupData& setupData) const override;
+    WriteWord::Question CreateWritten(const ComprehensionTestWorkPatternSetupData& setupData) const override;
 
 private:
     SENTENCE_ADJECTIVE_CREATOR_TABLES

@@ -177,14 +177,18 @@ SetupData5 SetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData
     return SetupData5(correctIndex, std::move(choices), row, hideIndex);
 }
 
-SentenceCircleWrite::Drawn SetupDataCreator5::DrawWrite(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    SetupData5 record = Create(setupData);
-    const SentenceData sentence = record.m_sentenceData;
-    const int hideIndex = record.m_hideIndex;
+WriteWord::Question SetupDataCreator5::CreateWritten(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    // The record holds its sentence row, which is the picture, by value: the question keeps it.
+    const auto kept = std::make_shared<const SetupData5>(Create(setupData));
+    const SentenceData& sentence = kept->m_sentenceData;
+    const int hideIndex = kept->m_hideIndex;
+    WriteWord::Question question = WriteWord::Make(*kept);
+    question.pictures = {&sentence};
+    question.keep = kept;
     // The ○'s place among the shown characters: the first subject, then the particle.
-    const int circleIndex = static_cast<int>(Sorvel::StringExtensionMethods::SplitByOneCharacter(sentence.Subject1()).size()) + hideIndex;
-    return SentenceCircleWrite::DrawnOf(std::move(record), [](const SetupData5& r) -> const SentenceData& { return r.m_sentenceData; }, circleIndex,
-                                  [sentence, hideIndex](const std::string& character) { return sentence.GetReplacedSentence(hideIndex, character); });
+    question.circleIndex = static_cast<int>(Sorvel::StringExtensionMethods::SplitByOneCharacter(sentence.Subject1()).size()) + hideIndex;
+    question.written = [sentence, hideIndex](const std::string& character) { return sentence.GetReplacedSentence(hideIndex, character); };
+    return question;
 }
 
 }  // namespace MyProject::SentenceParticle

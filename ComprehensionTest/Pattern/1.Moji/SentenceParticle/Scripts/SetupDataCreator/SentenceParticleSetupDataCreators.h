@@ -5,7 +5,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
 #include "ComprehensionTest/Common/SentenceChoice/SentenceCardsDrawer.h"
 #include "ComprehensionTest/Common/SentenceChoice/SentenceColumnDrawer.h"
-#include "ComprehensionTest/Common/SentenceChoice/SentenceCircleWriteDrawer.h"
+#include "ComprehensionTest/Common/WriteWord/WriteWordQuestion.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceParticle/Scripts/SetupData/SentenceParticleSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -61,11 +61,11 @@ public:
 };
 
 // Level 5: a character of the first particle to write.
-class SetupDataCreator5 final : public Sorvel::CacheableBehaviour, public SentenceCircleWrite::IDrawer {
+class SetupDataCreator5 final : public Sorvel::CacheableBehaviour, public WriteWord::ISource {
 public:
     SetupData5 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
     // On the sentence tests' written screen: the ○ after the first subject, in the first particle.
-    SentenceCircleWrite::Drawn DrawWrite(const ComprehensionTestWorkPatternSetupData& setupData) const override;
+    WriteWord::Question CreateWritten(const ComprehensionTestWorkPatternSetupData& setupData) const override;
     SENTENCE_PARTICLE_CREATOR_TABLES
     PLATFORM_FIELDS(SetupDataCreator5, m_masterTable, m_patternMasterTable)
 };

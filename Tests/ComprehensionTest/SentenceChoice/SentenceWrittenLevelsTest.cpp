@@ -1,12 +1,12 @@
-// The sentence tests' written screen on the levels that run it: the family's drawer puts the aqua ○ on the
-// character to write and hands the family's own record to the write core (its result cells read it back); a
-// template without a written-sentence drawer is refused.
+// The sentence tests' written levels on the shared written screen: the family's creator puts the aqua ○ on
+// the character to write and hands the family's own record to the write core (its result cells read it back);
+// a template without a written-word source is refused.
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
-#include "ComprehensionTest/Common/SentenceChoice/SentenceCircleWriteController.h"
 #include "ComprehensionTest/Common/SentenceWord/SentenceWordQuestions.h"
+#include "ComprehensionTest/Common/WriteWord/WriteWordController.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/SetupData/SentenceAdjectiveSetupData.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceParticle/Scripts/SetupData/SentenceParticleSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
@@ -24,14 +24,14 @@ using HeldVoiceBoard::Board;
 using HeldVoiceBoard::Screen;
 
 template <class Record>
-bool Holds(const SentenceCircleWrite::Drawn& drawn, const ComprehensionTestResultPtr& result) {
-    return drawn.RecordAs<Record>() != nullptr && dynamic_cast<const ChoiceIndexResultData<Record>*>(result.get()) != nullptr;
+bool Holds(const WriteWordController& screen, const ComprehensionTestResultPtr& result) {
+    return screen.Record<Record>() != nullptr && dynamic_cast<const ChoiceIndexResultData<Record>*>(result.get()) != nullptr;
 }
 
-TEST(SentenceCircleWrite, TheCircleStandsOnTheCharacterToWriteAndTheCoreGetsTheFamilysRecord) {
+TEST(SentenceWrittenLevels, TheCircleStandsOnTheCharacterToWriteAndTheCoreGetsTheFamilysRecord) {
     struct Case {
         const char* level;
-        bool (*holdsFamilyRecord)(const SentenceCircleWrite::Drawn&, const ComprehensionTestResultPtr&);
+        bool (*holdsFamilyRecord)(const WriteWordController&, const ComprehensionTestResultPtr&);
     };
     const Case cases[] = {
         {"SentenceAdjectiveController5", &Holds<SentenceAdjective::SetupData5>},
@@ -45,34 +45,36 @@ TEST(SentenceCircleWrite, TheCircleStandsOnTheCharacterToWriteAndTheCoreGetsTheF
         Board board;
         Screen screen(board, c.level);
         ASSERT_TRUE(screen.ready);
-        const SentenceCircleWrite::Drawn* drawn = screen.root->GetComponent<SentenceCircleWriteController>()->Question();
-        ASSERT_NE(drawn, nullptr);
-        EXPECT_TRUE(c.holdsFamilyRecord(*drawn, screen.forced.ForceCorrectData())) << "the result keeps the family's own record";
-        ASSERT_EQ(drawn->choiceCharacters.size(), 2u);
-        EXPECT_EQ(drawn->choiceCharacters.at(static_cast<size_t>(drawn->correctIndex)), drawn->correctCharacter);
+        const WriteWordController* controller = screen.root->GetComponent<WriteWordController>();
+        ASSERT_NE(controller, nullptr);
+        ASSERT_TRUE(controller->Question().has_value());
+        const WriteWord::Question* drawn = &*controller->Question();
+        EXPECT_TRUE(c.holdsFamilyRecord(*controller, screen.forced.ForceCorrectData())) << "the result keeps the family's own record";
+        ASSERT_EQ(drawn->m_choiceCharacters.size(), 2u);
+        EXPECT_EQ(drawn->m_choiceCharacters.at(static_cast<size_t>(drawn->m_correctIndex)), drawn->m_correctCharacter);
 
         const std::string shown = screen.root->Find("Core/Sentence")->GetComponent<Platform::TextMesh>()->text();
-        EXPECT_EQ(shown, drawn->sentence(SentenceLevel5Utils::AquaCircle()));
+        EXPECT_EQ(shown, drawn->written(SentenceLevel5Utils::AquaCircle()));
         // The ○'s place, counted in shown characters (a line break is one), is where a written character goes.
-        const std::string written = drawn->sentence("X");
+        const std::string written = drawn->written("X");
         const std::vector<std::string> characters = Sorvel::StringExtensionMethods::SplitByOneCharacter(written);
         ASSERT_LT(static_cast<size_t>(drawn->circleIndex), characters.size()) << written;
         EXPECT_EQ(characters[static_cast<size_t>(drawn->circleIndex)], "X") << written;
         // The right character in the ○ leaves no ○ in the sentence.
-        EXPECT_EQ(drawn->sentence(drawn->correctCharacter).find(SentenceLevel5Utils::AquaCircle()), std::string::npos);
+        EXPECT_EQ(drawn->written(drawn->m_correctCharacter).find(SentenceLevel5Utils::AquaCircle()), std::string::npos);
 
         EXPECT_NE(screen.root->Find("Core/Picture")->GetComponent<Platform::SpriteRenderer>()->sprite(), nullptr) << "the picture is shown";
-        for (const std::string& candidate : drawn->choiceCharacters) EXPECT_NE(board.host.titleText.find(candidate), std::string::npos) << board.host.titleText;
+        for (const std::string& candidate : drawn->m_choiceCharacters) EXPECT_NE(board.host.titleText.find(candidate), std::string::npos) << board.host.titleText;
     }
 }
 
-TEST(SentenceCircleWrite, ATemplateWithoutAWrittenSentenceDrawerIsRefused) {
+TEST(SentenceWrittenLevels, ATemplateWithoutAWrittenWordSourceIsRefused) {
     Board board;
     try {
-        Screen screen(board, "SentenceParticleController5", {{"m_drawer", {{"node", "Core"}, {"component", "WriteFillControllerCore1"}}}});
+        Screen screen(board, "SentenceParticleController5", {{"m_setupDataCreator", {{"node", "Core"}, {"component", "WriteFillControllerCore1"}}}});
         ADD_FAILURE() << "a question was set up without a sentence";
     } catch (const Platform::NullReferenceException& e) {
-        EXPECT_NE(std::string(e.what()).find("draws no written sentence"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("has no written-word source"), std::string::npos) << e.what();
     }
 }
 
