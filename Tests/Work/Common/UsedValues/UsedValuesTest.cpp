@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <functional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -62,6 +63,22 @@ TEST_F(Pickers, EveryValueComesOnceBeforeAnyRepeatAndANewPassNeverStartsWithTheL
         if (pool.size() == 1) {
             EXPECT_TRUE(std::all_of(draws.begin(), draws.end(), [&](int v) { return v == pool[0]; })) << "a pool of one, every time";
         }
+    }
+}
+
+// A pool spent on every draw (one value) forgets only its own draws: the memory shares pools, and the
+// other pool's values still come once each before any repeats (a test's five questions over two tables).
+TEST_F(Pickers, ASpentPoolForgetsOnlyWhatItGave) {
+    const std::vector<int> many{1, 2, 3, 4};
+    const std::vector<int> one{9};
+    for (int trial = 0; trial < 20; ++trial) {
+        UsedObjects<int> used;
+        std::set<int> fromMany;
+        for (size_t i = 0; i < many.size(); ++i) {
+            fromMany.insert(used.Get(std::span<const int>(many)));
+            EXPECT_EQ(used.Get(std::span<const int>(one)), 9);
+        }
+        EXPECT_EQ(fromMany.size(), many.size()) << "trial " << trial;
     }
 }
 

@@ -8,8 +8,9 @@
 
 // The rule every no-repeat picker shares. `used` holds what was handed out, the last one at the back.
 // A draw takes, uniformly at random, an element of the pool that qualifies and that no used entry
-// excludes. When none is left it forgets all but the last entry, so a new pass never starts with the
-// value that ended the old one; when still none, it forgets that one too.
+// excludes. When none is left it forgets the pool's entries but its latest, so a new pass never starts
+// with the value that ended the old one; when still none, it forgets that one too. Entries of other
+// pools stay.
 namespace MyProject::NoRepeatDraw {
 
 // A uniform index below count from the shared sequence generator.
@@ -43,14 +44,22 @@ std::optional<T> Draw(std::vector<T>& used, std::type_identity_t<std::span<const
         used.push_back(*result);
         return result;
     }
+    // The pool is spent: forget what was drawn from it but its latest, then that too. What other pools
+    // drew stays remembered (a pool spent every draw would otherwise wipe the memory of all the others).
     const std::vector<T> before = used;
-    if (used.size() > 1) {
-        used.erase(used.begin(), used.end() - 1);
+    const auto ofPool = [&](const T& u) { return std::any_of(pool.begin(), pool.end(), [&](const T& value) { return excludes(value, u); }); };
+    const auto latest = std::find_if(used.rbegin(), used.rend(), ofPool);
+    if (latest != used.rend()) {
+        const size_t kept = static_cast<size_t>(std::distance(used.begin(), latest.base()) - 1);
+        std::vector<T> forgotten;
+        for (size_t i = 0; i < used.size(); ++i)
+            if (i == kept || !ofPool(used[i])) forgotten.push_back(used[i]);
+        used = std::move(forgotten);
         result = pick();
-    }
-    if (!result && !used.empty()) {
-        used.clear();
-        result = pick();
+        if (!result) {
+            std::erase_if(used, ofPool);
+            result = pick();
+        }
     }
     if (!result) {
         used = before;
