@@ -13,13 +13,13 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
+import comprehension_templates as ct  # noqa: E402
 from work_rows import ref  # noqa: E402
 from level_templates import ICONS, label as ui_label  # noqa: E402
 
 ROOT = work_rows.ROOT
 MASTER = ROOT / "Resources/Master"
 QUESTIONS = "comprehension_test_character_write_1"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/character-write.py; edit the script, not this file.\n"
 
 HIRAGANA, KATAKANA, KANJI, NUMBER = 1, 2, 3, 4
@@ -214,23 +214,11 @@ def main():
     work_rows.save(MASTER / f"{QUESTIONS}.json", {"source": "written for this project", "m_all": questions()})
     folder_id, folder_name, thumbnail = FOLDER
     folder_voice = work_rows.header_voice(work_rows.plain(folder_name), folder="comprehension_test_folder", ext="")
-    catalogue = work_rows.load(MASTER / "comprehension_test.json")
     level = {"a": LEVEL, "b": "", "c": 0, "d": len(QUESTION_ROWS), "e": "hiragana", "f": "moji", "g": CONTROLLER, "h": CELL, "i": 3, "k": True, "l": True}
-    work_rows.replace_rows(catalogue, "a", [level], {LEVEL})
-    work_rows.save(MASTER / "comprehension_test.json", catalogue)
-    folders = work_rows.load(MASTER / "comprehension_test_folder.json")
     folder = {"a": folder_id, "b": folder_name, "c": 0, "d": thumbnail, "e": 1, "f": [LEVEL], "g": "moji",
               "h": folder_voice.split("/", 1)[1], "i": True}
-    work_rows.replace_rows(folders, "a", [folder], {folder_id})
-    work_rows.save(MASTER / "comprehension_test_folder.json", folders)
-
-    work_rows.write_template(TEMPLATES / f"Controller/{CONTROLLER}.template.json", HEAD, controller())
-    work_rows.write_template(TEMPLATES / f"ResultCell/{CELL}.template.json", HEAD, result_cell())
-    work_rows.write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, result_dialog())
-    # After the templates: the kind's class is read off its template's root.
-    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/character-write.py; edit the script, not this file.\n"
-                              "The character-writing level: its kind and its row.", [level_kind()], [level_row()], folder=work_rows.LEVEL_ROWS)
-
+    files = [(f"Controller/{CONTROLLER}", controller()), (f"ResultCell/{CELL}", result_cell()), (f"ResultDialog/{DIALOG}", result_dialog())]
+    ct.write_family(HEAD, [level], [folder], files, [level_kind()], [level_row()], ROWS_FILE, "The character-writing level: its kind and its row.")
 
 if __name__ == "__main__":
     main()

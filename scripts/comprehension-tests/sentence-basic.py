@@ -10,7 +10,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+import comprehension_templates as ct  # noqa: E402
+from work_rows import MASTER, load, save  # noqa: E402
 from work_rows import ref  # noqa: E402
 from comprehension_templates import answer_marks, text_mesh  # noqa: E402
 from sentence_templates import CARDS_CONTROLLER, COLUMN_CONTROLLER, cards_params, column_params, catalogue_row, cell_template, dialog_template, folder_row, header_voice_path, picture_sentence_button, sentence_button  # noqa: E402
@@ -22,9 +23,6 @@ FAMILY = "sentence_basic"
 PREFIX = "SentenceBasic"
 LEVELS = MASTER / "comprehension_test_sentence_basic_level.json"
 VERBS = MASTER / "work_verb_pattern.json"
-CATALOGUE = MASTER / "comprehension_test.json"
-FOLDERS = MASTER / "comprehension_test_folder.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/sentence-basic.py; edit the script, not this file.\n"
 
 QUESTIONS = 5
@@ -192,25 +190,16 @@ def main():
     levels = level_rows(verbs)
     save(LEVELS, {"source": "written for this project: the verb ids and choice counts of the sentence and picture test's levels", "m_all": levels})
 
-    catalogue = load(CATALOGUE)
-    shipped = [level_catalogue_row(n) for n in LEVEL_NUMBERS]
-    work_rows.replace_rows(catalogue, "a", shipped, {r["a"] for r in shipped})
-    save(CATALOGUE, catalogue)
-    folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVEL_NUMBERS])], {FAMILY})
-    save(FOLDERS, folders)
-
     work_rows.add_voices({header_voice_path(t.voice)[:-len(".ogg")]: t.said for level in LEVELS_SHOWN for t in level.titles.values()}, replace=False)
 
+    files = []
     for level in LEVEL_NUMBERS:
-        write_template(TEMPLATES / f"Controller/{PREFIX}Controller{level}.template.json", HEAD, controller_template(level))
-        write_template(TEMPLATES / f"ResultCell/{PREFIX}ResultCell{level}.template.json", HEAD,
-                       cell_template(f"{PREFIX}ResultCell{level}", f"{PREFIX}ResultDialog1"))
-    write_template(TEMPLATES / f"ResultDialog/{PREFIX}ResultDialog1.template.json", HEAD, dialog_template(f"{PREFIX}ResultDialog1"))
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(ROWS_FILE, HEAD[3:] + "The sentence and picture test's levels: a kind per screen, a row per level.",
-                              [level_kind(n) for n in LEVELS_SHOWN], [level_row(n) for n in LEVELS_SHOWN], folder=work_rows.LEVEL_ROWS)
-
+        files.append((f"Controller/{PREFIX}Controller{level}", controller_template(level)))
+        files.append((f"ResultCell/{PREFIX}ResultCell{level}", cell_template(f"{PREFIX}ResultCell{level}", f"{PREFIX}ResultDialog1")))
+    files.append((f"ResultDialog/{PREFIX}ResultDialog1", dialog_template(f"{PREFIX}ResultDialog1")))
+    ct.write_family(HEAD, [level_catalogue_row(n) for n in LEVEL_NUMBERS], [folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVEL_NUMBERS])], files,
+                    [level_kind(n) for n in LEVELS_SHOWN], [level_row(n) for n in LEVELS_SHOWN], ROWS_FILE,
+                    "The sentence and picture test's levels: a kind per screen, a row per level.")
 
 if __name__ == "__main__":
     main()
