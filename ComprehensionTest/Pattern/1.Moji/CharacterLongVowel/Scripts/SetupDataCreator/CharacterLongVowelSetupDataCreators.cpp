@@ -125,38 +125,43 @@ SetupData4 SetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData
 }
 
 // The question of every level on KanaFillController: the record drawn and handed to the template's core.
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupDataCreatorBase::AskOnAsync(Platform::Component& componentCore,
-                                                                                           ComprehensionTestWorkPatternSetupData setupData) {
-    const Platform::Component* creator = this;
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupDataCreator1::AskOnAsync(Platform::Component& componentCore,
+                                                                                        ComprehensionTestWorkPatternSetupData setupData) {
     Platform::Component* core = &componentCore;
-    if (auto* c = dynamic_cast<const SetupDataCreator1*>(creator)) {
-        SetupData1 r = c->Create(setupData);
-        m_correctIndex = r.m_correctIndex;
-        co_return co_await CharacterFillCore::CoreAs<CharacterFillControllerCore1>(core, "CharacterLongVowel").SetupAsync(setupData, r, r.m_correctIndex, r.m_choiceNames, *r.m_commonSpriteMaster);
-    }
-    if (auto* c = dynamic_cast<const SetupDataCreator2*>(creator)) {
-        SetupData2 r = c->Create(setupData);
-        m_correctIndex = r.m_correctIndex;
-        co_return co_await CharacterFillCore::CoreAs<CharacterFillControllerCore2>(core, "CharacterLongVowel").SetupAsync(setupData, r, r.m_correctIndex, r.m_choiceCommonSpriteMasters, r.m_pairNames);
-    }
-    if (auto* c = dynamic_cast<const SetupDataCreator3*>(creator)) {
-        auto* write = dynamic_cast<CharacterFillControllerCore5*>(core);
-        if (write) CheckHandwriting(c->GetTables());
-        SetupData3 r = c->Create(setupData);
-        m_correctIndex = r.m_correctIndex;
-        if (write)
-            co_return co_await write->SetupAsync(setupData, r, r.m_correctIndex, *r.m_commonSpriteMaster, r.m_isKatakana, r.m_hideIndex, r.m_choiceCharacters);
-        co_return co_await CharacterFillCore::CoreAs<CharacterFillControllerCore3>(core, "CharacterLongVowel").SetupAsync(setupData, r, r.m_correctIndex, *r.m_commonSpriteMaster, r.m_isKatakana,
-                                                                                r.m_hideIndex, r.m_choiceCharacters);
-    }
-    if (auto* c = dynamic_cast<const SetupDataCreator4*>(creator)) {
-        SetupData4 r = c->Create(setupData);
-        m_correctIndex = r.m_correctIndex;
-        CharacterFillCore::ShowAskedTitle(setupData, r.m_hideCharacters.at(static_cast<size_t>(r.m_correctIndex)));
-        co_return co_await CharacterFillCore::CoreAs<CharacterFillControllerCore4>(core, "CharacterLongVowel").SetupAsync(setupData, r, r.m_correctIndex, *r.m_correctCommonSpriteMaster,
-                                                                                r.m_choiceCommonSpriteMasters, r.m_hideNames, r.m_hideIndexes, r.m_isKatakana);
-    }
-    throw Platform::InvalidOperationException("CharacterLongVowel: the template names no long-vowel creator");
+    SetupData1 r = Create(setupData);
+    Remember(r.m_correctIndex);
+    co_return co_await CharacterFillCore::CoreAs<CharacterFillControllerCore1>(core, "CharacterLongVowel").SetupAsync(setupData, r, r.m_correctIndex, r.m_choiceNames, *r.m_commonSpriteMaster);
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupDataCreator2::AskOnAsync(Platform::Component& componentCore,
+                                                                                        ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Component* core = &componentCore;
+    SetupData2 r = Create(setupData);
+    Remember(r.m_correctIndex);
+    co_return co_await CharacterFillCore::CoreAs<CharacterFillControllerCore2>(core, "CharacterLongVowel").SetupAsync(setupData, r, r.m_correctIndex, r.m_choiceCommonSpriteMasters, r.m_pairNames);
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupDataCreator3::AskOnAsync(Platform::Component& componentCore,
+                                                                                        ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Component* core = &componentCore;
+    auto* write = dynamic_cast<CharacterFillControllerCore5*>(core);
+    if (write) CheckHandwriting(GetTables());
+    SetupData3 r = Create(setupData);
+    Remember(r.m_correctIndex);
+    if (write)
+        co_return co_await write->SetupAsync(setupData, r, r.m_correctIndex, *r.m_commonSpriteMaster, r.m_isKatakana, r.m_hideIndex, r.m_choiceCharacters);
+    co_return co_await CharacterFillCore::CoreAs<CharacterFillControllerCore3>(core, "CharacterLongVowel").SetupAsync(setupData, r, r.m_correctIndex, *r.m_commonSpriteMaster, r.m_isKatakana,
+                                                                            r.m_hideIndex, r.m_choiceCharacters);
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupDataCreator4::AskOnAsync(Platform::Component& componentCore,
+                                                                                        ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Component* core = &componentCore;
+    SetupData4 r = Create(setupData);
+    Remember(r.m_correctIndex);
+    CharacterFillCore::ShowAskedTitle(setupData, r.m_hideCharacters.at(static_cast<size_t>(r.m_correctIndex)));
+    co_return co_await CharacterFillCore::CoreAs<CharacterFillControllerCore4>(core, "CharacterLongVowel").SetupAsync(setupData, r, r.m_correctIndex, *r.m_correctCommonSpriteMaster,
+                                                                            r.m_choiceCommonSpriteMasters, r.m_hideNames, r.m_hideIndexes, r.m_isKatakana);
 }
 
 std::optional<int> SetupDataCreatorBase::CorrectIndex() const {

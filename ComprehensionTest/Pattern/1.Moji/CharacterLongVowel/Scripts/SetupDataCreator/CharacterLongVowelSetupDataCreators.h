@@ -23,7 +23,6 @@ public:
     std::string m_masterTable;
     std::string m_patternMasterTable;
 
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> AskOnAsync(Platform::Component& core, ComprehensionTestWorkPatternSetupData setupData) override;
     std::optional<int> CorrectIndex() const override;
 
     // Both tables, checked.
@@ -33,6 +32,10 @@ protected:
     // The tables (checked) and the question's script.
     Tables TablesFor(const ComprehensionTestWorkPatternSetupData& setupData, bool& isKatakana) const;
 
+protected:
+    // The record's right index, for the level player.
+    void Remember(int correctIndex) { m_correctIndex = correctIndex; }
+
 private:
     int m_correctIndex = -1;
 };
@@ -41,6 +44,7 @@ private:
 class SetupDataCreator1 final : public SetupDataCreatorBase {
 public:
     SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> AskOnAsync(Platform::Component& core, ComprehensionTestWorkPatternSetupData setupData) override;
     PLATFORM_FIELDS(SetupDataCreator1, m_masterTable, m_patternMasterTable)
 };
 
@@ -48,6 +52,7 @@ public:
 class SetupDataCreator2 final : public SetupDataCreatorBase {
 public:
     SetupData2 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> AskOnAsync(Platform::Component& core, ComprehensionTestWorkPatternSetupData setupData) override;
     PLATFORM_FIELDS(SetupDataCreator2, m_masterTable, m_patternMasterTable)
 };
 
@@ -55,6 +60,7 @@ public:
 class SetupDataCreator3 final : public SetupDataCreatorBase {
 public:
     SetupData3 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> AskOnAsync(Platform::Component& core, ComprehensionTestWorkPatternSetupData setupData) override;
     PLATFORM_FIELDS(SetupDataCreator3, m_masterTable, m_patternMasterTable)
 };
 
@@ -62,6 +68,7 @@ public:
 class SetupDataCreator4 final : public SetupDataCreatorBase {
 public:
     SetupData4 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> AskOnAsync(Platform::Component& core, ComprehensionTestWorkPatternSetupData setupData) override;
     PLATFORM_FIELDS(SetupDataCreator4, m_masterTable, m_patternMasterTable)
 };
 

@@ -130,35 +130,44 @@ SetupData5 SetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData
 
 // --- levels 2 to 5, on the kana-fill cores --------------------------------------------------------------------------------------
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupDataCreatorBase::AskOnAsync(Platform::Component& componentCore,
-                                                                                           ComprehensionTestWorkPatternSetupData setupData) {
-    const Platform::Component* creator = this;
-    Platform::Component* core = &componentCore;
-    if (auto* c = dynamic_cast<const SetupDataCreator2*>(creator)) {
-        SetupData2 r = c->Create(setupData);
-        m_correctIndex = r.m_correctIndex;
-        co_return co_await CharacterFillCore::CoreAs<CharacterFillControllerCore1>(core, "CharacterSmall").SetupAsync(setupData, r, r.m_correctIndex, r.m_choiceNames, *r.m_commonSpriteMaster);
-    }
-    if (auto* c = dynamic_cast<const SetupDataCreator3*>(creator)) {
-        SetupData3 r = c->Create(setupData);
-        m_correctIndex = r.m_correctIndex;
-        co_return co_await CharacterFillCore::CoreAs<CharacterFillControllerCore2>(core, "CharacterSmall").SetupAsync(setupData, r, r.m_correctIndex, r.m_choiceCommonSpriteMasters, r.m_pairNames);
-    }
-    if (auto* c = dynamic_cast<const SetupDataCreator4*>(creator)) {
-        SetupData4 r = c->Create(setupData);
-        m_correctIndex = r.m_correctIndex;
-        co_return co_await CharacterFillCore::CoreAs<CharacterFillControllerCore3>(core, "CharacterSmall").SetupAsync(setupData, r, r.m_correctIndex, *r.m_commonSpriteMaster, r.m_isKatakana,
-                                                                                r.m_hideIndex, r.m_choiceCharacters);
-    }
-    if (auto* c = dynamic_cast<const SetupDataCreator5*>(creator)) {
-        SetupData5 r = c->Create(setupData);
-        m_correctIndex = r.m_correctIndex;
-        auto& fill = CharacterFillCore::CoreAs<CharacterFillControllerCore4>(core, "CharacterSmall");
-        CharacterFillCore::ShowAskedTitle(setupData, r.AskedCharacter());
-        co_return co_await fill.SetupAsync(setupData, r, r.m_correctIndex, *r.m_correctCommonSpriteMaster, r.m_choiceCommonSpriteMasters, r.m_hideNames,
-                                           r.m_hideIndexes, r.m_isKatakana);
-    }
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupDataCreatorBase::AskOnAsync(Platform::Component&, ComprehensionTestWorkPatternSetupData) {
     throw Platform::InvalidOperationException("CharacterSmall: the template names no small-kana creator of levels 2 to 5");
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupDataCreator2::AskOnAsync(Platform::Component& componentCore,
+                                                                                        ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Component* core = &componentCore;
+    SetupData2 r = Create(setupData);
+    Remember(r.m_correctIndex);
+    co_return co_await CharacterFillCore::CoreAs<CharacterFillControllerCore1>(core, "CharacterSmall").SetupAsync(setupData, r, r.m_correctIndex, r.m_choiceNames, *r.m_commonSpriteMaster);
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupDataCreator3::AskOnAsync(Platform::Component& componentCore,
+                                                                                        ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Component* core = &componentCore;
+    SetupData3 r = Create(setupData);
+    Remember(r.m_correctIndex);
+    co_return co_await CharacterFillCore::CoreAs<CharacterFillControllerCore2>(core, "CharacterSmall").SetupAsync(setupData, r, r.m_correctIndex, r.m_choiceCommonSpriteMasters, r.m_pairNames);
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupDataCreator4::AskOnAsync(Platform::Component& componentCore,
+                                                                                        ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Component* core = &componentCore;
+    SetupData4 r = Create(setupData);
+    Remember(r.m_correctIndex);
+    co_return co_await CharacterFillCore::CoreAs<CharacterFillControllerCore3>(core, "CharacterSmall").SetupAsync(setupData, r, r.m_correctIndex, *r.m_commonSpriteMaster, r.m_isKatakana,
+                                                                            r.m_hideIndex, r.m_choiceCharacters);
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupDataCreator5::AskOnAsync(Platform::Component& componentCore,
+                                                                                        ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Component* core = &componentCore;
+    SetupData5 r = Create(setupData);
+    Remember(r.m_correctIndex);
+    auto& fill = CharacterFillCore::CoreAs<CharacterFillControllerCore4>(core, "CharacterSmall");
+    CharacterFillCore::ShowAskedTitle(setupData, r.AskedCharacter());
+    co_return co_await fill.SetupAsync(setupData, r, r.m_correctIndex, *r.m_correctCommonSpriteMaster, r.m_choiceCommonSpriteMasters, r.m_hideNames,
+                                       r.m_hideIndexes, r.m_isKatakana);
 }
 
 std::optional<int> SetupDataCreatorBase::CorrectIndex() const {

@@ -28,6 +28,8 @@ private:
     int m_correctIndex = -1;
 
 protected:
+    // The record's right index, for the level player.
+    void Remember(int correctIndex) { m_correctIndex = correctIndex; }
     Level CheckedLevelOf(const ComprehensionTestWorkPatternSetupData& setupData, int level) const {
         return CheckedLevel(m_masterTable, m_patternMasterTable, setupData.ComprehensionTestId(), level);
     }
@@ -44,6 +46,7 @@ public:
 class SetupDataCreator2 final : public SetupDataCreatorBase {
 public:
     SetupData2 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> AskOnAsync(Platform::Component& core, ComprehensionTestWorkPatternSetupData setupData) override;
     PLATFORM_FIELDS(SetupDataCreator2, m_masterTable, m_patternMasterTable)
 };
 
@@ -51,6 +54,7 @@ public:
 class SetupDataCreator3 final : public SetupDataCreatorBase {
 public:
     SetupData3 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> AskOnAsync(Platform::Component& core, ComprehensionTestWorkPatternSetupData setupData) override;
     PLATFORM_FIELDS(SetupDataCreator3, m_masterTable, m_patternMasterTable)
 };
 
@@ -58,6 +62,7 @@ public:
 class SetupDataCreator4 final : public SetupDataCreatorBase {
 public:
     SetupData4 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> AskOnAsync(Platform::Component& core, ComprehensionTestWorkPatternSetupData setupData) override;
     PLATFORM_FIELDS(SetupDataCreator4, m_masterTable, m_patternMasterTable)
 };
 
@@ -65,6 +70,7 @@ public:
 class SetupDataCreator5 final : public SetupDataCreatorBase {
 public:
     SetupData5 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> AskOnAsync(Platform::Component& core, ComprehensionTestWorkPatternSetupData setupData) override;
     PLATFORM_FIELDS(SetupDataCreator5, m_masterTable, m_patternMasterTable)
 };
 
