@@ -98,7 +98,7 @@ def text_button(size, font_size, face=None, text_color=None):
             "children": [{"name": "Text", "components": text_components}] + answer_marks(w / 2 - 0.2, h / 2 - 0.2, 14)}
 
 
-def write_core():
+def pictures_write_core():
     canvas = "Core/Canvas"
     return {"name": "Core",
             "components": [{"type": "WriteFillControllerCore1", **paint_canvas.core_fields(canvas, "Core/")}],
@@ -206,3 +206,46 @@ def write_family(head, levels, folders=(), templates=(), kinds=(), rows=(), rows
         work_rows.write_template(TEMPLATES / f"{path}.template.json", own_head[0] if own_head else head, body)
     if rows_file:
         work_rows.write_kind_rows(rows_file, (rows_head or head[3:]) + about, list(kinds), list(rows), folder=work_rows.LEVEL_ROWS)
+
+
+def picture(x, y, scale):
+    # The catalogue's pictures are drawn at half their template scale (SetSpriteAndScale2).
+    return {"name": "Picture", "position": [x, y, 0], "scale": [scale, scale, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}]}
+
+
+def picture_button(jump, scale_chars):
+    """A plate with a picture and its caption below; the plate takes the picture's colour."""
+    text_components = [text_mesh(6, [5.6, 1.1], 12), {"type": "SetTextComponent"}]
+    if scale_chars:
+        text_components.append({"type": "CharTweenScale"})
+    if jump:
+        text_components.append({"type": "CharTweenerJump"})
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": [5.8, 6.6]}, {"type": "ButtonEvent"},
+                           {"type": "TweenSpriteCorrect"}],
+            "children": [
+                {"name": "Plate", "components": [
+                    {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [5.8, 6.6], "m_sortingOrder": 8},
+                    {"type": "SetColorComponent"}, {"type": "SetAlphaComponent"}]},
+                {"name": "Picture", "position": [0, 0.75, 0], "scale": [3.6, 3.6, 1],
+                 "components": [{"type": "SpriteRenderer", "m_sortingOrder": 10}, {"type": "SetSpriteComponent"}]},
+                {"name": "Caption", "position": [0, -2.55, 0], "components": [
+                    {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [5.4, 1.2],
+                     "m_color": [1, 1, 1, 0.92], "m_sortingOrder": 11}],
+                 "children": [{"name": "Text", "components": text_components}]},
+            ] + answer_marks(2.35, 2.75, 14)}
+
+
+def picture_write_core(core):
+    """One picture with its name, the aqua ○ in its gap, and the sheet to write on with its three buttons."""
+    canvas = "Core/Canvas"
+    return {"name": "Core",
+            "components": [{"type": core, "m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
+                            "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")},
+                           {"type": "WriteFillControllerCore1", **paint_canvas.core_fields(canvas, "Core/")}],
+            "children": [
+                dict(picture(-5.6, 1.0, 3.6), components=[{"type": "SpriteRenderer", "m_sortingOrder": 5}]),
+                {"name": "Sentence", "position": [-5.6, -2.9, 0],
+                 "components": [text_mesh(8, [6.0, 1.4], 12), {"type": "CharTweenScale"}, {"type": "CharTweenSpriteCorrect"}, {"type": "WriteSentenceText"}]},
+                paint_canvas.paint_node(canvas, [0.6, -0.3, 0], 1.25, 6.4),
+            ] + paint_canvas.sheet_buttons(canvas, 5.7) + answer_marks(3.6, 2.6, 14)}

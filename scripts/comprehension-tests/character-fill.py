@@ -14,6 +14,7 @@ import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
 from work_rows import ref  # noqa: E402
 from work_rows import MASTER, ROOT, load, save  # noqa: E402
+from comprehension_templates import FONT, INK, answer_marks, picture, picture_button, picture_write_core, text_mesh  # noqa: E402
 
 PATTERN_TABLE = "comprehension_test_character_fill_1_pattern"
 LEVEL_TABLE = "comprehension_test_character_fill_level"
@@ -76,8 +77,6 @@ CELL_CLASS = "CharacterFillResultCell"
 CELL_CORE = "CharacterFillResultCellCore"
 CELLS = [1, 2, 3, 4]
 
-INK = [0.22, 0.18, 0.27, 1]
-FONT = "NotoSansCJK-Bold"
 
 
 def level_id(level):
@@ -172,25 +171,6 @@ def check(patterns, levels, pictures, similars, written):
 # --- templates ----------------------------------------------------------------------------------------
 
 
-def text_mesh(size, rect, sorting, **extra):
-    return {"type": "TextMesh", "m_text": "", "m_font": FONT, "m_fontSize": size, "m_color": INK, "m_horizontalAlignment": "Center",
-            "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": rect, "m_sortingOrder": sorting, **extra}
-
-
-def answer_marks(x, y, sorting):
-    return [
-        {"name": "Mark", "position": [x, y, 0], "scale": [0.55, 0.55, 1],
-         "components": [{"type": "SpriteRenderer", "m_sortingOrder": sorting},
-                        {"type": "ComprehensionTestAnswerResultIcon", "m_setting": {
-                            "m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-                            "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
-                            "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]},
-        {"name": "Checkmark", "active": False, "position": [x, y, 0], "scale": [0.45, 0.45, 1],
-         "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": sorting + 1},
-                        {"type": "TweenCheckmark"}]},
-    ]
-
-
 def text_button(size, font_size, jump):
     """A coloured button with one text (a name, a kana), laid in a column by its size."""
     w, h = size
@@ -205,55 +185,12 @@ def text_button(size, font_size, jump):
             "children": [{"name": "Text", "components": text_components}] + answer_marks(w / 2 - 0.2, h / 2 - 0.2, 14)}
 
 
-def picture_button(jump, scale_chars):
-    """A plate with a picture and its caption below; the plate takes the picture's colour."""
-    text_components = [text_mesh(6, [5.6, 1.1], 12), {"type": "SetTextComponent"}]
-    if scale_chars:
-        text_components.append({"type": "CharTweenScale"})
-    if jump:
-        text_components.append({"type": "CharTweenerJump"})
-    return {"name": "Choice", "active": False,
-            "components": [{"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": [5.8, 6.6]}, {"type": "ButtonEvent"},
-                           {"type": "TweenSpriteCorrect"}],
-            "children": [
-                {"name": "Plate", "components": [
-                    {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [5.8, 6.6], "m_sortingOrder": 8},
-                    {"type": "SetColorComponent"}, {"type": "SetAlphaComponent"}]},
-                {"name": "Picture", "position": [0, 0.75, 0], "scale": [3.6, 3.6, 1],
-                 "components": [{"type": "SpriteRenderer", "m_sortingOrder": 10}, {"type": "SetSpriteComponent"}]},
-                {"name": "Caption", "position": [0, -2.55, 0], "components": [
-                    {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [5.4, 1.2],
-                     "m_color": [1, 1, 1, 0.92], "m_sortingOrder": 11}],
-                 "children": [{"name": "Text", "components": text_components}]},
-            ] + answer_marks(2.35, 2.75, 14)}
-
-
-def picture(x, y, scale):
-    # The catalogue's pictures are drawn at half their template scale (SetSpriteAndScale2).
-    return {"name": "Picture", "position": [x, y, 0], "scale": [scale, scale, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}]}
-
-
 def drawer(level):
     creator, similar = LEVELS[level].creator, LEVELS[level].similar
     d = {"type": creator, "m_masterTable": f"Master/{LEVEL_TABLE}", "m_patternMasterTable": f"Master/{PATTERN_TABLE}"}
     if similar:
         d["m_similarMasterTable"] = f"Master/{SIMILAR_TABLE}"
     return d
-
-
-def write_core(core):
-    """The picture with its name, the aqua ○ in its gap, and the sheet to write on with its three buttons."""
-    canvas = "Core/Canvas"
-    return {"name": "Core",
-            "components": [{"type": core, "m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
-                            "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")},
-                           {"type": "WriteFillControllerCore1", **paint_canvas.core_fields(canvas, "Core/")}],
-            "children": [
-                dict(picture(-5.6, 1.0, 3.6), components=[{"type": "SpriteRenderer", "m_sortingOrder": 5}]),
-                {"name": "Sentence", "position": [-5.6, -2.9, 0],
-                 "components": [text_mesh(8, [6.0, 1.4], 12), {"type": "CharTweenScale"}, {"type": "CharTweenSpriteCorrect"}, {"type": "WriteSentenceText"}]},
-                paint_canvas.paint_node(canvas, [0.6, -0.3, 0], 1.25, 6.4),
-            ] + paint_canvas.sheet_buttons(canvas, 5.7) + answer_marks(3.6, 2.6, 14)}
 
 
 def controller_template(level):
@@ -269,7 +206,7 @@ def controller_template(level):
                      "components": [{"type": core, "m_choiceButtonSource": ref("Core/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 6.6}],
                      "children": [picture_button(level == 2, level == 4)]}
     elif level == 5:
-        core_node = write_core(core)
+        core_node = picture_write_core(core)
     else:
         core_node = {"name": "Core", "components": [{"type": core, "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
                                                      "m_characterTextSource": ref("Core/Name/Character", "TextMesh"),

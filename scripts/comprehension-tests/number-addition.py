@@ -10,6 +10,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+import comprehension_templates as templates  # noqa: E402
 import level_templates  # noqa: E402
 from level_templates import text  # noqa: E402
 
@@ -152,7 +153,6 @@ INK = [0.22, 0.18, 0.27, 1]
 WHITE = [1, 1, 1, 1]
 ACCENT = [0.16, 0.45, 0.78, 1]
 shared = work_rows.script_module(ROOT / "scripts/comprehension-tests/level_templates.py")
-fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
 titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
 ref = work_rows.ref
 
@@ -339,7 +339,7 @@ def controller_template(level):
             small["scale"] = [0.3, 0.3, 1]
             formula.append({"name": "Group", "active": False, "position": [0, -2.6, 0], "components": [{"type": "GetParentComponent"}]})
             children.append(small)
-        core = fill.write_core("NumberAdditionWriteCore")
+        core = templates.picture_write_core("NumberAdditionWriteCore")
         core["components"] = core["components"][1:]
         core["children"] = [c for c in core["children"] if c["name"] not in ("Picture", "Sentence")]
         core["position"] = [0.8, 0, 0]

@@ -95,7 +95,6 @@ FOLDER_NAME = "つみきの  かずの\nテスト"
 INK = [0.22, 0.18, 0.27, 1]
 WHITE = [1, 1, 1, 1]
 
-fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
 titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
 
 
@@ -234,7 +233,7 @@ def controller_template(level):
         fields.update({"m_blocks": ref("Heap", "BlockCount1Blocks"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         root["children"] += [heap("Heap", "Heap", [-3.6, -0.2, 0], 0.8), level_templates.row("Choices", [5.0, -3.0, 0], button)]
     elif level == 5:
-        core = fill.write_core(name)
+        core = templates.picture_write_core(name)
         # The write core's sheet and buttons; the pile is this level's own.
         core["components"] = core["components"][1:]
         core["children"] = [c for c in core["children"] if c["name"] not in ("Picture", "Sentence")] + [heap("Heap", "Core/Heap", [-5.4, -0.4, 0], 0.7)]

@@ -208,7 +208,7 @@ def controller_template(level):
         fields = tt.group_choice_fields("NumberHowToCountSetupDataCreator1", 5.4, [1.0, 1.0, 0.95])
         children = [creator(1), {"name": "Choices", "position": [0, -0.6, 0], "children": [group_button()]}]
     else:
-        core = ct.write_core()
+        core = ct.pictures_write_core()
         core["children"] = [c for c in core["children"] if c["name"] != "Pictures"]
         for child in core["children"]:
             if child["name"] == "Sentence":

@@ -81,7 +81,6 @@ WHITE = [1, 1, 1, 1]
 RED = [0.87, 0.23, 0.2, 1]
 FONT = "NotoSansCJK-Bold"
 
-fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
 titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
 
 
@@ -175,7 +174,7 @@ def controller_template(level):
                        "m_sampleNumberFontSizes": [18, 15, 12], "m_choiceButtonFontSizes": [14, 11, 9]})
         root["children"] += [sample, level_templates.row("Choices", [2.6, -0.4, 0], level_templates.number_button([3.4, 3.0], 14))]
     else:
-        core = fill.write_core(name)
+        core = templates.picture_write_core(name)
         # The write core's sheet and buttons; the numbers are this level's own.
         core["components"] = core["components"][1:]
         core["children"] = [c for c in core["children"] if c["name"] not in ("Picture", "Sentence")]

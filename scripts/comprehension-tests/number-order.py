@@ -223,7 +223,7 @@ def written_template(root, fields):
     # Narrower than the tapped levels' sequence, to leave the sheet its room.
     fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_numberTextSource": ref("Numbers/Number", "TextMesh"),
                    "m_circleTextController": ref("", "CircleTextController"), "m_numberTextLayoutSpacing": [1.7, 2.2]})
-    core = ct.write_core()
+    core = ct.pictures_write_core()
     core["position"] = [1.0, 0, 0]
     core["scale"] = [0.85, 0.85, 1]
     core["children"] = [c for c in core["children"] if c["name"] not in ("Pictures", "Sentence")]

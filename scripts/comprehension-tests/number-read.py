@@ -194,7 +194,7 @@ def controller_template(level):
                   "m_setupDataCreator": ref("SetupDataCreator", "NumberReadSetupDataCreator1"), "m_layoutSpacing": 4.6}
         children = [creator(), {"name": "Choices", "position": [0, -0.6, 0], "children": [ct.text_button([4.0, 3.4], 14)]}]
     elif level == 5:
-        core = ct.write_core()
+        core = ct.pictures_write_core()
         core["children"] = [c for c in core["children"] if c["name"] != "Pictures"]
         for child in core["children"]:
             if child["name"] == "Sentence":

@@ -98,7 +98,6 @@ WHITE = [1, 1, 1, 1]
 FONT = "NotoSansCJK-Bold"
 
 titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
-fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
 ref = work_rows.ref
 
 
@@ -230,7 +229,7 @@ def named_template():
 
 def written_template():
     name = LEVELS[5].controller
-    core = fill.write_core(name)
+    core = templates.picture_write_core(name)
     # The write core's sheet and buttons, moved down and right; the row of pictures above it is this level's own.
     core["components"] = core["components"][1:]
     core["children"] = [c for c in core["children"] if c["name"] not in ("Picture", "Sentence")]

@@ -13,7 +13,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, SMALL_KANA, load, save, write_template  # noqa: E402
 from work_rows import ref  # noqa: E402
-from comprehension_templates import text_button, text_mesh, write_core  # noqa: E402
+from comprehension_templates import text_button, text_mesh, pictures_write_core  # noqa: E402
 import sentence_templates  # noqa: E402
 from sentence_templates import catalogue_row, cell_template, dialog_template, folder_row, header_voice_path, picture_sentence_button, sentence_button  # noqa: E402
 
@@ -185,7 +185,7 @@ def controller_template(level):
         fields["m_choiceButtonSource"] = ref("Choices/Choice", "ChoiceButtonComponent")
         children.append({"name": "Choices", "position": [-0.8, -0.5, 0], "children": [picture_sentence_button([5.2, 7.2])]})
     else:
-        core = write_core()
+        core = pictures_write_core()
         core["children"][0] = {"name": "Picture", "position": [-5.4, 1.0, 0], "scale": [2.6, 2.6, 1],
                                "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "SetSpriteComponent"}]}
         core["children"][1]["position"] = [-5.4, -2.9, 0]

@@ -58,7 +58,6 @@ ROWS_FILE = "sentence_how_to_count.json"
 SCREENS = {1: "SentenceGapController", 2: "SentenceChoiceController", 5: "WriteWordController"}
 
 INK = pieces.INK
-fill = pieces.fill
 ref = work_rows.ref
 text_button = pieces.text_button
 picture = pieces.picture
@@ -180,13 +179,13 @@ def controller_template(level):
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         root["children"] += [level_templates.row("Choices", [-0.7, -0.6, 0], picture_button())]
     else:
-        core = fill.write_core(name)
+        core = templates.picture_write_core(name)
         # The write core's sheet and buttons, the picture and the two-line sentence with its ○.
         core["components"] = core["components"][1:]
         for child in core["children"]:
             if child["name"] == "Sentence":
                 child["position"] = [-5.6, -3.0, 0]
-                child["components"][0] = fill.text_mesh(6, [7.2, 2.6], 12)
+                child["components"][0] = templates.text_mesh(6, [7.2, 2.6], 12)
         fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderers": [ref("Core/Picture", "SpriteRenderer")],
                        "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")})
         root["children"].append(core)

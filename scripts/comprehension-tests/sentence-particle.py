@@ -55,7 +55,6 @@ DIALOG = "SentenceParticleResultDialog1"
 FOLDER_NAME = "くっつき  ことばの\nぶん  テスト"
 
 counter = work_rows.script_module(ROOT / "scripts/comprehension-tests/sentence-how-to-count.py")
-fill = counter.fill
 incorrect = counter.incorrect
 
 
@@ -152,13 +151,13 @@ def controller_template(level):
         fields["m_choiceButtonSource"] = ref("Choices/Choice", "ChoiceButtonComponent")
         root["children"] += [level_templates.row("Choices", [-0.7, -0.6, 0], counter.picture_button(4.4))]
     else:
-        core = fill.write_core(name)
+        core = templates.picture_write_core(name)
         # The write core's sheet and buttons, the picture and the two-line sentence with its ○.
         core["components"] = core["components"][1:]
         for child in core["children"]:
             if child["name"] == "Sentence":
                 child["position"] = [-5.6, -3.0, 0]
-                child["components"][0] = fill.text_mesh(5.5, [7.6, 2.6], 12)
+                child["components"][0] = templates.text_mesh(5.5, [7.6, 2.6], 12)
         root["children"].append(core)
     root["components"].append(fields)
     return root

@@ -31,7 +31,6 @@ DIALOG = "SentenceTimeResultDialog1"
 FOLDER_NAME = "じかんの  ことばの\nぶん  テスト"
 ROWS_FILE = "sentence_time.json"
 
-fill = pieces.fill
 ref = work_rows.ref
 INK = pieces.INK
 
@@ -136,13 +135,13 @@ def controller_template(level):
         root["children"] += [level_templates.picture("Picture", [-6.5, -0.3, 0], 2.6),
                              level_templates.row("Choices", [2.2, -0.5, 0], pieces.text_button([11.4, 1.9], 4.6, True, True))]
     else:
-        core = fill.write_core(name)
+        core = templates.picture_write_core(name)
         # The write core's sheet and buttons, the picture and the two-line sentence with its ○.
         core["components"] = core["components"][1:]
         for child in core["children"]:
             if child["name"] == "Sentence":
                 child["position"] = [-5.6, -3.0, 0]
-                child["components"][0] = fill.text_mesh(5.5, [7.6, 2.6], 12)
+                child["components"][0] = templates.text_mesh(5.5, [7.6, 2.6], 12)
         fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderers": [ref("Core/Picture", "SpriteRenderer")],
                        "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")})
         root["children"].append(core)

@@ -14,7 +14,6 @@ INK = [0.22, 0.18, 0.27, 1]
 LIGHT_FACE = [0.98, 0.96, 0.9, 1]
 
 incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
-fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
 dialog = work_rows.script_module(ROOT / "scripts/comprehension-tests/word_dialog.py")
 ref = work_rows.ref
 

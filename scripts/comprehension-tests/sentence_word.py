@@ -9,7 +9,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, ref, save, spoken, write_template  # noqa: E402
-from comprehension_templates import FONT, INK, answer_marks, text_button, text_mesh, write_core  # noqa: E402
+from comprehension_templates import FONT, INK, answer_marks, text_button, text_mesh, pictures_write_core  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import level_templates  # noqa: E402
@@ -157,7 +157,7 @@ def controller_template(family, level):
         fields["m_choiceButtonSource"] = ref("Choices/Choice", "ChoiceButtonComponent")
         children.append({"name": "Choices", "position": [-0.9, -0.7, 0], "children": [card_button([4.9, 6.4])]})
     else:
-        core = write_core()
+        core = pictures_write_core()
         # One picture: the core's picture row becomes a single renderer.
         core["children"][0] = {"name": "Picture", "position": [-5.4, 1.2, 0], "scale": [3.0, 3.0, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}]}
         core["children"][1]["position"] = [-5.4, -2.9, 0]

@@ -72,7 +72,6 @@ INK = [0.22, 0.18, 0.27, 1]
 WHITE = [1, 1, 1, 1]
 
 incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
-fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
 dialog = work_rows.script_module(ROOT / "scripts/comprehension-tests/word_dialog.py")
 ref = work_rows.ref
 
@@ -182,7 +181,7 @@ def word_button():
 def picture_button(with_word):
     """A picture on its frame (shown only where the picture has no background of its own), with the word it
     carries below on level 4."""
-    button = copy.deepcopy(fill.picture_button(True, False))
+    button = copy.deepcopy(templates.picture_button(True, False))
     if not with_word:
         button["children"] = [c for c in button["children"] if c["name"] != "Caption"]
     return button
@@ -195,7 +194,7 @@ def controller_template(level):
     fields = {"type": SCREENS[level], "m_setupDataCreator": ref("SetupDataCreator", f"WordOnomatopoeiaSetupDataCreator{number}")}
     if level == 1:
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
-        root["children"] += [fill.picture(-4.2, 0.4, 4.6), level_templates.row("Choices", [4.4, -3.0, 0], word_button())]
+        root["children"] += [templates.picture(-4.2, 0.4, 4.6), level_templates.row("Choices", [4.4, -3.0, 0], word_button())]
     elif level in (2, 4):
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 6.4 if level == 2 else 7.0})
         choices = level_templates.row("Choices", [-0.6, 0.0, 0], picture_button(level == 4))
@@ -204,7 +203,7 @@ def controller_template(level):
             choices["scale"] = [0.8, 0.8, 1]
         root["children"] += [choices]
     else:
-        core = fill.write_core(name)
+        core = templates.picture_write_core(name)
         # The write core's sheet and buttons, the picture and the word with its ○; no kana-fill core.
         core["components"] = core["components"][1:]
         fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderers": [ref("Core/Picture", "SpriteRenderer")],

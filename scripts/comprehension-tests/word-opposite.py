@@ -60,7 +60,6 @@ WHITE = [1, 1, 1, 1]
 FONT = "NotoSansCJK-Bold"
 
 incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
-fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
 dialog = work_rows.script_module(ROOT / "scripts/comprehension-tests/word_dialog.py")
 
 
@@ -232,7 +231,7 @@ def controller_template(level):
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "WordCompareChoiceButton"), "m_layoutSpacing": 8.2})
         root["children"] += [level_templates.row("Choices", [-0.6, -0.6, 0], pair_button())]
     else:
-        core = fill.write_core("WordCompareController5")
+        core = templates.picture_write_core("WordCompareController5")
         # The write core's sheet and buttons; the pictures, the word and the opposite with its ○ are this level's own.
         core["components"] = core["components"][1:]
         keep = [c for c in core["children"] if c["name"] not in ("Picture", "Sentence")]

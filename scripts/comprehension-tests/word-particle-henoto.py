@@ -10,7 +10,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, load, save, spoken  # noqa: E402
 from comprehension_templates import (FONT, INK, WHITE, answer_marks, cell_mark, cell_plate, dialog_frame, pictures, ref, text_button, text_mesh,  # noqa: E402
-                                     write_core)
+                                     pictures_write_core)
 import comprehension_templates as templates  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
@@ -190,7 +190,7 @@ def controller_template(level):
     else:
         fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRendererSource": ref("Core/Pictures/Picture", "SpriteRenderer"),
                        "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText"), "m_spriteRendererLayoutSpacing": 3.75})
-        children += [write_core()]
+        children += [pictures_write_core()]
     return {"name": name, "components": [fields], "children": children}
 
 

@@ -10,7 +10,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
 from work_rows import ref  # noqa: E402
-from comprehension_templates import FONT, INK, WHITE, answer_marks, dialog_frame, picture_name_cell, text_button, text_mesh, write_core  # noqa: E402
+from comprehension_templates import FONT, INK, WHITE, answer_marks, dialog_frame, picture_name_cell, text_button, text_mesh, pictures_write_core  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 from level_templates import Title  # noqa: E402
 import test_titles as titles  # noqa: E402
@@ -135,7 +135,7 @@ def controller_template(level):
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 7.0})
         children.append({"name": "Choices", "position": [-0.5, -0.6, 0], "children": [picture_button([6.2, 6.6], True)]})
     else:
-        core = write_core()
+        core = pictures_write_core()
         # One picture of the verb: the core's picture row becomes a single renderer.
         core["children"][0] = {"name": "Picture", "position": [-5.4, 1.0, 0], "scale": [3.6, 3.6, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}]}
         core["children"][1]["position"] = [-5.4, -3.0, 0]
