@@ -238,9 +238,10 @@ def words_template():
                   {"name": "Word", "position": [0, -2.1, 0],
                    "children": [{"name": "TextSource", "active": False, "components": [text_mesh(7, [0.95, 2.0]), {"type": "TweenSpriteCorrect"}]}]},
                   *marks(w / 2 - 0.5, -h / 2 + 0.5)]}
+    # The kanji word buttons' screen over the family's shared-kanji drawer.
     return {"name": "KanjiReadController2",
-            "components": [{"type": "KanjiReadController2", "m_choiceButtonSource": ref("Choices/Choice", "KanjiRubyChoiceButton"),
-                            "m_setupDataCreator": ref("", "KanjiReadSetupDataCreator2"), "m_layoutSpacing": 5.5},
+            "components": [{"type": "KanjiWordChoiceController", "m_setupDataCreator": ref("", "KanjiReadSetupDataCreator2"),
+                            "m_choiceButtonSource": ref("Choices/Choice", "KanjiRubyChoiceButton"), "m_layoutSpacing": 5.5},
                            creator(2)],
             # Clear of the mark column on the right.
             "children": [{"name": "Choices", "position": [-0.5, -0.6, 0], "children": [button]}]}
