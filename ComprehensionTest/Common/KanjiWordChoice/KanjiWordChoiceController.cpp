@@ -82,13 +82,15 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiWordChoiceContr
     for (int i = 0; i < count; ++i) {
         KanjiRubyChoiceButton* button = m_buttons[static_cast<size_t>(i)];
         button->Setup(question->spellings[static_cast<size_t>(i)]);
-        // A picture with a background of its own needs no plate behind it.
-        if (!oneWord) SetAlphaComponentExtensionMethods::SetAlpha2(button, question->words[static_cast<size_t>(i)]->HasBackground() ? 0.0f : 1.0f);
         ButtonEventExtensionMethods::SetOnClick2(button, [self, asked, i] {
             if (self) self->AnswerAsync(asked, i).Forget();
         });
     }
     NumberButtonExtensionMethods::SetColorAtRandom(targets);
+    // A picture with a background of its own needs no plate behind it; after the colours, which paint the plate whole.
+    if (!oneWord)
+        for (int i = 0; i < count; ++i)
+            SetAlphaComponentExtensionMethods::SetAlpha2(m_buttons[static_cast<size_t>(i)], question->words[static_cast<size_t>(i)]->HasBackground() ? 0.0f : 1.0f);
     title.ShowSpokenBy(*asked->scene, {}, {});
     co_return question->makeForced(asked->status);
 }
