@@ -301,17 +301,22 @@ def picture(name, position, scale):
                                                                       {"type": "TweenSpriteCorrect"}]}]}
 
 
-# The screens by level: levels 1, 2 and 4 share the word-choice screen, the row's "question" says which.
-SCREEN_CLASSES = {1: "KanjiFillWordChoiceCore", 2: "KanjiFillWordChoiceCore", 3: "KanjiFillControllerCore3", 4: "KanjiFillWordChoiceCore",
-                  5: "KanjiFillControllerCore5"}
+# The screens by level: levels 1, 2 and 4 are kanji word buttons over the family's drawer, the row's "question"
+# says which record it draws.
+WORD_CHOICE = "KanjiWordChoiceController"
+WORD_CHOICE_DRAWER = "KanjiFillWordChoiceDrawer"
+SCREEN_CLASSES = {1: WORD_CHOICE, 2: WORD_CHOICE, 3: "KanjiFillControllerCore3", 4: WORD_CHOICE, 5: "KanjiFillControllerCore5"}
 QUESTIONS_ASKED = {1: "spelling", 2: "written", 4: "sample"}
 
 
 def level_root(name, level, core_fields, children):
     """A level's question: its screen, which draws its record from the level row's tables."""
+    components = [{"type": SCREEN_CLASSES[level], **core_fields}]
+    if SCREEN_CLASSES[level] == WORD_CHOICE:
+        components = [{"type": WORD_CHOICE, "m_setupDataCreator": ref("", WORD_CHOICE_DRAWER), **core_fields}, {"type": WORD_CHOICE_DRAWER}]
     return {
         "name": name,
-        "components": [{"type": SCREEN_CLASSES[level], **core_fields}],
+        "components": components,
         "children": children,
     }
 

@@ -9,8 +9,9 @@ from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+import comprehension_templates as ct  # noqa: E402
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, add_voices, load, replace_rows, save, spoken, write_template  # noqa: E402
+from work_rows import MASTER, add_voices, load, save, spoken  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from level_templates import DARK, dialog_pictures, marks, ref, result_cell, result_dialog, text_mesh  # noqa: E402
@@ -21,7 +22,6 @@ FOLDER_ID = "kanji_okurigana"
 FOLDER_NAME = "おくりがな\nテスト"
 LEVEL_TABLE = "comprehension_test_kanji_okurigana_level"
 PATTERN_TABLE = "work_kanji_okurigana_1_pattern"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/kanji-okurigana.py: do not edit.\n"
 ROWS_FILE = "kanji_okurigana.json"
 DIALOG = "KanjiOkuriganaResultDialog1"
@@ -32,6 +32,8 @@ TITLE_SEVERAL_WORDS = "<style=em>おくりがな</style>が  <style=em>ただし
 TITLE_VOICES = {154: TITLE_ONE_WORD, 155: TITLE_SEVERAL_WORDS}
 
 FONT = "NotoSansCJK-Bold"
+# Every level's screen; its row's "words" says whether it asks one word or several.
+SCREEN = "KanjiOkuriganaController"
 
 
 def patterns():
@@ -45,9 +47,9 @@ def distinct_wrong(row):
 @dataclass(frozen=True)
 class Level:
     level: int
-    buttons: int
-    ids: list
-    one_word: bool
+    buttons: int = 2
+    ids: tuple = ()
+    one_word: bool = False
     # The right form marked red once found; otherwise a wrong tap shakes (one word) or the colours are random (several).
     mark_red: bool = False
     # The one-word template's underline under the reading.
@@ -63,21 +65,25 @@ class Level:
         return "KanjiOkuriganaResultCell1" if self.one_word else "KanjiOkuriganaResultCell2"
 
     @property
+    def words(self):
+        return "one" if self.one_word else "several"
+
+    @property
     def kind(self):
         return f"kanji_okurigana_{'one_word' if self.one_word else 'several_words'}_{self.level}"
 
 
 def levels():
     rows = patterns()
-    every = [r["a"] for r in rows]
+    every = tuple(r["a"] for r in rows)
     # Three forms of one word need two wrong forms of it.
-    two_wrong = [r["a"] for r in rows if len(distinct_wrong(r)) >= 2]
+    two_wrong = tuple(r["a"] for r in rows if len(distinct_wrong(r)) >= 2)
     return [
-        Level(1, 2, every, one_word=True, underline=True),
-        Level(2, 2, every, one_word=False),
-        Level(3, 3, two_wrong, one_word=True, mark_red=True),
+        Level(level=1, buttons=2, ids=every, one_word=True, underline=True),
+        Level(level=2, buttons=2, ids=every),
+        Level(level=3, buttons=3, ids=two_wrong, one_word=True, mark_red=True),
         # The several-word title asks どちら: two words.
-        Level(4, 2, every, one_word=False, mark_red=True),
+        Level(level=4, buttons=2, ids=every, mark_red=True),
     ]
 
 
@@ -115,7 +121,7 @@ def creator(kind):
 
 def one_word_template(controller, underline):
     """Level 1 underlines the reading; level 3 has no underline."""
-    fields = {"type": "KanjiOkuriganaOneWordController", "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_setupDataCreator": ref("", f"KanjiOkuriganaSetupDataCreator1"),
+    fields = {"type": SCREEN, "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_oneWordCreator": ref("", "KanjiOkuriganaSetupDataCreator1"),
               "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_hiraganaWordText": ref("Reading", "TextMesh"), "m_isSetColorAtRandom": True}
     children = [
         {"name": "Picture", "position": [-4.2, 0.6, 0], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}]},
@@ -132,8 +138,8 @@ def one_word_template(controller, underline):
 
 def several_words_template(controller):
     """Levels 2 and 4 lay out alike; their rows say which colours the forms at random and which marks the right one red."""
-    fields = {"type": "KanjiOkuriganaSeveralWordsController", "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-              "m_setupDataCreator": ref("", "KanjiOkuriganaSetupDataCreator2"), "m_column": 3, "m_layoutSpacing": 5.4}
+    fields = {"type": SCREEN, "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+              "m_severalWordsCreator": ref("", "KanjiOkuriganaSetupDataCreator2"), "m_column": 3, "m_layoutSpacing": 5.4}
     return {"name": controller, "components": [fields, creator(2)],
             "children": [{"name": "Choices", "position": [0, -0.6, 0], "children": [form_button("Choices/Choice", [5, 5.6], -1.9, picture=True)]}]}
 
@@ -141,7 +147,9 @@ def several_words_template(controller):
 def level_kind(level):
     says = ("one word's picture and reading; tap its form written with the right okurigana" if level.one_word else
             "a word on each button; tap the one written with the right okurigana")
-    params = {"mark_red": {"type": "bool", "default": False, "comment": "the right form marked red once tapped, in place of "
+    params = {"words": {"type": "choice", "choices": ["one", "several"], "default": level.words,
+                        "comment": "one: a word's picture and reading over a column of its forms; several: a grid of words, each its picture and form"},
+              "mark_red": {"type": "bool", "default": False, "comment": "the right form marked red once tapped, in place of "
                            + ("a wrong form's shake" if level.one_word else "random colours")}}
     return {"kind": level.kind, "comment": says, "template": f"ComprehensionTest/Controller/{level.controller}", "cellClass": level.cell,
             "cellTemplate": f"ComprehensionTest/ResultCell/{level.cell}", "dialogClass": DIALOG, "params": params}
@@ -150,7 +158,7 @@ def level_kind(level):
 def level_row(level):
     title = row_title(TITLE_ONE_WORD, 154) if level.one_word else row_title(TITLE_SEVERAL_WORDS, 155)
     return {"id": level_id(level.level), "name": level.controller, "cell": level.cell, "questions": level.questions, "kind": level.kind,
-            "params": {"mark_red": level.mark_red}, "title": title}
+            "params": {"words": level.words, "mark_red": level.mark_red}, "title": title}
 
 
 def result_cell_template(cell):
@@ -182,41 +190,32 @@ def result_dialog_template():
     ])
 
 
+def folder_row(catalogue):
+    folder_voice = work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="").split("/", 1)[1]
+    return {"a": FOLDER_ID, "b": FOLDER_NAME, "c": 0, "d": f"{FOLDER_ID}_test.png", "e": 3, "f": [r["a"] for r in catalogue], "g": "moji",
+            "h": folder_voice, "i": True}
+
+
 def main():
-    rows = patterns()
-    known = {r["a"] for r in rows}
-    level_rows, catalogue = [], []
-    for level in levels():
+    known = {r["a"] for r in patterns()}
+    shipped = levels()
+    for level in shipped:
         missing = [i for i in level.ids if i not in known]
         if missing or len(level.ids) < level.questions * (1 if level.one_word else level.buttons):
             raise SystemExit(f"level {level.level}: pattern ids {level.ids} cannot give {level.questions} questions without a repeat")
-        level_rows.append({"a": level_id(level.level), "b": level.buttons, "c": [str(i) for i in level.ids]})
-        catalogue.append(catalogue_row(level.level, level.controller, level.cell, level.questions))
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project by scripts/comprehension-tests/kanji-okurigana.py: the okurigana test's levels",
-                                          "m_all": level_rows})
-
-    table = load(MASTER / "comprehension_test.json")
-    replace_rows(table, "a", catalogue, {level_id(level.level) for level in levels()})
-    save(MASTER / "comprehension_test.json", table)
-
-    folders = load(MASTER / "comprehension_test_folder.json")
-    folder_voice = work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="").split("/", 1)[1]
-    replace_rows(folders, "a", [{"a": FOLDER_ID, "b": FOLDER_NAME, "c": 0, "d": f"{FOLDER_ID}_test.png", "e": 3, "f": [r["a"] for r in catalogue], "g": "moji",
-                                 "h": folder_voice, "i": True}], {FOLDER_ID})
-    save(MASTER / "comprehension_test_folder.json", folders)
-
+                                          "m_all": [{"a": level_id(level.level), "b": level.buttons, "c": [str(i) for i in level.ids]} for level in shipped]})
     add_voices({f"comprehension_test_header/{n:03d}_comprehension_test_header": spoken(text) for n, text in TITLE_VOICES.items()}, replace=False)
 
-    for level in levels():
-        body = one_word_template(level.controller, level.underline) if level.one_word else several_words_template(level.controller)
-        write_template(TEMPLATES / f"Controller/{level.controller}.template.json", HEAD, body)
-    for cell in sorted({level.cell for level in levels()}):
-        write_template(TEMPLATES / f"ResultCell/{cell}.template.json", HEAD, result_cell_template(cell))
-    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, result_dialog_template())
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/kanji-okurigana.py; edit the script, not this file.\n"
-                              "The okurigana levels: a kind per screen, a row per level.", [level_kind(level) for level in levels()],
-                              [level_row(level) for level in levels()], folder=work_rows.LEVEL_ROWS)
+    catalogue = [catalogue_row(level.level, level.controller, level.cell, level.questions) for level in shipped]
+    files = [(f"Controller/{level.controller}", one_word_template(level.controller, level.underline) if level.one_word else several_words_template(level.controller))
+             for level in shipped]
+    files += [(f"ResultCell/{cell}", result_cell_template(cell)) for cell in sorted({level.cell for level in shipped})]
+    files.append((f"ResultDialog/{DIALOG}", result_dialog_template()))
+    ct.write_family(HEAD, catalogue, [folder_row(catalogue)], files, [level_kind(level) for level in shipped], [level_row(level) for level in shipped],
+                    ROWS_FILE, "The okurigana levels: a kind per screen, a row per level.",
+                    rows_head="Written by scripts/comprehension-tests/kanji-okurigana.py; edit the script, not this file.\n")
+
 
 if __name__ == "__main__":
     main()

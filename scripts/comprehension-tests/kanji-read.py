@@ -13,8 +13,8 @@ from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, replace_rows, save, spoken, write_template  # noqa: E402
+import comprehension_templates as ct  # noqa: E402
+from work_rows import MASTER, add_voices, header_voice, load, plain, save, spoken  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from level_templates import DARK, FONT, dialog_pictures, marks, ref, result_cell, result_dialog, text_mesh  # noqa: E402
@@ -25,7 +25,6 @@ FOLDER_ID = "kanji_read_test"
 FOLDER_NAME = "かんじの  よみ\nテスト"
 PATTERN_TABLE = "comprehension_test_kanji_read_1_pattern"
 LEVEL_TABLE = "comprehension_test_kanji_read_level"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/kanji-read.py: do not edit.\n"
 ROWS_FILE = "kanji_read.json"
 DIALOG = "KanjiReadResultDialog1"
@@ -152,9 +151,9 @@ class Level:
     level: int
     kind: str
     # What the screen asks, for the kind's comment.
-    says: str
-    choices: int
-    ids: list
+    says: str = ""
+    choices: int = 2
+    ids: tuple = ()
     questions: int = QUESTIONS
 
     @property
@@ -168,10 +167,10 @@ class Level:
 
 def levels(rows):
     return [
-        Level(1, "kanji_read_one_word", "one word with one kanji red; tap the red kanji's reading", ONE_WORD_CHOICES,
-              [r["a"] for r in rows if len(r["e"]) >= ONE_WORD_CHOICES - 1]),
-        Level(2, "kanji_read_shared_kanji", "words sharing a kanji, each with a reading; tap the one read right", WORDS_CHOICES,
-              [r["a"] for r in rows if r["b"] > 0]),
+        Level(level=1, kind="kanji_read_one_word", says="one word with one kanji red; tap the red kanji's reading", choices=ONE_WORD_CHOICES,
+              ids=tuple(r["a"] for r in rows if len(r["e"]) >= ONE_WORD_CHOICES - 1)),
+        Level(level=2, kind="kanji_read_shared_kanji", says="words sharing a kanji, each with a reading; tap the one read right", choices=WORDS_CHOICES,
+              ids=tuple(r["a"] for r in rows if r["b"] > 0)),
     ]
 
 
@@ -239,9 +238,10 @@ def words_template():
                   {"name": "Word", "position": [0, -2.1, 0],
                    "children": [{"name": "TextSource", "active": False, "components": [text_mesh(7, [0.95, 2.0]), {"type": "TweenSpriteCorrect"}]}]},
                   *marks(w / 2 - 0.5, -h / 2 + 0.5)]}
+    # The kanji word buttons' screen over the family's shared-kanji drawer.
     return {"name": "KanjiReadController2",
-            "components": [{"type": "KanjiReadController2", "m_choiceButtonSource": ref("Choices/Choice", "KanjiRubyChoiceButton"),
-                            "m_setupDataCreator": ref("", "KanjiReadSetupDataCreator2"), "m_layoutSpacing": 5.5},
+            "components": [{"type": "KanjiWordChoiceController", "m_setupDataCreator": ref("", "KanjiReadSetupDataCreator2"),
+                            "m_choiceButtonSource": ref("Choices/Choice", "KanjiRubyChoiceButton"), "m_layoutSpacing": 5.5},
                            creator(2)],
             # Clear of the mark column on the right.
             "children": [{"name": "Choices", "position": [-0.5, -0.6, 0], "children": [button]}]}
@@ -279,40 +279,37 @@ def result_dialog_template():
     ])
 
 
+def catalogue_row(level):
+    return {"a": level_id(level.level), "b": "", "c": 0, "d": level.questions, "e": "kanji", "f": "moji", "g": level.controller, "h": level.cell, "i": 5,
+            "k": True, "l": True}
+
+
+def folder_row(catalogue):
+    folder_voice = header_voice(plain(FOLDER_NAME), folder="comprehension_test_folder", ext="").split("/")[1]
+    return {"a": FOLDER_ID, "b": FOLDER_NAME, "c": 0, "d": f"{FOLDER_ID}.png", "e": 3, "f": [r["a"] for r in catalogue], "g": "moji", "h": folder_voice,
+            "i": True}
+
+
 def main():
     rows = patterns()
     save(MASTER / f"{PATTERN_TABLE}.json", {"source": "written for this project by scripts/comprehension-tests/kanji-read.py: kanji of the kanji words to read",
                                            "m_all": rows})
-    level_rows, catalogue = [], []
-    for level in levels(rows):
+    shipped = levels(rows)
+    for level in shipped:
         if len(level.ids) < level.questions:
             raise SystemExit(f"level {level.level}: {len(level.ids)} pattern rows cannot give {level.questions} questions without a repeat")
-        level_rows.append({"a": level_id(level.level), "b": level.choices, "c": [str(i) for i in level.ids]})
-        catalogue.append({"a": level_id(level.level), "b": "", "c": 0, "d": level.questions, "e": "kanji", "f": "moji", "g": level.controller,
-                          "h": level.cell, "i": 5, "k": True, "l": True})
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project by scripts/comprehension-tests/kanji-read.py: the kanji reading test's levels",
-                                         "m_all": level_rows})
-
-    table = load(MASTER / "comprehension_test.json")
-    replace_rows(table, "a", catalogue, {level_id(level.level) for level in levels(rows)})
-    save(MASTER / "comprehension_test.json", table)
-
+                                         "m_all": [{"a": level_id(level.level), "b": level.choices, "c": [str(i) for i in level.ids]} for level in shipped]})
     add_voices({f"comprehension_test_header/{n:03d}_comprehension_test_header": spoken(text) for n, text in TITLE_VOICES.items()}, replace=False)
-    folder_voice = header_voice(plain(FOLDER_NAME), folder="comprehension_test_folder", ext="").split("/")[1]
-    folders = load(MASTER / "comprehension_test_folder.json")
-    replace_rows(folders, "a", [{"a": FOLDER_ID, "b": FOLDER_NAME, "c": 0, "d": f"{FOLDER_ID}.png", "e": 3, "f": [r["a"] for r in catalogue], "g": "moji",
-                                 "h": folder_voice, "i": True}], {FOLDER_ID})
-    save(MASTER / "comprehension_test_folder.json", folders)
 
-    write_template(TEMPLATES / "Controller/KanjiReadController1.template.json", HEAD, one_word_template())
-    write_template(TEMPLATES / "Controller/KanjiReadController2.template.json", HEAD, words_template())
-    for level in levels(rows):
-        write_template(TEMPLATES / f"ResultCell/{level.cell}.template.json", HEAD, result_cell_template(level.cell))
-    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, result_dialog_template())
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/kanji-read.py; edit the script, not this file.\n"
-                              "The kanji reading levels: a kind per screen, a row per level.", [level_kind(level) for level in levels(rows)],
-                              [level_row(level) for level in levels(rows)], folder=work_rows.LEVEL_ROWS)
+    catalogue = [catalogue_row(level) for level in shipped]
+    files = [("Controller/KanjiReadController1", one_word_template()), ("Controller/KanjiReadController2", words_template())]
+    files += [(f"ResultCell/{level.cell}", result_cell_template(level.cell)) for level in shipped]
+    files.append((f"ResultDialog/{DIALOG}", result_dialog_template()))
+    ct.write_family(HEAD, catalogue, [folder_row(catalogue)], files, [level_kind(level) for level in shipped], [level_row(level) for level in shipped],
+                    ROWS_FILE, "The kanji reading levels: a kind per screen, a row per level.",
+                    rows_head="Written by scripts/comprehension-tests/kanji-read.py; edit the script, not this file.\n")
+
 
 if __name__ == "__main__":
     main()

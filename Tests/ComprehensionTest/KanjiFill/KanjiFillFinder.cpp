@@ -11,20 +11,12 @@
 namespace MyProject {
 namespace {
 
-// The right button of the screen's core, or its first wrong one.
-template <class Core>
-Platform::Node* Choice(Platform::Node* task, bool isRight) {
-    auto* core = task ? task->GetComponent<Core>() : nullptr;
+// The right kanji button of level 3's screen, or its first wrong one (the word button levels have their own finder).
+Platform::Node* AnyChoice(Platform::Node* task, bool isRight) {
+    auto* core = task ? task->GetComponent<KanjiFill::KanjiFillControllerCore3>() : nullptr;
     if (!core) return nullptr;
     for (size_t i = 0; i < core->Buttons().size(); ++i)
         if ((static_cast<int>(i) == core->CorrectIndex()) == isRight) return core->Buttons()[i]->GetNode();
-    return nullptr;
-}
-
-// The right or first wrong button of whichever choice screen the level's template holds.
-Platform::Node* AnyChoice(Platform::Node* task, bool isRight) {
-    for (Platform::Node* (*choice)(Platform::Node*, bool) : {&Choice<KanjiFill::KanjiFillWordChoiceCore>, &Choice<KanjiFill::KanjiFillControllerCore3>})
-        if (Platform::Node* node = choice(task, isRight)) return node;
     return nullptr;
 }
 
@@ -49,8 +41,7 @@ WorkPlayerSupport::AnswerFinder AnswerLevel() {
 }
 
 // Each screen is its levels' controller.
-const LevelAnswerRegistration registrations[]{{"KanjiFillWordChoiceCore", &AnswerLevel}, {"KanjiFillControllerCore3", &AnswerLevel},
-                                              {"KanjiFillControllerCore5", &AnswerLevel}};
+const LevelAnswerRegistration registrations[]{{"KanjiFillControllerCore3", &AnswerLevel}, {"KanjiFillControllerCore5", &AnswerLevel}};
 
 }  // namespace
 }  // namespace MyProject

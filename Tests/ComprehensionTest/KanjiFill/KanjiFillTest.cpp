@@ -585,23 +585,25 @@ const PlayableLevel* Playable(const std::string& levelId) {
     return nullptr;
 }
 
-// The word-choice screen of levels 1, 2 and 4 as each row asks it: the spellings of one word stacked beside
-// its one picture, or pictured words in a row; the sample kanji over the row of circles, and the right word
-// shown whole once tapped. A right tap hops the one picture too.
-TEST(KanjiFillWordChoiceCore, EachLevelLaysOutAndAnswersItsQuestionAsItsRowSays) {
+// The kanji word button screen of levels 1, 2 and 4 (and the reading test's shared-kanji level) as each
+// row's drawer asks it: the spellings of one word stacked beside its one picture, or pictured words in a row;
+// the sample kanji over the row of circles, and the right word shown whole once tapped. A right tap hops the
+// one picture too.
+TEST(KanjiWordChoiceController, EachLevelLaysOutAndAnswersItsQuestionAsItsRowSays) {
     struct Case {
         const char* levelId;
         bool column;  // one picture beside a column, else a row of pictured words
         bool sample;
     };
     for (const Case c : {Case{"kanji_fill_1", true, false}, Case{"kanji_similar_1", true, false}, Case{"kanji_fill_2", false, false},
-                         Case{"kanji_similar_2", false, false}, Case{"kanji_fill_4", false, true}, Case{"kanji_similar_4", false, true}}) {
+                         Case{"kanji_similar_2", false, false}, Case{"kanji_fill_4", false, true}, Case{"kanji_similar_4", false, true},
+                         Case{"kanji_read_test_2", false, false}}) {
         SCOPED_TRACE(c.levelId);
         WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(c.levelId)) << player.Failure();
         ASSERT_TRUE(player.Player().WaitUntil([&] { return player.IsQuestionReady(0); }, 200000, "the question"));
         Platform::Node* root = player.QuestionRoot();
-        auto* core = root->GetComponent<KanjiFillWordChoiceCore>();
+        auto* core = root->GetComponent<KanjiWordChoiceController>();
         ASSERT_NE(core, nullptr);
         const std::vector<KanjiRubyChoiceButton*>& buttons = core->Buttons();
         ASSERT_GE(buttons.size(), 2u);

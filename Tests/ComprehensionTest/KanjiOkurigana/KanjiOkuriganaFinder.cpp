@@ -46,7 +46,7 @@ WorkPlayerSupport::AnswerFinder TapForm() {
     return {[](Platform::Node* question) { return ButtonWhere(question, true); }, [](Platform::Node* question) { return ButtonWhere(question, false); }};
 }
 
-const LevelAnswerRegistration registrations[]{{"KanjiOkuriganaOneWordController", &TapForm}, {"KanjiOkuriganaSeveralWordsController", &TapForm}};
+const LevelAnswerRegistration registrations[]{{"KanjiOkuriganaController", &TapForm}};
 
 }  // namespace
 }  // namespace MyProject

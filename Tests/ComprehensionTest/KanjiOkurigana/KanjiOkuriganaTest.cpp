@@ -83,10 +83,10 @@ std::vector<ShippedLevel> OkuriganaLevels() {
     return out;
 }
 
-// The screen a level's template holds: levels 1 and 3 ask one word, 2 and 4 several.
-const char* ScreenOf(const std::string& templateName) {
+// What a level's row says its buttons ask: levels 1 and 3 one word, 2 and 4 several.
+const char* WordsOf(const std::string& templateName) {
     const char level = templateName.back();
-    return level == '1' || level == '3' ? "KanjiOkuriganaOneWordController" : "KanjiOkuriganaSeveralWordsController";
+    return level == '1' || level == '3' ? "one" : "several";
 }
 
 const WorkRow& LevelRow(const std::string& levelId) {
@@ -293,7 +293,8 @@ TEST(KanjiOkuriganaScreens, OneTapIsReportedOnceRightAfterASecondAndWrongAfterOn
                                                             200000);
             ASSERT_TRUE(hosted.forced.has_value());
             Platform::Node* root = hosted.root;
-            ASSERT_NE(root->GetComponent(ScreenOf(c.controller)), nullptr);
+            ASSERT_NE(root->GetComponent("KanjiOkuriganaController"), nullptr);
+            EXPECT_EQ(LevelRow(c.level).String("words"), WordsOf(c.controller));
             const WorkRowTitle& title = LevelRow(c.level).Title();
             EXPECT_EQ(host.title, title.text);
             EXPECT_EQ(host.titleVoices, title.voices);
@@ -305,6 +306,17 @@ TEST(KanjiOkuriganaScreens, OneTapIsReportedOnceRightAfterASecondAndWrongAfterOn
             };
             collect(root);
             ASSERT_GE(buttons.size(), 2u);
+            // One word: its picture beside one column of forms; several: a grid, each button its own word's picture.
+            const bool oneWord = LevelRow(c.level).Is("words", "one");
+            Platform::Node* wordPicture = root->Find("Picture");
+            EXPECT_EQ(wordPicture != nullptr && wordPicture->GetComponent<Platform::SpriteRenderer>()->sprite() != nullptr, oneWord);
+            for (Platform::Node* button : buttons) {
+                Platform::Node* picture = button->Find("Picture");
+                EXPECT_EQ(picture != nullptr && picture->GetComponent<Platform::SpriteRenderer>()->sprite() != nullptr, !oneWord);
+                if (oneWord) {
+                    EXPECT_FLOAT_EQ(button->LocalPosition().x, buttons.front()->LocalPosition().x);
+                }
+            }
             Platform::Node* tapped = nullptr;
             Platform::Node* other = nullptr;
             int tappedIndex = -1;

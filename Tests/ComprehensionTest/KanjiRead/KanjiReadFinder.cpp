@@ -2,13 +2,11 @@
 #include <vector>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
-#include "Base/Scripts/UI/Ruby/TextKatakanaRubyUtils.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/PlayableLevels.h"
-#include "Work/Scripts/Common/Common/Component/KanjiRubyText/KanjiRubyChoiceButton.h"
 
 namespace MyProject {
 namespace {
@@ -48,36 +46,11 @@ Platform::Node* ReadingWhere(Platform::Node* question, bool isRight) {
     return nullptr;
 }
 
-// A button reads its word right when its texts are some kanji word row's pieces with their own readings.
-bool ReadsRight(const KanjiRubyChoiceButton& button) {
-    const std::vector<Platform::TextMesh*>& texts = button.Texts();
-    for (const KanjiWordMaster& row : KanjiWordMasterTable::All()) {
-        const std::vector<KanjiRubyData>& pieces = row.KanjiRubyDatas();
-        if (pieces.size() != texts.size()) continue;
-        bool same = true;
-        for (size_t i = 0; i < pieces.size() && same; ++i) same = texts[i]->text() == TextKatakanaRubyUtils::GetExpandKanjiText(pieces[i], button.RubySetting());
-        if (same) return true;
-    }
-    return false;
-}
-
-Platform::Node* WordWhere(Platform::Node* question, bool isRight) {
-    std::vector<KanjiRubyChoiceButton*> buttons;
-    Collect(question, buttons);
-    for (KanjiRubyChoiceButton* button : buttons)
-        if (!button->Texts().empty() && ReadsRight(*button) == isRight) return button->GetNode();
-    return nullptr;
-}
-
 WorkPlayerSupport::AnswerFinder TapReading() {
     return {[](Platform::Node* question) { return ReadingWhere(question, true); }, [](Platform::Node* question) { return ReadingWhere(question, false); }};
 }
 
-WorkPlayerSupport::AnswerFinder TapWord() {
-    return {[](Platform::Node* question) { return WordWhere(question, true); }, [](Platform::Node* question) { return WordWhere(question, false); }};
-}
-
-const LevelAnswerRegistration registrations[]{{"KanjiReadController1", &TapReading}, {"KanjiReadController2", &TapWord}};
+const LevelAnswerRegistration registrations[]{{"KanjiReadController1", &TapReading}};
 
 }  // namespace
 }  // namespace MyProject

@@ -9,6 +9,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
@@ -28,6 +29,7 @@
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
+#include "ComprehensionTest/Common/KanjiWordChoice/KanjiWordChoiceController.h"
 #include "ComprehensionTest/Pattern/1.Moji/KanjiRead/Scripts/Controller/KanjiReadControllers.h"
 #include "ComprehensionTest/Pattern/1.Moji/KanjiRead/Scripts/ResultDialog/KanjiReadResultDialog1.h"
 #include "ComprehensionTest/Pattern/1.Moji/KanjiRead/Scripts/SetupDataCreator/KanjiReadSetupDataCreators.h"
@@ -334,14 +336,15 @@ Screen ReadScreen(Platform::Node* root, const std::string& controller) {
 // Each shipped question template on a host of the test's own: the right button reports CORRECT after 1.0 s,
 // a wrong one INCORRECT after 1.5 s, a second tap while the first is judged reports nothing more.
 TEST(KanjiReadScreens, OneTapIsReportedOnceRightAfterASecondAndWrongAfterOneAndAHalf) {
-    for (const char* controllerName : {"KanjiReadController1", "KanjiReadController2"}) {
+    // Level 2 is the kanji word buttons' screen over the family's shared-kanji drawer.
+    for (const auto& [level, controllerName] : {std::pair<std::string, const char*>{"kanji_read_test_1", "KanjiReadController1"},
+                                                 std::pair<std::string, const char*>{"kanji_read_test_2", "KanjiWordChoiceController"}}) {
         for (const bool isRight : {true, false}) {
-            SCOPED_TRACE(std::string(controllerName) + (isRight ? " right" : " wrong"));
+            SCOPED_TRACE(level + (isRight ? " right" : " wrong"));
             WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
             Platform::Engine& engine = player.Engine();
             ASSERT_NO_FATAL_FAILURE(ChoiceLevelTesting::OpenPictureBundles(engine));
             Host host;
-            const std::string level = std::string("kanji_read_test_") + (controllerName[std::string(controllerName).size() - 1]);
             // Placed by the level host, as the test scene does it: the screen gets its level row.
             Platform::Node* owner = Platform::Node::Create("Owner");
             ComprehensionTestSupport::HostedQuestion hosted(engine, owner->AddComponent<Platform::SpriteRenderer>(),
@@ -354,7 +357,7 @@ TEST(KanjiReadScreens, OneTapIsReportedOnceRightAfterASecondAndWrongAfterOneAndA
             Screen screen = ReadScreen(root, controllerName);
             ASSERT_GE(screen.buttons.size(), 2u);
             // The one-word screen has one title; the shared-kanji screen says "which of the two" over two words.
-            const bool isSharedKanji = std::string(controllerName) == "KanjiReadController2";
+            const bool isSharedKanji = level == "kanji_read_test_2";
             const WorkRowTitle& title = LevelRow(level).Title(!isSharedKanji ? "" : screen.buttons.size() == 2 ? "two" : "many");
             EXPECT_EQ(host.title, title.text);
             EXPECT_EQ(host.titleVoices, title.voices);
@@ -362,9 +365,15 @@ TEST(KanjiReadScreens, OneTapIsReportedOnceRightAfterASecondAndWrongAfterOneAndA
             // red kanji's reading.
             const auto* correct = dynamic_cast<const IChoiceIndexResultData*>(forced.ForceCorrectData().get());
             ASSERT_NE(correct, nullptr);
-            if (std::string(controllerName) == "KanjiReadController1") {
+            if (!isSharedKanji) {
                 ASSERT_GE(screen.rightIndex, 0) << "the red kanji's reading is on a button";
                 EXPECT_EQ(correct->ChoiceIndex(), screen.rightIndex);
+            } else {
+                // The shared screen keeps the family's record, which its result cell reads back.
+                const auto* record = root->GetComponent<KanjiWordChoiceController>()->Record<KanjiRead::SetupData2>();
+                ASSERT_NE(record, nullptr);
+                EXPECT_EQ(correct->ChoiceIndex(), record->m_correctIndex);
+                EXPECT_EQ(screen.buttons.size(), record->m_choiceKanjiWordMasters.size());
             }
             const int rightIndex = correct->ChoiceIndex();
             const int tappedIndex = isRight ? rightIndex : (rightIndex + 1) % static_cast<int>(screen.buttons.size());

@@ -28,7 +28,7 @@
 
 namespace MyProject::KanjiFill {
 
-PLATFORM_REGISTER_COMPONENT(KanjiFillWordChoiceCore, KanjiFillWordChoiceCore);
+PLATFORM_REGISTER_COMPONENT(WordChoiceDrawer, KanjiFillWordChoiceDrawer);
 PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore3, KanjiFillControllerCore3);
 PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore5, KanjiFillControllerCore5);
 
@@ -70,123 +70,6 @@ void ShowWord(const WordTexts& texts, const KanjiWordMaster& word) {
 
 }  // namespace
 
-// A word-choice question: the word of each button and how the answer goes to the scene (the record stays
-// with the level).
-struct WordRowQuestion {
-    IComprehensionTestWorkScene* scene = nullptr;
-    IWorkVoicePlayer* workVoicePlayer = nullptr;
-    ComprehensionTestWorkPatternStatus status;
-    // One per button; level 1's buttons all spell the one asked word.
-    std::vector<const KanjiWordMaster*> words;
-    int correctIndex = 0;
-    std::function<ComprehensionTestResultPtr(bool isCorrect, int index)> makeResult;
-    // Level 4 shows the tapped word whole when it is right.
-    std::function<void(KanjiRubyChoiceButton*, int index)> onRight;
-    bool isAnswered = false;
-};
-
-namespace {
-
-template <class Record>
-std::shared_ptr<WordRowQuestion> NewRowQuestion(const ComprehensionTestWorkPatternSetupData& setupData, const Record& record,
-                                                std::vector<const KanjiWordMaster*> words) {
-    if (!setupData.WorkScene()) throw Platform::ArgumentNullException("setupData.WorkScene");
-    auto question = std::make_shared<WordRowQuestion>();
-    question->scene = setupData.WorkScene();
-    question->workVoicePlayer = question->scene->WorkVoicePlayer();
-    question->status = setupData.Status();
-    question->words = std::move(words);
-    if (question->words.empty()) throw Platform::ArgumentException("record: no choices");
-    for (const KanjiWordMaster* word : question->words)
-        if (!word) throw Platform::ArgumentNullException("record: a choice without its word");
-    question->correctIndex = record.m_correctIndex;
-    if (record.m_kanjiRubyDatasArray.size() != question->words.size()) throw Platform::ArgumentException("one spelling per word");
-    question->makeResult = [status = question->status, record](bool isCorrect, int index) -> ComprehensionTestResultPtr {
-        return ChoiceIndexResultDataCreator::Create(status, isCorrect, record, index);
-    };
-    return question;
-}
-
-}  // namespace
-
-Platform::Task<> KanjiFillWordChoiceCore::BuildAsync(std::shared_ptr<WordRowQuestion> question, const std::vector<KanjiRubyDatas>& spellings,
-                                                     ChoiceQuestionFlow::Title title, bool oneWord) {
-    Platform::Ref<KanjiFillWordChoiceCore> self(this);
-    m_correctIndex = question->correctIndex;
-    const int count = static_cast<int>(question->words.size());
-    if (oneWord && !m_spriteRenderer) throw Platform::NullReferenceException("KanjiFillWordChoiceCore has no picture for its word");
-    m_buttons = oneWord ? CloneExtensionMethods::CloneVerticalFromBottom(m_choiceButtonSource.Get(), count)
-                        : CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), count, m_layoutSpacing);
-    std::vector<const Platform::Component*> targets(m_buttons.begin(), m_buttons.end());
-    if (oneWord) {
-        std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*question->words.front(), this);
-        if (!self) throw Platform::OperationCanceledException();
-        SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
-    } else {
-        std::vector<std::shared_ptr<Platform::Sprite>> sprites =
-            co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(question->words), this);
-        if (!self) throw Platform::OperationCanceledException();
-        SetSpriteComponentExtensionMethods::SetSpriteAndScale2(targets, sprites);
-    }
-    for (int i = 0; i < count; ++i) {
-        KanjiRubyChoiceButton* button = m_buttons[static_cast<size_t>(i)];
-        button->Setup(spellings[static_cast<size_t>(i)]);
-        // A picture with a background of its own needs no plate behind it.
-        if (!oneWord) SetAlphaComponentExtensionMethods::SetAlpha2(button, question->words[static_cast<size_t>(i)]->HasBackground() ? 0.0f : 1.0f);
-        ButtonEventExtensionMethods::SetOnClick2(button, [self, question, i] {
-            if (self) self->AnswerAsync(question, i).Forget();
-        });
-    }
-    NumberButtonExtensionMethods::SetColorAtRandom(targets);
-    title.ShowSpokenBy(*question->scene, {}, {});
-}
-
-Platform::Task<> KanjiFillWordChoiceCore::AnswerAsync(std::shared_ptr<WordRowQuestion> question, int index) {
-    // One answer per question: a tap that slips in beside the block changes nothing.
-    if (question->isAnswered) co_return;
-    question->isAnswered = true;
-    auto block = TapBlocker::Block("KanjiFill.WordChoice.Answer");
-    const bool isCorrect = index == question->correctIndex;
-    if (IWorkVoicePlayer* player = question->workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*player, isCorrect);
-    KanjiRubyChoiceButton* button = m_buttons.at(static_cast<size_t>(index));
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
-    // The one word's picture answers too.
-    if (Platform::SpriteRenderer* picture = m_spriteRenderer.Get()) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(picture, isCorrect);
-    if (isCorrect && question->onRight) question->onRight(button, index);
-    if (IWorkVoicePlayer* player = question->workVoicePlayer)
-        co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitIfAsync(*player, isCorrect, question->words[static_cast<size_t>(index)]->VoiceFileName(), true);
-    co_await ComprehensionTestWorkUtils::DelayAnswerAsync(this, isCorrect);
-    co_await question->scene->Answer(isCorrect, question->makeResult(isCorrect, index), nullptr);
-}
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillWordChoiceCore::SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData1 record) {
-    // Every spelling is of the one asked word.
-    std::shared_ptr<WordRowQuestion> question =
-        NewRowQuestion(setupData, record, std::vector<const KanjiWordMaster*>(record.m_kanjiRubyDatasArray.size(), record.m_kanjiWordMaster));
-    co_await BuildAsync(question, record.m_kanjiRubyDatasArray, ChoiceQuestionFlow::RowTitle(setupData), true);
-    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, static_cast<int>(question->words.size()));
-}
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillWordChoiceCore::SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData2 record) {
-    std::shared_ptr<WordRowQuestion> question = NewRowQuestion(setupData, record, record.m_choiceKanjiWordMasters);
-    co_await BuildAsync(question, record.m_kanjiRubyDatasArray, ChoiceQuestionFlow::RowTitle(setupData), false);
-    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, static_cast<int>(question->words.size()));
-}
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillWordChoiceCore::SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData4 record) {
-    std::shared_ptr<WordRowQuestion> question = NewRowQuestion(setupData, record, record.m_choiceKanjiWordMasters);
-    if (record.m_correctIndex < 0 || record.m_correctIndex >= static_cast<int>(record.m_hideCharacters.size()))
-        throw Platform::ArgumentOutOfRangeException("record.m_correctIndex");
-    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
-    if (Platform::TextMesh* sample = m_sampleCharacterText.Get()) sample->SetText(record.m_hideCharacters[static_cast<size_t>(record.m_correctIndex)]);
-    question->onRight = [words = question->words](KanjiRubyChoiceButton* button, int index) {
-        button->Setup(words[static_cast<size_t>(index)]->KanjiRubyDatas());
-    };
-    co_await BuildAsync(question, record.m_kanjiRubyDatasArray, title, false);
-    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, static_cast<int>(question->words.size()));
-}
-
 namespace {
 
 // The level's record drawn from its row, then shown on the screen.
@@ -198,12 +81,35 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> DrawAndSetupAsync(Sc
 
 }  // namespace
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillWordChoiceCore::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+KanjiWordChoice::Question WordChoiceDrawer::CreateKanjiWordChoice(const ComprehensionTestWorkPatternSetupData& setupData) const {
     const WorkRow& row = setupData.Row();
-    if (row.Is("question", "spelling")) return DrawAndSetupAsync<SetupData1>(*this, std::move(setupData));
-    if (row.Is("question", "written")) return DrawAndSetupAsync<SetupData2>(*this, std::move(setupData));
-    return DrawAndSetupAsync<SetupData4>(*this, std::move(setupData));
+    KanjiWordChoice::Question question;
+    if (row.Is("question", "spelling")) {
+        // Every spelling is of the one asked word.
+        const SetupData1 record = DrawFromRow<SetupData1>(setupData);
+        const int count = static_cast<int>(record.m_kanjiRubyDatasArray.size());
+        question = ChoiceRecord::Make<KanjiWordChoice::Question>(record, record.m_correctIndex, count);
+        question.words.assign(record.m_kanjiRubyDatasArray.size(), record.m_kanjiWordMaster);
+        question.spellings = record.m_kanjiRubyDatasArray;
+        question.isOneWord = true;
+    } else if (row.Is("question", "written")) {
+        const SetupData2 record = DrawFromRow<SetupData2>(setupData);
+        question = ChoiceRecord::Make<KanjiWordChoice::Question>(record, record.m_correctIndex, static_cast<int>(record.m_choiceKanjiWordMasters.size()));
+        question.words = record.m_choiceKanjiWordMasters;
+        question.spellings = record.m_kanjiRubyDatasArray;
+    } else {
+        const SetupData4 record = DrawFromRow<SetupData4>(setupData);
+        if (record.m_correctIndex < 0 || record.m_correctIndex >= static_cast<int>(record.m_hideCharacters.size()))
+            throw Platform::ArgumentOutOfRangeException("record.m_correctIndex");
+        question = ChoiceRecord::Make<KanjiWordChoice::Question>(record, record.m_correctIndex, static_cast<int>(record.m_choiceKanjiWordMasters.size()));
+        question.words = record.m_choiceKanjiWordMasters;
+        question.spellings = record.m_kanjiRubyDatasArray;
+        question.sample = record.m_hideCharacters[static_cast<size_t>(record.m_correctIndex)];
+        question.isWholeWhenRight = true;
+    }
+    return question;
 }
+
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerCore3::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     return DrawAndSetupAsync<SetupData3>(*this, std::move(setupData));
 }

@@ -12,6 +12,7 @@
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
 #include "ComprehensionTest/Common/Controller/WriteFillTexts.h"
+#include "ComprehensionTest/Common/KanjiWordChoice/KanjiWordChoiceController.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/SpriteRenderer.h"
@@ -22,43 +23,18 @@
 namespace MyProject::KanjiFill {
 
 struct Question3;
-struct WordRowQuestion;
 
 // Every screen is its level's question: it draws its record from the level row's tables (the fill
 // patterns, or the look-alike pairs) and shows it with the row's title.
 
-// Levels 1, 2 and 4: word buttons, each a spelling with its readings, one of them right (one answer routine).
-// The row's "question" says which record is drawn and asked: "spelling" (level 1: the spellings of one
-// word, stacked from the bottom beside its one picture), "written" (level 2: pictured words in a row, one
-// written right) or "sample" (level 4: pictured words in a row, each with a circle, under the sample kanji;
-// the right word shows whole once tapped).
-class KanjiFillWordChoiceCore final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+// Levels 1, 2 and 4 are kanji word buttons (KanjiWordChoiceController); their template's drawer draws the
+// record its row's "question" says: "spelling" (level 1: the spellings of one word, stacked from the bottom
+// beside its one picture), "written" (level 2: pictured words in a row, one written right) or "sample"
+// (level 4: pictured words in a row, each with a circle, under the sample kanji; the right word shows whole
+// once tapped).
+class WordChoiceDrawer final : public Platform::Component, public KanjiWordChoice::ISource {
 public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData1 record);
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData2 record);
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData4 record);
-
-    // The spellings on screen, in the record's order, and which of them is right.
-    const std::vector<KanjiRubyChoiceButton*>& Buttons() const { return m_buttons; }
-    int CorrectIndex() const { return m_correctIndex; }
-
-private:
-    // The buttons, each its spelling, and the title. oneWord (level 1): the buttons stacked from the bottom
-    // and the word's picture on m_spriteRenderer; else a row, each button its own word's picture.
-    Platform::Task<> BuildAsync(std::shared_ptr<WordRowQuestion> question, const std::vector<KanjiRubyDatas>& spellings, ChoiceQuestionFlow::Title title,
-                                bool oneWord);
-    Platform::Task<> AnswerAsync(std::shared_ptr<WordRowQuestion> question, int index);
-
-    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;   // the one word's picture (level 1)
-    Platform::Ref<KanjiRubyChoiceButton> m_choiceButtonSource;
-    float m_layoutSpacing = 5.0f;                                // the row's spacing (levels 2 and 4)
-    Platform::Ref<Platform::TextMesh> m_sampleCharacterText;     // the sample kanji (level 4)
-    std::vector<KanjiRubyChoiceButton*> m_buttons;
-    int m_correctIndex = -1;
-
-public:
-    PLATFORM_FIELDS(KanjiFillWordChoiceCore, m_spriteRenderer, m_choiceButtonSource, m_layoutSpacing, m_sampleCharacterText)
+    KanjiWordChoice::Question CreateKanjiWordChoice(const ComprehensionTestWorkPatternSetupData& setupData) const override;
 };
 
 // Level 3's screen: the picture over the word, the asked kanji under a circle with its reading above,

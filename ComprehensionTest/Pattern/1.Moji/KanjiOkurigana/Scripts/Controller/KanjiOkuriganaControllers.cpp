@@ -1,5 +1,7 @@
 #include "ComprehensionTest/Pattern/1.Moji/KanjiOkurigana/Scripts/Controller/KanjiOkuriganaControllers.h"
 #include <functional>
+#include <memory>
+#include <string>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -31,8 +33,7 @@
 
 namespace MyProject {
 
-PLATFORM_REGISTER_COMPONENT(KanjiOkuriganaOneWordController, KanjiOkuriganaOneWordController);
-PLATFORM_REGISTER_COMPONENT(KanjiOkuriganaSeveralWordsController, KanjiOkuriganaSeveralWordsController);
+PLATFORM_REGISTER_COMPONENT(KanjiOkuriganaController, KanjiOkuriganaController);
 
 using KanjiOkurigana::SetupData1;
 using KanjiOkurigana::SetupData2;
@@ -44,25 +45,21 @@ struct Question : ChoiceQuestionHost {
     std::optional<SetupData1> oneWord;
     std::optional<SetupData2> severalWords;
     int correctIndex = 0;
+    std::vector<std::string> forms;               // the buttons' texts, in button order
+    std::vector<const KanjiWordMaster*> words;    // the word each button says (one word: the same on every button)
     std::vector<ChoiceButtonComponent*> buttons;
 
     ComprehensionTestResultPtr Result(bool isCorrect, int index) const {
         if (oneWord) return ChoiceIndexResultDataCreator::Create(status, isCorrect, *oneWord, index);
         return ChoiceIndexResultDataCreator::Create(status, isCorrect, *severalWords, index);
     }
-    // The word a button's voice says.
-    const KanjiWordMaster* WordAt(int index) const {
-        return oneWord ? oneWord->m_kanjiWordMaster : severalWords->m_kanjiWordMasters.at(static_cast<size_t>(index));
+    ComprehensionTestWorkPatternSetupReturnData Forced() const {
+        if (oneWord) return ChoiceIndexResultDataCreator::Create(status, *oneWord, correctIndex, forms);
+        return ChoiceIndexResultDataCreator::Create(status, *severalWords, correctIndex, forms);
     }
 };
 
 using QuestionPtr = std::shared_ptr<Question>;
-
-QuestionPtr NewQuestion(const ComprehensionTestWorkPatternSetupData& setupData) {
-    auto question = std::make_shared<Question>();
-    question->TakeHost(setupData);
-    return question;
-}
 
 std::vector<const Platform::Component*> Targets(const std::vector<ChoiceButtonComponent*>& buttons) {
     return std::vector<const Platform::Component*>(buttons.begin(), buttons.end());
@@ -74,18 +71,17 @@ std::vector<const Platform::Component*> Targets(const std::vector<ChoiceButtonCo
 struct Feedback {
     Platform::Ref<Platform::SpriteRenderer> picture;
     bool isMarkRed = false;
-    const char* blockName = "";
 };
 
 Platform::Task<> JumpIfAsync(QuestionPtr question, bool isCorrect, const Platform::Component* button, int index) {
     // A preview host has no voices.
     if (!isCorrect || !question->workVoicePlayer) co_return;
-    co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, true, question->workVoicePlayer, question->WordAt(index)->VoiceFileName(),
-                                                                        std::nullopt, true);
+    co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, true, question->workVoicePlayer,
+                                                                        question->words.at(static_cast<size_t>(index))->VoiceFileName(), std::nullopt, true);
 }
 
 Platform::Task<> AnswerAsync(Platform::Ref<Platform::Component> owner, QuestionPtr question, Feedback feedback, int index) {
-    auto block = TapBlocker::Block(feedback.blockName);
+    auto block = TapBlocker::Block("KanjiOkuriganaController.Answer");
     const bool isCorrect = index == question->correctIndex;
     const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
     if (IWorkVoicePlayer* player = question->workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*player, isCorrect);
@@ -112,99 +108,59 @@ void BindAnswers(Platform::Component* owner, const QuestionPtr& question, const 
     }
 }
 
-ComprehensionTestWorkPatternSetupReturnData Forced(const QuestionPtr& question) {
-    if (question->oneWord)
-        return ChoiceIndexResultDataCreator::Create(question->status, *question->oneWord, question->correctIndex, question->oneWord->m_choiceKanjiWords);
-    return ChoiceIndexResultDataCreator::Create(question->status, *question->severalWords, question->correctIndex, question->severalWords->m_choiceKanjiWords);
-}
-
-// The one-word screen: the column of forms, the picture and the reading (underlined when given).
-struct OneWordScreen {
-    KanjiOkurigana::SetupDataCreator1* creator;
-    ChoiceButtonComponent* buttonSource;
-    Platform::SpriteRenderer* picture;
-    Platform::TextMesh* reading;
-    SentenceUnderlineSpriteRenderer* underline;
-    bool isSetColorAtRandom;
-    Feedback feedback;
-    ChoiceQuestionFlow::Title title;
-};
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupOneWordAsync(Platform::Component* owner, ComprehensionTestWorkPatternSetupData setupData,
-                                                                              OneWordScreen screen) {
-    QuestionPtr question = NewQuestion(setupData);
-    question->oneWord = CreatorOf(screen.creator).Create(setupData);
-    question->correctIndex = question->oneWord->m_correctIndex;
-    const SetupData1& data = *question->oneWord;
-    if (!data.m_kanjiWordMaster) throw Platform::InvalidOperationException("the question has no word row");
-    Platform::Ref<Platform::Component> alive(owner);
-    question->buttons = CloneExtensionMethods::CloneVerticalFromBottom(screen.buttonSource, static_cast<int>(data.m_choiceKanjiWords.size()));
-    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*data.m_kanjiWordMaster, owner);
-    if (!alive) throw Platform::OperationCanceledException();
-    SpriteRendererExtensionMethods::SetSpriteAndScale2(screen.picture, sprite);
-    if (screen.reading) screen.reading->SetText(data.m_kanjiWordMaster->HiraganaWord());
-    if (screen.underline) screen.underline->Setup(screen.reading);
-    const auto targets = Targets(question->buttons);
-    SetTextComponentExtensionMethods::SetText2(targets, data.m_choiceKanjiWords);
-    BindAnswers(owner, question, screen.feedback);
-    NumberButtonExtensionMethods::SetColorAtRandomIf(targets, screen.isSetColorAtRandom);
-    screen.title.ShowSpokenBy(*question->scene, {}, {});
-    co_return Forced(question);
-}
-
-// The several-word screen: a centred grid, button i with word i's picture and form.
-struct SeveralWordsScreen {
-    KanjiOkurigana::SetupDataCreator2* creator;
-    ChoiceButtonComponent* buttonSource;
-    int column;
-    float layoutSpacing;
-    bool isSetColorAtRandom;
-    Feedback feedback;
-    ChoiceQuestionFlow::Title title;
-};
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupSeveralWordsAsync(Platform::Component* owner, ComprehensionTestWorkPatternSetupData setupData,
-                                                                                   SeveralWordsScreen screen) {
-    QuestionPtr question = NewQuestion(setupData);
-    question->severalWords = CreatorOf(screen.creator).Create(setupData);
-    question->correctIndex = question->severalWords->m_correctIndex;
-    const SetupData2& data = *question->severalWords;
-    for (const KanjiWordMaster* word : data.m_kanjiWordMasters)
-        if (!word) throw Platform::InvalidOperationException("the question has no word row for a button");
-    Platform::Ref<Platform::Component> alive(owner);
-    question->buttons = CloneExtensionMethods::Clone(screen.buttonSource, static_cast<int>(data.m_choiceKanjiWords.size()), screen.column, screen.layoutSpacing);
-    std::vector<std::shared_ptr<Platform::Sprite>> sprites =
-        co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(data.m_kanjiWordMasters), owner);
-    if (!alive) throw Platform::OperationCanceledException();
-    const auto targets = Targets(question->buttons);
-    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(targets, sprites);
-    SetTextComponentExtensionMethods::SetText2(targets, data.m_choiceKanjiWords);
-    BindAnswers(owner, question, screen.feedback);
-    NumberButtonExtensionMethods::SetColorAtRandomIf(targets, screen.isSetColorAtRandom);
-    // A word's picture shows without the button's plate when it has a background of its own.
-    for (size_t i = 0; i < question->buttons.size(); ++i)
-        SetAlphaComponentExtensionMethods::SetAlpha2(question->buttons[i], data.m_kanjiWordMasters[i]->HasBackground() ? 0.0f : 1.0f);
-    screen.title.ShowSpokenBy(*question->scene, {}, {});
-    co_return Forced(question);
-}
-
 }  // namespace
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiOkuriganaOneWordController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    const bool markRed = setupData.Row().Bool("mark_red");
-    ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
-    return SetupOneWordAsync(this, std::move(setupData),
-                             {m_setupDataCreator.Get(), m_choiceButtonSource.Get(), m_spriteRenderer.Get(), m_hiraganaWordText.Get(), m_underlineSpriteRenderer.Get(),
-                              m_isSetColorAtRandom, {m_spriteRenderer, markRed, "KanjiOkuriganaOneWordController.Answer"}, std::move(title)});
-}
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiOkuriganaSeveralWordsController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    // The level that marks the right form red keeps the forms plain; the other colours them at random.
-    const bool markRed = setupData.Row().Bool("mark_red");
-    ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
-    return SetupSeveralWordsAsync(this, std::move(setupData),
-                                  {m_setupDataCreator.Get(), m_choiceButtonSource.Get(), m_column, m_layoutSpacing, !markRed,
-                                   {{}, markRed, "KanjiOkuriganaSeveralWordsController.Answer"}, std::move(title)});
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiOkuriganaController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    const WorkRow& row = setupData.Row();
+    const bool oneWord = row.Is("words", "one");
+    const bool markRed = row.Bool("mark_red");
+    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
+    auto question = std::make_shared<Question>();
+    question->TakeHost(setupData);
+    if (oneWord) {
+        const SetupData1& data = question->oneWord.emplace(CreatorOf(m_oneWordCreator.Get()).Create(setupData));
+        if (!data.m_kanjiWordMaster) throw Platform::InvalidOperationException("the question has no word row");
+        question->correctIndex = data.m_correctIndex;
+        question->forms = data.m_choiceKanjiWords;
+        question->words.assign(data.m_choiceKanjiWords.size(), data.m_kanjiWordMaster);
+        if (!m_spriteRenderer) throw Platform::NullReferenceException("KanjiOkuriganaController has no picture for its one word");
+    } else {
+        const SetupData2& data = question->severalWords.emplace(CreatorOf(m_severalWordsCreator.Get()).Create(setupData));
+        for (const KanjiWordMaster* word : data.m_kanjiWordMasters)
+            if (!word) throw Platform::InvalidOperationException("the question has no word row for a button");
+        question->correctIndex = data.m_correctIndex;
+        question->forms = data.m_choiceKanjiWords;
+        question->words = data.m_kanjiWordMasters;
+    }
+    const int count = static_cast<int>(question->forms.size());
+    Platform::Ref<Platform::Component> alive(this);
+    // One word: its forms stacked from the bottom beside its picture; several: a centred grid, each button its word's picture.
+    question->buttons = oneWord ? CloneExtensionMethods::CloneVerticalFromBottom(m_choiceButtonSource.Get(), count)
+                                : CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), count, m_column, m_layoutSpacing);
+    const auto targets = Targets(question->buttons);
+    if (oneWord) {
+        const KanjiWordMaster& word = *question->words.front();
+        std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(word, this);
+        if (!alive) throw Platform::OperationCanceledException();
+        SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
+        if (Platform::TextMesh* reading = m_hiraganaWordText.Get()) reading->SetText(word.HiraganaWord());
+        if (SentenceUnderlineSpriteRenderer* underline = m_underlineSpriteRenderer.Get()) underline->Setup(m_hiraganaWordText.Get());
+    } else {
+        std::vector<std::shared_ptr<Platform::Sprite>> sprites =
+            co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(question->words), this);
+        if (!alive) throw Platform::OperationCanceledException();
+        SetSpriteComponentExtensionMethods::SetSpriteAndScale2(targets, sprites);
+    }
+    SetTextComponentExtensionMethods::SetText2(targets, question->forms);
+    BindAnswers(this, question, {oneWord ? m_spriteRenderer : Platform::Ref<Platform::SpriteRenderer>(), markRed});
+    // The several-word level that marks the right form red keeps the forms plain.
+    NumberButtonExtensionMethods::SetColorAtRandomIf(targets, m_isSetColorAtRandom && (oneWord || !markRed));
+    // A word's picture shows without the button's plate when it has a background of its own.
+    if (!oneWord)
+        for (size_t i = 0; i < question->buttons.size(); ++i)
+            SetAlphaComponentExtensionMethods::SetAlpha2(question->buttons[i], question->words[i]->HasBackground() ? 0.0f : 1.0f);
+    title.ShowSpokenBy(*question->scene, {}, {});
+    co_return question->Forced();
 }
 
 }  // namespace MyProject

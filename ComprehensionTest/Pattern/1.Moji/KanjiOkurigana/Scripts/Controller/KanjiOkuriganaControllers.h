@@ -13,41 +13,30 @@
 
 namespace MyProject {
 
-// One word (levels 1 and 3): its picture and reading, and a column of its forms; tap the one whose kana
-// ending is right. A wrong tap shakes its button, or where the level row sets "mark_red" the right button
-// is marked red instead; the reading is underlined where the template names an underline. The title is the row's.
-class KanjiOkuriganaOneWordController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+// Every okurigana level: buttons of forms, one written with the right kana ending. The row's "words" says
+// what the buttons ask: "one" (levels 1 and 3: the word's picture and reading, a column of its forms; the
+// reading underlined where the template names an underline) or "several" (levels 2 and 4: a grid, each
+// button a word's picture and form). A right tap says the word; a wrong one shakes its button (one word),
+// or where the row sets "mark_red" the right one is marked red. The forms take random colours, but for
+// several words marked red. The title is the row's.
+class KanjiOkuriganaController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
 
 private:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    Platform::Ref<KanjiOkurigana::SetupDataCreator1> m_setupDataCreator;
-    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
-    Platform::Ref<Platform::TextMesh> m_hiraganaWordText;
+    Platform::Ref<KanjiOkurigana::SetupDataCreator1> m_oneWordCreator;        // "one"
+    Platform::Ref<KanjiOkurigana::SetupDataCreator2> m_severalWordsCreator;   // "several"
+    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;                 // the one word's picture
+    Platform::Ref<Platform::TextMesh> m_hiraganaWordText;                     // its reading
     Platform::Ref<SentenceUnderlineSpriteRenderer> m_underlineSpriteRenderer;
     bool m_isSetColorAtRandom = true;
-
-public:
-    PLATFORM_FIELDS(KanjiOkuriganaOneWordController, m_choiceButtonSource, m_setupDataCreator, m_spriteRenderer, m_hiraganaWordText, m_underlineSpriteRenderer,
-                    m_isSetColorAtRandom)
-};
-
-// Several words (levels 2 and 4): a grid of buttons, each a word's picture and written form; tap the one
-// written right. Where the level row sets "mark_red" the right one is marked red and the buttons stay plain;
-// otherwise they take random colours. The title is the row's.
-class KanjiOkuriganaSeveralWordsController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-
-private:
-    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    Platform::Ref<KanjiOkurigana::SetupDataCreator2> m_setupDataCreator;
-    int m_column = 2;
+    int m_column = 2;              // the grid of several words
     float m_layoutSpacing = 6.0f;
 
 public:
-    PLATFORM_FIELDS(KanjiOkuriganaSeveralWordsController, m_choiceButtonSource, m_setupDataCreator, m_column, m_layoutSpacing)
+    PLATFORM_FIELDS(KanjiOkuriganaController, m_choiceButtonSource, m_oneWordCreator, m_severalWordsCreator, m_spriteRenderer, m_hiraganaWordText,
+                    m_underlineSpriteRenderer, m_isSetColorAtRandom, m_column, m_layoutSpacing)
 };
 
 }  // namespace MyProject

@@ -8,7 +8,6 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Tasks/Task.h"
 #include "Platform/Text/TextMesh.h"
-#include "Work/Scripts/Common/Common/Component/KanjiRubyText/KanjiRubyChoiceButton.h"
 
 namespace MyProject {
 
@@ -27,19 +26,7 @@ public:
     PLATFORM_FIELDS(KanjiReadController1, m_spriteRenderer, m_kanjiWordText, m_choiceButtonSource, m_setupDataCreator)
 };
 
-// Words sharing a kanji side by side, each with its picture and readings above; tap the one that reads the
-// kanji right. The level row's title: the case "two" over two words, "many" over more.
-class KanjiReadController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-
-private:
-    Platform::Ref<KanjiRubyChoiceButton> m_choiceButtonSource;
-    Platform::Ref<KanjiRead::SetupDataCreator2> m_setupDataCreator;
-    float m_layoutSpacing = 5.5f;
-
-public:
-    PLATFORM_FIELDS(KanjiReadController2, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
-};
+// Level 2, words sharing a kanji side by side each with its readings, is a KanjiWordChoiceController over
+// KanjiRead::SetupDataCreator2.
 
 }  // namespace MyProject

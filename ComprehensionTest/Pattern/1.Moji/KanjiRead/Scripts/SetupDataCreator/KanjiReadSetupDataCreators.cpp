@@ -134,7 +134,7 @@ SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData
     return SetupData1(correctIndex, std::move(choices), word, hideIndex);
 }
 
-SetupData2 SetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData& setupData) {
+SetupData2 SetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     std::shared_ptr<const ChoiceIndexResultData<SetupData2>> review;
     if (setupData.GetReviewData(review)) return review->SetupData();
     const Tables tables = LoadChecked(m_masterTable, m_patternMasterTable, setupData, LevelKind::SHARED_KANJI);
@@ -157,6 +157,15 @@ SetupData2 SetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData
         hideIndexes.push_back(hideIndex);
     }
     return SetupData2(correctIndex, std::move(words), std::move(rubies), std::move(hideIndexes));
+}
+
+KanjiWordChoice::Question SetupDataCreator2::CreateKanjiWordChoice(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    const SetupData2 record = Create(setupData);
+    auto question = ChoiceRecord::Make<KanjiWordChoice::Question>(record, record.m_correctIndex, record.m_choiceKanjiWordMasters);
+    question.words = record.m_choiceKanjiWordMasters;
+    question.spellings = record.m_choiceKanjiRubyDatasArray;
+    question.titleCase = record.m_choiceKanjiWordMasters.size() == 2 ? "two" : "many";
+    return question;
 }
 
 }  // namespace MyProject::KanjiRead

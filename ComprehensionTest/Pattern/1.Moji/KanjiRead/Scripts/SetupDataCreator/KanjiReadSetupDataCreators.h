@@ -5,6 +5,7 @@
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestLevelMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "ComprehensionTest/Common/KanjiWordChoice/KanjiWordChoiceController.h"
 #include "ComprehensionTest/Pattern/1.Moji/KanjiRead/Scripts/SetupData/KanjiReadSetupData.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -40,10 +41,12 @@ public:
     PLATFORM_FIELDS(SetupDataCreator1, m_masterTable, m_patternMasterTable)
 };
 
-// The shared-kanji question (review data: the stored one).
-class SetupDataCreator2 final : public Platform::Component {
+// The shared-kanji question (review data: the stored one), and it as the kanji word buttons' question: the
+// words in a row, each with its readings; the row's title case "two" over two words, "many" over more.
+class SetupDataCreator2 final : public Platform::Component, public KanjiWordChoice::ISource {
 public:
-    SetupData2 Create(const ComprehensionTestWorkPatternSetupData& setupData);
+    SetupData2 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    KanjiWordChoice::Question CreateKanjiWordChoice(const ComprehensionTestWorkPatternSetupData& setupData) const override;
 
 private:
     std::string m_masterTable;
