@@ -297,7 +297,7 @@ TEST(NumberOrderTestLevels, TheGapIsMarkedUntilARightAnswerPopsTheNumberInInRed)
         auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
         ASSERT_NE(asset, nullptr);
         Platform::Node* root = Platform::Instantiate(asset->Get());
-        auto* controller = root->GetComponent<NumberOrderController1>();
+        auto* controller = root->GetComponent<NumberOrderGapController>();
         ASSERT_NE(controller, nullptr);
         auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(level->ComprehensionTestId(), 1)));
         ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
@@ -425,7 +425,7 @@ TEST(NumberOrderTestLevels, TheWrittenLevelCirclesTheGapAndNamesTheCandidatesInI
     const ComprehensionTestMaster* level = LevelWithTemplate("NumberOrderController5_1");
     ASSERT_NE(level, nullptr);
     Platform::Node* root = Platform::Instantiate(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath())->Get());
-    auto* controller = root->GetComponent<NumberOrderController5_1>();
+    auto* controller = root->GetComponent<NumberOrderGapController>();
     ASSERT_NE(controller, nullptr);
     auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(level->ComprehensionTestId(), 1)));
     ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
@@ -454,7 +454,7 @@ TEST(NumberOrderTestLevels, TheKeypadLevelPutsTheDigitBoxesOnTheGapAndStoresTheN
     const ComprehensionTestMaster* level = LevelWithTemplate("NumberOrderController5_2");
     ASSERT_NE(level, nullptr);
     Platform::Node* root = Platform::Instantiate(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath())->Get());
-    auto* controller = root->GetComponent<NumberOrderController5_2>();
+    auto* controller = root->GetComponent<NumberOrderGapController>();
     ASSERT_NE(controller, nullptr);
     auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(level->ComprehensionTestId(), 1)));
     ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
