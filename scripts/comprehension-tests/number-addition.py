@@ -9,7 +9,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, save  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 import level_templates  # noqa: E402
 from level_templates import text  # noqa: E402
@@ -20,9 +20,6 @@ LEVEL_TABLE = "comprehension_test_number_addition_1"
 SUB_LEVEL_TABLE = "comprehension_test_number_subtract_1"
 HUNDRED_LEVEL_TABLE = "comprehension_test_number_addition_up_to_hundred_1"
 ADDITIONS = "work_number_addition_1_pattern"
-CATALOGUE = MASTER / "comprehension_test.json"
-FOLDERS = MASTER / "comprehension_test_folder.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/number-addition.py; edit the script, not this file.\n"
 
 QUESTIONS = 5
@@ -729,7 +726,9 @@ def sentence_dialog_template():
     return shared.result_dialog(SENTENCE_DIALOG, fields, [button("Sentence", 90, 300, 54), button("Formula", -200, 140, 96)])
 
 
-def write_sentences(catalogue):
+def write_sentences():
+    """The word-problem levels' tables and voices written; their catalogue rows, their addition and subtraction level
+    ids and their templates returned."""
     patterns = {sub: load(MASTER / f"{table}.json")["m_all"] for sub, table in SENTENCE_PATTERNS.items()}
     subtractions = sentence_subtractions()
     formulas = {False: load(MASTER / f"{SENTENCE_ADDITIONS}.json")["m_all"], True: subtractions}
@@ -740,18 +739,17 @@ def write_sentences(catalogue):
                                                               "from at most ten with something taken and something left", "m_all": subtractions})
     save(MASTER / f"{SENTENCE_LEVEL_TABLE}.json", {"source": "written for this project: the operation, buttons and sentence patterns of each word-problem test level",
                                                    "m_all": rows})
-    write_template(TEMPLATES / f"Controller/{SENTENCE_CONTROLLER}.template.json", HEAD, sentence_controller_template())
-    write_template(TEMPLATES / f"ResultCell/{SENTENCE_CELL}.template.json", HEAD, sentence_cell_template())
-    write_template(TEMPLATES / f"ResultDialog/{SENTENCE_DIALOG}.template.json", HEAD, sentence_dialog_template())
+    files = [(f"Controller/{SENTENCE_CONTROLLER}", sentence_controller_template()), (f"ResultCell/{SENTENCE_CELL}", sentence_cell_template()),
+             (f"ResultDialog/{SENTENCE_DIALOG}", sentence_dialog_template())]
     adds = [level for level, spec in SENTENCE_LEVELS.items() if not spec.subtract]
     subs = [level for level, spec in SENTENCE_LEVELS.items() if spec.subtract]
     first_add = len(LEVELS) + len(HUNDRED_LEVELS) + 1
     first_sub = len(SUB_LEVELS) + len(SUB_HUNDRED_LEVELS) + 1
     return ([sentence_catalogue_row(level, first_add + i) for i, level in enumerate(adds)] +
-            [sentence_catalogue_row(level, first_sub + i) for i, level in enumerate(subs)]), adds, subs
+            [sentence_catalogue_row(level, first_sub + i) for i, level in enumerate(subs)]), adds, subs, files
 
 
-def write_controller(template):
+def controller_file(template):
     """The level's template on its screen class, with the switches the level turns on."""
     screen = SCREENS[template["name"]]
     cls, switches = screen.cls, screen.switches
@@ -759,7 +757,7 @@ def write_controller(template):
     clash = {k for k in switches if k in fields and fields[k] != switches[k]}
     assert not clash, f"{template['name']}: {sorted(clash)} set twice"
     fields.update({"type": cls, **switches})
-    write_template(TEMPLATES / f"Controller/{template['name']}.template.json", HEAD, template)
+    return f"Controller/{template['name']}", template
 
 
 # --- level rows ------------------------------------------------------------------------------------------
@@ -837,40 +835,26 @@ def main():
         own = [r for r in rows if table_of(r["a"])[1] == table]
         save(MASTER / f"{table}.json", {"source": "written for this project: the results, wrong answers and counting unit of each arithmetic test level",
                                         "m_all": own})
-    catalogue = load(CATALOGUE)
-    sentence_catalogue, sentence_adds, sentence_subs = write_sentences(catalogue)
+    sentence_catalogue, sentence_adds, sentence_subs, files = write_sentences()
     catalogue_rows = ([catalogue_row(n) for n in LEVELS] + [hundred_catalogue_row(n) for n in HUNDRED_LEVELS] +
                       [sub_catalogue_row(n) for n in SUB_LEVELS] + [sub_hundred_catalogue_row(n) for n in SUB_HUNDRED_LEVELS] + sentence_catalogue)
-    work_rows.replace_rows(catalogue, "a", catalogue_rows, {r["a"] for r in catalogue_rows} | {"addition_1"})
-    save(CATALOGUE, catalogue)
-    folders = load(FOLDERS)
     adds = [level_id(n) for n in LEVELS] + [hundred_level_id(n) for n in HUNDRED_LEVELS] + sentence_adds
-    work_rows.replace_rows(folders, "a", [folder_row(levels=adds), folder_row(SUB_FAMILY, SUB_FOLDER_NAME, [sub_level_id(n) for n in SUB_LEVELS] +
-                                                                                    [sub_hundred_level_id(n) for n in SUB_HUNDRED_LEVELS] + sentence_subs)],
-                           {FAMILY, SUB_FAMILY})
-    save(FOLDERS, folders)
-    for level in LEVELS:
-        write_controller(controller_template(level))
-    write_template(TEMPLATES / f"ResultCell/{CELL}.template.json", HEAD, cell_template())
-    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
-    for level in SUB_LEVELS:
-        write_controller(sub_controller_template(level))
-    write_template(TEMPLATES / f"ResultCell/{SUB_CELL}.template.json", HEAD, cell_template(SUB_CELL, SUB_DIALOG))
-    write_template(TEMPLATES / f"ResultDialog/{SUB_DIALOG}.template.json", HEAD, sub_dialog_template())
+    subs = [sub_level_id(n) for n in SUB_LEVELS] + [sub_hundred_level_id(n) for n in SUB_HUNDRED_LEVELS] + sentence_subs
+    folders = [folder_row(levels=adds), folder_row(SUB_FAMILY, SUB_FOLDER_NAME, subs)]
+    files += [controller_file(controller_template(level)) for level in LEVELS]
+    files += [(f"ResultCell/{CELL}", cell_template()), (f"ResultDialog/{DIALOG}", dialog_template())]
+    files += [controller_file(sub_controller_template(level)) for level in SUB_LEVELS]
+    files += [(f"ResultCell/{SUB_CELL}", cell_template(SUB_CELL, SUB_DIALOG)), (f"ResultDialog/{SUB_DIALOG}", sub_dialog_template())]
     for level in HUNDRED_LEVELS:
         name = f"NumberAdditionUpToHundredController{level}"
-        write_controller(tens_formula_template(name, False, "groups") if level == 12 else hundred_controller_template(level))
-    for level, kind in SUB_HUNDRED_KINDS.items():
-        write_controller(tens_formula_template(f"NumberSubtractUpToHundredController{level}", True, kind))
-    write_template(TEMPLATES / f"ResultCell/{SUB_HUNDRED_CELL}.template.json", HEAD, cell_template(SUB_HUNDRED_CELL, SUB_HUNDRED_DIALOG))
-    write_template(TEMPLATES / f"ResultDialog/{SUB_HUNDRED_DIALOG}.template.json", HEAD, hundred_dialog_template(SUB_HUNDRED_DIALOG))
-    write_template(TEMPLATES / f"ResultCell/{HUNDRED_CELL}.template.json", HEAD, cell_template(HUNDRED_CELL, HUNDRED_DIALOG))
-    write_template(TEMPLATES / f"ResultDialog/{HUNDRED_DIALOG}.template.json", HEAD, hundred_dialog_template())
+        files.append(controller_file(tens_formula_template(name, False, "groups") if level == 12 else hundred_controller_template(level)))
+    files += [controller_file(tens_formula_template(f"NumberSubtractUpToHundredController{level}", True, kind)) for level, kind in SUB_HUNDRED_KINDS.items()]
+    files += [(f"ResultCell/{SUB_HUNDRED_CELL}", cell_template(SUB_HUNDRED_CELL, SUB_HUNDRED_DIALOG)),
+              (f"ResultDialog/{SUB_HUNDRED_DIALOG}", hundred_dialog_template(SUB_HUNDRED_DIALOG)),
+              (f"ResultCell/{HUNDRED_CELL}", cell_template(HUNDRED_CELL, HUNDRED_DIALOG)), (f"ResultDialog/{HUNDRED_DIALOG}", hundred_dialog_template())]
     kinds, rows = kinds_and_rows(catalogue_rows)
-    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/number-addition.py; edit the script, not this file.\n"
-                              "The arithmetic test levels: a kind per question template, a row per level with its title.", kinds, rows,
-                              folder=work_rows.LEVEL_ROWS)
-
+    templates.write_family(HEAD, catalogue_rows, folders, files, kinds, rows, ROWS_FILE,
+                           "The arithmetic test levels: a kind per question template, a row per level with its title.")
 
 if __name__ == "__main__":
     main()

@@ -58,6 +58,7 @@ LEVELS = {level.number: level for level in (
           {"large": "largeWrite", "small": "smallWrite"},
           (Question(2, (1,), True), Question(3, (1,), False), Question(3, (1, 2), True), Question(3, (2,), False), Question(3, (2, 3), True))))}
 ROWS_FILE = "number_large.json"
+CHOICE_SCREEN = "NumberLargeChoiceController"
 DIALOG = "NumberLargeResultDialog1"
 # Titles with their pinned voice numbers; "{word}" is the given number, emphasised, read by its own voice first.
 TITLES = {
@@ -159,11 +160,13 @@ def creator():
 
 def controller_template(level):
     name = LEVELS[level].controller
-    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", "NumberLargeSetupDataCreator1")}
+    # The two tapped levels share one screen; the given number and the grid are their templates' own.
+    fields = {"type": CHOICE_SCREEN if level in (1, 2) else name, "m_setupDataCreator": ref("SetupDataCreator", "NumberLargeSetupDataCreator1")}
     root = {"name": name, "components": [], "children": [creator()]}
     if level == 1:
-        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 4.4, "m_colorTypes": COLOR_TYPES,
-                       "m_fontSizes": [16, 13, 10]})
+        # A row: no grid.
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": [4.4, 0], "m_colorTypes": COLOR_TYPES,
+                       "m_choiceButtonFontSizes": [16, 13, 10]})
         root["children"].append(level_templates.row("Choices", [0, -0.4, 0], level_templates.number_button([3.8, 3.8], 16)))
     elif level == 2:
         sample = {"name": "Sample", "position": [-5.2, -0.4, 0], "components": [

@@ -42,6 +42,14 @@ class Level:
     def controller(self):
         return f"NumberOrderController{self.number}"
 
+    @property
+    def screen(self):
+        """The class at the template's root: the levels of the sequence with a gap share one, on their inputs."""
+        return "NumberOrderGapController" if self.kind in GAP_KINDS else self.controller
+
+
+GAP_KINDS = ("number_order_gap", "number_order_write", "number_order_keypad")
+
 
 GAP_TITLE = Title("<style=em>○</style> に  はいる  <style=em>すうじ</style>を  えらんでね", 44)
 LEVELS = {level.number: level for level in (
@@ -171,7 +179,7 @@ def controller_template(level):
     name = LEVELS[level].controller
     number = level if level in (2, 4) else 1
     root = {"name": name, "components": [], "children": [creator(number)]}
-    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"NumberOrderSetupDataCreator{number}"),
+    fields = {"type": LEVELS[level].screen, "m_setupDataCreator": ref("SetupDataCreator", f"NumberOrderSetupDataCreator{number}"),
               "m_arrowTransformSource": ref("Arrows/Arrow", "TextMesh"),
               "m_numberTextLayoutSpacing": SEQUENCE_SPACING}
     if level == 4:

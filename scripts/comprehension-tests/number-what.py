@@ -8,15 +8,12 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, save  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 import level_templates  # noqa: E402
 
 FAMILY = "number_what"
 LEVEL_TABLE = "comprehension_test_number_what_1"
-CATALOGUE = MASTER / "comprehension_test.json"
-FOLDERS = MASTER / "comprehension_test_folder.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/number-what.py; edit the script, not this file.\n"
 
 QUESTIONS = 5
@@ -312,23 +309,18 @@ def main():
     check(levels)
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: each ordinal-position level's choices, row length and side", "m_all": levels})
 
-    catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
-    save(CATALOGUE, catalogue)
-    folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
-    save(FOLDERS, folders)
 
     work_rows.add_voices(title_voices(), replace=False)
 
+    files = []
     for level in LEVELS:
-        write_template(TEMPLATES / f"Controller/{LEVELS[level].controller}.template.json", HEAD, controller_template(level))
+        files.append((f"Controller/{LEVELS[level].controller}", controller_template(level)))
     for cell in sorted({level.cell for level in LEVELS.values()}):
-        write_template(TEMPLATES / f"ResultCell/{cell}.template.json", HEAD, cell_template(cell))
-    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
-    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/number-what.py; edit the script, not this file.\n"
-                              "The ordinal-position test levels: a kind per screen, a row per level with its titles and its cells' words.",
-                              [level_kind(n) for n in LEVELS], [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
+        files.append((f"ResultCell/{cell}", cell_template(cell)))
+    files.append((f"ResultDialog/{DIALOG}", dialog_template()))
+    templates.write_family(HEAD, [catalogue_row(n) for n in LEVELS], [folder_row()], files, [level_kind(n) for n in LEVELS],
+                           [level_row(n) for n in LEVELS], ROWS_FILE,
+                           "The ordinal-position test levels: a kind per screen, a row per level with its titles and its cells' words.")
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ namespace MyProject::NumberLargeFinders {
 namespace {
 
 const NumberLarge::SetupData1* Asked(Platform::Node* task) {
-    return ChoiceControllerFinder::AskedOf<NumberLarge::SetupData1, NumberLargeController1, NumberLargeController2, NumberLargeController5_1>(task);
+    return ChoiceControllerFinder::AskedOf<NumberLarge::SetupData1, NumberLargeChoiceController, NumberLargeController5_1>(task);
 }
 
 }  // namespace
@@ -54,8 +54,7 @@ WorkPlayerSupport::AnswerFinder WriteNumber() {
 
 namespace {
 const LevelAnswerRegistration registrations[]{
-    {"NumberLargeController1", &TapNumber},
-    {"NumberLargeController2", &TapNumber},
+    {"NumberLargeChoiceController", &TapNumber},
     {"NumberLargeController5_1", &WriteNumber},
 };
 }  // namespace

@@ -211,7 +211,7 @@ const Platform::TextMesh* NumberOf(Platform::Node* button) { return button->Find
 TEST(NumberLargeLevels, TheFontFollowsTheLongestNumberOnScreenAndTwoNumbersTakeTheTwoWayTitle) {
     // Two of 9 and 10, in either order: both take the two-digit size.
     const nlohmann::json root = ReadJson(Shipped() / "ComprehensionTest/Controller/NumberLargeController1.template.json").at("components")[0];
-    const float twoDigits = root.at("m_fontSizes")[1].get<float>();
+    const float twoDigits = root.at("m_choiceButtonFontSizes")[1].get<float>();
     for (int draw = 0; draw < 4; ++draw) {
         auto screen = Open("NumberLargeController1", "number_large_1", "[" + Question(1, 2, "[1]", draw % 2 == 0) + "]", "[" + Range(1, 9, 2) + "]");
         ASSERT_NE(screen, nullptr);
@@ -233,13 +233,16 @@ TEST(NumberLargeLevels, EachTapScreenShowsTheNumbersAndReportsTheTappedPlace) {
             const std::string levelId = std::string(name) == "NumberLargeController1" ? "number_large_1" : "number_large_2";
             auto screen = Open(name, levelId, "[" + Question(1, 3, "[1]", true, levelId) + "]", "[" + Range(1, 1, 20) + "]");
             ASSERT_NE(screen, nullptr);
-            const SetupData1* asked = nullptr;
-            if (auto* one = screen->root->GetComponent<NumberLargeController1>()) asked = &*one->Question();
-            if (auto* two = screen->root->GetComponent<NumberLargeController2>()) asked = &*two->Question();
-            ASSERT_NE(asked, nullptr);
+            auto* controller = screen->root->GetComponent<NumberLargeChoiceController>();
+            ASSERT_TRUE(controller && controller->Question());
+            const SetupData1* asked = &*controller->Question();
             const auto buttons = NumberLargeFinders::Choices(screen->root);
             ASSERT_EQ(buttons.size(), asked->m_choiceNumbers.size());
             for (size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(NumberOf(buttons[i])->text(), std::to_string(asked->m_choiceNumbers[i]));
+            // Level 1 lays its buttons in a row, level 2 on the two-by-two grid (three numbers take two lines).
+            std::set<float> lines;
+            for (Platform::Node* button : buttons) lines.insert(button->LocalPosition().y);
+            EXPECT_EQ(lines.size(), levelId == "number_large_1" ? 1u : 2u);
             if (levelId == "number_large_2") {
                 EXPECT_EQ(screen->root->Find("Sample/Number")->GetComponent<Platform::TextMesh>()->text(), std::to_string(asked->m_sampleNumber));
                 EXPECT_NE(screen->fixture.board.host.titleText.find("<style=em>" + std::to_string(asked->m_sampleNumber) + "</style>"), std::string::npos);

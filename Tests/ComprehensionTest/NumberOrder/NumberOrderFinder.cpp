@@ -6,6 +6,9 @@
 #include "ComprehensionTest/Pattern/2.Kazu/NumberOrder/Scripts/Controller/NumberOrderControllers.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
+#include "Platform/UI/UITestInput.h"
+#include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
+#include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypad.h"
 #include "Tests/ComprehensionTest/Common/WriteFillFinder.h"
 #include "Tests/Support/WorkPlayer/NumberKeypadFinder.h"
 #include "Tests/Work/PlayableLevels.h"
@@ -13,7 +16,7 @@
 namespace MyProject::NumberOrderFinders {
 
 Platform::Node* NumberChoice(Platform::Node* task, bool isRight) {
-    const auto* controller = task ? task->GetComponentInChildren<NumberOrderController1>(true) : nullptr;
+    const auto* controller = task ? task->GetComponentInChildren<NumberOrderGapController>(true) : nullptr;
     if (!controller || !controller->Question()) return nullptr;
     const std::string hidden = std::to_string(controller->Question()->m_correctNumber);
     for (ChoiceButtonComponent* button : task->GetComponentsInChildren<ChoiceButtonComponent>(false)) {
@@ -63,7 +66,7 @@ WorkPlayerSupport::AnswerFinder TapNumber() {
 WorkPlayerSupport::AnswerFinder WriteNumber() {
     WorkPlayerSupport::AnswerFinder finder;
     finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
-        const auto* controller = task ? task->GetComponentInChildren<NumberOrderController5_1>(true) : nullptr;
+        const auto* controller = task ? task->GetComponentInChildren<NumberOrderGapController>(true) : nullptr;
         if (!controller || !controller->Question()) return false;
         const auto& asked = *controller->Question();
         // A wrong answer writes another candidate.
@@ -76,18 +79,30 @@ WorkPlayerSupport::AnswerFinder WriteNumber() {
 
 WorkPlayerSupport::AnswerFinder TypeNumber() {
     return WorkPlayerSupport::NumberKeypadFinder([](Platform::Node* task) {
-        const auto* controller = task ? task->GetComponentInChildren<NumberOrderController5_2>(true) : nullptr;
+        const auto* controller = task ? task->GetComponentInChildren<NumberOrderGapController>(true) : nullptr;
         return controller && controller->Question() ? controller->Question()->m_correctNumber : -1;
     });
 }
 
+WorkPlayerSupport::AnswerFinder FillGap() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [write = WriteNumber(), type = TypeNumber()](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        if (!task) return false;
+        if (task->GetComponentInChildren<WriteFillControllerCore1>(true)) return write.answer(player, task, isRight);
+        if (task->GetComponentInChildren<NumberKeypad>(true)) return type.answer(player, task, isRight);
+        Platform::Node* choice = NumberChoice(task, isRight);
+        if (!choice) return false;
+        Platform::UITestInput::Tap(choice);
+        return true;
+    };
+    return finder;
+}
+
 namespace {
 const LevelAnswerRegistration registrations[]{
-    {"NumberOrderController1", &TapNumber},
+    {"NumberOrderGapController", &FillGap},
     {"NumberOrderController2", &TapWrongNumber},
     {"NumberOrderController4", &TapSequence},
-    {"NumberOrderController5_1", &WriteNumber},
-    {"NumberOrderController5_2", &TypeNumber},
 };
 }  // namespace
 

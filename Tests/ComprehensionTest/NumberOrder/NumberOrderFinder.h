@@ -20,5 +20,7 @@ WorkPlayerSupport::AnswerFinder TapSequence();
 WorkPlayerSupport::AnswerFinder WriteNumber();
 // Level 5_2: types the hidden number (right) or another (wrong) on the keypad.
 WorkPlayerSupport::AnswerFinder TypeNumber();
+// The levels of the sequence with a gap (1, 5_1, 5_2): written, typed or tapped, by the input the screen holds.
+WorkPlayerSupport::AnswerFinder FillGap();
 
 }  // namespace MyProject::NumberOrderFinders

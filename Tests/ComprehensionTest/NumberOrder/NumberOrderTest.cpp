@@ -297,7 +297,7 @@ TEST(NumberOrderTestLevels, TheGapIsMarkedUntilARightAnswerPopsTheNumberInInRed)
         auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
         ASSERT_NE(asset, nullptr);
         Platform::Node* root = Platform::Instantiate(asset->Get());
-        auto* controller = root->GetComponent<NumberOrderController1>();
+        auto* controller = root->GetComponent<NumberOrderGapController>();
         ASSERT_NE(controller, nullptr);
         auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(level->ComprehensionTestId(), 1)));
         ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
@@ -425,7 +425,7 @@ TEST(NumberOrderTestLevels, TheWrittenLevelCirclesTheGapAndNamesTheCandidatesInI
     const ComprehensionTestMaster* level = LevelWithTemplate("NumberOrderController5_1");
     ASSERT_NE(level, nullptr);
     Platform::Node* root = Platform::Instantiate(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath())->Get());
-    auto* controller = root->GetComponent<NumberOrderController5_1>();
+    auto* controller = root->GetComponent<NumberOrderGapController>();
     ASSERT_NE(controller, nullptr);
     auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(level->ComprehensionTestId(), 1)));
     ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
@@ -449,12 +449,33 @@ TEST(NumberOrderTestLevels, TheWrittenLevelCirclesTheGapAndNamesTheCandidatesInI
     Platform::DestroyImmediate(root);
 }
 
+TEST(NumberOrderTestLevels, AGapScreenWithoutItsInputIsRefusedNamingIt) {
+    // Level 1's screen with its number buttons gone holds no input: it fails rather than ask a question nobody can answer.
+    Board board;
+    const ComprehensionTestMaster* level = LevelWithTemplate("NumberOrderController1");
+    ASSERT_NE(level, nullptr);
+    Platform::Node* root = Platform::Instantiate(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath())->Get());
+    auto* controller = root->GetComponent<NumberOrderGapController>();
+    ASSERT_NE(controller, nullptr);
+    Platform::DestroyImmediate(root->Find("Choices/Choice"));
+    auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(level->ComprehensionTestId(), 1)));
+    ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
+    try {
+        setup.GetResult();
+        ADD_FAILURE() << "a screen without input was set up";
+    } catch (const Platform::InvalidOperationException& e) {
+        EXPECT_NE(std::string(e.what()).find("NumberOrderGapController"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(board.host.titleText.empty()) << "no question shown";
+    Platform::DestroyImmediate(root);
+}
+
 TEST(NumberOrderTestLevels, TheKeypadLevelPutsTheDigitBoxesOnTheGapAndStoresTheNumberMinusOne) {
     Board board;
     const ComprehensionTestMaster* level = LevelWithTemplate("NumberOrderController5_2");
     ASSERT_NE(level, nullptr);
     Platform::Node* root = Platform::Instantiate(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath())->Get());
-    auto* controller = root->GetComponent<NumberOrderController5_2>();
+    auto* controller = root->GetComponent<NumberOrderGapController>();
     ASSERT_NE(controller, nullptr);
     auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(level->ComprehensionTestId(), 1)));
     ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));

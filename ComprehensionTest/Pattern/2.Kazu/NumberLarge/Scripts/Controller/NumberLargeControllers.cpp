@@ -4,6 +4,7 @@
 #include <utility>
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
@@ -23,8 +24,7 @@
 
 namespace MyProject {
 
-PLATFORM_REGISTER_COMPONENT(NumberLargeController1, NumberLargeController1);
-PLATFORM_REGISTER_COMPONENT(NumberLargeController2, NumberLargeController2);
+PLATFORM_REGISTER_COMPONENT(NumberLargeChoiceController, NumberLargeChoiceController);
 PLATFORM_REGISTER_COMPONENT(NumberLargeController5_1, NumberLargeController5_1);
 
 namespace {
@@ -81,41 +81,39 @@ void FillButtons(Controller* controller, const QuestionPtr& flow, const SetupDat
 }  // namespace
 
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberLargeController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    const SetupData1 question = CreatorOf(m_setupDataCreator, "NumberLargeController1").Create(setupData);
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberLargeChoiceController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    constexpr const char* level = "NumberLargeChoiceController";
+    const SetupData1 question = CreatorOf(m_setupDataCreator, level).Create(setupData);
     m_question = question;
-    if (!m_choiceButtonSource) throw Platform::NullReferenceException("NumberLargeController1 has no number button template");
+    if (!m_choiceButtonSource) throw Platform::NullReferenceException("NumberLargeChoiceController has no number button template");
     QuestionPtr flow = ChoiceQuestionFlow::New(setupData, question, question.m_correctIndex);
-    for (auto* button : CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), static_cast<int>(question.m_choiceNumbers.size()), m_layoutSpacing))
-        flow->buttons.push_back(button);
-    FillButtons(this, flow, question, m_colorTypes, FontSize(m_fontSizes, question.m_choiceNumbers, "NumberLargeController1"));
-    // The row's titles by side, and by two choices or more.
-    const bool isTwoWay = question.m_choiceNumbers.size() == 2;
-    ChoiceQuestionFlow::RowTitle(setupData, question.m_isLarge ? (isTwoWay ? "largeTwo" : "large") : (isTwoWay ? "smallTwo" : "small"))
-        .ShowSpokenBy(*flow->scene, {}, {});
-    co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choiceNumbers);
-}
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberLargeController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    const SetupData1 question = CreatorOf(m_setupDataCreator, "NumberLargeController2").Create(setupData);
-    m_question = question;
-    if (!m_choiceButtonSource) throw Platform::NullReferenceException("NumberLargeController2 has no number button template");
-    QuestionPtr flow = ChoiceQuestionFlow::New(setupData, question, question.m_correctIndex);
-    // Drawn anew, not the stored one: a reviewed question may stand otherwise.
-    const CommonLayoutMaster* layout = CommonLayoutLoaderStatic::LoadExcludeNames(static_cast<int>(question.m_choiceNumbers.size()), ColumnRowData(m_maxColumn, m_maxRow));
-    if (!layout) throw Platform::InvalidOperationException("NumberLargeController2: no layout for " + std::to_string(question.m_choiceNumbers.size()) + " numbers");
-    for (auto* button : CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_choiceButtonSource.Get(), layout->GetLocalPositions(m_layoutSpacing)))
-        flow->buttons.push_back(button);
-    std::vector<int> shown = question.m_choiceNumbers;
-    shown.push_back(question.m_sampleNumber);
-    if (auto* sample = m_sampleNumberText.Get()) {
-        sample->SetText(std::to_string(question.m_sampleNumber));
-        SetFontSizeComponentExtensionMethods::SetFontSize2(sample, FontSize(m_sampleNumberFontSizes, shown, "NumberLargeController2"));
+    const int count = static_cast<int>(question.m_choiceNumbers.size());
+    if (m_maxColumn <= 0) {
+        for (auto* button : CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), count, m_layoutSpacing.x)) flow->buttons.push_back(button);
+    } else {
+        // Drawn anew, not the stored one: a reviewed question may stand otherwise.
+        const CommonLayoutMaster* layout = CommonLayoutLoaderStatic::LoadExcludeNames(count, ColumnRowData(m_maxColumn, m_maxRow));
+        if (!layout) throw Platform::InvalidOperationException("NumberLargeChoiceController: no layout for " + std::to_string(count) + " numbers");
+        for (auto* button : CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_choiceButtonSource.Get(), layout->GetLocalPositions(m_layoutSpacing)))
+            flow->buttons.push_back(button);
     }
-    FillButtons(this, flow, question, m_colorTypes, FontSize(m_choiceButtonFontSizes, shown, "NumberLargeController2"));
-    // "{word}" is the given number.
-    ChoiceQuestionFlow::RowTitle(setupData, question.m_isLarge ? "large" : "small")
-        .Show(*flow->scene, std::to_string(question.m_sampleNumber), VoiceUtils::GetVoiceFileName(question.m_sampleNumber));
+    std::vector<int> shown = question.m_choiceNumbers;
+    Platform::TextMesh* sample = m_sampleNumberText.Get();
+    if (sample) shown.push_back(question.m_sampleNumber);
+    if (sample) {
+        sample->SetText(std::to_string(question.m_sampleNumber));
+        SetFontSizeComponentExtensionMethods::SetFontSize2(sample, FontSize(m_sampleNumberFontSizes, shown, level));
+    }
+    FillButtons(this, flow, question, m_colorTypes, FontSize(m_choiceButtonFontSizes, shown, level));
+    // "{word}", where the title has it, is the given number.
+    std::string titleCase = question.m_isLarge ? "large" : "small";
+    const std::vector<std::string>& cases = setupData.Row().Kind().titleVariants;
+    if (count == 2 && std::find(cases.begin(), cases.end(), titleCase + "Two") != cases.end()) titleCase += "Two";
+    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData, titleCase);
+    if (sample)
+        title.Show(*flow->scene, std::to_string(question.m_sampleNumber), VoiceUtils::GetVoiceFileName(question.m_sampleNumber));
+    else
+        title.ShowSpokenBy(*flow->scene, {}, {});
     co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choiceNumbers);
 }
 

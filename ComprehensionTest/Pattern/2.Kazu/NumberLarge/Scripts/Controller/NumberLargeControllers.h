@@ -17,47 +17,32 @@
 
 namespace MyProject {
 
-// Number buttons in a row: tap the largest (or the smallest).
-class NumberLargeController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+// Number buttons: tap the largest (or the smallest) of them (level 1), or, where the template holds a given
+// number, the one number larger (or smaller) than it (level 2). The buttons stand in a row at the spacing's x
+// where the template gives no grid (m_maxColumn 0), else at the places of a layout of at most m_maxColumn x
+// m_maxRow. The title is the row's of the asked side, its two-number case where the row has one.
+class NumberLargeChoiceController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
     // The question on screen, also for the level player; empty before the set-up.
     const std::optional<NumberLarge::SetupData1>& Question() const { return m_question; }
 
 private:
-    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    Platform::Ref<NumberLarge::SetupDataCreator1> m_setupDataCreator;
-    float m_layoutSpacing = 5.5f;
-    std::vector<CommonSpriteColorType> m_colorTypes;
-    // By digit count: entry d - 1 for d digits.
-    std::vector<float> m_fontSizes;
-    std::optional<NumberLarge::SetupData1> m_question;
-
-public:
-    PLATFORM_FIELDS(NumberLargeController1, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_colorTypes, m_fontSizes)
-};
-
-// A given number above number buttons: tap the one number larger (or smaller) than it.
-class NumberLargeController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    const std::optional<NumberLarge::SetupData1>& Question() const { return m_question; }
-
-private:
     Platform::Ref<Platform::TextMesh> m_sampleNumberText;
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<NumberLarge::SetupDataCreator1> m_setupDataCreator;
-    int m_maxColumn = 2;
-    int m_maxRow = 2;
-    glm::vec2 m_layoutSpacing{4.0f, 3.6f};
+    int m_maxColumn = 0;
+    int m_maxRow = 0;
+    glm::vec2 m_layoutSpacing{5.5f, 0.0f};
     std::vector<CommonSpriteColorType> m_colorTypes;
+    // By digit count of the longest number on screen: entry d - 1 for d digits.
     std::vector<float> m_sampleNumberFontSizes;
     std::vector<float> m_choiceButtonFontSizes;
     std::optional<NumberLarge::SetupData1> m_question;
 
 public:
-    PLATFORM_FIELDS(NumberLargeController2, m_sampleNumberText, m_choiceButtonSource, m_setupDataCreator, m_maxColumn, m_maxRow, m_layoutSpacing, m_colorTypes,
-                    m_sampleNumberFontSizes, m_choiceButtonFontSizes)
+    PLATFORM_FIELDS(NumberLargeChoiceController, m_sampleNumberText, m_choiceButtonSource, m_setupDataCreator, m_maxColumn, m_maxRow, m_layoutSpacing,
+                    m_colorTypes, m_sampleNumberFontSizes, m_choiceButtonFontSizes)
 };
 
 // The numbers shown; the largest (or the smallest) is written by hand on the write core.

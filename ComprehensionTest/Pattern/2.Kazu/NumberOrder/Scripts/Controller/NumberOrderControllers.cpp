@@ -26,11 +26,9 @@
 
 namespace MyProject {
 
-PLATFORM_REGISTER_COMPONENT(NumberOrderController1, NumberOrderController1);
+PLATFORM_REGISTER_COMPONENT(NumberOrderGapController, NumberOrderGapController);
 PLATFORM_REGISTER_COMPONENT(NumberOrderController2, NumberOrderController2);
 PLATFORM_REGISTER_COMPONENT(NumberOrderController4, NumberOrderController4);
-PLATFORM_REGISTER_COMPONENT(NumberOrderController5_1, NumberOrderController5_1);
-PLATFORM_REGISTER_COMPONENT(NumberOrderController5_2, NumberOrderController5_2);
 
 namespace {
 
@@ -50,59 +48,7 @@ Platform::Task<> SayNumberAsync(const QuestionPtr& question, int number) {
     if (question->workVoicePlayer) co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*question->workVoicePlayer, VoiceUtils::GetVoiceFileName(number), true);
 }
 
-// The sequence laid out with every number shown; the label of the hidden number.
-Platform::TextMesh* LayOutWithGap(const std::string& level, Platform::TextMesh* labelSource, Platform::TextMesh* arrowSource, glm::vec2 spacing,
-                                  const NumberOrder::SetupData1& record) {
-    const int hiddenPosition = NumberOrder::PositionOf(*record.m_patternMaster, record.m_correctNumber);
-    if (hiddenPosition < 0) throw Platform::InvalidOperationException(level + ": the hidden number is not in the sequence");
-    const std::vector<int>& numbers = record.m_patternMaster->Numbers();
-    auto sequence = NumberOrder::LayOutSequence(labelSource, arrowSource, static_cast<int>(numbers.size()), spacing);
-    NumberOrder::ShowNumbers(sequence.labels, numbers);
-    return sequence.labels.at(static_cast<size_t>(hiddenPosition));
-}
-
 }  // namespace
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberOrderController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    m_record = CreatorOf(m_setupDataCreator.Get()).Create(setupData);
-    const NumberOrder::SetupData1 record = *m_record;
-    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
-    if (!m_choiceButtonSource || !m_questionText) throw Platform::NullReferenceException("NumberOrderController1 lacks its choice button or gap mark");
-    Platform::TextMesh* hidden = LayOutWithGap("NumberOrderController1", m_numberTextSource.Get(), m_arrowTransformSource.Get(), m_numberTextLayoutSpacing, record);
-    m_hiddenLabel = Platform::Ref<Platform::TextMesh>(hidden);
-    std::vector<ChoiceButtonComponent*> buttons = CloneExtensionMethods::CloneHorizontal(m_choiceButtonSource.Get(), record.m_choiceNumbers);
-    for (auto* button : buttons) question->buttons.push_back(button);
-    m_questionText->GetNode()->SetLocalPosition(hidden->GetNode()->LocalPosition());
-    Sorvel::ComponentExtensionMethods::SetLocalScale0(hidden);
-    SetTextComponentExtensionMethods::SetText2(question->buttons, Texts(record.m_choiceNumbers));
-    BindAnswers(this, question, [](NumberOrderController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
-    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, {}, {});
-    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceNumbers);
-}
-
-Platform::Task<> NumberOrderController1::AnswerAsync(QuestionPtr question, int index) {
-    auto block = TapBlocker::Block("NumberOrderController1.Answer");
-    Platform::Ref<NumberOrderController1> self(this);
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    PlayAnswerSe(question, isCorrect);
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    if (isCorrect) {
-        m_questionText->GetNode()->SetActive(false);
-        Platform::TextMesh* hidden = m_hiddenLabel.Get();
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(hidden);
-        TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(hidden);
-        SetColorComponentExtensionMethods::MarkAsRed2(hidden);
-    } else {
-        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(m_questionText.Get());
-    }
-    const int tapped = m_record->m_choiceNumbers.at(static_cast<size_t>(index));
-    co_await SayNumberAsync(question, tapped);
-    if (!self) co_return;
-    co_await ReportAsync(this, question, isCorrect, index);
-}
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberOrderController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     m_record = CreatorOf(m_setupDataCreator.Get()).Create(setupData);
@@ -158,14 +104,75 @@ Platform::Task<> NumberOrderController4::AnswerAsync(QuestionPtr question, int i
     co_await ReportAsync(this, question, isCorrect, index);
 }
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberOrderController5_1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+// --- the sequence with a gap: tapped, written or typed ----------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberOrderGapController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     m_record = CreatorOf(m_setupDataCreator.Get()).Create(setupData);
+    const int inputs = (m_choiceButtonSource ? 1 : 0) + (m_coreController ? 1 : 0) + (m_numberKeypad ? 1 : 0);
+    if (inputs != 1) throw Platform::InvalidOperationException("NumberOrderGapController needs exactly one input: number buttons, a write core or a keypad");
+    if (m_coreController) co_return co_await SetupWrittenAsync(std::move(setupData));
+    if (m_numberKeypad) co_return co_await SetupTypedAsync(std::move(setupData));
+    co_return co_await SetupTappedAsync(std::move(setupData));
+}
+
+// The sequence laid out with every number shown; the label of the hidden number, kept.
+Platform::TextMesh* NumberOrderGapController::LayOutWithGap() {
+    const NumberOrder::SetupData1& record = *m_record;
+    const int hiddenPosition = NumberOrder::PositionOf(*record.m_patternMaster, record.m_correctNumber);
+    if (hiddenPosition < 0) throw Platform::InvalidOperationException("NumberOrderGapController: the hidden number is not in the sequence");
+    const std::vector<int>& numbers = record.m_patternMaster->Numbers();
+    auto sequence = NumberOrder::LayOutSequence(m_numberTextSource.Get(), m_arrowTransformSource.Get(), static_cast<int>(numbers.size()), m_numberTextLayoutSpacing);
+    NumberOrder::ShowNumbers(sequence.labels, numbers);
+    Platform::TextMesh* hidden = sequence.labels.at(static_cast<size_t>(hiddenPosition));
+    m_hiddenLabel = Platform::Ref<Platform::TextMesh>(hidden);
+    return hidden;
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberOrderGapController::SetupTappedAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    const NumberOrder::SetupData1 record = *m_record;
+    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
+    if (!m_questionText) throw Platform::NullReferenceException("NumberOrderGapController lacks its gap mark");
+    Platform::TextMesh* hidden = LayOutWithGap();
+    std::vector<ChoiceButtonComponent*> buttons = CloneExtensionMethods::CloneHorizontal(m_choiceButtonSource.Get(), record.m_choiceNumbers);
+    for (auto* button : buttons) question->buttons.push_back(button);
+    m_questionText->GetNode()->SetLocalPosition(hidden->GetNode()->LocalPosition());
+    Sorvel::ComponentExtensionMethods::SetLocalScale0(hidden);
+    SetTextComponentExtensionMethods::SetText2(question->buttons, Texts(record.m_choiceNumbers));
+    BindAnswers(this, question, [](NumberOrderGapController* c, QuestionPtr q, int index) { return c->AnswerTappedAsync(std::move(q), index); });
+    NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
+    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, {}, {});
+    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceNumbers);
+}
+
+Platform::Task<> NumberOrderGapController::AnswerTappedAsync(QuestionPtr question, int index) {
+    auto block = TapBlocker::Block("NumberOrderGapController.Tapped");
+    Platform::Ref<NumberOrderGapController> self(this);
+    const bool isCorrect = index == question->correctIndex;
+    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
+    PlayAnswerSe(question, isCorrect);
+    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    if (isCorrect) {
+        m_questionText->GetNode()->SetActive(false);
+        Platform::TextMesh* hidden = m_hiddenLabel.Get();
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(hidden);
+        TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(hidden);
+        SetColorComponentExtensionMethods::MarkAsRed2(hidden);
+    } else {
+        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(m_questionText.Get());
+    }
+    const int tapped = m_record->m_choiceNumbers.at(static_cast<size_t>(index));
+    co_await SayNumberAsync(question, tapped);
+    if (!self) co_return;
+    co_await ReportAsync(this, question, isCorrect, index);
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberOrderGapController::SetupWrittenAsync(ComprehensionTestWorkPatternSetupData setupData) {
     const NumberOrder::SetupData1 record = *m_record;
     WriteFillControllerCore1* core = m_coreController.Get();
     CircleTextController* circle = m_circleTextController.Get();
-    if (!core || !circle) throw Platform::NullReferenceException("NumberOrderController5_1 lacks its write core or its circle");
-    Platform::TextMesh* hidden = LayOutWithGap("NumberOrderController5_1", m_numberTextSource.Get(), m_arrowTransformSource.Get(), m_numberTextLayoutSpacing, record);
-    m_hiddenLabel = Platform::Ref<Platform::TextMesh>(hidden);
+    if (!circle) throw Platform::NullReferenceException("NumberOrderGapController lacks the circle of its write core");
+    Platform::TextMesh* hidden = LayOutWithGap();
     // The hidden label follows the writing: hidden until a number is decided.
     circle->Setup(hidden);
     std::vector<std::string> candidates = Texts(record.m_choiceNumbers);
@@ -173,15 +180,13 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberOrderControlle
     co_return co_await core->SetupAsync(std::move(setupData), record, record.m_correctIndex, std::to_string(record.m_correctNumber), std::move(candidates), false);
 }
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberOrderController5_2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    m_record = CreatorOf(m_setupDataCreator.Get()).Create(setupData);
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberOrderGapController::SetupTypedAsync(ComprehensionTestWorkPatternSetupData setupData) {
     const NumberOrder::SetupData1 record = *m_record;
     QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
     ResultNumber* display = m_resultNumber.Get();
     NumberKeypad* keypad = m_numberKeypad.Get();
-    if (!m_questionText || !display || !keypad) throw Platform::NullReferenceException("NumberOrderController5_2 lacks its gap mark, digit boxes or keypad");
-    Platform::TextMesh* hidden = LayOutWithGap("NumberOrderController5_2", m_numberTextSource.Get(), m_arrowTransformSource.Get(), m_numberTextLayoutSpacing, record);
-    m_hiddenLabel = Platform::Ref<Platform::TextMesh>(hidden);
+    if (!m_questionText || !display) throw Platform::NullReferenceException("NumberOrderGapController lacks the gap mark or the digit boxes of its keypad");
+    Platform::TextMesh* hidden = LayOutWithGap();
     const glm::vec3 gap = hidden->GetNode()->LocalPosition();
     m_questionText->GetNode()->SetLocalPosition(gap);
     Sorvel::ComponentExtensionMethods::SetLocalScale0(hidden);
@@ -191,11 +196,11 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberOrderControlle
     boxes->SetLocalPosition({gap.x, gap.y, boxes->LocalPosition().z});
     display->Setup(record.m_correctNumber);
     if (!question->scene->IsPreview()) {
-        Platform::Ref<NumberOrderController5_2> self(this);
+        Platform::Ref<NumberOrderGapController> self(this);
         keypad->Setup(
             record.m_correctNumber,
             [self, question](int number) {
-                if (self) self->AnswerAsync(question, number).Forget();
+                if (self) self->AnswerTypedAsync(question, number).Forget();
             },
             {}, {}, true);
     }
@@ -204,8 +209,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberOrderControlle
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctNumber - 1, record.m_choiceNumbers);
 }
 
-Platform::Task<> NumberOrderController5_2::AnswerAsync(QuestionPtr question, int number) {
-    auto block = TapBlocker::Block("NumberOrderController5_2.Answer");
+Platform::Task<> NumberOrderGapController::AnswerTypedAsync(QuestionPtr question, int number) {
+    auto block = TapBlocker::Block("NumberOrderGapController.Typed");
     const bool isCorrect = number == m_record->m_correctNumber;
     PlayAnswerSe(question, isCorrect);
     if (ResultNumber* display = m_resultNumber.Get()) {

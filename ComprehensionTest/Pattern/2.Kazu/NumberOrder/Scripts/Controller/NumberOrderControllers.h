@@ -20,8 +20,10 @@
 
 namespace MyProject {
 
-// The sequence with a gap; pick the missing number among number buttons.
-class NumberOrderController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+// The sequence with a gap, answered on the input its template holds: number buttons (pick the missing number;
+// level 1), the write core (write it among the same candidates, the ○ over the gap following the writing; 5_1)
+// or the keypad (type it, the digit boxes over the gap; 5_2).
+class NumberOrderGapController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
     // The question on screen, also for the level player; empty before the set-up.
@@ -30,20 +32,31 @@ public:
     Platform::TextMesh* HiddenLabel() const { return m_hiddenLabel.Get(); }
 
 private:
-    Platform::Task<> AnswerAsync(std::shared_ptr<ChoiceQuestionFlow::Question> question, int index);
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupTappedAsync(ComprehensionTestWorkPatternSetupData setupData);
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupWrittenAsync(ComprehensionTestWorkPatternSetupData setupData);
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupTypedAsync(ComprehensionTestWorkPatternSetupData setupData);
+    Platform::Task<> AnswerTappedAsync(std::shared_ptr<ChoiceQuestionFlow::Question> question, int index);
+    Platform::Task<> AnswerTypedAsync(std::shared_ptr<ChoiceQuestionFlow::Question> question, int number);
+    Platform::TextMesh* LayOutWithGap();
 
     Platform::Ref<Platform::TextMesh> m_numberTextSource;
     Platform::Ref<Platform::TextMesh> m_arrowTransformSource;
+    // The gap's mark on the tapped and typed screens.
     Platform::Ref<Platform::TextMesh> m_questionText;
+    // One input of the three.
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<WriteFillControllerCore1> m_coreController;
+    Platform::Ref<CircleTextController> m_circleTextController;
+    Platform::Ref<ResultNumber> m_resultNumber;
+    Platform::Ref<NumberKeypad> m_numberKeypad;
     Platform::Ref<NumberOrder::SetupDataCreator1> m_setupDataCreator;
     glm::vec2 m_numberTextLayoutSpacing{0.0f};
     std::optional<NumberOrder::SetupData1> m_record;
     Platform::Ref<Platform::TextMesh> m_hiddenLabel;
 
 public:
-    PLATFORM_FIELDS(NumberOrderController1, m_numberTextSource, m_arrowTransformSource, m_questionText, m_choiceButtonSource, m_setupDataCreator,
-                    m_numberTextLayoutSpacing)
+    PLATFORM_FIELDS(NumberOrderGapController, m_numberTextSource, m_arrowTransformSource, m_questionText, m_choiceButtonSource, m_coreController,
+                    m_circleTextController, m_resultNumber, m_numberKeypad, m_setupDataCreator, m_numberTextLayoutSpacing)
 };
 
 // The sequence with one wrong number, every number a button: tap the wrong one.
@@ -81,53 +94,6 @@ private:
 
 public:
     PLATFORM_FIELDS(NumberOrderController4, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
-};
-
-// The sequence with a circled gap; write the missing number by hand among the same candidates as level 1.
-class NumberOrderController5_1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    const std::optional<NumberOrder::SetupData1>& Question() const { return m_record; }
-    Platform::TextMesh* HiddenLabel() const { return m_hiddenLabel.Get(); }
-
-private:
-    Platform::Ref<WriteFillControllerCore1> m_coreController;
-    Platform::Ref<Platform::TextMesh> m_numberTextSource;
-    Platform::Ref<Platform::TextMesh> m_arrowTransformSource;
-    Platform::Ref<CircleTextController> m_circleTextController;
-    Platform::Ref<NumberOrder::SetupDataCreator1> m_setupDataCreator;
-    glm::vec2 m_numberTextLayoutSpacing{0.0f};
-    std::optional<NumberOrder::SetupData1> m_record;
-    Platform::Ref<Platform::TextMesh> m_hiddenLabel;
-
-public:
-    PLATFORM_FIELDS(NumberOrderController5_1, m_coreController, m_numberTextSource, m_arrowTransformSource, m_circleTextController, m_setupDataCreator,
-                    m_numberTextLayoutSpacing)
-};
-
-// The sequence with a gap; type the missing number on the keypad.
-class NumberOrderController5_2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    const std::optional<NumberOrder::SetupData1>& Question() const { return m_record; }
-    Platform::TextMesh* HiddenLabel() const { return m_hiddenLabel.Get(); }
-
-private:
-    Platform::Task<> AnswerAsync(std::shared_ptr<ChoiceQuestionFlow::Question> question, int number);
-
-    Platform::Ref<Platform::TextMesh> m_numberTextSource;
-    Platform::Ref<Platform::TextMesh> m_arrowTransformSource;
-    Platform::Ref<Platform::TextMesh> m_questionText;
-    Platform::Ref<ResultNumber> m_resultNumber;
-    Platform::Ref<NumberKeypad> m_numberKeypad;
-    Platform::Ref<NumberOrder::SetupDataCreator1> m_setupDataCreator;
-    glm::vec2 m_numberTextLayoutSpacing{0.0f};
-    std::optional<NumberOrder::SetupData1> m_record;
-    Platform::Ref<Platform::TextMesh> m_hiddenLabel;
-
-public:
-    PLATFORM_FIELDS(NumberOrderController5_2, m_numberTextSource, m_arrowTransformSource, m_questionText, m_resultNumber, m_numberKeypad, m_setupDataCreator,
-                    m_numberTextLayoutSpacing)
 };
 
 }  // namespace MyProject
