@@ -26,9 +26,9 @@ namespace MyProject {
 
 class IWorkVoicePlayer;
 
-// What the three dot screens share: the scene taken, the grid's touch judged against the model, decide
-// answering once, the title shown and the forced results (every model line, every one but the first).
-// A family lays its grids out and says its feedback.
+// The dot screen's flow: the scene taken, the grid's touch judged against the lines to draw, decide answering
+// once, the title shown and the forced results (every line, every one but the first). The screen lays its
+// grids out and says its feedback.
 template <class Setup, class Result>
 class DrawPointControllerBase : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
