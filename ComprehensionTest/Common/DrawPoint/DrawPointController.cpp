@@ -1,14 +1,18 @@
 #include "ComprehensionTest/Common/DrawPoint/DrawPointController.h"
 #include <algorithm>
+#include <memory>
 #include <utility>
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestCast.h"
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointOverlapGrids.h"
+#include "Work/Scripts/Common/Core/DrawPoint/Misc/DrawPointTask.h"
 
 namespace MyProject {
 
@@ -60,18 +64,23 @@ void DrawPointController::StandMirrored(const std::vector<glm::vec2>& positions,
 }
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> DrawPointController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    m_scene = setupData.WorkScene();
+    if (!m_scene) throw Platform::ArgumentNullException("setupData.WorkScene");
     const bool hasAreas = !m_sampleAreas.empty() && std::all_of(m_sampleAreas.begin(), m_sampleAreas.end(), [](const auto& area) { return bool(area); });
-    TakeScene(setupData, m_setupDataCreator && hasAreas);
+    if (!m_setupDataCreator || !hasAreas || !m_drawPointComponent || !m_dotSource || !m_dotParent)
+        throw Platform::InvalidOperationException(GetNode()->Name() + ": the template lacks its creator, grid, dots or models");
     if (m_setupDataCreator->ModelCount() != m_sampleAreas.size())
         throw Platform::InvalidOperationException(GetNode()->Name() + ": " + std::to_string(m_sampleAreas.size()) + " sample areas for questions of " +
                                                   std::to_string(m_setupDataCreator->ModelCount()) + " models");
+    m_workVoicePlayer = m_scene->WorkVoicePlayer();
+    m_status = setupData.Status();
     const Platform::Ref<DrawPointController> self(this);
     DrawPointSetupData data = co_await m_setupDataCreator->CreateAsync(setupData);
     if (!self) co_return ComprehensionTestWorkPatternSetupReturnData();
     m_setupData = std::move(data);
     // The row is read once the question is drawn, so a review of another record fails on its cast first.
-    if (!m_row) throw Platform::InvalidOperationException(GetNode()->Name() + ": the level is no level row");
-    const WorkRow& row = *m_row;
+    if (!setupData.HasRow()) throw Platform::InvalidOperationException(GetNode()->Name() + ": the level is no level row");
+    const WorkRow& row = setupData.Row();
     const bool isMirrored = row.Bool("mirrored");
     if (isMirrored && (!m_drawArea || !m_sampleAreaRotate || !m_drawAreaRotate))
         throw Platform::InvalidOperationException(GetNode()->Name() + ": a mirrored level's template lacks its drawing area or turning holders");
@@ -84,7 +93,27 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> DrawPointController:
     // Every model on the grid's own positions, so grid points mean the same on all of them.
     for (size_t k = 0; k < m_sampleAreas.size(); ++k)
         m_sampleAreas[k]->Setup(grid.DotCount(), positions, m_setupData->m_stageDatas.at(k).LineDatas(), grid.Width(), m_setupData->m_angle, m_setupData->m_color);
-    co_return Open(grid, positions, m_setupData->m_stageLineDatas, SoundOf(row), m_audioClip);
+    m_dots = DrawPoint::DrawPointTask::PlaceDots(m_dotSource.Get(), m_dotParent.Get(), grid, positions, m_setupData->m_angle);
+    m_question.Setup(*m_drawPointComponent, m_setupData->m_stageLineDatas, m_setupData->m_color, m_workVoicePlayer, SoundOf(row), m_audioClip);
+    if (ButtonEvent* decide = m_decideButton.Get()) decide->SetOnClick([self] {
+        if (self) self->AnswerAsync().Forget();
+    });
+    m_scene->SetTitleText(row.Title().text, row.Title().voices);
+    const auto forced = [this](ComprehensionTestAnswerResultType type, std::vector<DrawPoint::DrawPointStageLineData> lines) {
+        return std::make_shared<const DrawPointResultData>(m_status, type, *m_setupData, std::move(lines));
+    };
+    co_return ComprehensionTestWorkPatternSetupReturnData(forced(ComprehensionTestAnswerResultType::CORRECT, m_question.ModelLines()),
+                                                          forced(ComprehensionTestAnswerResultType::INCORRECT, m_question.AllButFirst()), nullptr);
+}
+
+Platform::Task<> DrawPointController::AnswerAsync() {
+    if (!m_setupData) return DrawPointDecide::RunAsync(this, nullptr, false, nullptr, nullptr);
+    auto feedback = [this](bool isCorrect) { Feedback(isCorrect); };
+    auto result = [this](bool isCorrect) -> ComprehensionTestResultPtr {
+        return std::make_shared<const DrawPointResultData>(m_status, ComprehensionTestAnswerResultTypeExtensionMethods::ToAnswerResultType(isCorrect),
+                                                           *m_setupData, m_question.DrawnLines());
+    };
+    return DrawPointDecide::RunAsync(this, m_scene, m_question.IsFinished(), std::move(feedback), std::move(result));
 }
 
 void DrawPointController::Feedback(bool isCorrect) {
@@ -95,7 +124,7 @@ void DrawPointController::Feedback(bool isCorrect) {
         if (m_modelTween == ModelTween::FIRST) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(area.Get(), isCorrect);
         if (m_modelTween == ModelTween::ALL) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(area.Get(), isCorrect);
     }
-    if (IWorkVoicePlayer* voice = VoicePlayer()) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*voice, isCorrect);
+    if (IWorkVoicePlayer* voice = m_workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*voice, isCorrect);
     if (m_fadeOnRight) TweenFadeOutOneShotExtensionMethods::PlayFadeOutIf(Dots(), isCorrect);
 }
 
