@@ -41,16 +41,14 @@ SEED = 50102
 
 @dataclass(frozen=True)
 class Test:
-    """A dot-joining level: its id, controller and creator classes, cell template, title with its voice, what the
-    child does (its kind's comment), its kind's params and the row's values for them."""
+    """A dot-joining level: its id, its name (the template's and catalogue's), cell template, title with its voice,
+    what the child does (its kind's comment) and the row's values for the screen's params."""
     level: str
     controller: str
-    creator: str
     cell: str
     title: str
     voice: str
     says: str
-    params: dict = field(default_factory=dict)
     values: dict = field(default_factory=dict)
 
     @property
@@ -60,20 +58,31 @@ class Test:
 
 # The mirror cell's distance of its two drawings (canvas units) by grid width 1, 2, 3.
 FLIP_CELL_SPACINGS = [0, 194, 260]
-# The copy and mirror creator's width limit (0: any); the mirror cell has a spacing for each width up to it.
-MAX_WIDTH = {"max_width": {"type": "int", "default": 0, "min": 0}}
+# The one screen and creator of the three levels; what differs is their rows' params and their templates.
+CONTROLLER_CLASS = "DrawPointController"
+CREATOR_CLASS = "DrawPointSetupDataCreator"
+# The creator's width limit of a stage (0: any; the mirror cell has a spacing for each width up to it); the
+# dots' spacing rule; the mirrored layout; the sound of an accepted line; a right answer fading the models and
+# the dots; the correct/incorrect tween played on each model.
+PARAMS = {"max_width": {"type": "int", "default": 0, "min": 0},
+          "spacing": {"type": "choice", "choices": ["width", "longer_side", "grid"], "default": "width"},
+          "mirrored": {"type": "bool", "default": False},
+          "line_sound": {"type": "choice", "choices": ["clip", "poco", "none"], "default": "clip"},
+          "fade_on_right": {"type": "bool", "default": True},
+          "model_tween": {"type": "choice", "choices": ["first", "all", "none"], "default": "first"}}
 
-COPY = Test("draw_point_copy_1", "DrawPointController1", "DrawPointSetupDataCreator1", "DrawPointResultCell1",
+COPY = Test("draw_point_copy_1", "DrawPointController1", "DrawPointResultCell1",
             "<style=em>てん</style>と  <style=em>てん</style>を  <style=em>つないで</style>\n<style=em>みほん</style>と  "
             "<style=em>おなじ  かたち</style>を  つくってね",
-            "work_header_2/010_work_header_2", "a model of lines between dots; draw the same", MAX_WIDTH)
-FLIP = Test("draw_point_mirror_1", "DrawPointFlipController1", "DrawPointSetupDataCreator1", "DrawPointFlipResultCell1",
+            "work_header_2/010_work_header_2", "a model of lines between dots; draw the same")
+FLIP = Test("draw_point_mirror_1", "DrawPointFlipController1", "DrawPointFlipResultCell1",
             "まんなかの  せんで  <style=em>はんたい</style>に  なるように\nてんと  てんを  <style=em>つないで</style>ね",
-            "work_header_2/398_work_header_2", "a model left of a centre line; draw its mirror image", MAX_WIDTH,
-            {"max_width": len(FLIP_CELL_SPACINGS)})
-OVERLAP = Test("draw_point_overlap_test_1", "DrawPointOverlapController1", "DrawPointOverlapSetupDataCreator1", "DrawPointOverlapResultCell1",
+            "work_header_2/398_work_header_2", "a model left of a centre line; draw its mirror image",
+            {"max_width": len(FLIP_CELL_SPACINGS), "spacing": "longer_side", "mirrored": True, "line_sound": "none", "model_tween": "none"})
+OVERLAP = Test("draw_point_overlap_test_1", "DrawPointOverlapController1", "DrawPointOverlapResultCell1",
                "2 つの  かたちを  <style=em>かさねる</style>と  どんな  かたちに  なるかな？\nてんと  てんを  <style=em>つないで</style>  こたえてね",
-               "work_header_2/409_work_header_2", "two models; draw the shape they make laid on each other")
+               "work_header_2/409_work_header_2", "two models; draw the shape they make laid on each other",
+               {"spacing": "grid", "line_sound": "poco", "fade_on_right": False, "model_tween": "all"})
 TESTS = [COPY, FLIP, OVERLAP]
 # The one result cell of the three levels; its template says the spacings and the mirroring.
 CELL_CLASS = "DrawPointResultCell"
@@ -195,19 +204,19 @@ def answer_marks(x=MARK_AT[0]):
     ]
 
 
-def controller_component(test, **fields):
-    return {"type": test.controller, **fields, "m_decideButton": ref("Decide", "ButtonEvent"), "m_setupDataCreator": ref("", test.creator)}
+def controller_component(**fields):
+    return {"type": CONTROLLER_CLASS, **fields, "m_decideButton": ref("Decide", "ButtonEvent"), "m_setupDataCreator": ref("", CREATOR_CLASS)}
 
 
-def creator(test, **tables):
-    return {"type": test.creator, "m_masterTable": f"Master/{LEVELS}", **tables}
+def creator(**tables):
+    return {"type": CREATOR_CLASS, "m_masterTable": f"Master/{LEVELS}", **tables}
 
 
 def copy_controller():
-    component = controller_component(COPY, m_drawPointComponent=ref("Grid/Lines", "DrawPointComponent"),
-                                     m_sampleArea=ref("Sample", "DrawPoint::SampleArea"), m_dotSource=ref("Grid/Dots/DotSource", "DrawPointDot"),
+    component = controller_component(m_drawPointComponent=ref("Grid/Lines", "DrawPointComponent"),
+                                     m_sampleAreas=[ref("Sample", "DrawPoint::SampleArea")], m_dotSource=ref("Grid/Dots/DotSource", "DrawPointDot"),
                                      m_dotParent=ref("Grid/Dots"), m_audioClip=RIGHT_LINE_SOUND, m_scale=GRID_SCALE)
-    return {"name": COPY.controller, "components": [component, creator(COPY)], "children": [
+    return {"name": COPY.controller, "components": [component, creator()], "children": [
         {"name": "Backs", "children": [{**plate((SAMPLE_PLATE, SAMPLE_PLATE)), "position": [COPY_SAMPLE_X, ROW_Y, 0]},
                                        {**plate((GRID_PLATE, GRID_PLATE)), "name": "GridPlate", "position": [COPY_GRID_X, ROW_Y, 0]}]},
         sample("Sample", (COPY_SAMPLE_X, ROW_Y), COPY_SAMPLE_SCALE),
@@ -219,11 +228,11 @@ def flip_controller():
     """Sample and Draw stand at -d and +d (the controller moves them); inside each, Rotate is what turns
     half a turn about y, so only the right-hand side shows mirrored."""
     body = POINT.moved_refs(POINT.shared_template("DrawPointSample"), "Sample/Rotate")
-    component = controller_component(FLIP, m_drawPointComponent=ref("Draw/Rotate/Lines", "DrawPointComponent"),
-                                     m_sampleArea=ref("Sample", "DrawPoint::SampleArea"), m_dotSource=ref("Draw/Rotate/Dots/DotSource", "DrawPointDot"),
+    component = controller_component(m_drawPointComponent=ref("Draw/Rotate/Lines", "DrawPointComponent"),
+                                     m_sampleAreas=[ref("Sample", "DrawPoint::SampleArea")], m_dotSource=ref("Draw/Rotate/Dots/DotSource", "DrawPointDot"),
                                      m_dotParent=ref("Draw/Rotate/Dots"), m_drawArea=ref("Draw"), m_sampleAreaRotate=ref("Sample/Rotate"),
                                      m_drawAreaRotate=ref("Draw/Rotate"), m_scale=FLIP_SCALE)
-    return {"name": FLIP.controller, "components": [component, creator(FLIP)], "children": [
+    return {"name": FLIP.controller, "components": [component, creator()], "children": [
         {**plate(FLIP_PLATE), "position": [0, ROW_Y, 0]},
         {"name": "Center", "position": [0, ROW_Y, 0],
          "components": [sprite("UI/Common/rounded_panel", 20, (0.93, 0.45, 0.35, 1), m_drawMode="Sliced", m_size=[0.12, CENTER_HEIGHT]),
@@ -237,11 +246,11 @@ def flip_controller():
 
 def overlap_controller():
     spacings = {f"m_scale_{w}_{h}": s for (w, h), s in {(2, 2): 4.5, (2, 3): 3.0, (3, 3): 3.0, (3, 4): 3.0, (4, 4): 3.0}.items()}
-    component = controller_component(OVERLAP, m_drawPointComponent=ref("Grid/Lines", "DrawPointComponent"),
+    component = controller_component(m_drawPointComponent=ref("Grid/Lines", "DrawPointComponent"),
                                      m_sampleAreas=[ref("Samples/Sample1", "DrawPoint::SampleArea"), ref("Samples/Sample2", "DrawPoint::SampleArea")],
                                      m_dotSource=ref("Grid/Dots/DotSource", "DrawPointDot"), m_dotParent=ref("Grid/Dots"), **spacings)
     samples = [sample(f"Sample{k}", (0, y), OVERLAP_SAMPLE_SCALE) for k, y in ((1, OVERLAP_SAMPLE_DY), (2, -OVERLAP_SAMPLE_DY))]
-    return {"name": OVERLAP.controller, "components": [component, creator(OVERLAP, m_patternMasterTable=f"Master/{OVERLAP_PATTERNS}")],
+    return {"name": OVERLAP.controller, "components": [component, creator(m_patternMasterTable=f"Master/{OVERLAP_PATTERNS}")],
             "children": [
                 {"name": "Backs", "children": [
                     {**plate((OVERLAP_PLATE, OVERLAP_PLATE)), "name": "Plate1", "position": [OVERLAP_SAMPLE_X, ROW_Y + OVERLAP_SAMPLE_DY, 0]},
@@ -314,9 +323,9 @@ def main():
                   (f"ResultCell/{FLIP.cell}", result_cell(FLIP, {"m_scale": FLIP_CELL_SCALE, "m_areaLayoutSpacings": FLIP_CELL_SPACINGS, "m_isMirrored": True},
                                                           FLIP_CELL_HOLDER)),
                   (f"ResultCell/{OVERLAP.cell}", result_cell(OVERLAP, {"m_scale": CELL_SCALE, "m_areaLayoutSpacings": [CELL_SPACING]}))]
-    # A kind per level, each its screen.
+    # A kind per level, each its template on the one screen.
     kinds = [{"kind": t.kind, "comment": t.says, "template": f"ComprehensionTest/Controller/{t.controller}",
-              "cellClass": CELL_CLASS, "cellTemplate": f"ComprehensionTest/ResultCell/{t.cell}", **({"params": t.params} if t.params else {})}
+              "cellClass": CELL_CLASS, "cellTemplate": f"ComprehensionTest/ResultCell/{t.cell}", "params": PARAMS}
              for t in tests]
     rows = [{"id": t.level, "name": t.controller, "cell": t.cell, "questions": QUESTIONS, "kind": t.kind,
              **({"params": t.values} if t.values else {}), "title": {"text": t.title, "voices": [t.voice + ".ogg"]}} for t in tests]

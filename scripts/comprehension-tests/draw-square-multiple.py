@@ -20,6 +20,8 @@ MASTER = ROOT / "Resources/Master"
 HEAD = "// Written by scripts/comprehension-tests/draw-square-multiple.py; edit the script, not this file.\n"
 PAINT = work_rows.script_module(ROOT / "scripts/thinking-works/paint-works.py")
 ref, sprite, plate, HOP = PAINT.ref, PAINT.sprite, PAINT.plate, PAINT.HOP
+# The one-colour tests' screen pieces and their result cell class, which this test's cell is too.
+SINGLE = work_rows.script_module(ROOT / "scripts/comprehension-tests/draw-square-single.py")
 
 LEVEL = "draw_square_multiple_1"
 LEVELS = "comprehension_test_draw_square_multiple_level"
@@ -48,7 +50,6 @@ def patterns():
 
 
 def controller():
-    single = work_rows.script_module(ROOT / "scripts/comprehension-tests/draw-square-single.py")
     component = {"type": CONTROLLER,
                  "m_sampleColorSquareSource": ref("Sample/Grid/SampleSource", "WisdomDrawSquare2SampleColorSquare"),
                  "m_rotationBases": [ref("Sample/Grid"), ref("Paint/Grid")], "m_sampleBase": ref("Sample/Grid"), "m_drawBase": ref("Paint/Grid"),
@@ -67,7 +68,7 @@ def controller():
         {"name": "Paint", "position": [-0.4, -0.4, 0], "scale": [0.9, 0.9, 1], "components": [HOP], "children": [
             plate((6.6, 6.6)), {"name": "Grid", "children": [PAINT.palette_square_source("Paint/Grid/SquareSource")]}]},
         {"name": "Pots", "position": [4.0, -0.4, 0], "children": [plate((2.2, 6.6)), PAINT.pot_source("Pots/PotSource")]},
-        single.decide_button()] + single.marks()
+        SINGLE.decide_button()] + SINGLE.marks()
     return {"name": CONTROLLER, "components": [component, creator], "children": children}
 
 
@@ -76,16 +77,16 @@ def result_cell():
     square = {"name": "Square", "active": False,
               "components": [{"type": "RectTransform", "m_sizeDelta": [size, size]},
                              {"type": "Image", "m_sprite": PAINT.FRAME, "m_color": list(PAINT.LINE), "m_raycastTarget": False},
-                             {"type": "DrawSquareMultipleResultSquare", "m_fill": ref("Panels/Panel/Square/Fill", "Image")}],
+                             {"type": "DrawSquareResultSquare", "m_fill": ref("Panels/Panel/Square/Fill", "Image")}],
               "children": [{"name": "Fill", "components": [{"type": "RectTransform", "m_sizeDelta": [size - 4, size - 4]},
                                                            {"type": "Image", "m_sprite": PAINT.FILL, "m_raycastTarget": False}]}]}
     panel = {"name": "Panel", "active": False,
              "components": [{"type": "RectTransform", "m_sizeDelta": [0, 0]},
-                            {"type": "DrawSquareMultipleResultPanel", "m_sampleColorSquareSource": ref("Panels/Panel/Square", "DrawSquareMultipleResultSquare"),
+                            {"type": "DrawSquareResultPanel", "m_sampleColorSquareSource": ref("Panels/Panel/Square", "DrawSquareResultSquare"),
                              "m_layoutPosition": CELL_SPACING}],
              "children": [square]}
-    cell = {"type": CELL, "m_panelSource": ref("Panels/Panel", "DrawSquareMultipleResultPanel"), "m_scales": CELL_SCALES,
-            "m_panelLayoutSpacing": PANEL_SPACING}
+    cell = {"type": SINGLE.CELL_CLASS, "m_panelSource": ref("Panels/Panel", "DrawSquareResultPanel"), "m_scales": CELL_SCALES,
+            "m_scaleBy": "LONGER_SIDE", "m_panelLayoutSpacing": PANEL_SPACING}
     panels = {"name": "Panels", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -25], "m_sizeDelta": [0, 0]}], "children": [panel]}
     root = level_templates.result_cell(CELL, cell, [panels])
     # Two grids side by side want a wider cell; no dialog, so the cell takes no tap.
@@ -107,7 +108,7 @@ def main():
                                                "m_all": [{"a": LEVEL, "b": [str(r["a"]) for r in rows]}]})
     level = {"a": LEVEL, "b": "", "c": 2, "d": QUESTIONS, "e": "shape", "f": "chie", "g": CONTROLLER, "h": CELL, "i": 5, "k": True, "l": True}
     kind = {"kind": "draw_square_multiple", "comment": "a sample of coloured squares; paint the grid the same with the palette",
-            "template": f"ComprehensionTest/Controller/{CONTROLLER}", "cellClass": CELL, "cellTemplate": f"ComprehensionTest/ResultCell/{CELL}"}
+            "template": f"ComprehensionTest/Controller/{CONTROLLER}", "cellClass": SINGLE.CELL_CLASS, "cellTemplate": f"ComprehensionTest/ResultCell/{CELL}"}
     row = {"id": LEVEL, "name": CONTROLLER, "cell": CELL, "questions": QUESTIONS, "kind": "draw_square_multiple",
            "title": {"text": PAINT.PALETTE_TITLE, "voices": [TITLE_VOICE + ".ogg"]}}
     ct.write_family(HEAD, [level], (), [(f"Controller/{CONTROLLER}", controller()), (f"ResultCell/{CELL}", result_cell())], [kind], [row],

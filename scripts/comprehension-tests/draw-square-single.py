@@ -32,6 +32,8 @@ LEVELS = "comprehension_test_draw_square_single_level"
 PATTERNS = "comprehension_test_draw_square_single_1_pattern"
 CONTROLLER = "DrawSquareSingleController1"
 CELL = "DrawSquareSingleResultCell1"
+# The square-painting tests' one result cell class, also the several-colour test's.
+CELL_CLASS = "DrawSquareResultCell"
 QUESTIONS = 5
 TITLE = "マスを  <style=em>なぞって</style>\nみほんと  <style=em>おなじ  かたち</style>を  つくってね"
 TITLE_VOICE = "work_header_2/031_work_header_2"
@@ -197,7 +199,7 @@ def ui_square(path):
     return {"name": "Square", "active": False,
             "components": [{"type": "RectTransform", "m_sizeDelta": [size, size]},
                            {"type": "Image", "m_sprite": PAINT.FRAME, "m_color": list(PAINT.LINE), "m_raycastTarget": False},
-                           {"type": "DrawSquareSingleResultSquare", "m_fill": ref(f"{path}/Fill", "Image")}],
+                           {"type": "DrawSquareResultSquare", "m_fill": ref(f"{path}/Fill", "Image")}],
             "children": [{"name": "Fill", "components": [{"type": "RectTransform", "m_sizeDelta": [size, size]},
                                                          {"type": "Image", "m_sprite": PAINT.FILL, "m_raycastTarget": False}]}]}
 
@@ -205,10 +207,10 @@ def ui_square(path):
 def result_cell(name=CELL, scales=SCALES, **fields):
     panel = {"name": "Panel", "active": False,
              "components": [{"type": "RectTransform", "m_sizeDelta": [0, 0]},
-                            {"type": "DrawSquareSingleResultPanel", "m_sampleColorSquareSource": ref("Panels/Panel/Square", "DrawSquareSingleResultSquare"),
+                            {"type": "DrawSquareResultPanel", "m_sampleColorSquareSource": ref("Panels/Panel/Square", "DrawSquareResultSquare"),
                              "m_layoutPosition": CELL_SPACING}],
              "children": [ui_square("Panels/Panel/Square")]}
-    cell = {"type": CELL, "m_panelSource": ref("Panels/Panel", "DrawSquareSingleResultPanel"), "m_scales": scales,
+    cell = {"type": CELL_CLASS, "m_panelSource": ref("Panels/Panel", "DrawSquareResultPanel"), "m_scales": scales,
             "m_panelLayoutSpacing": PANEL_SPACING, **fields}
     panels = {"name": "Panels", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -25], "m_sizeDelta": [0, 0]}], "children": [panel]}
     root = level_templates.result_cell(name, cell, [panels])
@@ -266,7 +268,7 @@ def main():
                Screen("draw_square_overlap", "two shapes of one size; paint the shape they make laid on each other", OVERLAP_LEVEL, OVERLAP_CONTROLLER,
                       OVERLAP_CELL, OVERLAP.GRID_TITLE, OVERLAP_TITLE_VOICE)]
     # Every cell is played by the copy level's cell class.
-    kinds = [{"kind": screen.kind, "comment": screen.says, "template": f"ComprehensionTest/Controller/{screen.controller}", "cellClass": CELL,
+    kinds = [{"kind": screen.kind, "comment": screen.says, "template": f"ComprehensionTest/Controller/{screen.controller}", "cellClass": CELL_CLASS,
               "cellTemplate": f"ComprehensionTest/ResultCell/{screen.cell}"} for screen in screens]
     level_rows = [{"id": screen.level, "name": screen.controller, "cell": screen.cell, "questions": QUESTIONS, "kind": screen.kind,
                    "title": {"text": screen.title, "voices": [screen.voice + ".ogg"]}} for screen in screens]

@@ -10,6 +10,7 @@
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -91,15 +92,41 @@ Platform::Task<DrawPointStageData> LoadStageAsync(const Platform::Component* own
     co_return std::move(*stage);
 }
 
-Platform::Task<DrawPointStageQuestion> CreateAsync(const Platform::Component* owner, const std::string& levelTable,
-                                                   const ComprehensionTestWorkPatternSetupData& setupData, int maxWidth) {
+Platform::Task<DrawPointSetupData> CreateAsync(const Platform::Component* owner, const std::string& levelTable,
+                                               const ComprehensionTestWorkPatternSetupData& setupData, int maxWidth) {
     DrawPointLevelCheck::CheckStages(levelTable, setupData.ComprehensionTestId(), maxWidth);
     const ComprehensionTestLevelMaster level = DrawPointLevelCheck::LevelRow(levelTable, setupData.ComprehensionTestId());
     const int patternId = UsedPatternIds::GetUnusedPatternId(level);
-    DrawPointStageQuestion question;
-    question.m_stageData = co_await LoadStageAsync(owner, patternId);
-    question.m_angle = PickAngle(question.m_stageData);
+    DrawPointStageData stage = co_await LoadStageAsync(owner, patternId);
+    DrawPointSetupData question;
+    question.m_stageLineDatas = stage.LineDatas();
+    question.m_angle = PickAngle(stage);
     question.m_color = PickColor();
+    question.m_stageDatas.push_back(std::move(stage));
+    co_return question;
+}
+
+Platform::Task<DrawPointSetupData> CreatePairAsync(const Platform::Component* owner, const std::string& levelTable, const std::string& patternTable,
+                                                   const ComprehensionTestWorkPatternSetupData& setupData) {
+    DrawPointLevelCheck::CheckOverlapPatterns(levelTable, patternTable, setupData.ComprehensionTestId());
+    const ComprehensionTestLevelMaster level = DrawPointLevelCheck::LevelRow(levelTable, setupData.ComprehensionTestId());
+    const int patternId = UsedPatternIds::GetUnusedPatternId(level);
+    const auto patterns = WorkDrawPointOverlap1PatternMaster::LoadTableObject(patternTable);
+    const WorkDrawPointOverlap1PatternMaster pattern = *IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns->All(), patternId);
+    const Platform::Ref<const Platform::Component> alive(owner);
+    DrawPointStageData first = co_await LoadStageAsync(owner, pattern.PatternId1());
+    if (!alive) co_return DrawPointSetupData();
+    DrawPointStageData second = co_await LoadStageAsync(owner, pattern.PatternId2());
+    if (!alive) co_return DrawPointSetupData();
+
+    DrawPointSetupData question;
+    question.m_stageLineDatas = DrawPoint::DrawPointAnswer::Union(first.LineDatas(), second.LineDatas()).LineDatas();
+    // Both flags are the first stage's, whatever the order shown.
+    question.m_angle = PickAngle(first);
+    question.m_color = PickColor();
+    const bool swap = first.IsRandomSwap();
+    question.m_stageDatas = {std::move(first), std::move(second)};
+    Sorvel::EnumerableExtensionMethods::ShuffleIf(question.m_stageDatas, swap);
     co_return question;
 }
 

@@ -23,11 +23,17 @@ namespace MyProject {
 
 class IWorkVoicePlayer;
 
-// A question of one stage: the model, its colour and the turn of both grids (degrees).
-struct DrawPointStageQuestion {
-    DrawPoint::DrawPointStageData m_stageData;
+// A question: the models in display order on one grid (one stage, or two laid on top of each other), the
+// lines to draw (the model's, or the two's union, each once, the first stage's first), their colour and the
+// turn of every grid (degrees).
+struct DrawPointSetupData {
+    std::vector<DrawPoint::DrawPointStageData> m_stageDatas;
+    std::vector<DrawPoint::DrawPointStageLineData> m_stageLineDatas;
     Platform::Color m_color{1, 1, 1, 1};
     float m_angle = 0.0f;
+
+    // The grid every model and the drawing stand on: the first model's.
+    const DrawPoint::DrawPointStageData& Grid() const { return m_stageDatas.at(0); }
 };
 
 // What a result cell draws of a question: its grid, the model's lines, the turn and the colour.
@@ -38,38 +44,25 @@ struct DrawPointResultView {
     Platform::Color color{1, 1, 1, 1};
 };
 
-inline DrawPointResultView ViewOf(const DrawPointStageQuestion& question) {
-    return {&question.m_stageData, &question.m_stageData.LineDatas(), question.m_angle, question.m_color};
-}
-
-// A dot test's drawing as decided, whatever its question: what the one result cell reads.
-class DrawPointLinesResult : public IComprehensionTestWorkPatternResultData {
+// A dot test's drawing as decided: the question and the lines to draw that were drawn by then, in their
+// order. The one result cell reads it.
+class DrawPointResultData final : public IComprehensionTestWorkPatternResultData {
 public:
-    // The model lines drawn by then, in model order.
-    virtual const std::vector<DrawPoint::DrawPointStageLineData>& DrawLineDatas() const = 0;
-    // What the question showed; points into the result.
-    virtual DrawPointResultView View() const = 0;
-};
-
-// A drawing as decided: the question and the model lines drawn by then, in model order. One class per
-// kind of question (one stage, or two laid on top of each other), so a review of the one never passes for the other.
-template <class Setup>
-class DrawPointLinesResultData final : public DrawPointLinesResult {
-public:
-    DrawPointLinesResultData(ComprehensionTestWorkPatternStatus status, ComprehensionTestAnswerResultType answerResultType, Setup setupData,
-                             std::vector<DrawPoint::DrawPointStageLineData> drawLineDatas)
+    DrawPointResultData(ComprehensionTestWorkPatternStatus status, ComprehensionTestAnswerResultType answerResultType, DrawPointSetupData setupData,
+                        std::vector<DrawPoint::DrawPointStageLineData> drawLineDatas)
         : m_status(std::move(status)), m_answerResultType(answerResultType), m_setupData(std::move(setupData)), m_drawLineDatas(std::move(drawLineDatas)) {}
 
     const ComprehensionTestWorkPatternStatus& Status() const override { return m_status; }
     ComprehensionTestAnswerResultType AnswerResultType() const override { return m_answerResultType; }
-    const Setup& SetupData() const { return m_setupData; }
-    const std::vector<DrawPoint::DrawPointStageLineData>& DrawLineDatas() const override { return m_drawLineDatas; }
-    DrawPointResultView View() const override { return ViewOf(m_setupData); }
+    const DrawPointSetupData& SetupData() const { return m_setupData; }
+    const std::vector<DrawPoint::DrawPointStageLineData>& DrawLineDatas() const { return m_drawLineDatas; }
+    // What the question showed; the overlapped shape for two models. Points into the result.
+    DrawPointResultView View() const { return {&m_setupData.Grid(), &m_setupData.m_stageLineDatas, m_setupData.m_angle, m_setupData.m_color}; }
 
 private:
     ComprehensionTestWorkPatternStatus m_status;
     ComprehensionTestAnswerResultType m_answerResultType;
-    Setup m_setupData;
+    DrawPointSetupData m_setupData;
     std::vector<DrawPoint::DrawPointStageLineData> m_drawLineDatas;
 };
 
@@ -96,8 +89,12 @@ float PickAngle(const DrawPoint::DrawPointStageData& stage);
 Platform::Task<DrawPoint::DrawPointStageData> LoadStageAsync(const Platform::Component* owner, int patternId);
 // A stage of the level not asked yet in the test run, in a new colour, turned when the stage says so;
 // the level checked first (CheckStages).
-Platform::Task<DrawPointStageQuestion> CreateAsync(const Platform::Component* owner, const std::string& levelTable,
-                                                   const ComprehensionTestWorkPatternSetupData& setupData, int maxWidth);
+Platform::Task<DrawPointSetupData> CreateAsync(const Platform::Component* owner, const std::string& levelTable,
+                                               const ComprehensionTestWorkPatternSetupData& setupData, int maxWidth);
+// A pattern of the level not asked yet in the test run: its two stages (swapped at random when the first
+// says so), their union, a new colour and the first stage's turn; the level checked first (CheckOverlapPatterns).
+Platform::Task<DrawPointSetupData> CreatePairAsync(const Platform::Component* owner, const std::string& levelTable, const std::string& patternTable,
+                                                   const ComprehensionTestWorkPatternSetupData& setupData);
 
 }  // namespace DrawPointQuestions
 

@@ -18,7 +18,7 @@ float DrawPointResultCell::Spacing(int width) const {
 }
 
 Platform::Task<> DrawPointResultCell::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node*) {
-    const auto result = CastExtensionMethods::To<DrawPointLinesResult>(resultData);
+    const auto result = CastExtensionMethods::To<DrawPointResultData>(resultData);
     const DrawPointResultView view = result->View();
     m_pair = DrawPointResultCells::Setup(this, m_areaSource.Get(), Spacing(view.grid->Width()), *result, *view.grid, view.grid->GetLayoutPositionsByScale(m_scale),
                                          *view.modelLines, result->DrawLineDatas(), view.angle, view.color, m_isMirrored);

@@ -21,11 +21,11 @@ std::vector<std::string> Lines(const std::string& stage) {
 
 }  // namespace
 
-int ScaleIndex(const WisdomFallShape1::ShapeData& shape, ScaleBy scaleBy) {
+int ScaleIndex(int width, int height, ScaleBy scaleBy) {
     switch (scaleBy) {
-        case ScaleBy::HEIGHT: return shape.Height() - MIN_ROWS;
-        case ScaleBy::LONGER_SIDE: return std::max(shape.Width(), shape.Height()) - 2;
-        case ScaleBy::WIDTH: return shape.Width() - 2;
+        case ScaleBy::HEIGHT: return height - MIN_ROWS;
+        case ScaleBy::LONGER_SIDE: return std::max(width, height) - 2;
+        case ScaleBy::WIDTH: return width - 2;
         case ScaleBy::NONE: break;
     }
     return -1;

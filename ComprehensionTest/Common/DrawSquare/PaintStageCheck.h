@@ -26,7 +26,8 @@ constexpr int MIN_ROWS = 3;
 constexpr char MAX_CELL = '3';
 
 // The entry of the scale table a grid takes (-1 for NONE).
-int ScaleIndex(const WisdomFallShape1::ShapeData& shape, ScaleBy scaleBy);
+int ScaleIndex(int width, int height, ScaleBy scaleBy);
+inline int ScaleIndex(const WisdomFallShape1::ShapeData& shape, ScaleBy scaleBy) { return ScaleIndex(shape.Width(), shape.Height(), scaleBy); }
 
 // The stage as a grid, or MasterDataException(where + fault): a ragged line, under 3 rows, a cell that is
 // not a digit 0 to 3, a size without a scale.

@@ -43,8 +43,7 @@ WorkPlayerSupport::AnswerFinder Finder() {
     return finder;
 }
 
-const LevelAnswerRegistration registrations[]{
-    {"DrawPointController1", &Finder}, {"DrawPointFlipController1", &Finder}, {"DrawPointOverlapController1", &Finder}};
+const LevelAnswerRegistration registrations[]{{"DrawPointController", &Finder}};
 
 }  // namespace
 }  // namespace MyProject::DrawPointFinder

@@ -25,17 +25,15 @@
 #include "Base/Scripts/UI/Work/WorkThumbnailImage.h"
 #include "ComprehensionTest/Common/DrawPoint/DrawPointQuestion.h"
 #include "ComprehensionTest/Common/DrawPoint/DrawPointResultCell.h"
-#include "ComprehensionTest/Pattern/3.Chie/DrawPoint/Scripts/Controller/DrawPointController1.h"
-#include "ComprehensionTest/Pattern/3.Chie/DrawPoint/Scripts/ResultData/DrawPointResultData.h"
-#include "ComprehensionTest/Pattern/3.Chie/DrawPointFlip/Scripts/Controller/DrawPointFlipController1.h"
-#include "ComprehensionTest/Pattern/3.Chie/DrawPointOverlap/Scripts/Controller/DrawPointOverlapController1.h"
-#include "ComprehensionTest/Pattern/3.Chie/DrawPointOverlap/Scripts/ResultData/DrawPointOverlapResultData.h"
+#include "ComprehensionTest/Common/DrawPoint/DrawPointController.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Sprite.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
 #include "Platform/UI/EventSystem.h"
@@ -285,11 +283,11 @@ protected:
 };
 
 TEST_F(DotScreen, TheCopyQuestionShowsItsModelOnTheGridsDotsAndForcesAllOrAllButTheFirstLine) {
-    auto* controller = Open<DrawPointController1>("DrawPointController1");
+    auto* controller = Open<DrawPointController>("DrawPointController1");
     ASSERT_NE(controller, nullptr);
     const auto forced = Ask(controller, "draw_point_copy_1", 1);
     ASSERT_TRUE(controller->SetupData().has_value());
-    const DrawPointStageData& stage = controller->SetupData()->m_stageData;
+    const DrawPointStageData& stage = controller->SetupData()->Grid();
     EXPECT_EQ(static_cast<int>(controller->Dots().size()), stage.DotCount());
     // The model drawn on the drawing grid's own dot positions, so grid points mean the same on both.
     Lines shown = DrawPointWorks::ShownFigure(root);
@@ -312,12 +310,12 @@ TEST_F(DotScreen, AStageTurnsOnlyWhenItSaysSoAndTheModelAndTheGridTurnAlike) {
     int unturned = 0;
     // Every stage of the level once: the picker asks each before any twice.
     for (int task = 1; task <= 10; ++task) {
-        auto* controller = Open<DrawPointController1>("DrawPointController1");
+        auto* controller = Open<DrawPointController>("DrawPointController1");
         ASSERT_NE(controller, nullptr);
         Ask(controller, "draw_point_copy_1", task);
-        const DrawPointSetupData1& question = *controller->SetupData();
+        const DrawPointSetupData& question = *controller->SetupData();
         const float angle = question.m_angle;
-        if (question.m_stageData.IsRandomRotate()) {
+        if (question.Grid().IsRandomRotate()) {
             EXPECT_TRUE(angle == 0.0f || angle == 90.0f || angle == 180.0f || angle == 270.0f) << angle;
             turnedAngles.insert(angle);
         } else {
@@ -332,10 +330,10 @@ TEST_F(DotScreen, AStageTurnsOnlyWhenItSaysSoAndTheModelAndTheGridTurnAlike) {
 }
 
 TEST_F(DotScreen, ALineStaysOnlyOnAModelLineAndAWrongOneIsNeverRecorded) {
-    auto* controller = Open<DrawPointController1>("DrawPointController1");
+    auto* controller = Open<DrawPointController>("DrawPointController1");
     ASSERT_NE(controller, nullptr);
     Ask(controller, "draw_point_copy_1", 1);
-    const DrawPointStageData& stage = controller->SetupData()->m_stageData;
+    const DrawPointStageData& stage = controller->SetupData()->Grid();
     const auto wrong = OffModel(stage, stage.LineDatas());
     ASSERT_TRUE(wrong.has_value());
     Stroke({wrong->Point1(), wrong->Point2()});
@@ -371,10 +369,10 @@ TEST_F(DotScreen, EveryModelLineDrawnInAnyOrderAndDirectionIsRightAndAnythingLes
     int task = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto* controller = Open<DrawPointController1>("DrawPointController1");
+        auto* controller = Open<DrawPointController>("DrawPointController1");
         ASSERT_NE(controller, nullptr);
         Ask(controller, "draw_point_copy_1", ++task);
-        const Lines model = controller->SetupData()->m_stageData.LineDatas();
+        const Lines model = controller->SetupData()->Grid().LineDatas();
         Lines draw = c.nothing ? Lines{} : c.allButOne ? Lines(model.begin() + 1, model.end()) : model;
         if (c.reversed) std::reverse(draw.begin(), draw.end());
         Draw(draw, c.reversed);
@@ -391,22 +389,22 @@ TEST_F(DotScreen, EveryModelLineDrawnInAnyOrderAndDirectionIsRightAndAnythingLes
 }
 
 TEST_F(DotScreen, AReviewAsksTheSameQuestionAndAnotherFamilysReviewFails) {
-    auto* controller = Open<DrawPointController1>("DrawPointController1");
+    auto* controller = Open<DrawPointController>("DrawPointController1");
     ASSERT_NE(controller, nullptr);
     const auto forced = Ask(controller, "draw_point_copy_1", 1);
-    const DrawPointSetupData1 asked = *controller->SetupData();
-    auto* again = Open<DrawPointController1>("DrawPointController1");
+    const DrawPointSetupData asked = *controller->SetupData();
+    auto* again = Open<DrawPointController>("DrawPointController1");
     Ask(again, "draw_point_copy_1", 1, forced.Get(R::INCORRECT));
-    EXPECT_EQ(again->SetupData()->m_stageData.LineDatas(), asked.m_stageData.LineDatas());
+    EXPECT_EQ(again->SetupData()->m_stageLineDatas, asked.m_stageLineDatas);
     EXPECT_EQ(again->SetupData()->m_color, asked.m_color);
     EXPECT_EQ(again->SetupData()->m_angle, asked.m_angle);
     EXPECT_TRUE(again->Question().Lines().empty()) << "a review starts on an empty grid";
 
     // The copy and mirror tests share their record; the overlap test's is another.
-    const auto overlap = std::make_shared<const DrawPointOverlapResultData>(
-        forced.Get(R::CORRECT)->Status(), R::CORRECT, DrawPointOverlapSetupData1{{asked.m_stageData, asked.m_stageData}, asked.m_stageData.LineDatas(), asked.m_color, 0.0f},
+    const auto overlap = std::make_shared<const DrawPointResultData>(
+        forced.Get(R::CORRECT)->Status(), R::CORRECT, DrawPointSetupData{{asked.Grid(), asked.Grid()}, asked.m_stageLineDatas, asked.m_color, 0.0f},
         Lines{});
-    auto* other = Open<DrawPointController1>("DrawPointController1");
+    auto* other = Open<DrawPointController>("DrawPointController1");
     auto setup = other->SetupAsync(ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus("draw_point_copy_1", WorkType::CHIE, 1, false),
                                                                          &host, overlap));
     engine.RunUntil([&] { return setup.IsCompleted(); }, 200'000);
@@ -416,10 +414,10 @@ TEST_F(DotScreen, AReviewAsksTheSameQuestionAndAnotherFamilysReviewFails) {
 TEST_F(DotScreen, TheMirrorGridStandsOnTheRightTurnedAndTheModelsOwnLinesAreRight) {
     for (const bool isLeftHanded : {false, true}) {
         SCOPED_TRACE(isLeftHanded ? "left-handed" : "right-handed");
-        auto* controller = Open<DrawPointFlipController1>("DrawPointFlipController1");
+        auto* controller = Open<DrawPointController>("DrawPointFlipController1");
         ASSERT_NE(controller, nullptr);
         Ask(controller, "draw_point_mirror_1", isLeftHanded ? 2 : 1, nullptr, isLeftHanded);
-        const DrawPointStageData& stage = controller->SetupData()->m_stageData;
+        const DrawPointStageData& stage = controller->SetupData()->Grid();
         Platform::Node* sample = root->Find("Sample");
         Platform::Node* draw = root->Find("Draw");
         const float d = std::abs(sample->LocalPosition().x);
@@ -449,10 +447,10 @@ TEST_F(DotScreen, TheMirrorGridStandsOnTheRightTurnedAndTheModelsOwnLinesAreRigh
 }
 
 TEST_F(DotScreen, TheOverlapQuestionAsksTheUnionOfTwoShapesEachLineOnce) {
-    auto* controller = Open<DrawPointOverlapController1>("DrawPointOverlapController1");
+    auto* controller = Open<DrawPointController>("DrawPointOverlapController1");
     ASSERT_NE(controller, nullptr);
     const auto forced = Ask(controller, "draw_point_overlap_test_1", 1);
-    const DrawPointOverlapSetupData1& question = *controller->SetupData();
+    const DrawPointSetupData& question = *controller->SetupData();
     ASSERT_EQ(question.m_stageDatas.size(), 2u);
     const Lines& first = question.m_stageDatas[0].LineDatas();
     const Lines& second = question.m_stageDatas[1].LineDatas();
@@ -460,7 +458,7 @@ TEST_F(DotScreen, TheOverlapQuestionAsksTheUnionOfTwoShapesEachLineOnce) {
     for (const auto& line : both) EXPECT_EQ(std::count(both.begin(), both.end(), line), 1);
     for (const Lines* shape : {&first, &second})
         for (const auto& line : *shape) EXPECT_NE(std::find(both.begin(), both.end(), line), both.end());
-    EXPECT_EQ(std::dynamic_pointer_cast<const DrawPointOverlapResultData>(forced.Get(R::INCORRECT))->DrawLineDatas(), Lines(both.begin() + 1, both.end()));
+    EXPECT_EQ(std::dynamic_pointer_cast<const DrawPointResultData>(forced.Get(R::INCORRECT))->DrawLineDatas(), Lines(both.begin() + 1, both.end()));
     // Each model shows its own stage on the grid's positions.
     Lines shown = DrawPointWorks::ShownFigure(root);
     Lines expectedShown = first;
@@ -470,14 +468,14 @@ TEST_F(DotScreen, TheOverlapQuestionAsksTheUnionOfTwoShapesEachLineOnce) {
     Draw(first);
     Decide(controller->DecideButton());
     EXPECT_EQ(host.answers.back().first, R::INCORRECT) << "one shape alone is not the overlap";
-    const auto result = Last<DrawPointOverlapResultData>();
+    const auto result = Last<DrawPointResultData>();
     ASSERT_NE(result, nullptr);
     Lines drawnInUnionOrder;
     for (const auto& line : both)
         if (std::find(first.begin(), first.end(), line) != first.end()) drawnInUnionOrder.push_back(line);
     EXPECT_EQ(result->DrawLineDatas(), drawnInUnionOrder);
 
-    auto* again = Open<DrawPointOverlapController1>("DrawPointOverlapController1");
+    auto* again = Open<DrawPointController>("DrawPointOverlapController1");
     Ask(again, "draw_point_overlap_test_1", 2);
     Draw(again->SetupData()->m_stageLineDatas);
     Decide(again->DecideButton());
@@ -485,7 +483,7 @@ TEST_F(DotScreen, TheOverlapQuestionAsksTheUnionOfTwoShapesEachLineOnce) {
 }
 
 TEST_F(DotScreen, TheOverlapGridTakesItsSpacingBySizeAndNoOtherSize) {
-    auto* controller = Open<DrawPointOverlapController1>("DrawPointOverlapController1");
+    auto* controller = Open<DrawPointController>("DrawPointOverlapController1");
     ASSERT_NE(controller, nullptr);
     struct Case {
         int width, height;
@@ -500,6 +498,40 @@ TEST_F(DotScreen, TheOverlapGridTakesItsSpacingBySizeAndNoOtherSize) {
     }
     for (const auto& [w, h] : {std::pair{4, 3}, std::pair{5, 5}, std::pair{3, 2}})
         EXPECT_THROW(controller->LayoutSpacing(w, h), Platform::ArgumentOutOfRangeException) << w << "x" << h;
+}
+
+// What a right answer fades is its row's: the copy and mirror rows fade the grid's dots and the model, the
+// overlap row leaves both; a wrong answer fades nothing on any level.
+TEST_F(DotScreen, ARightAnswerFadesTheDotsAndTheModelsWhereTheRowSaysSo) {
+    const auto alpha = [](const Platform::Component* under) {
+        const auto* fade = under->GetNode()->GetComponentInChildren<TweenFadeOutOneShot>(true);
+        const auto* sprite = fade ? fade->GetNode()->GetComponent<Platform::SpriteRenderer>() : nullptr;
+        return sprite ? sprite->color().a : -1.0f;
+    };
+    std::set<bool> seen;
+    int task = 0;
+    for (const Family& family : Families())
+        for (const bool right : {true, false}) {
+            SCOPED_TRACE(std::string(family.level) + (right ? " right" : " wrong"));
+            const bool fades = right && WorkRows::Shipped(WorkRows::Set::Levels).Find(family.level)->Bool("fade_on_right");
+            if (right) seen.insert(fades);
+            auto* controller = Open<DrawPointController>(family.controller);
+            ASSERT_NE(controller, nullptr);
+            Ask(controller, family.level, ++task);
+            const Lines& lines = controller->SetupData()->m_stageLineDatas;
+            Draw(right ? lines : Lines(lines.begin() + 1, lines.end()));
+            Decide(controller->DecideButton());
+            ASSERT_EQ(host.answers.back().first, right ? R::CORRECT : R::INCORRECT);
+            for (const auto* dot : controller->Dots()) ASSERT_FLOAT_EQ(alpha(dot), fades ? 0.0f : 1.0f);
+            for (auto* area : root->GetComponentsInChildren<DrawPoint::SampleArea>(true)) {
+                for (auto* fade : area->GetNode()->GetComponentsInChildren<TweenFadeOutOneShot>(false)) {
+                    if (const auto* sprite = fade->GetNode()->GetComponent<Platform::SpriteRenderer>()) {
+                        EXPECT_FLOAT_EQ(sprite->color().a, fades ? 0.0f : 1.0f);
+                    }
+                }
+            }
+        }
+    EXPECT_EQ(seen, (std::set<bool>{false, true})) << "the levels' rows differ in it";
 }
 
 // A result of each level on a 3 x 3 stage (the shipped 501) with one line drawn, in its cell template.
@@ -522,13 +554,13 @@ TEST(DrawPointResultCells, ShowModelAndDrawingSideBySideSwappedForALeftHandedChi
         ComprehensionTestResultPtr result;
         Lines model = stage.LineDatas();
         if (std::string(c.family) == "DrawPointResultCell1")
-            result = std::make_shared<const DrawPointResultData>(status, R::INCORRECT, DrawPointSetupData1{{stage, color, 90.0f}}, drawn);
+            result = std::make_shared<const DrawPointResultData>(status, R::INCORRECT, DrawPointSetupData{{stage}, stage.LineDatas(), color, 90.0f}, drawn);
         else if (c.mirrored)
-            result = std::make_shared<const DrawPointResultData>(status, R::INCORRECT, DrawPointSetupData1{{stage, color, 0.0f}}, drawn);
+            result = std::make_shared<const DrawPointResultData>(status, R::INCORRECT, DrawPointSetupData{{stage}, stage.LineDatas(), color, 0.0f}, drawn);
         else {
             const DrawPointStageData other = DrawPoint::DrawPointTask::CheckedStage(502, "");
             model = DrawPoint::DrawPointAnswer::Union(stage.LineDatas(), other.LineDatas()).LineDatas();
-            result = std::make_shared<const DrawPointOverlapResultData>(status, R::INCORRECT, DrawPointOverlapSetupData1{{stage, other}, model, color, 0.0f}, drawn);
+            result = std::make_shared<const DrawPointResultData>(status, R::INCORRECT, DrawPointSetupData{{stage, other}, model, color, 0.0f}, drawn);
         }
         Platform::Node* node = screen.Cell(c.family, result);
         ASSERT_NE(node, nullptr);
@@ -558,14 +590,14 @@ TEST(DrawPointResultCells, ShowModelAndDrawingSideBySideSwappedForALeftHandedChi
     // The mirror cell's spacing table reaches as wide as its level's row lets a grid be, and a wider grid fails;
     // a result of another test fails the cast.
     const ComprehensionTestWorkPatternStatus status("x", WorkType::CHIE, 1, false);
-    Platform::Node* mirror = screen.Cell("DrawPointFlipResultCell1", std::make_shared<const DrawPointResultData>(status, R::CORRECT, DrawPointSetupData1{{stage, color, 0.0f}}, Lines{}));
+    Platform::Node* mirror = screen.Cell("DrawPointFlipResultCell1", std::make_shared<const DrawPointResultData>(status, R::CORRECT, DrawPointSetupData{{stage}, stage.LineDatas(), color, 0.0f}, Lines{}));
     ASSERT_NE(mirror, nullptr);
     EXPECT_EQ(mirror->GetComponent<DrawPointResultCell>()->MaxWidth(), MaxWidthOf("draw_point_mirror_1"));
     const DrawPointStageData wide = DrawPoint::DrawPointTask::CheckedStage(507, "");
     ASSERT_GT(wide.Width(), MaxWidthOf("draw_point_mirror_1"));
-    EXPECT_THROW(screen.Cell("DrawPointFlipResultCell1", std::make_shared<const DrawPointResultData>(status, R::CORRECT, DrawPointSetupData1{{wide, color, 0.0f}}, Lines{})),
+    EXPECT_THROW(screen.Cell("DrawPointFlipResultCell1", std::make_shared<const DrawPointResultData>(status, R::CORRECT, DrawPointSetupData{{wide}, wide.LineDatas(), color, 0.0f}, Lines{})),
                  Platform::ArgumentOutOfRangeException);
-    EXPECT_NE(screen.Cell("DrawPointResultCell1", std::make_shared<const DrawPointResultData>(status, R::CORRECT, DrawPointSetupData1{{wide, color, 0.0f}}, Lines{})),
+    EXPECT_NE(screen.Cell("DrawPointResultCell1", std::make_shared<const DrawPointResultData>(status, R::CORRECT, DrawPointSetupData{{wide}, wide.LineDatas(), color, 0.0f}, Lines{})),
               nullptr) << "the copy cell takes any width";
     struct OtherResult final : IComprehensionTestWorkPatternResultData {
         ComprehensionTestWorkPatternStatus status{"x", WorkType::CHIE, 1, false};

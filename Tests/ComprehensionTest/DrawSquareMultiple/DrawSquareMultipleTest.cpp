@@ -17,7 +17,7 @@
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "ComprehensionTest/Pattern/3.Chie/DrawSquareMultiple/Scripts/Controller/DrawSquareMultipleController1.h"
-#include "ComprehensionTest/Pattern/3.Chie/DrawSquareMultiple/Scripts/ResultCell/DrawSquareMultipleResultCell1.h"
+#include "ComprehensionTest/Common/DrawSquare/DrawSquareResultCell.h"
 #include "ComprehensionTest/Pattern/3.Chie/DrawSquareMultiple/Scripts/ResultData/DrawSquareMultipleResultData.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
@@ -61,7 +61,7 @@ TEST(DrawSquareMultipleContent, TheShippedLevelPassesTheLoadCheckOfBothTemplates
     Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
     const nlohmann::json controller = Component(kController, "DrawSquareMultipleController1");
     const nlohmann::json creator = Component(kController, "DrawSquareMultipleSetupDataCreator1");
-    const nlohmann::json cell = Component(kCell, "DrawSquareMultipleResultCell1");
+    const nlohmann::json cell = Component(kCell, "DrawSquareResultCell");
     ASSERT_FALSE(controller.empty());
     ASSERT_FALSE(cell.empty());
     const int offsets = static_cast<int>(Count(controller, "m_offsets"));
@@ -284,7 +284,7 @@ TEST_F(DrawSquareMultipleController1Test, ATurnedGridIsJudgedInStageOrderWhateve
     EXPECT_EQ(controller->Angle(), 0.0f) << "an unturned pattern never turns";
 }
 
-// The cell: model and painting in their colours, unturned, at the scale of the longer side, swapped for a
+// The cell: model and painting in their colours, white included, unturned, at the scale of the longer side, swapped for a
 // left-handed child.
 TEST(DrawSquareMultipleResultCell1, ShowsTheModelAndThePaintingInTheirColoursSwappedForALeftHandedChild) {
     ComprehensionTestSupport::CellScreen screen;
@@ -296,10 +296,10 @@ TEST(DrawSquareMultipleResultCell1, ShowsTheModelAndThePaintingInTheirColoursSwa
                                                                                  R::INCORRECT, question, std::make_shared<const std::vector<int>>(painted));
         Platform::Node* node = screen.Cell("DrawSquareMultipleResultCell1", result);
         ASSERT_NE(node, nullptr);
-        auto* cell = node->GetComponent<DrawSquareMultipleResultCell1>();
+        auto* cell = node->GetComponent<DrawSquareResultCell>();
         ASSERT_EQ(cell->Panels().size(), 2u);
         EXPECT_EQ(cell->ModelPanel(), cell->Panels()[isLeftHanded ? 1 : 0]);
-        auto colours = [](DrawSquareMultipleResultPanel* panel) {
+        auto colours = [](DrawSquareResultPanel* panel) {
             std::vector<Platform::Color> out;
             for (auto* square : panel->Squares()) out.push_back(square->Color());
             return out;
@@ -309,6 +309,9 @@ TEST(DrawSquareMultipleResultCell1, ShowsTheModelAndThePaintingInTheirColoursSwa
         for (int v : painted) answer.push_back(kColors[static_cast<size_t>(v)]);
         EXPECT_EQ(colours(cell->ModelPanel()), model);
         EXPECT_EQ(colours(cell->AnswerPanel()), answer);
+        // White is a colour here: its squares show filled white, not empty as the one-colour tests' are.
+        for (auto* panel : cell->Panels())
+            for (auto* square : panel->Squares()) EXPECT_TRUE(square->IsFilled());
         // Four columns: the scale of longer side 4.
         EXPECT_FLOAT_EQ(cell->Panels()[0]->GetNode()->LocalScale().x, cell->Scales().at(2));
     }

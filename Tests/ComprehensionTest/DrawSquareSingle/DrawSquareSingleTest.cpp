@@ -20,7 +20,7 @@
 #include "Base/Scripts/UI/Work/WorkThumbnailImage.h"
 #include "ComprehensionTest/Common/DrawSquare/PaintStageCheck.h"
 #include "ComprehensionTest/Pattern/3.Chie/DrawSquareSingle/Scripts/Controller/DrawSquareSingleController1.h"
-#include "ComprehensionTest/Pattern/3.Chie/DrawSquareSingle/Scripts/ResultCell/DrawSquareSingleResultCell1.h"
+#include "ComprehensionTest/Common/DrawSquare/DrawSquareResultCell.h"
 #include "ComprehensionTest/Pattern/3.Chie/DrawSquareSingle/Scripts/ResultData/DrawSquareSingleResultData.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
@@ -208,7 +208,7 @@ TEST(DrawSquareSingleContent, EveryShippedLevelPassesTheLoadCheckOfBothTemplates
         SCOPED_TRACE(shipped.level);
         const nlohmann::json controller =
             TemplateComponent(std::string("ComprehensionTest/Controller/") + shipped.controller + ".template.json", "DrawSquareSingleController1");
-        const nlohmann::json cell = TemplateComponent(std::string("ComprehensionTest/ResultCell/") + shipped.cell + ".template.json", "DrawSquareSingleResultCell1");
+        const nlohmann::json cell = TemplateComponent(std::string("ComprehensionTest/ResultCell/") + shipped.cell + ".template.json", "DrawSquareResultCell");
         ASSERT_FALSE(controller.empty());
         ASSERT_FALSE(cell.empty());
         EXPECT_EQ(RuleOf(controller).scaleBy, RuleOf(cell).scaleBy) << "the cell scales its panels as the question its grids";
@@ -512,14 +512,14 @@ TEST(DrawSquareSingleResultCell1, ShowsTheModelAndThePaintingSideBySideSwappedFo
                                                                                std::make_shared<const std::vector<bool>>(painted));
         Platform::Node* node = screen.Cell("DrawSquareSingleResultCell1", result);
         ASSERT_NE(node, nullptr);
-        auto* cell = node->GetComponent<DrawSquareSingleResultCell1>();
+        auto* cell = node->GetComponent<DrawSquareResultCell>();
         ASSERT_EQ(cell->Panels().size(), 2u);
         Platform::Node* left = cell->Panels()[0]->GetNode();
         Platform::Node* right = cell->Panels()[1]->GetNode();
         EXPECT_LT(left->LocalPosition().x, right->LocalPosition().x);
         EXPECT_EQ(cell->ModelPanel(), cell->Panels()[isLeftHanded ? 1 : 0]);
         EXPECT_EQ(cell->AnswerPanel(), cell->Panels()[isLeftHanded ? 0 : 1]);
-        auto shown = [](DrawSquareSingleResultPanel* panel) {
+        auto shown = [](DrawSquareResultPanel* panel) {
             std::vector<bool> out;
             for (auto* square : panel->Squares()) out.push_back(square->GetNode()->Find("Fill")->ActiveSelf());
             return out;
@@ -624,7 +624,7 @@ TEST_F(DrawSquareFlipTest, OnlyTheMirrorImageIsRightAndACopyOnlyForASymmetricSha
 // The mirror's cell: the model on the left for every child, the painting turned over as it stood right of the line.
 TEST(DrawSquareFlipResultCell1, KeepsTheModelLeftAndTurnsThePaintingOverForEveryChild) {
     ComprehensionTestSupport::CellScreen screen;
-    const nlohmann::json fields = TemplateComponent("ComprehensionTest/ResultCell/DrawSquareFlipResultCell1.template.json", "DrawSquareSingleResultCell1");
+    const nlohmann::json fields = TemplateComponent("ComprehensionTest/ResultCell/DrawSquareFlipResultCell1.template.json", "DrawSquareResultCell");
     const float squareSpacing = fields.at("m_squareLayoutSpacing").get<float>();
     const WisdomFallShape1::ShapeData shape("110\n010\n010");
     const std::vector<bool> painted{true, true, false, false, true, false, false, false, false};
@@ -635,7 +635,7 @@ TEST(DrawSquareFlipResultCell1, KeepsTheModelLeftAndTurnsThePaintingOverForEvery
                                                                                std::make_shared<const std::vector<bool>>(painted));
         Platform::Node* node = screen.Cell("DrawSquareFlipResultCell1", result);
         ASSERT_NE(node, nullptr);
-        auto* cell = node->GetComponent<DrawSquareSingleResultCell1>();
+        auto* cell = node->GetComponent<DrawSquareResultCell>();
         ASSERT_EQ(cell->Panels().size(), 2u);
         EXPECT_EQ(cell->ModelPanel(), cell->Panels()[0]);
         EXPECT_EQ(cell->AnswerPanel(), cell->Panels()[1]);
@@ -749,7 +749,7 @@ TEST(DrawSquareOverlapResultCell1, ShowsTheUnionBesideThePaintingAtTheScaleOfIts
             ComprehensionTestWorkPatternStatus(kOverlapLevel, WorkType::CHIE, 1, isLeftHanded), R::INCORRECT, data, std::make_shared<const std::vector<bool>>(painted));
         Platform::Node* node = screen.Cell("DrawSquareOverlapResultCell1", result);
         ASSERT_NE(node, nullptr);
-        auto* cell = node->GetComponent<DrawSquareSingleResultCell1>();
+        auto* cell = node->GetComponent<DrawSquareResultCell>();
         EXPECT_EQ(cell->ModelPanel(), cell->Panels()[isLeftHanded ? 1 : 0]);
         std::vector<bool> shown;
         for (auto* square : cell->ModelPanel()->Squares()) shown.push_back(square->GetNode()->Find("Fill")->ActiveSelf());

@@ -3,13 +3,13 @@
 #include <utility>
 #include <vector>
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternStatus.h"
-#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkPatternResultData.h"
+#include "ComprehensionTest/Common/DrawSquare/PaintedGrid.h"
 #include "ComprehensionTest/Pattern/3.Chie/DrawSquareMultiple/Scripts/SetupData/DrawSquareMultipleSetupData1.h"
 
 namespace MyProject {
 
 // A grid painted in colours as answered: the question and the colour index of each square in stage order.
-class DrawSquareMultipleResultData final : public IComprehensionTestWorkPatternResultData {
+class DrawSquareMultipleResultData final : public PaintedGridResult {
 public:
     DrawSquareMultipleResultData(ComprehensionTestWorkPatternStatus status, ComprehensionTestAnswerResultType answerResultType,
                                  DrawSquareMultipleSetupData1 setupData, std::shared_ptr<const std::vector<int>> datas)
@@ -21,6 +21,11 @@ public:
     ComprehensionTestAnswerResultType AnswerResultType() const override { return m_answerResultType; }
     const DrawSquareMultipleSetupData1& SetupData() const { return m_setupData; }
     const std::vector<int>& Datas() const { return *m_datas; }
+    // Both grids unturned, every index in its palette colour (white included).
+    PaintedGrid Grid() const override {
+        const auto& stage = m_setupData.m_stageData;
+        return {stage.Width(), stage.Height(), stage.List(), *m_datas, {m_setupData.m_colors.begin(), m_setupData.m_colors.end()}};
+    }
 
 private:
     ComprehensionTestWorkPatternStatus m_status;

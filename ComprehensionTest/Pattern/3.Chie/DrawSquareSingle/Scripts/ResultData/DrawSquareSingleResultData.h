@@ -3,13 +3,13 @@
 #include <utility>
 #include <vector>
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternStatus.h"
-#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkPatternResultData.h"
+#include "ComprehensionTest/Common/DrawSquare/PaintedGrid.h"
 #include "ComprehensionTest/Pattern/3.Chie/DrawSquareSingle/Scripts/SetupData/DrawSquareSingleSetupData1.h"
 
 namespace MyProject {
 
 // A painted grid as answered: the question and the squares painted, one per cell in stage order.
-class DrawSquareSingleResultData final : public IComprehensionTestWorkPatternResultData {
+class DrawSquareSingleResultData final : public PaintedGridResult {
 public:
     DrawSquareSingleResultData(ComprehensionTestWorkPatternStatus status, ComprehensionTestAnswerResultType answerResultType,
                                DrawSquareSingleSetupData1 setupData, std::shared_ptr<const std::vector<bool>> datas)
@@ -21,6 +21,13 @@ public:
     ComprehensionTestAnswerResultType AnswerResultType() const override { return m_answerResultType; }
     const DrawSquareSingleSetupData1& SetupData() const { return m_setupData; }
     const std::vector<bool>& Datas() const { return *m_datas; }
+    // Index 1 a square of the shape (or painted) in the question's colour, 0 an empty one.
+    PaintedGrid Grid() const override {
+        PaintedGrid grid{m_setupData.m_stageData.Width(), m_setupData.m_stageData.Height(), {}, {}, {std::nullopt, m_setupData.m_color}};
+        for (int value : m_setupData.m_stageData.List()) grid.model.push_back(value == 1 ? 1 : 0);
+        for (bool painted : *m_datas) grid.answer.push_back(painted ? 1 : 0);
+        return grid;
+    }
 
 private:
     ComprehensionTestWorkPatternStatus m_status;
