@@ -103,6 +103,7 @@ def creator(level):
 # --- level rows ------------------------------------------------------------------------------------------
 
 ROWS_FILE = "word_particle_henoto.json"
+WRITE_SCREEN = "WriteWordController"
 # What each level's screen asks, as its kind says it.
 SAYS = {1: "the sentence with a ○ for its particle; tap the particle that fills it",
         2: "the sentence once per particle; tap the right one",
@@ -153,7 +154,8 @@ def card():
 def controller_template(level):
     name = f"{PREFIX}Controller{level}"
     number = LEVEL_ROWS[level].creator
-    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}")}
+    # Level 5 is the shared written-kana screen, with the family's creator as its source.
+    fields = {"type": name if level != 5 else WRITE_SCREEN, "m_setupDataCreator": ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}")}
     children = [creator(level)]
     if level == 1:
         fields.update({"m_spriteRendererSource": ref("Pictures/Picture", "SpriteRenderer"), "m_wordText1": ref("Sentence/Word1", "TextMesh"),
@@ -188,8 +190,9 @@ def controller_template(level):
         children += [pictures([0, 1.5, 0], 2.4),
                      {"name": "Choices", "position": [-0.5, -3.4, 0], "children": [text_button([1.02, 1.5], 7, face=[0.98, 0.96, 0.9, 1])]}]
     else:
-        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRendererSource": ref("Core/Pictures/Picture", "SpriteRenderer"),
-                       "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText"), "m_spriteRendererLayoutSpacing": 3.75})
+        # A row has one picture or several: the one renderer is cloned per picture.
+        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderers": [ref("Core/Pictures/Picture", "SpriteRenderer")],
+                       "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText"), "m_pictureSpacing": 3.75})
         children += [pictures_write_core()]
     return {"name": name, "components": [fields], "children": children}
 
