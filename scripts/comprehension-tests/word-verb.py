@@ -151,14 +151,7 @@ def dialog_template():
     return dialog_frame(f"{PREFIX}ResultDialog1",
                         {"m_spriteImageSource": ref("Window/Pictures/Picture", "Image"), "m_nameTextSource": ref("Window/Names/Name", "Text"), "m_layoutSpacing": 360},
                         [{"name": "Pictures", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 70], "m_sizeDelta": [0, 0]}], "children": [
-                            # The plate behind a picture is its alpha part: hidden for a picture with its own background.
-                            {"name": "Picture", "active": False, "components": [
-                                {"type": "RectTransform", "m_sizeDelta": [320, 320]},
-                                {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_color": [0.96, 0.94, 0.9, 1], "m_raycastTarget": True},
-                                {"type": "SetAlphaComponent"}, {"type": "ButtonEvent"}],
-                             "children": [{"name": "Sprite", "components": [
-                                 {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]},
-                                 {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False}, {"type": "SetSpriteComponent"}]}]}]},
+                            templates.framed_picture(320)]},
                          {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}], "children": [
                              {"name": "Name", "active": False, "components": [
                                  {"type": "RectTransform", "m_sizeDelta": [340, 90]},

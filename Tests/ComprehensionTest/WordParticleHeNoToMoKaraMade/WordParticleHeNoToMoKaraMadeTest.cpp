@@ -325,6 +325,14 @@ const P& ShippedRow(const std::string& particle, bool twoPictures) {
     throw std::runtime_error("no row of " + particle);
 }
 
+// A shipped row of the family's particles whose picture brings its own background.
+const P& ShippedRowWithBackground() {
+    static const Tables tables = LoadTables(kLevels, kPatterns);
+    for (const P& row : tables.patterns->All())
+        if (row.HasBackground() && row.Particle() != "で" && row.Particle() != "を") return row;
+    throw std::runtime_error("no row with its own background");
+}
+
 struct Screen {
     explicit Screen(const std::string& templateName, ComprehensionTestResultPtr review = nullptr) : level(LevelWithTemplate(templateName)) {
         if (!level) return;
@@ -456,6 +464,7 @@ TEST(WordParticleHeNoToMoKaraMadeResultCells, TheCellShowsTheAnswerAsTheChildGav
     const ComprehensionTestWorkPatternStatus status("word_particle_henoto_1", WorkType::MOJI, 2, false);
     const P& kara = ShippedRow("から", false);
     const P& made = ShippedRow("まで", true);
+    const P& backed = ShippedRowWithBackground();
     const std::vector<std::string> karaCharacters = Sorvel::StringExtensionMethods::SplitByOneCharacter(kara.GetSentence2("の"));
     struct Case {
         const char* what;
@@ -475,6 +484,9 @@ TEST(WordParticleHeNoToMoKaraMadeResultCells, TheCellShowsTheAnswerAsTheChildGav
         {"level 1 right, one picture", "WordParticleHeNoToMoKaraMadeResultCell1",
          ChoiceIndexResultDataCreator::Create(status, true, SetupData1(&kara, 1, {"の", "から"}), 1),
          kara.GetResultCellSentence(ColorTagExtensionMethods::MarkAsRed("から")), 1, &kara},
+        {"level 1 right, a picture with its own background", "WordParticleHeNoToMoKaraMadeResultCell1",
+         ChoiceIndexResultDataCreator::Create(status, true, SetupData1(&backed, 0, {backed.Particle(), "を"}), 0),
+         backed.GetResultCellSentence(ColorTagExtensionMethods::MarkAsRed(backed.Particle())), static_cast<int>(backed.SpritePaths().size()), &backed},
         {"level 4: a line per word, the tapped character red", "WordParticleHeNoToMoKaraMadeResultCell4",
          ChoiceIndexResultDataCreator::Create(status, true, SetupData4(kara.HideIndex2(), karaCharacters, &kara), kara.HideIndex2()), level4, 1, &kara},
         {"level 5: か written red, ら after it", "WordParticleHeNoToMoKaraMadeResultCell5",
@@ -497,8 +509,11 @@ TEST(WordParticleHeNoToMoKaraMadeResultCells, TheCellShowsTheAnswerAsTheChildGav
             ASSERT_EQ(parent->ChildCount(), 1) << "each tap opens one fresh dialog";
             auto* dialog = parent->GetChild(0)->GetComponent<ResultDialog1>();
             ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->NameText()->text(), c.row->MultilineSentenceMarkAsRed()) << "the dialog shows the right sentence";
-            EXPECT_EQ(static_cast<int>(dialog->SpriteImages().size()), c.pictures);
+            ASSERT_EQ(dialog->NameTexts().size(), 1u) << "one row, one card";
+            EXPECT_EQ(dialog->NameTexts()[0]->text(), c.row->MultilineSentenceMarkAsRed()) << "the dialog shows the right sentence";
+            EXPECT_EQ(static_cast<int>(dialog->CardPictures().at(0).size()), c.pictures);
+            for (const Platform::UI::Image* frame : dialog->CardPictures().at(0))
+                EXPECT_EQ(frame->color().a, c.row->HasBackground() ? 0.0f : 1.0f) << "a frame hides behind a picture with its own background";
             screen.screen.Tap(parent->GetChild(0)->Find("Window/CloseButton"));
             screen.screen.Settle();
             EXPECT_EQ(parent->ChildCount(), 0) << "the closed dialog is gone";
@@ -524,7 +539,7 @@ TEST(WordParticleHeNoToMoKaraMadeResultCells, TheCardCellShowsTheChosenCardAndIt
     screen.screen.Settle();
     Platform::Node* parent = screen.screen.dialogParent->GetNode();
     ASSERT_EQ(parent->ChildCount(), 1);
-    auto* dialog = parent->GetChild(0)->GetComponent<ResultDialog2>();
+    auto* dialog = parent->GetChild(0)->GetComponent<ResultDialog1>();
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(dialog->NameTexts().size(), 2u);
     EXPECT_EQ(dialog->NameTexts()[0]->text(), two.MultilineSentenceMarkAsRed());
@@ -534,6 +549,9 @@ TEST(WordParticleHeNoToMoKaraMadeResultCells, TheCardCellShowsTheChosenCardAndIt
     EXPECT_EQ(dialog->CardPictures()[1].size(), 1u);
     for (const auto& pictures : dialog->CardPictures())
         for (Platform::UI::Image* picture : pictures) EXPECT_NE(picture->sprite(), nullptr);
+    // A card's plate hides behind pictures with their own background.
+    EXPECT_EQ(dialog->Cards()[0]->color().a, two.HasBackground() ? 0.0f : 1.0f);
+    EXPECT_EQ(dialog->Cards()[1]->color().a, one.HasBackground() ? 0.0f : 1.0f);
 }
 
 }  // namespace
