@@ -41,14 +41,14 @@ class Level:
 
 
 LEVELS = {
-    1: Level(3, "word_onomatopoeia_word", "a picture; pick its word from a column of words",
-             Title("<style=em>いきもの</style>の  <style=em>なきごえ</style>を  えらんでね", 57), Title("えに  あう  <style=em>ことば</style>を  えらんでね", 60)),
-    2: Level(3, "word_onomatopoeia_picture", "the word spoken and shown in the title; pick its picture",
-             Title("「{word}」と  <style=em>なく</style>のは  どの  <style=em>いきもの</style>  かな", 152), Title("「{word}」は  <style=em>どれ</style>かな", 20)),
-    4: Level(2, "word_onomatopoeia_true_pair", "pictures each with a word; pick the one whose word is its own",
-             Title("<style=em>なきごえ</style>が  <style=em>ただしい  いきもの</style>は  <style=em>どちら</style>  かな", 59),
-             Title("<style=em>おとや  ようすの  ことば</style>が\n<style=em>ただしい  もの</style>  は  <style=em>どちら</style>  かな", 61)),
-    5: Level(2, "word_onomatopoeia_write", "a picture and its word; write a hidden kana (the shared write core's title)"),
+    1: Level(choices=3, kind="word_onomatopoeia_word", says="a picture; pick its word from a column of words",
+             animal=Title("<style=em>いきもの</style>の  <style=em>なきごえ</style>を  えらんでね", 57), other=Title("えに  あう  <style=em>ことば</style>を  えらんでね", 60)),
+    2: Level(choices=3, kind="word_onomatopoeia_picture", says="the word spoken and shown in the title; pick its picture",
+             animal=Title("「{word}」と  <style=em>なく</style>のは  どの  <style=em>いきもの</style>  かな", 152), other=Title("「{word}」は  <style=em>どれ</style>かな", 20)),
+    4: Level(choices=2, kind="word_onomatopoeia_true_pair", says="pictures each with a word; pick the one whose word is its own",
+             animal=Title("<style=em>なきごえ</style>が  <style=em>ただしい  いきもの</style>は  <style=em>どちら</style>  かな", 59),
+             other=Title("<style=em>おとや  ようすの  ことば</style>が\n<style=em>ただしい  もの</style>  は  <style=em>どちら</style>  かな", 61)),
+    5: Level(choices=2, kind="word_onomatopoeia_write", says="a picture and its word; write a hidden kana (the shared write core's title)"),
 }
 ROWS_FILE = "word_onomatopoeia.json"
 # The shared screens the levels play, with the family's creators as their sources.

@@ -39,12 +39,14 @@ class Level:
     title: Title = None
 
 
-LEVELS = {1: Level(3, "WordCompareResultCell1", "word_compare_opposite", "a word with its picture pair; pick its opposite among word buttons",
-                   Title("「{word}」の  <style=em>はんたいの  ことば</style>を  えらんでね", 14)),
-          2: Level(2, "WordCompareResultCell2", "word_compare_true_pair", "two picture pairs with their words; pick the pair whose second word is the opposite",
-                   Title("<style=em>はんたいの  ことば</style>が\n<style=em>ただしい  もの</style>は  <style=em>どちら</style>  かな", 15)),
-          5: Level(2, "WordCompareResultCell5", "word_compare_write",
-                   "a word with its picture pair; write the opposite's first kana (the shared write core's title)")}
+LEVELS = {1: Level(choices=3, cell="WordCompareResultCell1", kind="word_compare_opposite",
+                   says="a word with its picture pair; pick its opposite among word buttons",
+                   title=Title("「{word}」の  <style=em>はんたいの  ことば</style>を  えらんでね", 14)),
+          2: Level(choices=2, cell="WordCompareResultCell2", kind="word_compare_true_pair",
+                   says="two picture pairs with their words; pick the pair whose second word is the opposite",
+                   title=Title("<style=em>はんたいの  ことば</style>が\n<style=em>ただしい  もの</style>は  <style=em>どちら</style>  かな", 15)),
+          5: Level(choices=2, cell="WordCompareResultCell5", kind="word_compare_write",
+                   says="a word with its picture pair; write the opposite's first kana (the shared write core's title)")}
 ROWS_FILE = "word_compare.json"
 WRITE_SCREEN = "WriteWordController"
 DIALOG = "WordCompareResultDialog1"

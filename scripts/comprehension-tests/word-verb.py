@@ -47,10 +47,10 @@ class Level:
 
 
 LEVELS = {
-    1: Level("word_verb_picture", "the title names a verb; tap its picture", 3, {"two": TITLE_1_TWO, "many": TITLE_1_MANY}),
-    2: Level("word_verb_word", "a picture; tap its verb", 3, {"": TITLE_2}),
-    4: Level("word_verb_true_pair", "pictures each with a verb; tap the one whose verb is its own", 2, {"": TITLE_4}),
-    5: Level("word_verb_write", "a picture; write a kana hidden in its verb (the shared write core's title)", 2),
+    1: Level(kind="word_verb_picture", says="the title names a verb; tap its picture", choices=3, titles={"two": TITLE_1_TWO, "many": TITLE_1_MANY}),
+    2: Level(kind="word_verb_word", says="a picture; tap its verb", choices=3, titles={"": TITLE_2}),
+    4: Level(kind="word_verb_true_pair", says="pictures each with a verb; tap the one whose verb is its own", choices=2, titles={"": TITLE_4}),
+    5: Level(kind="word_verb_write", says="a picture; write a kana hidden in its verb (the shared write core's title)", choices=2),
 }
 FOLDER_NAME = "うごきの  ことば\nテスト"
 
