@@ -249,3 +249,15 @@ def picture_write_core(core):
                  "components": [text_mesh(8, [6.0, 1.4], 12), {"type": "CharTweenScale"}, {"type": "CharTweenSpriteCorrect"}, {"type": "WriteSentenceText"}]},
                 paint_canvas.paint_node(canvas, [0.6, -0.3, 0], 1.25, 6.4),
             ] + paint_canvas.sheet_buttons(canvas, 5.7) + answer_marks(3.6, 2.6, 14)}
+
+
+def framed_picture(size):
+    """A dialog's picture template: the picture fitted inside a plate that takes the taps; the plate is the alpha part,
+    hidden for a picture with its own background."""
+    return {"name": "Picture", "active": False, "components": [
+        {"type": "RectTransform", "m_sizeDelta": [size, size]},
+        {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_color": [0.96, 0.94, 0.9, 1], "m_raycastTarget": True},
+        {"type": "SetAlphaComponent"}, {"type": "ButtonEvent"}],
+        "children": [{"name": "Sprite", "components": [
+            {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]},
+            {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False}, {"type": "SetSpriteComponent"}]}]}

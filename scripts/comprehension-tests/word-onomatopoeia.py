@@ -10,7 +10,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, spoken  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 import level_templates  # noqa: E402
 from level_templates import Title  # noqa: E402
@@ -21,9 +21,6 @@ WORD_TABLE = "work_onomatopoeia_1_pattern"
 PATTERN_TABLE = "comprehension_test_word_onomatopoeia_1_pattern"
 LEVEL_TABLE = "comprehension_test_word_onomatopoeia_level"
 SIMILAR_TABLE = "comprehension_test_character_similar"
-CATALOGUE = MASTER / "comprehension_test.json"
-FOLDERS = MASTER / "comprehension_test_folder.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/word-onomatopoeia.py; edit the script, not this file.\n"
 ANIMAL = 1
 
@@ -44,14 +41,14 @@ class Level:
 
 
 LEVELS = {
-    1: Level(3, "word_onomatopoeia_word", "a picture; pick its word from a column of words",
-             Title("<style=em>いきもの</style>の  <style=em>なきごえ</style>を  えらんでね", 57), Title("えに  あう  <style=em>ことば</style>を  えらんでね", 60)),
-    2: Level(3, "word_onomatopoeia_picture", "the word spoken and shown in the title; pick its picture",
-             Title("「{word}」と  <style=em>なく</style>のは  どの  <style=em>いきもの</style>  かな", 152), Title("「{word}」は  <style=em>どれ</style>かな", 20)),
-    4: Level(2, "word_onomatopoeia_true_pair", "pictures each with a word; pick the one whose word is its own",
-             Title("<style=em>なきごえ</style>が  <style=em>ただしい  いきもの</style>は  <style=em>どちら</style>  かな", 59),
-             Title("<style=em>おとや  ようすの  ことば</style>が\n<style=em>ただしい  もの</style>  は  <style=em>どちら</style>  かな", 61)),
-    5: Level(2, "word_onomatopoeia_write", "a picture and its word; write a hidden kana (the shared write core's title)"),
+    1: Level(choices=3, kind="word_onomatopoeia_word", says="a picture; pick its word from a column of words",
+             animal=Title("<style=em>いきもの</style>の  <style=em>なきごえ</style>を  えらんでね", 57), other=Title("えに  あう  <style=em>ことば</style>を  えらんでね", 60)),
+    2: Level(choices=3, kind="word_onomatopoeia_picture", says="the word spoken and shown in the title; pick its picture",
+             animal=Title("「{word}」と  <style=em>なく</style>のは  どの  <style=em>いきもの</style>  かな", 152), other=Title("「{word}」は  <style=em>どれ</style>かな", 20)),
+    4: Level(choices=2, kind="word_onomatopoeia_true_pair", says="pictures each with a word; pick the one whose word is its own",
+             animal=Title("<style=em>なきごえ</style>が  <style=em>ただしい  いきもの</style>は  <style=em>どちら</style>  かな", 59),
+             other=Title("<style=em>おとや  ようすの  ことば</style>が\n<style=em>ただしい  もの</style>  は  <style=em>どちら</style>  かな", 61)),
+    5: Level(choices=2, kind="word_onomatopoeia_write", says="a picture and its word; write a hidden kana (the shared write core's title)"),
 }
 ROWS_FILE = "word_onomatopoeia.json"
 # The shared screens the levels play, with the family's creators as their sources.
@@ -71,7 +68,6 @@ FOLDER_NAME = "おとや  ようすの\nことば  テスト"
 INK = [0.22, 0.18, 0.27, 1]
 WHITE = [1, 1, 1, 1]
 
-incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
 dialog = work_rows.script_module(ROOT / "scripts/comprehension-tests/word_dialog.py")
 ref = work_rows.ref
 
@@ -215,11 +211,7 @@ def controller_template(level):
 
 def cell_template(level):
     cell = f"WordOnomatopoeiaResultCell{level}"
-    base = incorrect.cell_template(1)
-    base["name"] = cell
-    base["components"][2] = {"type": cell, "m_spriteImage": ref("Picture", "Image"), "m_nameText": ref("Name"),
-                             "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}"}
-    return base
+    return templates.picture_name_cell(cell, cell, DIALOG)
 
 
 # --- level rows ------------------------------------------------------------------------------------------
@@ -256,13 +248,6 @@ def main():
                                             "m_all": patterns})
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices and pattern ids of each onomatopoeia level", "m_all": levels})
 
-    catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
-    save(CATALOGUE, catalogue)
-    folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
-    save(FOLDERS, folders)
-
     others = [r for r in similar["m_all"] if r["a"] not in LOOK_ALIKES]
     similar["m_all"] = others + work_rows.look_alike_rows(hidden_kana(patterns, levels, words), others, LOOK_ALIKES, "word-onomatopoeia")
     save(MASTER / f"{SIMILAR_TABLE}.json", similar)
@@ -270,14 +255,13 @@ def main():
     work_rows.add_voices({test_titles.header_voice_path(t.voice)[:-len(".ogg")]: title_voice_text(t.shown)
                           for level in LEVELS.values() if level.animal for t in (level.animal, level.other)})
 
+    files = []
     for level in LEVELS:
-        write_template(TEMPLATES / f"Controller/WordOnomatopoeiaController{level}.template.json", HEAD, controller_template(level))
-        write_template(TEMPLATES / f"ResultCell/WordOnomatopoeiaResultCell{level}.template.json", HEAD, cell_template(level))
-    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog.template(DIALOG, 420))
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(ROWS_FILE, HEAD.removeprefix("// ") + "The onomatopoeia test's levels: a kind per screen, a row per level.",
-                              [level_kind(n) for n in LEVELS], [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
-
+        files.append((f"Controller/WordOnomatopoeiaController{level}", controller_template(level)))
+        files.append((f"ResultCell/WordOnomatopoeiaResultCell{level}", cell_template(level)))
+    files.append((f"ResultDialog/{DIALOG}", dialog.template(DIALOG, 420)))
+    templates.write_family(HEAD, [catalogue_row(n) for n in LEVELS], [folder_row()], files, [level_kind(n) for n in LEVELS], [level_row(n) for n in LEVELS],
+                           ROWS_FILE, "The onomatopoeia test's levels: a kind per screen, a row per level.")
 
 if __name__ == "__main__":
     main()

@@ -11,7 +11,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, save  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 import level_templates  # noqa: E402
 from level_templates import Title, text  # noqa: E402
@@ -22,9 +22,6 @@ PATTERN_TABLE = "comprehension_test_word_compare_1_pattern"
 SPRITE_TABLE = "comprehension_test_word_compare_1_sprite"
 LEVEL_TABLE = "comprehension_test_word_compare_level"
 SIMILAR_TABLE = "comprehension_test_character_similar"
-CATALOGUE = MASTER / "comprehension_test.json"
-FOLDERS = MASTER / "comprehension_test_folder.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/word-opposite.py; edit the script, not this file.\n"
 
 QUESTIONS = 5
@@ -42,12 +39,14 @@ class Level:
     title: Title = None
 
 
-LEVELS = {1: Level(3, "WordCompareResultCell1", "word_compare_opposite", "a word with its picture pair; pick its opposite among word buttons",
-                   Title("「{word}」の  <style=em>はんたいの  ことば</style>を  えらんでね", 14)),
-          2: Level(2, "WordCompareResultCell2", "word_compare_true_pair", "two picture pairs with their words; pick the pair whose second word is the opposite",
-                   Title("<style=em>はんたいの  ことば</style>が\n<style=em>ただしい  もの</style>は  <style=em>どちら</style>  かな", 15)),
-          5: Level(2, "WordCompareResultCell5", "word_compare_write",
-                   "a word with its picture pair; write the opposite's first kana (the shared write core's title)")}
+LEVELS = {1: Level(choices=3, cell="WordCompareResultCell1", kind="word_compare_opposite",
+                   says="a word with its picture pair; pick its opposite among word buttons",
+                   title=Title("「{word}」の  <style=em>はんたいの  ことば</style>を  えらんでね", 14)),
+          2: Level(choices=2, cell="WordCompareResultCell2", kind="word_compare_true_pair",
+                   says="two picture pairs with their words; pick the pair whose second word is the opposite",
+                   title=Title("<style=em>はんたいの  ことば</style>が\n<style=em>ただしい  もの</style>は  <style=em>どちら</style>  かな", 15)),
+          5: Level(choices=2, cell="WordCompareResultCell5", kind="word_compare_write",
+                   says="a word with its picture pair; write the opposite's first kana (the shared write core's title)")}
 ROWS_FILE = "word_compare.json"
 WRITE_SCREEN = "WriteWordController"
 DIALOG = "WordCompareResultDialog1"
@@ -59,7 +58,6 @@ INK = [0.22, 0.18, 0.27, 1]
 WHITE = [1, 1, 1, 1]
 FONT = "NotoSansCJK-Bold"
 
-incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
 dialog = work_rows.script_module(ROOT / "scripts/comprehension-tests/word_dialog.py")
 
 
@@ -254,8 +252,7 @@ def controller_template(level):
 
 def cell_template(level):
     cell = LEVELS[level].cell
-    base = incorrect.cell_template(1)
-    base["name"] = cell
+    base = templates.picture_name_cell(cell, cell, DIALOG)
     base["components"][2] = {"type": cell, "m_wordTexts": [ref("Word"), ref("Answer")], "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}"}
     children = [c for c in base["children"] if c["name"] not in ("Picture", "Name")]
     name = next(c for c in base["children"] if c["name"] == "Name")
@@ -304,27 +301,19 @@ def main():
     save(MASTER / f"{SPRITE_TABLE}.json", {"source": "written for this project: the picture pairs of the opposite-word test's words", "m_all": sprites})
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices and pattern ids of each opposite-word level", "m_all": levels})
 
-    catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
-    save(CATALOGUE, catalogue)
-    folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
-    save(FOLDERS, folders)
-
     others = [r for r in similar["m_all"] if r["a"] not in LOOK_ALIKES]
     similar["m_all"] = others + work_rows.look_alike_rows(first_kana_asked(patterns, levels), others, LOOK_ALIKES, "word-opposite")
     save(MASTER / f"{SIMILAR_TABLE}.json", similar)
 
     work_rows.add_voices(titles.voice_rows((level.title.shown, level.title.voice) for level in LEVELS.values() if level.title), replace=False)
 
+    files = []
     for level in LEVELS:
-        write_template(TEMPLATES / f"Controller/WordCompareController{level}.template.json", HEAD, controller_template(level))
-        write_template(TEMPLATES / f"ResultCell/{LEVELS[level].cell}.template.json", HEAD, cell_template(level))
-    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(ROWS_FILE, HEAD.removeprefix("// ") + "The opposite-word test's levels: a kind per screen, a row per level.",
-                              [level_kind(n) for n in LEVELS], [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
-
+        files.append((f"Controller/WordCompareController{level}", controller_template(level)))
+        files.append((f"ResultCell/{LEVELS[level].cell}", cell_template(level)))
+    files.append((f"ResultDialog/{DIALOG}", dialog_template()))
+    templates.write_family(HEAD, [catalogue_row(n) for n in LEVELS], [folder_row()], files, [level_kind(n) for n in LEVELS], [level_row(n) for n in LEVELS],
+                           ROWS_FILE, "The opposite-word test's levels: a kind per screen, a row per level.")
 
 if __name__ == "__main__":
     main()

@@ -103,6 +103,7 @@ def creator(level):
 # --- level rows ------------------------------------------------------------------------------------------
 
 ROWS_FILE = "word_particle_henoto.json"
+WRITE_SCREEN = "WriteWordController"
 # What each level's screen asks, as its kind says it.
 SAYS = {1: "the sentence with a ○ for its particle; tap the particle that fills it",
         2: "the sentence once per particle; tap the right one",
@@ -115,11 +116,15 @@ def dialog_name(cell):
     return f"{PREFIX}ResultDialog{2 if cell == 3 else 1}"
 
 
+# Both dialogs are cards of sentence rows: one row, or the two cards of a card question.
+DIALOG_CLASS = f"{PREFIX}ResultDialog1"
+
+
 def level_kind(level):
     cell = LEVEL_ROWS[level].cell
     return {"kind": level_id(level), "comment": SAYS[level], "template": f"ComprehensionTest/Controller/{PREFIX}Controller{level}",
             "cellClass": f"{PREFIX}ResultCell{cell}", "cellTemplate": f"ComprehensionTest/ResultCell/{PREFIX}ResultCell{cell}",
-            "dialogClass": dialog_name(cell)}
+            "dialogClass": DIALOG_CLASS}
 
 
 def level_row(level):
@@ -153,7 +158,8 @@ def card():
 def controller_template(level):
     name = f"{PREFIX}Controller{level}"
     number = LEVEL_ROWS[level].creator
-    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}")}
+    # Level 5 is the shared written-kana screen, with the family's creator as its source.
+    fields = {"type": name if level != 5 else WRITE_SCREEN, "m_setupDataCreator": ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}")}
     children = [creator(level)]
     if level == 1:
         fields.update({"m_spriteRendererSource": ref("Pictures/Picture", "SpriteRenderer"), "m_wordText1": ref("Sentence/Word1", "TextMesh"),
@@ -188,8 +194,9 @@ def controller_template(level):
         children += [pictures([0, 1.5, 0], 2.4),
                      {"name": "Choices", "position": [-0.5, -3.4, 0], "children": [text_button([1.02, 1.5], 7, face=[0.98, 0.96, 0.9, 1])]}]
     else:
-        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRendererSource": ref("Core/Pictures/Picture", "SpriteRenderer"),
-                       "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText"), "m_spriteRendererLayoutSpacing": 3.75})
+        # A row has one picture or several: the one renderer is cloned per picture.
+        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderers": [ref("Core/Pictures/Picture", "SpriteRenderer")],
+                       "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText"), "m_pictureSpacing": 3.75})
         children += [pictures_write_core()]
     return {"name": name, "components": [fields], "children": children}
 
@@ -217,41 +224,43 @@ def cell_template(cell):
 
 
 def dialog1_template():
-    return dialog_frame(f"{PREFIX}ResultDialog1",
-                        {"m_spriteImageSource": ref("Window/Pictures/Picture", "Image"), "m_nameText": ref("Window/Name", "Text"), "m_layoutSpacing": 380},
+    """One row's card: no plate of its own, a frame per picture that takes the taps and hides for a picture with its
+    own background."""
+    return dialog_frame(DIALOG_CLASS,
+                        {"m_choiceButtonSource": ref("Window/Pictures/Card", "Image"), "m_nameTextSource": ref("Window/Names/Name", "Text"),
+                         "m_pictureSpacing": 380},
                         [{"name": "Pictures", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 80], "m_sizeDelta": [0, 0]}], "children": [
-                            # The plate behind a picture is its alpha part: hidden for a picture with its own background.
-                            {"name": "Picture", "active": False, "components": [
-                                {"type": "RectTransform", "m_sizeDelta": [340, 340]},
-                                {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_color": [0.96, 0.94, 0.9, 1], "m_raycastTarget": True},
-                                {"type": "SetAlphaComponent"}, {"type": "ButtonEvent"}],
-                             "children": [{"name": "Sprite", "components": [
-                                 {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]},
-                                 {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False}, {"type": "SetSpriteComponent"}]}]}]},
-                         {"name": "Name", "components": [
-                             {"type": "RectTransform", "m_anchoredPosition": [0, -210], "m_sizeDelta": [1000, 180]},
-                             {"type": "Text", "m_fontSize": 56, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT},
-                             {"type": "CharTweenerJump"}]}])
+                            {"name": "Card", "active": False, "components": [
+                                {"type": "RectTransform", "m_sizeDelta": [0, 0]}, {"type": "Image", "m_color": [1, 1, 1, 0], "m_raycastTarget": False}],
+                             "children": [templates.framed_picture(340)]}]},
+                         {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -210], "m_sizeDelta": [0, 0]}], "children": [
+                             {"name": "Name", "active": False, "components": [
+                                 {"type": "RectTransform", "m_sizeDelta": [1000, 180]},
+                                 {"type": "Text", "m_fontSize": 56, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT},
+                                 {"type": "CharTweenerJump"}]}]}])
 
 
 def dialog2_template():
-    return dialog_frame(f"{PREFIX}ResultDialog2",
-                        {"m_choiceButtonSource": ref("Window/Cards/Card", "Image"), "m_nameTextSource": ref("Window/Names/Name", "Text"),
-                         "m_layoutSpacing": 560, "m_pictureSpacing": 240},
-                        [{"name": "Cards", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 80], "m_sizeDelta": [0, 0]}], "children": [
-                            # The card's plate is its alpha part: hidden for pictures with their own background.
-                            {"name": "Card", "active": False, "components": [
-                                {"type": "RectTransform", "m_sizeDelta": [520, 300]},
-                                {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_color": [0.96, 0.94, 0.9, 1], "m_raycastTarget": True},
-                                {"type": "SetAlphaComponent"}, {"type": "ButtonEvent"}],
-                             "children": [{"name": "Picture", "active": False, "components": [
-                                 {"type": "RectTransform", "m_sizeDelta": [230, 230]}, {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
-                                 {"type": "SetSpriteComponent"}]}]}]},
-                         {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}], "children": [
-                             {"name": "Name", "active": False, "components": [
-                                 {"type": "RectTransform", "m_sizeDelta": [540, 180]},
-                                 {"type": "Text", "m_fontSize": 48, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT},
-                                 {"type": "CharTweenerJump"}]}]}])
+    """The two cards of a card question: each card's plate takes the taps and hides for pictures with their own background."""
+    dialog = dialog_frame(f"{PREFIX}ResultDialog2",
+                          {"m_choiceButtonSource": ref("Window/Cards/Card", "Image"), "m_nameTextSource": ref("Window/Names/Name", "Text"),
+                           "m_layoutSpacing": 560, "m_pictureSpacing": 240},
+                          [{"name": "Cards", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 80], "m_sizeDelta": [0, 0]}], "children": [
+                              # The card's plate is its alpha part: hidden for pictures with their own background.
+                              {"name": "Card", "active": False, "components": [
+                                  {"type": "RectTransform", "m_sizeDelta": [520, 300]},
+                                  {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_color": [0.96, 0.94, 0.9, 1], "m_raycastTarget": True},
+                                  {"type": "SetAlphaComponent"}, {"type": "ButtonEvent"}],
+                               "children": [{"name": "Picture", "active": False, "components": [
+                                   {"type": "RectTransform", "m_sizeDelta": [230, 230]}, {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
+                                   {"type": "SetSpriteComponent"}]}]}]},
+                           {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}], "children": [
+                               {"name": "Name", "active": False, "components": [
+                                   {"type": "RectTransform", "m_sizeDelta": [540, 180]},
+                                   {"type": "Text", "m_fontSize": 48, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT},
+                                   {"type": "CharTweenerJump"}]}]}])
+    dialog["components"][1]["type"] = DIALOG_CLASS
+    return dialog
 
 
 # --- catalogue -------------------------------------------------------------------------------------------

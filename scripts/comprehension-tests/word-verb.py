@@ -8,7 +8,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
+from work_rows import MASTER, load, save, spoken  # noqa: E402
 from work_rows import ref  # noqa: E402
 from comprehension_templates import FONT, INK, WHITE, answer_marks, dialog_frame, picture_name_cell, text_button, text_mesh, pictures_write_core  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
@@ -21,9 +21,6 @@ PATTERNS = MASTER / "comprehension_test_word_verb_1_pattern.json"
 LEVEL_TABLE = MASTER / "comprehension_test_word_verb_level.json"
 VERBS = MASTER / "work_verb_pattern.json"
 SIMILAR = MASTER / "comprehension_test_character_similar.json"
-CATALOGUE = MASTER / "comprehension_test.json"
-FOLDERS = MASTER / "comprehension_test_folder.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/word-verb.py; edit the script, not this file.\n"
 
 QUESTIONS = 5
@@ -50,10 +47,10 @@ class Level:
 
 
 LEVELS = {
-    1: Level("word_verb_picture", "the title names a verb; tap its picture", 3, {"two": TITLE_1_TWO, "many": TITLE_1_MANY}),
-    2: Level("word_verb_word", "a picture; tap its verb", 3, {"": TITLE_2}),
-    4: Level("word_verb_true_pair", "pictures each with a verb; tap the one whose verb is its own", 2, {"": TITLE_4}),
-    5: Level("word_verb_write", "a picture; write a kana hidden in its verb (the shared write core's title)", 2),
+    1: Level(kind="word_verb_picture", says="the title names a verb; tap its picture", choices=3, titles={"two": TITLE_1_TWO, "many": TITLE_1_MANY}),
+    2: Level(kind="word_verb_word", says="a picture; tap its verb", choices=3, titles={"": TITLE_2}),
+    4: Level(kind="word_verb_true_pair", says="pictures each with a verb; tap the one whose verb is its own", choices=2, titles={"": TITLE_4}),
+    5: Level(kind="word_verb_write", says="a picture; write a kana hidden in its verb (the shared write core's title)", choices=2),
 }
 FOLDER_NAME = "うごきの  ことば\nテスト"
 
@@ -154,14 +151,7 @@ def dialog_template():
     return dialog_frame(f"{PREFIX}ResultDialog1",
                         {"m_spriteImageSource": ref("Window/Pictures/Picture", "Image"), "m_nameTextSource": ref("Window/Names/Name", "Text"), "m_layoutSpacing": 360},
                         [{"name": "Pictures", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 70], "m_sizeDelta": [0, 0]}], "children": [
-                            # The plate behind a picture is its alpha part: hidden for a picture with its own background.
-                            {"name": "Picture", "active": False, "components": [
-                                {"type": "RectTransform", "m_sizeDelta": [320, 320]},
-                                {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_color": [0.96, 0.94, 0.9, 1], "m_raycastTarget": True},
-                                {"type": "SetAlphaComponent"}, {"type": "ButtonEvent"}],
-                             "children": [{"name": "Sprite", "components": [
-                                 {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]},
-                                 {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False}, {"type": "SetSpriteComponent"}]}]}]},
+                            templates.framed_picture(320)]},
                          {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}], "children": [
                              {"name": "Name", "active": False, "components": [
                                  {"type": "RectTransform", "m_sizeDelta": [340, 90]},
@@ -222,26 +212,19 @@ def main():
                     "m_all": patterns})
     save(LEVEL_TABLE, {"source": "written for this project: the pattern ids and choice counts of the verb word test's levels", "m_all": levels})
 
-    catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n, k + 1) for k, n in enumerate(BUILT_LEVELS)], {level_id(n) for n in BUILT_LEVELS})
-    save(CATALOGUE, catalogue)
-    folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row(BUILT_LEVELS)], {FAMILY})
-    save(FOLDERS, folders)
-
     voices = {}
     for title in (t for level in LEVELS.values() for t in (level.titles or {}).values()):
         voices[titles.header_voice_path(title.voice)[:-len(".ogg")]] = title.said or spoken(title.shown)
     work_rows.add_voices(voices, replace=False)
 
+    files = []
     for level in BUILT_LEVELS:
-        write_template(TEMPLATES / f"Controller/{PREFIX}Controller{level}.template.json", HEAD, controller_template(level))
-        write_template(TEMPLATES / f"ResultCell/{PREFIX}ResultCell{level}.template.json", HEAD, cell_template(level))
-    write_template(TEMPLATES / f"ResultDialog/{PREFIX}ResultDialog1.template.json", HEAD, dialog_template())
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(ROWS_FILE, HEAD.removeprefix("// ") + "The verb word test's levels: a kind per screen, a row per level.",
-                              [level_kind(n) for n in BUILT_LEVELS], [level_row(n) for n in BUILT_LEVELS], folder=work_rows.LEVEL_ROWS)
-
+        files.append((f"Controller/{PREFIX}Controller{level}", controller_template(level)))
+        files.append((f"ResultCell/{PREFIX}ResultCell{level}", cell_template(level)))
+    files.append((f"ResultDialog/{PREFIX}ResultDialog1", dialog_template()))
+    templates.write_family(HEAD, [catalogue_row(n, k + 1) for k, n in enumerate(BUILT_LEVELS)], [folder_row(BUILT_LEVELS)], files,
+                           [level_kind(n) for n in BUILT_LEVELS], [level_row(n) for n in BUILT_LEVELS], ROWS_FILE,
+                           "The verb word test's levels: a kind per screen, a row per level.")
 
 if __name__ == "__main__":
     main()

@@ -8,6 +8,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Sprite.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
 #include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
 
@@ -30,6 +31,10 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> WriteWordController:
     if (!self) throw Platform::OperationCanceledException();
     std::vector<Platform::SpriteRenderer*> renderers;
     for (const auto& renderer : m_spriteRenderers) renderers.push_back(ChoiceQuestionFlow::Required(renderer, level, "picture"));
+    if (m_pictureSpacing > 0.0f) {
+        if (renderers.size() != 1) throw Platform::InvalidOperationException(std::string(level) + ": one picture template to clone");
+        renderers = CloneExtensionMethods::Clone(renderers.front(), static_cast<int>(sprites.size()), m_pictureSpacing);
+    }
     if (question.scaleBySpriteSetter) {
         if (renderers.size() != sprites.size()) throw Platform::InvalidOperationException(std::string(level) + ": one picture per renderer");
         for (size_t i = 0; i < renderers.size(); ++i) SetSpriteComponentExtensionMethods::SetSpriteAndScale2(renderers[i], sprites[i]);

@@ -15,7 +15,8 @@ namespace MyProject {
 // The written-kana level of the word and sentence tests: the pictures, the word beside (where the template
 // has its text) and the written text with an aqua ○, on WriteFillControllerCore1. The question comes from the
 // family's creator (WriteWord::ISource) named by m_setupDataCreator; the template's root carries the level's
-// name.
+// name. With m_pictureSpacing set, the one renderer is a template cloned once per picture, that far apart (a
+// family whose rows have one picture or several).
 class WriteWordController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -33,10 +34,11 @@ private:
     Platform::Ref<Platform::TextMesh> m_wordText;
     Platform::Ref<WriteSentenceText> m_writeSentenceText;
     Platform::Ref<Platform::Component> m_setupDataCreator;
+    float m_pictureSpacing = 0.0f;
     std::optional<WriteWord::Question> m_question;
 
 public:
-    PLATFORM_FIELDS(WriteWordController, m_coreController, m_spriteRenderers, m_wordText, m_writeSentenceText, m_setupDataCreator)
+    PLATFORM_FIELDS(WriteWordController, m_coreController, m_spriteRenderers, m_wordText, m_writeSentenceText, m_setupDataCreator, m_pictureSpacing)
 };
 
 }  // namespace MyProject

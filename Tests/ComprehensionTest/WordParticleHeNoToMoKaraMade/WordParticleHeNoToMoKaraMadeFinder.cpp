@@ -1,4 +1,5 @@
 #include "Tests/ComprehensionTest/WordParticleHeNoToMoKaraMade/WordParticleHeNoToMoKaraMadeFinder.h"
+#include "ComprehensionTest/Common/WriteWord/WriteWordController.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordParticleHeNoToMoKaraMade/Scripts/Controller/WordParticleHeNoToMoKaraMadeControllers.h"
 #include "Platform/Core/Node.h"
 #include "Tests/ComprehensionTest/Common/WriteCharacterOnSheet.h"
@@ -37,11 +38,11 @@ WorkPlayerSupport::AnswerFinder TapChoice() {
 WorkPlayerSupport::AnswerFinder WriteCharacter() {
     WorkPlayerSupport::AnswerFinder finder;
     finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
-        const auto* controller = task ? task->GetComponentInChildren<WordParticleHeNoToMoKaraMadeController5>(true) : nullptr;
-        if (!controller || !controller->Question()) return false;
-        const WordParticleHeNoToMoKaraMade::SetupData5& asked = *controller->Question();
+        const auto* controller = task ? task->GetComponentInChildren<WriteWordController>(true) : nullptr;
+        const auto* asked = controller ? controller->Record<WordParticleHeNoToMoKaraMade::SetupData5>() : nullptr;
+        if (!asked) return false;
         return ComprehensionTestSupport::WriteCharacterOnSheet(
-            player, task, ComprehensionTestSupport::CandidateToWrite(asked.m_correctCharacter, asked.m_choiceCharacters, isRight));
+            player, task, ComprehensionTestSupport::CandidateToWrite(asked->m_correctCharacter, asked->m_choiceCharacters, isRight));
     };
     return finder;
 }

@@ -30,10 +30,10 @@ TEST(LevelShotsWordParticleHeNoToMoKaraMade, ATappedResultCellOpensItsDialog) {
     Platform::Log::SetEcho(false);
     ComprehensionTestSupport::ShootResultDialog(*window, "word_particle_henoto_4", "WordParticleHeNoToMoKaraMadeResultDialog1", [](Platform::Node* node) {
         auto* dialog = node->GetComponent<WordParticleHeNoToMoKaraMade::ResultDialog1>();
-        return dialog && !dialog->SpriteImages().empty() && !dialog->NameText()->text().empty();
+        return dialog && dialog->NameTexts().size() == 1 && !dialog->CardPictures().at(0).empty() && !dialog->NameTexts()[0]->text().empty();
     });
     ComprehensionTestSupport::ShootResultDialog(*window, "word_particle_henoto_3", "WordParticleHeNoToMoKaraMadeResultDialog2", [](Platform::Node* node) {
-        auto* dialog = node->GetComponent<WordParticleHeNoToMoKaraMade::ResultDialog2>();
+        auto* dialog = node->GetComponent<WordParticleHeNoToMoKaraMade::ResultDialog1>();
         return dialog && dialog->NameTexts().size() == 2;
     });
     Platform::Log::SetEcho(true);

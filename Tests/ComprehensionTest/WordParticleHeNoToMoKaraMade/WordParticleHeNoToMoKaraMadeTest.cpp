@@ -20,6 +20,7 @@
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "ComprehensionTest/Common/WriteWord/WriteWordController.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordParticleHeNoToMoKaraMade/Scripts/Controller/WordParticleHeNoToMoKaraMadeControllers.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordParticleHeNoToMoKaraMade/Scripts/ResultCell/WordParticleHeNoToMoKaraMadeResultCells.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordParticleHeNoToMoKaraMade/Scripts/ResultDialog/WordParticleHeNoToMoKaraMadeResultDialogs.h"
@@ -29,6 +30,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
 #include "Platform/Text/Text.h"
@@ -38,6 +40,7 @@
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
 #include "Tests/ComprehensionTest/Common/LevelRowTitle.h"
 #include "Tests/ComprehensionTest/WordParticleHeNoToMoKaraMade/WordParticleHeNoToMoKaraMadeFinder.h"
+#include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
 
 namespace MyProject {
 namespace {
@@ -315,15 +318,30 @@ TEST(WordParticleHeNoToMoKaraMadeCreators, ALongPutInParticleIsWrongAtEachOfItsC
 
 // --- level screens ----------------------------------------------------------------------------------------
 
+const P& ShippedRow(const std::string& particle, bool twoPictures) {
+    static const Tables tables = LoadTables(kLevels, kPatterns);
+    for (const P& row : tables.patterns->All())
+        if (row.Particle() == particle && (row.SpritePaths().size() == 2) == twoPictures) return row;
+    throw std::runtime_error("no row of " + particle);
+}
+
+// A shipped row of the family's particles whose picture brings its own background.
+const P& ShippedRowWithBackground() {
+    static const Tables tables = LoadTables(kLevels, kPatterns);
+    for (const P& row : tables.patterns->All())
+        if (row.HasBackground() && row.Particle() != "で" && row.Particle() != "を") return row;
+    throw std::runtime_error("no row with its own background");
+}
+
 struct Screen {
-    explicit Screen(const std::string& templateName) : level(LevelWithTemplate(templateName)) {
+    explicit Screen(const std::string& templateName, ComprehensionTestResultPtr review = nullptr) : level(LevelWithTemplate(templateName)) {
         if (!level) return;
         auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
         if (!asset) return;
         root = Platform::Instantiate(asset->Get());
         auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
         if (!controller) return;
-        auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(level->ComprehensionTestId(), 1)));
+        auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(level->ComprehensionTestId(), 1, std::move(review))));
         if (!board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) return;
         forced = setup.GetResult();
         ready = true;
@@ -394,20 +412,59 @@ TEST(WordParticleHeNoToMoKaraMadeLevels, TheWrongCharacterLevelShowsNoButtonForA
     for (size_t i = 1; i < xs.size(); ++i) EXPECT_LT(xs[i - 1], xs[i]) << "the characters stand in one row, the space's place kept";
 }
 
+// The written level on the shared written screen: a picture renderer per picture of the row, the sentence with
+// the ○ on the particle's first character, and the family's record for the write core and its result.
+TEST(WordParticleHeNoToMoKaraMadeLevels, TheWrittenLevelShowsEachPictureOfItsRowAndTheCircleOnTheParticlesFirstCharacter) {
+    const ComprehensionTestWorkPatternStatus status("word_particle_henoto_5", WorkType::MOJI, 1, false);
+    struct Case {
+        const char* particle;
+        bool twoPictures;
+        const char* first;
+    };
+    for (const Case& c : {Case{"から", false, "か"}, Case{"まで", true, "ま"}}) {
+        SCOPED_TRACE(c.particle);
+        const P& row = ShippedRow(c.particle, c.twoPictures);
+        const SetupData5 asked(1, {"が", c.first}, &row, row.HideIndex());
+        Screen screen("WordParticleHeNoToMoKaraMadeController5", ChoiceIndexResultDataCreator::Create(status, false, asked, 0));
+        ASSERT_TRUE(screen.ready);
+        const auto* controller = screen.root->GetComponent<WriteWordController>();
+        ASSERT_NE(controller, nullptr);
+        const SetupData5* record = controller->Record<SetupData5>();
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->m_patternMaster, &row) << "the review's row is asked again";
+        EXPECT_EQ(record->m_correctCharacter, c.first);
+        EXPECT_NE(dynamic_cast<const ChoiceIndexResultData<SetupData5>*>(screen.forced.ForceCorrectData().get()), nullptr) << "the result keeps the record";
+
+        const std::string shown = screen.root->Find("Core/Sentence")->GetComponent<Platform::TextMesh>()->text();
+        EXPECT_EQ(shown, row.GetSentence3(SentenceLevel5Utils::AquaCircle()));
+        const WriteWord::Question& drawn = *controller->Question();
+        const std::vector<std::string> characters = Sorvel::StringExtensionMethods::SplitByOneCharacter(drawn.written("X"));
+        ASSERT_LT(static_cast<size_t>(drawn.circleIndex), characters.size());
+        EXPECT_EQ(characters[static_cast<size_t>(drawn.circleIndex)], "X") << "the ○'s place is where the written character goes";
+        EXPECT_EQ(drawn.written(c.first).find(SentenceLevel5Utils::AquaCircle()), std::string::npos);
+
+        Platform::Node* pictures = screen.root->Find("Core/Pictures");
+        std::vector<float> xs;
+        for (int i = 0; i < pictures->ChildCount(); ++i) {
+            Platform::Node* picture = pictures->GetChild(i);
+            if (picture->ActiveSelf() && picture->GetComponent<Platform::SpriteRenderer>()->sprite()) xs.push_back(picture->LocalPosition().x);
+        }
+        ASSERT_EQ(xs.size(), row.SpritePaths().size()) << "one shown picture per picture of the row";
+        if (xs.size() == 2) {
+            EXPECT_NE(xs[0], xs[1]) << "the pictures stand side by side";
+        }
+    }
+}
+
 // --- result cells and dialog ------------------------------------------------------------------------------
 
-const P& ShippedRow(const std::string& particle, bool twoPictures) {
-    static const Tables tables = LoadTables(kLevels, kPatterns);
-    for (const P& row : tables.patterns->All())
-        if (row.Particle() == particle && (row.SpritePaths().size() == 2) == twoPictures) return row;
-    throw std::runtime_error("no row of " + particle);
-}
 
 TEST(WordParticleHeNoToMoKaraMadeResultCells, TheCellShowsTheAnswerAsTheChildGaveItAndItsDialogTheRightSentence) {
     Board board;
     const ComprehensionTestWorkPatternStatus status("word_particle_henoto_1", WorkType::MOJI, 2, false);
     const P& kara = ShippedRow("から", false);
     const P& made = ShippedRow("まで", true);
+    const P& backed = ShippedRowWithBackground();
     const std::vector<std::string> karaCharacters = Sorvel::StringExtensionMethods::SplitByOneCharacter(kara.GetSentence2("の"));
     struct Case {
         const char* what;
@@ -427,6 +484,9 @@ TEST(WordParticleHeNoToMoKaraMadeResultCells, TheCellShowsTheAnswerAsTheChildGav
         {"level 1 right, one picture", "WordParticleHeNoToMoKaraMadeResultCell1",
          ChoiceIndexResultDataCreator::Create(status, true, SetupData1(&kara, 1, {"の", "から"}), 1),
          kara.GetResultCellSentence(ColorTagExtensionMethods::MarkAsRed("から")), 1, &kara},
+        {"level 1 right, a picture with its own background", "WordParticleHeNoToMoKaraMadeResultCell1",
+         ChoiceIndexResultDataCreator::Create(status, true, SetupData1(&backed, 0, {backed.Particle(), "を"}), 0),
+         backed.GetResultCellSentence(ColorTagExtensionMethods::MarkAsRed(backed.Particle())), static_cast<int>(backed.SpritePaths().size()), &backed},
         {"level 4: a line per word, the tapped character red", "WordParticleHeNoToMoKaraMadeResultCell4",
          ChoiceIndexResultDataCreator::Create(status, true, SetupData4(kara.HideIndex2(), karaCharacters, &kara), kara.HideIndex2()), level4, 1, &kara},
         {"level 5: か written red, ら after it", "WordParticleHeNoToMoKaraMadeResultCell5",
@@ -449,8 +509,11 @@ TEST(WordParticleHeNoToMoKaraMadeResultCells, TheCellShowsTheAnswerAsTheChildGav
             ASSERT_EQ(parent->ChildCount(), 1) << "each tap opens one fresh dialog";
             auto* dialog = parent->GetChild(0)->GetComponent<ResultDialog1>();
             ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->NameText()->text(), c.row->MultilineSentenceMarkAsRed()) << "the dialog shows the right sentence";
-            EXPECT_EQ(static_cast<int>(dialog->SpriteImages().size()), c.pictures);
+            ASSERT_EQ(dialog->NameTexts().size(), 1u) << "one row, one card";
+            EXPECT_EQ(dialog->NameTexts()[0]->text(), c.row->MultilineSentenceMarkAsRed()) << "the dialog shows the right sentence";
+            EXPECT_EQ(static_cast<int>(dialog->CardPictures().at(0).size()), c.pictures);
+            for (const Platform::UI::Image* frame : dialog->CardPictures().at(0))
+                EXPECT_EQ(frame->color().a, c.row->HasBackground() ? 0.0f : 1.0f) << "a frame hides behind a picture with its own background";
             screen.screen.Tap(parent->GetChild(0)->Find("Window/CloseButton"));
             screen.screen.Settle();
             EXPECT_EQ(parent->ChildCount(), 0) << "the closed dialog is gone";
@@ -476,7 +539,7 @@ TEST(WordParticleHeNoToMoKaraMadeResultCells, TheCardCellShowsTheChosenCardAndIt
     screen.screen.Settle();
     Platform::Node* parent = screen.screen.dialogParent->GetNode();
     ASSERT_EQ(parent->ChildCount(), 1);
-    auto* dialog = parent->GetChild(0)->GetComponent<ResultDialog2>();
+    auto* dialog = parent->GetChild(0)->GetComponent<ResultDialog1>();
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(dialog->NameTexts().size(), 2u);
     EXPECT_EQ(dialog->NameTexts()[0]->text(), two.MultilineSentenceMarkAsRed());
@@ -486,6 +549,9 @@ TEST(WordParticleHeNoToMoKaraMadeResultCells, TheCardCellShowsTheChosenCardAndIt
     EXPECT_EQ(dialog->CardPictures()[1].size(), 1u);
     for (const auto& pictures : dialog->CardPictures())
         for (Platform::UI::Image* picture : pictures) EXPECT_NE(picture->sprite(), nullptr);
+    // A card's plate hides behind pictures with their own background.
+    EXPECT_EQ(dialog->Cards()[0]->color().a, two.HasBackground() ? 0.0f : 1.0f);
+    EXPECT_EQ(dialog->Cards()[1]->color().a, one.HasBackground() ? 0.0f : 1.0f);
 }
 
 }  // namespace

@@ -30,7 +30,6 @@
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/RowAligner.h"
-#include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
 
 namespace MyProject {
 
@@ -38,7 +37,6 @@ PLATFORM_REGISTER_COMPONENT(WordParticleHeNoToMoKaraMadeController1, WordParticl
 PLATFORM_REGISTER_COMPONENT(WordParticleHeNoToMoKaraMadeController2, WordParticleHeNoToMoKaraMadeController2);
 PLATFORM_REGISTER_COMPONENT(WordParticleHeNoToMoKaraMadeController3, WordParticleHeNoToMoKaraMadeController3);
 PLATFORM_REGISTER_COMPONENT(WordParticleHeNoToMoKaraMadeController4, WordParticleHeNoToMoKaraMadeController4);
-PLATFORM_REGISTER_COMPONENT(WordParticleHeNoToMoKaraMadeController5, WordParticleHeNoToMoKaraMadeController5);
 
 namespace WordParticleHeNoToMoKaraMade {
 
@@ -348,21 +346,5 @@ Platform::Task<> WordParticleHeNoToMoKaraMadeController4::AnswerAsync(QuestionPt
 }
 
 WordParticleHeNoToMoKaraMade::ShownQuestion WordParticleHeNoToMoKaraMadeController4::Shown() const { return ShownOf(m_question); }
-
-// --- 5: the particle's first character written -----------------------------------------------------------
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> WordParticleHeNoToMoKaraMadeController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    Platform::Ref<WordParticleHeNoToMoKaraMadeController5> self(this);
-    const WordParticleHeNoToMoKaraMade::SetupData5 record = CreatorOf(m_setupDataCreator, "WordParticleHeNoToMoKaraMadeController5").Create(setupData);
-    m_record = std::make_shared<const WordParticleHeNoToMoKaraMade::SetupData5>(record);
-    const WorkParticle2PatternMaster* row = record.m_patternMaster;
-    const std::string hidden = row->GetSentence3(SentenceLevel5Utils::AquaCircle());
-    co_await ShowPicturesAsync(this, m_spriteRendererSource.Get(), *row, m_spriteRendererLayoutSpacing);
-    if (!self) throw Platform::OperationCanceledException();
-    Required(m_writeSentenceText, "sentence text")->Setup(record.m_hideIndex, hidden, [row](const std::string& character) { return row->GetSentence3(character); });
-    WriteFillControllerCore1::SetDefaultTitleText(setupData, record.m_choiceCharacters);
-    WriteFillControllerCore1* core = Required(m_coreController, "write core");
-    co_return co_await core->SetupAsync(setupData, record, record.m_correctIndex, record.m_correctCharacter, record.m_choiceCharacters, false);
-}
 
 }  // namespace MyProject

@@ -5,8 +5,6 @@
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
-#include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
-#include "ComprehensionTest/Common/Controller/WriteFillTexts.h"
 #include "ComprehensionTest/Common/Misc/MultipleSpriteChoiceButton.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordParticleHeNoToMoKaraMade/Scripts/SetupDataCreator/WordParticleHeNoToMoKaraMadeSetupDataCreators.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
@@ -110,25 +108,6 @@ private:
 public:
     PLATFORM_FIELDS(WordParticleHeNoToMoKaraMadeController4, m_spriteRendererSource, m_choiceButtonSource, m_setupDataCreator, m_spriteRendererLayoutSpacing,
                     m_layoutSpacing)
-};
-
-// The sentence with an aqua ○ for the particle's first character, written by hand.
-class WordParticleHeNoToMoKaraMadeController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    const WordParticleHeNoToMoKaraMade::SetupData5* Question() const { return m_record.get(); }
-
-private:
-    Platform::Ref<WriteFillControllerCore1> m_coreController;
-    Platform::Ref<Platform::SpriteRenderer> m_spriteRendererSource;
-    Platform::Ref<WriteSentenceText> m_writeSentenceText;
-    Platform::Ref<WordParticleHeNoToMoKaraMade::SetupDataCreator5> m_setupDataCreator;
-    float m_spriteRendererLayoutSpacing = 3.75f;
-    std::shared_ptr<const WordParticleHeNoToMoKaraMade::SetupData5> m_record;
-
-public:
-    PLATFORM_FIELDS(WordParticleHeNoToMoKaraMadeController5, m_coreController, m_spriteRendererSource, m_writeSentenceText, m_setupDataCreator,
-                    m_spriteRendererLayoutSpacing)
 };
 
 }  // namespace MyProject

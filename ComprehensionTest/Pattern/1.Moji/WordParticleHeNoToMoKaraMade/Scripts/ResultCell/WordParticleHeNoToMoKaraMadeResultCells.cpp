@@ -116,7 +116,7 @@ Platform::Task<> ResultCell3::SetupAsync(ComprehensionTestResultPtr resultData, 
     if (!alive) throw Platform::OperationCanceledException();
     std::vector<const WorkParticle2PatternMaster*> rows = record.m_choicePatternMasters;
     BindTap(this, m_resultDialog, resultDialogParent, [spritesArray, rows](Platform::Node* node) {
-        if (auto* dialog = node->GetComponent<ResultDialog2>()) dialog->Open(spritesArray, rows);
+        if (auto* dialog = node->GetComponent<ResultDialog1>()) dialog->Open(spritesArray, rows);
     });
     UIResultCellItemBaseExtensionMethods::SetupResultCellItems(this, *resultData);
     if (auto* name = m_nameText.Get()) name->SetText(record.m_pairNames.at(chosen));

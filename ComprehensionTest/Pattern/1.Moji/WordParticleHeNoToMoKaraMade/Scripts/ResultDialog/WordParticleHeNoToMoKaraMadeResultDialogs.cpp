@@ -13,7 +13,6 @@
 namespace MyProject::WordParticleHeNoToMoKaraMade {
 
 PLATFORM_REGISTER_COMPONENT(ResultDialog1, WordParticleHeNoToMoKaraMadeResultDialog1);
-PLATFORM_REGISTER_COMPONENT(ResultDialog2, WordParticleHeNoToMoKaraMadeResultDialog2);
 
 namespace {
 
@@ -34,35 +33,20 @@ Platform::Task<> RunAsync(ResultDialogComponent* shell, Build build) {
 
 }  // namespace
 
-void ResultDialog1::Open(std::vector<SpritePtr> sprites, const WorkParticle2PatternMaster& row) { OpenAsync(std::move(sprites), &row).Forget(); }
+void ResultDialog1::Open(std::vector<SpritePtr> sprites, const WorkParticle2PatternMaster& row) { Open({std::move(sprites)}, {&row}); }
 
-Platform::Task<> ResultDialog1::OpenAsync(std::vector<SpritePtr> sprites, const WorkParticle2PatternMaster* row) {
-    auto build = [this, &sprites, row] { Build(sprites, *row); };
-    co_await RunAsync(m_resultDialogComponent.Get(), build);
-}
-
-void ResultDialog1::Build(const std::vector<SpritePtr>& sprites, const WorkParticle2PatternMaster& row) {
-    const bool hasBackground = row.HasBackground();
-    m_spriteImages = CloneExtensionMethods::Clone(m_spriteImageSource.Get(), static_cast<int>(sprites.size()), m_layoutSpacing);
-    for (size_t i = 0; i < m_spriteImages.size(); ++i) SetSpriteComponentExtensionMethods::SetSpriteAndFitWidthByHeight2(m_spriteImages[i], sprites[i]);
-    for (Platform::UI::Image* image : m_spriteImages) SetAlphaComponentExtensionMethods::SetAlpha2(image, hasBackground ? 0.0f : 1.0f);
-    Platform::Text* name = m_nameText.Get();
-    if (!name) throw Platform::NullReferenceException("ResultDialog1 has no sentence label");
-    CharTweenJumpButtonEventExtensionMethods::SetCharTweenJumpOnClick(m_spriteImages, m_workVoicePlayer.Get(), name, row.VoiceFileName(), true);
-    name->SetText(row.MultilineSentenceMarkAsRed());
-}
-
-void ResultDialog2::Open(std::vector<std::vector<SpritePtr>> spritesArray, std::vector<const WorkParticle2PatternMaster*> rows) {
+void ResultDialog1::Open(std::vector<std::vector<SpritePtr>> spritesArray, std::vector<const WorkParticle2PatternMaster*> rows) {
     OpenAsync(std::move(spritesArray), std::move(rows)).Forget();
 }
 
-Platform::Task<> ResultDialog2::OpenAsync(std::vector<std::vector<SpritePtr>> spritesArray, std::vector<const WorkParticle2PatternMaster*> rows) {
+Platform::Task<> ResultDialog1::OpenAsync(std::vector<std::vector<SpritePtr>> spritesArray, std::vector<const WorkParticle2PatternMaster*> rows) {
     auto build = [this, &spritesArray, &rows] { Build(spritesArray, rows); };
     co_await RunAsync(m_resultDialogComponent.Get(), build);
 }
 
-void ResultDialog2::Build(const std::vector<std::vector<SpritePtr>>& spritesArray, const std::vector<const WorkParticle2PatternMaster*>& rows) {
+void ResultDialog1::Build(const std::vector<std::vector<SpritePtr>>& spritesArray, const std::vector<const WorkParticle2PatternMaster*>& rows) {
     if (spritesArray.size() != rows.size()) throw Platform::ArgumentException("one picture list per row");
+    if (!m_choiceButtonSource || !m_nameTextSource) throw Platform::NullReferenceException("the result dialog has no card or sentence template");
     m_cards = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), static_cast<int>(rows.size()), m_layoutSpacing);
     m_nameTexts = CloneExtensionMethods::Clone(m_nameTextSource.Get(), static_cast<int>(rows.size()), m_layoutSpacing);
     m_cardPictures.clear();
@@ -73,8 +57,9 @@ void ResultDialog2::Build(const std::vector<std::vector<SpritePtr>>& spritesArra
         std::vector<Platform::UI::Image*> pictures = CloneExtensionMethods::Clone(picture, static_cast<int>(spritesArray[i].size()), m_pictureSpacing);
         for (size_t k = 0; k < pictures.size(); ++k) SetSpriteComponentExtensionMethods::SetSpriteAndFitWidthByHeight2(pictures[k], spritesArray[i][k]);
         m_cardPictures.push_back(pictures);
-        SetAlphaComponentExtensionMethods::SetAlpha2(m_cards[i], !rows[i]->HasBackground());
+        SetAlphaComponentExtensionMethods::SetAlpha2All(m_cards[i], !rows[i]->HasBackground());
         CharTweenJumpButtonEventExtensionMethods::SetCharTweenJumpOnClick(m_cards[i], m_workVoicePlayer.Get(), m_nameTexts[i], rows[i]->VoiceFileName(), true);
+        CharTweenJumpButtonEventExtensionMethods::SetCharTweenJumpOnClick(pictures, m_workVoicePlayer.Get(), m_nameTexts[i], rows[i]->VoiceFileName(), true);
         m_nameTexts[i]->SetText(rows[i]->MultilineSentenceMarkAsRed());
     }
 }

@@ -17,34 +17,15 @@ class Sprite;
 
 namespace MyProject::WordParticleHeNoToMoKaraMade {
 
-// One sentence row again: its pictures and its right sentence; a picture reads the sentence while it hops.
+// The sentence rows of a question again, side by side, each on a card with its pictures and its right
+// sentence: one row for most levels, the two cards of a card question. A card (template "Card") holds a
+// picture template "Picture", cloned per picture m_pictureSpacing apart; every alpha part of a card hides
+// for a row whose pictures bring their own background, and the card or each picture, whichever the template
+// gives the button, reads the sentence while it hops.
 class ResultDialog1 final : public Platform::Component {
 public:
     using SpritePtr = std::shared_ptr<Platform::Sprite>;
     void Open(std::vector<SpritePtr> sprites, const WorkParticle2PatternMaster& row);
-    const std::vector<Platform::UI::Image*>& SpriteImages() const { return m_spriteImages; }
-    Platform::Text* NameText() const { return m_nameText.Get(); }
-
-private:
-    Platform::Task<> OpenAsync(std::vector<SpritePtr> sprites, const WorkParticle2PatternMaster* row);
-    void Build(const std::vector<SpritePtr>& sprites, const WorkParticle2PatternMaster& row);
-
-    Platform::Ref<WorkVoicePlayerComponent> m_workVoicePlayer;
-    Platform::Ref<ResultDialogComponent> m_resultDialogComponent;
-    Platform::Ref<Platform::UI::Image> m_spriteImageSource;
-    Platform::Ref<Platform::Text> m_nameText;
-    float m_layoutSpacing = 544.0f;
-    std::vector<Platform::UI::Image*> m_spriteImages;
-
-public:
-    PLATFORM_FIELDS(ResultDialog1, m_workVoicePlayer, m_resultDialogComponent, m_spriteImageSource, m_nameText, m_layoutSpacing)
-};
-
-// The two cards of a card question side by side, each with its right sentence. A card is a canvas plate
-// (its alpha part) with a picture template "Picture" inside, cloned per picture m_pictureSpacing apart.
-class ResultDialog2 final : public Platform::Component {
-public:
-    using SpritePtr = std::shared_ptr<Platform::Sprite>;
     void Open(std::vector<std::vector<SpritePtr>> spritesArray, std::vector<const WorkParticle2PatternMaster*> rows);
     const std::vector<Platform::Text*>& NameTexts() const { return m_nameTexts; }
     const std::vector<Platform::UI::Image*>& Cards() const { return m_cards; }
@@ -66,7 +47,7 @@ private:
     std::vector<std::vector<Platform::UI::Image*>> m_cardPictures;
 
 public:
-    PLATFORM_FIELDS(ResultDialog2, m_workVoicePlayer, m_resultDialogComponent, m_choiceButtonSource, m_nameTextSource, m_layoutSpacing, m_pictureSpacing)
+    PLATFORM_FIELDS(ResultDialog1, m_workVoicePlayer, m_resultDialogComponent, m_choiceButtonSource, m_nameTextSource, m_layoutSpacing, m_pictureSpacing)
 };
 
 }  // namespace MyProject::WordParticleHeNoToMoKaraMade

@@ -189,4 +189,15 @@ SetupData5 SetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData
     return SetupData5(correctIndex, std::move(choices), row, row->HideIndex());
 }
 
+WriteWord::Question SetupDataCreator5::CreateWritten(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    const SetupData5 record = Create(setupData);
+    const WorkParticle2PatternMaster* row = record.m_patternMaster;
+    WriteWord::Question question = WriteWord::Make(record);
+    // The row's pictures (one or several) over its sentence, the ○ in the particle's first character.
+    question.pictureSet = row;
+    question.circleIndex = record.m_hideIndex;
+    question.written = [row](const std::string& character) { return row->GetSentence3(character); };
+    return question;
+}
+
 }  // namespace MyProject::WordParticleHeNoToMoKaraMade
