@@ -225,7 +225,7 @@ def catalogue_row(level):
 
 def level_kind(level):
     record = LEVELS[level]
-    kind = {"kind": record.kind, "comment": record.says, "template": f"ComprehensionTest/Controller/{record.controller}", "cellClass": kana.CELL_CLASS,
+    kind = {"kind": record.kind, "comment": record.says, "template": f"ComprehensionTest/Controller/{record.controller}", "cellClass": kana.CELL_CORE,
             "cellTemplate": f"ComprehensionTest/ResultCell/{record.cell}", "dialogClass": "CharacterFillResultDialog1"}
     if level == 4:
         # "{word}": the asked kana, read by its own voice between the two parts.

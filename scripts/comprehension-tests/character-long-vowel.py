@@ -273,7 +273,7 @@ def question_template(record):
     return {"name": record.controller, "components": components, "children": children}
 
 
-# The kana questions' one cell core: one picture or the shown one of two, as the family's cell picks.
+# The kana questions' one cell: one picture or the shown one of two, as the family reads its result.
 CELL_CORE = "CharacterFillResultCellCore"
 
 
@@ -281,7 +281,6 @@ def result_cell_template(cell):
     rect = lambda x, y, w, h: {"type": "RectTransform", "m_anchoredPosition": [x, y], "m_sizeDelta": [w, h]}
     return {"name": cell, "components": [
         {"type": "RectTransform", "m_sizeDelta": [300, 300]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
-        {"type": "CharacterLongVowelResultCell", "m_core": {"node": "", "component": CELL_CORE}},
         {"type": CELL_CORE, "m_nameText": {"node": "Name"}, "m_spriteImage": {"node": "Picture", "component": "Image"}, "m_resultDialog": DIALOG}],
         "children": [
             {"name": "Button", "components": [rect(0, 0, 300, 300), {"type": "Image", "m_color": [1, 1, 1, 0.01], "m_raycastTarget": True},
@@ -314,7 +313,7 @@ def folder_row(voice_key):
 
 def level_kind(level):
     out = {"kind": level.kind, "comment": level.says, "template": f"ComprehensionTest/Controller/{level.controller}",
-           "cellClass": "CharacterLongVowelResultCell", "cellTemplate": f"ComprehensionTest/ResultCell/{level.cell}", "dialogClass": "CharacterFillResultDialog1"}
+           "cellClass": CELL_CORE, "cellTemplate": f"ComprehensionTest/ResultCell/{level.cell}", "dialogClass": "CharacterFillResultDialog1"}
     if level.number == 4:
         # "{word}": the asked kana, read by its own voice between the two parts.
         out["title"] = {"values": ["word"]}

@@ -257,8 +257,7 @@ def core_template(level):
 
 
 def result_cell_template(level):
-    """The kana fill cell with this family's cell on the core."""
-    return kana.result_cell_template(LEVELS[level].cell, "CharacterSmallResultCell")
+    return kana.result_cell_template(LEVELS[level].cell)
 
 
 # --- catalogue ----------------------------------------------------------------------------------------
@@ -271,7 +270,7 @@ def catalogue_row(level):
 def level_kind(level):
     record = LEVELS[level]
     kind = {"kind": record.kind, "comment": record.says, "template": f"ComprehensionTest/Controller/{record.controller}",
-            "cellClass": "CharacterSmallResultCell", "cellTemplate": f"ComprehensionTest/ResultCell/{record.cell}",
+            "cellClass": kana.CELL_CORE, "cellTemplate": f"ComprehensionTest/ResultCell/{record.cell}",
             "dialogClass": "CharacterFillResultDialog1"}
     if level == 1:
         kind["title"] = {"cases": [LEVEL1_CASES[False], LEVEL1_CASES[True]]}

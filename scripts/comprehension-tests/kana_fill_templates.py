@@ -8,8 +8,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import ref  # noqa: E402
 from comprehension_templates import FONT, INK, answer_marks, picture, picture_button, picture_write_core, text_mesh  # noqa: E402
 
-# Every kana level's result cell is the one class on the one cell core; the templates keep the catalogue's cell names.
-CELL_CLASS = "CharacterFillResultCell"
+# Every kana level's result cell is the one cell class, reading the result as its family does; the templates keep
+# the catalogue's cell names.
 CELL_CORE = "CharacterFillResultCellCore"
 DIALOG = "CharacterFillResultDialog1"
 
@@ -71,11 +71,10 @@ def controller_template(name, core, drawer, node):
     return {"name": name, "components": [root, drawer], "children": [node]}
 
 
-def result_cell_template(name, cell_class=CELL_CLASS):
+def result_cell_template(name):
     """A cell of the picture, the marked name, the question's number and the answer mark; a tap opens the dialog."""
     return {"name": name,
             "components": [{"type": "RectTransform", "m_sizeDelta": [240, 300]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
-                           {"type": cell_class, "m_core": ref("", CELL_CORE)},
                            {"type": CELL_CORE, "m_nameText": ref("Name"), "m_spriteImage": ref("Picture", "Image"),
                             "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}"}],
             "children": [

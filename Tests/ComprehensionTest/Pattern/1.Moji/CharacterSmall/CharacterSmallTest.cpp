@@ -400,7 +400,7 @@ TEST(CharacterSmallResult, ACellShowsTheNameAsAnswered) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(CharacterSmallResultCell::NameText(c.result), c.shown);
+        EXPECT_EQ(CharacterSmall::NameText(c.result), c.shown);
     }
 }
 
@@ -465,7 +465,7 @@ TEST(CharacterSmallLevelOne, TheNamesCharactersAreButtonsAndOnlyARightTapTurnsRe
         }
     }
     ASSERT_EQ(player.Finish().failure, "");
-    const std::vector<CharacterSmallResultCell*> cells = FindAll<CharacterSmallResultCell>(player);
+    const std::vector<CharacterFillResultCellCore*> cells = FindAll<CharacterFillResultCellCore>(player);
     ASSERT_EQ(static_cast<int>(cells.size()), questions);
     // The wrong first answer: its cell opens the dialog with the small kana, not the tapped one, in red.
     Platform::Node* wrongCell = cells[0]->GetNode();
