@@ -228,6 +228,7 @@ def similar_rows(existing):
 # --- templates ----------------------------------------------------------------------------------------
 
 ref = work_rows.ref
+NAME_CHARACTERS_CORE = "CharacterFillControllerCore6"
 
 
 def drawer(level):
@@ -235,11 +236,13 @@ def drawer(level):
 
 
 def level1_template():
+    """The kana tests' name-characters screen (core 6) on the root, under the kana families' one controller."""
     controller, creator = LEVELS[1].controller, LEVELS[1].creator
-    root = {"type": controller, "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-            "m_setupDataCreator": ref("", creator), "m_layoutSpacing": 2.5}
+    root = {"type": "KanaFillController", "m_core": ref("", NAME_CHARACTERS_CORE), "m_setupDataCreator": ref("", creator)}
+    core = {"type": NAME_CHARACTERS_CORE, "m_spriteRenderer": ref("Picture", "SpriteRenderer"),
+            "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 2.5}
     # The characters of the name in one centred row under the picture.
-    return {"name": controller, "components": [root, drawer(1)],
+    return {"name": controller, "components": [root, core, drawer(1)],
             "children": [picture(0, 1.1, 4.2), {"name": "Choices", "position": [0, -2.9, 0], "children": [kana.text_button([2.2, 2.2], 9, False)]}]}
 
 
@@ -274,6 +277,7 @@ def level_kind(level):
             "dialogClass": "CharacterFillResultDialog1"}
     if level == 1:
         kind["title"] = {"cases": [LEVEL1_CASES[False], LEVEL1_CASES[True]]}
+        kind["params"] = {"mirror_asked": {"type": "bool", "default": False}}
     if level == 5:
         # "{word}": the small kana, read by its own voice between the two parts.
         kind["title"] = {"values": ["word"]}
