@@ -10,24 +10,23 @@ from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-import paint_canvas  # noqa: E402
+sys.path.insert(0, str(Path(__file__).resolve().parent))
 import work_rows  # noqa: E402
 from work_rows import ref  # noqa: E402
-from work_rows import MASTER, ROOT, load, save  # noqa: E402
-from comprehension_templates import FONT, INK, answer_marks, picture, picture_button, picture_write_core, text_mesh  # noqa: E402
+from work_rows import MASTER, load, save  # noqa: E402
+import comprehension_templates as ct  # noqa: E402
+import kana_fill_templates as kana  # noqa: E402
+from comprehension_templates import FONT, INK  # noqa: E402
 
 PATTERN_TABLE = "comprehension_test_character_fill_1_pattern"
 LEVEL_TABLE = "comprehension_test_character_fill_level"
 SIMILAR_TABLE = "comprehension_test_character_similar"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/character-fill.py: do not edit.\n"
 
 FOLDER = "hiragana"
 FOLDER_NAME = "ひらがな\nテスト"
 FOLDER_VOICE = "001_comprehension_test_folder"
 FOLDER_THUMBNAIL = "hiragana_test.png"
-# The shipped levels this generator replaces (a scene-test fixture's rows).
-RETIRED = ["hiragana_1", "hiragana_2"]
 QUESTIONS = 5
 # Names per pattern at most: enough for a level's draws, the rest left to other kana.
 NAMES_PER_PATTERN = 3
@@ -46,38 +45,42 @@ ROWS_FILE = "character_fill.json"
 
 @dataclass(frozen=True)
 class Level:
-    """A level: its controller, core, drawer (setup-data creator), result cell, its kind (one per screen) and what
-    the screen asks, the patterns a question draws and whether look-alikes are offered."""
-    controller: str
-    core: str
-    creator: str
-    cell: str
+    """A level: its number (its controller and core), its kind (one per screen) and what the screen asks, the
+    patterns a question draws, whether look-alikes are offered and the level whose drawer (setup-data creator),
+    record and result cell it shares (its own by default)."""
+    number: int
     kind: str
     says: str
     draws: int = 1
     similar: bool = True
+    record_of: int | None = None
+
+    @property
+    def controller(self):
+        return f"CharacterFillController{self.number}"
+
+    @property
+    def core(self):
+        return f"CharacterFillControllerCore{self.number}"
+
+    @property
+    def creator(self):
+        return f"CharacterFillSetupDataCreator{self.record_of or self.number}"
+
+    @property
+    def cell(self):
+        return f"CharacterFillResultCell{self.record_of or self.number}"
 
 
-LEVELS = {
-    1: Level("CharacterFillController1", "CharacterFillControllerCore1", "CharacterFillSetupDataCreator1", "CharacterFillResultCell1",
-             kind="character_fill_names", says="a picture and two names; tap the name written right"),
-    2: Level("CharacterFillController2", "CharacterFillControllerCore2", "CharacterFillSetupDataCreator2", "CharacterFillResultCell2",
-             kind="character_fill_captions", says="two captioned pictures; tap the one whose caption is written right", draws=2),
-    3: Level("CharacterFillController3", "CharacterFillControllerCore3", "CharacterFillSetupDataCreator3", "CharacterFillResultCell3",
-             kind="character_fill_circle", says="a name with a ○; tap the kana that goes in"),
-    4: Level("CharacterFillController4", "CharacterFillControllerCore4", "CharacterFillSetupDataCreator4", "CharacterFillResultCell4",
-             kind="character_fill_hidden", says="two captions each hiding a kana; tap the one the asked kana goes in (titled by its row)", draws=2,
-             similar=False),
+LEVELS = {level.number: level for level in [
+    Level(1, kind="character_fill_names", says="a picture and two names; tap the name written right"),
+    Level(2, kind="character_fill_captions", says="two captioned pictures; tap the one whose caption is written right", draws=2),
+    Level(3, kind="character_fill_circle", says="a name with a ○; tap the kana that goes in"),
+    Level(4, kind="character_fill_hidden", says="two captions each hiding a kana; tap the one the asked kana goes in (titled by its row)", draws=2,
+          similar=False),
     # Written by hand; its results are level 3's record, shown by level 3's cell.
-    5: Level("CharacterFillController5", "CharacterFillControllerCore5", "CharacterFillSetupDataCreator3", "CharacterFillResultCell3",
-             kind="character_fill_write", says="a name with a ○; write the kana that goes in"),
-}
-# Every level's result cell is the one class on the one cell core; the templates keep the catalogue's cell names.
-CELL_CLASS = "CharacterFillResultCell"
-CELL_CORE = "CharacterFillResultCellCore"
-CELLS = [1, 2, 3, 4]
-
-
+    Level(5, kind="character_fill_write", says="a name with a ○; write the kana that goes in", record_of=3),
+]}
 
 def level_id(level):
     return f"character_fill_{level}"
@@ -89,13 +92,7 @@ def is_hiragana(text):
 
 # --- patterns -----------------------------------------------------------------------------------------
 
-def distinct_pictures(pictures):
-    seen, out = set(), []
-    for p in pictures:
-        if p["b"] not in seen:
-            seen.add(p["b"])
-            out.append(p)
-    return out
+distinct_pictures = kana.distinct_pictures
 
 
 def pattern_rows(pictures, similars):
@@ -171,20 +168,6 @@ def check(patterns, levels, pictures, similars, written):
 # --- templates ----------------------------------------------------------------------------------------
 
 
-def text_button(size, font_size, jump):
-    """A coloured button with one text (a name, a kana), laid in a column by its size."""
-    w, h = size
-    text_components = [text_mesh(font_size, [w - 0.3, h - 0.2], 12), {"type": "SetTextComponent"}]
-    if jump:
-        text_components.append({"type": "CharTweenerJump"})
-    return {"name": "Choice", "active": False,
-            "components": [{"type": "ChoiceButtonComponent"},
-                           {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [w, h], "m_sortingOrder": 10},
-                           {"type": "BoxCollider2D", "m_size": [w, h]}, {"type": "ButtonEvent"}, {"type": "SetColorComponent"},
-                           {"type": "TweenSpriteCorrect"}, {"type": "GetSizeComponent"}],
-            "children": [{"name": "Text", "components": text_components}] + answer_marks(w / 2 - 0.2, h / 2 - 0.2, 14)}
-
-
 def drawer(level):
     creator, similar = LEVELS[level].creator, LEVELS[level].similar
     d = {"type": creator, "m_masterTable": f"Master/{LEVEL_TABLE}", "m_patternMasterTable": f"Master/{PATTERN_TABLE}"}
@@ -194,62 +177,8 @@ def drawer(level):
 
 
 def controller_template(level):
-    controller, core, creator = LEVELS[level].controller, LEVELS[level].core, LEVELS[level].creator
     # Every level runs on the kana families' one controller; the template keeps the level's name.
-    root = {"type": "KanaFillController", "m_core": ref("Core", core), "m_setupDataCreator": ref("", creator)}
-    if level == 1:
-        core_node = {"name": "Core", "components": [{"type": core, "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
-                                                     "m_choiceButtonSource": ref("Core/Choices/Choice", "ChoiceButtonComponent")}],
-                     "children": [picture(-3.6, 0.2, 5.0), {"name": "Choices", "position": [3.4, -1.1, 0], "children": [text_button([6.2, 1.9], 7, True)]}]}
-    elif level in (2, 4):
-        core_node = {"name": "Core", "position": [-0.4, 0.1, 0],
-                     "components": [{"type": core, "m_choiceButtonSource": ref("Core/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 6.6}],
-                     "children": [picture_button(level == 2, level == 4)]}
-    elif level == 5:
-        core_node = picture_write_core(core)
-    else:
-        core_node = {"name": "Core", "components": [{"type": core, "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
-                                                     "m_characterTextSource": ref("Core/Name/Character", "TextMesh"),
-                                                     "m_circleText": ref("Core/Name/Circle"),
-                                                     "m_choiceButtonSource": ref("Core/Choices/Choice", "ChoiceButtonComponent")}],
-                     "children": [picture(-3.4, 0.9, 4.2),
-                                  {"name": "Name", "position": [-3.4, -2.9, 0], "children": [
-                                      {"name": "Character", "active": False,
-                                       "components": [text_mesh(9, [1.4, 1.4], 12), {"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"},
-                                                      {"type": "TweenScaleOneShot0To1"}]},
-                                      {"name": "Circle", "components": [dict(text_mesh(9, [1.4, 1.4], 13), m_text="○", m_color=[0.16, 0.62, 0.86, 1])]}]},
-                                  {"name": "Choices", "position": [4.2, -1.3, 0], "children": [text_button([2.6, 2.2], 9, False)]}]}
-    return {"name": controller, "components": [root, drawer(level)], "children": [core_node]}
-
-
-def result_cell_template(level):
-    cell = LEVELS[level].cell
-    return {"name": cell,
-            "components": [{"type": "RectTransform", "m_sizeDelta": [240, 300]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
-                           {"type": CELL_CLASS, "m_core": ref("", CELL_CORE)},
-                           {"type": CELL_CORE, "m_nameText": ref("Name"), "m_spriteImage": ref("Picture", "Image"),
-                            "m_resultDialog": "ComprehensionTest/ResultDialog/CharacterFillResultDialog1"}],
-            "children": [
-                {"name": "Button", "components": [{"type": "RectTransform", "m_sizeDelta": [240, 300]},
-                                                  {"type": "Image", "m_color": [1, 1, 1, 0.01], "m_raycastTarget": True}, {"type": "ButtonEvent"}]},
-                {"name": "Picture", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 10], "m_sizeDelta": [170, 170]},
-                                                   {"type": "Image", "m_raycastTarget": False, "m_preserveAspect": True}, {"type": "SetSpriteComponent"}]},
-                {"name": "Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -110], "m_sizeDelta": [230, 56]},
-                                                {"type": "Text", "m_fontSize": 38, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
-                                                 "m_font": FONT}]},
-                {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [-82, 112], "m_sizeDelta": [64, 64]},
-                                                 {"type": "Image", "m_sprite": "UI/Common/circle", "m_raycastTarget": False},
-                                                 {"type": "TaskNumberText", "m_base": ref("Plate", "Image"), "m_text": ref("Plate/Number")}],
-                 "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [64, 64]},
-                                                                {"type": "Text", "m_fontSize": 38, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": 1,
-                                                                 "m_verticalAlignment": 1, "m_font": FONT}]}]},
-                {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [78, 108], "m_sizeDelta": [80, 80]},
-                                                {"type": "Image", "m_raycastTarget": False, "m_preserveAspect": True},
-                                                {"type": "ComprehensionTestAnswerResultIcon", "m_setting": {
-                                                    "m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-                                                    "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
-                                                    "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]},
-            ]}
+    return kana.controller_template(LEVELS[level].controller, LEVELS[level].core, drawer(level), kana.core_node(level, LEVELS[level].core))
 
 
 def dialog_template():
@@ -296,7 +225,7 @@ def catalogue_row(level):
 
 def level_kind(level):
     record = LEVELS[level]
-    kind = {"kind": record.kind, "comment": record.says, "template": f"ComprehensionTest/Controller/{record.controller}", "cellClass": CELL_CLASS,
+    kind = {"kind": record.kind, "comment": record.says, "template": f"ComprehensionTest/Controller/{record.controller}", "cellClass": kana.CELL_CORE,
             "cellTemplate": f"ComprehensionTest/ResultCell/{record.cell}", "dialogClass": "CharacterFillResultDialog1"}
     if level == 4:
         # "{word}": the asked kana, read by its own voice between the two parts.
@@ -332,26 +261,12 @@ def main():
                                           "m_all": levels})
 
     work_rows.add_voices(HEADER_VOICES)
-    for n in sorted(LEVELS):
-        work_rows.write_template(TEMPLATES / "Controller" / f"{LEVELS[n].controller}.template.json", HEAD, controller_template(n))
-    for n in CELLS:
-        work_rows.write_template(TEMPLATES / "ResultCell" / f"{LEVELS[n].cell}.template.json", HEAD, result_cell_template(n))
-    work_rows.write_template(TEMPLATES / "ResultDialog" / "CharacterFillResultDialog1.template.json", HEAD, dialog_template())
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/character-fill.py; edit the script, not this file.\n"
-                              "The kana fill levels: a kind per screen, a row per level.", [level_kind(n) for n in sorted(LEVELS)],
-                              [level_row(n) for n in sorted(LEVELS)], folder=work_rows.LEVEL_ROWS)
-
-    catalogue_path = MASTER / "comprehension_test.json"
-    catalogue = load(catalogue_path)
-    ours = [catalogue_row(n) for n in sorted(LEVELS)]
-    work_rows.replace_rows(catalogue, "a", ours, set(RETIRED) | {r["a"] for r in ours})
-    save(catalogue_path, catalogue)
-    folders_path = MASTER / "comprehension_test_folder.json"
-    folders = load(folders_path)
-    work_rows.replace_rows(folders, "a", [folder_row(sorted(LEVELS))], {FOLDER})
-    save(folders_path, folders)
-
+    files = [(f"Controller/{LEVELS[n].controller}", controller_template(n)) for n in sorted(LEVELS)]
+    files += [(f"ResultCell/{cell}", kana.result_cell_template(cell)) for cell in sorted({level.cell for level in LEVELS.values()})]
+    files.append(("ResultDialog/CharacterFillResultDialog1", dialog_template()))
+    ct.write_family(HEAD, [catalogue_row(n) for n in sorted(LEVELS)], [folder_row(sorted(LEVELS))], files, [level_kind(n) for n in sorted(LEVELS)],
+                    [level_row(n) for n in sorted(LEVELS)], ROWS_FILE, "The kana fill levels: a kind per screen, a row per level.",
+                    rows_head="Written by scripts/comprehension-tests/character-fill.py; edit the script, not this file.\n")
 
 if __name__ == "__main__":
     main()

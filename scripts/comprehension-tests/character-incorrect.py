@@ -147,14 +147,24 @@ def header_voice_text(title):
     return spoken(title).replace("○ に", "まるに").replace("○", "まる")
 
 
+# Level 1 is the kana tests' name-characters screen (core 6), its asked kana shown mirrored.
+NAME_CHARACTERS_CORE = "CharacterFillControllerCore6"
+
+
 def level_kind(level):
-    return {"kind": level.kind, "comment": level.says, "template": f"ComprehensionTest/Controller/{level.controller}", "cellClass": CELL_CLASSES[level.cell],
-            "cellTemplate": f"ComprehensionTest/ResultCell/{level.cell}", "dialogClass": DIALOG_CLASS, "title": {"cases": ["hiragana", "katakana"]}}
+    out = {"kind": level.kind, "comment": level.says, "template": f"ComprehensionTest/Controller/{level.controller}", "cellClass": CELL_CLASSES[level.cell],
+           "cellTemplate": f"ComprehensionTest/ResultCell/{level.cell}", "dialogClass": DIALOG_CLASS, "title": {"cases": ["hiragana", "katakana"]}}
+    if level.number == 1:
+        out["params"] = {"mirror_asked": {"type": "bool", "default": False}}
+    return out
 
 
 def level_row(level):
-    return {"id": level_id(level.number), "name": level.controller, "cell": level.cell, "questions": QUESTIONS, "kind": level.kind,
-            "title": {script: {"text": title.text, "voices": [header_voice_path(title.voice)]} for script, title in level.titles().items()}}
+    row = {"id": level_id(level.number), "name": level.controller, "cell": level.cell, "questions": QUESTIONS, "kind": level.kind,
+           "title": {script: {"text": title.text, "voices": [header_voice_path(title.voice)]} for script, title in level.titles().items()}}
+    if level.number == 1:
+        row["params"] = {"mirror_asked": True}
+    return row
 
 
 def level_id(level):
@@ -236,8 +246,11 @@ def controller_template(level):
     root = {"name": f"CharacterIncorrectController{level}", "components": [], "children": [creator(number)]}
     fields = {"type": f"CharacterIncorrectController{level}", "m_setupDataCreator": ref("SetupDataCreator", f"CharacterIncorrectSetupDataCreator{number}")}
     if level == 1:
-        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-                       "m_layoutSpacing": 2.3})
+        # The kana families' controller hands the drawer's record to the core on the root.
+        root["components"].append({"type": "KanaFillController", "m_core": ref("", NAME_CHARACTERS_CORE),
+                                   "m_setupDataCreator": ref("SetupDataCreator", f"CharacterIncorrectSetupDataCreator{number}")})
+        fields = {"type": NAME_CHARACTERS_CORE, "m_spriteRenderer": ref("Picture", "SpriteRenderer"),
+                  "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 2.3}
         button = {"name": "Choice", "active": False,
                   "components": [{"type": "ChoiceButtonComponent"}] + face([2.1, 2.1], [0.98, 0.96, 0.9, 1], [{"type": "SetLocalEulerAngleYComponent"}]),
                   "children": [{"name": "Label", "components": text(9, INK, [2, 2], extra=[{"type": "SetTextComponent"}, {"type": "SetColorComponent"}])}]

@@ -15,7 +15,6 @@ import work_rows  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 
 MASTER = work_rows.MASTER
-RESOURCES = work_rows.ROOT / "Resources"
 QUESTIONS = "comprehension_test_character_long_vowel_1"
 PATTERNS = "comprehension_test_character_long_vowel_1_pattern"
 FOLDER_ID = "character_long_vowel"
@@ -58,27 +57,39 @@ ROWS = {
 }
 @dataclass(frozen=True)
 class Level:
+    """A level: its number (its kana-fill core and its question template), its kind (one per screen) with what the
+    screen asks, and the level whose creator, record and result cell it shares (its own by default)."""
     number: int
-    # The kana-fill core of its screen, and its creator of this family.
-    core: int
-    creator: int
-    # Its result cell (the written level keeps level 3's record and so its cell).
-    cell: int
     kind: str
     says: str
+    record_of: int | None = None
+
+    @property
+    def core(self):
+        return self.number
+
+    @property
+    def creator(self):
+        return self.record_of or self.number
+
+    @property
+    def cell(self):
+        return f"CharacterLongVowelResultCell{self.creator}"
+
+    @property
+    def controller(self):
+        return f"CharacterLongVowelController{self.number}"
 
 
-LEVEL_RECORDS = [
-    Level(1, 1, 1, 1, "character_long_vowel_names", "a picture and names; tap the name written right"),
-    Level(2, 2, 2, 2, "character_long_vowel_captions", "pictures each with a caption; tap the one written right"),
-    Level(3, 3, 3, 3, "character_long_vowel_circle", "a name with a ○; tap the kana that goes in"),
-    Level(4, 4, 4, 4, "character_long_vowel_hidden", "captions each hiding a kana; tap the one the asked kana goes in (titled by its row)"),
-    Level(5, 5, 3, 3, "character_long_vowel_write", "a name with a ○; write the kana that goes in"),
+LEVELS = [
+    Level(1, "character_long_vowel_names", "a picture and names; tap the name written right"),
+    Level(2, "character_long_vowel_captions", "pictures each with a caption; tap the one written right"),
+    Level(3, "character_long_vowel_circle", "a name with a ○; tap the kana that goes in"),
+    Level(4, "character_long_vowel_hidden", "captions each hiding a kana; tap the one the asked kana goes in (titled by its row)"),
+    # The written level keeps level 3's record and so its creator and cell.
+    Level(5, "character_long_vowel_write", "a name with a ○; write the kana that goes in", record_of=3),
 ]
-LEVEL = {level.number: level for level in LEVEL_RECORDS}
-LEVELS = {level.number: str(level.cell) for level in LEVEL_RECORDS}
 ROWS_FILE = "character_long_vowel.json"
-# The written level's buttons: clear the sheet, take the writing, have it checked.
 
 
 def katakana(kana):
@@ -100,7 +111,7 @@ def pattern_rows(pictures):
 
 def question_rows():
     # Hiragana and katakana questions take turns.
-    return [{"a": level_id(level), "b": task, "c": task % 2 == 0} for level in LEVELS for task in range(1, QUESTION_COUNT + 1)]
+    return [{"a": level_id(level), "b": task, "c": task % 2 == 0} for level in (record.number for record in LEVELS) for task in range(1, QUESTION_COUNT + 1)]
 
 
 def level_id(level):
@@ -223,9 +234,10 @@ def written_core_components(core):
             {"type": "WriteFillControllerCore1", **paint_canvas.core_fields("Sheet")}]
 
 
-def question_template(level):
-    core = f"CharacterFillControllerCore{LEVEL[level].core}"
-    creator = f"CharacterLongVowelSetupDataCreator{LEVEL[level].creator}"
+def question_template(record):
+    level = record.number
+    core = f"CharacterFillControllerCore{record.core}"
+    creator = f"CharacterLongVowelSetupDataCreator{record.creator}"
     controller = {"type": "KanaFillController", "m_core": {"node": "", "component": core},
                   "m_setupDataCreator": {"node": "", "component": creator}}
     components = [controller, {"type": creator, "m_masterTable": f"Master/{QUESTIONS}", "m_patternMasterTable": f"Master/{PATTERNS}"}]
@@ -258,18 +270,17 @@ def question_template(level):
     else:
         components.append({"type": core, "m_choiceButtonSource": {"node": "Choice", "component": "ChoiceButtonComponent"}, "m_layoutSpacing": 6.2})
         children = [picture_button(5.0)]
-    return {"name": f"CharacterLongVowelController{level}", "components": components, "children": children}
+    return {"name": record.controller, "components": components, "children": children}
 
 
-# The kana questions' one cell core: one picture or the shown one of two, as the family's cell picks.
+# The kana questions' one cell: one picture or the shown one of two, as the family reads its result.
 CELL_CORE = "CharacterFillResultCellCore"
 
 
 def result_cell_template(cell):
     rect = lambda x, y, w, h: {"type": "RectTransform", "m_anchoredPosition": [x, y], "m_sizeDelta": [w, h]}
-    return {"name": f"CharacterLongVowelResultCell{cell}", "components": [
+    return {"name": cell, "components": [
         {"type": "RectTransform", "m_sizeDelta": [300, 300]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
-        {"type": "CharacterLongVowelResultCell", "m_core": {"node": "", "component": CELL_CORE}},
         {"type": CELL_CORE, "m_nameText": {"node": "Name"}, "m_spriteImage": {"node": "Picture", "component": "Image"}, "m_resultDialog": DIALOG}],
         "children": [
             {"name": "Button", "components": [rect(0, 0, 300, 300), {"type": "Image", "m_color": [1, 1, 1, 0.01], "m_raycastTarget": True},
@@ -291,19 +302,18 @@ def result_cell_template(cell):
 
 
 def catalogue_row(level):
-    return templates.catalogue_row(level_id(level), "hiragana", "moji", f"CharacterLongVowelController{level}", f"CharacterLongVowelResultCell{LEVELS[level]}",
-                                   QUESTION_COUNT, f"レベル {level}", columns=RESULT_COLUMNS)
+    return templates.catalogue_row(level_id(level.number), "hiragana", "moji", level.controller, level.cell, QUESTION_COUNT, f"レベル {level.number}",
+                                   columns=RESULT_COLUMNS)
 
 
 def folder_row(voice_key):
-    return templates.folder_row(FOLDER_ID, FOLDER_NAME, [level_id(level) for level in LEVELS], "moji", thumbnail=FOLDER_THUMBNAIL,
+    return templates.folder_row(FOLDER_ID, FOLDER_NAME, [level_id(level.number) for level in LEVELS], "moji", thumbnail=FOLDER_THUMBNAIL,
                                 voice=voice_key.split("/", 1)[1], level=FOLDER_LEVEL)
 
 
 def level_kind(level):
-    cell = f"CharacterLongVowelResultCell{level.cell}"
-    out = {"kind": level.kind, "comment": level.says, "template": f"ComprehensionTest/Controller/CharacterLongVowelController{level.number}",
-           "cellClass": "CharacterLongVowelResultCell", "cellTemplate": f"ComprehensionTest/ResultCell/{cell}", "dialogClass": "CharacterFillResultDialog1"}
+    out = {"kind": level.kind, "comment": level.says, "template": f"ComprehensionTest/Controller/{level.controller}",
+           "cellClass": CELL_CORE, "cellTemplate": f"ComprehensionTest/ResultCell/{level.cell}", "dialogClass": "CharacterFillResultDialog1"}
     if level.number == 4:
         # "{word}": the asked kana, read by its own voice between the two parts.
         out["title"] = {"values": ["word"]}
@@ -311,8 +321,7 @@ def level_kind(level):
 
 
 def level_row(level):
-    row = {"id": level_id(level.number), "name": f"CharacterLongVowelController{level.number}", "cell": f"CharacterLongVowelResultCell{level.cell}",
-           "questions": QUESTION_COUNT, "kind": level.kind}
+    row = {"id": level_id(level.number), "name": level.controller, "cell": level.cell, "questions": QUESTION_COUNT, "kind": level.kind}
     if level.number == 4:
         row["title"] = {"text": TITLE_HEAD + "{word}" + TITLE_TAIL,
                         "voices": [work_rows.voice(f"{HEADER}/{102:03d}_{HEADER}"), "{word}", work_rows.voice(f"{HEADER}/{103:03d}_{HEADER}")]}
@@ -330,22 +339,11 @@ def main():
     work_rows.save(MASTER / f"{PATTERNS}.json", {"source": "written for this project", "m_all": rows})
     work_rows.add_voices({f"{HEADER}/{number:03d}_{HEADER}": words for number, words in TITLE_VOICES.items()}, replace=False)
     folder_voice = work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="")
-    catalogue = work_rows.load(MASTER / "comprehension_test.json")
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(level) for level in LEVELS], {level_id(level) for level in LEVELS})
-    work_rows.save(MASTER / "comprehension_test.json", catalogue)
-    folders = work_rows.load(MASTER / "comprehension_test_folder.json")
-    work_rows.replace_rows(folders, "a", [folder_row(folder_voice)], {FOLDER_ID})
-    work_rows.save(MASTER / "comprehension_test_folder.json", folders)
-    for level in LEVELS:
-        work_rows.write_template(RESOURCES / f"ComprehensionTest/Controller/CharacterLongVowelController{level}.template.json", head, question_template(level))
-    for cell in sorted(set(LEVELS.values())):
-        work_rows.write_template(RESOURCES / f"ComprehensionTest/ResultCell/CharacterLongVowelResultCell{cell}.template.json", head,
-                                 result_cell_template(int(cell)))
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/character-long-vowel.py; edit the script, not this file.\n"
-                              "The long-vowel levels: a kind per screen, a row per level.", [level_kind(level) for level in LEVEL_RECORDS],
-                              [level_row(level) for level in LEVEL_RECORDS], folder=work_rows.LEVEL_ROWS)
-
+    files = [(f"Controller/{level.controller}", question_template(level)) for level in LEVELS]
+    files += [(f"ResultCell/{cell}", result_cell_template(cell)) for cell in sorted({level.cell for level in LEVELS})]
+    templates.write_family(head, [catalogue_row(level) for level in LEVELS], [folder_row(folder_voice)], files, [level_kind(level) for level in LEVELS],
+                           [level_row(level) for level in LEVELS], ROWS_FILE, "The long-vowel levels: a kind per screen, a row per level.",
+                           rows_head="Written by scripts/comprehension-tests/character-long-vowel.py; edit the script, not this file.\n")
 
 if __name__ == "__main__":
     main()

@@ -2,31 +2,27 @@
 """The small-kana test (CharacterSmall): its pattern rows (a small kana and the wrong kana offered beside it),
 its levels' pattern pools, its five levels in the test catalogue and their folder, the look-alike rows of
 the small kana it asks, its title voices and its templates. Level 1 is a screen of this family; levels 2 to
-5 are the kana fill test's screens (their layout is taken from character-fill.py) with a creator of this
-family on each. Every row is checked before anything is written."""
+5 are the kana fill test's screens (kana_fill_templates.py) with a creator of this family on each. Every row is checked before anything is written."""
 import sys
 from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+sys.path.insert(0, str(Path(__file__).resolve().parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save  # noqa: E402
+from work_rows import MASTER, load, save  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
-
-FILL = work_rows.script_module(Path(__file__).resolve().parent / "character-fill.py")
+import kana_fill_templates as kana  # noqa: E402
+from comprehension_templates import picture  # noqa: E402
 
 PATTERN_TABLE = "comprehension_test_character_small_1_pattern"
 LEVEL_TABLE = "comprehension_test_character_small_level"
 SIMILAR = MASTER / "comprehension_test_character_similar.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/character-small.py; change the script and rerun it.\n"
 FAMILY = "character_small"
 FOLDER_NAME = "ちいさい  もじの\nテスト"
 FOLDER_THUMBNAIL = "small_kana_test.png"
 FOLDER_LEVEL = 2
-# Questions of each level: level 5 shows two pictures a question out of the few short names that hold
-# a small kana or its wrong kana, enough for four questions without a repeat.
-QUESTIONS = {1: 5, 2: 5, 3: 5, 4: 5, 5: 4}
 RESULT_COLUMNS = 5
 HEADER = "comprehension_test_header"
 
@@ -75,37 +71,49 @@ PATTERNS = [
     # Level 5 hides a wrong kana in a second picture's name; few short names hold や, ゆ or よ.
     Pattern(9, "ゃ", "やゆ"), Pattern(10, "ャ", "ヤヨ"),
 ]
-# The patterns of each level: as many as give every question pictures not shown before in the level
-# (check_no_repeat); a kana with few pictures stands in one script only.
-LEVEL_PATTERNS = {1: [1, 2, 3, 4, 5, 6, 7, 8], 2: [1, 2, 3, 4, 5, 6, 7], 3: [1, 2, 3, 5, 6], 4: [1, 2, 3, 4, 5, 6, 7], 5: [1, 5, 9, 10]}
 # The look-alike rows of the small kana (the kana tests share the table; only kana without a row get one).
 LOOK_ALIKES = {"っ": "つ", "ゃ": "や", "ゅ": "ゆ", "ょ": "よ", "ッ": "ツシ", "ャ": "ヤ", "ュ": "ユ", "ョ": "ヨ"}
 
 @dataclass(frozen=True)
 class Level:
-    """A level: its question template (its root class) and creator, the kana fill screen of character-fill.py it is
-    laid out as (that test's level; None: its own screen), and its kind (one per screen) with what the screen asks."""
-    controller: str
-    creator: str
-    screen: int
+    """A level: its number (its controller, creator and cell), its kind (one per screen) with what the screen asks,
+    the pattern ids it draws (as many as give every question pictures not shown before in the level,
+    check_no_repeat; a kana with few pictures stands in one script only), the wrong kana a pattern needs for it,
+    its questions, and the kana fill screen it is laid out as (None: its own screen)."""
+    number: int
     kind: str
     says: str
+    patterns: tuple
+    wrong_needed: int = 1
+    questions: int = 5
+    screen: int | None = None
+
+    @property
+    def controller(self):
+        return f"CharacterSmallController{self.number}"
+
+    @property
+    def creator(self):
+        return f"CharacterSmallSetupDataCreator{self.number}"
+
+    @property
+    def cell(self):
+        return f"CharacterSmallResultCell{self.number}"
 
 
-LEVELS = {
-    1: Level("CharacterSmallController1", "CharacterSmallSetupDataCreator1", None,
-             kind="character_small_characters", says="a picture and its name's characters; tap the small kana (titled by the name's script)"),
-    2: Level("CharacterSmallController2", "CharacterSmallSetupDataCreator2", 1,
-             kind="character_small_names", says="a picture and four names; tap the name written right"),
-    3: Level("CharacterSmallController3", "CharacterSmallSetupDataCreator3", 2,
-             kind="character_small_captions", says="two captioned pictures; tap the one whose caption is written right"),
-    4: Level("CharacterSmallController4", "CharacterSmallSetupDataCreator4", 3,
-             kind="character_small_circle", says="a name with a ○; tap the kana that goes in"),
-    5: Level("CharacterSmallController5", "CharacterSmallSetupDataCreator5", 4,
-             kind="character_small_hidden", says="two captions each hiding a kana; tap the one the small kana goes in (titled by its row)"),
-}
-WRONG_NEEDED = {1: 1, 2: 3, 3: 1, 4: 1, 5: 2}
-
+LEVELS = {level.number: level for level in [
+    Level(1, kind="character_small_characters", says="a picture and its name's characters; tap the small kana (titled by the name's script)",
+          patterns=(1, 2, 3, 4, 5, 6, 7, 8)),
+    Level(2, kind="character_small_names", says="a picture and four names; tap the name written right", patterns=(1, 2, 3, 4, 5, 6, 7),
+          wrong_needed=3, screen=1),
+    Level(3, kind="character_small_captions", says="two captioned pictures; tap the one whose caption is written right", patterns=(1, 2, 3, 5, 6),
+          screen=2),
+    Level(4, kind="character_small_circle", says="a name with a ○; tap the kana that goes in", patterns=(1, 2, 3, 4, 5, 6, 7), screen=3),
+    # Two pictures a question out of the few short names that hold a small kana or its wrong kana: enough for
+    # four questions without a repeat.
+    Level(5, kind="character_small_hidden", says="two captions each hiding a kana; tap the one the small kana goes in (titled by its row)",
+          patterns=(1, 5, 9, 10), wrong_needed=2, questions=4, screen=4),
+]}
 
 def level_id(level):
     return f"{FAMILY}_{level}"
@@ -117,7 +125,7 @@ def is_katakana(text):
 
 # --- rows ---------------------------------------------------------------------------------------------
 
-distinct_pictures = FILL.distinct_pictures
+distinct_pictures = kana.distinct_pictures
 
 
 def name_of(picture, katakana):
@@ -159,12 +167,12 @@ def check_no_repeat(pictures, level, patterns):
     and the most the level's other questions could take from it (a picture group counts once)."""
     faults = []
     by_id = {p["a"]: p for p in patterns}
-    ids = LEVEL_PATTERNS[level]
+    ids = LEVELS[level].patterns
     lists = {i: draws(pictures, level, by_id[i]["b"], by_id[i]["a1"], by_id[i]["a2"]) for i in ids}
     for i in ids:
         for _, pool in lists[i]:
             taken = sorted((demand(lists[j], pool) for j in ids if j != i), reverse=True)
-            needed = demand(lists[i], pool) + sum(taken[:QUESTIONS[level] - 1])
+            needed = demand(lists[i], pool) + sum(taken[:LEVELS[level].questions - 1])
             if len(pool) < needed:
                 faults.append(f"{LEVEL_TABLE}: level {level_id(level)}: pattern {i}: {len(pool)} pictures for {needed} draws of the level")
     return faults
@@ -176,7 +184,7 @@ def pattern_rows():
 
 
 def level_rows():
-    return [{"a": level_id(level), "b": [str(i) for i in ids]} for level, ids in LEVEL_PATTERNS.items()]
+    return [{"a": level_id(level.number), "b": [str(i) for i in level.patterns]} for level in LEVELS.values()]
 
 
 def check(patterns, pictures, names):
@@ -190,12 +198,13 @@ def check(patterns, pictures, names):
             faults.append(f"{PATTERN_TABLE}: pattern {p['a']}: {kana} is no small kana")
         if kana in wrong or len(set(wrong)) != len(wrong) or any(is_katakana(x) != p["a2"] for x in wrong):
             faults.append(f"{PATTERN_TABLE}: pattern {p['a']}: wrong kana {p['c']}")
-    for level, ids in LEVEL_PATTERNS.items():
-        if len(set(ids)) < QUESTIONS[level]:
-            faults.append(f"{LEVEL_TABLE}: level {level_id(level)}: {len(set(ids))} patterns for {QUESTIONS[level]} questions")
+    for level, record in LEVELS.items():
+        ids = record.patterns
+        if len(set(ids)) < record.questions:
+            faults.append(f"{LEVEL_TABLE}: level {level_id(level)}: {len(set(ids))} patterns for {record.questions} questions")
         for i in ids:
             p = by_id[i]
-            if len(p["a1"]) < WRONG_NEEDED[level]:
+            if len(p["a1"]) < record.wrong_needed:
                 faults.append(f"{LEVEL_TABLE}: level {level_id(level)}: pattern {i} has {len(p['a1'])} wrong kana")
             for g in candidates(pictures, level, p["b"], p["a2"]):
                 name = name_of(next(q for q in pictures if q["b"] == g), p["a2"])
@@ -219,6 +228,7 @@ def similar_rows(existing):
 # --- templates ----------------------------------------------------------------------------------------
 
 ref = work_rows.ref
+NAME_CHARACTERS_CORE = "CharacterFillControllerCore6"
 
 
 def drawer(level):
@@ -226,52 +236,48 @@ def drawer(level):
 
 
 def level1_template():
+    """The kana tests' name-characters screen (core 6) on the root, under the kana families' one controller."""
     controller, creator = LEVELS[1].controller, LEVELS[1].creator
-    root = {"type": controller, "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-            "m_setupDataCreator": ref("", creator), "m_layoutSpacing": 2.5}
+    root = {"type": "KanaFillController", "m_core": ref("", NAME_CHARACTERS_CORE), "m_setupDataCreator": ref("", creator)}
+    core = {"type": NAME_CHARACTERS_CORE, "m_spriteRenderer": ref("Picture", "SpriteRenderer"),
+            "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 2.5}
     # The characters of the name in one centred row under the picture.
-    return {"name": controller, "components": [root, drawer(1)],
-            "children": [FILL.picture(0, 1.1, 4.2), {"name": "Choices", "position": [0, -2.9, 0], "children": [FILL.text_button([2.2, 2.2], 9, False)]}]}
+    return {"name": controller, "components": [root, core, drawer(1)],
+            "children": [picture(0, 1.1, 4.2), {"name": "Choices", "position": [0, -2.9, 0], "children": [kana.text_button([2.2, 2.2], 9, False)]}]}
 
 
 def core_template(level):
-    """A kana fill screen (its layout is character-fill.py's) under this family's controller and creator."""
-    controller, creator, screen = LEVELS[level].controller, LEVELS[level].creator, LEVELS[level].screen
-    fill = FILL.controller_template(screen)
-    core = fill["components"][0]["m_core"]
-    root = {"type": "KanaFillController", "m_core": core, "m_setupDataCreator": ref("", creator)}
+    """A kana fill screen under the kana families' one controller with this family's creator."""
+    record = LEVELS[level]
+    core = f"CharacterFillControllerCore{record.screen}"
+    node = kana.core_node(record.screen, core)
     if level == 2:
         # Four names instead of the fill test's two: lower and slimmer, so the column stays under the title.
-        core_node = fill["children"][0]
-        choices = next(c for c in core_node["children"] if c["name"] == "Choices")
+        choices = next(c for c in node["children"] if c["name"] == "Choices")
         choices["position"] = [3.4, -3.5, 0]
-        choices["children"] = [FILL.text_button([6.2, 1.5], 7, True)]
-    return {"name": controller, "components": [root, drawer(level)], "children": fill["children"]}
+        choices["children"] = [kana.text_button([6.2, 1.5], 7, True)]
+    return kana.controller_template(record.controller, core, drawer(level), node)
 
 
 def result_cell_template(level):
-    """The kana fill test's cell (its layout is character-fill.py's) with this family's cell on the core."""
-    cell = FILL.result_cell_template(1)
-    cell["name"] = f"CharacterSmallResultCell{level}"
-    cell["components"] = [c if c.get("type") != FILL.CELL_CLASS else {"type": "CharacterSmallResultCell", "m_core": ref("", FILL.CELL_CORE)}
-                          for c in cell["components"]]
-    return cell
+    return kana.result_cell_template(LEVELS[level].cell)
 
 
 # --- catalogue ----------------------------------------------------------------------------------------
 
 def catalogue_row(level):
-    return templates.catalogue_row(level_id(level), "hiragana", "moji", LEVELS[level].controller, f"CharacterSmallResultCell{level}", QUESTIONS[level],
+    return templates.catalogue_row(level_id(level), "hiragana", "moji", LEVELS[level].controller, LEVELS[level].cell, LEVELS[level].questions,
                                    f"レベル {level}", columns=RESULT_COLUMNS)
 
 
 def level_kind(level):
     record = LEVELS[level]
     kind = {"kind": record.kind, "comment": record.says, "template": f"ComprehensionTest/Controller/{record.controller}",
-            "cellClass": "CharacterSmallResultCell", "cellTemplate": f"ComprehensionTest/ResultCell/CharacterSmallResultCell{level}",
+            "cellClass": kana.CELL_CORE, "cellTemplate": f"ComprehensionTest/ResultCell/{record.cell}",
             "dialogClass": "CharacterFillResultDialog1"}
     if level == 1:
         kind["title"] = {"cases": [LEVEL1_CASES[False], LEVEL1_CASES[True]]}
+        kind["params"] = {"mirror_asked": {"type": "bool", "default": False}}
     if level == 5:
         # "{word}": the small kana, read by its own voice between the two parts.
         kind["title"] = {"values": ["word"]}
@@ -280,7 +286,7 @@ def level_kind(level):
 
 def level_row(level):
     record = LEVELS[level]
-    row = {"id": level_id(level), "name": record.controller, "cell": f"CharacterSmallResultCell{level}", "questions": QUESTIONS[level], "kind": record.kind}
+    row = {"id": level_id(level), "name": record.controller, "cell": record.cell, "questions": record.questions, "kind": record.kind}
     if level == 1:
         row["title"] = {LEVEL1_CASES[katakana]: {"text": title.text, "voices": [work_rows.voice(header(title.voice))]}
                         for katakana, title in LEVEL1_TITLES.items()}
@@ -310,23 +316,12 @@ def main():
 
     work_rows.add_voices(TITLE_VOICES, replace=False)
     folder_voice = work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="")
-    work_rows.write_template(TEMPLATES / "Controller" / f"{LEVELS[1].controller}.template.json", HEAD, level1_template())
-    for level in range(2, 6):
-        work_rows.write_template(TEMPLATES / "Controller" / f"{LEVELS[level].controller}.template.json", HEAD, core_template(level))
-    for level in LEVELS:
-        work_rows.write_template(TEMPLATES / "ResultCell" / f"CharacterSmallResultCell{level}.template.json", HEAD, result_cell_template(level))
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/character-small.py; edit the script, not this file.\n"
-                              "The small-kana levels: a kind per screen, a row per level.", [level_kind(level) for level in LEVELS],
-                              [level_row(level) for level in LEVELS], folder=work_rows.LEVEL_ROWS)
-
-    catalogue = load(MASTER / "comprehension_test.json")
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(level) for level in LEVELS], {level_id(level) for level in LEVELS})
-    save(MASTER / "comprehension_test.json", catalogue)
-    folders = load(MASTER / "comprehension_test_folder.json")
-    work_rows.replace_rows(folders, "a", [folder_row(folder_voice)], {FAMILY})
-    save(MASTER / "comprehension_test_folder.json", folders)
-
+    files = [(f"Controller/{LEVELS[1].controller}", level1_template())]
+    files += [(f"Controller/{LEVELS[level].controller}", core_template(level)) for level in range(2, 6)]
+    files += [(f"ResultCell/{LEVELS[level].cell}", result_cell_template(level)) for level in LEVELS]
+    templates.write_family(HEAD, [catalogue_row(level) for level in LEVELS], [folder_row(folder_voice)], files, [level_kind(level) for level in LEVELS],
+                           [level_row(level) for level in LEVELS], ROWS_FILE, "The small-kana levels: a kind per screen, a row per level.",
+                           rows_head="Written by scripts/comprehension-tests/character-small.py; edit the script, not this file.\n")
 
 if __name__ == "__main__":
     main()

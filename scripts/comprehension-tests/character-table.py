@@ -15,6 +15,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
+import comprehension_templates as ct  # noqa: E402
 from work_rows import ref  # noqa: E402
 from level_templates import ICONS  # noqa: E402
 
@@ -22,7 +23,6 @@ ROOT = work_rows.ROOT
 MASTER = ROOT / "Resources/Master"
 QUESTIONS = "comprehension_test_character_table_1"
 PATTERNS = "comprehension_test_character_table_1_pattern"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/character-table.py; edit the script, not this file.\n"
 
 COLUMN = 5
@@ -295,28 +295,16 @@ def main():
     work_rows.add_voices(TITLE_VOICES, replace=True)
     folder_id, folder_name, thumbnail = FOLDER
     folder_voice = work_rows.header_voice(work_rows.plain(folder_name), folder="comprehension_test_folder", ext="")
-    catalogue = work_rows.load(MASTER / "comprehension_test.json")
     levels = [{"a": level.id, "b": "", "c": 0, "d": level.questions, "e": "hiragana", "f": "moji", "g": level.controller, "h": level.cell, "i": 3,
                "k": True, "l": True} for level in LEVELS]
-    work_rows.replace_rows(catalogue, "a", levels, {r["a"] for r in levels})
-    work_rows.save(MASTER / "comprehension_test.json", catalogue)
-    folders = work_rows.load(MASTER / "comprehension_test_folder.json")
     folder = {"a": folder_id, "b": folder_name, "c": 0, "d": thumbnail, "e": 1, "f": [r["a"] for r in levels], "g": "moji",
               "h": folder_voice.split("/", 1)[1], "i": True}
-    work_rows.replace_rows(folders, "a", [folder], {folder_id})
-    work_rows.save(MASTER / "comprehension_test_folder.json", folders)
-
-    work_rows.write_template(TEMPLATES / "Controller/CharacterTableController1.template.json", HEAD, controller1())
-    work_rows.write_template(TEMPLATES / "Controller/CharacterTableController2.template.json", HEAD, controller2())
-    work_rows.write_template(TEMPLATES / "Controller/CharacterTableController5.template.json", HEAD, controller5())
-    for cell in sorted({level.cell for level in LEVELS}):
-        work_rows.write_template(TEMPLATES / f"ResultCell/{cell}.template.json", HEAD, result_cell(cell))
-    work_rows.write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, result_dialog())
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(ROWS_FILE, "Written by scripts/comprehension-tests/character-table.py; edit the script, not this file.\n"
-                              "The kana-table levels: a kind per screen, a row per level.", [level_kind(level) for level in LEVELS],
-                              [level_row(level) for level in LEVELS], folder=work_rows.LEVEL_ROWS)
-
+    files = [("Controller/CharacterTableController1", controller1()), ("Controller/CharacterTableController2", controller2()),
+             ("Controller/CharacterTableController5", controller5())]
+    files += [(f"ResultCell/{cell}", result_cell(cell)) for cell in sorted({level.cell for level in LEVELS})]
+    files.append((f"ResultDialog/{DIALOG}", result_dialog()))
+    ct.write_family(HEAD, levels, [folder], files, [level_kind(level) for level in LEVELS], [level_row(level) for level in LEVELS], ROWS_FILE,
+                    "The kana-table levels: a kind per screen, a row per level.")
 
 if __name__ == "__main__":
     main()

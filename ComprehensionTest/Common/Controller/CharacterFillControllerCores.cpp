@@ -1,5 +1,6 @@
 #include "ComprehensionTest/Common/Controller/CharacterFillControllerCores.h"
 #include <utility>
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
@@ -11,6 +12,7 @@
 #include "Base/Scripts/UI/CharTween/CharTweenScale.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
+#include "Base/Scripts/UI/Setter/SetLocalEulerAngleYComponent.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
@@ -39,6 +41,7 @@ PLATFORM_REGISTER_COMPONENT(CharacterFillControllerCore2, CharacterFillControlle
 PLATFORM_REGISTER_COMPONENT(CharacterFillControllerCore3, CharacterFillControllerCore3);
 PLATFORM_REGISTER_COMPONENT(CharacterFillControllerCore4, CharacterFillControllerCore4);
 PLATFORM_REGISTER_COMPONENT(CharacterFillControllerCore5, CharacterFillControllerCore5);
+PLATFORM_REGISTER_COMPONENT(CharacterFillControllerCore6, CharacterFillControllerCore6);
 
 struct CharacterFillCore::Question {
     IComprehensionTestWorkScene* scene = nullptr;
@@ -47,8 +50,8 @@ struct CharacterFillCore::Question {
     int correctIndex = 0;
     ResultMaker makeResult;
     std::vector<ChoiceButtonComponent*> buttons;
-    std::vector<std::string> choices;                  // captions (1) or kana (3)
-    const CommonSpriteMaster* picture = nullptr;       // 1, 3
+    std::vector<std::string> choices;                  // captions (1), kana (3) or the name's characters (6)
+    const CommonSpriteMaster* picture = nullptr;       // 1, 3, 6
     std::vector<const CommonSpriteMaster*> pictures;   // 2, 4
     Platform::Ref<Platform::TextMesh> hiddenText;      // 3
     std::vector<int> hideIndexes;                      // 4
@@ -312,6 +315,45 @@ Platform::Task<> CharacterFillControllerCore5::PrepareAsync(const ComprehensionT
     SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
     if (auto* text = m_writeSentenceText.Get()) text->Setup(hideIndex, hidden, sentence);
     WriteFillControllerCore1::SetDefaultTitleText(setupData, choiceCharacters);
+}
+
+// --- 6: the asked character of the name ----------------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillControllerCore6::SetupCoreAsync(
+    ComprehensionTestWorkPatternSetupData setupData, CharacterFillCore::ResultMaker makeResult, ComprehensionTestWorkPatternSetupReturnData forced,
+    int correctIndex, const CommonSpriteMaster& commonSpriteMaster, std::vector<std::string> characters, bool isKatakana) {
+    Platform::Ref<CharacterFillControllerCore6> self(this);
+    if (!m_spriteRenderer || !m_choiceButtonSource) throw Platform::NullReferenceException("CharacterFillControllerCore6: a field of its template is not set");
+    if (correctIndex < 0 || correctIndex >= static_cast<int>(characters.size())) throw Platform::ArgumentOutOfRangeException("correctIndex");
+    QuestionPtr question = NewQuestion(setupData, std::move(makeResult), correctIndex);
+    question->choices = characters;
+    question->picture = &commonSpriteMaster;
+    question->buttons = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), static_cast<int>(characters.size()), m_layoutSpacing);
+    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(commonSpriteMaster, this);
+    if (!self) throw Platform::OperationCanceledException();
+    SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
+    SetTextComponentExtensionMethods::SetText2(Targets(question->buttons), characters);
+    BindAnswers<CharacterFillControllerCore6>(this, question, [](CharacterFillControllerCore6* core, QuestionPtr q, int index) { return core->AnswerAsync(q, index); });
+    // The whole button turns, its character with it.
+    if (setupData.Row().Bool("mirror_asked"))
+        SetLocalEulerAngleYComponentExtensionMethods::SetLocalEulerAngleY2(question->buttons.at(static_cast<size_t>(correctIndex)), CharacterFillCore::kMirroredAngle);
+    ChoiceQuestionFlow::RowTitle(setupData, isKatakana ? "katakana" : "hiragana").ShowSpokenBy(*question->scene, {}, {});
+    co_return forced;
+}
+
+Platform::Task<> CharacterFillControllerCore6::AnswerAsync(QuestionPtr question, int index) {
+    auto block = TapBlocker::Block("CharacterFillControllerCore6.Answer");
+    Platform::Ref<CharacterFillControllerCore6> self(this);
+    const auto [isCorrect, button] = Judge(question, index);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    SetColorComponentExtensionMethods::MarkAsRed2If(question->buttons.at(static_cast<size_t>(question->correctIndex)), isCorrect);
+    // A preview host has no voices; a character without a voice ("ー") is not spoken.
+    if (IWorkVoicePlayer* player = question->workVoicePlayer)
+        if (auto voice = VoiceUtils::GetVoiceFileName(question->choices.at(static_cast<size_t>(index))); voice && !voice->empty())
+            co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, *voice);
+    if (!self) co_return;
+    co_await ReportAsync(this, question, isCorrect, index);
 }
 
 }  // namespace MyProject

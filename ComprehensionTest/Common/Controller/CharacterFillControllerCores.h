@@ -32,6 +32,8 @@ class CommonSpriteMaster;
 //   3: a picture with its name, one kana a ○, and a column of kana; tap the kana of the ○.
 //   4: a row of pictures whose captions each hide a kana; tap the one whose hidden kana the title names.
 //   5: a picture with its name, one kana an aqua ○; write it (the write-fill core).
+//   6: a picture with its name's characters in a row; tap the asked one (turned about its vertical axis
+//      where the level row's "mirror_asked" says so). The tapped character is spoken, right or wrong.
 namespace CharacterFillCore {
 
 using ResultMaker = std::function<ComprehensionTestResultPtr(const ComprehensionTestWorkPatternStatus&, bool isCorrect, int choiceIndex)>;
@@ -45,6 +47,9 @@ ResultMaker MakeResultMaker(T record) {
 
 // What a choice screen keeps for its one question.
 struct Question;
+
+// Where a mirrored character stands turned (degrees about the vertical axis).
+inline constexpr float kMirroredAngle = 180.0f;
 
 // The level row's title around the asked kana (core 4 sets none of its own): "{word}" the kana, emphasised,
 // and among the voices its own voice. A kana without a voice is refused: every family's load check already
@@ -240,6 +245,34 @@ private:
 
 public:
     PLATFORM_FIELDS(CharacterFillControllerCore5, m_coreController, m_spriteRenderer, m_writeSentenceText)
+};
+
+class CharacterFillControllerCore6 final : public Sorvel::CacheableBehaviour {
+public:
+    // characters are the picture's name's, in order; correctIndex the asked one's. Sets the level row's title
+    // of the name's script (the cases "hiragana" and "katakana").
+    template <class T>
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, T patternSetupData, int correctIndex,
+                                                                           const CommonSpriteMaster& commonSpriteMaster, std::vector<std::string> characters,
+                                                                           bool isKatakana) {
+        auto forced = ChoiceIndexResultDataCreator::Create(setupData.Status(), patternSetupData, correctIndex, characters);
+        return SetupCoreAsync(std::move(setupData), CharacterFillCore::MakeResultMaker(std::move(patternSetupData)), std::move(forced), correctIndex,
+                              commonSpriteMaster, std::move(characters), isKatakana);
+    }
+
+private:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupCoreAsync(ComprehensionTestWorkPatternSetupData setupData, CharacterFillCore::ResultMaker makeResult,
+                                                                               ComprehensionTestWorkPatternSetupReturnData forced, int correctIndex,
+                                                                               const CommonSpriteMaster& commonSpriteMaster, std::vector<std::string> characters,
+                                                                               bool isKatakana);
+    Platform::Task<> AnswerAsync(std::shared_ptr<CharacterFillCore::Question> question, int index);
+
+    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    float m_layoutSpacing = 2.2f;
+
+public:
+    PLATFORM_FIELDS(CharacterFillControllerCore6, m_spriteRenderer, m_choiceButtonSource, m_layoutSpacing)
 };
 
 }  // namespace MyProject

@@ -40,7 +40,36 @@ void Show(Platform::Component* cell, const CharacterFillResultCellFields& fields
     if (auto* name = fields.m_nameText.Get()) name->SetText(emphasisName);
 }
 
+std::vector<KanaCellViews::Reader>& Readers() {
+    static std::vector<KanaCellViews::Reader> readers;
+    return readers;
+}
+
 }  // namespace
+
+bool KanaCellViews::Add(Reader reader) {
+    Readers().push_back(reader);
+    return true;
+}
+
+KanaCellView KanaCellViews::Of(const ComprehensionTestResultPtr& result) {
+    if (!result) throw Platform::ArgumentNullException("result");
+    for (Reader reader : Readers())
+        if (std::optional<KanaCellView> view = reader(result)) return std::move(*view);
+    throw Platform::InvalidOperationException("a kana result cell given a result no kana family reads");
+}
+
+Platform::Task<> CharacterFillResultCellCore::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+    KanaCellView view = KanaCellViews::Of(resultData);
+    if (!view.shown || view.pictures.empty() || view.pictures.size() != view.hideIndexes.size())
+        throw Platform::InvalidOperationException("a kana cell view without its pictures and their hidden indexes");
+    if (view.pictures.size() == 1) {
+        co_await SetupAsync(std::move(resultData), resultDialogParent, std::move(view.name), *view.shown, view.hideIndexes.front(), view.isKatakana);
+        co_return;
+    }
+    co_await SetupAsync(std::move(resultData), resultDialogParent, std::move(view.name), *view.shown, std::move(view.pictures), std::move(view.hideIndexes),
+                        view.isKatakana);
+}
 
 Platform::Task<> CharacterFillResultCell::SetupOneAsync(Platform::Component* cell, CharacterFillResultCellFields fields, ComprehensionTestResultPtr resultData,
                                                         Platform::Node* resultDialogParent, std::string emphasisName,

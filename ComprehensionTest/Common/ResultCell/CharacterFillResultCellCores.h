@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestResultCell.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkPatternResultData.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
@@ -34,10 +36,30 @@ Platform::Task<> SetupManyAsync(Platform::Component* cell, CharacterFillResultCe
                                 std::vector<const CommonSpriteMaster*> commonSpriteMasters, std::vector<int> hideIndexes, bool isKatakana);
 }  // namespace CharacterFillResultCell
 
-// The cell core of every kana question: one picture, or the shown one of the choice pictures (a tap then
-// opens them all). The family's cell picks which from its record.
-class CharacterFillResultCellCore final : public Platform::Component {
+// What a kana cell shows of one result: the name as the family marked it, the picture shown, and the pictures
+// the dialog opens with the hidden index of each (a question of one picture: that picture and its index).
+struct KanaCellView {
+    std::string name;
+    const CommonSpriteMaster* shown = nullptr;
+    std::vector<const CommonSpriteMaster*> pictures;
+    std::vector<int> hideIndexes;
+    bool isKatakana = false;
+};
+
+namespace KanaCellViews {
+// A kana family's reading of its own results; nullopt for a result of another family. Each family adds its
+// reader once, at load.
+using Reader = std::optional<KanaCellView> (*)(const ComprehensionTestResultPtr&);
+bool Add(Reader reader);
+// The view of the family that reads the result; InvalidOperationException when none does.
+KanaCellView Of(const ComprehensionTestResultPtr& result);
+}  // namespace KanaCellViews
+
+// The result cell of every kana question: one picture, or the shown one of the choice pictures (a tap then
+// opens them all), as the family that made the result reads it.
+class CharacterFillResultCellCore final : public Platform::Component, public IComprehensionTestResultCell {
 public:
+    Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override;
     Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent, std::string emphasisName,
                                 const CommonSpriteMaster& commonSpriteMaster, int hideIndex, bool isKatakana) {
         return CharacterFillResultCell::SetupOneAsync(this, {m_nameText, m_spriteImage, m_resultDialog}, std::move(resultData), resultDialogParent,

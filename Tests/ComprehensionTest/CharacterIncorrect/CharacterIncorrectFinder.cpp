@@ -96,8 +96,8 @@ WorkPlayerSupport::AnswerFinder WriteMirrored() {
 }
 
 namespace {
+// Level 1 is on KanaFillController, answered by TapMirrored there (KanaFillFinder.cpp).
 const LevelAnswerRegistration registrations[]{
-    {"CharacterIncorrectController1", &TapMirrored},
     {"CharacterIncorrectController2", &TapRightlyWritten},
     {"CharacterIncorrectController3", &TapRightlyWritten},
     {"CharacterIncorrectController4", &TapRightlyWritten},

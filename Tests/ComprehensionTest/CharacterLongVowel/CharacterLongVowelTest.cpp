@@ -19,7 +19,7 @@
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "ComprehensionTest/Common/ResultDialog/CharacterFillResultDialog1.h"
-#include "ComprehensionTest/Pattern/1.Moji/CharacterLongVowel/Scripts/ResultCell/CharacterLongVowelResultCell.h"
+#include "ComprehensionTest/Common/ResultCell/CharacterFillResultCellCores.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterLongVowel/Scripts/SetupDataCreator/CharacterLongVowelSetupDataCreators.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Engine.h"
@@ -362,7 +362,7 @@ TEST(CharacterLongVowelResult, ATappedCellOpensTheDialogOfItsPictures) {
                 for (T* found : root->GetComponentsInChildren<T>()) out.push_back(found);
         return out;
     };
-    const std::vector<CharacterLongVowelResultCell*> cells = findAll(static_cast<CharacterLongVowelResultCell*>(nullptr));
+    const std::vector<CharacterFillResultCellCore*> cells = findAll(static_cast<CharacterFillResultCellCore*>(nullptr));
     ASSERT_EQ(static_cast<int>(cells.size()), row->questionCount);
     Platform::Node* wrongCell = cells[1]->GetNode();
     const std::string shown = wrongCell->Find("Name")->GetComponent<Platform::Text>()->text();

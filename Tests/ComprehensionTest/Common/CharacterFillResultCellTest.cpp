@@ -13,6 +13,7 @@
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "ComprehensionTest/Common/ResultCell/CharacterFillResultCellCores.h"
 #include "ComprehensionTest/Common/ResultDialog/CharacterFillResultDialog1.h"
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Template.h"
 #include "Platform/UI/Image.h"
@@ -115,6 +116,13 @@ TEST(CharacterFillResultCell, AChoiceCellShowsItsPictureAndEachTapOpensAFreshDia
         EXPECT_FALSE(alive) << "closing removes the dialog";
         EXPECT_EQ(AndroidBackKey::Count(), 0);
     }
+}
+
+// A result no kana family reads (another family's, handed to a kana cell by a wrong template) is refused by
+// name, not shown as an empty cell.
+TEST(CharacterFillResultCell, AResultNoKanaFamilyReadsIsRefused) {
+    EXPECT_THROW(KanaCellViews::Of(std::make_shared<FixedResult>(R::CORRECT)), Platform::InvalidOperationException);
+    EXPECT_THROW(KanaCellViews::Of(nullptr), Platform::ArgumentNullException);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <utility>
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
-#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
@@ -11,7 +10,6 @@
 #include "Base/Scripts/UI/ButtonEvent/ButtonEventExtensionMethods.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
-#include "Base/Scripts/UI/Setter/SetLocalEulerAngleYComponent.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
@@ -33,7 +31,6 @@
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(CharacterIncorrect::ChoiceButton, CharacterIncorrectChoiceButton);
-PLATFORM_REGISTER_COMPONENT(CharacterIncorrectController1, CharacterIncorrectController1);
 PLATFORM_REGISTER_COMPONENT(CharacterIncorrectController2, CharacterIncorrectController2);
 PLATFORM_REGISTER_COMPONENT(CharacterIncorrectController3, CharacterIncorrectController3);
 PLATFORM_REGISTER_COMPONENT(CharacterIncorrectController4, CharacterIncorrectController4);
@@ -52,9 +49,7 @@ void ShowTitle(const ComprehensionTestWorkPatternSetupData& setupData, IComprehe
 
 // What a level keeps for its one question, beyond what every choice question keeps.
 struct Question : ChoiceQuestionFlow::Question {
-    std::vector<std::string> characters;              // 1
-    const Platform::Component* mirrored = nullptr;    // 1
-    const CommonSpriteMaster* picture = nullptr;      // 1, 2, 4
+    const CommonSpriteMaster* picture = nullptr;      // 2, 4
     std::vector<const CommonSpriteMaster*> pictures;  // 3
     Platform::Ref<Platform::TextMesh> hiddenText;     // 4
 };
@@ -63,7 +58,6 @@ struct Question : ChoiceQuestionFlow::Question {
 
 namespace {
 
-using CharacterIncorrect::kMirroredAngle;
 using CharacterIncorrect::Question;
 using QuestionPtr = std::shared_ptr<Question>;
 
@@ -104,47 +98,6 @@ const Creator& CreatorOf(const Platform::Ref<Creator>& creator, const char* leve
 }
 
 }  // namespace
-
-// --- 1: the mirrored character ---------------------------------------------------------------------------
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterIncorrectController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    const CharacterIncorrect::SetupData1 record = CreatorOf(m_setupDataCreator, "CharacterIncorrectController1").Create(setupData);
-    const CommonSpriteMaster& picture = *record.m_commonSpriteMaster;
-    const std::vector<std::string> characters = picture.GetNameCharacters(record.m_isKatakana);
-    if (record.m_hideIndex < 0 || record.m_hideIndex >= static_cast<int>(characters.size())) throw Platform::ArgumentOutOfRangeException("hideIndex");
-    QuestionPtr question = ChoiceQuestionFlow::New<Question>(setupData, record, record.m_hideIndex);
-    question->characters = characters;
-    question->picture = &picture;
-    question->buttons = Targets(CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), static_cast<int>(characters.size()), m_layoutSpacing));
-    question->mirrored = question->buttons[static_cast<size_t>(record.m_hideIndex)];
-    co_await ShowPictureAsync(this, m_spriteRenderer.Get(), picture);
-    SetTextComponentExtensionMethods::SetText2(question->buttons, characters);
-    BindAnswers(this, question, [](CharacterIncorrectController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    // The whole button turns, its character with it.
-    SetLocalEulerAngleYComponentExtensionMethods::SetLocalEulerAngleY2(question->mirrored, kMirroredAngle);
-    CharacterIncorrect::ShowTitle(setupData, *question->scene, record.m_isKatakana);
-    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_hideIndex, characters);
-}
-
-Platform::Task<> CharacterIncorrectController1::AnswerAsync(QuestionPtr question, int index) {
-    auto block = TapBlocker::Block("CharacterIncorrectController1.Answer");
-    Platform::Ref<CharacterIncorrectController1> self(this);
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    PlayAnswerSe(question, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-    SetColorComponentExtensionMethods::MarkAsRed2If(question->mirrored, isCorrect);
-    // The tapped character is spoken, right or wrong.
-    if (IWorkVoicePlayer* player = question->workVoicePlayer)
-        if (auto voice = VoiceUtils::GetVoiceFileName(question->characters.at(static_cast<size_t>(index)))) {
-            co_await player->PlayAsync(*voice, true);
-            co_await player->Task();
-        }
-    if (!self) co_return;
-    co_await ReportAsync(this, question, isCorrect, index);
-}
 
 // --- 2: the rightly written name -------------------------------------------------------------------------
 

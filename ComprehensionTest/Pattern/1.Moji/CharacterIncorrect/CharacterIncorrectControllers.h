@@ -31,8 +31,7 @@ public:
     PLATFORM_FIELDS(ChoiceButton, m_nameText)
 };
 
-// Where a mirrored character stands turned (degrees about the vertical axis).
-inline constexpr float kMirroredAngle = 180.0f;
+using CharacterFillCore::kMirroredAngle;
 
 // The level row's title for the script of the asked name (the cases "hiragana" and "katakana").
 void ShowTitle(const ComprehensionTestWorkPatternSetupData& setupData, IComprehensionTestWorkScene& scene, bool isKatakana);
@@ -40,23 +39,6 @@ void ShowTitle(const ComprehensionTestWorkPatternSetupData& setupData, IComprehe
 struct Question;
 
 }  // namespace CharacterIncorrect
-
-// The name spelled out as character buttons, one mirrored: tap the mirrored one.
-class CharacterIncorrectController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-
-private:
-    Platform::Task<> AnswerAsync(std::shared_ptr<CharacterIncorrect::Question> question, int index);
-
-    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
-    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    Platform::Ref<CharacterIncorrect::SetupDataCreator1> m_setupDataCreator;
-    float m_layoutSpacing = 2.2f;
-
-public:
-    PLATFORM_FIELDS(CharacterIncorrectController1, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
-};
 
 // The picture's name on two buttons, one with a kana mirrored: tap the rightly written one.
 class CharacterIncorrectController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {

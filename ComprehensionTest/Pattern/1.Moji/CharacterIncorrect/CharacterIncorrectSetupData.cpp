@@ -197,6 +197,20 @@ SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData
     return SetupData1(picture, isKatakana, hideIndex, row.CorrectCharacter(), std::move(characters));
 }
 
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupDataCreator1::AskOnAsync(Platform::Component& core,
+                                                                                        ComprehensionTestWorkPatternSetupData setupData) {
+    const SetupData1 record = Create(setupData);
+    m_correctIndex = record.m_hideIndex;
+    const CommonSpriteMaster& picture = *record.m_commonSpriteMaster;
+    co_return co_await CharacterFillCore::CoreAs<CharacterFillControllerCore6>(&core, "CharacterIncorrect")
+        .SetupAsync(setupData, record, record.m_hideIndex, picture, picture.GetNameCharacters(record.m_isKatakana), record.m_isKatakana);
+}
+
+std::optional<int> SetupDataCreator1::CorrectIndex() const {
+    if (m_correctIndex < 0) return std::nullopt;
+    return m_correctIndex;
+}
+
 SetupData2 SetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (auto review = ReviewedRecord<SetupData2>(setupData)) return *review;
     const auto& row = NextPattern(GetTables(), setupData);

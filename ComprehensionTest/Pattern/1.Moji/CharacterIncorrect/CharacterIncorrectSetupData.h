@@ -5,6 +5,7 @@
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestCharacterIncorrect1PatternMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestLevelMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "ComprehensionTest/Common/Controller/CharacterFillControllerCores.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Serialization/Fields.h"
 
@@ -74,11 +75,19 @@ const ComprehensionTestCharacterIncorrect1PatternMaster& NextPattern(const Table
     std::string m_patternMasterTable = "Master/comprehension_test_character_incorrect_1_pattern"; \
     Tables GetTables() const { return LoadTables(m_masterTable, m_patternMasterTable); }
 
-// A picture whose name holds the kana once.
-class SetupDataCreator1 final : public Sorvel::CacheableBehaviour {
+// A picture whose name holds the kana once. On level 1 (KanaFillController) it hands the record to the
+// template's core 6, the name's characters with the kana's the asked one, which the row shows mirrored.
+class SetupDataCreator1 final : public Sorvel::CacheableBehaviour, public IKanaFillDrawer {
 public:
     SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> AskOnAsync(Platform::Component& core, ComprehensionTestWorkPatternSetupData setupData) override;
+    std::optional<int> CorrectIndex() const override;
     CHARACTER_INCORRECT_CREATOR_TABLES
+
+private:
+    int m_correctIndex = -1;
+
+public:
     PLATFORM_FIELDS(SetupDataCreator1, m_masterTable, m_patternMasterTable)
 };
 

@@ -4,21 +4,16 @@
 #include <vector>
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Common/Controller/CharacterFillControllerCores.h"
-#include "ComprehensionTest/Pattern/1.Moji/CharacterSmall/Scripts/Controller/CharacterSmallControllers.h"
 #include "Platform/Core/Node.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/ComprehensionTest/Common/KanaFillFinders.h"
-#include "Tests/Work/PlayableLevels.h"
 
 namespace MyProject {
 namespace {
 
 int CorrectIndex(Platform::Node* task) {
-    if (!task) return -1;
-    if (const auto* one = task->GetComponentInChildren<CharacterSmall::CharacterSmallController1>(true))
-        return one->Question() ? one->Question()->m_correctIndex : -1;
-    const auto* other = task->GetComponentInChildren<KanaFillController>(true);
-    return other ? other->CorrectIndex().value_or(-1) : -1;
+    const auto* controller = task ? task->GetComponentInChildren<KanaFillController>(true) : nullptr;
+    return controller ? controller->CorrectIndex().value_or(-1) : -1;
 }
 
 Platform::Node* Pick(Platform::Node* task, bool isRight) {
@@ -37,11 +32,9 @@ WorkPlayerSupport::AnswerFinder TapChoice() {
     return {[](Platform::Node* task) { return Pick(task, true); }, [](Platform::Node* task) { return Pick(task, false); }};
 }
 
-const LevelAnswerRegistration registrations[]{{"CharacterSmallController1", &TapChoice}};
-
 }  // namespace
 
-// Levels 2 to 5, on KanaFillController.
+// Every level, on KanaFillController.
 WorkPlayerSupport::AnswerFinder KanaFillFinders::CharacterSmall() { return TapChoice(); }
 
 }  // namespace MyProject

@@ -21,7 +21,7 @@
 #include "Base/Scripts/UI/StringSplitter/SmallCharacterUtils.h"
 #include "Base/Scripts/Work/Header/WorkHeaderTitleText.h"
 #include "ComprehensionTest/Common/ResultDialog/CharacterFillResultDialog1.h"
-#include "ComprehensionTest/Pattern/1.Moji/CharacterSmall/Scripts/Controller/CharacterSmallControllers.h"
+#include "ComprehensionTest/Common/Controller/CharacterFillControllerCores.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterSmall/Scripts/ResultCell/CharacterSmallResultCell.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterSmall/Scripts/SetupDataCreator/CharacterSmallSetupDataCreators.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
@@ -400,7 +400,7 @@ TEST(CharacterSmallResult, ACellShowsTheNameAsAnswered) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(CharacterSmallResultCell::NameText(c.result), c.shown);
+        EXPECT_EQ(CharacterSmall::NameText(c.result), c.shown);
     }
 }
 
@@ -433,17 +433,23 @@ TEST(CharacterSmallLevelOne, TheNamesCharactersAreButtonsAndOnlyARightTapTurnsRe
     for (int index = 0; index < questions; ++index) {
         const bool isRight = index != 0;
         SCOPED_TRACE(index);
-        CharacterSmallController1* controller = nullptr;
+        KanaFillController* controller = nullptr;
         ASSERT_TRUE(player.Player().WaitUntil(
             [&] {
                 Platform::Node* root = player.QuestionRoot();
-                controller = root && player.QuestionIndex() == index ? root->GetComponentInChildren<CharacterSmallController1>(true) : nullptr;
-                return controller && controller->Question() && root->LocalPosition() == glm::vec3(0.0f) && !TapBlocker::IsBlock();
+                controller = root && player.QuestionIndex() == index ? root->GetComponentInChildren<KanaFillController>(true) : nullptr;
+                return controller && controller->CorrectIndex() && root->LocalPosition() == glm::vec3(0.0f) && !TapBlocker::IsBlock();
             },
             200000, "the question"));
-        const SetupData1 question = *controller->Question();
-        const std::vector<ChoiceButtonComponent*> buttons = controller->Buttons();
-        ASSERT_EQ(buttons.size(), question.m_choiceCharacters.size());
+        const std::vector<ChoiceButtonComponent*> buttons = controller->GetNode()->GetComponentsInChildren<ChoiceButtonComponent>(false);
+        const size_t right = static_cast<size_t>(*controller->CorrectIndex());
+        ASSERT_LT(right, buttons.size());
+        const std::vector<std::string>& smalls = SmallCharacterUtils::CHARACTERS();
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            const std::string text = buttons[i]->GetNode()->GetComponentInChildren<Platform::TextMesh>(true)->text();
+            EXPECT_EQ(std::find(smalls.begin(), smalls.end(), text) != smalls.end(), i == right) << "only the right button holds the small kana: " << text;
+            EXPECT_LT(std::abs(buttons[i]->GetNode()->LocalEulerAngles().y), 90.0f) << "the row leaves mirroring off: no button turned";
+        }
         float sum = 0.0f;
         for (size_t i = 0; i < buttons.size(); ++i) {
             sum += buttons[i]->GetNode()->LocalPosition().x;
@@ -453,7 +459,6 @@ TEST(CharacterSmallLevelOne, TheNamesCharactersAreButtonsAndOnlyARightTapTurnsRe
             }
         }
         EXPECT_NEAR(sum, 0.0f, 1e-3f) << "the row is centred";
-        const size_t right = static_cast<size_t>(question.m_correctIndex);
         const size_t tapped = isRight ? right : (right + 1) % buttons.size();
         std::vector<Platform::Color> before;
         for (ChoiceButtonComponent* button : buttons) before.push_back(ColorOf(button));
@@ -465,7 +470,7 @@ TEST(CharacterSmallLevelOne, TheNamesCharactersAreButtonsAndOnlyARightTapTurnsRe
         }
     }
     ASSERT_EQ(player.Finish().failure, "");
-    const std::vector<CharacterSmallResultCell*> cells = FindAll<CharacterSmallResultCell>(player);
+    const std::vector<CharacterFillResultCellCore*> cells = FindAll<CharacterFillResultCellCore>(player);
     ASSERT_EQ(static_cast<int>(cells.size()), questions);
     // The wrong first answer: its cell opens the dialog with the small kana, not the tapped one, in red.
     Platform::Node* wrongCell = cells[0]->GetNode();

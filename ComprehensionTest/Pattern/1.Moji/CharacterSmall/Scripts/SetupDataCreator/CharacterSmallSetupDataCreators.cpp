@@ -131,7 +131,16 @@ SetupData5 SetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData
 // --- levels 2 to 5, on the kana-fill cores --------------------------------------------------------------------------------------
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupDataCreatorBase::AskOnAsync(Platform::Component&, ComprehensionTestWorkPatternSetupData) {
-    throw Platform::InvalidOperationException("CharacterSmall: the template names no small-kana creator of levels 2 to 5");
+    throw Platform::InvalidOperationException("CharacterSmall: the template names no small-kana creator");
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupDataCreator1::AskOnAsync(Platform::Component& componentCore,
+                                                                                        ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Component* core = &componentCore;
+    SetupData1 r = Create(setupData);
+    Remember(r.m_correctIndex);
+    co_return co_await CharacterFillCore::CoreAs<CharacterFillControllerCore6>(core, "CharacterSmall").SetupAsync(setupData, r, r.m_correctIndex, *r.m_commonSpriteMaster,
+                                                                                                                   r.m_choiceCharacters, r.m_isKatakana);
 }
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupDataCreator2::AskOnAsync(Platform::Component& componentCore,

@@ -13,9 +13,9 @@ namespace MyProject::CharacterSmall {
 // The question drawers. A review gives the stored record back (nothing drawn, no picker moves); otherwise
 // the level's rows are checked, a pattern not used yet in the scene is drawn, and pictures not shown
 // before in the run whose names pass the level's filter. The tables are set in the template by path.
-// Levels 2 to 5 run on KanaFillController: the drawer hands its record to the template's kana-fill core
-// (2 to core 1, 3 to core 2, 4 to core 3, 5 to core 4, which has no title: the level row gives it, the
-// small kana as its "{word}"); a core that does not fit is refused.
+// Every level runs on KanaFillController: the drawer hands its record to the template's kana-fill core
+// (1 to core 6, 2 to core 1, 3 to core 2, 4 to core 3, 5 to core 4, which has no title: the level row gives
+// it, the small kana as its "{word}"); a core that does not fit is refused.
 class SetupDataCreatorBase : public Platform::Component, public IKanaFillDrawer {
 public:
     std::string m_masterTable;
@@ -39,6 +39,7 @@ protected:
 class SetupDataCreator1 final : public SetupDataCreatorBase {
 public:
     SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> AskOnAsync(Platform::Component& core, ComprehensionTestWorkPatternSetupData setupData) override;
     PLATFORM_FIELDS(SetupDataCreator1, m_masterTable, m_patternMasterTable)
 };
 
