@@ -15,6 +15,7 @@ import level_templates  # noqa: E402
 from level_templates import Title  # noqa: E402
 import test_titles as titles  # noqa: E402
 import sentence_choice_templates as pieces  # noqa: E402
+import sentence_templates  # noqa: E402
 
 FAMILY = "sentence_how_to_count"
 SENTENCE_TABLE = "work_sentence_how_to_count_1_pattern"
@@ -54,8 +55,8 @@ SMALL = work_rows.SMALL_KANA
 DIALOG = "SentenceHowToCountResultDialog1"
 FOLDER_NAME = "かぞえかたの  ぶん\nテスト"
 ROWS_FILE = "sentence_how_to_count.json"
-# The shared screens a level plays, with the family's creator as their source; level 4 has its own.
-SCREENS = {1: "SentenceGapController", 2: "SentenceChoiceController", 5: "WriteWordController"}
+# The shared screens a level plays, with the family's creator as their source (level 4's as its drawer).
+SCREENS = {1: "SentenceGapController", 2: "SentenceChoiceController", 4: sentence_templates.CARDS_CONTROLLER, 5: "WriteWordController"}
 
 INK = pieces.INK
 ref = work_rows.ref
@@ -163,7 +164,8 @@ def controller_template(level):
     name = f"SentenceHowToCountController{level}"
     number = LEVELS[level].creator
     root = {"name": name, "components": [], "children": [creator(number)]}
-    fields = {"type": SCREENS.get(level, name), "m_setupDataCreator": ref("SetupDataCreator", f"SentenceHowToCountSetupDataCreator{number}")}
+    creator_field = "m_drawer" if level == 4 else "m_setupDataCreator"
+    fields = {"type": SCREENS[level], creator_field: ref("SetupDataCreator", f"SentenceHowToCountSetupDataCreator{number}")}
     if level == 1:
         # The sentence's parts in the order the creator gives them.
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"),
@@ -197,8 +199,11 @@ def controller_template(level):
 
 def level_kind(level):
     cell = f"SentenceHowToCountResultCell{LEVELS[level].cell}"
-    return {"kind": LEVELS[level].kind, "comment": LEVELS[level].says, "template": f"ComprehensionTest/Controller/SentenceHowToCountController{level}",
+    kind = {"kind": LEVELS[level].kind, "comment": LEVELS[level].says, "template": f"ComprehensionTest/Controller/SentenceHowToCountController{level}",
             "cellClass": cell, "cellTemplate": f"ComprehensionTest/ResultCell/{cell}", "dialogClass": DIALOG}
+    if SCREENS[level] == sentence_templates.CARDS_CONTROLLER:
+        kind["params"] = sentence_templates.cards_params()
+    return kind
 
 
 def level_row(level):
