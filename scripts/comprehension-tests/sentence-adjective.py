@@ -77,9 +77,8 @@ BY_NUMBER = {level.number: level for level in LEVELS_SHOWN}
 LEVEL_NUMBERS = tuple(BY_NUMBER)
 CHOICES = {n: level.choices for n, level in BY_NUMBER.items()}
 CELLS = {n: level.cell for n, level in BY_NUMBER.items()}
-# The framed-blank screen's class, which both blank levels run; its creator field by what the blank hides.
-BLANK_CONTROLLER = f"{PREFIX}BlankController"
-BLANK_CREATOR_FIELD = {"word": "m_wordCreator", "last_kana": "m_kanaCreator"}
+# The sentence tests' framed-blank screen runs both blank levels, drawn by the level's creator (what the blank hides).
+BLANK_CONTROLLER = sentence_templates.BLANK_CONTROLLER
 # The pictured sentences run the sentence tests' card screen, drawn by creator 4.
 CARDS_LEVEL = 4
 # The sentences for the picture run the sentence tests' column screen, drawn by creator 1.
@@ -160,7 +159,7 @@ def controller_template(level):
     number = shown.creator
     creator_ref = ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}")
     if shown.blank:
-        fields = {"type": BLANK_CONTROLLER, BLANK_CREATOR_FIELD[shown.blank]: creator_ref}
+        fields = {"type": BLANK_CONTROLLER, "m_drawer": creator_ref}
     elif level == CARDS_LEVEL:
         fields = {"type": sentence_templates.CARDS_CONTROLLER, "m_drawer": creator_ref}
     elif level == COLUMN_LEVEL:
@@ -203,17 +202,12 @@ def level_kind(level):
         kind["params"] = sentence_templates.cards_params()
     if level.number == COLUMN_LEVEL:
         kind["params"] = sentence_templates.column_params()
-    if level.blank:
-        kind["params"] = {"blank": {"type": "choice", "choices": list(BLANK_CREATOR_FIELD), "default": level.blank,
-                                    "comment": "what the framed blank hides: the state word, or its last kana after the stem"}}
     return kind
 
 
 def level_row(level):
     row = {"id": level_id(level.number), "name": f"{PREFIX}Controller{level.number}", "cell": f"{PREFIX}ResultCell{level.cell}",
            "questions": QUESTIONS, "kind": level.kind}
-    if level.blank:
-        row["params"] = {"blank": level.blank}
     if level.number == CARDS_LEVEL:
         row["params"] = {"tween_picture": False}
     if level.number == COLUMN_LEVEL:
