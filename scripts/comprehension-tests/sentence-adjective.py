@@ -11,9 +11,10 @@ from typing import Optional
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, SMALL_KANA, load, save, write_template  # noqa: E402
+from work_rows import MASTER, SMALL_KANA, load, save  # noqa: E402
 from work_rows import ref  # noqa: E402
 from comprehension_templates import text_button, text_mesh, pictures_write_core  # noqa: E402
+import comprehension_templates as templates  # noqa: E402
 import sentence_templates  # noqa: E402
 from sentence_templates import catalogue_row, cell_template, dialog_template, folder_row, header_voice_path, picture_sentence_button, sentence_button  # noqa: E402
 
@@ -24,9 +25,6 @@ FAMILY = "sentence_adjective"
 PREFIX = "SentenceAdjective"
 LEVELS = MASTER / "comprehension_test_sentence_adjective_level.json"
 SENTENCES = MASTER / "work_sentence_adjective_3_pattern.json"
-CATALOGUE = MASTER / "comprehension_test.json"
-FOLDERS = MASTER / "comprehension_test_folder.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/sentence-adjective.py; edit the script, not this file.\n"
 
 QUESTIONS = 5
@@ -66,12 +64,15 @@ class Level:
 
 
 LEVELS_SHOWN = [
-    Level(1, 2, 1, 1, "sentence_adjective_word", "the sentence with its state word framed; tap the word", TITLE_BLANK_WORD, blank="word"),
-    Level(2, 2, 1, 1, "sentence_adjective_sentence", "the picture and a column of sentences; tap the right one", TITLE_SENTENCE),
-    Level(3, 2, 5, 5, "sentence_adjective_kana", "the sentence with the state word's last kana framed; tap the kana", TITLE_BLANK_KANA,
-          blank="last_kana"),
-    Level(4, 3, 4, 4, "sentence_adjective_pair", "pictures each with a sentence; tap the one whose sentence is right", TITLE_SENTENCE),
-    Level(5, 2, 5, 5, "sentence_adjective_write", "the sentence with the state word's last kana hidden; write it"),
+    Level(number=1, choices=2, cell=1, creator=1, kind="sentence_adjective_word", asks="the sentence with its state word framed; tap the word",
+          title=TITLE_BLANK_WORD, blank="word"),
+    Level(number=2, choices=2, cell=1, creator=1, kind="sentence_adjective_sentence", asks="the picture and a column of sentences; tap the right one",
+          title=TITLE_SENTENCE),
+    Level(number=3, choices=2, cell=5, creator=5, kind="sentence_adjective_kana", asks="the sentence with the state word's last kana framed; tap the kana",
+          title=TITLE_BLANK_KANA, blank="last_kana"),
+    Level(number=4, choices=3, cell=4, creator=4, kind="sentence_adjective_pair", asks="pictures each with a sentence; tap the one whose sentence is right",
+          title=TITLE_SENTENCE),
+    Level(number=5, choices=2, cell=5, creator=5, kind="sentence_adjective_write", asks="the sentence with the state word's last kana hidden; write it"),
 ]
 BY_NUMBER = {level.number: level for level in LEVELS_SHOWN}
 LEVEL_NUMBERS = tuple(BY_NUMBER)
@@ -226,25 +227,16 @@ def main():
     levels = level_rows(sentences)
     save(LEVELS, {"source": "written for this project: the sentence ids and choice counts of the adjective sentence test's levels", "m_all": levels})
 
-    catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [level_catalogue_row(n) for n in LEVEL_NUMBERS], {level_id(n) for n in LEVEL_NUMBERS})
-    save(CATALOGUE, catalogue)
-    folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVEL_NUMBERS])], {FAMILY})
-    save(FOLDERS, folders)
-
     work_rows.add_voices({header_voice_path(t.voice)[:-len(".ogg")]: t.said for t in (TITLE_BLANK_WORD, TITLE_SENTENCE, TITLE_BLANK_KANA)},
                          replace=False)
 
-    for level in LEVEL_NUMBERS:
-        write_template(TEMPLATES / f"Controller/{PREFIX}Controller{level}.template.json", HEAD, controller_template(level))
-    for number in sorted(set(CELLS.values())):
-        write_template(TEMPLATES / f"ResultCell/{PREFIX}ResultCell{number}.template.json", HEAD, cell_template(f"{PREFIX}ResultCell{number}", f"{PREFIX}ResultDialog1"))
-    write_template(TEMPLATES / f"ResultDialog/{PREFIX}ResultDialog1.template.json", HEAD, dialog_template(f"{PREFIX}ResultDialog1"))
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(ROWS_FILE, HEAD[3:] + "The adjective sentence test's levels: a kind per screen, a row per level.",
-                              [level_kind(n) for n in LEVELS_SHOWN], [level_row(n) for n in LEVELS_SHOWN], folder=work_rows.LEVEL_ROWS)
-
+    files = [(f"Controller/{PREFIX}Controller{level}", controller_template(level)) for level in LEVEL_NUMBERS]
+    files += [(f"ResultCell/{PREFIX}ResultCell{number}", cell_template(f"{PREFIX}ResultCell{number}", f"{PREFIX}ResultDialog1"))
+              for number in sorted(set(CELLS.values()))]
+    files.append((f"ResultDialog/{PREFIX}ResultDialog1", dialog_template(f"{PREFIX}ResultDialog1")))
+    templates.write_family(HEAD, [level_catalogue_row(n) for n in LEVEL_NUMBERS], [folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVEL_NUMBERS])], files,
+                           [level_kind(n) for n in LEVELS_SHOWN], [level_row(n) for n in LEVELS_SHOWN], ROWS_FILE,
+                           "The adjective sentence test's levels: a kind per screen, a row per level.")
 
 if __name__ == "__main__":
     main()
