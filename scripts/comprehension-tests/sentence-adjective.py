@@ -11,9 +11,10 @@ from typing import Optional
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, SMALL_KANA, load, save, write_template  # noqa: E402
+from work_rows import MASTER, SMALL_KANA, load, save  # noqa: E402
 from work_rows import ref  # noqa: E402
 from comprehension_templates import text_button, text_mesh, pictures_write_core  # noqa: E402
+import comprehension_templates as templates  # noqa: E402
 import sentence_templates  # noqa: E402
 from sentence_templates import catalogue_row, cell_template, dialog_template, folder_row, header_voice_path, picture_sentence_button, sentence_button  # noqa: E402
 
@@ -24,9 +25,6 @@ FAMILY = "sentence_adjective"
 PREFIX = "SentenceAdjective"
 LEVELS = MASTER / "comprehension_test_sentence_adjective_level.json"
 SENTENCES = MASTER / "work_sentence_adjective_3_pattern.json"
-CATALOGUE = MASTER / "comprehension_test.json"
-FOLDERS = MASTER / "comprehension_test_folder.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/sentence-adjective.py; edit the script, not this file.\n"
 
 QUESTIONS = 5
@@ -66,20 +64,22 @@ class Level:
 
 
 LEVELS_SHOWN = [
-    Level(1, 2, 1, 1, "sentence_adjective_word", "the sentence with its state word framed; tap the word", TITLE_BLANK_WORD, blank="word"),
-    Level(2, 2, 1, 1, "sentence_adjective_sentence", "the picture and a column of sentences; tap the right one", TITLE_SENTENCE),
-    Level(3, 2, 5, 5, "sentence_adjective_kana", "the sentence with the state word's last kana framed; tap the kana", TITLE_BLANK_KANA,
-          blank="last_kana"),
-    Level(4, 3, 4, 4, "sentence_adjective_pair", "pictures each with a sentence; tap the one whose sentence is right", TITLE_SENTENCE),
-    Level(5, 2, 5, 5, "sentence_adjective_write", "the sentence with the state word's last kana hidden; write it"),
+    Level(number=1, choices=2, cell=1, creator=1, kind="sentence_adjective_word", asks="the sentence with its state word framed; tap the word",
+          title=TITLE_BLANK_WORD, blank="word"),
+    Level(number=2, choices=2, cell=1, creator=1, kind="sentence_adjective_sentence", asks="the picture and a column of sentences; tap the right one",
+          title=TITLE_SENTENCE),
+    Level(number=3, choices=2, cell=5, creator=5, kind="sentence_adjective_kana", asks="the sentence with the state word's last kana framed; tap the kana",
+          title=TITLE_BLANK_KANA, blank="last_kana"),
+    Level(number=4, choices=3, cell=4, creator=4, kind="sentence_adjective_pair", asks="pictures each with a sentence; tap the one whose sentence is right",
+          title=TITLE_SENTENCE),
+    Level(number=5, choices=2, cell=5, creator=5, kind="sentence_adjective_write", asks="the sentence with the state word's last kana hidden; write it"),
 ]
 BY_NUMBER = {level.number: level for level in LEVELS_SHOWN}
 LEVEL_NUMBERS = tuple(BY_NUMBER)
 CHOICES = {n: level.choices for n, level in BY_NUMBER.items()}
 CELLS = {n: level.cell for n, level in BY_NUMBER.items()}
-# The framed-blank screen's class, which both blank levels run; its creator field by what the blank hides.
-BLANK_CONTROLLER = f"{PREFIX}BlankController"
-BLANK_CREATOR_FIELD = {"word": "m_wordCreator", "last_kana": "m_kanaCreator"}
+# The sentence tests' framed-blank screen runs both blank levels, drawn by the level's creator (what the blank hides).
+BLANK_CONTROLLER = sentence_templates.BLANK_CONTROLLER
 # The pictured sentences run the sentence tests' card screen, drawn by creator 4.
 CARDS_LEVEL = 4
 # The sentences for the picture run the sentence tests' column screen, drawn by creator 1.
@@ -160,7 +160,7 @@ def controller_template(level):
     number = shown.creator
     creator_ref = ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}")
     if shown.blank:
-        fields = {"type": BLANK_CONTROLLER, BLANK_CREATOR_FIELD[shown.blank]: creator_ref}
+        fields = {"type": BLANK_CONTROLLER, "m_drawer": creator_ref}
     elif level == CARDS_LEVEL:
         fields = {"type": sentence_templates.CARDS_CONTROLLER, "m_drawer": creator_ref}
     elif level == COLUMN_LEVEL:
@@ -203,17 +203,12 @@ def level_kind(level):
         kind["params"] = sentence_templates.cards_params()
     if level.number == COLUMN_LEVEL:
         kind["params"] = sentence_templates.column_params()
-    if level.blank:
-        kind["params"] = {"blank": {"type": "choice", "choices": list(BLANK_CREATOR_FIELD), "default": level.blank,
-                                    "comment": "what the framed blank hides: the state word, or its last kana after the stem"}}
     return kind
 
 
 def level_row(level):
     row = {"id": level_id(level.number), "name": f"{PREFIX}Controller{level.number}", "cell": f"{PREFIX}ResultCell{level.cell}",
            "questions": QUESTIONS, "kind": level.kind}
-    if level.blank:
-        row["params"] = {"blank": level.blank}
     if level.number == CARDS_LEVEL:
         row["params"] = {"tween_picture": False}
     if level.number == COLUMN_LEVEL:
@@ -232,25 +227,16 @@ def main():
     levels = level_rows(sentences)
     save(LEVELS, {"source": "written for this project: the sentence ids and choice counts of the adjective sentence test's levels", "m_all": levels})
 
-    catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [level_catalogue_row(n) for n in LEVEL_NUMBERS], {level_id(n) for n in LEVEL_NUMBERS})
-    save(CATALOGUE, catalogue)
-    folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVEL_NUMBERS])], {FAMILY})
-    save(FOLDERS, folders)
-
     work_rows.add_voices({header_voice_path(t.voice)[:-len(".ogg")]: t.said for t in (TITLE_BLANK_WORD, TITLE_SENTENCE, TITLE_BLANK_KANA)},
                          replace=False)
 
-    for level in LEVEL_NUMBERS:
-        write_template(TEMPLATES / f"Controller/{PREFIX}Controller{level}.template.json", HEAD, controller_template(level))
-    for number in sorted(set(CELLS.values())):
-        write_template(TEMPLATES / f"ResultCell/{PREFIX}ResultCell{number}.template.json", HEAD, cell_template(f"{PREFIX}ResultCell{number}", f"{PREFIX}ResultDialog1"))
-    write_template(TEMPLATES / f"ResultDialog/{PREFIX}ResultDialog1.template.json", HEAD, dialog_template(f"{PREFIX}ResultDialog1"))
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(ROWS_FILE, HEAD[3:] + "The adjective sentence test's levels: a kind per screen, a row per level.",
-                              [level_kind(n) for n in LEVELS_SHOWN], [level_row(n) for n in LEVELS_SHOWN], folder=work_rows.LEVEL_ROWS)
-
+    files = [(f"Controller/{PREFIX}Controller{level}", controller_template(level)) for level in LEVEL_NUMBERS]
+    files += [(f"ResultCell/{PREFIX}ResultCell{number}", cell_template(f"{PREFIX}ResultCell{number}", f"{PREFIX}ResultDialog1"))
+              for number in sorted(set(CELLS.values()))]
+    files.append((f"ResultDialog/{PREFIX}ResultDialog1", dialog_template(f"{PREFIX}ResultDialog1")))
+    templates.write_family(HEAD, [level_catalogue_row(n) for n in LEVEL_NUMBERS], [folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVEL_NUMBERS])], files,
+                           [level_kind(n) for n in LEVELS_SHOWN], [level_row(n) for n in LEVELS_SHOWN], ROWS_FILE,
+                           "The adjective sentence test's levels: a kind per screen, a row per level.")
 
 if __name__ == "__main__":
     main()

@@ -9,20 +9,18 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+from work_rows import MASTER, load, save  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 import level_templates  # noqa: E402
 from level_templates import Title  # noqa: E402
 import test_titles as titles  # noqa: E402
 import sentence_choice_templates as pieces  # noqa: E402
+import sentence_templates  # noqa: E402
 
 FAMILY = "sentence_how_to_count"
 SENTENCE_TABLE = "work_sentence_how_to_count_1_pattern"
 READING_TABLE = "how_to_count_type_number"
 LEVEL_TABLE = "comprehension_test_sentence_how_to_count_level"
-CATALOGUE = MASTER / "comprehension_test.json"
-FOLDERS = MASTER / "comprehension_test_folder.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/sentence-how-to-count.py; edit the script, not this file.\n"
 
 QUESTIONS = 5
@@ -43,29 +41,25 @@ class Level:
 
 SLOT_TITLE = Title("<style=em>□</style> に  はいる  <style=em>かぞえかたの  ことば</style>を  えらんでね", 140)
 SENTENCE_TITLE = Title("<style=em>かぞえかたの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 141)
-LEVELS = {1: Level(3, 1, 1, "sentence_how_to_count_slot", "the picture and its sentence with the counted word framed; pick the word for it", SLOT_TITLE),
-          2: Level(3, 1, 1, "sentence_how_to_count_sentence", "the picture and a column of sentences, one per counter; pick the one that counts right",
-                   SENTENCE_TITLE),
-          4: Level(3, 4, 4, "sentence_how_to_count_true_pair", "pictures each with its sentence; pick the one whose sentence counts right", SENTENCE_TITLE),
-          5: Level(2, 5, 5, "sentence_how_to_count_write", "the picture and its sentence; write a character of the counted word (the shared write core's title)")}
+LEVELS = {1: Level(choices=3, cell=1, creator=1, kind="sentence_how_to_count_slot",
+                   says="the picture and its sentence with the counted word framed; pick the word for it", title=SLOT_TITLE),
+          2: Level(choices=3, cell=1, creator=1, kind="sentence_how_to_count_sentence",
+                   says="the picture and a column of sentences, one per counter; pick the one that counts right", title=SENTENCE_TITLE),
+          4: Level(choices=3, cell=4, creator=4, kind="sentence_how_to_count_true_pair",
+                   says="pictures each with its sentence; pick the one whose sentence counts right", title=SENTENCE_TITLE),
+          5: Level(choices=2, cell=5, creator=5, kind="sentence_how_to_count_write",
+                   says="the picture and its sentence; write a character of the counted word (the shared write core's title)")}
 # Counters with an existence verb (いる for living things, ある for objects); NONE 0 and 回 11 have none.
 VERB_COUNTERS = set(range(1, 11))
 SMALL = work_rows.SMALL_KANA
 DIALOG = "SentenceHowToCountResultDialog1"
 FOLDER_NAME = "かぞえかたの  ぶん\nテスト"
 ROWS_FILE = "sentence_how_to_count.json"
-# The shared screens a level plays, with the family's creator as their source; level 4 has its own.
-SCREENS = {1: "SentenceGapController", 2: "SentenceChoiceController", 5: "WriteWordController"}
+# The shared screens a level plays, with the family's creator as their source (level 4's as its drawer).
+SCREENS = {1: "SentenceGapController", 2: "SentenceChoiceController", 4: sentence_templates.CARDS_CONTROLLER, 5: "WriteWordController"}
 
 INK = pieces.INK
 ref = work_rows.ref
-text_button = pieces.text_button
-picture = pieces.picture
-title_voice_text = pieces.title_voice_text
-# Still read from this script by sentence-particle.py, until it takes them from sentence_choice_templates.py.
-incorrect = pieces.incorrect
-cell_template = pieces.cell_template
-dialog_template = pieces.dialog_template
 
 
 def level_id(level):
@@ -138,32 +132,12 @@ def sentence_row():
             "children": [label("Subject"), label("HowToCount", [{"type": "TweenScaleOneShot0To1"}, {"type": "TweenSpriteCorrect"}]), label("Verb"), square]}
 
 
-def picture_button(font=5):
-    """A plate with a row's picture and its two-line sentence below."""
-    text_components = level_templates.text(font, INK, [5.0, 2.2], 12, [{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}, {"type": "SetColorComponent"}])
-    return {"name": "Choice", "active": False,
-            "components": [{"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": [5.4, 7.4]}, {"type": "ButtonEvent"},
-                           {"type": "TweenSpriteCorrect"}, {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced",
-                                                            "m_size": [5.4, 7.4], "m_color": [0.95, 0.95, 0.97, 1], "m_sortingOrder": 7},
-                           {"type": "GetSizeComponent"}],
-            "children": [
-                {"name": "Frame", "components": [
-                    {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [5.0, 4.4], "m_color": [1, 1, 1, 1],
-                     "m_sortingOrder": 8}, {"type": "SetAlphaComponent"}], "position": [0, 1.2, 0]},
-                {"name": "Picture", "position": [0, 1.2, 0], "scale": [2.9, 2.9, 1],
-                 "components": [{"type": "SpriteRenderer", "m_sortingOrder": 10}, {"type": "SetSpriteComponent"}]},
-                {"name": "Caption", "position": [0, -2.45, 0], "components": [
-                    {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [5.0, 2.2],
-                     "m_color": [1, 1, 1, 1], "m_sortingOrder": 11}],
-                 "children": [{"name": "Text", "components": text_components}]},
-            ] + level_templates.answer_mark(2.3, 3.3)}
-
-
 def controller_template(level):
     name = f"SentenceHowToCountController{level}"
     number = LEVELS[level].creator
     root = {"name": name, "components": [], "children": [creator(number)]}
-    fields = {"type": SCREENS.get(level, name), "m_setupDataCreator": ref("SetupDataCreator", f"SentenceHowToCountSetupDataCreator{number}")}
+    creator_field = "m_drawer" if level == 4 else "m_setupDataCreator"
+    fields = {"type": SCREENS[level], creator_field: ref("SetupDataCreator", f"SentenceHowToCountSetupDataCreator{number}")}
     if level == 1:
         # The sentence's parts in the order the creator gives them.
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"),
@@ -171,13 +145,13 @@ def controller_template(level):
                        "m_alignTexts": [ref("Sentence/Subject", "TextMesh"), ref("Sentence/HowToCount", "TextMesh"), ref("Sentence/Verb", "TextMesh")],
                        "m_squareSpriteRenderer": ref("Sentence/Square", "SentenceSquareSpriteRenderer"),
                        "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.375})
-        root["children"] += [picture(0, 1.5, 2.6), sentence_row(), level_templates.row("Choices", [0, -3.9, 0], text_button([4.0, 1.5], 7))]
+        root["children"] += [pieces.picture(0, 1.5, 2.6), sentence_row(), level_templates.row("Choices", [0, -3.9, 0], pieces.text_button([4.0, 1.5], 7))]
     elif level == 2:
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
-        root["children"] += [level_templates.picture("Picture", [-4.9, -0.3, 0], 3.4), level_templates.row("Choices", [3.4, -0.6, 0], text_button([9.4, 1.7], 5.5, True, True))]
+        root["children"] += [level_templates.picture("Picture", [-4.9, -0.3, 0], 3.4), level_templates.row("Choices", [3.4, -0.6, 0], pieces.text_button([9.4, 1.7], 5.5, True, True))]
     elif level == 4:
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
-        root["children"] += [level_templates.row("Choices", [-0.7, -0.6, 0], picture_button())]
+        root["children"] += [level_templates.row("Choices", [-0.7, -0.6, 0], pieces.picture_button())]
     else:
         core = templates.picture_write_core(name)
         # The write core's sheet and buttons, the picture and the two-line sentence with its ○.
@@ -197,8 +171,11 @@ def controller_template(level):
 
 def level_kind(level):
     cell = f"SentenceHowToCountResultCell{LEVELS[level].cell}"
-    return {"kind": LEVELS[level].kind, "comment": LEVELS[level].says, "template": f"ComprehensionTest/Controller/SentenceHowToCountController{level}",
+    kind = {"kind": LEVELS[level].kind, "comment": LEVELS[level].says, "template": f"ComprehensionTest/Controller/SentenceHowToCountController{level}",
             "cellClass": cell, "cellTemplate": f"ComprehensionTest/ResultCell/{cell}", "dialogClass": DIALOG}
+    if SCREENS[level] == sentence_templates.CARDS_CONTROLLER:
+        kind["params"] = sentence_templates.cards_params()
+    return kind
 
 
 def level_row(level):
@@ -218,24 +195,14 @@ def main():
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices and pattern ids of each counter-word sentence level",
                                           "m_all": levels})
 
-    catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
-    save(CATALOGUE, catalogue)
-    folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
-    save(FOLDERS, folders)
+    work_rows.add_voices({titles.header_voice_path(t.voice)[:-len(".ogg")]: pieces.title_voice_text(t.shown) for t in {level.title for level in LEVELS.values() if level.title}})
 
-    work_rows.add_voices({titles.header_voice_path(t.voice)[:-len(".ogg")]: title_voice_text(t.shown) for t in {level.title for level in LEVELS.values() if level.title}})
-
-    for level in LEVELS:
-        write_template(TEMPLATES / f"Controller/SentenceHowToCountController{level}.template.json", HEAD, controller_template(level))
-    for number in sorted({level.cell for level in LEVELS.values()}):
-        write_template(TEMPLATES / f"ResultCell/SentenceHowToCountResultCell{number}.template.json", HEAD, pieces.cell_template(f"SentenceHowToCountResultCell{number}", DIALOG))
-    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, pieces.dialog_template(DIALOG))
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(ROWS_FILE, HEAD.removeprefix("// ") + "The counter-word sentence test's levels: a kind per screen, a row per level.",
-                              [level_kind(n) for n in LEVELS], [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
-
+    files = [(f"Controller/SentenceHowToCountController{level}", controller_template(level)) for level in LEVELS]
+    files += [(f"ResultCell/SentenceHowToCountResultCell{number}", pieces.cell_template(f"SentenceHowToCountResultCell{number}", DIALOG))
+              for number in sorted({level.cell for level in LEVELS.values()})]
+    files.append((f"ResultDialog/{DIALOG}", pieces.dialog_template(DIALOG)))
+    templates.write_family(HEAD, [catalogue_row(n) for n in LEVELS], [folder_row()], files, [level_kind(n) for n in LEVELS], [level_row(n) for n in LEVELS],
+                           ROWS_FILE, "The counter-word sentence test's levels: a kind per screen, a row per level.")
 
 if __name__ == "__main__":
     main()

@@ -10,20 +10,18 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, ref, save, spoken, write_template  # noqa: E402
+from work_rows import MASTER, load, ref, save, spoken  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from test_titles import Title, header_voice_path  # noqa: E402
 from sentence_templates import CARDS_CONTROLLER, COLUMN_CONTROLLER, cards_params, column_params, write_fields  # noqa: E402
 import level_templates  # noqa: E402
+import sentence_choice_templates as pieces  # noqa: E402
 
 FAMILY = "sentence_particle"
 SENTENCE_TABLE = "work_sentence_particle_2_pattern"
 LEVEL_TABLE = "comprehension_test_sentence_particle_1"
-CATALOGUE = MASTER / "comprehension_test.json"
-FOLDERS = MASTER / "comprehension_test_folder.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/sentence-particle.py; edit the script, not this file.\n"
 ROWS_FILE = "sentence_particle.json"
 
@@ -39,23 +37,21 @@ class Level:
     is the shared write core's)."""
     number: int
     choices: int
-    wrong: int
     kind: str
     asks: str
+    wrong: int = 1
     titled: bool = True
 
 
 LEVELS = {level.number: level for level in [
-    Level(1, 2, 1, "sentence_particle_sentence", "a picture and its sentence with right and wrong particles; tap the right one"),
-    Level(2, 3, 2, "sentence_particle_picture", "pictures each with a sentence, one with its particles exchanged; tap the right one"),
-    Level(5, 2, 1, "sentence_particle_write", "the sentence with a character of a particle hidden; write it", titled=False),
+    Level(number=1, choices=2, kind="sentence_particle_sentence", asks="a picture and its sentence with right and wrong particles; tap the right one"),
+    Level(number=2, choices=3, wrong=2, kind="sentence_particle_picture",
+          asks="pictures each with a sentence, one with its particles exchanged; tap the right one"),
+    Level(number=5, choices=2, kind="sentence_particle_write", asks="the sentence with a character of a particle hidden; write it", titled=False),
 ]}
 SMALL = work_rows.SMALL_KANA
 DIALOG = "SentenceParticleResultDialog1"
 FOLDER_NAME = "くっつき  ことばの\nぶん  テスト"
-
-counter = work_rows.script_module(ROOT / "scripts/comprehension-tests/sentence-how-to-count.py")
-incorrect = counter.incorrect
 
 
 def level_id(level):
@@ -146,10 +142,10 @@ def controller_template(level):
     if level == 1:
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         root["children"] += [level_templates.picture("Picture", [-6.3, -0.3, 0], 2.8),
-                             level_templates.row("Choices", [2.3, -0.5, 0], counter.text_button([11.0, 1.9], 5, True, True))]
+                             level_templates.row("Choices", [2.3, -0.5, 0], pieces.text_button([11.0, 1.9], 5, True, True))]
     elif level == 2:
         fields["m_choiceButtonSource"] = ref("Choices/Choice", "ChoiceButtonComponent")
-        root["children"] += [level_templates.row("Choices", [-0.7, -0.6, 0], counter.picture_button(4.4))]
+        root["children"] += [level_templates.row("Choices", [-0.7, -0.6, 0], pieces.picture_button(4.4))]
     else:
         core = templates.picture_write_core(name)
         # The write core's sheet and buttons, the picture and the two-line sentence with its ○.
@@ -171,25 +167,15 @@ def main():
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the pictures, wrong-sentence kind and pattern ids of each particle sentence level",
                                           "m_all": levels})
 
-    catalogue = load(CATALOGUE)
-    shipped = [catalogue_row(n) for n in LEVELS]
-    work_rows.replace_rows(catalogue, "a", shipped, {r["a"] for r in shipped})
-    save(CATALOGUE, catalogue)
-    folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
-    save(FOLDERS, folders)
-
     work_rows.add_voices({header_voice_path(TITLE.voice)[:-len(".ogg")]: spoken(TITLE.text)})
 
+    files = []
     for level in LEVELS:
-        write_template(TEMPLATES / f"Controller/SentenceParticleController{level}.template.json", HEAD, controller_template(level))
-        write_template(TEMPLATES / f"ResultCell/SentenceParticleResultCell{level}.template.json", HEAD,
-                       counter.cell_template(f"SentenceParticleResultCell{level}", DIALOG))
-    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, counter.dialog_template(DIALOG))
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(ROWS_FILE, HEAD[3:] + "The particle sentence test's levels: a kind per screen, a row per level.",
-                              [level_kind(n) for n in LEVELS.values()], [level_row(n) for n in LEVELS.values()], folder=work_rows.LEVEL_ROWS)
-
+        files.append((f"Controller/SentenceParticleController{level}", controller_template(level)))
+        files.append((f"ResultCell/SentenceParticleResultCell{level}", pieces.cell_template(f"SentenceParticleResultCell{level}", DIALOG)))
+    files.append((f"ResultDialog/{DIALOG}", pieces.dialog_template(DIALOG)))
+    templates.write_family(HEAD, [catalogue_row(n) for n in LEVELS], [folder_row()], files, [level_kind(n) for n in LEVELS.values()],
+                           [level_row(n) for n in LEVELS.values()], ROWS_FILE, "The particle sentence test's levels: a kind per screen, a row per level.")
 
 if __name__ == "__main__":
     main()

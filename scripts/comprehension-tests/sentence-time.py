@@ -8,7 +8,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+from work_rows import MASTER, load, save  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 import level_templates  # noqa: E402
 from level_templates import Title  # noqa: E402
@@ -18,9 +18,6 @@ import sentence_choice_templates as pieces  # noqa: E402
 FAMILY = "sentence_time"
 SENTENCE_TABLE = "work_sentence_time_1_pattern"
 LEVEL_TABLE = "comprehension_test_sentence_time_level"
-CATALOGUE = MASTER / "comprehension_test.json"
-FOLDERS = MASTER / "comprehension_test_folder.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/sentence-time.py; edit the script, not this file.\n"
 
 QUESTIONS = 5
@@ -40,16 +37,20 @@ class Level:
     """A level: the controller class at its template's root, whether the time word (not the verb) is asked, its cell
     and the title of a choice level (□ is read しかく)."""
     controller: str
-    ask_time: bool
     cell: int
+    ask_time: bool = False
     title: Title = None
 
 
-LEVELS = {1: Level("SentenceGapController", False, 1, Title("<style=em>□</style> に  はいる  <style=em>うごきの  ことば</style>を  えらんでね", 130)),
-          2: Level("SentenceChoiceController", False, 1, Title("<style=em>うごきの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 131)),
-          5: Level("WriteWordController", False, 5),
-          6: Level("SentenceGapController", True, 6, Title("<style=em>□</style> に  はいる  <style=em>じかんの  ことば</style>を  えらんでね", 142)),
-          7: Level("SentenceChoiceController", True, 6, Title("<style=em>じかん  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 143))}
+LEVELS = {1: Level(controller="SentenceGapController", cell=1,
+                   title=Title("<style=em>□</style> に  はいる  <style=em>うごきの  ことば</style>を  えらんでね", 130)),
+          2: Level(controller="SentenceChoiceController", cell=1,
+                   title=Title("<style=em>うごきの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 131)),
+          5: Level(controller="WriteWordController", cell=5),
+          6: Level(controller="SentenceGapController", ask_time=True, cell=6,
+                   title=Title("<style=em>□</style> に  はいる  <style=em>じかんの  ことば</style>を  えらんでね", 142)),
+          7: Level(controller="SentenceChoiceController", ask_time=True, cell=6,
+                   title=Title("<style=em>じかん  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 143))}
 # What each screen asks, by its controller class.
 SAYS = {"SentenceGapController": "the picture and its sentence with the {part} framed and open; pick the word for it",
         "SentenceChoiceController": "the picture and two sentences differing in the red {part}; pick the right one",
@@ -192,24 +193,13 @@ def main():
     check(sentences, levels)
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the pattern ids of each time-word sentence level", "m_all": levels})
 
-    catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS})
-    save(CATALOGUE, catalogue)
-    folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
-    save(FOLDERS, folders)
-
     work_rows.add_voices({titles.header_voice_path(t.voice)[:-len(".ogg")]: pieces.title_voice_text(t.shown) for t in (level.title for level in LEVELS.values() if level.title)})
 
-    for level in LEVELS:
-        write_template(TEMPLATES / f"Controller/SentenceTimeController{level}.template.json", HEAD, controller_template(level))
-    for number in sorted({level.cell for level in LEVELS.values()}):
-        write_template(TEMPLATES / f"ResultCell/SentenceTimeResultCell{number}.template.json", HEAD, cell_template(number))
-    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, pieces.dialog_template(DIALOG))
-    # After the templates: a kind's class is read off its template's root.
-    work_rows.write_kind_rows(ROWS_FILE, HEAD.removeprefix("// ") + "The time-word sentence test's levels: a kind per level, a row per level.",
-                              [level_kind(n) for n in LEVELS], [level_row(n) for n in LEVELS], folder=work_rows.LEVEL_ROWS)
-
+    files = [(f"Controller/SentenceTimeController{level}", controller_template(level)) for level in LEVELS]
+    files += [(f"ResultCell/SentenceTimeResultCell{number}", cell_template(number)) for number in sorted({level.cell for level in LEVELS.values()})]
+    files.append((f"ResultDialog/{DIALOG}", pieces.dialog_template(DIALOG)))
+    templates.write_family(HEAD, [catalogue_row(n) for n in LEVELS], [folder_row()], files, [level_kind(n) for n in LEVELS], [level_row(n) for n in LEVELS],
+                           ROWS_FILE, "The time-word sentence test's levels: a kind per level, a row per level.")
 
 if __name__ == "__main__":
     main()

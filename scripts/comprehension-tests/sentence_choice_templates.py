@@ -1,6 +1,6 @@
-"""Template pieces the counter-word and time-word sentence tests' generators share: the choice button, the row's
-picture with its frame, the result cell of a two-line sentence under a picture and its dialog, and what a title's
-pinned voice says. Not a generator."""
+"""Template pieces the counter-word, time-word and particle sentence tests' generators share: the choice button,
+the row's picture with its frame, the card of a picture over its two-line sentence, the result cell of a two-line
+sentence under a picture and its dialog, and what a title's pinned voice says. Not a generator."""
 import copy
 import sys
 from pathlib import Path
@@ -38,6 +38,27 @@ def picture(x, y, scale):
         {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.1, 1.1], "m_color": [0.95, 0.95, 0.97, 1],
          "m_sortingOrder": 0}, {"type": "SetAlphaComponent"}]}]
     return node
+
+
+def picture_button(font=5):
+    """A plate with a row's picture and its two-line sentence below."""
+    text_components = level_templates.text(font, INK, [5.0, 2.2], 12, [{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}, {"type": "SetColorComponent"}])
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": [5.4, 7.4]}, {"type": "ButtonEvent"},
+                           {"type": "TweenSpriteCorrect"}, {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced",
+                                                            "m_size": [5.4, 7.4], "m_color": [0.95, 0.95, 0.97, 1], "m_sortingOrder": 7},
+                           {"type": "GetSizeComponent"}],
+            "children": [
+                {"name": "Frame", "components": [
+                    {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [5.0, 4.4], "m_color": [1, 1, 1, 1],
+                     "m_sortingOrder": 8}, {"type": "SetAlphaComponent"}], "position": [0, 1.2, 0]},
+                {"name": "Picture", "position": [0, 1.2, 0], "scale": [2.9, 2.9, 1],
+                 "components": [{"type": "SpriteRenderer", "m_sortingOrder": 10}, {"type": "SetSpriteComponent"}]},
+                {"name": "Caption", "position": [0, -2.45, 0], "components": [
+                    {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [5.0, 2.2],
+                     "m_color": [1, 1, 1, 1], "m_sortingOrder": 11}],
+                 "children": [{"name": "Text", "components": text_components}]},
+            ] + level_templates.answer_mark(2.3, 3.3)}
 
 
 def cell_template(cell, dialog_name):

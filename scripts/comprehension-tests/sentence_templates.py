@@ -101,6 +101,9 @@ def folder_row(family, name, level_ids):
 
 # The card screen the sentence tests share (pictured sentences, tap the right one) and its row switch.
 CARDS_CONTROLLER = "SentenceCardsController"
+# The sentence with a framed blank, drawn by the level's creator: its template names the word labels, the
+# ones aligned, the frame and the choice button.
+BLANK_CONTROLLER = "SentenceBlankController"
 
 
 # The column screen the sentence tests share (a picture and its sentences, tap the right one) and its row switch.

@@ -14,7 +14,7 @@ from comprehension_templates import FONT, INK, answer_marks, text_button, text_m
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import level_templates  # noqa: E402
 import test_titles  # noqa: E402
-from sentence_templates import CARDS_CONTROLLER, COLUMN_CONTROLLER, WRITE_CONTROLLER, cards_params, column_params, write_fields  # noqa: E402
+from sentence_templates import BLANK_CONTROLLER, CARDS_CONTROLLER, COLUMN_CONTROLLER, WRITE_CONTROLLER, cards_params, column_params, write_fields  # noqa: E402
 from test_titles import Title  # noqa: E402,F401  (the families name their titles with it)
 import word_dialog  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
@@ -119,7 +119,7 @@ def card_button(size):
 
 
 WRITE_LEVEL = 5
-SHARED_SCREENS = {2: COLUMN_CONTROLLER, 4: CARDS_CONTROLLER, WRITE_LEVEL: WRITE_CONTROLLER}
+SHARED_SCREENS = {1: BLANK_CONTROLLER, 2: COLUMN_CONTROLLER, 4: CARDS_CONTROLLER, WRITE_LEVEL: WRITE_CONTROLLER}
 SHARED_PARAMS = {2: column_params(), 4: cards_params()}
 
 
@@ -128,17 +128,18 @@ def controller_template(family, level):
     name = f"{prefix}Controller{level}"
     # The template root keeps the level's name; every family's levels run on the shared screens.
     drawer = ref("SetupDataCreator", "SentenceWordSetupDataCreator")
-    # Level 2's column, level 4's cards and level 5's writing are the sentence tests' screens, drawn by the same drawer.
+    # Level 1's blank, level 2's column, level 4's cards and level 5's writing are the sentence tests' screens,
+    # drawn by the same drawer.
     if level == WRITE_LEVEL:
         fields = write_fields(drawer)
-    elif level in SHARED_SCREENS:
-        fields = {"type": SHARED_SCREENS[level], "m_drawer": drawer}
     else:
-        fields = {"type": f"SentenceWordController{level}", "m_setupDataCreator": drawer}
+        fields = {"type": SHARED_SCREENS[level], "m_drawer": drawer}
     children = [creator(family)]
     if level == 1:
         labels = family.labels
-        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_alignTexts": [ref(f"Sentence/{n}", "TextMesh") for n in labels],
+        # Every label is a part of the sentence, and the row aligns them all.
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_wordTexts": [ref(f"Sentence/{n}", "TextMesh") for n in labels],
+                       "m_alignTexts": [ref(f"Sentence/{n}", "TextMesh") for n in labels],
                        "m_squareSpriteRenderer": ref("Sentence/Frame", "SentenceSquareSpriteRenderer"),
                        "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.375})
         children += [picture([0, 1.5, 0], 3.0, True),

@@ -26,6 +26,7 @@ from work_rows import ref  # noqa: E402
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from level_templates import ICONS, Title  # noqa: E402
 from test_titles import row_title  # noqa: E402
+import sentence_templates  # noqa: E402
 
 RETIRED_LEVEL_TABLE = "comprehension_test_level_word_particle.json"
 QUESTIONS = 5
@@ -223,9 +224,14 @@ def write_core():
             ] + paint_canvas.sheet_buttons(canvas, 6.0) + answer_marks(4.0, 2.6, 14)}
 
 
+# Level 2 is the sentence tests' column, standing on its button, drawn by the family's drawer.
+COLUMN_LEVEL = 2
+COLUMN_CONTROLLER = sentence_templates.COLUMN_CONTROLLER
+
+
 def screen_class(level):
     """The level screen, one class over both sentence tables."""
-    return f"ChoiceCharacterController{level}"
+    return COLUMN_CONTROLLER if level == COLUMN_LEVEL else f"ChoiceCharacterController{level}"
 
 
 # The result dialog, one class over both sentence tables; a cell is one too (ChoiceCharacterResultCell<n>).
@@ -238,7 +244,7 @@ def controller_template(family, level):
     drawer = ref("", f"{family}SetupDataCreator")
     if level == 2:
         root = {"type": screen, "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-                "m_setupDataCreator": drawer}
+                "m_drawer": drawer}
         return {"name": name, "components": [root, creator(family)],
                 "children": [picture(-4.6, 0.0, 4.2), {"name": "Choices", "position": [3.4, -2.2, 0], "children": [sentence_button([9.0, 2.0], 7)]}]}
     if level == 3:
@@ -365,6 +371,8 @@ def level_kind(f, level):
            "cellClass": f"ChoiceCharacter{BY_NUMBER[level].cell}", "cellTemplate": f"ComprehensionTest/ResultCell/{cell}", "dialogClass": DIALOG,
            "params": {"sentences": {"type": "choice", "choices": [g.sentences for g in FAMILIES],
                                     "comment": "the sentence table the level asks from; the template's drawer reads it"}}}
+    if level == COLUMN_LEVEL:
+        out["params"].update(sentence_templates.column_params())
     return out
 
 
@@ -372,6 +380,8 @@ def level_row(f, level):
     title = BY_NUMBER[level].title
     row = {"id": level_id(f.folder, level), "name": f"{f.family}Controller{level}", "cell": f"{f.family}{BY_NUMBER[level].cell}", "questions": QUESTIONS,
            "kind": kind_name(f, level), "params": {"sentences": f.sentences}}
+    if level == COLUMN_LEVEL:
+        row["params"]["from_bottom"] = True
     if title:
         row["title"] = row_title(title.shown, title.voice)
     return row

@@ -1,6 +1,7 @@
 #include "ComprehensionTest/Common/ChoiceCharacter/ChoiceCharacterLevels.h"
 #include <exception>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestCast.h"
@@ -113,6 +114,19 @@ const Creator<Row>& SetupDataCreator<Row>::Get() const {
     return *m_creator;
 }
 
+template <class Row>
+SentenceColumn::Drawn SetupDataCreator<Row>::DrawColumn(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    constexpr bool readsSoundAlikes = std::is_same_v<Row, WorkCorrectHiragana1PatternMaster>;
+    if (setupData.Row().Is("sentences", "sound_alikes") != readsSoundAlikes)
+        throw Platform::InvalidOperationException(setupData.ComprehensionTestId() + ": the template's drawer does not read the row's sentences (" +
+                                                  setupData.Row().String("sentences") + ")");
+    const SetupData1<Row> record = Get().Create1(setupData);
+    const Row& row = *record.m_patternMaster;
+    std::vector<std::string> sentences = IChoiceCharacterPatternMasterExtensionMethods::GetSentence(row, ColorTagExtensionMethods::MarkAsRed(record.m_choiceCharacters));
+    std::vector<std::string> voices(sentences.size(), row.VoiceFileName());
+    return SentenceColumn::DrawnOf(setupData, record, row, std::move(sentences), std::move(voices));
+}
+
 namespace {
 
 // A record of either table handed to f; InvalidOperationException before the level is set up.
@@ -199,43 +213,6 @@ void Sound(IWorkVoicePlayer* voices, bool isCorrect) {
 }
 
 }  // namespace
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> ChoiceCharacterController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    if (AsksSoundAlikes(setupData)) co_return co_await SetupOverAsync<WorkCorrectHiragana1PatternMaster>(std::move(setupData));
-    co_return co_await SetupOverAsync<WorkParticle1PatternMaster>(std::move(setupData));
-}
-
-template <class Row>
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> ChoiceCharacterController2::SetupOverAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    Platform::Ref<ChoiceCharacterController2> self(this);
-    Keep(setupData);
-    m_question = Drawer<Row>(setupData).Create1(setupData);
-    const SetupData1<Row>& q = std::get<SetupData1<Row>>(m_question);
-    const std::vector<std::string> sentences =
-        IChoiceCharacterPatternMasterExtensionMethods::GetSentence(*q.m_patternMaster, ColorTagExtensionMethods::MarkAsRed(q.m_choiceCharacters));
-    m_buttons = CloneExtensionMethods::CloneVerticalFromBottom(m_choiceButtonSource.Get(), static_cast<int>(sentences.size()));
-    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*q.m_patternMaster, this);
-    if (!self) throw Platform::OperationCanceledException();
-    SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
-    SetTextComponentExtensionMethods::SetText2(Targets(m_buttons), sentences);
-    Bind();
-    SetTitle(setupData);
-    co_return ChoiceIndexResultDataCreator::Create(m_status, q, q.m_correctIndex, sentences);
-}
-
-Platform::Task<> ChoiceCharacterController2::AnswerAsync(int index) {
-    auto block = TapBlocker::Block("ParticleController2.Answer");
-    const auto [correctIndex, voice] = Visit(m_question, [](const auto& q) { return std::pair{q.m_correctIndex, q.m_patternMaster->VoiceFileName()}; });
-    const bool isCorrect = index == correctIndex;
-    const ChoiceButtonComponent* button = m_buttons.at(static_cast<size_t>(index));
-    Sound(m_voices, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
-    SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, Targets(m_buttons));
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-    // A preview host has no voices.
-    if (m_voices) co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, m_voices, voice, std::nullopt, true);
-    co_await ReportAsync(isCorrect, index);
-}
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> ChoiceCharacterController3::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     if (AsksSoundAlikes(setupData)) co_return co_await SetupOverAsync<WorkCorrectHiragana1PatternMaster>(std::move(setupData));
@@ -424,7 +401,6 @@ Platform::Task<> ResultCell<Record>::SetupAsync(ComprehensionTestResultPtr data,
 
 template class SetupDataCreator<WorkParticle1PatternMaster>;
 template class SetupDataCreator<WorkCorrectHiragana1PatternMaster>;
-template class ChoiceLevel<SetupData1>;
 template class ChoiceLevel<SetupData3>;
 template class ChoiceLevel<SetupData4>;
 template class ResultCell<SetupData1>;
@@ -438,7 +414,6 @@ template Platform::Task<> ResultDialog1::OpenAsync(std::vector<SpritePtr>, std::
 
 // The level screens, the result cells and the dialog, one each over both tables.
 PLATFORM_REGISTER_COMPONENT(ChoiceCharacterController1, ChoiceCharacterController1);
-PLATFORM_REGISTER_COMPONENT(ChoiceCharacterController2, ChoiceCharacterController2);
 PLATFORM_REGISTER_COMPONENT(ChoiceCharacterController3, ChoiceCharacterController3);
 PLATFORM_REGISTER_COMPONENT(ChoiceCharacterController4, ChoiceCharacterController4);
 PLATFORM_REGISTER_COMPONENT(ChoiceCharacterController5, ChoiceCharacterController5);

@@ -10,6 +10,7 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayerComponent.h"
 #include "ComprehensionTest/Common/ChoiceCharacter/ChoiceCharacterQuestions.h"
 #include "ComprehensionTest/Common/Controller/CharacterFillControllerCores.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceColumnDrawer.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
@@ -33,10 +34,13 @@ namespace MyProject::ChoiceCharacterQuestions {
 
 // The level's drawer: the level rows and the sentence rows, named in the template by resource path and
 // checked when first drawn from (a table a level could not show right is refused, naming row and fault).
+// Level 2 is the sentence tests' column: the sentence with each particle in red, a right one reads the row;
+// a level row naming the other table is refused, naming the level.
 template <class Row>
-class SetupDataCreator final : public Platform::Component {
+class SetupDataCreator final : public Platform::Component, public SentenceColumn::IDrawer {
 public:
     const Creator<Row>& Get() const;
+    SentenceColumn::Drawn DrawColumn(const ComprehensionTestWorkPatternSetupData& setupData) const override;
 
 private:
     std::string m_masterTable;
@@ -112,19 +116,6 @@ protected:
 };
 
 // Level 2: two whole sentences under one picture, apart only in the kana; tap the right sentence.
-class ChoiceCharacterController2 final : public ChoiceLevel<SetupData1> {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-
-private:
-    template <class Row>
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupOverAsync(ComprehensionTestWorkPatternSetupData setupData);
-    Platform::Task<> AnswerAsync(int index) override;
-    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
-
-public:
-    PLATFORM_FIELDS(ChoiceCharacterController2, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator)
-};
 
 // Level 3: two pictures of one kana, each with its sentence, one with a wrong kana; tap the right one.
 class ChoiceCharacterController3 final : public ChoiceLevel<SetupData3> {
@@ -235,7 +226,6 @@ using ResultCell5 = ResultCell<SetupData5>;
 
 extern template class SetupDataCreator<WorkParticle1PatternMaster>;
 extern template class SetupDataCreator<WorkCorrectHiragana1PatternMaster>;
-extern template class ChoiceLevel<SetupData1>;
 extern template class ChoiceLevel<SetupData3>;
 extern template class ChoiceLevel<SetupData4>;
 extern template class ResultCell<SetupData1>;

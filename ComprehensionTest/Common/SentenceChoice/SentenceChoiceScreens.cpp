@@ -1,4 +1,5 @@
 #include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceScreens.h"
+#include <algorithm>
 #include <string>
 #include <utility>
 #include "Base/Scripts/Master/Partial/Interface/IHasBackground.h"
@@ -7,9 +8,12 @@
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
+#include "Base/Scripts/UI/TextHelpers/MyProject_Text_TextExtensionMethods.h"
+#include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "ComprehensionTest/Common/Controller/AnswerFeedback.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -19,12 +23,16 @@
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/Utils/RowAligner.h"
 
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(SentenceColumnController, SentenceColumnController);
 PLATFORM_REGISTER_COMPONENT(SentenceCardsController, SentenceCardsController);
+PLATFORM_REGISTER_COMPONENT(SentenceBlankController, SentenceBlankController);
 
 namespace SentenceChoice {
 
@@ -35,6 +43,13 @@ struct Question : ChoiceAnswerSteps::Question {
     int correctIndex = 0;
     std::vector<std::string> voices;
     bool tweenPicture = false;
+};
+
+// The blank screen's question: which choices fill the blank, what it shows then, and its label.
+struct BlankQuestion : Question {
+    std::vector<bool> fills;
+    std::string answer;
+    Platform::TextMesh* blank = nullptr;
 };
 
 }  // namespace SentenceChoice
@@ -168,5 +183,85 @@ Platform::Task<> SentenceCardsController::AnswerAsync(QuestionPtr question, int 
 }
 
 SentenceChoice::ShownQuestion SentenceCardsController::Shown() const { return ShownOf(m_question); }
+
+// --- the framed blank ------------------------------------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceBlankController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Ref<SentenceBlankController> self(this);
+    SentenceBlank::Drawn drawn = DrawerOf<SentenceBlank::IDrawer>(m_drawer, "blank").DrawBlank(setupData);
+    if (!drawn.picture || !drawn.background) throw Platform::InvalidOperationException("SentenceBlankController: the question has no picture");
+    if (drawn.fills.size() != drawn.choices.size()) throw Platform::InvalidOperationException("SentenceBlankController: a choice without its verdict");
+    if (drawn.parts.size() != m_wordTexts.size())
+        throw Platform::InvalidOperationException("SentenceBlankController: the template has " + std::to_string(m_wordTexts.size()) + " labels for " +
+                                                  std::to_string(drawn.parts.size()) + " parts");
+    if (drawn.blank >= drawn.parts.size()) throw Platform::InvalidOperationException("SentenceBlankController: the blank is none of the parts");
+    const auto right = std::find(drawn.fills.begin(), drawn.fills.end(), true);
+    if (right == drawn.fills.end()) throw Platform::InvalidOperationException("SentenceBlankController: no choice fills the blank");
+    auto question = std::make_shared<SentenceChoice::BlankQuestion>();
+    static_cast<ChoiceAnswerSteps::Question&>(*question) = *drawn.question;
+    question->texts = drawn.choices;
+    question->correctIndex = static_cast<int>(right - drawn.fills.begin());
+    question->voices = {drawn.voice};
+    question->fills = drawn.fills;
+    question->answer = drawn.answer;
+    question->blank = ChoiceAnswerSteps::Required(m_wordTexts[drawn.blank], "blank label");
+    m_question = question;
+    m_record = drawn.record;
+    question->buttons = ChoiceAnswerSteps::Targets(
+        CloneExtensionMethods::CloneHorizontal(ChoiceAnswerSteps::Required(m_choiceButtonSource, "choice button template"), question->texts));
+    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*drawn.picture, this);
+    if (!self) throw Platform::OperationCanceledException();
+    Platform::SpriteRenderer* picture = ChoiceAnswerSteps::Required(m_spriteRenderer, "picture");
+    SpriteRendererExtensionMethods::SetSpriteAndScale2(picture, sprite);
+    SetAlphaComponentExtensionMethods::SetAlpha2(picture, *drawn.background);
+    for (size_t i = 0; i < drawn.parts.size(); ++i) ChoiceAnswerSteps::Required(m_wordTexts[i], "word label " + std::to_string(i + 1))->SetText(drawn.parts[i]);
+    question->blank->SetText(drawn.laidOutWith);
+    std::vector<Platform::TextBase*> aligned;
+    for (const auto& text : m_alignTexts)
+        if (text) aligned.push_back(text.Get());
+    if (!aligned.empty()) Text_TextAlignner::Align(aligned, m_alignTextLayoutSpacing);
+    SentenceSquareSpriteRenderer* square = ChoiceAnswerSteps::Required(m_squareSpriteRenderer, "square");
+    square->Setup(question->blank);
+    MyProject_Text_TextExtensionMethods::SetAquaQuestionText(question->blank);
+    SetTextComponentExtensionMethods::SetText2(question->buttons, question->texts);
+    ChoiceAnswerSteps::BindAnswers(this, question, [](SentenceBlankController* c, std::shared_ptr<SentenceChoice::BlankQuestion> q, int index) {
+        return c->AnswerAsync(std::move(q), index);
+    });
+    const ChoiceQuestionFlow::Title title = ChoiceQuestionFlow::RowTitle(setupData);
+    question->scene->SetTitleText(title.m_text, title.m_voices);
+    co_return question->forced();
+}
+
+Platform::Task<> SentenceBlankController::AnswerAsync(std::shared_ptr<SentenceChoice::BlankQuestion> question, int index) {
+    auto block = TapBlocker::Block("SentenceBlankController.Answer");
+    Platform::Ref<SentenceBlankController> self(this);
+    const bool isCorrect = question->fills.at(static_cast<size_t>(index));
+    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
+    ChoiceAnswerSteps::AnswerSe(kCore, *question, isCorrect);
+    Feedback("picture's tween", [&] { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect); });
+    ChoiceAnswerSteps::Icon(kCore, button, isCorrect);
+    Feedback("button's tween", [&] { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect); });
+    if (isCorrect) {
+        Feedback("blank's answer", [&] {
+            Platform::TextMesh* blank = question->blank;
+            blank->SetText(question->answer);
+            MyProject_Text_TextExtensionMethods::MarkAsRed(blank);
+            TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(blank);
+            TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(blank);
+            TweenFadeOutOneShotExtensionMethods::PlayFadeOut(m_squareSpriteRenderer.Get());
+        });
+        if (IWorkVoicePlayer* player = question->workVoicePlayer) {
+            const std::string voice = question->voices.front();
+            auto read = [player, voice] { return IWorkVoicePlayerExtensionMethods::PlayAndWaitIfAsync(*player, true, voice, true); };
+            co_await AnswerFeedback::StepAsync(kCore, "sentence voice", read);
+        }
+    }
+    if (!self) co_return;
+    co_await ChoiceAnswerSteps::ReportAsync(this, question, isCorrect, index);
+}
+
+SentenceChoice::ShownQuestion SentenceBlankController::Shown() const { return ShownOf(m_question); }
+
+Platform::TextMesh* SentenceBlankController::BlankText() const { return m_question ? m_question->blank : nullptr; }
 
 }  // namespace MyProject

@@ -36,7 +36,6 @@
 
 namespace MyProject::SentenceWord {
 
-PLATFORM_REGISTER_COMPONENT(Controller1, SentenceWordController1);
 PLATFORM_REGISTER_COMPONENT(ResultCell1, SentenceWordResultCell1);
 PLATFORM_REGISTER_COMPONENT(ResultCell4, SentenceWordResultCell4);
 PLATFORM_REGISTER_COMPONENT(ResultCell5, SentenceWordResultCell5);
@@ -44,8 +43,6 @@ PLATFORM_REGISTER_COMPONENT(ResultDialog1, SentenceWordResultDialog1);
 
 namespace {
 
-using ChoiceQuestionFlow::QuestionPtr;
-using ChoiceQuestionFlow::Targets;
 using SpritePtr = std::shared_ptr<Platform::Sprite>;
 
 std::string Red(const std::string& text) { return ColorTagExtensionMethods::MarkAsRed(text); }
@@ -57,16 +54,6 @@ const Source& SourceOf(const Row& row) {
 
 std::string Sentence(const Row& row, Form form, const std::string& word) { return SourceOf(row).sentence(row, form, word); }
 
-SetupDataCreator& CreatorOf(SetupDataCreator* creator, const char* level) {
-    if (!creator) throw Platform::NullReferenceException(std::string(level) + " has no setup data creator");
-    return *creator;
-}
-
-ChoiceButtonComponent* ButtonSourceOf(ChoiceButtonComponent* source, const char* level) {
-    if (!source) throw Platform::NullReferenceException(std::string(level) + " has no choice button template");
-    return source;
-}
-
 std::string ChoiceAt(const std::vector<std::string>& choices, int index) {
     if (index < 0 || index >= static_cast<int>(choices.size())) return "";
     return choices[static_cast<size_t>(index)];
@@ -74,68 +61,24 @@ std::string ChoiceAt(const std::vector<std::string>& choices, int index) {
 
 }  // namespace
 
-// --- 1: the framed word ----------------------------------------------------------------------------------
+// --- 1: the framed word (the sentence tests' blank screen) ----------------------------------------------
 
-Platform::TextMesh* Controller1::WordText() const {
-    return m_wordLabel < m_alignTexts.size() ? m_alignTexts[m_wordLabel].Get() : nullptr;
-}
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> Controller1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    Platform::Ref<Controller1> self(this);
-    m_record = CreatorOf(m_setupDataCreator.Get(), "SentenceWordController1").Create1(setupData);
-    const SetupData1 record = *m_record;
+SentenceBlank::Drawn SetupDataCreator::DrawBlank(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    const SetupData1 record = Create1(setupData);
     const Row& row = *record.m_patternMaster;
     const Source& source = SourceOf(row);
-    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
-    question->buttons = Targets(CloneExtensionMethods::CloneHorizontal(ButtonSourceOf(m_choiceButtonSource.Get(), "SentenceWordController1"), record.m_choiceWords));
-    SpritePtr sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(row, this);
-    if (!self) throw Platform::OperationCanceledException();
-    SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
-    SetAlphaComponentExtensionMethods::SetAlpha2(m_spriteRenderer.Get(), static_cast<const IHasBackground&>(row));
-    // The row and the frame are laid out for the word they must hold, then the gap shows "？".
-    const std::string sized = source.frameForLongestChoice ? Sorvel::StringExtensionMethods::MaxByLength(record.m_choiceWords) : row.m_word;
-    const std::vector<std::string> labels = source.labels(row, sized);
-    if (labels.size() != m_alignTexts.size()) throw Platform::InvalidOperationException("SentenceWordController1: the template has " + std::to_string(m_alignTexts.size()) + " labels for " + std::to_string(labels.size()) + " parts");
-    m_wordLabel = source.wordLabel;
-    std::vector<Platform::TextBase*> texts;
-    for (size_t i = 0; i < labels.size(); ++i) {
-        m_alignTexts[i]->SetText(labels[i]);
-        texts.push_back(m_alignTexts[i].Get());
-    }
-    Text_TextAlignner::Align(texts, m_alignTextLayoutSpacing);
-    Platform::TextMesh* word = WordText();
-    if (auto* square = m_squareSpriteRenderer.Get()) square->Setup(word);
-    MyProject_Text_TextExtensionMethods::SetAquaQuestionText(word);
-    SetTextComponentExtensionMethods::SetText2(question->buttons, record.m_choiceWords);
-    ChoiceQuestionFlow::BindAnswers(this, question, [](Controller1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    ChoiceQuestionFlow::RowTitle(setupData).Show(*question->scene, "", "");
-    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceWords);
-}
-
-Platform::Task<> Controller1::AnswerAsync(QuestionPtr question, int index) {
-    auto block = TapBlocker::Block("SentenceWordController1.Answer");
-    Platform::Ref<Controller1> self(this);
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    const RowPtr row = m_record->m_patternMaster;
-    AnswerFeedback::Step("SentenceWordController1", "feedback", [&] {
-        ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
-        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-        if (!isCorrect) return;
-        Platform::TextMesh* word = WordText();
-        if (!word) throw Platform::NullReferenceException("the word label");
-        word->SetText(row->m_word);
-        MyProject_Text_TextExtensionMethods::MarkAsRed(word);
-        TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(word);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(word);
-        TweenFadeOutOneShotExtensionMethods::PlayFadeOut(m_squareSpriteRenderer.Get());
-    });
-    if (question->workVoicePlayer)
-        co_await AnswerFeedback::StepAsync("SentenceWordController1", "voice", [&] { return IWorkVoicePlayerExtensionMethods::PlayAndWaitIfAsync(*question->workVoicePlayer, isCorrect, *row, true); });
-    if (!self) co_return;
-    co_await ChoiceQuestionFlow::ReportAsync(this, question, isCorrect, index);
+    SentenceBlank::Drawn drawn = SentenceBlank::DrawnOf(setupData, record, record.m_choiceWords);
+    drawn.picture = &row;
+    drawn.background = &row;
+    // The row and the frame are laid out for the word they must hold.
+    drawn.laidOutWith = source.frameForLongestChoice ? Sorvel::StringExtensionMethods::MaxByLength(record.m_choiceWords) : row.m_word;
+    drawn.parts = source.labels(row, drawn.laidOutWith);
+    drawn.blank = source.wordLabel;
+    // The word at the question's index fills the gap.
+    for (size_t i = 0; i < record.m_choiceWords.size(); ++i) drawn.fills.push_back(static_cast<int>(i) == record.m_correctIndex);
+    drawn.answer = row.m_word;
+    drawn.voice = row.VoiceFileName();
+    return drawn;
 }
 
 // --- 5: a character of the word written by hand ----------------------------------------------------------

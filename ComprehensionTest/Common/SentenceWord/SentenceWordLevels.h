@@ -28,33 +28,10 @@ namespace Platform {
 class Sprite;
 }
 
-// The level screens, result cells and dialog of the one-word sentence tests, registered once for every
-// family (SentenceWordController1, ...): a level's template root carries the family's level name and its
-// drawer the family's source. A failed feedback step is logged and the answer still reaches the scene.
+// The result cells and dialog of the one-word sentence tests, registered once for every family
+// (SentenceWordResultCell1, ...), and what the written level shows; a level's template root carries the
+// family's level name and its drawer the family's source.
 namespace MyProject::SentenceWord {
-
-// Level 1: the sentence with an aqua "？" framed where the word goes; tap the word.
-class Controller1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    const std::optional<SetupData1>& Question() const { return m_record; }
-    Platform::TextMesh* WordText() const;
-
-private:
-    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
-
-    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
-    std::vector<Platform::Ref<Platform::TextMesh>> m_alignTexts;
-    Platform::Ref<SentenceSquareSpriteRenderer> m_squareSpriteRenderer;
-    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    Platform::Ref<SetupDataCreator> m_setupDataCreator;
-    float m_alignTextLayoutSpacing = 0.375f;
-    std::optional<SetupData1> m_record;
-    size_t m_wordLabel = 0;
-
-public:
-    PLATFORM_FIELDS(Controller1, m_spriteRenderer, m_alignTexts, m_squareSpriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_alignTextLayoutSpacing)
-};
 
 // Level 5, a character of the word written by hand on the sentence tests' written screen: where the ○
 // stands among the shown characters, and the written sentence with a character in the word's place.

@@ -8,6 +8,7 @@
 #include "Base/Scripts/Master/Partial/Interface/IHasBackground.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasVoiceFileName.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSprite.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceBlankDrawer.h"
 #include "ComprehensionTest/Common/SentenceChoice/SentenceCardsDrawer.h"
 #include "ComprehensionTest/Common/SentenceChoice/SentenceColumnDrawer.h"
 #include "ComprehensionTest/Common/WriteWord/WriteWordQuestion.h"
@@ -134,11 +135,18 @@ Tables LoadTables(const std::string& source, const std::string& levelTable, cons
 
 // The question drawer of every level's template: its source and tables by name; the level's screen
 // asks it for its own record.
-class SetupDataCreator final : public Platform::Component, public SentenceCards::IDrawer, public SentenceColumn::IDrawer, public WriteWord::ISource {
+class SetupDataCreator final : public Platform::Component,
+                               public SentenceBlank::IDrawer,
+                               public SentenceCards::IDrawer,
+                               public SentenceColumn::IDrawer,
+                               public WriteWord::ISource {
 public:
     // A reviewed question comes back as it was asked; a review of another record type throws the cast
     // error. Otherwise the level row of the test id and unused pattern ids.
     SetupData1 Create1(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    // Level 1 on the sentence tests' blank screen: the word framed in the family's labels (sized for the
+    // longest choice where the source says so); the choice at the record's index fills it and reads the row.
+    SentenceBlank::Drawn DrawBlank(const ComprehensionTestWorkPatternSetupData& setupData) const override;
     SetupData4 Create4(const ComprehensionTestWorkPatternSetupData& setupData) const;
     // Level 2's column on the sentence tests' column screen: each word in the one-line sentence, in red; a
     // right one reads the row.

@@ -22,7 +22,6 @@
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceScreens.h"
 #include "ComprehensionTest/Common/WriteWord/WriteWordController.h"
-#include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/Controller/SentenceAdjectiveControllers.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/ResultCell/SentenceAdjectiveResultCells.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/ResultDialog/SentenceAdjectiveResultDialog1.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/SetupDataCreator/SentenceAdjectiveSetupDataCreators.h"
@@ -252,7 +251,7 @@ TEST(SentenceAdjectiveLevels, TheBlankLevelShowsTheSentenceWithAnAquaMarkAndAwai
     EXPECT_EQ(Word(*screen, 3), "ある");
     const glm::vec3 square = screen->root->Find("Sentence/Square")->LocalPosition();
     EXPECT_FLOAT_EQ(square.x, screen->root->Find("Sentence/Word1")->LocalPosition().x) << "the square frames the blank";
-    const ShownQuestion shown = screen->root->GetComponent<SentenceAdjectiveBlankController>()->Shown();
+    const SentenceChoice::ShownQuestion shown = screen->root->GetComponent<SentenceBlankController>()->Shown();
     EXPECT_EQ(std::set<std::string>(shown.texts.begin(), shown.texts.end()), (std::set<std::string>{"あかい", "あかく"}));
     ASSERT_EQ(shown.choices.size(), 2u);
     for (size_t i = 0; i < 2; ++i) EXPECT_EQ(ButtonText(shown.choices[i]), shown.texts[i]);
@@ -311,7 +310,7 @@ TEST(SentenceAdjectiveLevels, EveryChoiceLevelJudgesByTextTakesOneTapAndReportsE
                 const std::vector<Platform::Node*> choices = level == "SentenceAdjectiveController2" ? screen.root->GetComponent<SentenceColumnController>()->Shown().choices
                                                              : level == "SentenceAdjectiveController4"
                                                                  ? screen.root->GetComponent<SentenceCardsController>()->Shown().choices
-                                                                 : screen.root->GetComponent<SentenceAdjectiveBlankController>()->Shown().choices;
+                                                                 : screen.root->GetComponent<SentenceBlankController>()->Shown().choices;
                 EXPECT_EQ(choices.at(static_cast<size_t>(chosen)), target);
                 if (!right) {
                     EXPECT_TRUE(board.host.voices.played.empty()) << "a wrong answer reads nothing";
@@ -357,7 +356,9 @@ TEST(SentenceAdjectiveLevels, TheKanaLevelsHideTheAdjectivesLastKana) {
     {
         Screen screen(board, "SentenceAdjectiveController3");
         ASSERT_TRUE(screen.ready);
-        const ShownQuestion shown = screen.root->GetComponent<SentenceAdjectiveBlankController>()->Shown();
+        const SentenceChoice::ShownQuestion shown = screen.root->GetComponent<SentenceBlankController>()->Shown();
+        ASSERT_GE(shown.correctIndex, 0);
+        const std::string correct = shown.texts.at(static_cast<size_t>(shown.correctIndex));
         // The stem stays in its slot before the framed "？".
         int blank = 0;
         for (int slot = 1; slot <= 4; ++slot)
@@ -366,8 +367,8 @@ TEST(SentenceAdjectiveLevels, TheKanaLevelsHideTheAdjectivesLastKana) {
         const std::string stem = Word(screen, blank - 1);
         bool found = false;
         for (const Row& row : LoadTables(kLevels, kPatterns).patterns->All())
-            if (row.Adjective() == stem + shown.correct) found = true;
-        EXPECT_TRUE(found) << stem << " + " << shown.correct;
+            if (row.Adjective() == stem + correct) found = true;
+        EXPECT_TRUE(found) << stem << " + " << correct;
     }
     Screen written(board, "SentenceAdjectiveController5");
     ASSERT_TRUE(written.ready);
@@ -380,21 +381,17 @@ TEST(SentenceAdjectiveLevels, TheKanaLevelsHideTheAdjectivesLastKana) {
     EXPECT_EQ(board.host.titleVoices.size(), 4u) << "120, the two kana, 121";
 }
 
-// Both blank levels run one screen; the row's "blank" says what it hides, and its template holds only the
-// drawer of that blank.
-TEST(SentenceAdjectiveLevels, TheBlankScreenHidesWhatItsRowSaysAndRefusesARowWhoseDrawerItsTemplateLacks) {
-    for (auto [name, blank] : {std::pair{"SentenceAdjectiveController1", "word"}, std::pair{"SentenceAdjectiveController3", "last_kana"}}) {
+// Both blank levels run the sentence tests' blank screen; what the blank hides is the drawer its template
+// names (levels 1 and 3 are told apart by the tests above), and a template whose drawer draws no blank is refused.
+TEST(SentenceAdjectiveLevels, ABlankLevelWhoseTemplateNamesADrawerOfNoBlankIsRefused) {
+    for (const char* name : {"SentenceAdjectiveController1", "SentenceAdjectiveController3"}) {
         SCOPED_TRACE(name);
-        const WorkRow* row = WorkRows::Shipped(WorkRows::Set::Levels).Find(LevelWithTemplate(name)->ComprehensionTestId());
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->String("blank"), blank);
         Board board;
-        const std::string other = std::string(blank) == "word" ? "last_kana" : "word";
         try {
-            Screen screen(board, name, nlohmann::json::object(), nullptr, {{"blank", other}});
-            ADD_FAILURE() << "a row asking for the other blank was played";
+            Screen screen(board, name, {{"m_drawer", {{"node", "Choices/Choice"}, {"component", "ChoiceButtonComponent"}}}});
+            ADD_FAILURE() << "a question was set up without a blank";
         } catch (const Platform::NullReferenceException& e) {
-            EXPECT_NE(std::string(e.what()).find(other == "word" ? "word setup data creator" : "kana setup data creator"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("draws no blank"), std::string::npos) << e.what();
         }
     }
 }

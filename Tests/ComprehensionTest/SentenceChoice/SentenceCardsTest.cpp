@@ -32,6 +32,7 @@ TEST(SentenceCards, ARightCardHopsWholeOrOnlyItsPictureAsItsRowSaysAndReadsItsSe
         {"SentenceAdjectiveController4", {}, false},
         {"SentenceVerbController4", {}, false},
         {"SentenceParticleController2", {}, false},
+        {"SentenceHowToCountController4", {}, false},
         {"SentenceBasicController5", {}, true},
         {"SentenceBasicController5", {{"tween_picture", false}}, false},
     };

@@ -10,7 +10,8 @@ namespace MyProject::SentenceChoiceFinders {
 
 bool ShownOf(Platform::Node* task, SentenceChoice::ShownQuestion& out) {
     if (!task) return false;
-    if (const auto* column = task->GetComponentInChildren<SentenceColumnController>(true)) out = column->Shown();
+    if (const auto* blank = task->GetComponentInChildren<SentenceBlankController>(true)) out = blank->Shown();
+    else if (const auto* column = task->GetComponentInChildren<SentenceColumnController>(true)) out = column->Shown();
     else if (const auto* cards = task->GetComponentInChildren<SentenceCardsController>(true)) out = cards->Shown();
     else return false;
     return true;
@@ -29,9 +30,10 @@ WorkPlayerSupport::AnswerFinder TapChoice() {
 }
 
 namespace {
-// The column and card screens from the question they show; the counter-word and time-word screens from
+// The blank, column and card screens from the question they show; the counter-word and time-word screens from
 // the question they ask.
 const LevelAnswerRegistration registrations[]{
+    {"SentenceBlankController", &TapChoice},
     {"SentenceColumnController", &TapChoice},
     {"SentenceCardsController", &TapChoice},
     {"SentenceGapController", &ChoiceControllerFinder::TapChoice<SentenceGapController>},

@@ -29,6 +29,9 @@ TEST(SentenceColumn, TheColumnStandsAsItsRowSaysAndARightSentenceIsReadWhileTheP
         {"SentenceBasicController2", {{"from_bottom", false}}, false},
         {"SentenceParticleController1", {}, false},
         {"SentenceSubjectController2", {}, false},
+        {"WordParticleGaHaWoNiDeController2", {}, true},
+        {"WordParticleHaWaOWoEheController2", {}, true},
+        {"WordParticleHaWaOWoEheController2", {{"from_bottom", false}}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + (c.params.empty() ? " as shipped" : " with from_bottom off"));

@@ -1,25 +1,23 @@
-// The counter-word sentence levels answered from the question their controller asks.
+// The counter-word sentence levels' choices, read from the question their screen asks.
 #include "Tests/ComprehensionTest/SentenceHowToCount/SentenceHowToCountFinder.h"
 #include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceControllers.h"
-#include "ComprehensionTest/Pattern/1.Moji/SentenceHowToCount/Scripts/Controller/SentenceHowToCountControllers.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceScreens.h"
 #include "Tests/ComprehensionTest/Common/ChoiceControllerFinder.h"
-#include "Tests/Work/PlayableLevels.h"
+#include "Tests/ComprehensionTest/SentenceChoice/SentenceChoiceFinder.h"
 
 namespace MyProject::SentenceHowToCountFinders {
 
 namespace {
+// Levels 1 and 2 from the question they ask, level 4 from the cards it shows.
 ChoiceControllerFinder::Shown ShownOf(Platform::Node* task) {
-    return ChoiceControllerFinder::ShownOf<SentenceGapController, SentenceChoiceController, SentenceHowToCountController4>(task);
+    ChoiceControllerFinder::Shown shown = ChoiceControllerFinder::ShownOf<SentenceGapController, SentenceChoiceController>(task);
+    if (shown.correctIndex >= 0) return shown;
+    if (SentenceChoice::ShownQuestion cards; SentenceChoiceFinders::ShownOf(task, cards)) return {cards.choices, cards.correctIndex};
+    return shown;
 }
 }  // namespace
 
 std::vector<Platform::Node*> Choices(Platform::Node* task) { return ShownOf(task).choices; }
 int CorrectIndex(Platform::Node* task) { return ShownOf(task).correctIndex; }
-
-namespace {
-const LevelAnswerRegistration registrations[]{
-    {"SentenceHowToCountController4", &ChoiceControllerFinder::TapChoice<SentenceHowToCountController4>},
-};
-}  // namespace
 
 }  // namespace MyProject::SentenceHowToCountFinders

@@ -15,7 +15,7 @@
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "ComprehensionTest/Common/WriteWord/WriteWordController.h"
-#include "ComprehensionTest/Pattern/1.Moji/SentenceHowToCount/Scripts/Controller/SentenceHowToCountControllers.h"
+#include "ComprehensionTest/Pattern/1.Moji/SentenceHowToCount/Scripts/SetupDataCreator/SentenceHowToCountSetupDataCreators.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceHowToCount/Scripts/ResultCell/SentenceHowToCountResultCells.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceHowToCount/Scripts/ResultDialog/SentenceHowToCountResultDialog1.h"
 #include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"

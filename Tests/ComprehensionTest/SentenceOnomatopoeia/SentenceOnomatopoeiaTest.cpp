@@ -14,6 +14,7 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "ComprehensionTest/Common/WriteWord/WriteWordController.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceScreens.h"
 #include "ComprehensionTest/Common/SentenceWord/SentenceWordLevels.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceOnomatopoeia/Scripts/SetupData/SentenceOnomatopoeiaSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
@@ -244,12 +245,13 @@ TEST(SentenceOnomatopoeiaLevels, TheFramedGapShowsAnAquaMarkUntilTheRightWordFil
         SCOPED_TRACE(right ? "right" : "wrong");
         Screen screen("SentenceOnomatopoeiaController1");
         ASSERT_TRUE(screen.ready);
-        auto* controller = screen.root->GetComponent<SentenceWord::Controller1>();
-        Platform::TextMesh* word = controller->WordText();
+        auto* controller = screen.root->GetComponent<SentenceBlankController>();
+        Platform::TextMesh* word = controller->BlankText();
         ASSERT_NE(word, nullptr);
         EXPECT_EQ(word->text(), "？");
         const Platform::Color aqua = word->color();
-        const Row& row = *controller->Question()->m_patternMaster;
+        ASSERT_NE(controller->Record<SentenceWord::SetupData1>(), nullptr);
+        const Row& row = *controller->Record<SentenceWord::SetupData1>()->m_patternMaster;
         EXPECT_EQ(screen.root->Find("Sentence/Subject")->GetComponent<Platform::TextMesh>()->text(), row.m_parts[0]);
         EXPECT_EQ(screen.root->Find("Sentence/Rest")->GetComponent<Platform::TextMesh>()->text(), row.m_parts[1] + "  " + row.m_parts[2]);
         SentenceWordFinders::Choice(screen.root, right)->GetComponent<ButtonEvent>()->Click();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceScreens.h"
 #include "ComprehensionTest/Common/SentenceWord/SentenceWordLevels.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceVerb/Scripts/SetupData/SentenceVerbSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
@@ -89,10 +90,11 @@ TEST(SentenceVerbCreators, ChoicesAndCardsTakeTheRowsOwnWrongVerbs) {
 TEST(SentenceVerbLevels, TheFrameHoldsTheVerbAfterTheWords) {
     Screen screen("SentenceVerbController1");
     ASSERT_TRUE(screen.ready);
-    auto* controller = screen.root->GetComponent<SentenceWord::Controller1>();
-    const Row& row = *controller->Question()->m_patternMaster;
+    auto* controller = screen.root->GetComponent<SentenceBlankController>();
+    ASSERT_NE(controller->Record<SentenceWord::SetupData1>(), nullptr);
+    const Row& row = *controller->Record<SentenceWord::SetupData1>()->m_patternMaster;
     EXPECT_EQ(screen.root->Find("Sentence/Words")->GetComponent<Platform::TextMesh>()->text(), row.m_parts[0] + "  " + row.m_parts[1]);
-    EXPECT_EQ(controller->WordText()->text(), "？");
+    EXPECT_EQ(controller->BlankText()->text(), "？");
 }
 
 }  // namespace

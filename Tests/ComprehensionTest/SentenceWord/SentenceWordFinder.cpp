@@ -2,22 +2,10 @@
 #include <string>
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceScreens.h"
-#include "ComprehensionTest/Common/SentenceWord/SentenceWordLevels.h"
 #include "Platform/Core/Node.h"
 #include "Tests/ComprehensionTest/SentenceChoice/SentenceChoiceFinder.h"
-#include "Tests/Work/PlayableLevels.h"
 
 namespace MyProject::SentenceWordFinders {
-
-namespace {
-
-template <class Controller>
-int CorrectIndexOf(Platform::Node* task) {
-    const auto* controller = task ? task->GetComponentInChildren<Controller>(true) : nullptr;
-    return controller && controller->Question() ? controller->Question()->m_correctIndex : -2;
-}
-
-}  // namespace
 
 std::vector<Platform::Node*> Choices(Platform::Node* task) {
     std::vector<Platform::Node*> out;
@@ -28,8 +16,7 @@ std::vector<Platform::Node*> Choices(Platform::Node* task) {
 }
 
 int CorrectIndex(Platform::Node* task) {
-    if (const int index = CorrectIndexOf<SentenceWord::Controller1>(task); index != -2) return index;
-    // Level 2's column and level 4's cards are the sentence tests' shared screens.
+    // Level 1's blank, level 2's column and level 4's cards are the sentence tests' shared screens.
     SentenceChoice::ShownQuestion shown;
     return SentenceChoiceFinders::ShownOf(task, shown) ? shown.correctIndex : -1;
 }
@@ -43,16 +30,5 @@ Platform::Node* Choice(Platform::Node* task, bool isRight) {
         if (static_cast<int>(i) != right) return choices[i];
     return nullptr;
 }
-
-WorkPlayerSupport::AnswerFinder TapChoice() {
-    return {[](Platform::Node* task) { return Choice(task, true); }, [](Platform::Node* task) { return Choice(task, false); }};
-}
-
-namespace {
-// Every family's levels run on these screens.
-const LevelAnswerRegistration registrations[]{
-    {"SentenceWordController1", &TapChoice},
-};
-}  // namespace
 
 }  // namespace MyProject::SentenceWordFinders

@@ -1,22 +1,18 @@
 #pragma once
 #include <vector>
-#include "Tests/Support/WorkPlayer/WorkPlayer.h"
 
 namespace Platform {
 class Node;
 }
 
-// How the level player answers the one-word sentence levels, whichever family's table they ask.
+// The choices of the one-word sentence levels, whichever family's table they ask.
 namespace MyProject::SentenceWordFinders {
 
 // The choice buttons of a level 1, 2 or 4 question, in choice order.
 std::vector<Platform::Node*> Choices(Platform::Node* task);
-// The right choice's index, read from the question its controller asks; -1 before it is set up.
+// The right choice's index, read from the question its screen shows; -1 before it is set up.
 int CorrectIndex(Platform::Node* task);
 // The right choice, or another one.
 Platform::Node* Choice(Platform::Node* task, bool isRight);
-
-// Levels 1, 2 and 4: taps the right choice, or another one.
-WorkPlayerSupport::AnswerFinder TapChoice();
 
 }  // namespace MyProject::SentenceWordFinders

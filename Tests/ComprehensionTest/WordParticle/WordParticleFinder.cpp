@@ -23,7 +23,6 @@ struct Choices {
 };
 
 using ChoiceCharacterQuestions::ChoiceCharacterController1;
-using ChoiceCharacterQuestions::ChoiceCharacterController2;
 using ChoiceCharacterQuestions::ChoiceCharacterController3;
 using ChoiceCharacterQuestions::ChoiceCharacterController4;
 using ChoiceCharacterQuestions::ChoiceCharacterController5;
@@ -58,7 +57,6 @@ void Tapped(Platform::Node* task, Choices& out) {
 template <class Row>
 void Find(Platform::Node* task, Choices& out) {
     Level1<Row>(task, out);
-    Tapped<Row, ChoiceCharacterController2>(task, out);
     Tapped<Row, ChoiceCharacterController3>(task, out);
     Tapped<Row, ChoiceCharacterController4>(task, out);
 }
@@ -122,10 +120,9 @@ WorkPlayerSupport::AnswerFinder Write() {
     return finder;
 }
 
-// The level screens are one class each over both particle tables.
+// The level screens are one class each over both particle tables; level 2 is the sentence tests' column.
 const LevelAnswerRegistration registrations[]{{"ChoiceCharacterController5", &Write}, {"ChoiceCharacterController1", &TapChoice},
-                                              {"ChoiceCharacterController2", &TapChoice}, {"ChoiceCharacterController3", &TapChoice},
-                                              {"ChoiceCharacterController4", &TapChoice}};
+                                              {"ChoiceCharacterController3", &TapChoice}, {"ChoiceCharacterController4", &TapChoice}};
 
 }  // namespace
 

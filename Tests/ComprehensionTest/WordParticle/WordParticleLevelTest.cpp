@@ -15,6 +15,7 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceScreens.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordParticleGaHaWoNiDe/Scripts/Controller/WordParticleGaHaWoNiDeLevels.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordParticleHaWaOWoEhe/Scripts/Controller/WordParticleHaWaOWoEheLevels.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
@@ -237,8 +238,9 @@ std::vector<Platform::Node*> ActiveButtons(Platform::Node* root) {
     return out;
 }
 
-// One screen class plays both tables, told which by the level row: a row naming the other table than the
-// template's drawer reads is refused, naming the level, before anything is drawn.
+// One screen class plays both tables (level 2 the sentence tests' column, drawn by the family's drawer), told
+// which by the level row: a row naming the other table than the template's drawer reads is refused, naming
+// the level, before anything is drawn.
 TEST(WordParticleLevels, ARowWhoseSentencesTheDrawerDoesNotReadIsRefusedNamingTheLevel) {
     struct Case {
         const char* templatePath;
@@ -265,7 +267,8 @@ TEST(WordParticleLevels, ARowWhoseSentencesTheDrawerDoesNotReadIsRefusedNamingTh
     }
 }
 
-// Level 2: the right sentence turns red and is read before the answer; a wrong one gets neither.
+// Level 2 on the column standing on its button: the right sentence turns red and is read before the answer; a
+// wrong one gets neither.
 TEST(WordParticleLevel2, OnlyTheRightSentenceTurnsRedAndIsRead) {
     for (const int tapped : {0, 1}) {
         SCOPED_TRACE(tapped);
@@ -274,7 +277,7 @@ TEST(WordParticleLevel2, OnlyTheRightSentenceTurnsRedAndIsRead) {
         const ChoiceCharacterQuestions::RowPtr<WorkParticle1PatternMaster> dog(table, &table->All().front());
         const ComprehensionTestWorkPatternStatus status("word_particle_ga_ha_wo_ni_de_2", WorkType::MOJI, 1, false);
         Platform::Node* root = board.Shipped("ComprehensionTest/Controller/WordParticleGaHaWoNiDeController2");
-        auto* controller = root->GetComponent<ChoiceCharacterQuestions::ChoiceCharacterController2>();
+        auto* controller = root->GetComponent<SentenceColumnController>();
         ASSERT_NE(controller, nullptr);
         auto setup = controller->SetupAsync(Asked(status, board.host, WordParticleGaHaWoNiDe::SetupData1{0, dog, {"が", "を"}}));
         ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));

@@ -3,6 +3,7 @@
 #include <string>
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestLevelMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceBlankDrawer.h"
 #include "ComprehensionTest/Common/SentenceChoice/SentenceCardsDrawer.h"
 #include "ComprehensionTest/Common/SentenceChoice/SentenceColumnDrawer.h"
 #include "ComprehensionTest/Common/WriteWord/WriteWordQuestion.h"
@@ -38,10 +39,12 @@ int HideIndexOf(const WorkSentenceAdjective3PatternMaster& row);
     Tables GetTables() const { return LoadTables(m_masterTable, m_patternMasterTable); }
 
 // Two adjectives, the row's and its wrong one, in random order.
-// Level 2's column: each adjective in the one-line sentence, in red; a right one reads the row's sentence.
-class SetupDataCreator1 final : public Sorvel::CacheableBehaviour, public SentenceColumn::IDrawer {
+// Level 1's blank: the adjective, judged by its text; level 2's column: each adjective in the one-line sentence,
+// in red. A right one reads the row's sentence.
+class SetupDataCreator1 final : public Sorvel::CacheableBehaviour, public SentenceBlank::IDrawer, public SentenceColumn::IDrawer {
 public:
     SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    SentenceBlank::Drawn DrawBlank(const ComprehensionTestWorkPatternSetupData& setupData) const override;
     SentenceColumn::Drawn DrawColumn(const ComprehensionTestWorkPatternSetupData& setupData) const override;
 
 private:
@@ -64,9 +67,11 @@ public:
 };
 
 // The last kana of the two adjectives; drawn only from the level's rows whose kana may be hidden.
-class SetupDataCreator5 final : public Sorvel::CacheableBehaviour, public WriteWord::ISource {
+class SetupDataCreator5 final : public Sorvel::CacheableBehaviour, public SentenceBlank::IDrawer, public WriteWord::ISource {
 public:
     SetupData5 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    // Level 3's blank: the kana after the adjective's stem, judged by its text.
+    SentenceBlank::Drawn DrawBlank(const ComprehensionTestWorkPatternSetupData& setupData) const override;
     // On the sentence tests' written screen: the ○ at the last kana in the two-line sentence.
     WriteWord::Question CreateWritten(const ComprehensionTestWorkPatternSetupData& setupData) const override;
 

@@ -5,6 +5,7 @@
 #include <vector>
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestLevelMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "ComprehensionTest/Common/SentenceChoice/SentenceCardsDrawer.h"
 #include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceQuestion.h"
 #include "ComprehensionTest/Common/WriteWord/WriteWordQuestion.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceHowToCount/Scripts/SetupData/SentenceHowToCountSetupData.h"
@@ -60,10 +61,12 @@ public:
     PLATFORM_FIELDS(SetupDataCreator1, m_masterTable, m_patternMasterTable)
 };
 
-// Level 4: as many rows as choices, one with its own counter.
-class SetupDataCreator4 final : public Sorvel::CacheableBehaviour {
+// Level 4: as many rows as choices, one with its own counter; on the sentence tests' cards, a right card reads
+// its row's sentence.
+class SetupDataCreator4 final : public Sorvel::CacheableBehaviour, public SentenceCards::IDrawer {
 public:
     SetupData4 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    SentenceCards::Drawn Draw(const ComprehensionTestWorkPatternSetupData& setupData) const override;
     SENTENCE_HOW_TO_COUNT_CREATOR_TABLES
     PLATFORM_FIELDS(SetupDataCreator4, m_masterTable, m_patternMasterTable)
 };
