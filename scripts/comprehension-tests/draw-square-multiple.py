@@ -14,6 +14,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import comprehension_templates as ct  # noqa: E402
 import level_templates  # noqa: E402
 import work_rows  # noqa: E402
+import draw_square_templates as square_parts  # noqa: E402
 
 ROOT = work_rows.ROOT
 MASTER = ROOT / "Resources/Master"
@@ -21,7 +22,6 @@ HEAD = "// Written by scripts/comprehension-tests/draw-square-multiple.py; edit 
 PAINT = work_rows.script_module(ROOT / "scripts/thinking-works/paint-works.py")
 ref, sprite, plate, HOP = PAINT.ref, PAINT.sprite, PAINT.plate, PAINT.HOP
 # The one-colour tests' screen pieces and their result cell class, which this test's cell is too.
-SINGLE = work_rows.script_module(ROOT / "scripts/comprehension-tests/draw-square-single.py")
 
 LEVEL = "draw_square_multiple_1"
 LEVELS = "comprehension_test_draw_square_multiple_level"
@@ -68,7 +68,7 @@ def controller():
         {"name": "Paint", "position": [-0.4, -0.4, 0], "scale": [0.9, 0.9, 1], "components": [HOP], "children": [
             plate((6.6, 6.6)), {"name": "Grid", "children": [PAINT.palette_square_source("Paint/Grid/SquareSource")]}]},
         {"name": "Pots", "position": [4.0, -0.4, 0], "children": [plate((2.2, 6.6)), PAINT.pot_source("Pots/PotSource")]},
-        SINGLE.decide_button()] + SINGLE.marks()
+        square_parts.decide_button()] + square_parts.marks()
     return {"name": CONTROLLER, "components": [component, creator], "children": children}
 
 
@@ -85,7 +85,7 @@ def result_cell():
                             {"type": "DrawSquareResultPanel", "m_sampleColorSquareSource": ref("Panels/Panel/Square", "DrawSquareResultSquare"),
                              "m_layoutPosition": CELL_SPACING}],
              "children": [square]}
-    cell = {"type": SINGLE.CELL_CLASS, "m_panelSource": ref("Panels/Panel", "DrawSquareResultPanel"), "m_scales": CELL_SCALES,
+    cell = {"type": square_parts.CELL_CLASS, "m_panelSource": ref("Panels/Panel", "DrawSquareResultPanel"), "m_scales": CELL_SCALES,
             "m_scaleBy": "LONGER_SIDE", "m_panelLayoutSpacing": PANEL_SPACING}
     panels = {"name": "Panels", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -25], "m_sizeDelta": [0, 0]}], "children": [panel]}
     root = level_templates.result_cell(CELL, cell, [panels])
@@ -108,7 +108,7 @@ def main():
                                                "m_all": [{"a": LEVEL, "b": [str(r["a"]) for r in rows]}]})
     level = {"a": LEVEL, "b": "", "c": 2, "d": QUESTIONS, "e": "shape", "f": "chie", "g": CONTROLLER, "h": CELL, "i": 5, "k": True, "l": True}
     kind = {"kind": "draw_square_multiple", "comment": "a sample of coloured squares; paint the grid the same with the palette",
-            "template": f"ComprehensionTest/Controller/{CONTROLLER}", "cellClass": SINGLE.CELL_CLASS, "cellTemplate": f"ComprehensionTest/ResultCell/{CELL}"}
+            "template": f"ComprehensionTest/Controller/{CONTROLLER}", "cellClass": square_parts.CELL_CLASS, "cellTemplate": f"ComprehensionTest/ResultCell/{CELL}"}
     row = {"id": LEVEL, "name": CONTROLLER, "cell": CELL, "questions": QUESTIONS, "kind": "draw_square_multiple",
            "title": {"text": PAINT.PALETTE_TITLE, "voices": [TITLE_VOICE + ".ogg"]}}
     ct.write_family(HEAD, [level], (), [(f"Controller/{CONTROLLER}", controller()), (f"ResultCell/{CELL}", result_cell())], [kind], [row],

@@ -16,7 +16,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import comprehension_templates as ct  # noqa: E402
 import level_templates  # noqa: E402
 import work_rows  # noqa: E402
-from level_templates import ICONS  # noqa: E402
+import draw_square_templates as square_parts  # noqa: E402
 
 ROOT = work_rows.ROOT
 MASTER = ROOT / "Resources/Master"
@@ -32,12 +32,10 @@ LEVELS = "comprehension_test_draw_square_single_level"
 PATTERNS = "comprehension_test_draw_square_single_1_pattern"
 CONTROLLER = "DrawSquareSingleController1"
 CELL = "DrawSquareSingleResultCell1"
-# The square-painting tests' one result cell class, also the several-colour test's.
-CELL_CLASS = "DrawSquareResultCell"
+CELL_CLASS = square_parts.CELL_CLASS
 QUESTIONS = 5
 TITLE = "マスを  <style=em>なぞって</style>\nみほんと  <style=em>おなじ  かたち</style>を  つくってね"
 TITLE_VOICE = "work_header_2/031_work_header_2"
-DECIDE = "できた"
 FOLDER = ("draw_square", "マスを  ぬる\nテスト", "thinking_paint.png")
 # (width, height, squares), a shape each; larger grids later. Scales by height from 3 rows.
 SHAPES = [(3, 3, 4), (3, 3, 5), (3, 3, 4), (4, 3, 5), (4, 3, 6), (3, 4, 5), (4, 4, 6), (4, 4, 7), (4, 5, 7), (4, 5, 8)]
@@ -104,9 +102,6 @@ def shapes():
 
 # --- templates ---------------------------------------------------------------------------------------------
 
-DEEP = [0.13, 0.4, 0.7, 1]
-
-
 def controller():
     component = {"type": CONTROLLER,
                  "m_scaleBases": [ref("Sample/Grid"), ref("Paint/Grid")],
@@ -123,25 +118,7 @@ def controller():
             plate((6.6, 6.6)), {"name": "Grid", "children": [PAINT.sample_source("Sample/Grid/SampleSource")]}]},
         {"name": "Paint", "position": [0.9, -0.3, 0], "children": [
             plate((6.6, 6.6)), {"name": "Grid", "children": [PAINT.copy_square_source("Paint/Grid/SquareSource")]}]},
-        {"name": "Decide", "position": [6.4, -2.8, 0],
-         "components": [sprite("UI/Common/rounded_button", 2, DEEP, m_drawMode="Sliced", m_size=[2.6, 1.2]),
-                        {"type": "BoxCollider2D", "m_size": [2.6, 1.2]}, {"type": "ButtonEvent"}],
-         "children": [{"name": "Label", "components": [{"type": "TextMesh", "m_text": DECIDE, "m_font": level_templates.FONT, "m_fontSize": 5,
-                                                       "m_color": [1, 1, 1, 1], "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle",
-                                                       "m_rectSize": [2.6, 1.2], "m_sortingOrder": 3}]}]},
-        {"name": "Mark", "active": False, "position": [6.4, 2.0, 0], "scale": [1.2, 1.2, 1],
-         "components": [{"type": "SpriteRenderer", "m_sortingOrder": 30}, {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ICONS}]},
-        {"name": "Checkmark", "active": False, "position": [6.4, 0.8, 0], "scale": [0.5, 0.5, 1],
-         "components": [{"type": "SpriteRenderer", "m_sprite": PAINT.CHECKMARK, "m_sortingOrder": 31}, {"type": "TweenCheckmark"}]},
-    ]}
-
-
-def decide_button():
-    return next(c for c in controller()["children"] if c["name"] == "Decide")
-
-
-def marks():
-    return [c for c in controller()["children"] if c["name"] in ("Mark", "Checkmark")]
+        square_parts.decide_button()] + square_parts.marks()}
 
 
 def flip_controller():
@@ -163,7 +140,7 @@ def flip_controller():
             {"name": "Rotate", "children": [PAINT.sample_source(f"{board}/Rotate/SampleSource")]},
             {"name": "CentreLine", "components": [sprite(PAINT.PANEL, 8, PAINT.CENTRE_LINE, m_drawMode="Sliced", m_size=[0.14, 6.4])]},
             {"name": "Paint", "children": [PAINT.mirror_square_source(f"{board}/Paint/SquareSource")]}]},
-        decide_button()] + marks()
+        square_parts.decide_button()] + square_parts.marks()
     return {"name": FLIP_CONTROLLER, "components": [component, creator, {"type": "DrawSquareStateComponent"}], "children": children}
 
 
@@ -190,7 +167,7 @@ def overlap_controller():
             PAINT.sample_source(sample)]},
         {"name": "Paint", "position": [2.2, -0.4, 0], "scale": [1.2, 1.2, 1], "children": [
             plate((4.4, 4.4)), {"name": "Grid", "children": [PAINT.copy_square_source("Paint/Grid/SquareSource")]}]},
-        decide_button()] + marks()
+        square_parts.decide_button()] + square_parts.marks()
     return {"name": OVERLAP_CONTROLLER, "components": [component, creator, {"type": "DrawSquareStateComponent"}], "children": children}
 
 

@@ -8,12 +8,12 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import ROOT, spoken  # noqa: E402
+import comprehension_templates  # noqa: E402
 import level_templates  # noqa: E402
 
 INK = [0.22, 0.18, 0.27, 1]
 LIGHT_FACE = [0.98, 0.96, 0.9, 1]
 
-incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
 dialog = work_rows.script_module(ROOT / "scripts/comprehension-tests/word_dialog.py")
 ref = work_rows.ref
 
@@ -63,10 +63,7 @@ def picture_button(font=5):
 
 def cell_template(cell, dialog_name):
     """A result cell with a two-line sentence under a smaller picture."""
-    base = copy.deepcopy(incorrect.cell_template(1))
-    base["name"] = cell
-    base["components"][2] = {"type": cell, "m_spriteImage": ref("Picture", "Image"), "m_nameText": ref("Name"),
-                             "m_resultDialog": f"ComprehensionTest/ResultDialog/{dialog_name}"}
+    base = comprehension_templates.picture_name_cell(cell, cell, dialog_name)
     for child in base["children"]:
         if child["name"] == "Picture":
             child["components"][0] = {"type": "RectTransform", "m_anchoredPosition": [0, 40], "m_sizeDelta": [150, 150]}
