@@ -83,8 +83,8 @@ LEVELS = {level.number: level for level in (
           Title("<style=em>つみき</style>の  <style=em>かず</style>を  <style=em>かいて</style>  こたえてね", 126)),
     Level(6, "number_block_count_true_pile", "labelled piles; tap the one whose label is its count", "NumberBlockCountResultCell3",
           Title("<style=em>かず</style>が  <style=em>ただしい  つみき</style>は  どちらかな", 30), pair_labels=True, faces="strong"))}
-# The screen of levels 2 and 6.
-PILE_CLASS = "NumberBlockCountPileController"
+# The screen of levels 2 and 6: the shared group screen, the drawer dressing each card with its pile.
+PILE_CLASS = level_templates.GROUP_CHOICE_CLASS
 ROWS_FILE = "number_block_count.json"
 # The written level's largest count, and its files: the piles of 1 to that many blocks.
 MAX_WRITTEN = 10
@@ -150,7 +150,7 @@ def level_kind(level):
            "cellClass": given.cell if level == 5 else "NumberBlockCountResultCell", "cellTemplate": f"ComprehensionTest/ResultCell/{given.cell}",
            "dialogClass": DIALOG}
     if given.piles:
-        out["params"] = {"pair_labels": {"type": "bool", "default": False}, "faces": {"type": "choice", "choices": ["light", "strong"], "default": "light"}}
+        out["params"] = level_templates.group_choice_params()
     if given.title.after is not None:
         # "{word}": the asked number, read between the title's two voices.
         out["title"] = {"values": ["word"]}
@@ -242,7 +242,9 @@ def controller_template(level):
         root["children"].append(core)
     else:
         given = LEVELS[level]
-        fields.update({"type": PILE_CLASS, "m_choiceButtonSource": ref("Choices/Choice", "BlockCount1Blocks"), "m_layoutSpacing": 5.0})
+        # No scales: a pile keeps its card's size.
+        fields = {"type": PILE_CLASS, "m_choiceButtonSource": ref("Choices/Choice", "BlockCount1Blocks"),
+                  "m_drawer": ref("SetupDataCreator", "NumberBlockCountSetupDataCreator1"), "m_layoutSpacing": 5.0}
         root["children"].append(level_templates.row("Choices", [-0.6, -0.4, 0],
                                                     pile_button("Choices", labelled=given.pair_labels, strong=given.faces == "strong")))
     root["components"].append(fields)

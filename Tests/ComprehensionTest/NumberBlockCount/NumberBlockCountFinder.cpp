@@ -1,6 +1,7 @@
 // The block-count levels answered from the question their controller shows and the order of its choices.
 #include "Tests/ComprehensionTest/NumberBlockCount/NumberBlockCountFinder.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/GroupChoice/GroupChoiceScreen.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberBlockCount/Scripts/Controller/NumberBlockCountControllers.h"
 #include <string>
 #include "Platform/Core/Node.h"
@@ -13,7 +14,10 @@ namespace MyProject::NumberBlockCountFinders {
 namespace {
 
 const NumberBlockCount::SetupData1* Asked(Platform::Node* task) {
-    return ChoiceControllerFinder::AskedOf<NumberBlockCount::SetupData1, NumberBlockCountController1, NumberBlockCountPileController>(task);
+    if (const auto* one = ChoiceControllerFinder::AskedOf<NumberBlockCount::SetupData1, NumberBlockCountController1>(task)) return one;
+    // The pile levels run on the group screen.
+    const auto* piles = task ? task->GetComponentInChildren<GroupChoiceController>(true) : nullptr;
+    return piles ? piles->Asked<NumberBlockCount::SetupData1>() : nullptr;
 }
 
 }  // namespace
@@ -61,7 +65,6 @@ WorkPlayerSupport::AnswerFinder WriteCount() {
 namespace {
 const LevelAnswerRegistration registrations[]{
     {"NumberBlockCountController1", &TapChoice},
-    {"NumberBlockCountPileController", &TapChoice},
     {"NumberBlockCountController5", &WriteCount},
 };
 }  // namespace

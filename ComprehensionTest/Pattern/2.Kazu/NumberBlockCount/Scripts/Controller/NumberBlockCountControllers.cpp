@@ -19,7 +19,6 @@
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(NumberBlockCountController1, NumberBlockCountController1);
-PLATFORM_REGISTER_COMPONENT(NumberBlockCountPileController, NumberBlockCountPileController);
 PLATFORM_REGISTER_COMPONENT(NumberBlockCountController5, NumberBlockCountController5);
 
 namespace {
@@ -40,17 +39,6 @@ Platform::Task<> ReadAndReportAsync(const Platform::Component* controller, Quest
     if (question->workVoicePlayer && !voice.empty()) co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*question->workVoicePlayer, voice, true);
     if (!alive) co_return;
     co_await ChoiceQuestionFlow::ReportAsync(controller, question, isCorrect, index);
-}
-
-// The piles' answer: the mark and the hop or shake of every block of the tapped pile, then its count read aloud.
-Platform::Task<> AnswerOnPileAsync(const Platform::Component* controller, QuestionPtr question, int index, std::string voice) {
-    auto block = TapBlocker::Block("NumberBlockCount.AnswerOnPile");
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* pile = question->buttons.at(static_cast<size_t>(index));
-    ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(pile, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(pile, isCorrect);
-    co_await ReadAndReportAsync(controller, question, isCorrect, index, std::move(voice));
 }
 
 }  // namespace
@@ -83,42 +71,6 @@ Platform::Task<> NumberBlockCountController1::AnswerAsync(QuestionPtr question, 
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
     co_await ReadAndReportAsync(this, question, isCorrect, index, m_question->m_choicePatternMasters.at(static_cast<size_t>(index))->VoiceFileName());
-}
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberBlockCountPileController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    const SetupData1 question = CreatorOf(m_setupDataCreator, "NumberBlockCountPileController").Create(setupData);
-    m_question = question;
-    if (!m_choiceButtonSource) throw Platform::NullReferenceException("NumberBlockCountPileController has no pile template");
-    const WorkRow& row = setupData.Row();
-    const bool labelled = row.Bool("pair_labels");
-    QuestionPtr flow = ChoiceQuestionFlow::New(setupData, question, question.m_correctIndex);
-    std::vector<BlockCount1::Blocks*> piles = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), static_cast<int>(question.m_choicePatternMasters.size()), m_layoutSpacing);
-    std::vector<std::string> labels;
-    for (size_t i = 0; i < piles.size(); ++i) {
-        piles[i]->Setup(*question.m_choicePatternMasters[i]);
-        flow->buttons.push_back(piles[i]);
-        if (!labelled) continue;
-        const Stage* pair = question.m_pairPatternMasters.at(i);
-        if (!pair) throw Platform::InvalidOperationException("NumberBlockCountPileController: no pile one block from " + std::to_string(question.m_choicePatternMasters[i]->BlockCount()));
-        labels.push_back(std::to_string(pair->BlockCount()));
-    }
-    if (labelled) SetTextComponentExtensionMethods::SetText2(flow->buttons, labels);
-    // A strong face turns its label white or dark; a light one keeps the pile plain.
-    if (row.Is("faces", "strong"))
-        NumberButtonExtensionMethods::SetColorAtRandom(flow->buttons);
-    else
-        SetColorComponentExtensionMethods::SetMostLightColorAtRandom(flow->buttons);
-    ChoiceQuestionFlow::BindAnswers(this, flow, [](NumberBlockCountPileController* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    const BlockCount1::Stage& asked = *question.m_correctPatternMaster;
-    // "{word}", where the title has it, is the asked count.
-    ChoiceQuestionFlow::RowTitle(setupData).Show(*flow->scene, std::to_string(asked.BlockCount()), asked.VoiceFileName());
-    co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choicePatternMasters);
-}
-
-Platform::Task<> NumberBlockCountPileController::AnswerAsync(QuestionPtr question, int index) {
-    // The pile's own count, not its label.
-    const std::string voice = m_question->m_choicePatternMasters.at(static_cast<size_t>(index))->VoiceFileName();
-    co_await AnswerOnPileAsync(this, std::move(question), index, voice);
 }
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberBlockCountController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
