@@ -246,8 +246,10 @@ GROUP_CHOICE_CLASS = "GroupChoiceController"
 
 
 def group_choice_params():
-    """Each group labelled with its pair's number, and the faces' colours (a strong face picks its label white or dark)."""
-    return {"pair_labels": {"type": "bool", "default": False}, "faces": {"type": "choice", "choices": ["light", "strong"], "default": "light"}}
+    """Each group labelled with its pair's number, the faces' colours (a strong face picks its label white or dark), and
+    what a tap reads (the tapped group's voices, or a right group's only while its label hops)."""
+    return {"pair_labels": {"type": "bool", "default": False}, "faces": {"type": "choice", "choices": ["light", "strong"], "default": "light"},
+            "read_tapped": {"type": "choice", "choices": ["always", "right_only"], "default": "always"}}
 
 
 def group_choice_fields(drawer_type, layout_spacing, scales):

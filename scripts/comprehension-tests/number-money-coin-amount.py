@@ -62,8 +62,8 @@ LEVELS = {level.number: level for level in (
           (4, 1, 6, 8, 10), tt.Title("<style=em>きんがく</style>が  <style=em>ただしい  おかね</style>は  <style=em>どちら</style>  かな", 41), choices=2,
           pair_labels=True, faces="strong", read_tapped="right_only"))}
 CELL_CLASS = "NumberMoneyCoinAmountResultCell"
-# The screen of levels 2 and 5.
-SET_CLASS = "NumberMoneyCoinAmountSetController"
+# The screen of levels 2 and 5: the shared group screen, the drawer dressing each button with its set.
+SET_CLASS = tt.GROUP_CHOICE_CLASS
 ROWS_FILE = "number_money_coin_amount.json"
 DIALOG = "NumberMoneyCoinAmountResultDialog1"
 FOLDER_NAME = "おかねの  きんがく\nテスト"
@@ -135,8 +135,7 @@ def level_kind(level):
     out = {"kind": given.kind, "comment": given.says, "template": f"ComprehensionTest/Controller/{given.controller}", "cellClass": CELL_CLASS,
            "cellTemplate": f"ComprehensionTest/ResultCell/{given.cell}", "dialogClass": DIALOG}
     if given.sets:
-        out["params"] = {"pair_labels": {"type": "bool", "default": False}, "faces": {"type": "choice", "choices": ["light", "strong"], "default": "light"},
-                         "read_tapped": {"type": "choice", "choices": ["always", "right_only"], "default": "always"}}
+        out["params"] = tt.group_choice_params()
     if given.two_title:
         # "{word}": the asked amount; one title for two choices, one for three or more.
         out["title"] = {"values": ["word"], "cases": ["two", "many"]}
@@ -215,8 +214,9 @@ def controller_template(level):
                 "components": [{"type": name, "m_moneyButtonSource": ref("Money/Piece", "SpriteRenderer"),
                                 "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_moneySpriteSetting": MONEY_SPRITES,
                                 "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinAmountSetupDataCreator1"), "m_layoutSpacing": 2.4}]}
+    # No scales: a set keeps its button's size.
     fields = {"type": SET_CLASS, "m_choiceButtonSource": ref("Choices/Choice", "NumberMoneyCoinAmountChoiceButton"),
-              "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinAmountSetupDataCreator1"), "m_layoutSpacing": 5.6}
+              "m_drawer": ref("SetupDataCreator", "NumberMoneyCoinAmountSetupDataCreator1"), "m_layoutSpacing": 5.6}
     # Left of the progress bar at the right edge.
     return {"name": name, "children": [creator(), {"name": "Choices", "position": [-0.6, -0.6, 0], "children": [money_button(level)]}], "components": [fields]}
 

@@ -13,8 +13,10 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Sprite.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasVoiceFileNames.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetLocalScaleComponent/SetLocalScaleComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
@@ -28,7 +30,8 @@ namespace GroupChoice {
 
 struct Question : ChoiceAnswerSteps::Question {
     int correctIndex = 0;
-    std::vector<std::string> voices;
+    std::vector<std::vector<std::string>> voices;
+    bool readsRightOnly = false;
 };
 
 std::string_view TitleCase(const ComprehensionTestWorkPatternSetupData& setupData, size_t choiceCount) {
@@ -74,9 +77,27 @@ Platform::Task<> ShowPicturesAsync(const GroupChoice::Drawn& drawn, const std::v
     }
 }
 
-Platform::Task<> SayAsync(IWorkVoicePlayer* player, std::string voice) {
+// Voices to read as one row has them, for the label's hop.
+struct VoiceList final : IHasVoiceFileNames {
+    explicit VoiceList(std::vector<std::string> files) : m_files(std::move(files)) {}
+    const std::vector<std::string>& VoiceFileNames() const override { return m_files; }
+    std::vector<std::string> m_files;
+};
+
+Platform::Task<> ReadIfRightAsync(const Platform::Component* button, bool isCorrect, IWorkVoicePlayer* player, std::vector<std::string> voices) {
+    const VoiceList list(std::move(voices));
+    co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, player, list, std::nullopt, true);
+}
+
+// The tapped group's voices: right or wrong, or, where the row reads right answers only, a right one's while
+// its label hops.
+Platform::Task<> SayAsync(IWorkVoicePlayer* player, const Platform::Component* button, bool isCorrect, bool rightOnly, std::vector<std::string> voices) {
     if (!player) return Platform::Tasks::CompletedTask();
-    std::function<Platform::Task<>()> say = [player, voice = std::move(voice)] { return IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, voice, true); };
+    std::function<Platform::Task<>()> say = [=]() -> Platform::Task<> {
+        if (rightOnly) return ReadIfRightAsync(button, isCorrect, player, voices);
+        if (voices.size() == 1) return IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, voices.front(), true);
+        return IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, voices, true);
+    };
     return AnswerFeedback::StepAsync(kCore, "group's voice", std::move(say));
 }
 
@@ -94,6 +115,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> GroupChoiceControlle
     static_cast<ChoiceAnswerSteps::Question&>(*question) = *drawn.question;
     question->correctIndex = drawn.correctIndex;
     question->voices = drawn.voices;
+    question->readsRightOnly = row.Is("read_tapped", "right_only");
     Platform::Component* source = ChoiceAnswerSteps::Required(m_choiceButtonSource, "group button template");
     m_choices = CloneExtensionMethods::Clone(source, drawn.voices, m_layoutSpacing);
     question->buttons = ChoiceAnswerSteps::Targets(m_choices);
@@ -113,7 +135,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> GroupChoiceControlle
         if (!self) throw Platform::OperationCanceledException();
     }
     if (labelled)
-        for (size_t i = 0; i < m_choices.size(); ++i) SetTextComponentExtensionMethods::SetText2(m_choices[i], static_cast<double>(drawn.labels[i]));
+        for (size_t i = 0; i < m_choices.size(); ++i) SetTextComponentExtensionMethods::SetText2(m_choices[i], drawn.labels[i]);
     // A strong face turns its label white or dark; a light one keeps the pictures plain.
     if (row.Is("faces", "strong"))
         NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
@@ -132,8 +154,7 @@ Platform::Task<> GroupChoiceController::AnswerAsync(QuestionPtr question, int in
     ChoiceAnswerSteps::AnswerSe(kCore, *question, isCorrect);
     ChoiceAnswerSteps::Icon(kCore, button, isCorrect);
     AnswerFeedback::Step(kCore, "group's tween", [&] { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect); });
-    // The tapped group's own voice, also when it is wrong.
-    co_await SayAsync(question->workVoicePlayer, question->voices.at(static_cast<size_t>(index)));
+    co_await SayAsync(question->workVoicePlayer, button, isCorrect, question->readsRightOnly, question->voices.at(static_cast<size_t>(index)));
     if (!self) co_return;
     co_await ChoiceAnswerSteps::ReportAsync(this, std::move(question), isCorrect, index);
 }

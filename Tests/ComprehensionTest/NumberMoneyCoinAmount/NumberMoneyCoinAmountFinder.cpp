@@ -2,6 +2,7 @@
 #include "Tests/ComprehensionTest/NumberMoneyCoinAmount/NumberMoneyCoinAmountFinder.h"
 #include <string>
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/GroupChoice/GroupChoiceScreen.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinAmount/Scripts/Controller/NumberMoneyCoinAmountControllers.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
@@ -26,11 +27,13 @@ Platform::Node* AmountChoice(Platform::Node* task, bool isRight) {
 }
 
 Platform::Node* SetChoice(Platform::Node* task, bool isRight) {
-    const auto* controller = task ? task->GetComponentInChildren<NumberMoneyCoinAmountSetController>(true) : nullptr;
-    if (!controller || !controller->Question()) return nullptr;
+    // The set levels run on the group screen.
+    const auto* controller = task ? task->GetComponentInChildren<GroupChoiceController>(true) : nullptr;
+    const auto* record = controller ? controller->Asked<NumberMoneyCoinAmount::SetupData1>() : nullptr;
+    if (!record) return nullptr;
     const bool labelled = controller->Labelled();
-    const auto& asked = *controller->Question();
-    const auto& buttons = controller->Buttons();
+    const auto& asked = *record;
+    const auto& buttons = controller->Choices();
     if (buttons.size() != asked.m_choicePatternMasters.size()) return nullptr;
     for (size_t i = 0; i < buttons.size(); ++i) {
         const auto& own = asked.m_choicePatternMasters[i]->TotalValueWithYen();
@@ -44,14 +47,9 @@ WorkPlayerSupport::AnswerFinder TapAmount() {
     return {[](Platform::Node* task) { return AmountChoice(task, true); }, [](Platform::Node* task) { return AmountChoice(task, false); }};
 }
 
-WorkPlayerSupport::AnswerFinder TapSet() {
-    return {[](Platform::Node* task) { return SetChoice(task, true); }, [](Platform::Node* task) { return SetChoice(task, false); }};
-}
-
 namespace {
 const LevelAnswerRegistration registrations[]{
     {"NumberMoneyCoinAmountController1", &TapAmount},
-    {"NumberMoneyCoinAmountSetController", &TapSet},
 };
 }  // namespace
 

@@ -14,6 +14,5 @@ Platform::Node* AmountChoice(Platform::Node* task, bool isRight);
 Platform::Node* SetChoice(Platform::Node* task, bool isRight);
 
 WorkPlayerSupport::AnswerFinder TapAmount();
-WorkPlayerSupport::AnswerFinder TapSet();
 
 }  // namespace MyProject::NumberMoneyCoinAmountFinders

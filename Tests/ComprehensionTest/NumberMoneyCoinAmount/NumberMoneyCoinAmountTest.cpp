@@ -16,6 +16,7 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/GroupChoice/GroupChoiceScreen.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinAmount/Scripts/Controller/NumberMoneyCoinAmountControllers.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinAmount/Scripts/ResultCell/NumberMoneyCoinAmountResultCells.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinAmount/Scripts/ResultDialog/NumberMoneyCoinAmountResultDialog1.h"
@@ -247,10 +248,10 @@ TEST(NumberMoneyCoinAmountTestCreators, AMissionOfTwoTotalsGivesTwoChoicesAndLev
     creator->m_masterTable = levels;
     creator->m_patternMasterTable = sets;
     ComprehensionTestWorkPatternSetupData question = ComprehensionTestSupport::WithShippedRow(board.Question(level, 1));
-    auto setup = root->GetComponent<NumberMoneyCoinAmountSetController>()->SetupAsync(question);
+    auto setup = root->GetComponent<GroupChoiceController>()->SetupAsync(question);
     ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
     setup.GetResult();
-    const SetRow& asked = *root->GetComponent<NumberMoneyCoinAmountSetController>()->Question()->m_correctPatternMaster;
+    const SetRow& asked = *root->GetComponent<GroupChoiceController>()->Asked<SetupData1>()->m_correctPatternMaster;
     const WorkRowTitle& two = ComprehensionTestSupport::ShippedLevelTitle(level, "two");
     EXPECT_NE(two.text, ComprehensionTestSupport::ShippedLevelTitle(level, "many").text);
     EXPECT_EQ(board.host.titleText, ComprehensionTestSupport::FillTitleMark(two.text, "{word}", StringExtensionMethods::Em(asked.TotalValueWithYen())));
@@ -290,12 +291,23 @@ struct Answered {
     int correctIndex = -1;
 };
 
+int CorrectIndexOf(const NumberMoneyCoinAmountController1& screen) { return screen.Question()->m_correctIndex; }
+// The set levels run on the group screen.
+int CorrectIndexOf(const GroupChoiceController& screen) { return screen.CorrectIndex(); }
+
+// The group screen's money buttons in choice order.
+std::vector<ChoiceButton*> SetButtons(const GroupChoiceController& screen) {
+    std::vector<ChoiceButton*> out;
+    for (Platform::Component* choice : screen.Choices()) out.push_back(dynamic_cast<ChoiceButton*>(choice));
+    return out;
+}
+
 template <class Controller>
 void PlayAndAnswer(HeldVoiceBoard::Board& board, HeldVoiceBoard::Screen& screen, bool right, Platform::Node* (*finder)(Platform::Node*, bool), Answered& out) {
     ASSERT_TRUE(screen.ready);
     auto* controller = screen.root->GetComponent<Controller>();
     ASSERT_NE(controller, nullptr);
-    out.correctIndex = controller->Question()->m_correctIndex;
+    out.correctIndex = CorrectIndexOf(*controller);
     Platform::Node* target = finder(screen.root, right);
     Platform::Node* other = finder(screen.root, !right);
     ASSERT_TRUE(target && other);
@@ -357,21 +369,21 @@ TEST(NumberMoneyCoinAmountTestLevels, FindTheMoneyNamesTheAmountAndEveryTapReads
         HeldVoiceBoard::Board board;
         HeldVoiceBoard::Screen screen(board, "NumberMoneyCoinAmountController2");
         ASSERT_TRUE(screen.ready);
-        auto* controller = screen.root->GetComponent<NumberMoneyCoinAmountSetController>();
-        const SetupData1 q = *controller->Question();
+        auto* controller = screen.root->GetComponent<GroupChoiceController>();
+        const SetupData1 q = *controller->Asked<SetupData1>();
         ASSERT_EQ(q.m_choicePatternMasters.size(), 3u);
         const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(screen.level->ComprehensionTestId(), "many");
         EXPECT_EQ(board.host.titleText, ComprehensionTestSupport::FillTitleMark(title.text, "{word}", StringExtensionMethods::Em(q.m_correctPatternMaster->TotalValueWithYen())));
         std::vector<std::string> voices = q.m_correctPatternMaster->VoiceFileNames();
         voices.push_back(title.voices.back());
         EXPECT_EQ(board.host.titleVoices, voices);
-        for (size_t i = 0; i < controller->Buttons().size(); ++i) {
+        for (size_t i = 0; i < SetButtons(*controller).size(); ++i) {
             SCOPED_TRACE(i);
-            ExpectPiecesShow(SpritesOn(controller->Buttons()[i]->Pieces()), q.m_choicePatternMasters[i]->Values());
+            ExpectPiecesShow(SpritesOn(SetButtons(*controller)[i]->Pieces()), q.m_choicePatternMasters[i]->Values());
         }
-        EXPECT_LT(controller->Buttons()[0]->GetNode()->Position().x, controller->Buttons()[1]->GetNode()->Position().x) << "one row";
+        EXPECT_LT(SetButtons(*controller)[0]->GetNode()->Position().x, SetButtons(*controller)[1]->GetNode()->Position().x) << "one row";
         Answered answered;
-        PlayAndAnswer<NumberMoneyCoinAmountSetController>(board, screen, right, &NumberMoneyCoinAmountFinders::SetChoice, answered);
+        PlayAndAnswer<GroupChoiceController>(board, screen, right, &NumberMoneyCoinAmountFinders::SetChoice, answered);
         EXPECT_EQ(answered.type, right ? R::CORRECT : R::INCORRECT);
         EXPECT_EQ(answered.storedIndex == answered.correctIndex, right);
         EXPECT_EQ(answered.heard, q.m_choicePatternMasters.at(static_cast<size_t>(answered.storedIndex))->VoiceFileNames()) << "right or wrong";
@@ -384,19 +396,19 @@ TEST(NumberMoneyCoinAmountTestLevels, TheTrueAmountHasOneLabelThatMatchesItsCoin
         HeldVoiceBoard::Board board;
         HeldVoiceBoard::Screen screen(board, "NumberMoneyCoinAmountController5");
         ASSERT_TRUE(screen.ready);
-        auto* controller = screen.root->GetComponent<NumberMoneyCoinAmountSetController>();
-        const SetupData1 q = *controller->Question();
+        auto* controller = screen.root->GetComponent<GroupChoiceController>();
+        const SetupData1 q = *controller->Asked<SetupData1>();
         EXPECT_EQ(board.host.titleText, ComprehensionTestSupport::ShippedLevelTitle(screen.level->ComprehensionTestId()).text);
         int matching = 0;
-        for (size_t i = 0; i < controller->Buttons().size(); ++i) {
-            const std::string label(controller->Buttons()[i]->GetNode()->GetComponentInChildren<Platform::TextMesh>()->text());
+        for (size_t i = 0; i < SetButtons(*controller).size(); ++i) {
+            const std::string label(SetButtons(*controller)[i]->GetNode()->GetComponentInChildren<Platform::TextMesh>()->text());
             EXPECT_EQ(label, q.m_pairPatternMasters[i]->TotalValueWithYen());
-            ExpectPiecesShow(SpritesOn(controller->Buttons()[i]->Pieces()), q.m_choicePatternMasters[i]->Values());
+            ExpectPiecesShow(SpritesOn(SetButtons(*controller)[i]->Pieces()), q.m_choicePatternMasters[i]->Values());
             if (label == q.m_choicePatternMasters[i]->TotalValueWithYen()) ++matching;
         }
         EXPECT_EQ(matching, 1) << "exactly one label tells its own coins";
         Answered answered;
-        PlayAndAnswer<NumberMoneyCoinAmountSetController>(board, screen, right, &NumberMoneyCoinAmountFinders::SetChoice, answered);
+        PlayAndAnswer<GroupChoiceController>(board, screen, right, &NumberMoneyCoinAmountFinders::SetChoice, answered);
         EXPECT_EQ(answered.type, right ? R::CORRECT : R::INCORRECT);
         EXPECT_EQ(answered.storedIndex == answered.correctIndex, right);
         EXPECT_EQ(answered.heard, right ? q.m_correctPatternMaster->VoiceFileNames() : std::vector<std::string>{});
@@ -418,8 +430,8 @@ TEST(NumberMoneyCoinAmountTestLevels, TheSetScreenReadsATapAsItsRowSays) {
             HeldVoiceBoard::Board board;
             HeldVoiceBoard::Screen screen(board, c.templateName, nlohmann::json::object(), nullptr, {{"read_tapped", std::string(c.reads)}});
             Answered answered;
-            PlayAndAnswer<NumberMoneyCoinAmountSetController>(board, screen, right, &NumberMoneyCoinAmountFinders::SetChoice, answered);
-            const SetupData1& q = *screen.root->GetComponent<NumberMoneyCoinAmountSetController>()->Question();
+            PlayAndAnswer<GroupChoiceController>(board, screen, right, &NumberMoneyCoinAmountFinders::SetChoice, answered);
+            const SetupData1& q = *screen.root->GetComponent<GroupChoiceController>()->Asked<SetupData1>();
             EXPECT_EQ(answered.storedIndex == answered.correctIndex, right);
             const bool readsIt = std::string(c.reads) == "always" || right;
             EXPECT_EQ(answered.heard, readsIt ? q.m_choicePatternMasters.at(static_cast<size_t>(answered.storedIndex))->VoiceFileNames()

@@ -150,11 +150,11 @@ GroupChoice::Drawn SetupDataCreator1::DrawGroups(const ComprehensionTestWorkPatt
     const bool labelled = setupData.Row().Bool("pair_labels");
     for (size_t i = 0; i < record.m_choicePatternMasters.size(); ++i) {
         const Stage* stage = record.m_choicePatternMasters[i];
-        drawn.voices.push_back(stage->VoiceFileName());
+        drawn.voices.push_back({stage->VoiceFileName()});
         if (!labelled) continue;
         const Stage* pair = record.m_pairPatternMasters.at(i);
         if (!pair) throw Platform::InvalidOperationException("NumberBlockCount: no pile one block from " + std::to_string(stage->BlockCount()));
-        drawn.labels.push_back(pair->BlockCount());
+        drawn.labels.push_back(std::to_string(pair->BlockCount()));
     }
     drawn.dressButton = [stages = record.m_choicePatternMasters](Platform::Component& button, size_t index) {
         auto* pile = dynamic_cast<BlockCount1::Blocks*>(&button);

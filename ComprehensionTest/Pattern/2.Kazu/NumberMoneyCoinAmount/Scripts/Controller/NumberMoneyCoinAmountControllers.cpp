@@ -24,7 +24,6 @@
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(NumberMoneyCoinAmountController1, NumberMoneyCoinAmountController1);
-PLATFORM_REGISTER_COMPONENT(NumberMoneyCoinAmountSetController, NumberMoneyCoinAmountSetController);
 
 namespace {
 
@@ -83,64 +82,6 @@ Platform::Task<> NumberMoneyCoinAmountController1::AnswerAsync(QuestionPtr quest
     TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrectIf(button, !isCorrect);
     ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
     co_await ReadIfRightAsync(question, button, isCorrect, *m_record->m_choicePatternMasters.at(static_cast<size_t>(index)));
-    if (!self) co_return;
-    co_await ReportAsync(this, question, isCorrect, index);
-}
-
-// --- 2 and 5: sets on money buttons ----------------------------------------------------------------------
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberMoneyCoinAmountSetController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    m_record = CreatorOf(m_setupDataCreator.Get()).Create(setupData);
-    const NumberMoneyCoinAmount::SetupData1 record = *m_record;
-    const WorkRow& row = setupData.Row();
-    m_labelled = row.Bool("pair_labels");
-    m_readsRightOnly = row.Is("read_tapped", "right_only");
-    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
-    if (!m_choiceButtonSource) throw Platform::NullReferenceException("NumberMoneyCoinAmountSetController has no money button template");
-    m_buttons = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), static_cast<int>(record.m_choicePatternMasters.size()), m_layoutSpacing);
-    for (size_t i = 0; i < m_buttons.size(); ++i) {
-        const CommonLayoutMaster* layout = record.m_commonLayoutMasters.at(i);
-        if (!layout) throw Platform::InvalidOperationException("NumberMoneyCoinAmountSetController: choice " + std::to_string(i) + " has no layout");
-        m_buttons[i]->Setup(*record.m_choicePatternMasters[i], *layout);
-        question->buttons.push_back(m_buttons[i]);
-    }
-    if (m_labelled) SetTextComponentExtensionMethods::SetText2(question->buttons, Amounts(record.m_pairPatternMasters));
-    // A strong face turns its label white or dark; a light one keeps the coins plain.
-    if (row.Is("faces", "strong"))
-        NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
-    else
-        SetColorComponentExtensionMethods::SetMostLightColorAtRandom(question->buttons);
-    // A kind whose titles go by case names the asked amount ("{word}"), with one title for two sets and one for more.
-    if (row.Kind().titleVariants.empty()) {
-        ChoiceQuestionFlow::RowTitle(setupData).ShowSpokenBy(*question->scene, {}, {});
-    } else {
-        const SetRow& asked = *record.m_correctPatternMaster;
-        ChoiceQuestionFlow::RowTitle(setupData, record.m_choicePatternMasters.size() == 2 ? "two" : "many")
-            .ShowSpokenBy(*question->scene, asked.TotalValueWithYen(), asked.VoiceFileNames());
-    }
-    BindAnswers(this, question, [](NumberMoneyCoinAmountSetController* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choicePatternMasters);
-}
-
-Platform::Task<> NumberMoneyCoinAmountSetController::AnswerAsync(QuestionPtr question, int index) {
-    auto block = TapBlocker::Block("NumberMoneyCoinAmountSetController.Answer");
-    Platform::Ref<NumberMoneyCoinAmountSetController> self(this);
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    const SetRow& tapped = *m_record->m_choicePatternMasters.at(static_cast<size_t>(index));
-    PlayAnswerSe(question, isCorrect);
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-    if (m_readsRightOnly) {
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-        co_await ReadIfRightAsync(question, button, isCorrect, tapped);
-    } else {
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
-        // Right or wrong, the tapped coins say their amount.
-        if (IWorkVoicePlayer* player = question->workVoicePlayer) {
-            co_await player->PlayAsync(tapped.VoiceFileNames(), true);
-            co_await player->Task();
-        }
-    }
     if (!self) co_return;
     co_await ReportAsync(this, question, isCorrect, index);
 }

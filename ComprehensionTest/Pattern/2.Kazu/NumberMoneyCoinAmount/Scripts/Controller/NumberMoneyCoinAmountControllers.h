@@ -40,32 +40,4 @@ public:
     PLATFORM_FIELDS(NumberMoneyCoinAmountController1, m_moneyButtonSource, m_choiceButtonSource, m_moneySpriteSetting, m_setupDataCreator, m_layoutSpacing)
 };
 
-// Sets of coins on buttons in a row: tap the one worth the title's amount (level 2) or the one whose label is
-// its own amount (5). The row says whether each set carries its pair's amount as a label ("pair_labels"),
-// which faces the buttons wear ("faces": light or strong) and what a tap reads ("read_tapped": the tapped
-// coins, right or wrong, while every piece hops or shakes; or "right_only": a right set's amount while its
-// label jumps).
-class NumberMoneyCoinAmountSetController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    const std::optional<NumberMoneyCoinAmount::SetupData1>& Question() const { return m_record; }
-    const std::vector<NumberMoneyCoinAmount::ChoiceButton*>& Buttons() const { return m_buttons; }
-    // Whether the sets carry amount labels; false before the set-up.
-    bool Labelled() const { return m_labelled; }
-
-private:
-    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
-
-    Platform::Ref<NumberMoneyCoinAmount::ChoiceButton> m_choiceButtonSource;
-    Platform::Ref<NumberMoneyCoinAmount::SetupDataCreator1> m_setupDataCreator;
-    float m_layoutSpacing = 5.5f;
-    std::optional<NumberMoneyCoinAmount::SetupData1> m_record;
-    std::vector<NumberMoneyCoinAmount::ChoiceButton*> m_buttons;
-    bool m_labelled = false;
-    bool m_readsRightOnly = false;
-
-public:
-    PLATFORM_FIELDS(NumberMoneyCoinAmountSetController, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
-};
-
 }  // namespace MyProject

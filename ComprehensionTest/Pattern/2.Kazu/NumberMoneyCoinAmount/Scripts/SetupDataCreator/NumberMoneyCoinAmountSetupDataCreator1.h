@@ -1,4 +1,5 @@
 #pragma once
+#include "ComprehensionTest/Common/GroupChoice/GroupChoiceDrawer.h"
 #include <memory>
 #include <string>
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
@@ -30,10 +31,12 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
 Tables LoadTables(const std::string& levelTableName, const std::string& setTableName, const ColumnRowData& largest);
 
 // A set of one mission as the answer, sets of other totals as the wrong choices, a pair for each choice and a
-// layout for each choice's pieces.
-class SetupDataCreator1 final : public Sorvel::CacheableBehaviour {
+// layout for each choice's pieces. On the group screen (the set levels) it dresses each money button with its set;
+// a tap reads the tapped set's amount, a label (the row's "pair_labels") is its pair's.
+class SetupDataCreator1 final : public Sorvel::CacheableBehaviour, public GroupChoice::IDrawer {
 public:
     SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    GroupChoice::Drawn DrawGroups(const ComprehensionTestWorkPatternSetupData& setupData) const override;
     Tables GetTables() const { return LoadTables(m_masterTable, m_patternMasterTable, m_maxColumnRowData); }
 
     std::string m_masterTable = "Master/comprehension_test_number_money_coin_amount_1";
