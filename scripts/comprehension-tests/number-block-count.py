@@ -63,6 +63,8 @@ class Level:
     # The pile screens (2 and 6): each pile labelled with its pair's count, and the cards' colours.
     pair_labels: bool = False
     faces: str = "light"
+    # The number screen (1): the first number at the bottom.
+    first_at_bottom: bool = False
 
     @property
     def controller(self):
@@ -75,7 +77,7 @@ class Level:
 
 LEVELS = {level.number: level for level in (
     Level(1, "number_block_count_count", "a pile of blocks; tap its number", "NumberBlockCountResultCell1",
-          Title("<style=em>つみき</style>の  <style=em>かず</style>を  えらんでね", 27)),
+          Title("<style=em>つみき</style>の  <style=em>かず</style>を  えらんでね", 27), first_at_bottom=True),
     # The asked number between its two voices.
     Level(2, "number_block_count_pile", "piles of blocks; tap the one of the title's number", "NumberBlockCountResultCell2",
           Title("<style=em>かず</style>が  「", 28, "」の  <style=em>つみき</style>は  <style=em>どちら</style>  かな", 29, said="かずが")),
@@ -151,6 +153,8 @@ def level_kind(level):
            "dialogClass": DIALOG}
     if given.piles:
         out["params"] = level_templates.group_choice_params()
+    if level == 1:
+        out["params"] = level_templates.shown_choice_params()
     if given.title.after is not None:
         # "{word}": the asked number, read between the title's two voices.
         out["title"] = {"values": ["word"]}
@@ -162,6 +166,9 @@ def level_row(level):
     row = {"id": level_id(level), "name": given.controller, "cell": given.cell, "questions": QUESTIONS, "kind": given.kind}
     if given.piles:
         row["params"] = {"pair_labels": given.pair_labels, "faces": given.faces}
+    if level == 1:
+        # The tapped number reads its count, right or wrong.
+        row["params"] = {"first_at_bottom": given.first_at_bottom, "read_tapped": "always"}
     row["title"] = given.title.row()
     return row
 
@@ -231,7 +238,7 @@ def controller_template(level):
                   "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face([4.0, 1.8], [0.16, 0.45, 0.78, 1], [{"type": "SetColorComponent"}]),
                   "children": [{"name": "Number", "components": text(9, WHITE, [3.8, 1.6], 8, [{"type": "SetTextComponent"}])}]
                   + level_templates.answer_mark(1.7, 0.6)}
-        fields.update({"m_blocks": ref("Heap", "BlockCount1Blocks"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
+        fields = level_templates.shown_choice_fields("Heap", "BlockCount1Blocks", "NumberBlockCountSetupDataCreator1")
         root["children"] += [heap("Heap", "Heap", [-3.6, -0.2, 0], 0.8), level_templates.row("Choices", [5.0, -3.0, 0], button)]
     elif level == 5:
         core = fill.write_core(name)

@@ -44,11 +44,7 @@ struct Drawn {
 // A family's record over its choices: the question keeps it for the result; the drawer adds the groups.
 template <class Record, class Choices>
 Drawn DrawnOf(const ComprehensionTestWorkPatternSetupData& setupData, const Record& record, const Choices& choices) {
-    Drawn drawn;
-    drawn.question = std::make_shared<ChoiceAnswerSteps::Question>();
-    drawn.question->Keep(setupData, record, choices);
-    drawn.correctIndex = record.m_correctIndex;
-    return drawn;
+    return ChoiceAnswerSteps::KeptDrawn<Drawn>(setupData, record, choices);
 }
 
 // The title case of a kind whose titles go by case: one for two groups, one for more; none otherwise.

@@ -9,14 +9,13 @@
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "ComprehensionTest/Common/Controller/AnswerFeedback.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "ComprehensionTest/Common/Controller/TappedVoices.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Sprite.h"
-#include "Base/Scripts/Master/Partial/Interface/IHasVoiceFileNames.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetLocalScaleComponent/SetLocalScaleComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
@@ -77,27 +76,9 @@ Platform::Task<> ShowPicturesAsync(const GroupChoice::Drawn& drawn, const std::v
     }
 }
 
-// Voices to read as one row has them, for the label's hop.
-struct VoiceList final : IHasVoiceFileNames {
-    explicit VoiceList(std::vector<std::string> files) : m_files(std::move(files)) {}
-    const std::vector<std::string>& VoiceFileNames() const override { return m_files; }
-    std::vector<std::string> m_files;
-};
-
-Platform::Task<> ReadIfRightAsync(const Platform::Component* button, bool isCorrect, IWorkVoicePlayer* player, std::vector<std::string> voices) {
-    const VoiceList list(std::move(voices));
-    co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, player, list, std::nullopt, true);
-}
-
-// The tapped group's voices: right or wrong, or, where the row reads right answers only, a right one's while
-// its label hops.
 Platform::Task<> SayAsync(IWorkVoicePlayer* player, const Platform::Component* button, bool isCorrect, bool rightOnly, std::vector<std::string> voices) {
     if (!player) return Platform::Tasks::CompletedTask();
-    std::function<Platform::Task<>()> say = [=]() -> Platform::Task<> {
-        if (rightOnly) return ReadIfRightAsync(button, isCorrect, player, voices);
-        if (voices.size() == 1) return IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, voices.front(), true);
-        return IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, voices, true);
-    };
+    std::function<Platform::Task<>()> say = [=] { return TappedVoices::ReadAsync(player, button, isCorrect, rightOnly, voices); };
     return AnswerFeedback::StepAsync(kCore, "group's voice", std::move(say));
 }
 

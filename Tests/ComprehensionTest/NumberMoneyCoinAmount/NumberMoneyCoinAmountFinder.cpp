@@ -3,10 +3,10 @@
 #include <string>
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Common/GroupChoice/GroupChoiceScreen.h"
-#include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinAmount/Scripts/Controller/NumberMoneyCoinAmountControllers.h"
+#include "ComprehensionTest/Common/ShownChoice/ShownChoiceScreen.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinAmount/Scripts/SetupData/NumberMoneyCoinAmountSetupData.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
-#include "Tests/Work/PlayableLevels.h"
 
 namespace MyProject::NumberMoneyCoinAmountFinders {
 
@@ -18,9 +18,11 @@ std::string LabelOf(const Platform::Node* node) {
 }  // namespace
 
 Platform::Node* AmountChoice(Platform::Node* task, bool isRight) {
-    const auto* controller = task ? task->GetComponentInChildren<NumberMoneyCoinAmountController1>(true) : nullptr;
-    if (!controller || !controller->Question()) return nullptr;
-    const std::string shown = controller->Question()->m_correctPatternMaster->TotalValueWithYen();
+    // Read the amount runs on the shown-thing screen.
+    const auto* controller = task ? task->GetComponentInChildren<ShownChoiceController>(true) : nullptr;
+    const auto* asked = controller ? controller->Asked<NumberMoneyCoinAmount::SetupData1>() : nullptr;
+    if (!asked) return nullptr;
+    const std::string shown = asked->m_correctPatternMaster->TotalValueWithYen();
     for (ChoiceButtonComponent* button : task->GetComponentsInChildren<ChoiceButtonComponent>(false))
         if ((LabelOf(button->GetNode()) == shown) == isRight) return button->GetNode();
     return nullptr;
@@ -42,15 +44,5 @@ Platform::Node* SetChoice(Platform::Node* task, bool isRight) {
     }
     return nullptr;
 }
-
-WorkPlayerSupport::AnswerFinder TapAmount() {
-    return {[](Platform::Node* task) { return AmountChoice(task, true); }, [](Platform::Node* task) { return AmountChoice(task, false); }};
-}
-
-namespace {
-const LevelAnswerRegistration registrations[]{
-    {"NumberMoneyCoinAmountController1", &TapAmount},
-};
-}  // namespace
 
 }  // namespace MyProject::NumberMoneyCoinAmountFinders

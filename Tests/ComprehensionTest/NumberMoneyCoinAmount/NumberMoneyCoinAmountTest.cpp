@@ -17,7 +17,9 @@
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Common/GroupChoice/GroupChoiceScreen.h"
-#include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinAmount/Scripts/Controller/NumberMoneyCoinAmountControllers.h"
+#include "ComprehensionTest/Common/ShownChoice/ShownChoiceScreen.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinAmount/Scripts/Common/NumberMoneyCoinAmountChoiceButton.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinAmount/Scripts/SetupDataCreator/NumberMoneyCoinAmountSetupDataCreator1.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinAmount/Scripts/ResultCell/NumberMoneyCoinAmountResultCells.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinAmount/Scripts/ResultDialog/NumberMoneyCoinAmountResultDialog1.h"
 #include "Platform/Core/Engine.h"
@@ -291,8 +293,8 @@ struct Answered {
     int correctIndex = -1;
 };
 
-int CorrectIndexOf(const NumberMoneyCoinAmountController1& screen) { return screen.Question()->m_correctIndex; }
-// The set levels run on the group screen.
+// Read the amount runs on the shown-thing screen, the set levels on the group screen.
+int CorrectIndexOf(const ShownChoiceController& screen) { return screen.CorrectIndex(); }
 int CorrectIndexOf(const GroupChoiceController& screen) { return screen.CorrectIndex(); }
 
 // The group screen's money buttons in choice order.
@@ -332,13 +334,15 @@ TEST(NumberMoneyCoinAmountTestLevels, ReadTheAmountShowsTheAskedCoinsAndARightTa
         HeldVoiceBoard::Board board;
         HeldVoiceBoard::Screen screen(board, "NumberMoneyCoinAmountController1");
         ASSERT_TRUE(screen.ready);
-        auto* controller = screen.root->GetComponent<NumberMoneyCoinAmountController1>();
-        const SetupData1 q = *controller->Question();
+        auto* controller = screen.root->GetComponent<ShownChoiceController>();
+        const SetupData1 q = *controller->Asked<SetupData1>();
         const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(screen.level->ComprehensionTestId());
         EXPECT_EQ(board.host.titleText, title.text);
         EXPECT_EQ(board.host.titleVoices, title.voices);
         // The asked coins, as many of each kind as the set holds, in any order.
-        const auto sprites = SpritesOn(controller->Pieces());
+        std::vector<const Platform::SpriteRenderer*> pieces;
+        for (const Platform::Component* piece : controller->Shown()) pieces.push_back(dynamic_cast<const Platform::SpriteRenderer*>(piece));
+        const auto sprites = SpritesOn(pieces);
         ASSERT_EQ(sprites.size(), q.m_correctPatternMaster->Values().size());
         std::map<int, int> values;
         for (const int v : q.m_correctPatternMaster->Values()) ++values[v];
@@ -356,7 +360,7 @@ TEST(NumberMoneyCoinAmountTestLevels, ReadTheAmountShowsTheAskedCoinsAndARightTa
         std::sort(amounts.begin(), amounts.end());
         EXPECT_EQ(labels, amounts);
         Answered answered;
-        PlayAndAnswer<NumberMoneyCoinAmountController1>(board, screen, right, &NumberMoneyCoinAmountFinders::AmountChoice, answered);
+        PlayAndAnswer<ShownChoiceController>(board, screen, right, &NumberMoneyCoinAmountFinders::AmountChoice, answered);
         EXPECT_EQ(answered.type, right ? R::CORRECT : R::INCORRECT);
         EXPECT_EQ(answered.storedIndex == answered.correctIndex, right);
         EXPECT_EQ(answered.heard, right ? q.m_correctPatternMaster->VoiceFileNames() : std::vector<std::string>{}) << "a wrong tap reads nothing";

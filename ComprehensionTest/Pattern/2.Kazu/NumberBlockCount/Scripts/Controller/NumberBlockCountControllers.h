@@ -14,25 +14,6 @@
 
 namespace MyProject {
 
-// A pile and number buttons: tap its block count.
-class NumberBlockCountController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    // The question on screen, also for the level player; empty before the set-up.
-    const std::optional<NumberBlockCount::SetupData1>& Question() const { return m_question; }
-
-private:
-    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
-
-    Platform::Ref<BlockCount1::Blocks> m_blocks;
-    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    Platform::Ref<NumberBlockCount::SetupDataCreator1> m_setupDataCreator;
-    std::optional<NumberBlockCount::SetupData1> m_question;
-
-public:
-    PLATFORM_FIELDS(NumberBlockCountController1, m_blocks, m_choiceButtonSource, m_setupDataCreator)
-};
-
 // One pile, its count written by hand on the write core.
 class NumberBlockCountController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:

@@ -144,6 +144,22 @@ SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData
     return SetupData1(correctIndex, std::move(choices), std::move(pairs));
 }
 
+ShownChoice::Drawn SetupDataCreator1::DrawShown(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    const SetupData1 record = Create(setupData);
+    ShownChoice::Drawn drawn = ShownChoice::DrawnOf(setupData, record, record.m_choicePatternMasters);
+    for (const Stage* stage : record.m_choicePatternMasters) {
+        drawn.labels.push_back(std::to_string(stage->BlockCount()));
+        drawn.voices.push_back({stage->VoiceFileName()});
+    }
+    drawn.dressShown = [asked = record.m_correctPatternMaster](Platform::Component& shown) -> std::vector<const Platform::Component*> {
+        auto* pile = dynamic_cast<BlockCount1::Blocks*>(&shown);
+        if (!pile) throw Platform::InvalidOperationException("NumberBlockCount: the shown thing is no pile");
+        pile->Setup(*asked);
+        return {pile};
+    };
+    return drawn;
+}
+
 GroupChoice::Drawn SetupDataCreator1::DrawGroups(const ComprehensionTestWorkPatternSetupData& setupData) const {
     const SetupData1 record = Create(setupData);
     GroupChoice::Drawn drawn = GroupChoice::DrawnOf(setupData, record, record.m_choicePatternMasters);

@@ -10,6 +10,7 @@
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMasterArgs.h"
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMasterTable.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
+#include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
 #include "Base/Scripts/System/Const/MyProjectConst.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinAmount/Scripts/Common/NumberMoneyCoinAmountChoiceButton.h"
@@ -18,6 +19,9 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
 #include "Work/Scripts/Common/Rows/Money/MoneyCoinSelectRows.h"
 
@@ -121,6 +125,28 @@ SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData
     std::vector<const CommonLayoutMaster*> layouts;
     for (const int count : counts) layouts.push_back(CommonLayoutLoaderStatic::LoadExcludeNames(count, AreaFor(count, m_maxColumnRowData)));
     return SetupData1(correctIndex, std::move(choices), std::move(pairs), std::move(layouts));
+}
+
+ShownChoice::Drawn SetupDataCreator1::DrawShown(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    const SetupData1 record = Create(setupData);
+    ShownChoice::Drawn drawn = ShownChoice::DrawnOf(setupData, record, record.m_choicePatternMasters);
+    for (const SetRow* set : record.m_choicePatternMasters) {
+        drawn.labels.push_back(set->TotalValueWithYen());
+        drawn.voices.push_back(set->VoiceFileNames());
+    }
+    const CommonLayoutMaster* layout = record.m_commonLayoutMasters.at(static_cast<size_t>(record.m_correctIndex));
+    if (!layout) throw Platform::InvalidOperationException("NumberMoneyCoinAmount: the shown set has no layout");
+    drawn.dressShown = [this, layout, asked = record.m_correctPatternMaster](Platform::Component& shown) -> std::vector<const Platform::Component*> {
+        auto* piece = dynamic_cast<Platform::SpriteRenderer*>(&shown);
+        if (!piece) throw Platform::InvalidOperationException("NumberMoneyCoinAmount: the shown piece is no picture");
+        // The same coins in a new order each time the screen is built.
+        const std::vector<const MoneyMaster*> money = MoneyMasterTable::FindByValues(Sorvel::EnumerableExtensionMethods::ShuffleSafe(asked->Values()));
+        const std::vector<Platform::SpriteRenderer*> pieces = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(piece, *layout, m_pieceSpacing);
+        const auto sprites = SpritesOf(m_moneySpriteSetting, money);
+        for (size_t i = 0; i < pieces.size() && i < sprites.size(); ++i) SetSpriteComponentExtensionMethods::SetSpriteAndScale2(pieces[i], sprites[i]);
+        return std::vector<const Platform::Component*>(pieces.begin(), pieces.end());
+    };
+    return drawn;
 }
 
 GroupChoice::Drawn SetupDataCreator1::DrawGroups(const ComprehensionTestWorkPatternSetupData& setupData) const {
