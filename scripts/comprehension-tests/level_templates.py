@@ -246,10 +246,28 @@ GROUP_CHOICE_CLASS = "GroupChoiceController"
 
 
 def group_choice_params():
-    """Each group labelled with its pair's number, and the faces' colours (a strong face picks its label white or dark)."""
-    return {"pair_labels": {"type": "bool", "default": False}, "faces": {"type": "choice", "choices": ["light", "strong"], "default": "light"}}
+    """Each group labelled with its pair's number, the faces' colours (a strong face picks its label white or dark), and
+    what a tap reads (the tapped group's voices, or a right group's only while its label hops)."""
+    return {"pair_labels": {"type": "bool", "default": False}, "faces": {"type": "choice", "choices": ["light", "strong"], "default": "light"},
+            "read_tapped": {"type": "choice", "choices": ["always", "right_only"], "default": "always"}}
 
 
 def group_choice_fields(drawer_type, layout_spacing, scales):
     return {"type": GROUP_CHOICE_CLASS, "m_choiceButtonSource": ref("Choices/Choice", "MultipleSpriteChoiceButton"),
             "m_drawer": ref("SetupDataCreator", drawer_type), "m_layoutSpacing": layout_spacing, "m_scales": scales}
+
+
+# The shown-thing screen several counting families share: a thing shown and a column of answer buttons.
+SHOWN_CHOICE_CLASS = "ShownChoiceController"
+
+
+def shown_choice_params():
+    """Whether the first choice stands at the bottom (else on top), and what a tap reads (the tapped button's voices, or a
+    right one's only while its label hops)."""
+    return {"first_at_bottom": {"type": "bool", "default": False},
+            "read_tapped": {"type": "choice", "choices": ["always", "right_only"], "default": "always"}}
+
+
+def shown_choice_fields(shown_path, shown_type, drawer_type):
+    return {"type": SHOWN_CHOICE_CLASS, "m_shown": ref(shown_path, shown_type), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+            "m_drawer": ref("SetupDataCreator", drawer_type)}

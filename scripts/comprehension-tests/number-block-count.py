@@ -63,6 +63,8 @@ class Level:
     # The pile screens (2 and 6): each pile labelled with its pair's count, and the cards' colours.
     pair_labels: bool = False
     faces: str = "light"
+    # The number screen (1): the first number at the bottom.
+    first_at_bottom: bool = False
 
     @property
     def controller(self):
@@ -75,7 +77,7 @@ class Level:
 
 LEVELS = {level.number: level for level in (
     Level(1, "number_block_count_count", "a pile of blocks; tap its number", "NumberBlockCountResultCell1",
-          Title("<style=em>つみき</style>の  <style=em>かず</style>を  えらんでね", 27)),
+          Title("<style=em>つみき</style>の  <style=em>かず</style>を  えらんでね", 27), first_at_bottom=True),
     # The asked number between its two voices.
     Level(2, "number_block_count_pile", "piles of blocks; tap the one of the title's number", "NumberBlockCountResultCell2",
           Title("<style=em>かず</style>が  「", 28, "」の  <style=em>つみき</style>は  <style=em>どちら</style>  かな", 29, said="かずが")),
@@ -83,8 +85,8 @@ LEVELS = {level.number: level for level in (
           Title("<style=em>つみき</style>の  <style=em>かず</style>を  <style=em>かいて</style>  こたえてね", 126)),
     Level(6, "number_block_count_true_pile", "labelled piles; tap the one whose label is its count", "NumberBlockCountResultCell3",
           Title("<style=em>かず</style>が  <style=em>ただしい  つみき</style>は  どちらかな", 30), pair_labels=True, faces="strong"))}
-# The screen of levels 2 and 6.
-PILE_CLASS = "NumberBlockCountPileController"
+# The screen of levels 2 and 6: the shared group screen, the drawer dressing each card with its pile.
+PILE_CLASS = level_templates.GROUP_CHOICE_CLASS
 ROWS_FILE = "number_block_count.json"
 # The written level's largest count, and its files: the piles of 1 to that many blocks.
 MAX_WRITTEN = 10
@@ -149,7 +151,9 @@ def level_kind(level):
            "cellClass": given.cell if level == 5 else "NumberBlockCountResultCell", "cellTemplate": f"ComprehensionTest/ResultCell/{given.cell}",
            "dialogClass": DIALOG}
     if given.piles:
-        out["params"] = {"pair_labels": {"type": "bool", "default": False}, "faces": {"type": "choice", "choices": ["light", "strong"], "default": "light"}}
+        out["params"] = level_templates.group_choice_params()
+    if level == 1:
+        out["params"] = level_templates.shown_choice_params()
     if given.title.after is not None:
         # "{word}": the asked number, read between the title's two voices.
         out["title"] = {"values": ["word"]}
@@ -161,6 +165,9 @@ def level_row(level):
     row = {"id": level_id(level), "name": given.controller, "cell": given.cell, "questions": QUESTIONS, "kind": given.kind}
     if given.piles:
         row["params"] = {"pair_labels": given.pair_labels, "faces": given.faces}
+    if level == 1:
+        # The tapped number reads its count, right or wrong.
+        row["params"] = {"first_at_bottom": given.first_at_bottom, "read_tapped": "always"}
     row["title"] = given.title.row()
     return row
 
@@ -230,7 +237,7 @@ def controller_template(level):
                   "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face([4.0, 1.8], [0.16, 0.45, 0.78, 1], [{"type": "SetColorComponent"}]),
                   "children": [{"name": "Number", "components": text(9, WHITE, [3.8, 1.6], 8, [{"type": "SetTextComponent"}])}]
                   + level_templates.answer_mark(1.7, 0.6)}
-        fields.update({"m_blocks": ref("Heap", "BlockCount1Blocks"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
+        fields = level_templates.shown_choice_fields("Heap", "BlockCount1Blocks", "NumberBlockCountSetupDataCreator1")
         root["children"] += [heap("Heap", "Heap", [-3.6, -0.2, 0], 0.8), level_templates.row("Choices", [5.0, -3.0, 0], button)]
     elif level == 5:
         core = templates.picture_write_core(name)
@@ -241,7 +248,9 @@ def controller_template(level):
         root["children"].append(core)
     else:
         given = LEVELS[level]
-        fields.update({"type": PILE_CLASS, "m_choiceButtonSource": ref("Choices/Choice", "BlockCount1Blocks"), "m_layoutSpacing": 5.0})
+        # No scales: a pile keeps its card's size.
+        fields = {"type": PILE_CLASS, "m_choiceButtonSource": ref("Choices/Choice", "BlockCount1Blocks"),
+                  "m_drawer": ref("SetupDataCreator", "NumberBlockCountSetupDataCreator1"), "m_layoutSpacing": 5.0}
         root["children"].append(level_templates.row("Choices", [-0.6, -0.4, 0],
                                                     pile_button("Choices", labelled=given.pair_labels, strong=given.faces == "strong")))
     root["components"].append(fields)

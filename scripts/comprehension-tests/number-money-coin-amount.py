@@ -38,7 +38,8 @@ class Level:
     title: tt.Title = None
     two_title: tt.Title = None   # the title for two choices, where it differs from the title for more
     choices: int = 3
-    # The set screens (not level 1): each set labelled with its pair's amount, the faces' colours, and what a tap reads.
+    # The set screens (not level 1): each set labelled with its pair's amount and the faces' colours; every screen: what a
+    # tap reads.
     pair_labels: bool = False
     faces: str = "light"
     read_tapped: str = "always"
@@ -55,15 +56,15 @@ class Level:
 # "{word}" is the amount, read by the amount's own voices.
 LEVELS = {level.number: level for level in (
     Level(1, "number_money_coin_amount_amount", "a handful of coins; tap its amount", "NumberMoneyCoinAmountResultCell1", (1, 3, 2, 6, 5),
-          tt.Title("<style=em>おかね</style>の  <style=em>きんがく</style>を  えらんでね", 40)),
+          tt.Title("<style=em>おかね</style>の  <style=em>きんがく</style>を  えらんでね", 40), read_tapped="right_only"),
     Level(2, "number_money_coin_amount_set", "sets of coins; tap the one worth the title's amount", "NumberMoneyCoinAmountResultCell2", (2, 4, 3, 9, 7),
           tt.Title("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな"), tt.Title("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")),
     Level(5, "number_money_coin_amount_true_amount", "labelled sets of coins; tap the one whose label is its amount", "NumberMoneyCoinAmountResultCell3",
           (4, 1, 6, 8, 10), tt.Title("<style=em>きんがく</style>が  <style=em>ただしい  おかね</style>は  <style=em>どちら</style>  かな", 41), choices=2,
           pair_labels=True, faces="strong", read_tapped="right_only"))}
 CELL_CLASS = "NumberMoneyCoinAmountResultCell"
-# The screen of levels 2 and 5.
-SET_CLASS = "NumberMoneyCoinAmountSetController"
+# The screen of levels 2 and 5: the shared group screen, the drawer dressing each button with its set.
+SET_CLASS = tt.GROUP_CHOICE_CLASS
 ROWS_FILE = "number_money_coin_amount.json"
 DIALOG = "NumberMoneyCoinAmountResultDialog1"
 FOLDER_NAME = "おかねの  きんがく\nテスト"
@@ -134,9 +135,7 @@ def level_kind(level):
     given = LEVELS[level]
     out = {"kind": given.kind, "comment": given.says, "template": f"ComprehensionTest/Controller/{given.controller}", "cellClass": CELL_CLASS,
            "cellTemplate": f"ComprehensionTest/ResultCell/{given.cell}", "dialogClass": DIALOG}
-    if given.sets:
-        out["params"] = {"pair_labels": {"type": "bool", "default": False}, "faces": {"type": "choice", "choices": ["light", "strong"], "default": "light"},
-                         "read_tapped": {"type": "choice", "choices": ["always", "right_only"], "default": "always"}}
+    out["params"] = tt.group_choice_params() if given.sets else tt.shown_choice_params()
     if given.two_title:
         # "{word}": the asked amount; one title for two choices, one for three or more.
         out["title"] = {"values": ["word"], "cases": ["two", "many"]}
@@ -149,15 +148,18 @@ def level_row(level):
     row = {"id": level_id(level), "name": given.controller, "cell": given.cell, "questions": QUESTIONS, "kind": given.kind}
     if given.sets:
         row["params"] = {"pair_labels": given.pair_labels, "faces": given.faces, "read_tapped": given.read_tapped}
+    else:
+        # The first amount on top.
+        row["params"] = {"first_at_bottom": False, "read_tapped": given.read_tapped}
     row["title"] = title
     return row
 
 
 # --- templates -------------------------------------------------------------------------------------------
 
-def creator():
+def creator(extra=None):
     return {"name": "SetupDataCreator", "components": [{"type": "NumberMoneyCoinAmountSetupDataCreator1", "m_masterTable": f"Master/{LEVEL_TABLE}",
-                                                        "m_patternMasterTable": f"Master/{SET_TABLE}"}]}
+                                                        "m_patternMasterTable": f"Master/{SET_TABLE}", **(extra or {})}]}
 
 
 def piece(scale, tween):
@@ -211,12 +213,13 @@ def controller_template(level):
             {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [9.4, 7.6], "m_color": [0.98, 0.93, 0.78, 1],
              "m_sortingOrder": 0}]}
         money = {"name": "Money", "position": [-2.4, -0.4, 0], "children": [piece(1.4, True)]}
-        return {"name": name, "children": [creator(), plate, money, {"name": "Choices", "position": [5.6, -3.4, 0], "children": [amount_button()]}],
-                "components": [{"type": name, "m_moneyButtonSource": ref("Money/Piece", "SpriteRenderer"),
-                                "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_moneySpriteSetting": MONEY_SPRITES,
-                                "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinAmountSetupDataCreator1"), "m_layoutSpacing": 2.4}]}
+        # The creator lays the shown coins, 2.4 apart, as copies of the piece.
+        return {"name": name, "children": [creator({"m_moneySpriteSetting": MONEY_SPRITES, "m_pieceSpacing": 2.4}), plate, money,
+                                           {"name": "Choices", "position": [5.6, -3.4, 0], "children": [amount_button()]}],
+                "components": [tt.shown_choice_fields("Money/Piece", "SpriteRenderer", "NumberMoneyCoinAmountSetupDataCreator1")]}
+    # No scales: a set keeps its button's size.
     fields = {"type": SET_CLASS, "m_choiceButtonSource": ref("Choices/Choice", "NumberMoneyCoinAmountChoiceButton"),
-              "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinAmountSetupDataCreator1"), "m_layoutSpacing": 5.6}
+              "m_drawer": ref("SetupDataCreator", "NumberMoneyCoinAmountSetupDataCreator1"), "m_layoutSpacing": 5.6}
     # Left of the progress bar at the right edge.
     return {"name": name, "children": [creator(), {"name": "Choices", "position": [-0.6, -0.6, 0], "children": [money_button(level)]}], "components": [fields]}
 

@@ -127,12 +127,17 @@ def level_kind(level):
     if level == 1:
         # "{word}": the asked money's name; one title for two choices, one for three or more.
         out["title"] = {"values": ["word"], "cases": list(FIND_TITLES)}
+    if level == 2:
+        out["params"] = level_templates.shown_choice_params()
     return out
 
 
 def level_row(level):
     given = LEVELS[level]
     row = {"id": level_id(level), "name": given.controller, "cell": given.cell, "questions": QUESTIONS, "kind": given.kind}
+    if level == 2:
+        # The first name on top; a right one is said while its label hops, a wrong one only shakes.
+        row["params"] = {"first_at_bottom": False, "read_tapped": "right_only"}
     if level == 1:
         row["title"] = {case: titles.row_title(title.shown, title.voice) for case, title in FIND_TITLES.items()}
     else:
@@ -143,9 +148,9 @@ def level_row(level):
 
 # --- templates -------------------------------------------------------------------------------------------
 
-def creator():
+def creator(extra=None):
     return {"name": "SetupDataCreator", "components": [{"type": "NumberMoneyCoinNameSetupDataCreator1", "m_masterTable": f"Master/{LEVEL_TABLE}",
-                                                        "m_patternMasterTable": f"Master/{PATTERN_TABLE}"}]}
+                                                        "m_patternMasterTable": f"Master/{PATTERN_TABLE}", **(extra or {})}]}
 
 
 def money_picture(name, size, scale):
@@ -172,10 +177,9 @@ def name_button():
 
 def name_template():
     name = LEVELS[2].controller
-    return {"name": name, "components": [{
-        "type": name, "m_moneySpriteRenderer": ref("Money", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
-        **MONEY_SPRITES, "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinNameSetupDataCreator1")}],
-        "children": [creator(),
+    # The creator dresses the shown money.
+    return {"name": name, "components": [level_templates.shown_choice_fields("Money", "SpriteRenderer", "NumberMoneyCoinNameSetupDataCreator1")],
+        "children": [creator(MONEY_SPRITES),
                      {"name": "Money", "position": [-3.8, 0, 0], "scale": [2.0, 2.0, 1], "components": [
                          {"type": "SpriteRenderer", "m_sortingOrder": 2}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]},
                      level_templates.row("Choices", [3.8, -3.0, 0], name_button())]}

@@ -77,4 +77,15 @@ inline Platform::Task<> ReportAsync(Platform::Component* controller, std::shared
     co_await question->scene->Answer(isCorrect, question->result(isCorrect, index), nullptr);
 }
 
+// A drawer's question (a Drawn with a question and its right index) over a family's record: the question keeps
+// the record for the result.
+template <class Drawn, class Record, class Choices>
+Drawn KeptDrawn(const ComprehensionTestWorkPatternSetupData& setupData, const Record& record, const Choices& choices) {
+    Drawn drawn;
+    drawn.question = std::make_shared<Question>();
+    drawn.question->Keep(setupData, record, choices);
+    drawn.correctIndex = record.m_correctIndex;
+    return drawn;
+}
+
 }  // namespace MyProject::ChoiceAnswerSteps

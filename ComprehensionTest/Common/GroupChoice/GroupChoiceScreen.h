@@ -17,15 +17,17 @@ namespace GroupChoice {
 struct Question;
 }  // namespace GroupChoice
 
-// Groups of pictures from the template's drawer on buttons in a row, scaled by the largest layout: tap the
-// right group. A tap reads the tapped group's voice, right or wrong. The row says whether each group carries
+// Groups from the template's drawer on buttons in a row: tap the right group. Groups of pictures on picture
+// buttons are scaled by the largest layout; a drawer that dresses its own buttons keeps their size. A tap reads the tapped group's voice, right or wrong. The row says whether each group carries
 // its label ("pair_labels") and which faces the buttons wear ("faces": light, or strong with a white or dark
 // label).
 class GroupChoiceController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    // The buttons in choice order; empty before the set-up.
+    // The picture buttons in choice order; empty before the set-up and where the drawer dresses its own buttons.
     const std::vector<MultipleSpriteChoiceButton*>& Buttons() const { return m_buttons; }
+    // Every button in choice order, whatever it shows; empty before the set-up.
+    const std::vector<Platform::Component*>& Choices() const { return m_choices; }
     // The right choice's index; -1 before the set-up.
     int CorrectIndex() const { return m_correctIndex; }
     // Whether the groups carry labels; false before the set-up.
@@ -41,12 +43,14 @@ public:
 private:
     Platform::Task<> AnswerAsync(std::shared_ptr<GroupChoice::Question> question, int index);
 
-    Platform::Ref<MultipleSpriteChoiceButton> m_choiceButtonSource;
+    // A picture button, or the button a drawer dresses itself.
+    Platform::Ref<Platform::Component> m_choiceButtonSource;
     Platform::Ref<Platform::Component> m_drawer;
     float m_layoutSpacing = 5.5f;
     // By the largest layout size - 1.
     std::vector<float> m_scales;
     std::vector<MultipleSpriteChoiceButton*> m_buttons;
+    std::vector<Platform::Component*> m_choices;
     int m_correctIndex = -1;
     bool m_labelled = false;
     ComprehensionTestWorkPatternSetupReturnData m_forced;

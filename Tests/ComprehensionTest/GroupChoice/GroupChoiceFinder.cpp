@@ -11,7 +11,7 @@ namespace {
 Platform::Node* Group(Platform::Node* task, bool isRight) {
     const auto* controller = task ? task->GetComponentInChildren<GroupChoiceController>(true) : nullptr;
     if (!controller || controller->CorrectIndex() < 0) return nullptr;
-    const auto& buttons = controller->Buttons();
+    const auto& buttons = controller->Choices();
     for (size_t i = 0; i < buttons.size(); ++i)
         if ((static_cast<int>(i) == controller->CorrectIndex()) == isRight) return buttons[i]->GetNode();
     return nullptr;

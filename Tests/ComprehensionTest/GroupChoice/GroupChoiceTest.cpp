@@ -1,4 +1,4 @@
-// The group screen through the shipped levels of both families that run it: a tap reads the tapped group's
+// The group screen through the shipped levels of the families that run it: a tap reads the tapped group's
 // own voice, right or wrong, and the result carries the family's record; a voice that fails is skipped.
 #include <functional>
 #include <string>
@@ -9,6 +9,7 @@
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "ComprehensionTest/Common/GroupChoice/GroupChoiceScreen.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberBlockCount/Scripts/SetupData/NumberBlockCountSetupData.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberHowToCount/Scripts/SetupData/NumberHowToCountSetupData.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberSelect/Scripts/SetupData/NumberSelectSetupData.h"
 #include "Platform/Core/Engine.h"
@@ -40,6 +41,14 @@ std::vector<std::string> SizeVoices(const GroupChoiceController& screen) {
     return out;
 }
 
+// A pile reads its own count, also under a label of another count.
+std::vector<std::string> PileVoices(const GroupChoiceController& screen) {
+    std::vector<std::string> out;
+    if (const auto* asked = screen.Asked<NumberBlockCount::SetupData1>())
+        for (const auto* pile : asked->m_choicePatternMasters) out.push_back(pile->VoiceFileName());
+    return out;
+}
+
 struct Case {
     const char* family;
     const char* templateName;
@@ -50,6 +59,8 @@ const Case kCases[]{
     {"number_how_to_count_", "NumberHowToCountController2", &ReadingVoices},
     {"number_select_", "NumberSelectController2", &SizeVoices},
     {"number_select_", "NumberSelectController5", &SizeVoices},
+    {"number_block_count_", "NumberBlockCountController2", &PileVoices},
+    {"number_block_count_", "NumberBlockCountController6", &PileVoices},
 };
 
 struct Board {
@@ -75,10 +86,10 @@ TEST(GroupChoiceScreen, ATapReadsTheTappedGroupsOwnVoiceAndReportsTheFamilysReco
             auto* screen = placed.root->GetComponent<GroupChoiceController>();
             ASSERT_NE(screen, nullptr);
             const std::vector<std::string> voices = c.voicesOf(*screen);
-            ASSERT_EQ(voices.size(), screen->Buttons().size()) << "the result carries this family's record, a voice per group";
+            ASSERT_EQ(voices.size(), screen->Choices().size()) << "the result carries this family's record, a voice per group";
             // A wrong group: on a labelled level its label says another number, yet it reads its own size.
             const int wrong = screen->CorrectIndex() == 0 ? 1 : 0;
-            screen->Buttons().at(static_cast<size_t>(wrong))->GetNode()->GetComponent<ButtonEvent>()->Click();
+            screen->Choices().at(static_cast<size_t>(wrong))->GetNode()->GetComponent<ButtonEvent>()->Click();
             if (!failingVoice) {
                 board.engine.Step(30);
                 ASSERT_FALSE(board.host.voices.played.empty());

@@ -1,10 +1,11 @@
 // The block-count levels answered from the question their controller shows and the order of its choices.
 #include "Tests/ComprehensionTest/NumberBlockCount/NumberBlockCountFinder.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/GroupChoice/GroupChoiceScreen.h"
+#include "ComprehensionTest/Common/ShownChoice/ShownChoiceScreen.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberBlockCount/Scripts/Controller/NumberBlockCountControllers.h"
 #include <string>
 #include "Platform/Core/Node.h"
-#include "Tests/ComprehensionTest/Common/ChoiceControllerFinder.h"
 #include "Tests/ComprehensionTest/Common/WriteFillFinder.h"
 #include "Tests/Work/PlayableLevels.h"
 
@@ -13,7 +14,10 @@ namespace MyProject::NumberBlockCountFinders {
 namespace {
 
 const NumberBlockCount::SetupData1* Asked(Platform::Node* task) {
-    return ChoiceControllerFinder::AskedOf<NumberBlockCount::SetupData1, NumberBlockCountController1, NumberBlockCountPileController>(task);
+    // The number level runs on the shown-thing screen, the pile levels on the group screen.
+    if (const auto* one = task ? task->GetComponentInChildren<ShownChoiceController>(true) : nullptr) return one->Asked<NumberBlockCount::SetupData1>();
+    const auto* piles = task ? task->GetComponentInChildren<GroupChoiceController>(true) : nullptr;
+    return piles ? piles->Asked<NumberBlockCount::SetupData1>() : nullptr;
 }
 
 }  // namespace
@@ -21,9 +25,8 @@ const NumberBlockCount::SetupData1* Asked(Platform::Node* task) {
 std::vector<Platform::Node*> Choices(Platform::Node* task) {
     std::vector<Platform::Node*> out;
     if (!task) return out;
-    if (task->GetComponentInChildren<NumberBlockCountController1>(true)) {
-        // Made from the bottom up, the first choice on top.
-        for (ChoiceButtonComponent* button : task->GetComponentsInChildren<ChoiceButtonComponent>(false)) out.insert(out.begin(), button->GetNode());
+    if (const auto* one = task->GetComponentInChildren<ShownChoiceController>(true)) {
+        for (ChoiceButtonComponent* button : one->Choices()) out.push_back(button->GetNode());
         return out;
     }
     for (BlockCount1::Blocks* pile : task->GetComponentsInChildren<BlockCount1::Blocks>(false))
@@ -41,10 +44,6 @@ Platform::Node* Choice(Platform::Node* task, bool isRight) {
     return nullptr;
 }
 
-WorkPlayerSupport::AnswerFinder TapChoice() {
-    return {[](Platform::Node* task) { return Choice(task, true); }, [](Platform::Node* task) { return Choice(task, false); }};
-}
-
 WorkPlayerSupport::AnswerFinder WriteCount() {
     WorkPlayerSupport::AnswerFinder finder;
     finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
@@ -60,8 +59,6 @@ WorkPlayerSupport::AnswerFinder WriteCount() {
 
 namespace {
 const LevelAnswerRegistration registrations[]{
-    {"NumberBlockCountController1", &TapChoice},
-    {"NumberBlockCountPileController", &TapChoice},
     {"NumberBlockCountController5", &WriteCount},
 };
 }  // namespace

@@ -13,7 +13,6 @@ std::vector<Platform::Node*> Choices(Platform::Node* task);
 // The choice at the asked place (right) or at another place (wrong).
 Platform::Node* Choice(Platform::Node* task, bool isRight);
 
-WorkPlayerSupport::AnswerFinder TapChoice();
 // The written level: writes the pile's count, or the count one block away.
 WorkPlayerSupport::AnswerFinder WriteCount();
 

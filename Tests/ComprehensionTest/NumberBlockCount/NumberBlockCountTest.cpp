@@ -14,6 +14,8 @@
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "ComprehensionTest/Common/GroupChoice/GroupChoiceScreen.h"
+#include "ComprehensionTest/Common/ShownChoice/ShownChoiceScreen.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberBlockCount/Scripts/Controller/NumberBlockCountControllers.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberBlockCount/Scripts/ResultCell/NumberBlockCountResultCells.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberBlockCount/Scripts/ResultDialog/NumberBlockCountResultDialog1.h"
@@ -223,9 +225,9 @@ TEST(NumberBlockCountLevels, EachScreenShowsItsPilesAndCountsAndReportsTheTapped
             ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
             setup.GetResult();
             const SetupData1* asked = nullptr;
-            if (auto* one = root->GetComponent<NumberBlockCountController1>()) asked = &*one->Question();
+            if (auto* one = root->GetComponent<ShownChoiceController>()) asked = one->Asked<SetupData1>();
             // Levels 2 and 6 run the one pile screen, their rows telling it apart.
-            if (auto* piles = root->GetComponent<NumberBlockCountPileController>()) asked = &*piles->Question();
+            if (auto* piles = root->GetComponent<GroupChoiceController>()) asked = piles->Asked<SetupData1>();
             ASSERT_NE(asked, nullptr);
             const auto choices = NumberBlockCountFinders::Choices(root);
             ASSERT_EQ(choices.size(), asked->m_choicePatternMasters.size());

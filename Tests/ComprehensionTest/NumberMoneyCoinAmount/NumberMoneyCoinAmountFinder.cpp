@@ -2,10 +2,11 @@
 #include "Tests/ComprehensionTest/NumberMoneyCoinAmount/NumberMoneyCoinAmountFinder.h"
 #include <string>
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
-#include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinAmount/Scripts/Controller/NumberMoneyCoinAmountControllers.h"
+#include "ComprehensionTest/Common/GroupChoice/GroupChoiceScreen.h"
+#include "ComprehensionTest/Common/ShownChoice/ShownChoiceScreen.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinAmount/Scripts/SetupData/NumberMoneyCoinAmountSetupData.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
-#include "Tests/Work/PlayableLevels.h"
 
 namespace MyProject::NumberMoneyCoinAmountFinders {
 
@@ -17,20 +18,24 @@ std::string LabelOf(const Platform::Node* node) {
 }  // namespace
 
 Platform::Node* AmountChoice(Platform::Node* task, bool isRight) {
-    const auto* controller = task ? task->GetComponentInChildren<NumberMoneyCoinAmountController1>(true) : nullptr;
-    if (!controller || !controller->Question()) return nullptr;
-    const std::string shown = controller->Question()->m_correctPatternMaster->TotalValueWithYen();
+    // Read the amount runs on the shown-thing screen.
+    const auto* controller = task ? task->GetComponentInChildren<ShownChoiceController>(true) : nullptr;
+    const auto* asked = controller ? controller->Asked<NumberMoneyCoinAmount::SetupData1>() : nullptr;
+    if (!asked) return nullptr;
+    const std::string shown = asked->m_correctPatternMaster->TotalValueWithYen();
     for (ChoiceButtonComponent* button : task->GetComponentsInChildren<ChoiceButtonComponent>(false))
         if ((LabelOf(button->GetNode()) == shown) == isRight) return button->GetNode();
     return nullptr;
 }
 
 Platform::Node* SetChoice(Platform::Node* task, bool isRight) {
-    const auto* controller = task ? task->GetComponentInChildren<NumberMoneyCoinAmountSetController>(true) : nullptr;
-    if (!controller || !controller->Question()) return nullptr;
+    // The set levels run on the group screen.
+    const auto* controller = task ? task->GetComponentInChildren<GroupChoiceController>(true) : nullptr;
+    const auto* record = controller ? controller->Asked<NumberMoneyCoinAmount::SetupData1>() : nullptr;
+    if (!record) return nullptr;
     const bool labelled = controller->Labelled();
-    const auto& asked = *controller->Question();
-    const auto& buttons = controller->Buttons();
+    const auto& asked = *record;
+    const auto& buttons = controller->Choices();
     if (buttons.size() != asked.m_choicePatternMasters.size()) return nullptr;
     for (size_t i = 0; i < buttons.size(); ++i) {
         const auto& own = asked.m_choicePatternMasters[i]->TotalValueWithYen();
@@ -39,20 +44,5 @@ Platform::Node* SetChoice(Platform::Node* task, bool isRight) {
     }
     return nullptr;
 }
-
-WorkPlayerSupport::AnswerFinder TapAmount() {
-    return {[](Platform::Node* task) { return AmountChoice(task, true); }, [](Platform::Node* task) { return AmountChoice(task, false); }};
-}
-
-WorkPlayerSupport::AnswerFinder TapSet() {
-    return {[](Platform::Node* task) { return SetChoice(task, true); }, [](Platform::Node* task) { return SetChoice(task, false); }};
-}
-
-namespace {
-const LevelAnswerRegistration registrations[]{
-    {"NumberMoneyCoinAmountController1", &TapAmount},
-    {"NumberMoneyCoinAmountSetController", &TapSet},
-};
-}  // namespace
 
 }  // namespace MyProject::NumberMoneyCoinAmountFinders

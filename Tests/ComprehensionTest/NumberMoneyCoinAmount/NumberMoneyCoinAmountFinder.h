@@ -13,7 +13,5 @@ Platform::Node* AmountChoice(Platform::Node* task, bool isRight);
 // its own coins' amount (the true amount); wrong: any other.
 Platform::Node* SetChoice(Platform::Node* task, bool isRight);
 
-WorkPlayerSupport::AnswerFinder TapAmount();
-WorkPlayerSupport::AnswerFinder TapSet();
 
 }  // namespace MyProject::NumberMoneyCoinAmountFinders

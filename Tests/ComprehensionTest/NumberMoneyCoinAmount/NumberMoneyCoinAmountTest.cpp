@@ -16,7 +16,10 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
-#include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinAmount/Scripts/Controller/NumberMoneyCoinAmountControllers.h"
+#include "ComprehensionTest/Common/GroupChoice/GroupChoiceScreen.h"
+#include "ComprehensionTest/Common/ShownChoice/ShownChoiceScreen.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinAmount/Scripts/Common/NumberMoneyCoinAmountChoiceButton.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinAmount/Scripts/SetupDataCreator/NumberMoneyCoinAmountSetupDataCreator1.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinAmount/Scripts/ResultCell/NumberMoneyCoinAmountResultCells.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinAmount/Scripts/ResultDialog/NumberMoneyCoinAmountResultDialog1.h"
 #include "Platform/Core/Engine.h"
@@ -247,10 +250,10 @@ TEST(NumberMoneyCoinAmountTestCreators, AMissionOfTwoTotalsGivesTwoChoicesAndLev
     creator->m_masterTable = levels;
     creator->m_patternMasterTable = sets;
     ComprehensionTestWorkPatternSetupData question = ComprehensionTestSupport::WithShippedRow(board.Question(level, 1));
-    auto setup = root->GetComponent<NumberMoneyCoinAmountSetController>()->SetupAsync(question);
+    auto setup = root->GetComponent<GroupChoiceController>()->SetupAsync(question);
     ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
     setup.GetResult();
-    const SetRow& asked = *root->GetComponent<NumberMoneyCoinAmountSetController>()->Question()->m_correctPatternMaster;
+    const SetRow& asked = *root->GetComponent<GroupChoiceController>()->Asked<SetupData1>()->m_correctPatternMaster;
     const WorkRowTitle& two = ComprehensionTestSupport::ShippedLevelTitle(level, "two");
     EXPECT_NE(two.text, ComprehensionTestSupport::ShippedLevelTitle(level, "many").text);
     EXPECT_EQ(board.host.titleText, ComprehensionTestSupport::FillTitleMark(two.text, "{word}", StringExtensionMethods::Em(asked.TotalValueWithYen())));
@@ -290,12 +293,23 @@ struct Answered {
     int correctIndex = -1;
 };
 
+// Read the amount runs on the shown-thing screen, the set levels on the group screen.
+int CorrectIndexOf(const ShownChoiceController& screen) { return screen.CorrectIndex(); }
+int CorrectIndexOf(const GroupChoiceController& screen) { return screen.CorrectIndex(); }
+
+// The group screen's money buttons in choice order.
+std::vector<ChoiceButton*> SetButtons(const GroupChoiceController& screen) {
+    std::vector<ChoiceButton*> out;
+    for (Platform::Component* choice : screen.Choices()) out.push_back(dynamic_cast<ChoiceButton*>(choice));
+    return out;
+}
+
 template <class Controller>
 void PlayAndAnswer(HeldVoiceBoard::Board& board, HeldVoiceBoard::Screen& screen, bool right, Platform::Node* (*finder)(Platform::Node*, bool), Answered& out) {
     ASSERT_TRUE(screen.ready);
     auto* controller = screen.root->GetComponent<Controller>();
     ASSERT_NE(controller, nullptr);
-    out.correctIndex = controller->Question()->m_correctIndex;
+    out.correctIndex = CorrectIndexOf(*controller);
     Platform::Node* target = finder(screen.root, right);
     Platform::Node* other = finder(screen.root, !right);
     ASSERT_TRUE(target && other);
@@ -320,13 +334,15 @@ TEST(NumberMoneyCoinAmountTestLevels, ReadTheAmountShowsTheAskedCoinsAndARightTa
         HeldVoiceBoard::Board board;
         HeldVoiceBoard::Screen screen(board, "NumberMoneyCoinAmountController1");
         ASSERT_TRUE(screen.ready);
-        auto* controller = screen.root->GetComponent<NumberMoneyCoinAmountController1>();
-        const SetupData1 q = *controller->Question();
+        auto* controller = screen.root->GetComponent<ShownChoiceController>();
+        const SetupData1 q = *controller->Asked<SetupData1>();
         const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(screen.level->ComprehensionTestId());
         EXPECT_EQ(board.host.titleText, title.text);
         EXPECT_EQ(board.host.titleVoices, title.voices);
         // The asked coins, as many of each kind as the set holds, in any order.
-        const auto sprites = SpritesOn(controller->Pieces());
+        std::vector<const Platform::SpriteRenderer*> pieces;
+        for (const Platform::Component* piece : controller->Shown()) pieces.push_back(dynamic_cast<const Platform::SpriteRenderer*>(piece));
+        const auto sprites = SpritesOn(pieces);
         ASSERT_EQ(sprites.size(), q.m_correctPatternMaster->Values().size());
         std::map<int, int> values;
         for (const int v : q.m_correctPatternMaster->Values()) ++values[v];
@@ -344,7 +360,7 @@ TEST(NumberMoneyCoinAmountTestLevels, ReadTheAmountShowsTheAskedCoinsAndARightTa
         std::sort(amounts.begin(), amounts.end());
         EXPECT_EQ(labels, amounts);
         Answered answered;
-        PlayAndAnswer<NumberMoneyCoinAmountController1>(board, screen, right, &NumberMoneyCoinAmountFinders::AmountChoice, answered);
+        PlayAndAnswer<ShownChoiceController>(board, screen, right, &NumberMoneyCoinAmountFinders::AmountChoice, answered);
         EXPECT_EQ(answered.type, right ? R::CORRECT : R::INCORRECT);
         EXPECT_EQ(answered.storedIndex == answered.correctIndex, right);
         EXPECT_EQ(answered.heard, right ? q.m_correctPatternMaster->VoiceFileNames() : std::vector<std::string>{}) << "a wrong tap reads nothing";
@@ -357,21 +373,21 @@ TEST(NumberMoneyCoinAmountTestLevels, FindTheMoneyNamesTheAmountAndEveryTapReads
         HeldVoiceBoard::Board board;
         HeldVoiceBoard::Screen screen(board, "NumberMoneyCoinAmountController2");
         ASSERT_TRUE(screen.ready);
-        auto* controller = screen.root->GetComponent<NumberMoneyCoinAmountSetController>();
-        const SetupData1 q = *controller->Question();
+        auto* controller = screen.root->GetComponent<GroupChoiceController>();
+        const SetupData1 q = *controller->Asked<SetupData1>();
         ASSERT_EQ(q.m_choicePatternMasters.size(), 3u);
         const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(screen.level->ComprehensionTestId(), "many");
         EXPECT_EQ(board.host.titleText, ComprehensionTestSupport::FillTitleMark(title.text, "{word}", StringExtensionMethods::Em(q.m_correctPatternMaster->TotalValueWithYen())));
         std::vector<std::string> voices = q.m_correctPatternMaster->VoiceFileNames();
         voices.push_back(title.voices.back());
         EXPECT_EQ(board.host.titleVoices, voices);
-        for (size_t i = 0; i < controller->Buttons().size(); ++i) {
+        for (size_t i = 0; i < SetButtons(*controller).size(); ++i) {
             SCOPED_TRACE(i);
-            ExpectPiecesShow(SpritesOn(controller->Buttons()[i]->Pieces()), q.m_choicePatternMasters[i]->Values());
+            ExpectPiecesShow(SpritesOn(SetButtons(*controller)[i]->Pieces()), q.m_choicePatternMasters[i]->Values());
         }
-        EXPECT_LT(controller->Buttons()[0]->GetNode()->Position().x, controller->Buttons()[1]->GetNode()->Position().x) << "one row";
+        EXPECT_LT(SetButtons(*controller)[0]->GetNode()->Position().x, SetButtons(*controller)[1]->GetNode()->Position().x) << "one row";
         Answered answered;
-        PlayAndAnswer<NumberMoneyCoinAmountSetController>(board, screen, right, &NumberMoneyCoinAmountFinders::SetChoice, answered);
+        PlayAndAnswer<GroupChoiceController>(board, screen, right, &NumberMoneyCoinAmountFinders::SetChoice, answered);
         EXPECT_EQ(answered.type, right ? R::CORRECT : R::INCORRECT);
         EXPECT_EQ(answered.storedIndex == answered.correctIndex, right);
         EXPECT_EQ(answered.heard, q.m_choicePatternMasters.at(static_cast<size_t>(answered.storedIndex))->VoiceFileNames()) << "right or wrong";
@@ -384,19 +400,19 @@ TEST(NumberMoneyCoinAmountTestLevels, TheTrueAmountHasOneLabelThatMatchesItsCoin
         HeldVoiceBoard::Board board;
         HeldVoiceBoard::Screen screen(board, "NumberMoneyCoinAmountController5");
         ASSERT_TRUE(screen.ready);
-        auto* controller = screen.root->GetComponent<NumberMoneyCoinAmountSetController>();
-        const SetupData1 q = *controller->Question();
+        auto* controller = screen.root->GetComponent<GroupChoiceController>();
+        const SetupData1 q = *controller->Asked<SetupData1>();
         EXPECT_EQ(board.host.titleText, ComprehensionTestSupport::ShippedLevelTitle(screen.level->ComprehensionTestId()).text);
         int matching = 0;
-        for (size_t i = 0; i < controller->Buttons().size(); ++i) {
-            const std::string label(controller->Buttons()[i]->GetNode()->GetComponentInChildren<Platform::TextMesh>()->text());
+        for (size_t i = 0; i < SetButtons(*controller).size(); ++i) {
+            const std::string label(SetButtons(*controller)[i]->GetNode()->GetComponentInChildren<Platform::TextMesh>()->text());
             EXPECT_EQ(label, q.m_pairPatternMasters[i]->TotalValueWithYen());
-            ExpectPiecesShow(SpritesOn(controller->Buttons()[i]->Pieces()), q.m_choicePatternMasters[i]->Values());
+            ExpectPiecesShow(SpritesOn(SetButtons(*controller)[i]->Pieces()), q.m_choicePatternMasters[i]->Values());
             if (label == q.m_choicePatternMasters[i]->TotalValueWithYen()) ++matching;
         }
         EXPECT_EQ(matching, 1) << "exactly one label tells its own coins";
         Answered answered;
-        PlayAndAnswer<NumberMoneyCoinAmountSetController>(board, screen, right, &NumberMoneyCoinAmountFinders::SetChoice, answered);
+        PlayAndAnswer<GroupChoiceController>(board, screen, right, &NumberMoneyCoinAmountFinders::SetChoice, answered);
         EXPECT_EQ(answered.type, right ? R::CORRECT : R::INCORRECT);
         EXPECT_EQ(answered.storedIndex == answered.correctIndex, right);
         EXPECT_EQ(answered.heard, right ? q.m_correctPatternMaster->VoiceFileNames() : std::vector<std::string>{});
@@ -418,8 +434,8 @@ TEST(NumberMoneyCoinAmountTestLevels, TheSetScreenReadsATapAsItsRowSays) {
             HeldVoiceBoard::Board board;
             HeldVoiceBoard::Screen screen(board, c.templateName, nlohmann::json::object(), nullptr, {{"read_tapped", std::string(c.reads)}});
             Answered answered;
-            PlayAndAnswer<NumberMoneyCoinAmountSetController>(board, screen, right, &NumberMoneyCoinAmountFinders::SetChoice, answered);
-            const SetupData1& q = *screen.root->GetComponent<NumberMoneyCoinAmountSetController>()->Question();
+            PlayAndAnswer<GroupChoiceController>(board, screen, right, &NumberMoneyCoinAmountFinders::SetChoice, answered);
+            const SetupData1& q = *screen.root->GetComponent<GroupChoiceController>()->Asked<SetupData1>();
             EXPECT_EQ(answered.storedIndex == answered.correctIndex, right);
             const bool readsIt = std::string(c.reads) == "always" || right;
             EXPECT_EQ(answered.heard, readsIt ? q.m_choicePatternMasters.at(static_cast<size_t>(answered.storedIndex))->VoiceFileNames()

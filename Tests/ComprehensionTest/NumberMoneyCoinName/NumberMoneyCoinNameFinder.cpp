@@ -1,5 +1,6 @@
 // The money-name levels answered from the question their controller shows.
 #include "Tests/ComprehensionTest/NumberMoneyCoinName/NumberMoneyCoinNameFinder.h"
+#include "ComprehensionTest/Common/ShownChoice/ShownChoiceScreen.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinName/Scripts/Controller/NumberMoneyCoinNameControllers.h"
 #include "Tests/ComprehensionTest/Common/ChoiceControllerFinder.h"
 #include "Tests/Work/PlayableLevels.h"
@@ -9,7 +10,11 @@ namespace MyProject::NumberMoneyCoinNameFinders {
 namespace {
 
 const NumberMoneyCoinName::SetupData1* Asked(Platform::Node* task) {
-    return ChoiceControllerFinder::AskedOf<NumberMoneyCoinName::SetupData1, NumberMoneyCoinNameController1, NumberMoneyCoinNameController2, NumberMoneyCoinNameController5>(task);
+    if (const auto* own = ChoiceControllerFinder::AskedOf<NumberMoneyCoinName::SetupData1, NumberMoneyCoinNameController1, NumberMoneyCoinNameController5>(task))
+        return own;
+    // The name level runs on the shown-thing screen.
+    const auto* named = task ? task->GetComponentInChildren<ShownChoiceController>(true) : nullptr;
+    return named ? named->Asked<NumberMoneyCoinName::SetupData1>() : nullptr;
 }
 
 }  // namespace
@@ -19,8 +24,8 @@ std::vector<Platform::Node*> Choices(Platform::Node* task) {
     if (!task) return out;
     if (const auto* one = task->GetComponentInChildren<NumberMoneyCoinNameController1>(true))
         for (Platform::SpriteRenderer* picture : one->Pictures()) out.push_back(picture->GetNode());
-    if (const auto* two = task->GetComponentInChildren<NumberMoneyCoinNameController2>(true))
-        for (ChoiceButtonComponent* button : two->Buttons()) out.push_back(button->GetNode());
+    if (const auto* two = task->GetComponentInChildren<ShownChoiceController>(true))
+        for (ChoiceButtonComponent* button : two->Choices()) out.push_back(button->GetNode());
     if (const auto* five = task->GetComponentInChildren<NumberMoneyCoinNameController5>(true))
         for (ChoiceButtonComponent* button : five->Buttons()) out.push_back(button->GetNode());
     return out;
@@ -43,7 +48,6 @@ WorkPlayerSupport::AnswerFinder TapChoice() {
 namespace {
 const LevelAnswerRegistration registrations[]{
     {"NumberMoneyCoinNameController1", &TapChoice},
-    {"NumberMoneyCoinNameController2", &TapChoice},
     {"NumberMoneyCoinNameController5", &TapChoice},
 };
 }  // namespace

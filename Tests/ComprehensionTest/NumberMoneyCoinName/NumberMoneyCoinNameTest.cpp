@@ -15,6 +15,7 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
+#include "ComprehensionTest/Common/ShownChoice/ShownChoiceScreen.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinName/Scripts/Controller/NumberMoneyCoinNameControllers.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinName/Scripts/ResultCell/NumberMoneyCoinNameResultCells.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinName/Scripts/ResultDialog/NumberMoneyCoinNameResultDialog1.h"
@@ -260,12 +261,13 @@ TEST(NumberMoneyCoinNameLevels, TheNameLevelShowsTheAskedMoneyAndOneNameButtonPe
         SCOPED_TRACE(right ? "right" : "wrong");
         Screen screen("NumberMoneyCoinNameController2", Pattern(1, 5000, "500, 1000, 5000, 10000"), 3);
         ASSERT_TRUE(screen.ready);
-        const auto* controller = screen.root->GetComponent<NumberMoneyCoinNameController2>();
-        const SetupData1& q = *controller->Question();
-        ASSERT_EQ(controller->Buttons().size(), 3u);
+        // On the shown-thing screen.
+        const auto* controller = screen.root->GetComponent<ShownChoiceController>();
+        const SetupData1& q = *controller->Asked<SetupData1>();
+        ASSERT_EQ(controller->Choices().size(), 3u);
         for (size_t i = 0; i < 3; ++i) {
             std::string label;
-            for (Platform::TextMesh* text : controller->Buttons()[i]->GetNode()->GetComponentsInChildren<Platform::TextMesh>(true)) label += text->text();
+            for (Platform::TextMesh* text : controller->Choices()[i]->GetNode()->GetComponentsInChildren<Platform::TextMesh>(true)) label += text->text();
             EXPECT_NE(label.find(q.m_choicePatternMasters[i]->NameHalf()), std::string::npos) << label;
         }
         EXPECT_NE(screen.root->Find("Money")->GetComponent<Platform::SpriteRenderer>()->sprite(), nullptr);

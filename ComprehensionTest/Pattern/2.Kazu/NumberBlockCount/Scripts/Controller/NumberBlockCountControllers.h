@@ -14,45 +14,6 @@
 
 namespace MyProject {
 
-// A pile and number buttons: tap its block count.
-class NumberBlockCountController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    // The question on screen, also for the level player; empty before the set-up.
-    const std::optional<NumberBlockCount::SetupData1>& Question() const { return m_question; }
-
-private:
-    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
-
-    Platform::Ref<BlockCount1::Blocks> m_blocks;
-    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    Platform::Ref<NumberBlockCount::SetupDataCreator1> m_setupDataCreator;
-    std::optional<NumberBlockCount::SetupData1> m_question;
-
-public:
-    PLATFORM_FIELDS(NumberBlockCountController1, m_blocks, m_choiceButtonSource, m_setupDataCreator)
-};
-
-// Piles in a row: tap the one with the number of blocks the title names (level 2), or the one whose label tells
-// its own count (6). The row says whether each pile carries its pair's count as a label ("pair_labels") and
-// which faces the cards wear ("faces": light or strong).
-class NumberBlockCountPileController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    const std::optional<NumberBlockCount::SetupData1>& Question() const { return m_question; }
-
-private:
-    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
-
-    Platform::Ref<BlockCount1::Blocks> m_choiceButtonSource;
-    Platform::Ref<NumberBlockCount::SetupDataCreator1> m_setupDataCreator;
-    float m_layoutSpacing = 5.5f;
-    std::optional<NumberBlockCount::SetupData1> m_question;
-
-public:
-    PLATFORM_FIELDS(NumberBlockCountPileController, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing)
-};
-
 // One pile, its count written by hand on the write core.
 class NumberBlockCountController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:

@@ -9,11 +9,13 @@
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
+#include "Work/Scripts/Common/Core/BlockCount/Blocks.h"
 
 namespace MyProject::NumberBlockCount {
 
@@ -140,6 +142,46 @@ SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData
                             : Sorvel::EnumerableExtensionMethods::ElementAtRandom(all, [c](const Stage* s) { return std::abs(s->BlockCount() - c) == 1; }));
     }
     return SetupData1(correctIndex, std::move(choices), std::move(pairs));
+}
+
+ShownChoice::Drawn SetupDataCreator1::DrawShown(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    const SetupData1 record = Create(setupData);
+    ShownChoice::Drawn drawn = ShownChoice::DrawnOf(setupData, record, record.m_choicePatternMasters);
+    for (const Stage* stage : record.m_choicePatternMasters) {
+        drawn.labels.push_back(std::to_string(stage->BlockCount()));
+        drawn.voices.push_back({stage->VoiceFileName()});
+    }
+    drawn.dressShown = [asked = record.m_correctPatternMaster](Platform::Component& shown) -> std::vector<const Platform::Component*> {
+        auto* pile = dynamic_cast<BlockCount1::Blocks*>(&shown);
+        if (!pile) throw Platform::InvalidOperationException("NumberBlockCount: the shown thing is no pile");
+        pile->Setup(*asked);
+        return {pile};
+    };
+    return drawn;
+}
+
+GroupChoice::Drawn SetupDataCreator1::DrawGroups(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    const SetupData1 record = Create(setupData);
+    GroupChoice::Drawn drawn = GroupChoice::DrawnOf(setupData, record, record.m_choicePatternMasters);
+    const bool labelled = setupData.Row().Bool("pair_labels");
+    for (size_t i = 0; i < record.m_choicePatternMasters.size(); ++i) {
+        const Stage* stage = record.m_choicePatternMasters[i];
+        drawn.voices.push_back({stage->VoiceFileName()});
+        if (!labelled) continue;
+        const Stage* pair = record.m_pairPatternMasters.at(i);
+        if (!pair) throw Platform::InvalidOperationException("NumberBlockCount: no pile one block from " + std::to_string(stage->BlockCount()));
+        drawn.labels.push_back(std::to_string(pair->BlockCount()));
+    }
+    drawn.dressButton = [stages = record.m_choicePatternMasters](Platform::Component& button, size_t index) {
+        auto* pile = dynamic_cast<BlockCount1::Blocks*>(&button);
+        if (!pile) throw Platform::InvalidOperationException("NumberBlockCount: the group screen's card is no pile");
+        pile->Setup(*stages.at(index));
+    };
+    // "{word}", where the title has it, is the asked count.
+    drawn.showTitle = [title = ChoiceQuestionFlow::RowTitle(setupData), asked = record.m_correctPatternMaster](IComprehensionTestWorkScene& scene) {
+        title.Show(scene, std::to_string(asked->BlockCount()), asked->VoiceFileName());
+    };
+    return drawn;
 }
 
 SetupData5 SetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {

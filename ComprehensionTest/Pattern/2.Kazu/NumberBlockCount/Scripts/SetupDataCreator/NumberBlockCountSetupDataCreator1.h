@@ -4,6 +4,8 @@
 #include <vector>
 #include "Base/Master/ComprehensionTestNumberBlockCountMaster/Master/Generated/Scripts/Runtime/ComprehensionTestNumberBlockCount1Masters.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "ComprehensionTest/Common/GroupChoice/GroupChoiceDrawer.h"
+#include "ComprehensionTest/Common/ShownChoice/ShownChoiceDrawer.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberBlockCount/Scripts/SetupData/NumberBlockCountSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -26,10 +28,14 @@ void ValidateLevel(const LevelTable& levels, const std::string& levelTableName, 
                    bool isWritten);
 
 // Draws a pile question: the asked stage (a file of the row not drawn before in the test), piles of other counts within
-// two of it, and the pairs one block away.
-class SetupDataCreator1 final : public Sorvel::CacheableBehaviour {
+// two of it, and the pairs one block away. On the group screen (the pile levels) it dresses each card with its pile;
+// a tap reads the pile's own count, a label (the row's "pair_labels") is its pair's. On the shown-thing screen
+// (pick the number) it dresses the template's pile with the asked one; each number button reads its count.
+class SetupDataCreator1 final : public Sorvel::CacheableBehaviour, public GroupChoice::IDrawer, public ShownChoice::IDrawer {
 public:
     SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    GroupChoice::Drawn DrawGroups(const ComprehensionTestWorkPatternSetupData& setupData) const override;
+    ShownChoice::Drawn DrawShown(const ComprehensionTestWorkPatternSetupData& setupData) const override;
 
     TextAssetsSetting m_textAssetsSetting;
     std::string m_masterTable = "Master/comprehension_test_number_block_count_1";

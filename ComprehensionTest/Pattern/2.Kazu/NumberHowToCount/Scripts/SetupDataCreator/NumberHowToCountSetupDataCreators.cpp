@@ -240,7 +240,7 @@ GroupChoice::Drawn SetupDataCreator1::DrawGroups(const ComprehensionTestWorkPatt
     const SetupData1 record = Create(setupData);
     GroupChoice::Drawn drawn = GroupChoice::DrawnOf(setupData, record, record.m_choicePatternMasters);
     for (const auto& things : record.m_howToCountSpriteMastersArray) drawn.groups.emplace_back(things.begin(), things.end());
-    for (const HowToCountTypeNumberMaster* reading : record.m_choicePatternMasters) drawn.voices.push_back(reading->VoiceFileName());
+    for (const HowToCountTypeNumberMaster* reading : record.m_choicePatternMasters) drawn.voices.push_back({reading->VoiceFileName()});
     drawn.layouts = record.m_commonLayoutMasters;
     const HowToCountTypeNumberMaster& asked = *record.m_correctPatternMaster;
     // "{word}": the asked reading.

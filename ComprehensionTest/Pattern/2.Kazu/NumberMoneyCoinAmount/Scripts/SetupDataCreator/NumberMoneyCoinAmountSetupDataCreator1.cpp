@@ -10,12 +10,18 @@
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMasterArgs.h"
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMasterTable.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
+#include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
 #include "Base/Scripts/System/Const/MyProjectConst.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinAmount/Scripts/Common/NumberMoneyCoinAmountChoiceButton.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
 #include "Work/Scripts/Common/Rows/Money/MoneyCoinSelectRows.h"
 
@@ -119,6 +125,53 @@ SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData
     std::vector<const CommonLayoutMaster*> layouts;
     for (const int count : counts) layouts.push_back(CommonLayoutLoaderStatic::LoadExcludeNames(count, AreaFor(count, m_maxColumnRowData)));
     return SetupData1(correctIndex, std::move(choices), std::move(pairs), std::move(layouts));
+}
+
+ShownChoice::Drawn SetupDataCreator1::DrawShown(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    const SetupData1 record = Create(setupData);
+    ShownChoice::Drawn drawn = ShownChoice::DrawnOf(setupData, record, record.m_choicePatternMasters);
+    for (const SetRow* set : record.m_choicePatternMasters) {
+        drawn.labels.push_back(set->TotalValueWithYen());
+        drawn.voices.push_back(set->VoiceFileNames());
+    }
+    const CommonLayoutMaster* layout = record.m_commonLayoutMasters.at(static_cast<size_t>(record.m_correctIndex));
+    if (!layout) throw Platform::InvalidOperationException("NumberMoneyCoinAmount: the shown set has no layout");
+    drawn.dressShown = [this, layout, asked = record.m_correctPatternMaster](Platform::Component& shown) -> std::vector<const Platform::Component*> {
+        auto* piece = dynamic_cast<Platform::SpriteRenderer*>(&shown);
+        if (!piece) throw Platform::InvalidOperationException("NumberMoneyCoinAmount: the shown piece is no picture");
+        // The same coins in a new order each time the screen is built.
+        const std::vector<const MoneyMaster*> money = MoneyMasterTable::FindByValues(Sorvel::EnumerableExtensionMethods::ShuffleSafe(asked->Values()));
+        const std::vector<Platform::SpriteRenderer*> pieces = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(piece, *layout, m_pieceSpacing);
+        const auto sprites = SpritesOf(m_moneySpriteSetting, money);
+        for (size_t i = 0; i < pieces.size() && i < sprites.size(); ++i) SetSpriteComponentExtensionMethods::SetSpriteAndScale2(pieces[i], sprites[i]);
+        return std::vector<const Platform::Component*>(pieces.begin(), pieces.end());
+    };
+    return drawn;
+}
+
+GroupChoice::Drawn SetupDataCreator1::DrawGroups(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    const SetupData1 record = Create(setupData);
+    GroupChoice::Drawn drawn = GroupChoice::DrawnOf(setupData, record, record.m_choicePatternMasters);
+    const bool labelled = setupData.Row().Bool("pair_labels");
+    for (size_t i = 0; i < record.m_choicePatternMasters.size(); ++i) {
+        drawn.voices.push_back(record.m_choicePatternMasters[i]->VoiceFileNames());
+        if (labelled) drawn.labels.push_back(record.m_pairPatternMasters.at(i)->TotalValueWithYen());
+    }
+    drawn.dressButton = [sets = record.m_choicePatternMasters, layouts = record.m_commonLayoutMasters](Platform::Component& button, size_t index) {
+        auto* money = dynamic_cast<ChoiceButton*>(&button);
+        if (!money) throw Platform::InvalidOperationException("NumberMoneyCoinAmount: the group screen's button is no money button");
+        const CommonLayoutMaster* layout = layouts.at(index);
+        if (!layout) throw Platform::InvalidOperationException("NumberMoneyCoinAmount: choice " + std::to_string(index) + " has no layout");
+        money->Setup(*sets.at(index), *layout);
+    };
+    // A kind whose titles go by case names the asked amount ("{word}"), with one title for two sets and one for more.
+    const std::string_view titleCase = GroupChoice::TitleCase(setupData, record.m_choicePatternMasters.size());
+    const SetRow& asked = *record.m_correctPatternMaster;
+    drawn.showTitle = [title = ChoiceQuestionFlow::RowTitle(setupData, titleCase), word = titleCase.empty() ? std::string() : asked.TotalValueWithYen(),
+                       voices = titleCase.empty() ? std::vector<std::string>() : asked.VoiceFileNames()](IComprehensionTestWorkScene& scene) {
+        title.ShowSpokenBy(scene, word, voices);
+    };
+    return drawn;
 }
 
 }  // namespace MyProject::NumberMoneyCoinAmount

@@ -1,4 +1,7 @@
 #pragma once
+#include "ComprehensionTest/Common/GroupChoice/GroupChoiceDrawer.h"
+#include "ComprehensionTest/Common/ShownChoice/ShownChoiceDrawer.h"
+#include "Work/Scripts/Common/Common/Component/MoneyButton/MoneySpriteSetting.h"
 #include <memory>
 #include <string>
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
@@ -30,17 +33,24 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
 Tables LoadTables(const std::string& levelTableName, const std::string& setTableName, const ColumnRowData& largest);
 
 // A set of one mission as the answer, sets of other totals as the wrong choices, a pair for each choice and a
-// layout for each choice's pieces.
-class SetupDataCreator1 final : public Sorvel::CacheableBehaviour {
+// layout for each choice's pieces. On the group screen (the set levels) it dresses each money button with its set;
+// a tap reads the tapped set's amount, a label (the row's "pair_labels") is its pair's. On the shown-thing screen
+// (read the amount) it lays the asked set's coins, in a new order each time, at its layout's places as copies of the
+// template's piece, m_pieceSpacing apart; each amount button reads its amount.
+class SetupDataCreator1 final : public Sorvel::CacheableBehaviour, public GroupChoice::IDrawer, public ShownChoice::IDrawer {
 public:
     SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    GroupChoice::Drawn DrawGroups(const ComprehensionTestWorkPatternSetupData& setupData) const override;
+    ShownChoice::Drawn DrawShown(const ComprehensionTestWorkPatternSetupData& setupData) const override;
     Tables GetTables() const { return LoadTables(m_masterTable, m_patternMasterTable, m_maxColumnRowData); }
 
     std::string m_masterTable = "Master/comprehension_test_number_money_coin_amount_1";
     std::string m_patternMasterTable = "Master/work_money_coin_select_correct_1";
     // Sets of up to nine coins.
     ColumnRowData m_maxColumnRowData{3, 3};
-    PLATFORM_FIELDS(SetupDataCreator1, m_masterTable, m_patternMasterTable)
+    MoneySpriteSetting m_moneySpriteSetting;
+    float m_pieceSpacing = 0.0f;
+    PLATFORM_FIELDS(SetupDataCreator1, m_masterTable, m_patternMasterTable, m_moneySpriteSetting, m_pieceSpacing)
 };
 
 }  // namespace MyProject::NumberMoneyCoinAmount

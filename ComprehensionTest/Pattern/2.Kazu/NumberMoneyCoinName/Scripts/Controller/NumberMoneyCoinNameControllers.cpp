@@ -24,7 +24,6 @@
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(NumberMoneyCoinNameController1, NumberMoneyCoinNameController1);
-PLATFORM_REGISTER_COMPONENT(NumberMoneyCoinNameController2, NumberMoneyCoinNameController2);
 PLATFORM_REGISTER_COMPONENT(NumberMoneyCoinNameController5, NumberMoneyCoinNameController5);
 
 namespace {
@@ -46,22 +45,15 @@ Platform::Task<> FindAnswerAsync(QuestionPtr question, std::string voice, int in
     co_await ChoiceQuestionFlow::ReportAsync(picture, question, isCorrect, index);
 }
 
-// Only a right name is said, while its label's characters jump. With a money shown apart (name the money) that one
-// hops or shakes and the button only shakes; else the button does both.
-Platform::Task<> NameAnswerAsync(QuestionPtr question, Platform::Ref<Platform::SpriteRenderer> shown, std::string voice, int index) {
+// Only a right name is said, while its label's characters jump; the button hops or shakes.
+Platform::Task<> NameAnswerAsync(QuestionPtr question, std::string voice, int index) {
     auto block = TapBlocker::Block("NumberMoneyCoinName.Name");
     const bool isCorrect = index == question->correctIndex;
     const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
     Platform::Ref<Platform::Component> alive(const_cast<Platform::Component*>(button));
     ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
-    if (shown) {
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(shown.Get(), isCorrect);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrectIf(button, !isCorrect);
-        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-    } else {
-        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    }
+    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     if (question->workVoicePlayer) {
         const auto jump = CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, voice, std::nullopt, true);
         co_await jump;
@@ -104,27 +96,6 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberMoneyCoinNameC
     co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choicePatternMasters);
 }
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberMoneyCoinNameController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    if (!m_setupDataCreator) throw Platform::NullReferenceException("NumberMoneyCoinNameController2 has no setup data creator");
-    const SetupData1 question = m_setupDataCreator->Create(setupData);
-    m_question = question;
-    if (!m_choiceButtonSource) throw Platform::NullReferenceException("NumberMoneyCoinNameController2 has no name button template");
-    QuestionPtr flow = ChoiceQuestionFlow::New(setupData, question, question.m_correctIndex);
-    m_buttons = CloneExtensionMethods::CloneVerticalFromBottom(m_choiceButtonSource.Get(), static_cast<int>(question.m_choicePatternMasters.size()));
-    for (auto* button : m_buttons) flow->buttons.push_back(button);
-    Platform::Ref<Platform::SpriteRenderer> shown(m_moneySpriteRenderer.Get());
-    if (shown) SetSpriteComponentExtensionMethods::SetSprite2(shown.Get(), m_moneySpriteSetting.SharedSprite(question.m_correctPatternMaster->GetMoneyType()));
-    SetTextComponentExtensionMethods::SetText2(flow->buttons, MoneyMasterExtensionMethods::GetNameHalf(question.m_choicePatternMasters));
-    std::vector<std::string> voices;
-    for (const MoneyMaster* money : question.m_choicePatternMasters) voices.push_back(money->VoiceFileName());
-    ChoiceQuestionFlow::BindAnswers(this, flow, [shown, voices](NumberMoneyCoinNameController2*, QuestionPtr q, int index) {
-        return NameAnswerAsync(std::move(q), shown, voices.at(static_cast<size_t>(index)), index);
-    });
-    NumberButtonExtensionMethods::SetColorAtRandom(flow->buttons);
-    ChoiceQuestionFlow::RowTitle(setupData).ShowSpokenBy(*flow->scene, {}, {});
-    co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choicePatternMasters);
-}
-
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberMoneyCoinNameController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     if (!m_setupDataCreator) throw Platform::NullReferenceException("NumberMoneyCoinNameController5 has no setup data creator");
     const SetupData1 question = m_setupDataCreator->Create(setupData);
@@ -140,7 +111,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberMoneyCoinNameC
     std::vector<std::string> voices;
     for (const MoneyMaster* money : question.m_choicePatternMasters) voices.push_back(money->VoiceFileName());
     ChoiceQuestionFlow::BindAnswers(this, flow, [voices](NumberMoneyCoinNameController5*, QuestionPtr q, int index) {
-        return NameAnswerAsync(std::move(q), {}, voices.at(static_cast<size_t>(index)), index);
+        return NameAnswerAsync(std::move(q), voices.at(static_cast<size_t>(index)), index);
     });
     for (size_t i = 0; i < question.m_choicePatternMasters.size(); ++i) {
         const MoneyMaster* money = question.m_choicePatternMasters[i];

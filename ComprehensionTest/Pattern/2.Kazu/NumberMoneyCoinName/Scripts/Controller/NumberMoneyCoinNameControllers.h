@@ -36,26 +36,6 @@ public:
     PLATFORM_FIELDS(NumberMoneyCoinNameController1, m_moneyCoinButtonSource, m_moneyBillButtonSource, m_moneySpriteSetting, m_setupDataCreator, m_layoutSpacing)
 };
 
-// One coin or note shown: tap the button with its name.
-class NumberMoneyCoinNameController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-    const std::optional<NumberMoneyCoinName::SetupData1>& Question() const { return m_question; }
-    // The name buttons in choice order (made from the bottom up).
-    const std::vector<ChoiceButtonComponent*>& Buttons() const { return m_buttons; }
-
-private:
-    Platform::Ref<Platform::SpriteRenderer> m_moneySpriteRenderer;
-    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    MoneySpriteSetting m_moneySpriteSetting;
-    Platform::Ref<NumberMoneyCoinName::SetupDataCreator1> m_setupDataCreator;
-    std::optional<NumberMoneyCoinName::SetupData1> m_question;
-    std::vector<ChoiceButtonComponent*> m_buttons;
-
-public:
-    PLATFORM_FIELDS(NumberMoneyCoinNameController2, m_moneySpriteRenderer, m_choiceButtonSource, m_moneySpriteSetting, m_setupDataCreator)
-};
-
 // Every button holds a coin or note and a name label; tap the one whose label names its own money.
 class NumberMoneyCoinNameController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:

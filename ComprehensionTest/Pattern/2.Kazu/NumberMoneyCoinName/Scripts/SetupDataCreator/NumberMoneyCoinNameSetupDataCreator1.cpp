@@ -12,6 +12,8 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 
 namespace MyProject::NumberMoneyCoinName {
@@ -85,6 +87,20 @@ SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData
     const PatternRow* pattern = IHasPatternIdMasterExtensionMethods::FindByPatternId(tables.patterns->All(), UsedPatternIds::GetUnusedPatternId(*level));
     if (!pattern) throw Platform::InvalidOperationException("NumberMoneyCoinName: a drawn pattern id has no row in " + m_patternMasterTable);
     return DrawQuestion(*level, *pattern);
+}
+
+ShownChoice::Drawn SetupDataCreator1::DrawShown(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    const SetupData1 record = Create(setupData);
+    ShownChoice::Drawn drawn = ShownChoice::DrawnOf(setupData, record, record.m_choicePatternMasters);
+    drawn.labels = MoneyMasterExtensionMethods::GetNameHalf(record.m_choicePatternMasters);
+    for (const MoneyMaster* money : record.m_choicePatternMasters) drawn.voices.push_back({money->VoiceFileName()});
+    drawn.dressShown = [this, asked = record.m_correctPatternMaster](Platform::Component& shown) -> std::vector<const Platform::Component*> {
+        auto* picture = dynamic_cast<Platform::SpriteRenderer*>(&shown);
+        if (!picture) throw Platform::InvalidOperationException("NumberMoneyCoinName: the shown money is no picture");
+        SetSpriteComponentExtensionMethods::SetSprite2(picture, m_moneySpriteSetting.SharedSprite(asked->GetMoneyType()));
+        return {picture};
+    };
+    return drawn;
 }
 
 }  // namespace MyProject::NumberMoneyCoinName

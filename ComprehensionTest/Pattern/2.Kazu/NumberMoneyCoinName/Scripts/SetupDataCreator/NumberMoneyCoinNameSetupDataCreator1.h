@@ -4,9 +4,11 @@
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestLevelMaster.h"
 #include "Base/Master/ComprehensionTestNumberMoneyCoinNameMaster/Master/Generated/Scripts/Runtime/ComprehensionTestNumberMoneyCoinName1Masters.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "ComprehensionTest/Common/ShownChoice/ShownChoiceDrawer.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberMoneyCoinName/Scripts/SetupData/NumberMoneyCoinNameSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Serialization/Fields.h"
+#include "Work/Scripts/Common/Common/Component/MoneyButton/MoneySpriteSetting.h"
 
 namespace MyProject::NumberMoneyCoinName {
 
@@ -31,14 +33,19 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
 // The question of a pattern: up to ChoiceCount moneys of its list with the asked one, shuffled, and a label per choice.
 SetupData1 DrawQuestion(const LevelRow& level, const PatternRow& pattern);
 
-class SetupDataCreator1 final : public Sorvel::CacheableBehaviour {
+// On the shown-thing screen (name the money) it dresses the template's picture with the asked money; a name button
+// reads its money's name.
+class SetupDataCreator1 final : public Sorvel::CacheableBehaviour, public ShownChoice::IDrawer {
 public:
     // A review returns the stored question; a review of another record type throws.
     SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    ShownChoice::Drawn DrawShown(const ComprehensionTestWorkPatternSetupData& setupData) const override;
 
     std::string m_masterTable = "Master/comprehension_test_number_money_coin_name_level";
     std::string m_patternMasterTable = "Master/comprehension_test_number_money_coin_name_1_pattern";
-    PLATFORM_FIELDS(SetupDataCreator1, m_masterTable, m_patternMasterTable)
+    // The money's pictures, where the creator dresses one.
+    MoneySpriteSetting m_moneySpriteSetting;
+    PLATFORM_FIELDS(SetupDataCreator1, m_masterTable, m_patternMasterTable, m_moneySpriteSetting)
 };
 
 }  // namespace MyProject::NumberMoneyCoinName

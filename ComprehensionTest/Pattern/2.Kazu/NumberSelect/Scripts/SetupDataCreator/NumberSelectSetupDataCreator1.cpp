@@ -142,10 +142,10 @@ GroupChoice::Drawn SetupDataCreator1::DrawGroups(const ComprehensionTestWorkPatt
     GroupChoice::Drawn drawn = GroupChoice::DrawnOf(setupData, record, record.m_choiceNumbers);
     for (size_t i = 0; i < record.m_choiceNumbers.size(); ++i) {
         drawn.groups.push_back({record.m_commonSpriteMasters.at(i)});
-        drawn.voices.push_back(VoiceUtils::GetVoiceFileName(record.m_choiceNumbers[i]));
+        drawn.voices.push_back({VoiceUtils::GetVoiceFileName(record.m_choiceNumbers[i])});
     }
     drawn.layouts = record.m_commonLayoutMasters;
-    drawn.labels = record.m_pairNumbers;
+    for (const int label : record.m_pairNumbers) drawn.labels.push_back(std::to_string(label));
     drawn.showTitle = [title = RowTitle(setupData, GroupChoice::TitleCase(setupData, record.m_choiceNumbers.size())), number = record.m_correctNumber](
                           IComprehensionTestWorkScene& scene) { title.Show(scene, nullptr, number); };
     return drawn;
