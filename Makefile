@@ -73,7 +73,7 @@ test: build
 BENCH_X = $(if $(DISPLAY),,$(if $(shell command -v xvfb-run),xvfb-run -a -s "-screen 0 2048x1280x24 +extension GLX"))
 BENCH_OUT = --benchmark_out_format=json --benchmark_out=bench
 bench: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target myproject_bench
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target bench_programs
 	@rc=0; cd $(BUILD_DIR) && { $(BENCH_X) ./myproject_bench $(BENCH_OUT)-1x.json || rc=$$?; \
 		echo "With twice the shipped master rows:"; \
 		MYPROJECT_BENCH_ROWS=2 ./myproject_bench --benchmark_filter='Load|Lookup|Work' $(BENCH_OUT)-2x.json || rc=$$?; \
