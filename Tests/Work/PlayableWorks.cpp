@@ -106,34 +106,40 @@ WorkAnswer ByTemplateEnding(const PlayedTemplate& played, std::initializer_list<
 
 namespace {
 
-// Read once a process: every test process names its cases from it (the works' and the variety check's),
-// and a process that plays a work reads it again for its row. The repository's files do not change
-// while the tests run.
-const std::vector<ShippedWork>& ShippedWorksRead() {
-    static const std::vector<ShippedWork> shipped = [] {
-        std::map<std::string, std::string, std::less<>> scenes;
-        for (const WorkMaster& row : ReadShippedTable<WorkMaster>("work")) scenes[row.WorkId().Value()] = row.WorkSceneName();
+// Read once a process: every test process names its cases from the ids (the works' and the variety
+// check's), and a process that plays a work reads them again for its row. The repository's files do not
+// change while the tests run.
+const std::vector<std::string>& ShippedWorkIdsRead() {
+    static const std::vector<std::string> ids = [] {
         std::map<std::string, std::vector<std::string>, std::less<>> folders;
         for (const WorkFolderMaster& folder : ReadShippedTable<WorkFolderMaster>("work_folder")) folders[folder.WorkFolderId()] = folder.WorkIds();
-        std::vector<ShippedWork> out;
-        auto add = [&](const std::string& workId) {
-            auto scene = scenes.find(workId);
-            out.push_back({workId, scene == scenes.end() ? std::string() : scene->second});
-        };
+        std::vector<std::string> out;
         for (const WorkOrderMaster& row : ReadShippedTable<WorkOrderMaster>("work_order")) {
             if (!row.IsEnable()) continue;
-            if (!row.IsFolder()) add(row.WorkId().Value());
+            if (!row.IsFolder()) out.push_back(row.WorkId().Value());
             else if (auto folder = folders.find(row.WorkFolderId()); folder != folders.end())
-                for (const std::string& workId : folder->second) add(workId);
+                out.insert(out.end(), folder->second.begin(), folder->second.end());
         }
         return out;
     }();
-    return shipped;
+    return ids;
 }
 
 }  // namespace
 
-std::vector<ShippedWork> ShippedWorks() { return ShippedWorksRead(); }
+std::vector<std::string> ShippedWorkIds() { return ShippedWorkIdsRead(); }
+
+std::vector<ShippedWork> ShippedWorks() {
+    // The catalogue (860 KB) only for the host scenes: naming the cases needs none.
+    std::map<std::string, std::string, std::less<>> scenes;
+    for (const WorkMaster& row : ReadShippedTable<WorkMaster>("work")) scenes[row.WorkId().Value()] = row.WorkSceneName();
+    std::vector<ShippedWork> shipped;
+    for (const std::string& workId : ShippedWorkIdsRead()) {
+        auto scene = scenes.find(workId);
+        shipped.push_back({workId, scene == scenes.end() ? std::string() : scene->second});
+    }
+    return shipped;
+}
 
 PlayableWork PlayableWorkOf(std::string workId, std::string sceneName, std::string_view patternId) {
     PlayableWork work{std::move(workId), std::move(sceneName)};

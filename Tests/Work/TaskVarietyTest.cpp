@@ -434,11 +434,7 @@ size_t WholeContentPool(const PlayableWork& work, size_t taskCount) {
 }
 
 const std::vector<std::string>& MenuWorkIds() {
-    static const std::vector<std::string> ids = [] {
-        std::vector<std::string> out;
-        for (const ShippedWork& work : ShippedWorks()) out.push_back(work.workId);
-        return out;
-    }();
+    static const std::vector<std::string> ids = ShippedWorkIds();
     return ids;
 }
 
