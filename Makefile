@@ -18,6 +18,8 @@ RUN_SEED := $(or $(AUTOPLAY_SEED),$(shell printf '%d' 0x$$(git rev-parse --short
 # The app's own automatic-play run after it, a short soak on a fresh data folder (scripts/aging.sh): a
 # crash, a logged error or a stall fails it. Same seed as the run above; bench/aging-long.sh is the long one.
 # Twice its stall limit (half a run's length, at least 45 s), so a stall shows before the time limit.
+# It plays at a child's pace (under half a CPU), so it runs beside the random input, which leaves two of
+# the eight CPUs free; its lines follow the random input's, and either failing fails the step.
 AGING_MINUTES ?= 1.5
 # The tests' scratch folders (each process's data folder, its copy of the resources, its stores) go to
 # the machine's memory folder where there is one: on the disk, the stores' syncs and the removals of
@@ -63,8 +65,9 @@ test: build
 	@cd $(BUILD_DIR) && rc=0 && TMPDIR=$(TEST_TMPDIR) MYPROJECT_RUN_SEED=$(RUN_SEED) SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(PHASE_HERE) ctest ctest --output-on-failure -j $(JOBS) || rc=$$?; \
 		mkdir -p "$(dir $(TEST_COSTS))" && cp Testing/Temporary/CTestCostData.txt "$(TEST_COSTS)" 2>/dev/null; exit $$rc
 	@TMPDIR=$(TEST_TMPDIR) JOBS=$(JOBS) BUILD_DIR=$(BUILD_DIR) $(PHASE) autoplay bash scripts/autoplay.sh $(AUTOPLAY_SECONDS) $(AUTOPLAY_SEED)
-	@TMPDIR=$(TEST_TMPDIR) BUILD_DIR=$(BUILD_DIR) $(PHASE) aging bash scripts/aging.sh $(AGING_MINUTES) $(AUTOPLAY_SEED)
-	@cd $(BUILD_DIR) && TMPDIR=$(TEST_TMPDIR) SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(PHASE_HERE) monkey ./myproject-monkey --seed 1 --time-limit 150 --jobs $(JOBS)
+	@soak=$$(mktemp); TMPDIR=$(TEST_TMPDIR) BUILD_DIR=$(BUILD_DIR) $(PHASE) aging bash scripts/aging.sh $(AGING_MINUTES) $(AUTOPLAY_SEED) >$$soak 2>&1 & pid=$$!; \
+		rc=0; (cd $(BUILD_DIR) && TMPDIR=$(TEST_TMPDIR) SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(PHASE_HERE) monkey ./myproject-monkey --seed 1 --time-limit 150 --jobs $(JOBS)) || rc=$$?; \
+		wait $$pid || rc=$$?; cat $$soak; rm -f $$soak; exit $$rc
 	@JOBS=$(JOBS) NORMAL_BUILD_DIR=$(BUILD_DIR) FUZZ_BUILD_DIR=$(BUILD_DIR)-fuzz $(if $(CI),MYPROJECT_WERROR=1) $(PHASE) fuzz bash scripts/fuzz.sh 3
 
 # Every benchmark row, then the loads, lookups and work rows again with twice the shipped master rows,
@@ -73,7 +76,7 @@ test: build
 BENCH_X = $(if $(DISPLAY),,$(if $(shell command -v xvfb-run),xvfb-run -a -s "-screen 0 2048x1280x24 +extension GLX"))
 BENCH_OUT = --benchmark_out_format=json --benchmark_out=bench
 bench: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target myproject_bench
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target bench_programs
 	@rc=0; cd $(BUILD_DIR) && { $(BENCH_X) ./myproject_bench $(BENCH_OUT)-1x.json || rc=$$?; \
 		echo "With twice the shipped master rows:"; \
 		MYPROJECT_BENCH_ROWS=2 ./myproject_bench --benchmark_filter='Load|Lookup|Work' $(BENCH_OUT)-2x.json || rc=$$?; \

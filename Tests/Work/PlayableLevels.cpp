@@ -1,6 +1,5 @@
 #include "Tests/Work/PlayableLevels.h"
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <iterator>
 #include <map>
@@ -14,6 +13,7 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Support/WorkPlayer/FileText.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/TestWork/TestChoiceLevel.h"
 
@@ -39,10 +39,7 @@ Registrations& Registered() {
 // The catalogue's levels whose question template ships.
 std::vector<ComprehensionTestMaster> ShippedLevels() {
     const std::filesystem::path file = WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources" / "Master" / "comprehension_test.json";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error(file.string() + " cannot be read");
-    std::vector<ComprehensionTestMaster> levels =
-        ComprehensionTestMaster::ParseTable(std::string(std::istreambuf_iterator<char>(in), {}), "comprehension_test");
+    std::vector<ComprehensionTestMaster> levels = ComprehensionTestMaster::ParseTable(WorkPlayerSupport::ReadFileText(file), "comprehension_test");
     std::erase_if(levels, [](const ComprehensionTestMaster& level) { return !std::filesystem::exists(ShippedTemplate(level.TemplatePath())); });
     return levels;
 }

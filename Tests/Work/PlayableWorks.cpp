@@ -1,6 +1,5 @@
 #include "Tests/Work/PlayableWorks.h"
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -26,6 +25,7 @@
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TextAsset.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Support/WorkPlayer/FileText.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/AnswerRegistration.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -68,9 +68,7 @@ std::vector<Row> ReadTable(const std::string& name) {
 template <class Row>
 std::vector<Row> ReadShippedTable(const std::string& name) {
     const std::filesystem::path file = WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources" / "Master" / (name + ".json");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error(file.string() + " cannot be read");
-    return Row::ParseTable(std::string(std::istreambuf_iterator<char>(in), {}), name);
+    return Row::ParseTable(WorkPlayerSupport::ReadFileText(file), name);
 }
 
 std::vector<WorkMissionMaster> ReadMissions() {
@@ -106,21 +104,39 @@ WorkAnswer ByTemplateEnding(const PlayedTemplate& played, std::initializer_list<
     return {};
 }
 
+namespace {
+
+// Read once a process: every test process names its cases from the ids (the works' and the variety
+// check's), and a process that plays a work reads them again for its row. The repository's files do not
+// change while the tests run.
+const std::vector<std::string>& ShippedWorkIdsRead() {
+    static const std::vector<std::string> ids = [] {
+        std::map<std::string, std::vector<std::string>, std::less<>> folders;
+        for (const WorkFolderMaster& folder : ReadShippedTable<WorkFolderMaster>("work_folder")) folders[folder.WorkFolderId()] = folder.WorkIds();
+        std::vector<std::string> out;
+        for (const WorkOrderMaster& row : ReadShippedTable<WorkOrderMaster>("work_order")) {
+            if (!row.IsEnable()) continue;
+            if (!row.IsFolder()) out.push_back(row.WorkId().Value());
+            else if (auto folder = folders.find(row.WorkFolderId()); folder != folders.end())
+                out.insert(out.end(), folder->second.begin(), folder->second.end());
+        }
+        return out;
+    }();
+    return ids;
+}
+
+}  // namespace
+
+std::vector<std::string> ShippedWorkIds() { return ShippedWorkIdsRead(); }
+
 std::vector<ShippedWork> ShippedWorks() {
+    // The catalogue (860 KB) only for the host scenes: naming the cases needs none.
     std::map<std::string, std::string, std::less<>> scenes;
     for (const WorkMaster& row : ReadShippedTable<WorkMaster>("work")) scenes[row.WorkId().Value()] = row.WorkSceneName();
-    std::map<std::string, std::vector<std::string>, std::less<>> folders;
-    for (const WorkFolderMaster& folder : ReadShippedTable<WorkFolderMaster>("work_folder")) folders[folder.WorkFolderId()] = folder.WorkIds();
     std::vector<ShippedWork> shipped;
-    auto add = [&](const std::string& workId) {
+    for (const std::string& workId : ShippedWorkIdsRead()) {
         auto scene = scenes.find(workId);
         shipped.push_back({workId, scene == scenes.end() ? std::string() : scene->second});
-    };
-    for (const WorkOrderMaster& row : ReadShippedTable<WorkOrderMaster>("work_order")) {
-        if (!row.IsEnable()) continue;
-        if (!row.IsFolder()) add(row.WorkId().Value());
-        else if (auto folder = folders.find(row.WorkFolderId()); folder != folders.end())
-            for (const std::string& workId : folder->second) add(workId);
     }
     return shipped;
 }

@@ -53,5 +53,7 @@ struct ShippedWork {
 // The works on the menu (enabled rows of the menu order, folders opened), in menu order, each with its
 // catalogue row's host scene, from the repository's tables; needs no engine nor resource root.
 std::vector<ShippedWork> ShippedWorks();
+// Their ids alone, in the same order, read once a process: what names the cases.
+std::vector<std::string> ShippedWorkIds();
 
 }  // namespace MyProject

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkOrderMaster.h"
@@ -32,7 +33,7 @@ namespace {
 const std::vector<std::string>& RowIds() {
     static const std::vector<std::string> ids = [] {
         std::vector<std::string> out{TestWork::TEST_WORK_ID};
-        for (const ShippedWork& work : ShippedWorks()) out.push_back(work.workId);
+        for (std::string& id : ShippedWorkIds()) out.push_back(std::move(id));
         return out;
     }();
     return ids;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -385,13 +386,19 @@ Hidden ScaledAway(WorkPlayerSupport::WorkPlayer& player, Platform::Node* task) {
     return hidden;
 }
 
+// The resource copy every play of the case reads (each mission, seed and settled read): a copy of its own
+// for each play was a good part of a case's time, and a player only reads it.
+WorkPlayerSupport::WorkTestResources* caseResources = nullptr;
+
 // Plays a mission of a work with no misses and records each task as it starts, and the row each task plays.
 // Read settled, a task is read once its entrance has ended, without the texts still scaled away.
 std::vector<SeenTask> SeenMission(const PlayableWork& work, int mission, uint64_t seed, std::string& failure, std::vector<const WorkRow*>& rows,
                                   bool settled = false) {
     Sorvel::EngineRandom::InitState(static_cast<int>(seed));
     Sorvel::EnumerableExtensionMethods::Random().SetSeed(seed);
-    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+    const std::unique_ptr<WorkPlayerSupport::WorkPlayer> made = caseResources ? std::make_unique<WorkPlayerSupport::WorkPlayer>(*caseResources)
+                                                                              : std::make_unique<WorkPlayerSupport::WorkPlayer>(TestWork::AllContents());
+    WorkPlayerSupport::WorkPlayer& player = *made;
     WorkPlayerSupport::PlayOptions options;
     options.sceneName = work.sceneName;
     const WorkPlayerSupport::AnswerFinder finder = work.finder();
@@ -427,11 +434,7 @@ size_t WholeContentPool(const PlayableWork& work, size_t taskCount) {
 }
 
 const std::vector<std::string>& MenuWorkIds() {
-    static const std::vector<std::string> ids = [] {
-        std::vector<std::string> out;
-        for (const ShippedWork& work : ShippedWorks()) out.push_back(work.workId);
-        return out;
-    }();
+    static const std::vector<std::string> ids = ShippedWorkIds();
     return ids;
 }
 
@@ -551,6 +554,11 @@ TEST_P(TaskVarietyTest, MissionOneAndAnyDrawnMissionMoveTheirRightAnswerAndAskNo
     const PlayableWork work = PlayableWorkAt(GetParam() + 1);
     ASSERT_EQ(work.workId, MenuWorkIds()[GetParam()]);
     ASSERT_NE(work.finder, nullptr) << work.unanswered;
+    WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents());
+    caseResources = &resources;
+    struct Unshare {
+        ~Unshare() { caseResources = nullptr; }
+    } unshare;
     std::string fixedByDesign;
     EXPECT_EQ(VarietyFault(work, 1, fixedByDesign), "") << work.workId << " mission 1";
     std::string drawnFixedByDesign = "not drawn";

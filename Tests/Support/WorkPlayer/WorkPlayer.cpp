@@ -52,10 +52,12 @@ constexpr int kWrongFeedbackFrames = 30;
 
 struct WorkPlayer::State {
     State(const std::vector<TestWorkContent>& contents, const std::filesystem::path& storeFolder, const std::filesystem::path& shipped)
-        : resources(contents, shipped),
+        : ownResources(std::make_unique<WorkTestResources>(contents, shipped)),
           layer(storeFolder.empty() ? std::make_unique<FacadeTest::AccountLayer>() : std::make_unique<FacadeTest::AccountLayer>(storeFolder)) {
         Platform::Screen::SetSize(1920, 1080);
     }
+    // The caller's copy, already the resource root.
+    explicit State(WorkTestResources&) : layer(std::make_unique<FacadeTest::AccountLayer>()) { Platform::Screen::SetSize(1920, 1080); }
     ~State() {
         Platform::Log::Unsubscribe(logSubscription);
         if (playedInSubscription) playedInSubscription->Dispose();
@@ -66,7 +68,8 @@ struct WorkPlayer::State {
         Platform::Screen::ResetSize();
     }
 
-    WorkTestResources resources;
+    // Made before the engine, gone after it; none when the caller keeps the copy.
+    std::unique_ptr<WorkTestResources> ownResources;
     std::unique_ptr<Platform::Engine> engine = std::make_unique<Platform::Engine>();
     std::unique_ptr<FacadeTest::AccountLayer> layer;
     std::unique_ptr<MenuCatchers> menus = std::make_unique<MenuCatchers>(*engine);
@@ -98,6 +101,12 @@ WorkPlayer::WorkPlayer(const std::vector<TestWorkContent>& contents, const std::
 
 WorkPlayer::WorkPlayer(const std::vector<TestWorkContent>& contents, const std::filesystem::path& storeFolder, const std::filesystem::path& shipped)
     : m_state(std::make_unique<State>(contents, storeFolder, shipped)) {
+    Prepare();
+}
+
+WorkPlayer::WorkPlayer(WorkTestResources& resources) : m_state(std::make_unique<State>(resources)) { Prepare(); }
+
+void WorkPlayer::Prepare() {
     SceneInitializer::IsInitialized = false;
     // The titles' emphasis as the app draws it.
     AppStartup::RegisterTextStyles();

@@ -95,6 +95,8 @@ public:
     WorkPlayer(const std::vector<TestWorkContent>& contents, const std::filesystem::path& storeFolder);
     // Over another copy of the shipped resources (WorkTestResources); an empty storeFolder starts empty.
     WorkPlayer(const std::vector<TestWorkContent>& contents, const std::filesystem::path& storeFolder, const std::filesystem::path& shipped);
+    // Over a resource copy the caller keeps for several players in turn (a player only reads it).
+    explicit WorkPlayer(WorkTestResources& resources);
     ~WorkPlayer();
     WorkPlayer(const WorkPlayer&) = delete;
     WorkPlayer& operator=(const WorkPlayer&) = delete;
@@ -157,6 +159,8 @@ public:
 
 private:
     struct State;
+    // What every player starts with: the text styles, the bundle hooks, the silent music and effects players.
+    void Prepare();
     // A new opening's own counts: its played-in tasks, its grade, and a return only after it.
     void StartOpening(const WorkId& workId, MissionNumber missionNumber, const std::string& sceneName);
     bool StepUntil(const std::function<bool()>& done, int maxFrames, const std::string& what);

@@ -1,8 +1,8 @@
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
+#include "Tests/Support/WorkPlayer/FileText.h"
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -14,12 +14,6 @@
 namespace MyProject::WorkPlayerSupport {
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     std::filesystem::create_directories(path.parent_path());
@@ -102,6 +96,16 @@ std::filesystem::path WorkTestResources::RepoRoot() {
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
 }
 
+std::string ReadFileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    // One read, not a character at a time: every work test process reads the menu's tables to name its cases.
+    std::string bytes(static_cast<size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) throw std::runtime_error("cannot read " + path.string());
+    return bytes;
+}
+
 std::string WorkTestResources::Gzip(const std::string& text) {
     z_stream stream{};
     // 15 + 16: a gzip stream, as the shipped table is. The fastest level: this runs for every player, and
@@ -123,17 +127,17 @@ WorkTestResources::WorkTestResources(const std::vector<TestWorkContent>& content
 
 WorkTestResources::WorkTestResources(const std::vector<TestWorkContent>& contents, const std::filesystem::path& shipped)
     : m_oldRoot(Platform::Resources::Root()), m_oldSearchRoots(Platform::Resources::SearchRoots()) {
-    nlohmann::json patterns = nlohmann::json::parse(ReadFile(shipped / "Master" / "work_pattern.json"));
-    const std::string missionBytes = ReadFile(shipped / "Master" / "work_mission.gz");
+    nlohmann::json patterns = nlohmann::json::parse(ReadFileText(shipped / "Master" / "work_pattern.json"));
+    const std::string missionBytes = ReadFileText(shipped / "Master" / "work_mission.gz");
     std::string missionText = Sorvel::GZipCompressor::Decompress(
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(missionBytes.data()), missionBytes.size()), "work_mission");
     nlohmann::json addedMissions = nlohmann::json::array();
-    nlohmann::json works = nlohmann::json::parse(ReadFile(shipped / "Master" / "work.json"));
+    nlohmann::json works = nlohmann::json::parse(ReadFileText(shipped / "Master" / "work.json"));
     const nlohmann::json firstWork = works["m_all"].at(0);
     // The level catalogue only when a test brings levels: the benchmarks' copies may not hold it.
     bool withLevels = false;
     for (const TestWorkContent& content : contents) withLevels = withLevels || !content.levels.empty();
-    nlohmann::json levels = withLevels ? nlohmann::json::parse(ReadFile(shipped / "Master" / "comprehension_test.json")) : nlohmann::json();
+    nlohmann::json levels = withLevels ? nlohmann::json::parse(ReadFileText(shipped / "Master" / "comprehension_test.json")) : nlohmann::json();
     const nlohmann::json firstLevel = withLevels ? levels["m_all"].at(0) : nlohmann::json();
     for (const TestWorkContent& content : contents) {
         for (const WorkRow& row : content.works) {
@@ -179,7 +183,7 @@ WorkTestResources::WorkTestResources(const std::vector<TestWorkContent>& content
         WriteFile(m_folder.Path() / "Master" / "comprehension_test.json", levels.dump(1));
         // A level belongs to a folder (the result screen's Quit goes back to it): the test levels to one
         // of their own, switched off so that no menu lists it.
-        nlohmann::json folders = nlohmann::json::parse(ReadFile(shipped / "Master" / "comprehension_test_folder.json"));
+        nlohmann::json folders = nlohmann::json::parse(ReadFileText(shipped / "Master" / "comprehension_test_folder.json"));
         nlohmann::json folder = folders["m_all"].at(0);
         folder["a"] = "test_levels";
         folder["f"] = nlohmann::json::array();
