@@ -12,7 +12,7 @@ import comprehension_templates  # noqa: E402
 import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
 from work_rows import ref  # noqa: E402
-from level_templates import answer_mark, face, picture, picture_name_dialog, row, text  # noqa: E402
+from comprehension_templates import answer_mark, face, named_picture, picture_name_dialog, row, text  # noqa: E402
 from work_rows import MASTER, load, plain, save, spoken  # noqa: E402
 from test_titles import Title  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
@@ -255,10 +255,10 @@ def controller_template(level):
                   "components": [{"type": "ChoiceButtonComponent"}] + face([2.1, 2.1], [0.98, 0.96, 0.9, 1], [{"type": "SetLocalEulerAngleYComponent"}]),
                   "children": [{"name": "Label", "components": text(9, INK, [2, 2], extra=[{"type": "SetTextComponent"}, {"type": "SetColorComponent"}])}]
                   + answer_mark(0.75, 0.75)}
-        root["children"] += [picture("Picture", [0, 1.2, 0], 3), row("Choices", [0, -3.0, 0], button)]
+        root["children"] += [named_picture("Picture", [0, 1.2, 0], 3), row("Choices", [0, -3.0, 0], button)]
     elif level == 2:
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "CharacterIncorrectChoiceButton")})
-        root["children"] += [picture("Picture", [-4.3, -0.4, 0], 3.5), row("Choices", [3.0, -2.4, 0], name_button([7, 1.9], 8, [6.6, 1.7], "Choices"))]
+        root["children"] += [named_picture("Picture", [-4.3, -0.4, 0], 3.5), row("Choices", [3.0, -2.4, 0], name_button([7, 1.9], 8, [6.6, 1.7], "Choices"))]
     elif level == 3:
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "CharacterIncorrectChoiceButton"), "m_layoutSpacing": 6.2})
         inner = {"name": "Picture", "position": [0, 0.75, 0], "scale": [3.2, 3.2, 1],
@@ -268,7 +268,7 @@ def controller_template(level):
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_characterTextSource": ref("Name/Character", "TextMesh"),
                        **paint_canvas.core_fields("Sheet")})
         root["children"] += [
-            picture("Picture", [-5.8, 1.1, 0], 3),
+            named_picture("Picture", [-5.8, 1.1, 0], 3),
             # The name's characters in a row under the picture; the mirrored one turns on its own node.
             row("Name", [-5.8, -2.9, 0],
                 {"name": "Character", "active": False,
@@ -280,7 +280,7 @@ def controller_template(level):
         circle = {"name": "Circle", "components": text(9, [0.16, 0.45, 0.78, 1], [1.5, 1.6])}
         circle["components"][0]["m_text"] = "○"
         root["children"] += [
-            picture("Picture", [-4.0, 1.1, 0], 3),
+            named_picture("Picture", [-4.0, 1.1, 0], 3),
             row("Name", [-4.0, -3.0, 0],
                 {"name": "Character", "active": False,
                  "components": text(9, INK, [1.5, 1.6], extra=[{"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}, {"type": "TweenScaleOneShot0To1"}])},

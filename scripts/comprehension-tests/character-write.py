@@ -15,7 +15,7 @@ import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
 import comprehension_templates as ct  # noqa: E402
 from work_rows import ref  # noqa: E402
-from level_templates import ICONS, label as ui_label  # noqa: E402
+from comprehension_templates import ICONS, label as ui_label  # noqa: E402
 
 ROOT = work_rows.ROOT
 MASTER = ROOT / "Resources/Master"

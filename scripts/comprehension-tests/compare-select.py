@@ -13,7 +13,7 @@ import comprehension_templates as ct  # noqa: E402
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save  # noqa: E402
 import picture_choice  # noqa: E402
-from level_templates import result_cell, result_dialog  # noqa: E402
+from comprehension_templates import result_cell, result_dialog  # noqa: E402
 
 FAMILY = "comparison_select"
 PREFIX = "CompareSelect"

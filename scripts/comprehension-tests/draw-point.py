@@ -15,9 +15,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import comprehension_templates as ct  # noqa: E402
-import level_templates  # noqa: E402
 import work_rows  # noqa: E402
-from level_templates import ICONS  # noqa: E402
+from comprehension_templates import ICONS  # noqa: E402
 
 ROOT = work_rows.ROOT
 MASTER = ROOT / "Resources/Master"
@@ -190,7 +189,7 @@ def decide_button(at=DECIDE_AT):
     return {"name": "Decide", "position": [*at, 0],
             "components": [sprite("UI/Common/rounded_button", 2, DEEP, m_drawMode="Sliced", m_size=[w, h]), {"type": "BoxCollider2D", "m_size": [w, h]},
                            {"type": "ButtonEvent"}],
-            "children": [{"name": "Label", "components": [{"type": "TextMesh", "m_text": DECIDE, "m_font": level_templates.FONT, "m_fontSize": 5,
+            "children": [{"name": "Label", "components": [{"type": "TextMesh", "m_text": DECIDE, "m_font": ct.FONT, "m_fontSize": 5,
                                                           "m_color": [1, 1, 1, 1], "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle",
                                                           "m_rectSize": [w, h], "m_sortingOrder": 3}]}]}
 
@@ -284,7 +283,7 @@ def result_cell(test, fields, holder=1.0):
     areas = {"name": "Areas", "scale": [holder, holder, 1], "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -30], "m_sizeDelta": [0, 0]}],
              "children": [area("Areas/Area", dot, thickness)]}
     cell = {"type": CELL_CLASS, "m_areaSource": ref("Areas/Area", "DrawPointResultArea"), **fields}
-    root = level_templates.result_cell(test.cell, cell, [areas])
+    root = ct.result_cell(test.cell, cell, [areas])
     # Two drawings side by side want a wider cell; no dialog, so the cell takes no tap.
     root["components"][0]["m_sizeDelta"] = [250, 220]
     root["components"] = [c for c in root["components"] if c["type"] != "ButtonEvent"]

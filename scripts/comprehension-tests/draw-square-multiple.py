@@ -12,7 +12,6 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import comprehension_templates as ct  # noqa: E402
-import level_templates  # noqa: E402
 import work_rows  # noqa: E402
 import draw_square_templates as square_parts  # noqa: E402
 
@@ -88,7 +87,7 @@ def result_cell():
     cell = {"type": square_parts.CELL_CLASS, "m_panelSource": ref("Panels/Panel", "DrawSquareResultPanel"), "m_scales": CELL_SCALES,
             "m_scaleBy": "LONGER_SIDE", "m_panelLayoutSpacing": PANEL_SPACING}
     panels = {"name": "Panels", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -25], "m_sizeDelta": [0, 0]}], "children": [panel]}
-    root = level_templates.result_cell(CELL, cell, [panels])
+    root = ct.result_cell(CELL, cell, [panels])
     # Two grids side by side want a wider cell; no dialog, so the cell takes no tap.
     root["components"][0]["m_sizeDelta"] = [250, 220]
     root["components"] = [c for c in root["components"] if c["type"] != "ButtonEvent"]

@@ -14,7 +14,6 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import comprehension_templates as ct  # noqa: E402
-import level_templates  # noqa: E402
 import work_rows  # noqa: E402
 import draw_square_templates as square_parts  # noqa: E402
 
@@ -190,7 +189,7 @@ def result_cell(name=CELL, scales=SCALES, **fields):
     cell = {"type": CELL_CLASS, "m_panelSource": ref("Panels/Panel", "DrawSquareResultPanel"), "m_scales": scales,
             "m_panelLayoutSpacing": PANEL_SPACING, **fields}
     panels = {"name": "Panels", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -25], "m_sizeDelta": [0, 0]}], "children": [panel]}
-    root = level_templates.result_cell(name, cell, [panels])
+    root = ct.result_cell(name, cell, [panels])
     # Two grids side by side want a wider cell; no dialog, so the cell takes no tap.
     root["components"][0]["m_sizeDelta"] = [250, 220]
     root["components"] = [c for c in root["components"] if c["type"] != "ButtonEvent"]

@@ -5,7 +5,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from level_templates import FONT, ICONS  # noqa: E402
+from comprehension_templates import FONT, ICONS  # noqa: E402
 
 # The square pieces of the painting works' screens.
 PAINT = work_rows.script_module(work_rows.ROOT / "scripts/thinking-works/paint-works.py")

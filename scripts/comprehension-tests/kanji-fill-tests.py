@@ -12,7 +12,7 @@ import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
 from work_rows import ref  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
-from level_templates import ICONS  # noqa: E402
+from comprehension_templates import ICONS  # noqa: E402
 
 ROOT = work_rows.ROOT
 MASTER = work_rows.MASTER

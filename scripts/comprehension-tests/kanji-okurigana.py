@@ -14,7 +14,7 @@ import work_rows  # noqa: E402
 from work_rows import MASTER, add_voices, load, save, spoken  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from level_templates import DARK, dialog_pictures, marks, ref, result_cell, result_dialog, text_mesh  # noqa: E402
+from comprehension_templates import INK, dialog_pictures, marks, ref, result_cell, result_dialog, text_mesh  # noqa: E402
 from test_titles import row_title  # noqa: E402
 
 FAMILY = "kanji_okurigana"
@@ -106,7 +106,7 @@ def form_button(path, size, text_y=0.0, picture=False):
     if picture:
         components.append({"type": "SetAlphaComponent"})
     children = [{"name": "Text", "position": [0, text_y, 0],
-                 "components": [text_mesh(8, [w, 1.4]), {"type": "SetTextComponent"}, {"type": "SetColorComponent"},
+                 "components": [text_mesh(8, [w, 1.4], 6), {"type": "SetTextComponent"}, {"type": "SetColorComponent"},
                                 {"type": "CharTweenerJump"}, {"type": "TweenSpriteCorrect"}]}]
     if picture:
         children.insert(0, {"name": "Picture", "position": [0, 0.6, 0], "scale": [1.5, 1.5, 1],
@@ -125,7 +125,7 @@ def one_word_template(controller, underline):
               "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_hiraganaWordText": ref("Reading", "TextMesh"), "m_isSetColorAtRandom": True}
     children = [
         {"name": "Picture", "position": [-4.2, 0.6, 0], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}]},
-        {"name": "Reading", "position": [-4.2, -2.9, 0], "components": [text_mesh(8, [7, 1.4])]},
+        {"name": "Reading", "position": [-4.2, -2.9, 0], "components": [text_mesh(8, [7, 1.4], 6)]},
     ]
     if underline:
         fields["m_underlineSpriteRenderer"] = ref("Underline", "SentenceUnderlineSpriteRenderer")
@@ -167,7 +167,7 @@ def result_cell_template(cell):
         {"name": "Picture", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 10], "m_sizeDelta": [150, 150]},
                                            {"type": "Image", "m_raycastTarget": False, "m_preserveAspect": True}, {"type": "SetSpriteComponent"}]},
         {"name": "Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -110], "m_sizeDelta": [230, 60]},
-                                        {"type": "Text", "m_fontSize": 40, "m_color": DARK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
+                                        {"type": "Text", "m_fontSize": 40, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
                                          "m_font": FONT}]},
     ])
 
@@ -185,7 +185,7 @@ def result_dialog_template():
                                       {"type": "UIKanjiRubyText", "m_textSource": ref("Window/Words/Word/Text")}],
                        "children": [{"name": "Text", "active": False,
                                      "components": [{"type": "RectTransform", "m_sizeDelta": [90, 150]},
-                                                    {"type": "Text", "m_fontSize": 80, "m_color": DARK, "m_horizontalAlignment": 1,
+                                                    {"type": "Text", "m_fontSize": 80, "m_color": INK, "m_horizontalAlignment": 1,
                                                      "m_verticalAlignment": 1, "m_font": FONT}]}]}]},
     ])
 

@@ -17,7 +17,7 @@ import comprehension_templates as ct  # noqa: E402
 from work_rows import MASTER, add_voices, header_voice, load, plain, save, spoken  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from level_templates import DARK, FONT, dialog_pictures, marks, ref, result_cell, result_dialog, text_mesh  # noqa: E402
+from comprehension_templates import INK, FONT, dialog_pictures, marks, ref, result_cell, result_dialog, text_mesh  # noqa: E402
 from test_titles import row_title  # noqa: E402
 
 FAMILY = "kanji_read_test"
@@ -211,7 +211,7 @@ def creator(kind):
 def one_word_template():
     w, h = 5.0, 1.8
     button = {"name": "Choice", "active": False, "components": [{"type": "ChoiceButtonComponent"}, *plate(w, h), {"type": "GetSizeComponent"}],
-              "children": [{"name": "Text", "components": [text_mesh(9, [w, 1.6]), {"type": "SetTextComponent"}, {"type": "TweenSpriteCorrect"}]},
+              "children": [{"name": "Text", "components": [text_mesh(9, [w, 1.6], 6), {"type": "SetTextComponent"}, {"type": "TweenSpriteCorrect"}]},
                            *marks(w / 2 - 0.5, -h / 2 + 0.5)]}
     return {"name": "KanjiReadController1",
             "components": [{"type": "KanjiReadController1", "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_kanjiWordText": ref("Word", "TextMesh"),
@@ -221,7 +221,7 @@ def one_word_template():
             "children": [
                 {"name": "Picture", "position": [-4.0, 0.9, 0], "scale": [3.4, 3.4, 1],
                  "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}]},
-                {"name": "Word", "position": [-4.0, -3.1, 0], "components": [text_mesh(11, [8, 2])]},
+                {"name": "Word", "position": [-4.0, -3.1, 0], "components": [text_mesh(11, [8, 2], 6)]},
                 {"name": "Choices", "position": [4.2, -3.2, 0], "children": [button]},
             ]}
 
@@ -236,7 +236,7 @@ def words_template():
                    "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]},
                   # The pieces are laid out centred on their parent: the word's place under the picture.
                   {"name": "Word", "position": [0, -2.1, 0],
-                   "children": [{"name": "TextSource", "active": False, "components": [text_mesh(7, [0.95, 2.0]), {"type": "TweenSpriteCorrect"}]}]},
+                   "children": [{"name": "TextSource", "active": False, "components": [text_mesh(7, [0.95, 2.0], 6), {"type": "TweenSpriteCorrect"}]}]},
                   *marks(w / 2 - 0.5, -h / 2 + 0.5)]}
     # The kanji word buttons' screen over the family's shared-kanji drawer.
     return {"name": "KanjiReadController2",
@@ -254,7 +254,7 @@ def ruby_text(path, font_size, piece_width, size, at=(0, 0), active=False):
                            {"type": "UIKanjiRubyText", "m_textSource": ref(f"{path}/Text"), "m_rubySettingAsset": RUBY}],
             "children": [{"name": "Text", "active": False,
                           "components": [{"type": "RectTransform", "m_sizeDelta": [piece_width, size[1]]},
-                                         {"type": "Text", "m_fontSize": font_size, "m_color": DARK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
+                                         {"type": "Text", "m_fontSize": font_size, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
                                           "m_font": FONT}]}]}
 
 

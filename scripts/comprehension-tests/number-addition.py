@@ -11,8 +11,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
-import level_templates  # noqa: E402
-from level_templates import text  # noqa: E402
+from comprehension_templates import text  # noqa: E402
 
 FAMILY = "addition"
 # One level file per formula table: a file's rows are checked against its table.
@@ -149,7 +148,6 @@ DECOMPOSITION_TITLE = work_rows.title("{word} は  <style=em>いくつ</style>�
 INK = [0.22, 0.18, 0.27, 1]
 WHITE = [1, 1, 1, 1]
 ACCENT = [0.16, 0.45, 0.78, 1]
-shared = work_rows.script_module(ROOT / "scripts/comprehension-tests/level_templates.py")
 titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
 ref = work_rows.ref
 
@@ -281,7 +279,7 @@ def picture():
 
 
 def number_button():
-    return level_templates.number_button([2.4, 2.0], 11, label_extra=())
+    return templates.number_button([2.4, 2.0], 11, label_extra=())
 
 
 def panel(size=(7.8, 5.6)):
@@ -317,7 +315,7 @@ def controller_template(level):
     if level == 11:
         fields.update({"m_spriteTransformSource": ref("Picture", "SetSpriteComponent"), "m_panelSource": ref("Panels/Panel", "SpriteRenderer"),
                        "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
-        children += [picture(), level_templates.row("Panels", [0, 0.9, 0], panel()), level_templates.row("Choices", [0, -3.6, 0], number_button())]
+        children += [picture(), templates.row("Panels", [0, 0.9, 0], panel()), templates.row("Choices", [0, -3.6, 0], number_button())]
     elif level in (14, 15):
         fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_numberTextSource": ref("Formula/Number", "TextMesh"),
                        "m_symbolTextSource": ref("Formula/Symbol", "TextMesh"), "m_questionText": ref("Formula/Question", "TextMesh"),
@@ -341,7 +339,7 @@ def controller_template(level):
         core["children"] = [c for c in core["children"] if c["name"] not in ("Picture", "Sentence")]
         core["position"] = [0.8, 0, 0]
         fields_circle = {"type": "CircleTextController", "m_circleText": ref("Formula/Question", "CircleText")}
-        children += [level_templates.row("Formula", [-5.6, 2.2, 0], *formula), core]
+        children += [templates.row("Formula", [-5.6, 2.2, 0], *formula), core]
         return {"name": name, "components": [fields, fields_circle], "children": children}
     elif level == 16:
         fields.update({"m_spriteTransformSource": ref("Picture", "SetSpriteComponent"), "m_panelSource": ref("Panels/Panel", "SpriteRenderer"),
@@ -349,7 +347,7 @@ def controller_template(level):
                        "m_spriteColumn": 5, "m_spriteLayoutSpacing": 0.9})
         small = picture()
         small["scale"] = [0.33, 0.33, 1]
-        children += [small, level_templates.row("Panels", [-3.2, -0.4, 0], panel((5.9, 7.0))), keypad()] + level_templates.answer_mark(7.6, 3.2)
+        children += [small, templates.row("Panels", [-3.2, -0.4, 0], panel((5.9, 7.0))), keypad()] + templates.answer_mark(7.6, 3.2)
     elif level == 17:
         fields.update({"m_numberTextSource": ref("Formula/Number", "TextMesh"), "m_symbolTextSource": ref("Formula/Symbol", "TextMesh"),
                        "m_questionText": ref("Formula/Question", "TextMesh"), "m_resultNumber": ref("Formula/Answer/Canvas/Result", "ResultNumber"),
@@ -358,7 +356,7 @@ def controller_template(level):
                   "children": [{"template": "Work/Common/NumberAddition/NumberAdditionResultNumber", "name": "Canvas"}]}
         texts = formula_texts(0)
         texts[-1]["active"] = False  # the digit boxes stand where the question mark would
-        children += [level_templates.row("Formula", [-3.0, 0.4, 0], *texts, answer), keypad("Formula/Answer/Canvas/Result")] + level_templates.answer_mark(7.6, 3.2)
+        children += [templates.row("Formula", [-3.0, 0.4, 0], *texts, answer), keypad("Formula/Answer/Canvas/Result")] + templates.answer_mark(7.6, 3.2)
     else:
         fields.update({"m_numberTextSource": ref("Formula/Number", "TextMesh"), "m_symbolTextSource": ref("Formula/Symbol", "TextMesh"),
                        "m_questionText": ref("Formula/Question", "TextMesh"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
@@ -369,10 +367,10 @@ def controller_template(level):
             group = {"name": "Group", "active": False, "position": [0, -2.9, 0], "components": [{"type": "GetParentComponent"}]}
             small = picture()
             small["scale"] = [0.38, 0.38, 1]
-            children += [small, level_templates.row("Formula", [-1.8, 1.8, 0], *formula_texts(0), group),
-                         level_templates.row("Choices", [6.6, -3.9, 0], number_button())]
+            children += [small, templates.row("Formula", [-1.8, 1.8, 0], *formula_texts(0), group),
+                         templates.row("Choices", [6.6, -3.9, 0], number_button())]
         else:
-            children += [level_templates.row("Formula", [0, 0.8, 0], *formula_texts(0)), level_templates.row("Choices", [0, -3.2, 0], number_button())]
+            children += [templates.row("Formula", [0, 0.8, 0], *formula_texts(0)), templates.row("Choices", [0, -3.2, 0], number_button())]
     return {"name": name, "components": [fields], "children": children}
 
 
@@ -395,7 +393,7 @@ def sub_controller_template(level):
     small = picture()
     small["scale"] = [0.3, 0.3, 1]
     x = {12: 0.0, 14: -5.6, 16: -3.0}[level]
-    root["children"].append(level_templates.row("Pictures", [x, -0.9 if level == 12 else -1.4, 0], small))
+    root["children"].append(templates.row("Pictures", [x, -0.9 if level == 12 else -1.4, 0], small))
     if level == 12:
         root["children"][1]["position"] = [0, 2.2, 0]
         root["children"][2]["position"] = [0, -3.9, 0]
@@ -407,7 +405,7 @@ def sub_controller_template(level):
 def ui_text(name, size, color, extra=(), active=False):
     return {"name": name, "active": active, "components": [
         {"type": "RectTransform", "m_sizeDelta": [size * 1.6, size * 1.3]},
-        {"type": "Text", "m_fontSize": size, "m_color": color, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": shared.FONT,
+        {"type": "Text", "m_fontSize": size, "m_color": color, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": templates.FONT,
          "m_enableWordWrapping": False}] + list(extra)}
 
 
@@ -431,10 +429,10 @@ def hundred_controller_template(level):
                 holder("FirstTens", x_left - 1.2, -0.4), holder("FirstOnes", x_left + 2.4, -0.4), holder("SecondOnes", x_right, -0.4)]
     if level == 11:
         fields["m_choiceButtonSource"] = ref("Choices/Choice", "ChoiceButtonComponent")
-        children.append(level_templates.row("Choices", [0, -3.6, 0], number_button()))
+        children.append(templates.row("Choices", [0, -3.6, 0], number_button()))
     else:
         fields["m_numberKeypad"] = ref("Keypad/Canvas/Keypad", "NumberKeypad")
-        children += [keypad()] + level_templates.answer_mark(7.6, 3.2)
+        children += [keypad()] + templates.answer_mark(7.6, 3.2)
     return {"name": name, "components": [fields], "children": children}
 
 
@@ -486,26 +484,26 @@ def tens_formula_template(name, subtract, kind):
             holders = [holder("SecondOnes", 0, -3.0), holder("ResultTens", -1.6, -3.0), holder("ResultOnes", 1.3, -3.0)]
             fields["m_oneSpriteColumn"] = 3
             x = -2.8
-        children += [ten, one, level_templates.row("Formula", [x, 2.4, 0], *texts, *holders), level_templates.row("Choices", [6.9, -3.9, 0], number_button())]
+        children += [ten, one, templates.row("Formula", [x, 2.4, 0], *texts, *holders), templates.row("Choices", [6.9, -3.9, 0], number_button())]
     else:
         fields.update({"m_spriteColor": TAKEN_AWAY,
                        "m_tenSpriteTransformSource": ref("Tens/Ten", "SetSpriteComponent"), "m_oneSpriteTransformSource": ref("Ones/One", "SetSpriteComponent")})
         x = -3.0 if kind == "keypad" else 0.0
-        pictures = [level_templates.row("Tens", [x - 2.4, -1.2, 0], ten), level_templates.row("Ones", [x + 2.2, -1.2, 0], one)]
+        pictures = [templates.row("Tens", [x - 2.4, -1.2, 0], ten), templates.row("Ones", [x + 2.2, -1.2, 0], one)]
         if kind == "take_away":
             # Nine tens stay clear of the buttons under them.
             pictures[0]["position"][1] = -0.8
             fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignLayoutSpacing": 1.0,
                            "m_tenSpriteLayoutSpacing": 0.5})
-            children += [level_templates.row("Formula", [0, 2.6, 0], *texts), *pictures, level_templates.row("Choices", [0, -4.2, 0], number_button())]
+            children += [templates.row("Formula", [0, 2.6, 0], *texts), *pictures, templates.row("Choices", [0, -4.2, 0], number_button())]
         else:
             fields.update({"m_resultNumber": ref("Formula/Answer/Canvas/Result", "ResultNumber"), "m_numberKeypad": ref("Keypad/Canvas/Keypad", "NumberKeypad"),
                            "m_alignLayoutSpacing": 1.0})
             answer = {"name": "Answer", "position": [0, 0, 0], "scale": [0.011, 0.011, 1],
                       "children": [{"template": "Work/Common/NumberAddition/NumberAdditionResultNumber", "name": "Canvas"}]}
             texts[-1]["active"] = False  # the digit boxes stand where the question mark would
-            children += [level_templates.row("Formula", [-3.0, 2.6, 0], *texts, answer), *pictures,
-                         keypad("Formula/Answer/Canvas/Result")] + level_templates.answer_mark(7.6, 3.2)
+            children += [templates.row("Formula", [-3.0, 2.6, 0], *texts, answer), *pictures,
+                         keypad("Formula/Answer/Canvas/Result")] + templates.answer_mark(7.6, 3.2)
     return {"name": name, "components": [fields], "children": children}
 
 
@@ -519,7 +517,7 @@ def hundred_dialog_template(dialog=HUNDRED_DIALOG):
             {"type": "TweenScaleOneShot1To0"}, {"type": "TweenScaleOneShot0To1"}],
             "children": [{"name": "Count", "components": [
                 {"type": "RectTransform", "m_anchoredPosition": [0, -size[1] / 2 - 22], "m_sizeDelta": [90, 40]}, {"type": "CanvasGroup"},
-                {"type": "Text", "m_fontSize": 28, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": shared.FONT},
+                {"type": "Text", "m_fontSize": 28, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": templates.FONT},
                 {"type": "UITweenNumberText", "m_setting": {"m_moveEndValue": 14}}]}]}
     labels = []
     for name in ("First", "Symbol", "Second", "Equal", "Result"):
@@ -536,7 +534,7 @@ def hundred_dialog_template(dialog=HUNDRED_DIALOG):
               "m_tenThingSource": ref("Window/Ten", "SetSpriteComponent"), "m_oneThingSource": ref("Window/One", "SetSpriteComponent"),
               "m_formulaTextLayoutSpacing": 50, "m_tenThingLayoutSpacing": 70, "m_oneThingLayoutSpacing": 70}
     del core
-    return shared.result_dialog(dialog, fields, window)
+    return templates.result_dialog(dialog, fields, window)
 
 
 def sub_dialog_template():
@@ -568,7 +566,7 @@ def dialog_template():
                                                              "m_raycastTarget": False}, {"type": "SetSpriteComponent"}],
         "children": [{"name": "Count", "components": [
             {"type": "RectTransform", "m_anchoredPosition": [0, -44], "m_sizeDelta": [80, 40]}, {"type": "CanvasGroup"},
-            {"type": "Text", "m_fontSize": 30, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": shared.FONT},
+            {"type": "Text", "m_fontSize": 30, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": templates.FONT},
             {"type": "UITweenNumberText", "m_setting": {"m_moveEndValue": 14}}]}]}
     holder = {"name": "Holder", "active": False,
               "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -60], "m_sizeDelta": [0, 0]}, {"type": "GetParentComponent"}]}
@@ -584,15 +582,15 @@ def dialog_template():
          "m_fontSize": 110, "m_formulaTextLayoutSpacing": 60, "m_formulaObjectColumn": 3, "m_formulaObjectLayoutSpacing": 92, "m_resultObjectColumn": 5,
          "m_thingSprite": "UI/Common/circle"}],
         "children": [number, symbol, holder, thing]}]
-    return shared.result_dialog(DIALOG, {"type": REPLAY_DIALOG, "m_core": ref(core, "NumberAdditionAdditionResultDialogCore1")}, window)
+    return templates.result_dialog(DIALOG, {"type": REPLAY_DIALOG, "m_core": ref(core, "NumberAdditionAdditionResultDialogCore1")}, window)
 
 
 def cell_template(name=CELL, dialog=DIALOG):
     formula = {"name": "Formula", "components": [
         {"type": "RectTransform", "m_anchoredPosition": [0, -20], "m_sizeDelta": [230, 120]},
-        {"type": "Text", "m_fontSize": 56, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": shared.FONT,
+        {"type": "Text", "m_fontSize": 56, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": templates.FONT,
          "m_enableWordWrapping": False, "m_enableAutoSizing": True, "m_fontSizeMin": 24, "m_fontSizeMax": 56, "m_richText": True}]}
-    return shared.result_cell(name, {"type": CELL, "m_formulaText": ref("Formula", "Text"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{dialog}"},
+    return templates.result_cell(name, {"type": CELL, "m_formulaText": ref("Formula", "Text"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{dialog}"},
                               [formula])
 
 
@@ -688,16 +686,16 @@ def sentence_controller_template():
               "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")}
     size = [5.6, 1.5]
     button = {"name": "Choice", "active": False,
-              "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face(size, ACCENT, [{"type": "SetColorComponent"}]),
+              "components": [{"type": "ChoiceButtonComponent"}] + templates.face(size, ACCENT, [{"type": "SetColorComponent"}]),
               "children": [{"name": "Label", "components": text(8, WHITE, [5.2, 1.3], 8, [{"type": "SetTextComponent"}])}]
-              + level_templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.2)}
+              + templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.2)}
     sentence = text(6, INK, [11.0, 3.0], 6)
     sentence[0].update({"m_horizontalAlignment": "Left", "m_enableWordWrapping": True})
     picture_node = {"name": "Picture", "position": [-5.4, -1.4, 0], "scale": [1.5, 1.5, 1],
                     "components": [{"type": "SpriteRenderer", "m_sortingOrder": 4}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]}
     children = [{"name": "SetupDataCreator", "components": [c]}, picture_node,
                 {"name": "Sentence", "position": [1.0, 2.0, 0], "components": sentence},
-                level_templates.row("Choices", [2.4, -4.4, 0], button)]
+                templates.row("Choices", [2.4, -4.4, 0], button)]
     return {"name": SENTENCE_CONTROLLER, "components": [fields], "children": children}
 
 
@@ -705,11 +703,11 @@ def sentence_cell_template():
     def label(name, y, h, size, lo):
         return {"name": name, "components": [
             {"type": "RectTransform", "m_anchoredPosition": [0, y], "m_sizeDelta": [220, h]},
-            {"type": "Text", "m_fontSize": size, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": shared.FONT,
+            {"type": "Text", "m_fontSize": size, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": templates.FONT,
              "m_enableWordWrapping": True, "m_enableAutoSizing": True, "m_fontSizeMin": lo, "m_fontSizeMax": size, "m_richText": True}]}
     cell = {"type": SENTENCE_CELL, "m_sentenceText": ref("Sentence", "Text"), "m_formulaText": ref("Formula", "Text"),
             "m_resultDialog": f"ComprehensionTest/ResultDialog/{SENTENCE_DIALOG}"}
-    return shared.result_cell(SENTENCE_CELL, cell, [label("Sentence", 10, 150, 22, 12), label("Formula", -105, 60, 40, 20)])
+    return templates.result_cell(SENTENCE_CELL, cell, [label("Sentence", 10, 150, 22, 12), label("Formula", -105, 60, 40, 20)])
 
 
 def sentence_dialog_template():
@@ -719,11 +717,11 @@ def sentence_dialog_template():
             {"type": "ButtonEvent"}],
             "children": [{"name": "Label", "components": [
                 {"type": "RectTransform", "m_sizeDelta": [1100, h]},
-                {"type": "Text", "m_fontSize": size, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": shared.FONT,
+                {"type": "Text", "m_fontSize": size, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": templates.FONT,
                  "m_enableWordWrapping": True, "m_richText": True}, {"type": "CharTweenerJump"}]}]}
     fields = {"type": SENTENCE_DIALOG, "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref("", "ResultDialogComponent"),
               "m_sentenceButton": ref("Window/Sentence", "ButtonEvent"), "m_formulaButton": ref("Window/Formula", "ButtonEvent")}
-    return shared.result_dialog(SENTENCE_DIALOG, fields, [button("Sentence", 90, 300, 54), button("Formula", -200, 140, 96)])
+    return templates.result_dialog(SENTENCE_DIALOG, fields, [button("Sentence", 90, 300, 54), button("Formula", -200, 140, 96)])
 
 
 def write_sentences():

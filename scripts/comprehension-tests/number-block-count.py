@@ -14,8 +14,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, ref, save  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
-import level_templates  # noqa: E402
-from level_templates import text  # noqa: E402
+from comprehension_templates import text  # noqa: E402
 
 FAMILY = "number_block_count"
 LEVEL_TABLE = "comprehension_test_number_block_count_1"
@@ -86,7 +85,7 @@ LEVELS = {level.number: level for level in (
     Level(6, "number_block_count_true_pile", "labelled piles; tap the one whose label is its count", "NumberBlockCountResultCell3",
           Title("<style=em>かず</style>が  <style=em>ただしい  つみき</style>は  どちらかな", 30), pair_labels=True, faces="strong"))}
 # The screen of levels 2 and 6: the shared group screen, the drawer dressing each card with its pile.
-PILE_CLASS = level_templates.GROUP_CHOICE_CLASS
+PILE_CLASS = templates.GROUP_CHOICE_CLASS
 ROWS_FILE = "number_block_count.json"
 # The written level's largest count, and its files: the piles of 1 to that many blocks.
 MAX_WRITTEN = 10
@@ -151,9 +150,9 @@ def level_kind(level):
            "cellClass": given.cell if level == 5 else "NumberBlockCountResultCell", "cellTemplate": f"ComprehensionTest/ResultCell/{given.cell}",
            "dialogClass": DIALOG}
     if given.piles:
-        out["params"] = level_templates.group_choice_params()
+        out["params"] = templates.group_choice_params()
     if level == 1:
-        out["params"] = level_templates.shown_choice_params()
+        out["params"] = templates.shown_choice_params()
     if given.title.after is not None:
         # "{word}": the asked number, read between the title's two voices.
         out["title"] = {"values": ["word"]}
@@ -211,7 +210,7 @@ def pile_button(prefix, labelled=False, strong=False):
     card["components"] += [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": size,
                             "m_color": [0.98, 0.96, 0.9, 1], "m_sortingOrder": -5},
                            {"type": "SetColorComponent"}, {"type": "BoxCollider2D", "m_size": size}, {"type": "ButtonEvent"}]
-    card["children"] += level_templates.answer_mark(size[0] / 2 - 0.6, size[1] / 2 - 0.6)
+    card["children"] += templates.answer_mark(size[0] / 2 - 0.6, size[1] / 2 - 0.6)
     if strong:
         card["components"][-4]["m_color"] = [0.16, 0.45, 0.78, 1]
     if labelled:
@@ -234,11 +233,11 @@ def controller_template(level):
     root = {"name": name, "components": [], "children": [creator(level)]}
     if level == 1:
         button = {"name": "Choice", "active": False,
-                  "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face([4.0, 1.8], [0.16, 0.45, 0.78, 1], [{"type": "SetColorComponent"}]),
+                  "components": [{"type": "ChoiceButtonComponent"}] + templates.face([4.0, 1.8], [0.16, 0.45, 0.78, 1], [{"type": "SetColorComponent"}]),
                   "children": [{"name": "Number", "components": text(9, WHITE, [3.8, 1.6], 8, [{"type": "SetTextComponent"}])}]
-                  + level_templates.answer_mark(1.7, 0.6)}
-        fields = level_templates.shown_choice_fields("Heap", "BlockCount1Blocks", "NumberBlockCountSetupDataCreator1")
-        root["children"] += [heap("Heap", "Heap", [-3.6, -0.2, 0], 0.8), level_templates.row("Choices", [5.0, -3.0, 0], button)]
+                  + templates.answer_mark(1.7, 0.6)}
+        fields = templates.shown_choice_fields("Heap", "BlockCount1Blocks", "NumberBlockCountSetupDataCreator1")
+        root["children"] += [heap("Heap", "Heap", [-3.6, -0.2, 0], 0.8), templates.row("Choices", [5.0, -3.0, 0], button)]
     elif level == 5:
         core = templates.picture_write_core(name)
         # The write core's sheet and buttons; the pile is this level's own.
@@ -251,7 +250,7 @@ def controller_template(level):
         # No scales: a pile keeps its card's size.
         fields = {"type": PILE_CLASS, "m_choiceButtonSource": ref("Choices/Choice", "BlockCount1Blocks"),
                   "m_drawer": ref("SetupDataCreator", "NumberBlockCountSetupDataCreator1"), "m_layoutSpacing": 5.0}
-        root["children"].append(level_templates.row("Choices", [-0.6, -0.4, 0],
+        root["children"].append(templates.row("Choices", [-0.6, -0.4, 0],
                                                     pile_button("Choices", labelled=given.pair_labels, strong=given.faces == "strong")))
     root["components"].append(fields)
     return root
@@ -288,7 +287,7 @@ def cell_template(level):
 
 
 def dialog_template():
-    d = level_templates.picture_name_dialog(DIALOG)
+    d = templates.picture_name_dialog(DIALOG)
     fields = d["components"][1]
     pictures = d["children"][1]["children"][0]
     pile = ui_heap("Blocks", "Window/Pictures/Blocks", 40, active=False)

@@ -14,8 +14,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
-import level_templates  # noqa: E402
-from level_templates import text  # noqa: E402
+from comprehension_templates import text  # noqa: E402
 
 FAMILY = "number_clock"
 LEVEL_TABLE = "comprehension_test_number_clock_1"
@@ -53,10 +52,10 @@ LEVELS = {
 CELLS = {1: 1, 2: 2, 5: 3}
 # Titles with their pinned voice numbers; "{word}" is the asked time, emphasised, spoken by its own voices first.
 TITLES = {
-    "many": level_templates.Title("「{word}」の  <style=em>とけい</style>は  <style=em>どれ</style>かな", 32),
-    "two": level_templates.Title("「{word}」の  <style=em>とけい</style>は  <style=em>どちら</style>  かな", 107),
-    2: level_templates.Title("<style=em>とけい</style>の  <style=em>じかん</style>を  えらんでね", 31),
-    5: level_templates.Title("<style=em>じかん</style>が  <style=em>ただしい  とけい</style>は  <style=em>どちら</style>  かな", 33),
+    "many": templates.Title("「{word}」の  <style=em>とけい</style>は  <style=em>どれ</style>かな", 32),
+    "two": templates.Title("「{word}」の  <style=em>とけい</style>は  <style=em>どちら</style>  かな", 107),
+    2: templates.Title("<style=em>とけい</style>の  <style=em>じかん</style>を  えらんでね", 31),
+    5: templates.Title("<style=em>じかん</style>が  <style=em>ただしい  とけい</style>は  <style=em>どちら</style>  かな", 33),
 }
 FOLDER_NAME = "とけいの\nテスト"
 # Faces the levels draw from: the small analog faces and every digital face.
@@ -195,7 +194,7 @@ def clock_button(style, name, active, tappable, scale, mark_at):
     node = {"template": f"Work/Common/Clock/{'ClockWithNumberButton' if style == 'Analog' else 'DigitalClockButton'}", "name": name, "active": active,
             "scale": [scale, scale, 1], "components": [{"type": "TweenSpriteCorrect"}]}
     if tappable:
-        node["children"] = level_templates.answer_mark(*mark_at)
+        node["children"] = templates.answer_mark(*mark_at)
     else:
         # Inside a choice button the choice takes the tap.
         node["overrides"] = [{"component": "BoxCollider2D", "enabled": False}]
@@ -228,9 +227,9 @@ def button_component(style):
 def time_button():
     """A time button of the column: a strong face (its colour drawn at random) with a white time that hops."""
     return {"name": "Choice", "active": False,
-            "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face([6.0, 1.8], [0.16, 0.45, 0.78, 1], [{"type": "SetColorComponent"}]),
+            "components": [{"type": "ChoiceButtonComponent"}] + templates.face([6.0, 1.8], [0.16, 0.45, 0.78, 1], [{"type": "SetColorComponent"}]),
             "children": [{"name": "Time", "components": text(8, WHITE, [5.8, 1.6], 8, [{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}])}]
-            + level_templates.answer_mark(2.7, 0.6)}
+            + templates.answer_mark(2.7, 0.6)}
 
 
 def true_clock_button(style):
@@ -241,10 +240,10 @@ def true_clock_button(style):
     clock = clock_button(style, "Clock", True, False, 0.8 if style == "Analog" else 0.85, None)
     clock["position"] = [0, clock_y, 0]
     return {"name": "Choice", "active": False,
-            "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face(size, [0.98, 0.96, 0.9, 1], [{"type": "SetColorComponent"}]),
+            "components": [{"type": "ChoiceButtonComponent"}] + templates.face(size, [0.98, 0.96, 0.9, 1], [{"type": "SetColorComponent"}]),
             "children": [clock, {"name": "Time", "position": [0, label_y, 0],
                                  "components": text(7, INK, [6.8, 1.4], 8, [{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}])}]
-            + level_templates.answer_mark(size[0] / 2 - 0.4, size[1] / 2 - 0.4)}
+            + templates.answer_mark(size[0] / 2 - 0.4, size[1] / 2 - 0.4)}
 
 
 def creator():
@@ -261,15 +260,15 @@ def controller_template(kind, style):
         core["m_layoutSpacing"] = 5.5
         core["m_clockButtonSource"] = ref("Clocks/Clock", button_component(style))
         mark = (2.8, 2.8) if style == "Analog" else (3.0, 1.3)
-        children.append(level_templates.row("Clocks", [0, -0.6 if style == "Analog" else 0, 0], clock_button(style, "Clock", False, True, 0.65, mark)))
+        children.append(templates.row("Clocks", [0, -0.6 if style == "Analog" else 0, 0], clock_button(style, "Clock", False, True, 0.65, mark)))
     elif kind == 2:
         core["m_choiceButtonSource"] = ref("Choices/Choice", "ChoiceButtonComponent")
         core["m_clockSpriteRenderer"] = ref("Clock", face_component(style))
-        children += [clock_face(style), level_templates.row("Choices", [4.6, -3.0, 0], time_button())]
+        children += [clock_face(style), templates.row("Choices", [4.6, -3.0, 0], time_button())]
     else:
         core["m_layoutSpacing"] = 8.5
         core["m_choiceButtonSource"] = ref("Choices/Choice", "ChoiceButtonComponent")
-        children.append(level_templates.row("Choices", [0, -0.4, 0], true_clock_button(style)))
+        children.append(templates.row("Choices", [0, -0.4, 0], true_clock_button(style)))
     core["m_setupDataCreator"] = ref("SetupDataCreator", "NumberClockSetupDataCreator1")
     return {"name": name, "components": [core], "children": [creator()] + children}
 
@@ -307,7 +306,7 @@ def cell_template(kind, style):
 
 
 def dialog_template(style):
-    d = level_templates.picture_name_dialog(dialog_name(style))
+    d = templates.picture_name_dialog(dialog_name(style))
     fields = d["components"][1]
     d["components"][1] = {"type": "NumberClockResultDialog1", "m_workVoicePlayer": fields["m_workVoicePlayer"],
                           "m_resultDialogComponent": fields["m_resultDialogComponent"],

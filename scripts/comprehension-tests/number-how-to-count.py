@@ -13,8 +13,8 @@ import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, ref, save  # noqa: E402
 import comprehension_templates as ct  # noqa: E402
 
-tt, titles, kana = (work_rows.script_module(ROOT / f"scripts/comprehension-tests/{name}.py")
-                    for name in ("level_templates", "test_titles", "number_reading_kana"))
+titles, kana = (work_rows.script_module(ROOT / f"scripts/comprehension-tests/{name}.py")
+                    for name in ("test_titles", "number_reading_kana"))
 
 FAMILY = "number_how_to_count_test"
 LEVEL_TABLE = "comprehension_test_number_how_to_count_1"
@@ -54,9 +54,9 @@ LEVELS = {level.number: level for level in (
     Level(5, "number_how_to_count_write", "a group and its reading with one kana hidden; write it (the shared write core's title)", True))}
 ROWS_FILE = "number_how_to_count.json"
 # (title, pinned voice, what the voice says)
-TITLE_1 = tt.Title("「{word}」の  <style=em>かぞえかた</style>を  えらんでね", 34, "の  かぞえかたを  えらんでね")
-TITLE_2_TWO = tt.Title("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")
-TITLE_2_MANY = tt.Title("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな")
+TITLE_1 = ct.Title("「{word}」の  <style=em>かぞえかた</style>を  えらんでね", 34, "の  かぞえかたを  えらんでね")
+TITLE_2_TWO = ct.Title("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")
+TITLE_2_MANY = ct.Title("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな")
 DIALOG = "NumberHowToCountResultDialog1"
 FOLDER_NAME = "かぞえかたの\nテスト"
 SMALL = set("ぁぃぅぇぉっゃゅょゎ")
@@ -142,7 +142,7 @@ def level_kind(level):
     elif level == 2:
         # "{word}": the asked reading; one title for two choices, one for three or more.
         out["title"] = {"values": ["word"], "cases": ["two", "many"]}
-        out["params"] = tt.group_choice_params()
+        out["params"] = ct.group_choice_params()
     return out
 
 
@@ -205,7 +205,7 @@ def controller_template(level):
         children = [creator(1), plate, things("Group", [-2.6, -0.4, 0], 1.4), {"name": "Choices", "position": [5.6, -3.4, 0], "children": [reading_button()]}]
     elif level == 2:
         # The shared group screen, drawn by the level's creator; plain groups on light faces.
-        fields = tt.group_choice_fields("NumberHowToCountSetupDataCreator1", 5.4, [1.0, 1.0, 0.95])
+        fields = ct.group_choice_fields("NumberHowToCountSetupDataCreator1", 5.4, [1.0, 1.0, 0.95])
         children = [creator(1), {"name": "Choices", "position": [0, -0.6, 0], "children": [group_button()]}]
     else:
         core = ct.pictures_write_core()
@@ -221,7 +221,7 @@ def controller_template(level):
 
 
 def cell_template(level):
-    cell = tt.counted_cell(LEVELS[level].cell, DIALOG, ct.picture_name_cell, name_font=40)
+    cell = ct.counted_cell(LEVELS[level].cell, DIALOG, ct.picture_name_cell, name_font=40)
     # The choice levels' cells are one class, told what they show (1 the shown group, 2 the tapped one).
     if level != 5:
         cell["components"][2].update({"type": "NumberHowToCountResultCell", "m_kind": level})
@@ -229,7 +229,7 @@ def cell_template(level):
 
 
 def dialog_template():
-    return tt.group_dialog(DIALOG, ct.INK, label_size=(360, 100), label_font=56)
+    return ct.group_dialog(DIALOG, ct.INK, label_size=(360, 100), label_font=56)
 
 
 def main():

@@ -13,8 +13,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, ref, save  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
-import level_templates  # noqa: E402
-from level_templates import text  # noqa: E402
+from comprehension_templates import text  # noqa: E402
 
 FAMILY = "number_large"
 LEVEL_TABLE = "comprehension_test_number_large_1"
@@ -62,14 +61,14 @@ CHOICE_SCREEN = "NumberLargeChoiceController"
 DIALOG = "NumberLargeResultDialog1"
 # Titles with their pinned voice numbers; "{word}" is the given number, emphasised, read by its own voice first.
 TITLES = {
-    "large": level_templates.Title("<style=em>いちばん  おおきい  すうじ</style>を  えらんでね", 36),
-    "small": level_templates.Title("<style=em>いちばん  ちいさい  すうじ</style>を  えらんでね", 37),
-    "largeTwo": level_templates.Title("<style=em>おおきい  すうじ</style>は  <style=em>どちら</style>  かな", 114),
-    "smallTwo": level_templates.Title("<style=em>ちいさい  すうじ</style>は  <style=em>どちら</style>  かな", 115),
-    "largeThan": level_templates.Title("「{word}」より  <style=em>おおきい  すうじ</style>を  えらんでね", 38),
-    "smallThan": level_templates.Title("「{word}」より  <style=em>ちいさい  すうじ</style>を  えらんでね", 39),
-    "largeWrite": level_templates.Title("<style=em>いちばん  おおきい  すうじ</style>は  <style=em>どれ</style>かな？\nすうじを  <style=em>かいて</style>  こたえてね", 124),
-    "smallWrite": level_templates.Title("<style=em>いちばん  ちいさい  すうじ</style>は  <style=em>どれ</style>かな？\nすうじを  <style=em>かいて</style>  こたえてね", 125),
+    "large": templates.Title("<style=em>いちばん  おおきい  すうじ</style>を  えらんでね", 36),
+    "small": templates.Title("<style=em>いちばん  ちいさい  すうじ</style>を  えらんでね", 37),
+    "largeTwo": templates.Title("<style=em>おおきい  すうじ</style>は  <style=em>どちら</style>  かな", 114),
+    "smallTwo": templates.Title("<style=em>ちいさい  すうじ</style>は  <style=em>どちら</style>  かな", 115),
+    "largeThan": templates.Title("「{word}」より  <style=em>おおきい  すうじ</style>を  えらんでね", 38),
+    "smallThan": templates.Title("「{word}」より  <style=em>ちいさい  すうじ</style>を  えらんでね", 39),
+    "largeWrite": templates.Title("<style=em>いちばん  おおきい  すうじ</style>は  <style=em>どれ</style>かな？\nすうじを  <style=em>かいて</style>  こたえてね", 124),
+    "smallWrite": templates.Title("<style=em>いちばん  ちいさい  すうじ</style>は  <style=em>どれ</style>かな？\nすうじを  <style=em>かいて</style>  こたえてね", 125),
 }
 # The cells' captions: which side was asked.
 CAPTIONS = {1: ("いちばん  おおきい", "いちばん  ちいさい"), 2: ("より  おおきい", "より  ちいさい")}
@@ -149,8 +148,8 @@ def folder_row():
 
 # --- templates -------------------------------------------------------------------------------------------
 
-# The ordinal-position test's generator still takes the number button from here; it stands in level_templates.
-number_button = level_templates.number_button
+# The ordinal-position test's generator still takes the number button from here; it stands in templates.
+number_button = templates.number_button
 
 
 def creator():
@@ -167,7 +166,7 @@ def controller_template(level):
         # A row: no grid.
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": [4.4, 0], "m_colorTypes": COLOR_TYPES,
                        "m_choiceButtonFontSizes": [16, 13, 10]})
-        root["children"].append(level_templates.row("Choices", [0, -0.4, 0], level_templates.number_button([3.8, 3.8], 16)))
+        root["children"].append(templates.row("Choices", [0, -0.4, 0], templates.number_button([3.8, 3.8], 16)))
     elif level == 2:
         sample = {"name": "Sample", "position": [-5.2, -0.4, 0], "components": [
             {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [5.0, 5.0], "m_color": WHITE}],
@@ -175,13 +174,13 @@ def controller_template(level):
         fields.update({"m_sampleNumberText": ref("Sample/Number", "TextMesh"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
                        "m_maxColumn": 2, "m_maxRow": 2, "m_layoutSpacing": [4.0, 3.6], "m_colorTypes": COLOR_TYPES,
                        "m_sampleNumberFontSizes": [18, 15, 12], "m_choiceButtonFontSizes": [14, 11, 9]})
-        root["children"] += [sample, level_templates.row("Choices", [2.6, -0.4, 0], level_templates.number_button([3.4, 3.0], 14))]
+        root["children"] += [sample, templates.row("Choices", [2.6, -0.4, 0], templates.number_button([3.4, 3.0], 14))]
     else:
         core = templates.picture_write_core(name)
         # The write core's sheet and buttons; the numbers are this level's own.
         core["components"] = core["components"][1:]
         core["children"] = [c for c in core["children"] if c["name"] not in ("Picture", "Sentence")]
-        core["children"].append(level_templates.row("Choices", [-4.8, -0.4, 0], level_templates.number_button([3.0, 2.6], 12, written=True)))
+        core["children"].append(templates.row("Choices", [-4.8, -0.4, 0], templates.number_button([3.0, 2.6], 12, written=True)))
         fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_choiceButtonSource": ref("Core/Choices/Choice", "ChoiceButtonComponent"),
                        "m_layoutSpacing": [3.4, 3.0]})
         root["children"].append(core)
@@ -221,7 +220,7 @@ def cell_template(cell):
 
 
 def dialog_template():
-    d = level_templates.picture_name_dialog(DIALOG)
+    d = templates.picture_name_dialog(DIALOG)
     fields = d["components"][1]
     window = d["children"][1]
     row = {"name": "Numbers", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 0], "m_sizeDelta": [0, 0]}], "children": [

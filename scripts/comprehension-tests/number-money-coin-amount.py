@@ -13,7 +13,6 @@ import comprehension_templates as ct  # noqa: E402
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, ref, save  # noqa: E402
 
-tt = work_rows.script_module(ROOT / "scripts/comprehension-tests/level_templates.py")
 titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
 
 FAMILY = "number_money_coin_amount"
@@ -35,8 +34,8 @@ class Level:
     says: str          # what the screen asks
     cell: str
     missions: tuple    # the money work's mission of each question in order
-    title: tt.Title = None
-    two_title: tt.Title = None   # the title for two choices, where it differs from the title for more
+    title: ct.Title = None
+    two_title: ct.Title = None   # the title for two choices, where it differs from the title for more
     choices: int = 3
     # The set screens (not level 1): each set labelled with its pair's amount and the faces' colours; every screen: what a
     # tap reads.
@@ -56,15 +55,15 @@ class Level:
 # "{word}" is the amount, read by the amount's own voices.
 LEVELS = {level.number: level for level in (
     Level(1, "number_money_coin_amount_amount", "a handful of coins; tap its amount", "NumberMoneyCoinAmountResultCell1", (1, 3, 2, 6, 5),
-          tt.Title("<style=em>おかね</style>の  <style=em>きんがく</style>を  えらんでね", 40), read_tapped="right_only"),
+          ct.Title("<style=em>おかね</style>の  <style=em>きんがく</style>を  えらんでね", 40), read_tapped="right_only"),
     Level(2, "number_money_coin_amount_set", "sets of coins; tap the one worth the title's amount", "NumberMoneyCoinAmountResultCell2", (2, 4, 3, 9, 7),
-          tt.Title("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな"), tt.Title("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")),
+          ct.Title("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな"), ct.Title("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")),
     Level(5, "number_money_coin_amount_true_amount", "labelled sets of coins; tap the one whose label is its amount", "NumberMoneyCoinAmountResultCell3",
-          (4, 1, 6, 8, 10), tt.Title("<style=em>きんがく</style>が  <style=em>ただしい  おかね</style>は  <style=em>どちら</style>  かな", 41), choices=2,
+          (4, 1, 6, 8, 10), ct.Title("<style=em>きんがく</style>が  <style=em>ただしい  おかね</style>は  <style=em>どちら</style>  かな", 41), choices=2,
           pair_labels=True, faces="strong", read_tapped="right_only"))}
 CELL_CLASS = "NumberMoneyCoinAmountResultCell"
 # The screen of levels 2 and 5: the shared group screen, the drawer dressing each button with its set.
-SET_CLASS = tt.GROUP_CHOICE_CLASS
+SET_CLASS = ct.GROUP_CHOICE_CLASS
 ROWS_FILE = "number_money_coin_amount.json"
 DIALOG = "NumberMoneyCoinAmountResultDialog1"
 FOLDER_NAME = "おかねの  きんがく\nテスト"
@@ -135,7 +134,7 @@ def level_kind(level):
     given = LEVELS[level]
     out = {"kind": given.kind, "comment": given.says, "template": f"ComprehensionTest/Controller/{given.controller}", "cellClass": CELL_CLASS,
            "cellTemplate": f"ComprehensionTest/ResultCell/{given.cell}", "dialogClass": DIALOG}
-    out["params"] = tt.group_choice_params() if given.sets else tt.shown_choice_params()
+    out["params"] = ct.group_choice_params() if given.sets else ct.shown_choice_params()
     if given.two_title:
         # "{word}": the asked amount; one title for two choices, one for three or more.
         out["title"] = {"values": ["word"], "cases": ["two", "many"]}
@@ -216,7 +215,7 @@ def controller_template(level):
         # The creator lays the shown coins, 2.4 apart, as copies of the piece.
         return {"name": name, "children": [creator({"m_moneySpriteSetting": MONEY_SPRITES, "m_pieceSpacing": 2.4}), plate, money,
                                            {"name": "Choices", "position": [5.6, -3.4, 0], "children": [amount_button()]}],
-                "components": [tt.shown_choice_fields("Money/Piece", "SpriteRenderer", "NumberMoneyCoinAmountSetupDataCreator1")]}
+                "components": [ct.shown_choice_fields("Money/Piece", "SpriteRenderer", "NumberMoneyCoinAmountSetupDataCreator1")]}
     # No scales: a set keeps its button's size.
     fields = {"type": SET_CLASS, "m_choiceButtonSource": ref("Choices/Choice", "NumberMoneyCoinAmountChoiceButton"),
               "m_drawer": ref("SetupDataCreator", "NumberMoneyCoinAmountSetupDataCreator1"), "m_layoutSpacing": 5.6}
@@ -258,7 +257,7 @@ def dialog_template():
     component = {"type": DIALOG, "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref("", "ResultDialogComponent"),
                  "m_choiceButtonSource": ref("Window/Sets/Set", "Image"), "m_nameTextSource": ref("Window/Names/Name", "Text"),
                  "m_moneySpriteSetting": MONEY_SPRITES, "m_layoutSpacing": 380, "m_pieceSpacing": 90}
-    return tt.result_dialog(DIALOG, component, [
+    return ct.result_dialog(DIALOG, component, [
         {"name": "Sets", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 60], "m_sizeDelta": [0, 0]}], "children": [group]},
         {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}], "children": [label]}])
 

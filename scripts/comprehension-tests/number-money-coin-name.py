@@ -12,7 +12,6 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, ref, save  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
-import level_templates  # noqa: E402
 
 FAMILY = "number_money_coin_name"
 LEVEL_TABLE = "comprehension_test_number_money_coin_name_level"
@@ -51,10 +50,10 @@ ROWS_FILE = "number_money_coin_name.json"
 DIALOG = "NumberMoneyCoinNameResultDialog1"
 # Titles with their pinned voice numbers; "{word}" is the asked money's name, read by its own voice first. A voice
 # that follows the name opens with the particle, spelt as it is said.
-FIND_TITLES = {"two": level_templates.Title("「{word}」は  <style=em>どちら</style>  かな", 106),
-               "many": level_templates.Title("「{word}」は  <style=em>どれ</style>かな", 20)}
-NAME_TITLE = level_templates.Title("<style=em>おかね</style>の  <style=em>なまえ</style>を  えらんでね", 42)
-TRUE_NAME_TITLE = level_templates.Title("<style=em>なまえ</style>が  <style=em>ただしい  おかね</style>は  <style=em>どちら</style>  かな", 43)
+FIND_TITLES = {"two": templates.Title("「{word}」は  <style=em>どちら</style>  かな", 106),
+               "many": templates.Title("「{word}」は  <style=em>どれ</style>かな", 20)}
+NAME_TITLE = templates.Title("<style=em>おかね</style>の  <style=em>なまえ</style>を  えらんでね", 42)
+TRUE_NAME_TITLE = templates.Title("<style=em>なまえ</style>が  <style=em>ただしい  おかね</style>は  <style=em>どちら</style>  かな", 43)
 FOLDER_NAME = "おかねの\nなまえの\nテスト"
 
 INK = [0.22, 0.18, 0.27, 1]
@@ -128,7 +127,7 @@ def level_kind(level):
         # "{word}": the asked money's name; one title for two choices, one for three or more.
         out["title"] = {"values": ["word"], "cases": list(FIND_TITLES)}
     if level == 2:
-        out["params"] = level_templates.shown_choice_params()
+        out["params"] = templates.shown_choice_params()
     return out
 
 
@@ -157,7 +156,7 @@ def money_picture(name, size, scale):
     """A tappable coin or note that hops or shakes, with its answer mark."""
     return {"name": name, "active": False, "scale": [scale, scale, 1], "components": [
         {"type": "SpriteRenderer", "m_sortingOrder": 2}, {"type": "SetSpriteComponent"}, {"type": "BoxCollider2D", "m_size": list(size)},
-        {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}], "children": level_templates.answer_mark(size[0] / 2 - 0.2, size[1] / 2 - 0.2)}
+        {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}], "children": templates.answer_mark(size[0] / 2 - 0.2, size[1] / 2 - 0.2)}
 
 
 def find_template():
@@ -165,11 +164,11 @@ def find_template():
     return {"name": name, "components": [{
         "type": name, "m_moneyCoinButtonSource": ref("Choices/Coin", "SpriteRenderer"), "m_moneyBillButtonSource": ref("Choices/Bill", "SpriteRenderer"),
         **MONEY_SPRITES, "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinNameSetupDataCreator1"), "m_layoutSpacing": 5.0}],
-        "children": [creator(), level_templates.row("Choices", [0, -0.4, 0], money_picture("Coin", (2.0, 2.0), 1.6), money_picture("Bill", (3.8, 2.0), 1.25))]}
+        "children": [creator(), templates.row("Choices", [0, -0.4, 0], money_picture("Coin", (2.0, 2.0), 1.6), money_picture("Bill", (3.8, 2.0), 1.25))]}
 
 
 def name_button():
-    button = level_templates.number_button([5.4, 1.9], 9)
+    button = templates.number_button([5.4, 1.9], 9)
     label = button["children"][0]["components"]
     label.append({"type": "CharTweenerJump"})
     return button
@@ -178,11 +177,11 @@ def name_button():
 def name_template():
     name = LEVELS[2].controller
     # The creator dresses the shown money.
-    return {"name": name, "components": [level_templates.shown_choice_fields("Money", "SpriteRenderer", "NumberMoneyCoinNameSetupDataCreator1")],
+    return {"name": name, "components": [templates.shown_choice_fields("Money", "SpriteRenderer", "NumberMoneyCoinNameSetupDataCreator1")],
         "children": [creator(MONEY_SPRITES),
                      {"name": "Money", "position": [-3.8, 0, 0], "scale": [2.0, 2.0, 1], "components": [
                          {"type": "SpriteRenderer", "m_sortingOrder": 2}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]},
-                     level_templates.row("Choices", [3.8, -3.0, 0], name_button())]}
+                     templates.row("Choices", [3.8, -3.0, 0], name_button())]}
 
 
 def labelled_button():
@@ -192,12 +191,12 @@ def labelled_button():
                                               "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_enableWordWrapping": False,
                                               "m_rectSize": [3.9, 1.0], "m_sortingOrder": 14},
                                              {"type": "SetTextComponent"}, {"type": "CharTweenerJump"}]}
-    return {"name": "Choice", "active": False, "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face(size, [1, 1, 1, 1], [{"type": "SetColorComponent"}]),
+    return {"name": "Choice", "active": False, "components": [{"type": "ChoiceButtonComponent"}] + templates.face(size, [1, 1, 1, 1], [{"type": "SetColorComponent"}]),
             "children": [{"name": "Content", "position": [0, 0.55, 0], "components": [{"type": "GetParentComponent"}]},
                          {"name": "Caption", "position": [0, -1.55, 0], "components": [
                              {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [4.1, 1.1],
                               "m_color": [1, 1, 1, 0.95], "m_sortingOrder": 12}], "children": [label]}]
-            + level_templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
+            + templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
 
 
 def plain_money(name, scale):
@@ -211,8 +210,8 @@ def true_name_template():
         "type": name, "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_moneyCoinButtonSource": ref("Pieces/Coin", "SpriteRenderer"),
         "m_moneyBillButtonSource": ref("Pieces/Bill", "SpriteRenderer"), **MONEY_SPRITES,
         "m_setupDataCreator": ref("SetupDataCreator", "NumberMoneyCoinNameSetupDataCreator1"), "m_layoutSpacing": 5.5}],
-        "children": [creator(), level_templates.row("Choices", [0, -0.3, 0], labelled_button()),
-                     level_templates.row("Pieces", [0, 0, 0], plain_money("Coin", 2.4), plain_money("Bill", 1.7))]}
+        "children": [creator(), templates.row("Choices", [0, -0.3, 0], labelled_button()),
+                     templates.row("Pieces", [0, 0, 0], plain_money("Coin", 2.4), plain_money("Bill", 1.7))]}
 
 
 def cell_template(level):
@@ -228,7 +227,7 @@ def cell_template(level):
 
 
 def dialog_template():
-    d = level_templates.picture_name_dialog(DIALOG)
+    d = templates.picture_name_dialog(DIALOG)
     fields = d["components"][1]
     fields.update({"type": DIALOG, "m_layoutSpacing": 350, **MONEY_SPRITES})
     for child in d["children"][1]["children"]:

@@ -10,7 +10,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import comprehension_templates as ct  # noqa: E402
-from level_templates import Title  # noqa: E402
+from comprehension_templates import Title  # noqa: E402
 import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
 from work_rows import MASTER, ref, save, spoken  # noqa: E402

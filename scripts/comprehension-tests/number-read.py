@@ -14,8 +14,8 @@ from work_rows import MASTER, ROOT, load, save  # noqa: E402
 import comprehension_templates as ct  # noqa: E402
 
 
-tt, titles, kana = (work_rows.script_module(ROOT / f"scripts/comprehension-tests/{name}.py")
-                    for name in ("level_templates", "test_titles", "number_reading_kana"))
+titles, kana = (work_rows.script_module(ROOT / f"scripts/comprehension-tests/{name}.py")
+                    for name in ("test_titles", "number_reading_kana"))
 
 FAMILY = "number_read_test"
 LEVEL_TABLE = "comprehension_test_number_read_level"
@@ -38,8 +38,8 @@ class Level:
     choices: int
     patterns: list
     cell: str
-    title: tt.Title = None
-    two_title: tt.Title = None
+    title: ct.Title = None
+    two_title: ct.Title = None
     cell_kind: int = None    # what the choice levels' one cell class shows (see NumberReadResultCell)
     # The numeral-row screen (levels 1 and 6): each numeral with its pair's reading, the faces, and what a tap reads.
     pair_readings: bool = False
@@ -53,14 +53,14 @@ class Level:
 
 NUMERALS_KINDS = ("number_read_numeral", "number_read_true_reading")
 LEVELS = {1: Level("number_read_numeral", "the title reads a number; tap its numeral", 3, [1, 2, 3, 4, 5], "NumberReadResultCell1",
-                   tt.Title("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな"), tt.Title("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな"),
+                   ct.Title("「{word}」は  <style=em>どれ</style>かな", 20, "わ  どれかな"), ct.Title("「{word}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな"),
                    cell_kind=1),
           2: Level("number_read_reading", "a numeral; tap its reading", 3, list(PATTERNS), "NumberReadResultCell2",
-                   tt.Title("<style=em>すうじ</style>の  <style=em>よみかた</style>を  えらんでね", 46, "すうじの  よみかたを  えらんでね"), cell_kind=2),
+                   ct.Title("<style=em>すうじ</style>の  <style=em>よみかた</style>を  えらんでね", 46, "すうじの  よみかたを  えらんでね"), cell_kind=2),
           5: Level("number_read_write", "a numeral and its reading with one kana hidden; write it (the shared write core's title)", 3, list(PATTERNS),
                    "NumberReadResultCell5"),
           6: Level("number_read_true_reading", "numerals each with a reading; tap the one whose reading is its own", 2, list(PATTERNS),
-                   "NumberReadResultCell6", tt.Title("<style=em>よみかた</style>が  <style=em>ただしい  すうじ</style>は  <style=em>どちら</style>  かな", 47,
+                   "NumberReadResultCell6", ct.Title("<style=em>よみかた</style>が  <style=em>ただしい  すうじ</style>は  <style=em>どちら</style>  かな", 47,
                                                      "よみかたが  ただしい  すうじは  どちら  かな"), cell_kind=3, pair_readings=True, faces="strong",
                    read_tapped="right_only")}
 ROWS_FILE = "number_read.json"
@@ -245,7 +245,7 @@ def dialog_template():
         {"type": "CharTweenerJump"}]}
     component = {"type": DIALOG, "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref("", "ResultDialogComponent"),
                  "m_numberTextSource": ref("Window/Numbers/Number", "Text"), "m_nameTextSource": ref("Window/Names/Name", "Text"), "m_layoutSpacing": 380}
-    return tt.result_dialog(DIALOG, component, [
+    return ct.result_dialog(DIALOG, component, [
         {"name": "Numbers", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 60], "m_sizeDelta": [0, 0]}], "children": [numeral]},
         {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -160], "m_sizeDelta": [0, 0]}], "children": [label]}])
 

@@ -12,9 +12,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, ref, save, spoken  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
-from level_templates import answer_mark, text  # noqa: E402
+from comprehension_templates import answer_mark, text  # noqa: E402
 
-tt = work_rows.script_module(ROOT / "scripts/comprehension-tests/level_templates.py")
 
 FAMILY = "number_select"
 LEVEL_TABLE = "comprehension_test_number_select_level"
@@ -160,7 +159,7 @@ def level_kind(level):
     out = {"kind": given.kind, "comment": given.says, "template": f"ComprehensionTest/Controller/{given.controller}", "cellClass": "NumberSelectResultCell",
            "cellTemplate": f"ComprehensionTest/ResultCell/{given.cell}", "dialogClass": DIALOG}
     if given.groups:
-        out["params"] = tt.group_choice_params()
+        out["params"] = templates.group_choice_params()
     if level == 1:
         out["title"] = {"values": ["name"]}
     elif given.two_title:
@@ -204,7 +203,7 @@ def controller_template(level):
     creator = {"name": "SetupDataCreator", "components": [{"type": "NumberSelectSetupDataCreator1", "m_masterTable": f"Master/{LEVEL_TABLE}"}]}
     if LEVELS[level].groups:
         # Levels 2 and 5 on the shared group screen, drawn by the level's creator.
-        fields = tt.group_choice_fields("NumberSelectSetupDataCreator1", 5.4, [1.0, 1.0, 0.95])
+        fields = templates.group_choice_fields("NumberSelectSetupDataCreator1", 5.4, [1.0, 1.0, 0.95])
         return {"name": name, "children": [creator, {"name": "Choices", "position": [0, -0.6, 0], "children": [group_button(level)]}], "components": [fields]}
     plate = {"name": "Plate", "position": [-2.2, -0.4, 0], "components": [
         {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [9.6, 7.4], "m_color": WHITE, "m_sortingOrder": 0}]}
@@ -220,13 +219,13 @@ def controller_template(level):
 
 
 def cell_template(level):
-    cell = tt.counted_cell(LEVELS[level].cell, DIALOG, templates.picture_name_cell)
+    cell = templates.counted_cell(LEVELS[level].cell, DIALOG, templates.picture_name_cell)
     cell["components"][2].update({"type": "NumberSelectResultCell", "m_kind": LEVELS[level].cell_kind})
     return cell
 
 
 def dialog_template():
-    return tt.group_dialog(DIALOG, INK)
+    return templates.group_dialog(DIALOG, INK)
 
 
 def main():

@@ -10,7 +10,6 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
-import level_templates  # noqa: E402
 
 FAMILY = "number_what"
 LEVEL_TABLE = "comprehension_test_number_what_1"
@@ -180,9 +179,9 @@ def arrow(name, active, rotation=0):
 def picture_button():
     """A light plate with the picture on it; the plate takes a drawn light colour."""
     size = [2.9, 2.9]
-    return {"name": "Choice", "active": False, "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face(size, WHITE, [{"type": "SetColorComponent"}]),
+    return {"name": "Choice", "active": False, "components": [{"type": "ChoiceButtonComponent"}] + templates.face(size, WHITE, [{"type": "SetColorComponent"}]),
             "children": [{"name": "Picture", "scale": [1.25, 1.25, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 2}, {"type": "SetSpriteComponent"}]}]
-            + level_templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
+            + templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
 
 
 def controller_template(level):
@@ -193,16 +192,16 @@ def controller_template(level):
     name = LEVELS[level].controller
     spacing = 3.3
     scale = {"name": "Scale", "position": [0, 1.2, 0], "children": [
-        level_templates.row("Slots", [0, 0, 0], slot()),
+        templates.row("Slots", [0, 0, 0], slot()),
         # Between neighbouring pictures: the arrows' row is offset by half a place.
-        level_templates.row("Arrows", [0, 0, 0], arrow("Arrow", False)),
+        templates.row("Arrows", [0, 0, 0], arrow("Arrow", False)),
         dict(arrow("Target", True, 90), position=[0, -2.7, 0])]}
     root = {"name": name, "components": [{
         "type": MARKED_ROW, "m_scaleTransform": ref("Scale"), "m_spriteRendererSource": ref("Scale/Slots/Slot", "SpriteRenderer"),
         "m_arrowTransformSource": ref("Scale/Arrows/Arrow", "SpriteRenderer"), "m_targetArrowTransform": ref("Scale/Target"),
         "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_setupDataCreator": ref("SetupDataCreator", "NumberWhatSetupDataCreator1"),
         "m_layoutSpacing": spacing}],
-        "children": [creator_node(1), scale, level_templates.row("Choices", [0, -3.2, 0], level_templates.number_button([2.6, 2.6], 12))]}
+        "children": [creator_node(1), scale, templates.row("Choices", [0, -3.2, 0], templates.number_button([2.6, 2.6], 12))]}
     return root
 
 
@@ -214,9 +213,9 @@ def named_template():
     name = LEVELS[2].controller
     spacing = 3.6
     scale = {"name": "Scale", "position": [0, 0.2, 0], "children": [
-        level_templates.row("Choices", [0, 0.4, 0], picture_button()),
+        templates.row("Choices", [0, 0.4, 0], picture_button()),
         # Under the plates, halfway between neighbours.
-        level_templates.row("Arrows", [0, -1.9, 0], arrow("Arrow", False))]}
+        templates.row("Arrows", [0, -1.9, 0], arrow("Arrow", False))]}
     return {"name": name, "components": [{
         "type": name, "m_scaleTransform": ref("Scale"), "m_choiceButtonSource": ref("Scale/Choices/Choice", "ChoiceButtonComponent"),
         "m_arrowTransformSource": ref("Scale/Arrows/Arrow", "SpriteRenderer"), "m_setupDataCreator": ref("SetupDataCreator", "NumberWhatSetupDataCreator2"),
@@ -234,7 +233,7 @@ def written_template():
     target = arrow("Target", True, 90)
     target["components"][0]["m_sortingOrder"] = 3
     row = {"name": "Row", "position": [0, 1.6, 0], "children": [
-        level_templates.row("Slots", [0, 0, 0], dict(slot(), scale=[0.95, 0.95, 1])), dict(target, position=[0, -1.6, 0])]}
+        templates.row("Slots", [0, 0, 0], dict(slot(), scale=[0.95, 0.95, 1])), dict(target, position=[0, -1.6, 0])]}
     return {"name": name, "components": [{
         "type": MARKED_ROW, "m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRendererSource": ref("Row/Slots/Slot", "SpriteRenderer"),
         "m_targetArrowTransform": ref("Row/Target"), "m_setupDataCreator": ref("SetupDataCreator", "NumberWhatSetupDataCreator5"), "m_layoutSpacing": 2.4}],
@@ -257,19 +256,19 @@ def cell_template(cell):
         ui_image("Picture", [0, 0], [40, 40], [{"type": "SetSpriteComponent"}], active=False)]}
     base["components"][2] = {"type": cell, "m_choiceCursor": ref("Pictures/Cursor", "RectTransform"), "m_imageTransformSource": ref("Pictures/Picture", "Image"),
                              "m_orderText": ref("Order", "Text"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}", "m_layoutSpacing": 42}
-    base["children"] = keep + [row, level_templates.ui_text("Order", [0, -80], [220, 50], 26, INK)]
+    base["children"] = keep + [row, templates.ui_text("Order", [0, -80], [220, 50], 26, INK)]
     return base
 
 
 def dialog_template():
-    d = level_templates.picture_name_dialog(DIALOG)
+    d = templates.picture_name_dialog(DIALOG)
     fields = d["components"][1]
     window = d["children"][1]
     row = {"name": "Scale", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 60], "m_sizeDelta": [0, 0]}], "children": [
         ui_image("Cursor", [0, 0], [190, 190], sprite="UI/Common/circle", color=[1.0, 0.86, 0.5, 1]),
         ui_image("Picture", [0, 0], [170, 170], [{"type": "SetSpriteComponent"}, {"type": "ButtonEvent"}], active=False)]}
     row["children"][1]["components"][1]["m_raycastTarget"] = True
-    order = level_templates.ui_text("Order", [0, -190], [600, 110], 72, INK, extra=[{"type": "CharTweenerJump"}])
+    order = templates.ui_text("Order", [0, -190], [600, 110], 72, INK, extra=[{"type": "CharTweenerJump"}])
     window["children"] = [row, order] + [c for c in window["children"] if c["name"] not in ("Pictures", "Names")]
     d["components"][1] = {"type": DIALOG, "m_workVoicePlayer": fields["m_workVoicePlayer"], "m_resultDialogComponent": fields["m_resultDialogComponent"],
                           "m_scaleTransform": ref("Window/Scale"), "m_choiceCursorTransform": ref("Window/Scale/Cursor", "RectTransform"),

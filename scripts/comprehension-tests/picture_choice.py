@@ -12,7 +12,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save  # noqa: E402
 from comprehension_templates import FONT, INK, WHITE, answer_marks, ref, text_button, text_mesh  # noqa: E402
-from level_templates import Title, result_cell, result_dialog  # noqa: E402
+from comprehension_templates import Title, result_cell, result_dialog  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 
 QUESTIONS = 5

@@ -12,7 +12,6 @@ from work_rows import MASTER, ROOT, load, save, spoken  # noqa: E402
 from comprehension_templates import FONT, INK, answer_marks, ref, text_mesh  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-import level_templates  # noqa: E402
 import test_titles  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
 
@@ -185,7 +184,7 @@ def cell_template(family, level):
     else:
         children = [image(f"Picture{i + 1}", x, y, 85) for i, (x, y) in enumerate(((-50, 40), (50, 40), (0, -60)))]
         cell.update({"m_spriteImages": [ref(f"Picture{i + 1}", "Image") for i in range(3)]})
-    return level_templates.result_cell(name, cell, children)
+    return templates.result_cell(name, cell, children)
 
 
 # --- rows ------------------------------------------------------------------------------------------------

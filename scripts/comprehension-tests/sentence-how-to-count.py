@@ -11,8 +11,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, load, save  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
-import level_templates  # noqa: E402
-from level_templates import Title  # noqa: E402
+from comprehension_templates import Title  # noqa: E402
 import test_titles as titles  # noqa: E402
 import sentence_choice_templates as pieces  # noqa: E402
 import sentence_templates  # noqa: E402
@@ -122,7 +121,7 @@ def creator(number):
 def sentence_row():
     """The subject, the counted word's slot in its square and the verb, laid out in one row."""
     def label(name, extra=()):
-        return {"name": name, "components": level_templates.text(8, INK, [8.0, 1.6], 8, list(extra))}
+        return {"name": name, "components": templates.text(8, INK, [8.0, 1.6], 8, list(extra))}
     square = {"name": "Square", "components": [{"type": "SentenceSquareSpriteRenderer", "m_spriteRenderer": ref("Sentence/Square/Plate", "SpriteRenderer"),
                                                 "m_sizeOffset": 0.375}],
               "children": [{"name": "Plate", "components": [
@@ -145,13 +144,13 @@ def controller_template(level):
                        "m_alignTexts": [ref("Sentence/Subject", "TextMesh"), ref("Sentence/HowToCount", "TextMesh"), ref("Sentence/Verb", "TextMesh")],
                        "m_squareSpriteRenderer": ref("Sentence/Square", "SentenceSquareSpriteRenderer"),
                        "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.375})
-        root["children"] += [pieces.picture(0, 1.5, 2.6), sentence_row(), level_templates.row("Choices", [0, -3.9, 0], pieces.text_button([4.0, 1.5], 7))]
+        root["children"] += [pieces.picture(0, 1.5, 2.6), sentence_row(), templates.row("Choices", [0, -3.9, 0], pieces.text_button([4.0, 1.5], 7))]
     elif level == 2:
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
-        root["children"] += [level_templates.picture("Picture", [-4.9, -0.3, 0], 3.4), level_templates.row("Choices", [3.4, -0.6, 0], pieces.text_button([9.4, 1.7], 5.5, True, True))]
+        root["children"] += [templates.named_picture("Picture", [-4.9, -0.3, 0], 3.4), templates.row("Choices", [3.4, -0.6, 0], pieces.text_button([9.4, 1.7], 5.5, True, True))]
     elif level == 4:
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
-        root["children"] += [level_templates.row("Choices", [-0.7, -0.6, 0], pieces.picture_button())]
+        root["children"] += [templates.row("Choices", [-0.7, -0.6, 0], pieces.picture_button())]
     else:
         core = templates.picture_write_core(name)
         # The write core's sheet and buttons, the picture and the two-line sentence with its ○.

@@ -16,7 +16,6 @@ import comprehension_templates as templates  # noqa: E402
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from test_titles import Title, header_voice_path  # noqa: E402
 from sentence_templates import CARDS_CONTROLLER, COLUMN_CONTROLLER, cards_params, column_params, write_fields  # noqa: E402
-import level_templates  # noqa: E402
 import sentence_choice_templates as pieces  # noqa: E402
 
 FAMILY = "sentence_particle"
@@ -141,11 +140,11 @@ def controller_template(level):
         fields = write_fields(drawer)
     if level == 1:
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
-        root["children"] += [level_templates.picture("Picture", [-6.3, -0.3, 0], 2.8),
-                             level_templates.row("Choices", [2.3, -0.5, 0], pieces.text_button([11.0, 1.9], 5, True, True))]
+        root["children"] += [templates.named_picture("Picture", [-6.3, -0.3, 0], 2.8),
+                             templates.row("Choices", [2.3, -0.5, 0], pieces.text_button([11.0, 1.9], 5, True, True))]
     elif level == 2:
         fields["m_choiceButtonSource"] = ref("Choices/Choice", "ChoiceButtonComponent")
-        root["children"] += [level_templates.row("Choices", [-0.7, -0.6, 0], pieces.picture_button(4.4))]
+        root["children"] += [templates.row("Choices", [-0.7, -0.6, 0], pieces.picture_button(4.4))]
     else:
         core = templates.picture_write_core(name)
         # The write core's sheet and buttons, the picture and the two-line sentence with its ○.

@@ -10,8 +10,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, load, save  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
-import level_templates  # noqa: E402
-from level_templates import Title  # noqa: E402
+from comprehension_templates import Title  # noqa: E402
 import test_titles as titles  # noqa: E402
 import sentence_choice_templates as pieces  # noqa: E402
 
@@ -106,7 +105,7 @@ def creator(number):
 def sentence_row():
     """The time word, subject, target and verb, laid out in one row; the square frames the asked one."""
     def label(name, extra=()):
-        return {"name": name, "components": level_templates.text(6, INK, [6.0, 1.4], 8, list(extra))}
+        return {"name": name, "components": templates.text(6, INK, [6.0, 1.4], 8, list(extra))}
     asked = [{"type": "TweenScaleOneShot0To1"}, {"type": "TweenSpriteCorrect"}]
     square = {"name": "Square", "components": [{"type": "SentenceSquareSpriteRenderer", "m_spriteRenderer": ref("Sentence/Square/Plate", "SpriteRenderer"),
                                                 "m_sizeOffset": 0.375}],
@@ -130,11 +129,11 @@ def controller_template(level):
                        "m_alignTexts": [ref(f"Sentence/{p}", "TextMesh") for p in parts],
                        "m_squareSpriteRenderer": ref("Sentence/Square", "SentenceSquareSpriteRenderer"),
                        "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.5})
-        root["children"] += [pieces.picture(-0.4, 1.5, 2.6), sentence_row(), level_templates.row("Choices", [-0.4, -3.9, 0], pieces.text_button([5.0, 1.5], 6.5))]
+        root["children"] += [pieces.picture(-0.4, 1.5, 2.6), sentence_row(), templates.row("Choices", [-0.4, -3.9, 0], pieces.text_button([5.0, 1.5], 6.5))]
     elif cls == "SentenceChoiceController":
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
-        root["children"] += [level_templates.picture("Picture", [-6.5, -0.3, 0], 2.6),
-                             level_templates.row("Choices", [2.2, -0.5, 0], pieces.text_button([11.4, 1.9], 4.6, True, True))]
+        root["children"] += [templates.named_picture("Picture", [-6.5, -0.3, 0], 2.6),
+                             templates.row("Choices", [2.2, -0.5, 0], pieces.text_button([11.4, 1.9], 4.6, True, True))]
     else:
         core = templates.picture_write_core(name)
         # The write core's sheet and buttons, the picture and the two-line sentence with its ○.

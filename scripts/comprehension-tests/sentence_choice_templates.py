@@ -9,7 +9,6 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import ROOT, spoken  # noqa: E402
 import comprehension_templates  # noqa: E402
-import level_templates  # noqa: E402
 
 INK = [0.22, 0.18, 0.27, 1]
 LIGHT_FACE = [0.98, 0.96, 0.9, 1]
@@ -26,14 +25,14 @@ def text_button(size, font, marks=True, sentence=False):
     """A light button with a dark text; a sentence's text hops while it is read and turns red when right."""
     extra = [{"type": "SetTextComponent"}] + ([{"type": "CharTweenerJump"}, {"type": "SetColorComponent"}] if sentence else [])
     return {"name": "Choice", "active": False,
-            "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face(size, LIGHT_FACE),
-            "children": [{"name": "Text", "components": level_templates.text(font, INK, [size[0] - 0.3, size[1] - 0.2], 8, extra)}]
-            + (level_templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.2) if marks else [])}
+            "components": [{"type": "ChoiceButtonComponent"}] + comprehension_templates.face(size, LIGHT_FACE),
+            "children": [{"name": "Text", "components": comprehension_templates.text(font, INK, [size[0] - 0.3, size[1] - 0.2], 8, extra)}]
+            + (comprehension_templates.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.2) if marks else [])}
 
 
 def picture(x, y, scale):
     """The row's picture with a frame behind it that hides where the picture brings its own background."""
-    node = level_templates.picture("Picture", [x, y, 0], scale)
+    node = comprehension_templates.named_picture("Picture", [x, y, 0], scale)
     node["children"] = [{"name": "Frame", "components": [
         {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.1, 1.1], "m_color": [0.95, 0.95, 0.97, 1],
          "m_sortingOrder": 0}, {"type": "SetAlphaComponent"}]}]
@@ -42,7 +41,7 @@ def picture(x, y, scale):
 
 def picture_button(font=5):
     """A plate with a row's picture and its two-line sentence below."""
-    text_components = level_templates.text(font, INK, [5.0, 2.2], 12, [{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}, {"type": "SetColorComponent"}])
+    text_components = comprehension_templates.text(font, INK, [5.0, 2.2], 12, [{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}, {"type": "SetColorComponent"}])
     return {"name": "Choice", "active": False,
             "components": [{"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": [5.4, 7.4]}, {"type": "ButtonEvent"},
                            {"type": "TweenSpriteCorrect"}, {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced",
@@ -58,7 +57,7 @@ def picture_button(font=5):
                     {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [5.0, 2.2],
                      "m_color": [1, 1, 1, 1], "m_sortingOrder": 11}],
                  "children": [{"name": "Text", "components": text_components}]},
-            ] + level_templates.answer_mark(2.3, 3.3)}
+            ] + comprehension_templates.answer_mark(2.3, 3.3)}
 
 
 def cell_template(cell, dialog_name):

@@ -8,7 +8,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from comprehension_templates import FONT, INK, WHITE, answer_marks, dialog_frame, ref, text_button, text_mesh  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
-from level_templates import ICONS  # noqa: E402
+from comprehension_templates import ICONS  # noqa: E402
 
 
 def sentence_button(size, font_size):

@@ -12,7 +12,6 @@ from work_rows import MASTER, ROOT, load, ref, save, spoken, write_template  # n
 from comprehension_templates import FONT, INK, answer_marks, text_button, text_mesh, pictures_write_core  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-import level_templates  # noqa: E402
 import test_titles  # noqa: E402
 from sentence_templates import BLANK_CONTROLLER, CARDS_CONTROLLER, COLUMN_CONTROLLER, WRITE_CONTROLLER, cards_params, column_params, write_fields  # noqa: E402
 from test_titles import Title  # noqa: E402,F401  (the families name their titles with it)
@@ -170,7 +169,7 @@ def cell_template(family, number):
     prefix = family.prefix
     name = f"{prefix}ResultCell{number}"
     cell = {"type": f"SentenceWordResultCell{number}", "m_nameText": ref("Name"), "m_spriteImage": ref("Picture", "Image"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{prefix}ResultDialog1"}
-    return level_templates.result_cell(name, cell, [
+    return templates.result_cell(name, cell, [
         {"name": "Picture", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 40], "m_sizeDelta": [150, 150]},
                                             {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False}, {"type": "SetSpriteComponent"}]},
         {"name": "Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -90], "m_sizeDelta": [220, 100]},

@@ -12,8 +12,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, spoken  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
-import level_templates  # noqa: E402
-from level_templates import Title  # noqa: E402
+from comprehension_templates import Title  # noqa: E402
 import test_titles  # noqa: E402
 
 FAMILY = "word_onomatopoeia"
@@ -169,9 +168,9 @@ def creator(number):
 def word_button():
     """A word button of the column: a strong face with a white word that hops."""
     return {"name": "Choice", "active": False,
-            "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face([5.6, 1.7], [0.16, 0.45, 0.78, 1], [{"type": "SetColorComponent"}]),
-            "children": [{"name": "Word", "components": level_templates.text(7, WHITE, [5.4, 1.5], 8, [{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}])}]
-            + level_templates.answer_mark(2.5, 0.6)}
+            "components": [{"type": "ChoiceButtonComponent"}] + templates.face([5.6, 1.7], [0.16, 0.45, 0.78, 1], [{"type": "SetColorComponent"}]),
+            "children": [{"name": "Word", "components": templates.text(7, WHITE, [5.4, 1.5], 8, [{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}])}]
+            + templates.answer_mark(2.5, 0.6)}
 
 
 def picture_button(with_word):
@@ -190,10 +189,10 @@ def controller_template(level):
     fields = {"type": SCREENS[level], "m_setupDataCreator": ref("SetupDataCreator", f"WordOnomatopoeiaSetupDataCreator{number}")}
     if level == 1:
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
-        root["children"] += [templates.picture(-4.2, 0.4, 4.6), level_templates.row("Choices", [4.4, -3.0, 0], word_button())]
+        root["children"] += [templates.picture(-4.2, 0.4, 4.6), templates.row("Choices", [4.4, -3.0, 0], word_button())]
     elif level in (2, 4):
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 6.4 if level == 2 else 7.0})
-        choices = level_templates.row("Choices", [-0.6, 0.0, 0], picture_button(level == 4))
+        choices = templates.row("Choices", [-0.6, 0.0, 0], picture_button(level == 4))
         if level == 2:
             # Three pictures side by side fit beside the progress bar at four fifths of their size.
             choices["scale"] = [0.8, 0.8, 1]

@@ -13,8 +13,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
-import level_templates  # noqa: E402
-from level_templates import Title, text  # noqa: E402
+from comprehension_templates import Title, text  # noqa: E402
 import test_titles as titles  # noqa: E402
 
 FAMILY = "word_compare"
@@ -186,9 +185,9 @@ def pair_nodes(x_word, x_opposite, y, scale, plate=3.6):
 def word_button():
     """A word button of the column: a strong face with a white word that hops."""
     return {"name": "Choice", "active": False,
-            "components": [{"type": "ChoiceButtonComponent"}] + level_templates.face([5.0, 1.7], [0.16, 0.45, 0.78, 1], [{"type": "SetColorComponent"}]),
+            "components": [{"type": "ChoiceButtonComponent"}] + templates.face([5.0, 1.7], [0.16, 0.45, 0.78, 1], [{"type": "SetColorComponent"}]),
             "children": [{"name": "Word", "components": text(7, WHITE, [4.8, 1.5], 8, [{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}])}]
-            + level_templates.answer_mark(2.2, 0.6)}
+            + templates.answer_mark(2.2, 0.6)}
 
 
 def pair_button():
@@ -206,7 +205,7 @@ def pair_button():
                            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [7.6, 5.4],
                             "m_color": [0.98, 0.93, 0.78, 1]},
                            {"type": "BoxCollider2D", "m_size": [7.6, 5.4]}, {"type": "ButtonEvent"}],
-            "children": children + level_templates.answer_mark(3.4, 2.3)}
+            "children": children + templates.answer_mark(3.4, 2.3)}
 
 
 def controller_template(level):
@@ -224,10 +223,10 @@ def controller_template(level):
             {"name": "Opposite", "position": [-2.2, -1.9, 0],
              "components": text(7, INK, [3.8, 1.4], 7, [{"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}, {"type": "TweenScaleOneShot0To1"}])},
             {"name": "Question", "position": [-2.2, -1.9, 0], "components": question},
-            level_templates.row("Choices", [4.6, -3.4, 0], word_button())]
+            templates.row("Choices", [4.6, -3.4, 0], word_button())]
     elif level == 2:
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "WordCompareChoiceButton"), "m_layoutSpacing": 8.2})
-        root["children"] += [level_templates.row("Choices", [-0.6, -0.6, 0], pair_button())]
+        root["children"] += [templates.row("Choices", [-0.6, -0.6, 0], pair_button())]
     else:
         core = templates.picture_write_core("WordCompareController5")
         # The write core's sheet and buttons; the pictures, the word and the opposite with its ○ are this level's own.

@@ -12,7 +12,7 @@ from work_rows import MASTER, load, save, spoken  # noqa: E402
 from work_rows import ref  # noqa: E402
 from comprehension_templates import FONT, INK, WHITE, answer_marks, dialog_frame, picture_name_cell, text_button, text_mesh, pictures_write_core  # noqa: E402
 import comprehension_templates as templates  # noqa: E402
-from level_templates import Title  # noqa: E402
+from comprehension_templates import Title  # noqa: E402
 import test_titles as titles  # noqa: E402
 
 FAMILY = "word_verb"

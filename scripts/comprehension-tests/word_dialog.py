@@ -6,13 +6,13 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-import level_templates  # noqa: E402
+import comprehension_templates as templates  # noqa: E402
 
 
 def template(name, layout_spacing=460, component=None):
     """The dialog `name` of component `component` (`name` when not given; its fields those of
     CharacterFillResultDialog1's template)."""
-    d = level_templates.picture_name_dialog(name)
+    d = templates.picture_name_dialog(name)
     d["components"][1]["type"] = component or name
     d["components"][1]["m_layoutSpacing"] = layout_spacing
     pictures = d["children"][1]["children"][0]

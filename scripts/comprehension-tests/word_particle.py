@@ -24,7 +24,7 @@ from work_rows import MASTER, add_voices, header_voice, load, save  # noqa: E402
 from work_rows import ref  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from level_templates import ICONS, Title  # noqa: E402
+from comprehension_templates import ICONS, Title  # noqa: E402
 from test_titles import row_title  # noqa: E402
 import sentence_templates  # noqa: E402
 
