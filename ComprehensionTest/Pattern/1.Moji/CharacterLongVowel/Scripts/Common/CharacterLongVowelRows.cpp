@@ -1,6 +1,5 @@
 #include "ComprehensionTest/Pattern/1.Moji/CharacterLongVowel/Scripts/Common/CharacterLongVowelRows.h"
 #include <algorithm>
-#include <map>
 #include <set>
 #include <utility>
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
@@ -10,7 +9,7 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
-#include "Work/Scripts/Common/Common/UsedValues/PickerMemory.h"
+#include "Work/Scripts/Common/Common/UsedValues/RunHeldTable.h"
 
 namespace MyProject::CharacterLongVowel {
 
@@ -131,24 +130,11 @@ Tables LoadTables(const std::string& questionTable, const std::string& patternTa
     return tables;
 }
 
-namespace {
-
-struct HeldTables {
-    std::map<std::pair<std::string, std::string>, Tables> byName;
-};
-
-template <class Row>
-bool SameRows(const MasterTableObject<Row>& a, const MasterTableObject<Row>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Row& x, const Row& y) { return x.ToString() == y.ToString(); });
-}
-
-}  // namespace
-
 Tables RunTables(const std::string& questionTable, const std::string& patternTable) {
-    Tables read = LoadTables(questionTable, patternTable);
-    Tables& held = PickerMemory::Run<HeldTables>().byName[{questionTable, patternTable}];
-    if (!held.patterns || !SameRows(*held.patterns, *read.patterns) || !SameRows(*held.questions, *read.questions)) held = std::move(read);
-    return held;
+    Tables tables = LoadTables(questionTable, patternTable);
+    tables.questions = RunHeldTable::Held(questionTable, std::move(tables.questions));
+    tables.patterns = RunHeldTable::Held(patternTable, std::move(tables.patterns));
+    return tables;
 }
 
 }  // namespace MyProject::CharacterLongVowel

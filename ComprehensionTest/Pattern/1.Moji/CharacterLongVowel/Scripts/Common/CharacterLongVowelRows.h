@@ -27,8 +27,8 @@ struct Tables {
 Tables LoadTables(const std::string& questionTable, const std::string& patternTable);
 
 // The tables a run draws from: read and checked as LoadTables does, but the rows first read stay the ones
-// handed out for as long as the engine runs and the file reads the same. The run's no-repeat memory knows a
-// row by its place in memory, and every question reads the tables again.
+// handed out while the files read the same (RunHeldTable): every question reads the tables again, and the
+// run's no-repeat memory knows a row by its place.
 Tables RunTables(const std::string& questionTable, const std::string& patternTable);
 
 // MasterDataException "<table>: row N: ..." for the first row a question could not be built from:
