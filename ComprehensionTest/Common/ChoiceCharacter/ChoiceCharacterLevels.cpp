@@ -36,6 +36,7 @@
 #include "Platform/Render/Sprite.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
+#include "Work/Scripts/Common/Common/UsedValues/RunHeldTable.h"
 
 namespace MyProject::ChoiceCharacterQuestions {
 
@@ -110,7 +111,10 @@ Shown<Row> ShownOf(const ChoiceIndexResultData<SetupData5<Row>>& result) {
 
 template <class Row>
 const Creator<Row>& SetupDataCreator<Row>::Get() const {
-    if (!m_creator) m_creator = std::make_shared<const Creator<Row>>(ComprehensionTestLevelMaster::LoadTableObject(m_masterTable), Row::LoadTableObject(m_patternMasterTable));
+    // Each question is a new copy of the template; the rows the run draws stay the ones it read first.
+    if (!m_creator)
+        m_creator = std::make_shared<const Creator<Row>>(RunHeldTable::Held(m_masterTable, ComprehensionTestLevelMaster::LoadTableObject(m_masterTable)),
+                                                         RunHeldTable::Held(m_patternMasterTable, Row::LoadTableObject(m_patternMasterTable)));
     return *m_creator;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -13,15 +14,18 @@
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
+#include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestResultScene/ComprehensionTestResultScene.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "ComprehensionTest/Common/ResultDialog/CharacterFillResultDialog1.h"
 #include "ComprehensionTest/Common/ResultCell/CharacterFillResultCellCores.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterLongVowel/Scripts/SetupDataCreator/CharacterLongVowelSetupDataCreators.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
@@ -32,10 +36,12 @@
 #include "Platform/Render/Window.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Text/Text.h"
+#include "Platform/UI/UITestInput.h"
 #include "Support/ShotFolder.h"
 #include "Support/TempFolder.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/ComprehensionTest/Support/ChoiceLevelTesting.h"
 #include "Tests/Support/WorkPlayer/LevelPlayer.h"
 #include "Tests/Work/PlayableLevels.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -333,6 +339,63 @@ TEST_F(CharacterLongVowelCreators, AReviewGetsTheStoredQuestionBackWithNothingDr
     EXPECT_THROW(one.Create(Question(1)), std::exception) << "without a review the tables are read";
 }
 
+// The shipped pictures (every set holds more than a level asks of it) under a level of six questions, the
+// even ones in katakana, as the shipped levels ask them.
+struct CharacterLongVowelDraws : CharacterLongVowelCreators {
+    CharacterLongVowelDraws() {
+        nlohmann::json questions = nlohmann::json::array();
+        for (int task = 1; task <= kQuestions; ++task) questions.push_back({{"a", "lv"}, {"b", task}, {"c", task % 2 == 0}});
+        fixture.Write("t", questions);
+        fixture.Write("t_pattern", ReadShipped("Master/comprehension_test_character_long_vowel_1_pattern.json").at("m_all"));
+    }
+    static constexpr int kQuestions = 6;
+    // The pictures a question of each drawer shows.
+    std::vector<std::pair<const char*, std::function<std::vector<std::string>(int task)>>> Drawers() {
+        auto& one = MakeCreator<SetupDataCreator1>(node);
+        auto& two = MakeCreator<SetupDataCreator2>(node);
+        auto& three = MakeCreator<SetupDataCreator3>(node);
+        return {{"names", [&one](int task) { return std::vector<std::string>{one.Create(Question(task)).m_commonSpriteMaster->CommonSpriteId()}; }},
+                {"captions",
+                 [&two](int task) {
+                     const SetupData2 b = two.Create(Question(task));
+                     return std::vector<std::string>{b.m_choiceCommonSpriteMasters[0]->CommonSpriteId(), b.m_choiceCommonSpriteMasters[1]->CommonSpriteId()};
+                 }},
+                {"the kana of the circle", [&three](int task) { return std::vector<std::string>{three.Create(Question(task)).m_commonSpriteMaster->CommonSpriteId()}; }}};
+    }
+};
+
+// A run goes on from level to level: a level that starts with a set nearly drawn through turns it over
+// in the middle, and must still not bring back a picture it showed.
+TEST_F(CharacterLongVowelDraws, ALevelShowsNoPictureTwiceWhenTheRunTurnsASetOverInIt) {
+    for (const auto& [what, draw] : Drawers()) {
+        SCOPED_TRACE(what);
+        for (int level = 0; level < 40; ++level) {
+            Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
+            std::set<std::string> shown;
+            for (int task = 1; task <= kQuestions; ++task)
+                for (const std::string& picture : draw(task)) EXPECT_TRUE(shown.insert(picture).second) << "level " << level << " question " << task << ": " << picture;
+        }
+    }
+}
+
+// Each question reads the tables again; what else is read between questions (here the same tables, held)
+// takes the place the last question's rows had, as a played scene's own reads do, so the rows come to other
+// places in memory. The run must still know the pictures it drew. A level of one question each keeps the
+// level's own memory out of it; seven questions of a script draw none of its sets through.
+TEST_F(CharacterLongVowelDraws, TheRunDrawsNoPictureAgainWhenTheTablesAreReadAgainBetweenQuestions) {
+    for (const auto& [what, draw] : Drawers()) {
+        if (std::string(what) == "captions") continue;  // two a question: seven of them would draw a set through
+        SCOPED_TRACE(what);
+        std::vector<Tables> readBetween;
+        std::set<std::string> shown;
+        for (int k = 0; k < 14; ++k) {
+            Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
+            for (const std::string& picture : draw(1 + k % 2)) EXPECT_TRUE(shown.insert(picture).second) << "question " << k << ": " << picture;
+            readBetween.push_back(LoadTables("Master/t", "Master/t_pattern"));
+        }
+    }
+}
+
 // A played level's result screen: each cell shows the name as answered, and a tap opens the dialog of the
 // question's pictures with their full names, the asked kana in red. The written level (one picture) is
 // answered by writing on its sheet.
@@ -375,6 +438,39 @@ TEST(CharacterLongVowelResult, ATappedCellOpensTheDialogOfItsPictures) {
     ASSERT_EQ(dialog->NameTexts().size(), pictures) << "the pictures of the question";
     for (Platform::Text* name : dialog->NameTexts()) EXPECT_NE(name->text().find("<color"), std::string::npos) << name->text();
     window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (std::string(levelId) + "_dialog.png")).string());
+    }
+}
+
+// Played through the real scenes (each a few times, the draws being random), a level's questions show no
+// picture twice: each level's sets hold more pictures than it asks. Level 4 is left out: its partners are
+// few (one katakana row asks オ).
+TEST(CharacterLongVowelLevels, APlayedLevelShowsNoPictureTwice) {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
+    for (const char* levelId : {"character_long_vowel_1", "character_long_vowel_2", "character_long_vowel_3", "character_long_vowel_5"}) {
+        const PlayableLevel* row = ChoiceLevelTesting::PlayableRow(levelId);
+        ASSERT_NE(row, nullptr) << levelId;
+        ASSERT_NE(row->finder, nullptr) << row->unanswered;
+        for (int play = 0; play < 3; ++play) {
+            SCOPED_TRACE(std::string(levelId) + " play " + std::to_string(play));
+            WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
+            ASSERT_EQ(player.Play(levelId, row->finder(), {}).failure, "");
+            Platform::Node* sceneNode = Platform::UITestInput::Find("ComprehensionTestResultScene");
+            const auto* scene = sceneNode ? sceneNode->GetComponent<ComprehensionTestResultScene>() : nullptr;
+            ASSERT_NE(scene, nullptr);
+            ASSERT_EQ(static_cast<int>(scene->ResultDatas().size()), row->questionCount);
+            std::set<std::string> shown;
+            for (size_t k = 0; k < scene->ResultDatas().size(); ++k) {
+                const IComprehensionTestWorkPatternResultData* result = scene->ResultDatas()[k].get();
+                std::vector<const CommonSpriteMaster*> pictures;
+                if (const auto* one = dynamic_cast<const ChoiceIndexResultData<SetupData1>*>(result)) pictures = {one->SetupData().m_commonSpriteMaster};
+                if (const auto* two = dynamic_cast<const ChoiceIndexResultData<SetupData2>*>(result)) pictures = two->SetupData().m_choiceCommonSpriteMasters;
+                if (const auto* three = dynamic_cast<const ChoiceIndexResultData<SetupData3>*>(result)) pictures = {three->SetupData().m_commonSpriteMaster};
+                ASSERT_FALSE(pictures.empty()) << "question " << k + 1 << ": no record of this family";
+                for (const CommonSpriteMaster* picture : pictures)
+                    EXPECT_TRUE(shown.insert(picture->CommonSpriteId()).second) << "question " << k + 1 << ": " << picture->GetName(false);
+            }
+        }
     }
 }
 

@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <fstream>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
@@ -20,6 +22,7 @@
 #include "ComprehensionTest/Common/DrawSquare/DrawSquareResultCell.h"
 #include "ComprehensionTest/Pattern/3.Chie/DrawSquareMultiple/Scripts/ResultData/DrawSquareMultipleResultData.h"
 #include "Platform/Core/Engine.h"
+#include "Work/Scripts/Common/Common/Component/DrawSquare/DrawSquareColorManager.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
@@ -286,6 +289,33 @@ TEST_F(DrawSquareMultipleController1Test, ATurnedGridIsJudgedInStageOrderWhateve
 
 // The cell: model and painting in their colours, white included, unturned, at the scale of the longer side, swapped for a
 // left-handed child.
+// Each question is a new copy of the template that reads the tables again; the run must still know the
+// colour rows it drew: of each colour count, every row comes once before any comes again, and a new
+// round never starts with the row that ended the last.
+TEST_F(DrawSquareMultipleController1Test, NoColourRowComesAgainBeforeEveryRowOfItsCountHasCome) {
+    const std::string colorTable = Component(kController, "DrawSquareMultipleSetupDataCreator1").at("m_colorMasterTable").get<std::string>();
+    const auto rows = WorkWisdomDrawSquare2ColorPatternMaster::LoadTableObject(colorTable);
+    ASSERT_NE(rows, nullptr);
+    std::map<size_t, std::vector<std::multiset<C>>> drawnByCount;
+    // Read between questions as a played scene reads its own: the rows of the next read come elsewhere.
+    std::vector<std::shared_ptr<const MasterTableObject<WorkWisdomDrawSquare2ColorPatternMaster>>> readBetween;
+    for (int question = 0; question < 16; ++question) {
+        const auto result = std::dynamic_pointer_cast<const DrawSquareMultipleResultData>(SetUpQuestion(nullptr).Get(R::CORRECT));
+        ASSERT_NE(result, nullptr);
+        readBetween.push_back(WorkWisdomDrawSquare2ColorPatternMaster::LoadTableObject(colorTable));
+        const std::vector<C>& types = result->SetupData().m_colorTypes;  // white first
+        drawnByCount[types.size()].push_back(std::multiset<C>(types.begin(), types.end()));
+    }
+    for (const auto& [count, drawn] : drawnByCount) {
+        SCOPED_TRACE(count);
+        const size_t pool = DrawSquareColorManager::PaletteColorRows(std::span<const WorkWisdomDrawSquare2ColorPatternMaster>(rows->All()),
+                                                                     static_cast<int>(count), true).size();
+        ASSERT_GT(pool, 0u);
+        for (size_t k = 1; k < drawn.size(); ++k)
+            for (size_t before = k < pool ? 0 : k - 1; before < k; ++before) EXPECT_NE(drawn[before], drawn[k]) << "draws " << before << " and " << k;
+    }
+}
+
 TEST(DrawSquareMultipleResultCell1, ShowsTheModelAndThePaintingInTheirColoursSwappedForALeftHandedChild) {
     ComprehensionTestSupport::CellScreen screen;
     const auto question = Question("1200\n0310\n0000");

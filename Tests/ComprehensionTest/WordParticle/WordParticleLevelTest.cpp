@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -264,6 +265,26 @@ TEST(WordParticleLevels, ARowWhoseSentencesTheDrawerDoesNotReadIsRefusedNamingTh
         }
         EXPECT_TRUE(board.host.titleText.empty()) << "nothing shown";
         Platform::DestroyImmediate(root);
+    }
+}
+
+// Each question is a new copy of the level's template whose drawer reads the tables again, and what is
+// read between questions (here the same table, held) takes the place the last one's rows had; the run must
+// still know the sentences it drew. Level 1 asks が and を, five sentences each: ten questions ask every
+// sentence once.
+TEST(WordParticleLevels, NoSentenceComesAgainBeforeEverySentenceOfItsParticleHasCome) {
+    Board board;
+    const ComprehensionTestWorkPatternStatus status("word_particle_ga_ha_wo_ni_de_1", WorkType::MOJI, 1, false);
+    std::vector<std::shared_ptr<const MasterTableObject<WorkParticle1PatternMaster>>> readBetween;
+    std::set<std::string> asked;
+    for (int question = 0; question < 10; ++question) {
+        Platform::Node* root = board.Shipped("ComprehensionTest/Controller/WordParticleGaHaWoNiDeController1");
+        auto* drawer = root->GetComponentInChildren<ChoiceCharacterQuestions::SetupDataCreator<WorkParticle1PatternMaster>>();
+        ASSERT_NE(drawer, nullptr);
+        const std::string sentence = drawer->Get().Create1(ComprehensionTestWorkPatternSetupData(status, &board.host, nullptr)).m_patternMaster->Sentence();
+        EXPECT_TRUE(asked.insert(sentence).second) << "question " << question << ": " << sentence;
+        Platform::DestroyImmediate(root);
+        readBetween.push_back(WorkParticle1PatternMaster::LoadTableObject("Master/work_particle_1_pattern"));
     }
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <set>
 #include <span>
 #include <string>
@@ -12,6 +13,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
+#include "Work/Scripts/Common/Common/UsedValues/RunHeldTable.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCharacterManager.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCharacters.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedObjects.h"
@@ -163,6 +165,37 @@ TEST_F(Pickers, RowsAreComparedByIdentity) {
     // Both rows of table A are used: the next pass may hand out both again.
     const std::vector<const RowA*> both = UsedPatternMasters::Get(tableA, 2);
     EXPECT_EQ(std::set<const RowA*>(both.begin(), both.end()), (std::set<const RowA*>{&a1, &a2}));
+}
+
+// A drawer that reads its table for every question gets, for the run, the rows it read first, so the
+// pickers find the rows they handed out; a file that changed is taken as it now reads.
+TEST_F(Pickers, ATableReadAgainIsTheOneFirstReadWhileItsRowsReadTheSame) {
+    struct Row {
+        std::string text;
+        std::string ToString() const { return text; }
+    };
+    using Table = MasterTableObject<Row>;
+    const auto read = [](std::vector<std::string> texts) {
+        std::vector<Row> rows;
+        for (std::string& text : texts) rows.push_back({std::move(text)});
+        return std::make_shared<Table>(std::move(rows));
+    };
+    const std::shared_ptr<Table> first = RunHeldTable::Held("t", read({"a", "b"}));
+    EXPECT_EQ(RunHeldTable::Held("t", read({"a", "b"})), first);
+    StartWorkScene();
+    EXPECT_EQ(RunHeldTable::Held("t", read({"a", "b"})), first) << "held for the run, not the scene";
+    EXPECT_EQ(RunHeldTable::Held("t", std::shared_ptr<Table>()), nullptr);
+    EXPECT_NE(RunHeldTable::Held("u", read({"a", "b"})), first) << "each name its own";
+    std::shared_ptr<Table> held = first;
+    for (const std::vector<std::string>& changed : {std::vector<std::string>{"a", "c"}, {"a"}, {"a", "b", "c"}}) {
+        const std::shared_ptr<Table> now = RunHeldTable::Held("t", read(changed));
+        EXPECT_NE(now, held);
+        EXPECT_EQ(now->All().size(), changed.size());
+        EXPECT_EQ(RunHeldTable::Held("t", read(changed)), now);
+        held = now;
+    }
+    Platform::Engine fresh;
+    EXPECT_NE(RunHeldTable::Held("t", read({"a", "b", "c"})), held) << "each engine starts with none held";
 }
 
 TEST_F(Pickers, CharactersOfAStringAreDrawnOneByOne) {

@@ -9,6 +9,7 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+#include "Work/Scripts/Common/Common/UsedValues/RunHeldTable.h"
 
 namespace MyProject::CharacterLongVowel {
 
@@ -126,6 +127,13 @@ Tables LoadTables(const std::string& questionTable, const std::string& patternTa
     if (!tables.questions) throw MasterDataException(questionTable + ": no such table");
     if (!tables.patterns) throw MasterDataException(patternTable + ": no such table");
     Check(tables);
+    return tables;
+}
+
+Tables RunTables(const std::string& questionTable, const std::string& patternTable) {
+    Tables tables = LoadTables(questionTable, patternTable);
+    tables.questions = RunHeldTable::Held(questionTable, std::move(tables.questions));
+    tables.patterns = RunHeldTable::Held(patternTable, std::move(tables.patterns));
     return tables;
 }
 

@@ -26,6 +26,11 @@ struct Tables {
 // a question.
 Tables LoadTables(const std::string& questionTable, const std::string& patternTable);
 
+// The tables a run draws from: read and checked as LoadTables does, but the rows first read stay the ones
+// handed out while the files read the same (RunHeldTable): every question reads the tables again, and the
+// run's no-repeat memory knows a row by its place.
+Tables RunTables(const std::string& questionTable, const std::string& patternTable);
+
 // MasterDataException "<table>: row N: ..." for the first row a question could not be built from:
 // a picture missing or whose name in the row's script lacks the right kana at its place, a wrong kana equal to
 // the right one, a script or long-vowel set with fewer than two rows to draw (one of them short enough for

@@ -1,5 +1,6 @@
 #include "ComprehensionTest/Pattern/1.Moji/CharacterLongVowel/Scripts/SetupDataCreator/CharacterLongVowelSetupDataCreators.h"
 #include <algorithm>
+#include <set>
 #include <span>
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
@@ -11,6 +12,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/UsedValues/PickerMemory.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
 
 namespace MyProject::CharacterLongVowel {
@@ -38,10 +40,31 @@ std::vector<const PatternRow*> OfLongVowelSet(const Tables& tables, bool isKatak
 
 constexpr int NO_LIMIT = 1 << 20;
 
+// The pictures this level has shown: a run that turns a set over in the middle of a level would
+// otherwise bring one of them back.
+struct ShownInLevel {
+    std::set<std::string> pictures;
+};
+
+// count rows drawn for the run without repeats among those whose picture the level has not shown yet, or
+// among all of them when fewer are left; the drawn pictures count as shown.
+std::vector<const PatternRow*> DrawForLevel(std::vector<const PatternRow*> rows, int count) {
+    std::set<std::string>& shown = PickerMemory::Scene<ShownInLevel>().pictures;
+    std::vector<const PatternRow*> unshown;
+    for (const PatternRow* row : rows)
+        if (!shown.count(row->CommonSpriteId())) unshown.push_back(row);
+    if (static_cast<int>(unshown.size()) >= count) rows = std::move(unshown);
+    const std::vector<const PatternRow*> drawn = count == 1 ? std::vector<const PatternRow*>{UsedPatternMasters::Get(rows)} : UsedPatternMasters::Get(rows, count);
+    for (const PatternRow* row : drawn) shown.insert(row->CommonSpriteId());
+    return drawn;
+}
+
+const PatternRow* DrawForLevel(std::vector<const PatternRow*> rows) { return DrawForLevel(std::move(rows), 1).front(); }
+
 }  // namespace
 
 Tables SetupDataCreatorBase::TablesFor(const ComprehensionTestWorkPatternSetupData& setupData, bool& isKatakana) const {
-    Tables tables = LoadTables(m_masterTable, m_patternMasterTable);
+    Tables tables = RunTables(m_masterTable, m_patternMasterTable);
     const auto& questions = tables.questions->All();
     const QuestionRow* question = IHasComprehensionTestIdAndTaskNumberExtensionMethods::FindByComprehensionTestIdAndTaskNumber(
         std::span<const QuestionRow>(questions), setupData);
@@ -58,7 +81,7 @@ SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData
     if (auto review = ReviewedRecord<SetupData1>(setupData)) return *review;
     bool isKatakana = false;
     const Tables tables = TablesFor(setupData, isKatakana);
-    const PatternRow& row = *UsedPatternMasters::Get(OfLongVowelSet(tables, isKatakana, 6));
+    const PatternRow& row = *DrawForLevel(OfLongVowelSet(tables, isKatakana, 6));
     const CommonSpriteMaster& picture = PictureOf(row);
     const std::string& name = picture.GetName(isKatakana);
     const int hideIndex = FirstIndexOf(name, row.CorrectCharacter());
@@ -72,7 +95,7 @@ SetupData2 SetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData
     if (auto review = ReviewedRecord<SetupData2>(setupData)) return *review;
     bool isKatakana = false;
     const Tables tables = TablesFor(setupData, isKatakana);
-    const std::vector<const PatternRow*> rows = UsedPatternMasters::Get(OfLongVowelSet(tables, isKatakana, NO_LIMIT), 2);
+    const std::vector<const PatternRow*> rows = DrawForLevel(OfLongVowelSet(tables, isKatakana, NO_LIMIT), 2);
     const int correctIndex = Sorvel::RandomUtils::Range(2);
     std::vector<const CommonSpriteMaster*> pictures;
     std::vector<std::string> pairNames;
@@ -93,7 +116,7 @@ SetupData3 SetupDataCreator3::Create(const ComprehensionTestWorkPatternSetupData
     if (auto review = ReviewedRecord<SetupData3>(setupData)) return *review;
     bool isKatakana = false;
     const Tables tables = TablesFor(setupData, isKatakana);
-    const PatternRow& row = *UsedPatternMasters::Get(OfLongVowelSet(tables, isKatakana, NO_LIMIT));
+    const PatternRow& row = *DrawForLevel(OfLongVowelSet(tables, isKatakana, NO_LIMIT));
     return SetupData3(&PictureOf(row), isKatakana, row.CorrectCharacterIndex(), row.CorrectCharacter(),
                       Sorvel::EnumerableExtensionMethods::ShuffleSafe(row.Characters()));
 }
@@ -103,11 +126,11 @@ SetupData4 SetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData
     bool isKatakana = false;
     const Tables tables = TablesFor(setupData, isKatakana);
     const std::vector<const PatternRow*> candidates = Candidates(*tables.patterns, isKatakana);
-    const PatternRow* first = UsedPatternMasters::Get(candidates);
+    const PatternRow* first = DrawForLevel(candidates);
     std::vector<const PatternRow*> partners;
     for (const PatternRow* row : candidates)
         if (row->CorrectCharacter() == first->IncorrectCharacter()) partners.push_back(row);
-    std::vector<const PatternRow*> pair{first, UsedPatternMasters::Get(partners)};
+    std::vector<const PatternRow*> pair{first, DrawForLevel(partners)};
     Sorvel::EnumerableExtensionMethods::Shuffle(pair);
     const int correctIndex = Sorvel::RandomUtils::Range(2);
     std::vector<const CommonSpriteMaster*> pictures;

@@ -12,8 +12,9 @@ namespace MyProject::CharacterLongVowel {
 
 // What every creator holds: the question rows (katakana or not, per question) and the pictures with their
 // long-vowel spot, by table name. A review returns the stored record; otherwise the question's script comes
-// from its row and the rows are drawn without repeats for the run (UsedPatternMasters), never one whose
-// asked kana is the name's first character.
+// from its row and the rows are drawn without repeats for the run (UsedPatternMasters, over RunTables) and
+// none whose picture the level showed while its set has another, never one whose asked kana is the name's
+// first character.
 // On KanaFillController the drawer hands its record to the template's kana-fill core (1: names, 2:
 // captions, 3: the kana of the ○, 4: the captions hiding each other's kana, titled by the level row with
 // the asked kana as its "{word}", 5: the written kana, with drawer 3, its handwriting checked first); a

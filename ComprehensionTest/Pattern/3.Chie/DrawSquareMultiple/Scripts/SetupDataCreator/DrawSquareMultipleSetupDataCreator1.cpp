@@ -6,6 +6,7 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Component/DrawSquare/DrawSquareColorManager.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
+#include "Work/Scripts/Common/Common/UsedValues/RunHeldTable.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
 
 namespace MyProject {
@@ -62,7 +63,9 @@ DrawSquareMultipleSetupData1 DrawSquareMultipleSetupDataCreator1::Create(const C
                                                                          const PaintStageCheck::Rule& rule, int offsetCount) {
     std::shared_ptr<const DrawSquareMultipleResultData> review;
     if (setupData.GetReviewData(review)) return review->SetupData();
-    const Tables tables = LoadChecked(m_masterTable, m_patternMasterTable, m_colorMasterTable, setupData.ComprehensionTestId(), rule, offsetCount);
+    Tables tables = LoadChecked(m_masterTable, m_patternMasterTable, m_colorMasterTable, setupData.ComprehensionTestId(), rule, offsetCount);
+    // The colour rows are drawn for the run, which knows them by their place: the ones first read stay.
+    tables.colors = RunHeldTable::Held(m_colorMasterTable, std::move(tables.colors));
     const ComprehensionTestLevelMaster* level =
         IHasComprehensionTestIdExtensionMethods::FindByComprehensionTestId(std::span<const ComprehensionTestLevelMaster>(tables.levels->All()), setupData);
     const auto* pattern = IHasPatternIdMasterExtensionMethods::FindByPatternId(tables.patterns->All(), UsedPatternIds::GetUnusedPatternId(*level));
