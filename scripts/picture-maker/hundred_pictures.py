@@ -3,8 +3,11 @@ tray, and of one are made by the up-to-a-hundred rows' loop of make-catalogue.py
 thumbnails of their works and folders, which each generator scripts/addition-works/hundred_*.py keeps in
 its THUMBNAIL_LABELS."""
 import glob
-import importlib.util
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import work_rows  # noqa: E402
 
 EMOJI = {"orange": "🍊", "cherry": "🍒", "cookie": "🍪", "chestnut": "🌰", "doughnut": "🍩"}
 GENERATORS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "addition-works", "hundred_*.py")
@@ -13,10 +16,7 @@ GENERATORS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "add
 def thumbnail_labels():
     labels = {}
     for path in sorted(glob.glob(GENERATORS)):
-        spec = importlib.util.spec_from_file_location(os.path.basename(path)[:-len(".py")], path)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
-        labels.update(getattr(module, "THUMBNAIL_LABELS", {}))
+        labels.update(getattr(work_rows.script_module(path), "THUMBNAIL_LABELS", {}))
     return labels
 
 

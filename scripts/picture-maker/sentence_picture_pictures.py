@@ -1,17 +1,17 @@
 """The pictures of the picture-sentence works (scripts/sentence-picture-works/): the thumbnail labels of their works and
 folders, and the large scenes of the find-the-part tables, each drawn from the emoji layers parts.py places (and works
 out the parts' rectangles from). make-catalogue.py hands its tables to add()."""
-import importlib.util
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import work_rows  # noqa: E402
 
 WORKS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sentence-picture-works")
 
 
 def _script(name):
-    spec = importlib.util.spec_from_file_location(f"sentence_picture_{name}", os.path.join(WORKS, f"{name}.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    return work_rows.script_module(os.path.join(WORKS, f"{name}.py"))
 
 
 def add(thumbnail_labels, scenes, scene_tables, backdrops):

@@ -1,13 +1,14 @@
 """The pictures of the question, reading and long-sentence works (scripts/sentence-question-works/works.py
 holds the scenes beside their rows), drawn as emoji scenes, and those works' thumbnail marks.
 make-catalogue.py calls pictures() before it draws the thumbnails."""
-import importlib.util
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import work_rows  # noqa: E402
 
 _PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sentence-question-works", "works.py")
-_SPEC = importlib.util.spec_from_file_location("sentence_question_works", _PATH)
-works = importlib.util.module_from_spec(_SPEC)
-_SPEC.loader.exec_module(works)
+works = work_rows.script_module(_PATH)
 
 
 def pictures(scene, thumbnail_labels):
