@@ -84,7 +84,9 @@ std::string DecompressText(std::span<const uint8_t> data, std::string_view sourc
     std::string text;
     DecompressInto(data, sourceName, text);
     const auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    return HasByteOrderMark(bytes) ? DecodeTextWithBom(bytes) : text;
+    // Not a conditional expression: its plain arm would copy the text.
+    if (HasByteOrderMark(bytes)) return DecodeTextWithBom(bytes);
+    return text;
 }
 
 std::vector<uint8_t> DecompressFile(const std::string& path) { return Decompress(ReadFileBytes(path), path); }
