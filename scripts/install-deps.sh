@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build ccache lld pkg-config python3
     libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri
     libfreetype-dev libharfbuzz-dev fonts-noto-cjk fonts-noto-color-emoji
-    nlohmann-json3-dev zlib1g-dev libsqlite3-dev libglm-dev libutfcpp-dev libstb-dev
+    nlohmann-json3-dev zlib1g-dev libdeflate-dev libsqlite3-dev libglm-dev libutfcpp-dev libstb-dev
     libbox2d-dev libsodium-dev libcurl4-openssl-dev libespeak-ng-dev espeak-ng-data libicu-dev libvorbis-dev libmpg123-dev
     libjpeg62-turbo-dev libpng-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev openssl

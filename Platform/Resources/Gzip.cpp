@@ -1,7 +1,8 @@
 #include "Platform/Resources/Gzip.h"
 
 #include <algorithm>
-#include <zlib.h>
+#include <memory>
+#include <libdeflate.h>
 #include "Platform/Resources/FileBytes.h"
 #include "Platform/Resources/ResourceErrors.h"
 #include "Platform/Resources/TextDecoding.h"
@@ -14,17 +15,13 @@ namespace {
     throw InvalidDataException("Invalid gzip data in '" + std::string(source) + "': " + why);
 }
 
-struct Inflater {
-    z_stream z{};
-    bool open = false;
-    ~Inflater() {
-        if (open) inflateEnd(&z);
-    }
+struct DecompressorDeleter {
+    void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
 };
 
 // The decompressed size the last member's trailer gives (modulo 2^32), bounded so that a damaged
-// trailer cannot ask for much: a hint for one buffer, since a table of megabytes regrown by doubling
-// costs its copies. A wrong hint only costs a resize.
+// trailer cannot ask for much: the size of the one buffer inflated into. A wrong hint only costs a
+// resize and that member inflated again.
 size_t SizeHint(std::span<const uint8_t> data) {
     if (data.size() < 18) return data.size() * 4;
     const uint8_t* t = data.data() + data.size() - 4;
@@ -32,46 +29,40 @@ size_t SizeHint(std::span<const uint8_t> data) {
     return std::min(claimed, data.size() * 64);
 }
 
-// Inflates straight into out (bytes or text), into one buffer the trailer has sized: far faster than
-// a stream of small chunks copied on (the mission table is megabytes). A buffer too small grows and
-// the inflate goes on where it stopped.
+// No deflate stream comes out more than 1032 times its size: a member still short of room beyond
+// that is damaged, not large.
+constexpr size_t MAX_RATIO = 1032;
+
+// Inflates each member whole, straight into out (bytes or text), one buffer the trailer has sized: a
+// whole-buffer inflate is far faster than a stream (the mission table is megabytes). The member's
+// header, CRC-32 and length are checked.
 template <typename Buffer>
 void DecompressInto(std::span<const uint8_t> data, std::string_view sourceName, Buffer& out) {
     if (!HasGzipSignature(data)) Fail(sourceName, data.empty() ? "no data" : "not a gzip stream");
-    Inflater inf;
-    // 16 + MAX_WBITS: the gzip wrapper only, so its header and CRC-32 trailer are checked.
-    if (inflateInit2(&inf.z, 16 + MAX_WBITS) != Z_OK) Fail(sourceName, "cannot start the decoder");
-    inf.open = true;
+    const std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> decoder(libdeflate_alloc_decompressor());
+    if (!decoder) Fail(sourceName, "cannot start the decoder");
     out.clear();
     out.resize(std::max<size_t>(SizeHint(data), 256));
     size_t used = 0;
     size_t pos = 0;
     int member = 1;
     while (true) {
-        if (used == out.size()) out.resize(out.size() * 2);
-        // zlib counts in uInt: feed and fill huge buffers in pieces.
         const size_t left = data.size() - pos, room = out.size() - used;
-        const uInt feed = left > 0x40000000u ? 0x40000000u : static_cast<uInt>(left);
-        const uInt space = room > 0x40000000u ? 0x40000000u : static_cast<uInt>(room);
-        inf.z.next_in = const_cast<Bytef*>(data.data() + pos);
-        inf.z.avail_in = feed;
-        inf.z.next_out = reinterpret_cast<Bytef*>(out.data() + used);
-        inf.z.avail_out = space;
-        const int rc = inflate(&inf.z, Z_NO_FLUSH);
-        if (rc == Z_NEED_DICT || rc == Z_DATA_ERROR || rc == Z_MEM_ERROR || rc == Z_STREAM_ERROR)
-            Fail(sourceName, "member " + std::to_string(member) + ": " + (inf.z.msg ? inf.z.msg : "damaged data"));
-        pos += feed - inf.z.avail_in;
-        used += space - inf.z.avail_out;
-        if (rc == Z_STREAM_END) {
-            if (pos == data.size()) break;
-            if (!HasGzipSignature(data.subspan(pos)))
-                Fail(sourceName, std::to_string(data.size() - pos) + " bytes after the end of member " + std::to_string(member));
-            ++member;
-            if (inflateReset(&inf.z) != Z_OK) Fail(sourceName, "cannot restart the decoder");
+        size_t read = 0, written = 0;
+        const libdeflate_result rc =
+            libdeflate_gzip_decompress_ex(decoder.get(), data.data() + pos, left, out.data() + used, room, &read, &written);
+        if (rc == LIBDEFLATE_INSUFFICIENT_SPACE) {
+            if (room > left * MAX_RATIO + 65536) Fail(sourceName, "member " + std::to_string(member) + ": damaged data");
+            out.resize(std::max(out.size() * 2, used + 4096));
             continue;
         }
-        // Z_BUF_ERROR only says no progress was possible: with output room left, the input ran out.
-        if (inf.z.avail_out != 0 && pos == data.size()) Fail(sourceName, "truncated (member " + std::to_string(member) + " does not end)");
+        if (rc != LIBDEFLATE_SUCCESS) Fail(sourceName, "member " + std::to_string(member) + ": damaged or truncated data");
+        pos += read;
+        used += written;
+        if (pos == data.size()) break;
+        if (!HasGzipSignature(data.subspan(pos)))
+            Fail(sourceName, std::to_string(data.size() - pos) + " bytes after the end of member " + std::to_string(member));
+        ++member;
     }
     out.resize(used);
     // Grown past a short hint: small texts are kept, and should not keep the slack.
@@ -93,7 +84,9 @@ std::string DecompressText(std::span<const uint8_t> data, std::string_view sourc
     std::string text;
     DecompressInto(data, sourceName, text);
     const auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    return HasByteOrderMark(bytes) ? DecodeTextWithBom(bytes) : text;
+    // Not a conditional expression: its plain arm would copy the text.
+    if (HasByteOrderMark(bytes)) return DecodeTextWithBom(bytes);
+    return text;
 }
 
 std::vector<uint8_t> DecompressFile(const std::string& path) { return Decompress(ReadFileBytes(path), path); }

@@ -46,7 +46,14 @@ size_t Utf8Length(const unsigned char* p, const unsigned char* end) {
 
 class Scanner {
 public:
-    Scanner(std::string_view text, JsonTape::Nodes& nodes) : m_base(text.data()), m_p(text.data()), m_end(text.data() + text.size()), m_nodes(nodes) {}
+    // From `start` of the text; whole: the value must be all the text holds but white space.
+    Scanner(std::string_view text, size_t start, JsonTape::Nodes& nodes, std::vector<uint32_t>& open, bool whole)
+        : m_base(text.data()), m_p(text.data() + start), m_end(text.data() + text.size()), m_nodes(nodes), m_open(open), m_whole(whole) {
+        m_open.clear();
+    }
+
+    // Where the scan stopped: after the value and the white space behind it.
+    size_t Position() const { return static_cast<size_t>(m_p - m_base); }
 
     bool Run() {
         SkipSpace();
@@ -75,7 +82,7 @@ public:
             // A value is done: the container it is in takes a separator or its end.
             for (;;) {
                 SkipSpace();
-                if (m_open.empty()) return m_p == m_end;
+                if (m_open.empty()) return !m_whole || m_p == m_end;
                 JsonTape::Node& container = m_nodes.data[m_open.back()];
                 ++container.count;
                 if (m_p == m_end) return false;
@@ -221,8 +228,16 @@ private:
     const char* m_end;
     JsonTape::Nodes& m_nodes;
     // The containers not yet closed, innermost last.
-    std::vector<uint32_t> m_open;
+    std::vector<uint32_t>& m_open;
+    const bool m_whole;
 };
+
+size_t SkipSpace(std::string_view text, size_t pos) {
+    while (pos < text.size() && IsSpace(text[pos])) ++pos;
+    return pos;
+}
+
+bool StartsWithMark(std::string_view text) { return text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0; }
 
 }  // namespace
 
@@ -231,11 +246,65 @@ bool JsonTape::Parse(std::string_view text) {
     m_nodes.size = 0;
     if (text.size() >= NONE) return false;
     // The tree skips a byte order mark; rare enough to leave to it.
-    if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) return false;
+    if (StartsWithMark(text)) return false;
     // The shipped tables take a node for every 7 bytes or more, so a quarter never grows; the pages
     // beyond the last node are never touched.
     m_nodes.Reserve(text.size() / 4 + 16);
-    return Scanner(text, m_nodes).Run();
+    return Scanner(text, 0, m_nodes, m_open, true).Run();
+}
+
+size_t JsonTape::ParseAt(std::string_view text, size_t offset) {
+    m_text = text;
+    m_nodes.size = 0;
+    m_nodes.Reserve(64);
+    Scanner scanner(text, offset, m_nodes, m_open, false);
+    return scanner.Run() ? scanner.Position() : SIZE_MAX;
+}
+
+bool JsonTape::ForEachItem(std::string_view text, std::string_view name, const std::function<bool(const JsonTape& item, size_t index, size_t left)>& item) {
+    if (text.size() >= NONE || StartsWithMark(text)) return false;
+    size_t pos = SkipSpace(text, 0);
+    if (pos == text.size() || text[pos] != '{') return false;
+    pos = SkipSpace(text, pos + 1);
+    bool found = false;
+    for (;;) {
+        // A member's name: one with escapes could be `name`, which Member would not answer either.
+        if (pos == text.size() || text[pos] != '"') return false;
+        pos = ParseAt(text, pos);
+        if (pos == SIZE_MAX || !At(0).plain) return false;
+        const bool wanted = Text(At(0)) == name;
+        if (pos == text.size() || text[pos] != ':') return false;
+        pos = SkipSpace(text, pos + 1);
+        if (wanted) {
+            if (found || pos == text.size() || text[pos] != '[') return false;
+            found = true;
+            pos = SkipSpace(text, pos + 1);
+            if (pos < text.size() && text[pos] == ']') {
+                ++pos;
+            } else {
+                for (size_t index = 0;; ++index) {
+                    pos = ParseAt(text, pos);
+                    if (pos == SIZE_MAX || !item(*this, index, text.size() - pos)) return false;
+                    if (pos == text.size()) return false;
+                    if (text[pos] == ']') {
+                        ++pos;
+                        break;
+                    }
+                    if (text[pos] != ',') return false;
+                    pos = SkipSpace(text, pos + 1);
+                }
+            }
+        } else {
+            pos = ParseAt(text, pos);
+            if (pos == SIZE_MAX) return false;
+        }
+        pos = SkipSpace(text, pos);
+        if (pos == text.size()) return false;
+        if (text[pos] == '}') break;
+        if (text[pos] != ',') return false;
+        pos = SkipSpace(text, pos + 1);
+    }
+    return found && SkipSpace(text, pos + 1) == text.size();
 }
 
 void JsonTape::Nodes::Reserve(size_t count) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +46,15 @@ public:
 
     // False when the text is not exactly one JSON value.
     bool Parse(std::string_view text);
+    // The one value starting at offset (white space before it skipped), the tape holding just it (its
+    // node 0); the offset past it and the white space behind, or SIZE_MAX when no valid value is there.
+    size_t ParseAt(std::string_view text, size_t offset);
+    // The items of the array that is the member `name` of the object the whole text is, one at a time,
+    // each alone on this tape when handed to item with its index and the bytes left after it: a table
+    // of megabytes needs the nodes of one row, not of all. The text is checked as Parse checks it. False
+    // where Parse and Member would not give the array (invalid text, no such member or one named twice
+    // or with escapes, no array) or where item returns false.
+    bool ForEachItem(std::string_view text, std::string_view name, const std::function<bool(const JsonTape& item, size_t index, size_t left)>& item);
 
     const Node& At(uint32_t index) const { return m_nodes.data[index]; }
     std::string_view Text(const Node& node) const { return m_text.substr(node.begin, node.end - node.begin); }
@@ -60,6 +71,8 @@ public:
 private:
     std::string_view m_text;
     Nodes m_nodes;
+    // The scan's containers not yet closed, kept from value to value.
+    std::vector<uint32_t> m_open;
 };
 
 }  // namespace MyProject

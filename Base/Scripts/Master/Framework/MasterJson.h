@@ -244,18 +244,22 @@ void ReadTaped(const JsonTape& tape, uint32_t index, T& out) {
 template <class Row>
 bool ReadTapedRows(const std::string& text, const char* arrayName, std::vector<Row>& rows) {
     JsonTape tape;
-    if (!tape.Parse(text)) return false;
-    const uint32_t all = tape.Member(0, arrayName);
-    if (all == JsonTape::NONE || tape.At(all).kind != JsonTape::Kind::Array) return false;
-    const JsonTape::Node& array = tape.At(all);
+    bool read = false;
     try {
-        rows.reserve(array.count);
-        for (uint32_t i = 0, item = all + 1; i < array.count; ++i, item = tape.At(item).next) rows.push_back(ReadTapedRow<Row>(tape, item));
+        read = tape.ForEachItem(text, arrayName, [&](const JsonTape& item, size_t index, size_t left) {
+            // Rows are alike in length: the first one sizes the rest, with some to spare, since running
+            // short moves every row read so far.
+            if (index == 0) rows.reserve(1 + left / (item.At(0).end - item.At(0).begin + 1) * 9 / 8);
+            rows.push_back(ReadTapedRow<Row>(item, 0));
+            return true;
+        });
     } catch (const TapeRefusal&) {
-        rows.clear();
-        return false;
     }
-    return true;
+    if (!read) rows.clear();
+    // Room never filled is never touched, so it costs no memory; a copy to trim a little would cost a
+    // fifth of a large table's load. Only a first row far shorter than the rest is worth it.
+    else if (rows.capacity() > rows.size() + rows.size() / 2 + 16) rows.shrink_to_fit();
+    return read;
 }
 
 // The same through the document tree: what names a failure.

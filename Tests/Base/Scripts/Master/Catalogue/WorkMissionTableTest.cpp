@@ -100,6 +100,21 @@ TEST(WorkMissionTable, DamagedOrMissingFilesFailAndAreTriedAgain) {
 
     folder.Write("work_mission.gz", "not gzip at all");
     EXPECT_ANY_THROW(table.All());
+    // A damaged file is refused whole, naming the table, whichever part of it was hurt.
+    const std::string good = Gzip(Table({Row("w", 1, 1, "p", 1), Row("w", 1, 2, "q", 2)}));
+    struct Damage { const char* name; std::string bytes; };
+    std::string flipped = good;
+    flipped[good.size() / 2] = static_cast<char>(flipped[good.size() / 2] ^ 0x5A);
+    for (const Damage& d : {Damage{"cut in half", good.substr(0, good.size() / 2)}, Damage{"without its trailer", good.substr(0, good.size() - 8)},
+                            Damage{"a byte changed", flipped}, Damage{"bytes after its end", good + "xyz"}}) {
+        folder.Write("work_mission.gz", d.bytes);
+        try {
+            table.All();
+            ADD_FAILURE() << d.name << ": read";
+        } catch (const Platform::InvalidDataException& e) {
+            EXPECT_NE(std::string(e.what()).find("Master/work_mission"), std::string::npos) << d.name << ": " << e.what();
+        }
+    }
     folder.Write("work_mission.gz", Gzip(R"({"a":[{"a":"w","b":"1","c":1,"e":"p","f":1}]})"));
     try {
         table.All();

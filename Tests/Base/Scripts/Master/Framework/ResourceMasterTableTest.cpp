@@ -280,13 +280,20 @@ TEST(JsonTape, RowsAndFailuresAreTheTreesWhetherItReadsTheFileOrNot) {
         {"a row that is no object", "[1]", false},
     };
     for (const Case& c : cases) {
-        for (const std::string& text : {R"({"source": "test", "m_all": [)" + c.row + "]}", R"({"m_all": [)" + c.row + ", " + c.row + "]}"}) {
+        // The rows one at a time, with members before and after them that are checked but not read.
+        for (const std::string& text : {R"({"source": "test", "m_all": [)" + c.row + "]}", R"({"m_all": [)" + c.row + ", " + c.row + "]}",
+                                        R"( { "m_all" : [ )" + c.row + R"( ] , "after": {"deep": [1, {"m_all": 2}]} } )"}) {
             std::vector<FixtureSpriteMaster> taped;
             EXPECT_EQ(MasterJson::Detail::ReadTapedRows(text, "m_all", taped), c.taped) << c.what;
             EXPECT_EQ(Outcome([&] { return MasterJson::ParseRows<FixtureSpriteMaster>(text, "t"); }), TreeOutcome(text)) << c.what;
         }
     }
-    for (const std::string text : {R"({"m_all": 1})", R"({"m_all": [], "m_all": []})", R"({"m\u005fall": []})", "[]", R"({"m_all": [})"}) {
+    // Whatever follows the rows is still checked: a name twice or with escapes, a damaged value, text after the end.
+    const std::string good = row("1", "1", colour);
+    for (const std::string& text : std::vector<std::string>{R"({"m_all": 1})", R"({"m_all": [], "m_all": []})", R"({"m\u005fall": []})", "[]", R"({"m_all": [})",
+                                   R"({"m_all": [)" + good + R"(], "m_all": [)" + good + "]}", R"({"m_all": [)" + good + R"(], "\u0062": 1})",
+                                   R"({"m_all": [)" + good + R"(], "x": tru})", R"({"m_all": [)" + good + "]} x", R"({"m_all": [)" + good + ",]}",
+                                   R"({"m_all": [)" + good + "]", "{}", ""}) {
         std::vector<FixtureSpriteMaster> taped;
         EXPECT_FALSE(MasterJson::Detail::ReadTapedRows(text, "m_all", taped)) << text;
         EXPECT_EQ(Outcome([&] { return MasterJson::ParseRows<FixtureSpriteMaster>(text, "t"); }), TreeOutcome(text)) << text;
