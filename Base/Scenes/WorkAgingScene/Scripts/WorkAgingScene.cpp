@@ -259,9 +259,11 @@ void WorkAgingDriver::Update() {
         EndRun(run, m_taps, m_answers);
         return;
     }
+    // An item's time runs while its feedback blocks taps too: a work whose taps start long animations
+    // would otherwise stay past the stall limit before it had 30 s of taps, and fail a healthy run.
+    m_itemSeconds += seconds;
     const auto& canClick = Sorvel::UIAgingButton::CanClick();
     if (canClick && !canClick()) return;
-    m_itemSeconds += seconds;
     if (m_itemSeconds >= ITEM_SECONDS && active && active->Name() != "WorkAgingScene") {
         m_itemSeconds = 0;
         WorkAgingScene::Return();
