@@ -251,7 +251,7 @@ void WorkAgingDriver::Update() {
     Platform::Scene* active = Platform::Engine::Current().Scenes().GetActiveScene();
     if (active && active->Handle() != m_sceneHandle) {
         m_sceneHandle = active->Handle();
-        m_itemSeconds = 0;
+        m_itemClock.Restart();
         run.soak->Progress();
     }
     if (run.soak->Advance(seconds) != WorkAgingSoak::State::RUNNING) {
@@ -259,13 +259,11 @@ void WorkAgingDriver::Update() {
         EndRun(run, m_taps, m_answers);
         return;
     }
-    // An item's time runs while its feedback blocks taps too: a work whose taps start long animations
-    // would otherwise stay past the stall limit before it had 30 s of taps, and fail a healthy run.
-    m_itemSeconds += seconds;
     const auto& canClick = Sorvel::UIAgingButton::CanClick();
-    if (canClick && !canClick()) return;
-    if (m_itemSeconds >= ITEM_SECONDS && active && active->Name() != "WorkAgingScene") {
-        m_itemSeconds = 0;
+    const bool tapsFree = !canClick || canClick();
+    const bool leave = m_itemClock.Advance(seconds, tapsFree);
+    if (!tapsFree) return;
+    if (leave && active && active->Name() != "WorkAgingScene") {
         WorkAgingScene::Return();
         return;
     }

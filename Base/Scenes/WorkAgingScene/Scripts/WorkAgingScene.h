@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "Base/Scenes/WorkAgingScene/Scripts/Run/WorkAgingPlan.h"
+#include "Base/Scenes/WorkAgingScene/Scripts/Run/WorkAgingSoak.h"
 #include "Base/Scenes/WorkAgingScene/Scripts/WorkAgingSceneData.h"
 #include "Base/Scripts/System/Scene/SceneBase.h"
 #include "Platform/Core/EngineLocal.h"
@@ -46,8 +47,6 @@ private:
 class WorkAgingDriver final : public Platform::Component {
 public:
     static constexpr int FRAMES_BETWEEN_TAPS = 12;
-    // An item left open this long with taps free is left for the next one.
-    static constexpr double ITEM_SECONDS = 30.0;
 
     int Taps() const { return m_taps; }
     int Answers() const { return m_answers; }
@@ -63,7 +62,7 @@ private:
 
     int m_cooldown = 0;
     int m_sceneHandle = 0;
-    double m_itemSeconds = 0;
+    WorkAgingItemClock m_itemClock;
     int m_taps = 0;
     int m_answers = 0;
     // The test question answered last: its scene and its index.

@@ -236,6 +236,48 @@ TEST(WorkAgingSoak, TheSoakOfTheTestRunSeesAStallAndAHealthyRunPasses) {
     }
 }
 
+// An item is left once it has been open its time, counted while its feedback blocks taps too, at a moment
+// its taps are free: a work whose every tap starts a long animation (falling blocks) is left before the
+// stall limit, and never while its taps are blocked.
+TEST(WorkAgingSoak, AnItemWhoseTapsAreMostlyBlockedIsLeftBeforeTheStallLimit) {
+    const double minutes = 1.5;
+    const WorkAgingTest::Settings settings{WorkAgingSceneType::ALL, 5, minutes};
+    struct Case {
+        const char* name;
+        int freeFrames;     // of each period, the first ones have taps free
+        int periodFrames;
+        WorkAgingSoak::State state;
+    };
+    const Case cases[] = {
+        {"taps always free", 1, 1, WorkAgingSoak::State::PASSED},
+        {"free one frame in three", 1, 3, WorkAgingSoak::State::PASSED},
+        {"free 1 s in every 4 s", 60, 240, WorkAgingSoak::State::PASSED},
+        {"never free", 0, 1, WorkAgingSoak::State::FAILED},
+    };
+    for (const Case& c : cases) {
+        WorkAgingSoak soak(settings, WorkAgingSoak::StallSecondsFor(minutes));
+        WorkAgingItemClock item;
+        int leaves = 0;
+        int changeIn = -1;  // frames until the scene change a leave asks for
+        for (int frame = 0; soak.Current() == WorkAgingSoak::State::RUNNING; ++frame) {
+            if (changeIn >= 0 && changeIn-- == 0) {
+                soak.Progress();
+                item.Restart();
+            }
+            soak.Advance(1.0 / 60);
+            const bool tapsFree = frame % c.periodFrames < c.freeFrames;
+            if (item.Advance(1.0 / 60, tapsFree)) {
+                EXPECT_TRUE(tapsFree) << c.name << ": left while its taps were blocked";
+                ++leaves;
+                changeIn = 60;
+            }
+        }
+        EXPECT_EQ(soak.Current(), c.state) << c.name << ": " << soak.Verdict();
+        if (c.state == WorkAgingSoak::State::PASSED) EXPECT_GE(leaves, 2) << c.name;
+        else EXPECT_EQ(leaves, 0) << c.name;
+    }
+}
+
 // The one end the process cannot report itself: the crash handlers write the item, seed and replay.
 TEST(WorkAgingSoak, ACrashNamesTheItemTheSeedAndTheReplay) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -27,6 +27,13 @@ WorkAgingSoak::WorkAgingSoak(WorkAgingTest::Settings settings, double stallSecon
 
 double WorkAgingSoak::StallSecondsFor(double minutes) { return std::clamp(minutes * 60.0 / 2.0, SHORTEST_STALL_SECONDS, STALL_SECONDS); }
 
+bool WorkAgingItemClock::Advance(double seconds, bool tapsFree) {
+    m_seconds += seconds;
+    if (!tapsFree || m_seconds < ITEM_SECONDS) return false;
+    m_seconds = 0;
+    return true;
+}
+
 void WorkAgingSoak::SetItem(std::string item) { m_item = std::move(item); }
 
 void WorkAgingSoak::Progress() { m_sinceProgress = 0; }

@@ -17,8 +17,8 @@ class WorkAgingSoak {
 public:
     enum class State { RUNNING, PASSED, FAILED };
     static constexpr double STALL_SECONDS = 90.0;
-    // The least stall limit: above the 30 s an item may stay open with taps free (WorkAgingScene's
-    // ITEM_SECONDS), with room for the scene change that ends it, so a healthy run never trips it.
+    // The least stall limit: above the 30 s an item may stay open (WorkAgingItemClock::ITEM_SECONDS), with
+    // room for the scene change that ends it, so a healthy run never trips it.
     static constexpr double SHORTEST_STALL_SECONDS = 45.0;
     // The limit for a run of this length: at most half of it, so that even a short soak can see a stall,
     // within the two above.
@@ -50,6 +50,20 @@ private:
     std::string m_reason;
     std::mutex m_errorMutex;
     std::string m_firstError;
+};
+
+// When the open item is left for the next: once it has been open ITEM_SECONDS of the run's time, counted
+// while its feedback blocks taps too, at the first moment its taps are free.
+class WorkAgingItemClock {
+public:
+    static constexpr double ITEM_SECONDS = 30.0;
+    // A new item (a scene change).
+    void Restart() { m_seconds = 0; }
+    // Moves the item's clock on; true when it is to be left now, which restarts the clock.
+    bool Advance(double seconds, bool tapsFree);
+
+private:
+    double m_seconds = 0;
 };
 
 // The stall the frame loop cannot see itself: a frame that never ends. A thread of its own calls onHang
