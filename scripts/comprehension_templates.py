@@ -112,27 +112,34 @@ def pictures_write_core():
             ] + paint_canvas.sheet_buttons(canvas, 6.3) + answer_marks(4.2, 2.6, 14)}
 
 
+def dialog_shell(name, components, window_size, window_children, close_at, close_size=100, close_font=64):
+    """A result dialog's shell: its components, the fade behind it and the window with its rows and the close
+    button at its corner."""
+    full = {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]}
+    return {"name": name, "components": components,
+            "children": [
+                {"name": "Fade", "components": [dict(full), {"type": "Image", "m_color": [0, 0, 0, 0.5], "m_raycastTarget": True}, {"type": "ButtonEvent"},
+                                                {"type": "DialogFade"}]},
+                {"name": "Window", "components": [{"type": "RectTransform", "m_sizeDelta": list(window_size)},
+                                                  {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_raycastTarget": True}],
+                 "children": window_children + [
+                     {"name": "CloseButton", "components": [
+                         {"type": "RectTransform", "m_anchoredPosition": list(close_at), "m_sizeDelta": [close_size, close_size]},
+                         {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.386, 0.452, 0.585, 1], "m_raycastTarget": True},
+                         {"type": "ButtonEvent"}, {"type": "CloseButton"}],
+                      "children": [{"name": "Label", "components": [
+                          dict(full), {"type": "Text", "m_text": "×", "m_fontSize": close_font, "m_color": list(WHITE), "m_horizontalAlignment": 1,
+                                       "m_verticalAlignment": 1, "m_font": FONT}]}]}]}]}
+
+
 def dialog_frame(name, fields, content):
     full = {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]}
-    return {"name": name, "components": [
+    return dialog_shell(name, [
         full, dict(fields, type=name, m_workVoicePlayer=ref("", "WorkVoicePlayerComponent"), m_resultDialogComponent=ref("")),
         {"type": "WorkVoicePlayerComponent"},
         {"type": "ResultDialogComponent", "m_dialogAnimation": ref(""), "m_dialogFade": ref("Fade"), "m_closeButton": ref("Window/CloseButton")},
         {"type": "DialogAnimation", "m_window": ref("Window", "RectTransform"), "m_fade": ref("Fade", "RectTransform")}],
-        "children": [
-            {"name": "Fade", "components": [dict(full), {"type": "Image", "m_color": [0, 0, 0, 0.5], "m_raycastTarget": True}, {"type": "ButtonEvent"},
-                                            {"type": "DialogFade"}]},
-            {"name": "Window", "components": [{"type": "RectTransform", "m_sizeDelta": [1200, 680]},
-                                              {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_raycastTarget": True}],
-             "children": content + [
-                 {"name": "CloseButton", "components": [
-                     {"type": "RectTransform", "m_anchoredPosition": [550, 290], "m_sizeDelta": [100, 100]},
-                     {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.386, 0.452, 0.585, 1], "m_raycastTarget": True}, {"type": "ButtonEvent"},
-                     {"type": "CloseButton"}],
-                  "children": [{"name": "Label", "components": [
-                      {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]},
-                      {"type": "Text", "m_text": "×", "m_fontSize": 64, "m_color": WHITE, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
-                       "m_font": FONT}]}]}]}]}
+        (1200, 680), content, (550, 290))
 
 
 def pictures(position, scale):
@@ -325,38 +332,26 @@ def picture_name_dialog(name):
     """The result dialog of the picture-and-name tests: a row of tappable pictures over their jumping names; a
     family names it and may change its component's type and spacing."""
     full = {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]}
-    return {"name": name, "components": [
+    rows = [
+        # The copies are laid out around their row's origin.
+        {"name": "Pictures", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 50], "m_sizeDelta": [0, 0]}], "children": [
+            {"name": "Picture", "active": False, "components": [
+                {"type": "RectTransform", "m_sizeDelta": [320, 320]},
+                {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": True}, {"type": "SetSpriteComponent"}, {"type": "SetAlphaComponent"},
+                {"type": "ButtonEvent"}]}]},
+        {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}], "children": [
+            {"name": "Name", "active": False, "components": [
+                {"type": "RectTransform", "m_sizeDelta": [400, 90]},
+                {"type": "Text", "m_fontSize": 60, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT},
+                {"type": "CharTweenerJump"}]}]}]
+    return dialog_shell(name, [
         full,
         {"type": "CharacterFillResultDialog1", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref(""),
          "m_spriteImageSource": ref("Window/Pictures/Picture", "Image"), "m_nameTextSource": ref("Window/Names/Name", "Text"), "m_layoutSpacing": 420},
         {"type": "WorkVoicePlayerComponent"},
         {"type": "ResultDialogComponent", "m_dialogAnimation": ref(""), "m_dialogFade": ref("Fade"), "m_closeButton": ref("Window/CloseButton")},
         {"type": "DialogAnimation", "m_window": ref("Window", "RectTransform"), "m_fade": ref("Fade", "RectTransform")}],
-        "children": [
-            {"name": "Fade", "components": [dict(full), {"type": "Image", "m_color": [0, 0, 0, 0.5], "m_raycastTarget": True}, {"type": "ButtonEvent"},
-                                            {"type": "DialogFade"}]},
-            {"name": "Window", "components": [{"type": "RectTransform", "m_sizeDelta": [1100, 640]},
-                                              {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_raycastTarget": True}],
-             "children": [
-                 # The copies are laid out around their row's origin.
-                 {"name": "Pictures", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 50], "m_sizeDelta": [0, 0]}], "children": [
-                     {"name": "Picture", "active": False, "components": [
-                         {"type": "RectTransform", "m_sizeDelta": [320, 320]},
-                         {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": True}, {"type": "SetSpriteComponent"}, {"type": "SetAlphaComponent"},
-                         {"type": "ButtonEvent"}]}]},
-                 {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}], "children": [
-                     {"name": "Name", "active": False, "components": [
-                         {"type": "RectTransform", "m_sizeDelta": [400, 90]},
-                         {"type": "Text", "m_fontSize": 60, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT},
-                         {"type": "CharTweenerJump"}]}]},
-                 {"name": "CloseButton", "components": [
-                     {"type": "RectTransform", "m_anchoredPosition": [500, 270], "m_sizeDelta": [100, 100]},
-                     {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.386, 0.452, 0.585, 1], "m_raycastTarget": True}, {"type": "ButtonEvent"},
-                     {"type": "CloseButton"}],
-                  "children": [{"name": "Label", "components": [
-                      {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]},
-                      {"type": "Text", "m_text": "×", "m_fontSize": 64, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
-                       "m_font": FONT}]}]}]}]}
+        (1100, 640), rows, (500, 270))
 
 
 def marks(x, y):
@@ -395,26 +390,11 @@ def result_dialog(name, dialog, window_children):
     """A result dialog: the family's dialog component over the shared shell, its own rows in the window
     before the close button."""
     stretch = {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]}
-    return {
-        "name": name,
-        "components": [stretch, dialog, {"type": "WorkVoicePlayerComponent"},
-                       {"type": "ResultDialogComponent", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_dialogAnimation": ref(""),
-                        "m_dialogFade": ref("Fade"), "m_closeButton": ref("Window/CloseButton")},
-                       {"type": "DialogAnimation", "m_window": ref("Window", "RectTransform"), "m_fade": ref("Fade", "RectTransform")}],
-        "children": [
-            {"name": "Fade", "components": [dict(stretch), {"type": "Image", "m_color": [0, 0, 0, 0.5], "m_raycastTarget": True}, {"type": "ButtonEvent"},
-                                            {"type": "DialogFade"}]},
-            {"name": "Window", "components": [{"type": "RectTransform", "m_sizeDelta": [1300, 760]},
-                                              {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_raycastTarget": True}],
-             "children": window_children + [
-                 {"name": "CloseButton", "components": [{"type": "RectTransform", "m_anchoredPosition": [590, 320], "m_sizeDelta": [110, 110]},
-                                                        {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.386, 0.452, 0.585, 1],
-                                                         "m_raycastTarget": True}, {"type": "ButtonEvent"}, {"type": "CloseButton"}],
-                  "children": [{"name": "Label", "components": [dict(stretch), {"type": "Text", "m_text": "×", "m_fontSize": 72, "m_color": [1, 1, 1, 1],
-                                                                "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT}]}]},
-             ]},
-        ],
-    }
+    return dialog_shell(name, [stretch, dialog, {"type": "WorkVoicePlayerComponent"},
+                               {"type": "ResultDialogComponent", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_dialogAnimation": ref(""),
+                                "m_dialogFade": ref("Fade"), "m_closeButton": ref("Window/CloseButton")},
+                               {"type": "DialogAnimation", "m_window": ref("Window", "RectTransform"), "m_fade": ref("Fade", "RectTransform")}],
+                        (1300, 760), window_children, (590, 320), 110, 72)
 
 
 def dialog_pictures(y):
