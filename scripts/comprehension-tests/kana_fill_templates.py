@@ -6,7 +6,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import ref  # noqa: E402
-from comprehension_templates import FONT, INK, answer_marks, picture, picture_button, picture_write_core, text_mesh  # noqa: E402
+from comprehension_templates import FONT, INK, answer_marks, cell_mark, cell_plate, picture, picture_button, picture_write_core, text_mesh  # noqa: E402
 
 # Every kana level's result cell is the one cell class, reading the result as its family does; the templates keep
 # the catalogue's cell names.
@@ -85,16 +85,6 @@ def result_cell_template(name):
                 {"name": "Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -110], "m_sizeDelta": [230, 56]},
                                                 {"type": "Text", "m_fontSize": 38, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
                                                  "m_font": FONT}]},
-                {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [-82, 112], "m_sizeDelta": [64, 64]},
-                                                 {"type": "Image", "m_sprite": "UI/Common/circle", "m_raycastTarget": False},
-                                                 {"type": "TaskNumberText", "m_base": ref("Plate", "Image"), "m_text": ref("Plate/Number")}],
-                 "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [64, 64]},
-                                                                {"type": "Text", "m_fontSize": 38, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": 1,
-                                                                 "m_verticalAlignment": 1, "m_font": FONT}]}]},
-                {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [78, 108], "m_sizeDelta": [80, 80]},
-                                                {"type": "Image", "m_raycastTarget": False, "m_preserveAspect": True},
-                                                {"type": "ComprehensionTestAnswerResultIcon", "m_setting": {
-                                                    "m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-                                                    "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
-                                                    "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]},
+                cell_plate(-82, 112, 64, 38),
+                cell_mark(78, 108, 80),
             ]}

@@ -24,7 +24,7 @@ from work_rows import MASTER, add_voices, header_voice, load, save  # noqa: E402
 from work_rows import ref  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from comprehension_templates import ICONS, Title  # noqa: E402
+from comprehension_templates import FONT, INK, Title, answer_marks, cell_mark, cell_plate, text_mesh  # noqa: E402
 from test_titles import row_title  # noqa: E402
 import sentence_templates  # noqa: E402
 
@@ -89,8 +89,6 @@ LEVELS = [
 BY_NUMBER = {level.number: level for level in LEVELS}
 ROWS_FILE = "word_particle.json"
 HEAD = "// Written by scripts/comprehension-tests/word_particle.py: do not edit.\n"
-INK = [0.22, 0.18, 0.27, 1]
-FONT = "NotoSansCJK-Bold"
 
 
 def level_id(folder, level):
@@ -126,21 +124,6 @@ def folder_rows():
 
 
 # --- templates ----------------------------------------------------------------------------------------
-
-
-def text_mesh(size, rect, sorting, **extra):
-    return {"type": "TextMesh", "m_text": "", "m_font": FONT, "m_fontSize": size, "m_color": INK, "m_horizontalAlignment": "Center",
-            "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": rect, "m_sortingOrder": sorting, **extra}
-
-
-def answer_marks(x, y, sorting):
-    return [
-        {"name": "Mark", "position": [x, y, 0], "scale": [0.55, 0.55, 1],
-         "components": [{"type": "SpriteRenderer", "m_sortingOrder": sorting}, {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ICONS}]},
-        {"name": "Checkmark", "active": False, "position": [x, y, 0], "scale": [0.45, 0.45, 1],
-         "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": sorting + 1},
-                        {"type": "TweenCheckmark"}]},
-    ]
 
 
 def text_button(size, font_size):
@@ -290,15 +273,8 @@ def result_cell_template(family, level):
                 {"name": "Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -92], "m_sizeDelta": [230, 110]},
                                                 {"type": "Text", "m_fontSize": 28, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
                                                  "m_font": FONT}]},
-                {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [-82, 112], "m_sizeDelta": [64, 64]},
-                                                 {"type": "Image", "m_sprite": "UI/Common/circle", "m_raycastTarget": False},
-                                                 {"type": "TaskNumberText", "m_base": ref("Plate", "Image"), "m_text": ref("Plate/Number")}],
-                 "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [64, 64]},
-                                                                {"type": "Text", "m_fontSize": 38, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": 1,
-                                                                 "m_verticalAlignment": 1, "m_font": FONT}]}]},
-                {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [78, 108], "m_sizeDelta": [80, 80]},
-                                                {"type": "Image", "m_raycastTarget": False, "m_preserveAspect": True},
-                                                {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ICONS}]},
+                cell_plate(-82, 112, 64, 38),
+                cell_mark(78, 108, 80),
             ]}
 
 
