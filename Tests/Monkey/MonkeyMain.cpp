@@ -147,7 +147,8 @@ void WriteCrashLine(const char* why) {
 }
 
 void OnCrashSignal(int signal) {
-    // Where it died, for addr2line on the program.
+    // Where it died: function names from the symbol table (lines with addr2line on a program linked
+    // with MYPROJECT_PLAY_DEBUG_INFO).
     void* frames[64];
     backtrace_symbols_fd(frames, backtrace(frames, 64), STDERR_FILENO);
     WriteCrashLine(signal == SIGSEGV ? "SIGSEGV" : signal == SIGABRT ? "SIGABRT" : signal == SIGFPE ? "SIGFPE" : signal == SIGBUS ? "SIGBUS" : "SIGILL");

@@ -21,6 +21,7 @@
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Packages/Sorvel.GZipCompressor/Runtime/GZipCompressor.h"
 #include "Platform/Core/Component.h"
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TextAsset.h"
@@ -199,7 +200,17 @@ PlayableWork PlayableWorkAt(size_t row) {
     if (row == 0) return TestWorkRow();
     std::vector<ShippedWork> shipped = ShippedWorks();
     if (row > shipped.size()) throw std::out_of_range("the playable-works table has no row " + std::to_string(row));
-    return ShippedRow(std::move(shipped[row - 1]), FirstPatterns());
+    // Through the missions' own table, which keeps its rows for the resource root: the player that
+    // then plays the work under the same root reads no second copy.
+    std::string firstPattern;
+    try {
+        const WorkMissionMasters& mission = WorkMissionMasterTable::FindAllByWorkIdAndMissionNumber(WorkId(shipped[row - 1].workId), MissionNumber(1));
+        if (mission.Count() > 0) firstPattern = mission.Item(0).PatternId();
+    } catch (const Platform::KeyNotFoundException&) {
+        // No mission 1: no pattern, and the row says that no finder is chosen.
+    }
+    ShippedWork& work = shipped[row - 1];
+    return PlayableWorkOf(std::move(work.workId), std::move(work.sceneName), firstPattern);
 }
 
 const std::vector<std::string>& TesterWorks() {

@@ -37,7 +37,8 @@ bool IsWorkController(const std::string& type);
 // Every row, the work tests' own test work first.
 const std::vector<PlayableWork>& PlayableWorks();
 // Row `row` of that table worked out alone, for a process that plays one work: finding every work's
-// finder costs more than the play.
+// finder costs more than the play. Worked out under the resource root in use: with the player's
+// resources already in place, the player reads the missions and work rows no second time.
 PlayableWork PlayableWorkAt(size_t row);
 
 // Works for testers (the glyph check, which never answers its task; the canvas host's copy of a menu

@@ -44,6 +44,7 @@ class PlayableWorkTest : public ::testing::TestWithParam<std::tuple<size_t, size
 TEST_P(PlayableWorkTest, MissionOnePlaysToTheClear) {
     const size_t row = std::get<0>(GetParam());
     ASSERT_LT(row, RowIds().size());
+    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
     const PlayableWork work = PlayableWorkAt(row);
     const PlayedAs& as = kPlayedDevices[std::get<1>(GetParam())];
     ASSERT_EQ(work.workId, RowIds()[row]);
@@ -55,7 +56,6 @@ TEST_P(PlayableWorkTest, MissionOnePlaysToTheClear) {
         if (type == Platform::LogType::Warning && (message.find("の se が見つかりません") != std::string::npos || message.find("の bgm が見つかりません") != std::string::npos))
             missingSounds += message + "\n";
     });
-    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
     player.PlayAs(as.device);
     WorkPlayerSupport::PlayOptions options;
     options.sceneName = work.sceneName;

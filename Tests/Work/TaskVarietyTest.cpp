@@ -550,11 +550,11 @@ void ExpectMissionVaried(const PlayableWork& work, int mission, std::string& fix
 }
 
 TEST_P(TaskVarietyTest, MissionOneAndAnyDrawnMissionMoveTheirRightAnswerAndAskNothingTwice) {
+    WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents());
     // Row 0 of the playable works is the tests' own work.
     const PlayableWork work = PlayableWorkAt(GetParam() + 1);
     ASSERT_EQ(work.workId, MenuWorkIds()[GetParam()]);
     ASSERT_NE(work.finder, nullptr) << work.unanswered;
-    WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents());
     caseResources = &resources;
     struct Unshare {
         ~Unshare() { caseResources = nullptr; }

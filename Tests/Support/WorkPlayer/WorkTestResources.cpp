@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <fstream>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <span>
 #include <stdexcept>
 #include <nlohmann/json.hpp>
@@ -25,68 +27,136 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 // Fills dest with the union of the folders, the first folder winning: an entry only one folder has (or a
 // file) becomes a link to it; a folder several have becomes a real folder merged the same way. What
 // dest already holds stays. Templates are read from the root alone, so the root must show them all.
-void MergeInto(const std::filesystem::path& dest, const std::vector<std::filesystem::path>& folders) {
+// Every work test makes one: what the folders hold is read from their listings, not asked of each
+// name in turn.
+void MergeInto(const std::filesystem::path& dest, const std::vector<std::filesystem::path>& given) {
     namespace fs = std::filesystem;
     fs::create_directories(dest);
-    std::vector<std::string> names;
-    for (const fs::path& folder : folders)
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-            const std::string name = entry.path().filename().string();
-            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-        }
-    for (const std::string& name : names) {
+    struct Held {
         std::vector<fs::path> holders;
-        for (const fs::path& folder : folders)
-            if (fs::exists(folder / name)) holders.push_back(folder / name);
-        const bool written = fs::exists(dest / name);
-        // A folder dest already holds (the rewritten tables) takes the rest of the folders' files beside it.
-        if (written && !(fs::is_directory(dest / name) && !fs::is_symlink(dest / name) && fs::is_directory(holders.front()))) continue;
-        const bool mergeFolders = written || (holders.size() > 1 && fs::is_directory(holders.front()) && fs::is_directory(holders[1]));
+        std::vector<bool> isFolder;
+    };
+    std::vector<std::string> names;
+    std::unordered_map<std::string, Held> held;
+    for (const fs::path& folder : given) {
+        // Absolute once: each link names its target in full.
+        const fs::path absolute = fs::absolute(folder);
+        for (const fs::directory_entry& entry : fs::directory_iterator(absolute)) {
+            if (!entry.exists()) continue;
+            auto [it, added] = held.try_emplace(entry.path().filename().string());
+            if (added) names.push_back(it->first);
+            it->second.holders.push_back(entry.path());
+            it->second.isFolder.push_back(entry.is_directory());
+        }
+    }
+    // What dest holds already: a real folder (the rewritten tables) takes the rest of the folders' files beside it.
+    std::unordered_map<std::string, bool> written;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dest))
+        written.emplace(entry.path().filename().string(), entry.is_directory() && !entry.is_symlink());
+    for (const std::string& name : names) {
+        const Held& entry = held.at(name);
+        const auto already = written.find(name);
+        if (already != written.end() && !(already->second && entry.isFolder.front())) continue;
+        const bool mergeFolders = already != written.end() || (entry.holders.size() > 1 && entry.isFolder[0] && entry.isFolder[1]);
         if (mergeFolders) {
             std::vector<fs::path> subfolders;
-            for (const fs::path& holder : holders)
-                if (fs::is_directory(holder)) subfolders.push_back(holder);
+            for (size_t k = 0; k < entry.holders.size(); ++k)
+                if (entry.isFolder[k]) subfolders.push_back(entry.holders[k]);
             MergeInto(dest / name, subfolders);
         } else {
-            fs::create_symlink(fs::absolute(holders.front()), dest / name);
+            fs::create_symlink(entry.holders.front(), dest / name);
         }
     }
 }
 
-// The text with the rows put at the end of the array under `key`, where that array is the document's
-// only member ({"key":[...]}); nothing where it is not. The mission table is a few megabytes: parsing it
-// and writing it out again for every player took most of the player's set-up, and the rows parse the
-// same either way.
-std::optional<std::string> WithRowsAppended(std::string text, const std::string& key, const nlohmann::json& rows) {
-    const std::string head = "{\"" + key + "\":[";
-    if (text.compare(0, head.size(), head) != 0) return std::nullopt;
-    size_t close = std::string::npos;
+constexpr const char* kSpace = " \t\r\n";
+
+// One past the string, object or array that starts at `at` (strings and their escapes skipped), or npos.
+size_t ValueEnd(const std::string& text, size_t at) {
     int depth = 0;
-    bool inString = false;
-    for (size_t i = head.size() - 1; i < text.size() && close == std::string::npos; ++i) {
+    for (size_t i = at; i < text.size(); ++i) {
         const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+            if (i >= text.size()) return std::string::npos;
+            if (depth == 0) return i + 1;
         } else if (c == '[' || c == '{') {
             ++depth;
         } else if ((c == ']' || c == '}') && --depth == 0) {
-            close = i;
+            return i + 1;
         }
     }
-    if (close == std::string::npos) return std::nullopt;
-    constexpr const char* kSpace = " \t\r\n";
-    const size_t end = text.find_first_not_of(kSpace, close + 1);
-    if (end == std::string::npos || text[end] != '}' || text.find_first_not_of(kSpace, end + 1) != std::string::npos) return std::nullopt;
+    return std::string::npos;
+}
+
+// Where the array that member `key` of the document's top-level object holds opens and closes; none
+// where the text is not an object with such a member. The tables are megabytes: reading the document
+// into a tree and writing it out again for every player took most of the player's set-up, and the
+// rows parse the same either way.
+std::optional<std::pair<size_t, size_t>> MemberArray(const std::string& text, std::string_view key) {
+    size_t i = text.find_first_not_of(kSpace);
+    if (i == std::string::npos || text[i] != '{') return std::nullopt;
+    for (++i;;) {
+        i = text.find_first_not_of(kSpace, i);
+        if (i == std::string::npos || text[i] != '"') return std::nullopt;
+        const size_t nameEnd = ValueEnd(text, i);
+        if (nameEnd == std::string::npos) return std::nullopt;
+        const std::string_view name = std::string_view(text).substr(i + 1, nameEnd - i - 2);
+        i = text.find_first_not_of(kSpace, nameEnd);
+        if (i == std::string::npos || text[i] != ':') return std::nullopt;
+        const size_t value = text.find_first_not_of(kSpace, i + 1);
+        if (value == std::string::npos) return std::nullopt;
+        size_t end = std::string::npos;
+        if (text[value] == '"' || text[value] == '[' || text[value] == '{') end = ValueEnd(text, value);
+        else end = text.find_first_of(",}", value);
+        if (end == std::string::npos) return std::nullopt;
+        if (name == key) {
+            if (text[value] != '[') return std::nullopt;
+            return std::make_pair(value, end - 1);
+        }
+        i = text.find_first_not_of(kSpace, end);
+        if (i == std::string::npos || text[i] != ',') return std::nullopt;
+        ++i;
+    }
+}
+
+// The text with the rows put at the end of the array under `key`; none where MemberArray finds none.
+std::optional<std::string> WithRowsAppended(std::string text, std::string_view key, const nlohmann::json& rows) {
+    const auto array = MemberArray(text, key);
+    if (!array) return std::nullopt;
     std::string added;
     for (const nlohmann::json& row : rows) added += "," + row.dump();
     if (added.empty()) return text;
     // An empty array takes the first row without a comma.
-    if (text.find_last_not_of(kSpace, close - 1) == head.size() - 1) added.erase(0, 1);
-    text.insert(close, added);
+    if (text.find_first_not_of(kSpace, array->first + 1) == array->second) added.erase(0, 1);
+    text.insert(array->second, added);
     return text;
+}
+
+// The first item of the array under `key`, read alone; none where there is none.
+std::optional<nlohmann::json> FirstItem(const std::string& text, std::string_view key) {
+    const auto array = MemberArray(text, key);
+    if (!array) return std::nullopt;
+    const size_t first = text.find_first_not_of(kSpace, array->first + 1);
+    if (first == array->second) return std::nullopt;
+    const size_t end = ValueEnd(text, first);
+    if (end == std::string::npos || end > array->second) return std::nullopt;
+    return nlohmann::json::parse(text.substr(first, end - first));
+}
+
+// The text with the rows appended to the array under `key`: in place where its shape is known, else
+// through the document tree (which reads any shape).
+std::string AppendRows(const std::string& text, std::string_view key, nlohmann::json rows) {
+    if (std::optional<std::string> appended = WithRowsAppended(text, key, rows)) return std::move(*appended);
+    nlohmann::json table = nlohmann::json::parse(text);
+    for (nlohmann::json& row : rows) table[std::string(key)].push_back(std::move(row));
+    return table.dump(1);
+}
+
+nlohmann::json FirstRow(const std::string& text, std::string_view key) {
+    if (std::optional<nlohmann::json> first = FirstItem(text, key)) return std::move(*first);
+    return nlohmann::json::parse(text).at(std::string(key)).at(0);
 }
 
 }  // namespace
@@ -108,9 +178,9 @@ std::string ReadFileText(const std::filesystem::path& path) {
 
 std::string WorkTestResources::Gzip(const std::string& text) {
     z_stream stream{};
-    // 15 + 16: a gzip stream, as the shipped table is. The fastest level: this runs for every player, and
-    // the best one took most of a player's set-up.
-    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) throw std::runtime_error("deflateInit2");
+    // 15 + 16: a gzip stream, as the shipped table is. Stored, not compressed: this runs for every
+    // player, and even the fastest level took a tenth of a work test's time; the copy is never shipped.
+    if (deflateInit2(&stream, Z_NO_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) throw std::runtime_error("deflateInit2");
     std::string out(deflateBound(&stream, static_cast<uLong>(text.size())) + 64, '\0');
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
     stream.avail_in = static_cast<uInt>(text.size());
@@ -127,18 +197,20 @@ WorkTestResources::WorkTestResources(const std::vector<TestWorkContent>& content
 
 WorkTestResources::WorkTestResources(const std::vector<TestWorkContent>& contents, const std::filesystem::path& shipped)
     : m_oldRoot(Platform::Resources::Root()), m_oldSearchRoots(Platform::Resources::SearchRoots()) {
-    nlohmann::json patterns = nlohmann::json::parse(ReadFileText(shipped / "Master" / "work_pattern.json"));
+    nlohmann::json addedPatterns = nlohmann::json::array();
     const std::string missionBytes = ReadFileText(shipped / "Master" / "work_mission.gz");
     std::string missionText = Sorvel::GZipCompressor::Decompress(
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(missionBytes.data()), missionBytes.size()), "work_mission");
     nlohmann::json addedMissions = nlohmann::json::array();
-    nlohmann::json works = nlohmann::json::parse(ReadFileText(shipped / "Master" / "work.json"));
-    const nlohmann::json firstWork = works["m_all"].at(0);
+    const std::string worksText = ReadFileText(shipped / "Master" / "work.json");
+    const nlohmann::json firstWork = FirstRow(worksText, "m_all");
+    nlohmann::json addedWorks = nlohmann::json::array();
     // The level catalogue only when a test brings levels: the benchmarks' copies may not hold it.
     bool withLevels = false;
     for (const TestWorkContent& content : contents) withLevels = withLevels || !content.levels.empty();
-    nlohmann::json levels = withLevels ? nlohmann::json::parse(ReadFileText(shipped / "Master" / "comprehension_test.json")) : nlohmann::json();
-    const nlohmann::json firstLevel = withLevels ? levels["m_all"].at(0) : nlohmann::json();
+    const std::string levelsText = withLevels ? ReadFileText(shipped / "Master" / "comprehension_test.json") : std::string();
+    const nlohmann::json firstLevel = withLevels ? FirstRow(levelsText, "m_all") : nlohmann::json();
+    nlohmann::json addedLevels = nlohmann::json::array();
     for (const TestWorkContent& content : contents) {
         for (const WorkRow& row : content.works) {
             nlohmann::json work = firstWork;
@@ -147,7 +219,7 @@ WorkTestResources::WorkTestResources(const std::vector<TestWorkContent>& content
             // Not spoken: the test work has no recorded name.
             work["n"] = "";
             work["d1"] = "";
-            works["m_all"].push_back(std::move(work));
+            addedWorks.push_back(std::move(work));
         }
         for (const LevelRow& row : content.levels) {
             nlohmann::json level = firstLevel;
@@ -159,41 +231,35 @@ WorkTestResources::WorkTestResources(const std::vector<TestWorkContent>& content
             nlohmann::json tasks = nlohmann::json::array();
             for (int task = 1; task <= row.questionCount; ++task) tasks.push_back(task);
             level["a3"] = std::move(tasks);
-            levels["m_all"].push_back(std::move(level));
+            addedLevels.push_back(std::move(level));
         }
         for (const PatternRow& row : content.patterns) {
             std::string path = row.templateFileName;
             const std::string extension = ".template.json";
             if (path.size() > extension.size() && path.compare(path.size() - extension.size(), extension.size(), extension) == 0)
                 path.resize(path.size() - extension.size());
-            patterns["m_all"].push_back({{"a", row.workPatternId}, {"b", row.templateFileName}, {"a1", "Work/" + path}});
+            addedPatterns.push_back({{"a", row.workPatternId}, {"b", row.templateFileName}, {"a1", "Work/" + path}});
         }
         for (const MissionRow& row : content.missions)
             addedMissions.push_back({{"a", row.workId}, {"b", row.missionNumber}, {"c", row.taskNumber}, {"e", row.patternId}, {"f", row.taskId}});
     }
-    std::optional<std::string> missions = WithRowsAppended(missionText, "a", addedMissions);
-    if (!missions) {
-        nlohmann::json table = nlohmann::json::parse(missionText);
-        for (nlohmann::json& row : addedMissions) table["a"].push_back(std::move(row));
-        missions = table.dump();
-    }
-    WriteFile(m_folder.Path() / "Master" / "work_pattern.json", patterns.dump(1));
-    WriteFile(m_folder.Path() / "Master" / "work.json", works.dump(1));
+    WriteFile(m_folder.Path() / "Master" / "work_pattern.json",
+              AppendRows(ReadFileText(shipped / "Master" / "work_pattern.json"), "m_all", std::move(addedPatterns)));
+    WriteFile(m_folder.Path() / "Master" / "work.json", AppendRows(worksText, "m_all", std::move(addedWorks)));
     if (withLevels) {
-        WriteFile(m_folder.Path() / "Master" / "comprehension_test.json", levels.dump(1));
+        WriteFile(m_folder.Path() / "Master" / "comprehension_test.json", AppendRows(levelsText, "m_all", std::move(addedLevels)));
         // A level belongs to a folder (the result screen's Quit goes back to it): the test levels to one
         // of their own, switched off so that no menu lists it.
-        nlohmann::json folders = nlohmann::json::parse(ReadFileText(shipped / "Master" / "comprehension_test_folder.json"));
-        nlohmann::json folder = folders["m_all"].at(0);
+        const std::string foldersText = ReadFileText(shipped / "Master" / "comprehension_test_folder.json");
+        nlohmann::json folder = FirstRow(foldersText, "m_all");
         folder["a"] = "test_levels";
         folder["f"] = nlohmann::json::array();
         for (const TestWorkContent& content : contents)
             for (const LevelRow& row : content.levels) folder["f"].push_back(row.levelId);
         folder["i"] = false;
-        folders["m_all"].push_back(std::move(folder));
-        WriteFile(m_folder.Path() / "Master" / "comprehension_test_folder.json", folders.dump(1));
+        WriteFile(m_folder.Path() / "Master" / "comprehension_test_folder.json", AppendRows(foldersText, "m_all", nlohmann::json::array({std::move(folder)})));
     }
-    WriteFile(m_folder.Path() / "Master" / "work_mission.gz", Gzip(*missions));
+    WriteFile(m_folder.Path() / "Master" / "work_mission.gz", Gzip(AppendRows(missionText, "a", std::move(addedMissions))));
     std::vector<std::filesystem::path> folders;
     for (const TestWorkContent& content : contents)
         if (!content.folder.empty()) folders.push_back(content.folder);

@@ -374,8 +374,14 @@ const WorkKind* WorkRows::FindKind(std::string_view name) const {
 }
 
 void WorkRows::CheckTables(const TableExists& tableExists) const {
-    for (const TableCheck& check : m_tableChecks)
+    // Many rows name one table (a family's pattern table): each is looked up once, and the first row
+    // naming a missing one is the one told.
+    std::set<std::string_view> found;
+    for (const TableCheck& check : m_tableChecks) {
+        if (found.contains(check.path)) continue;
         if (!tableExists(check.path)) MissingTable(check.where, check.key, check.path);
+        found.insert(check.path);
+    }
 }
 
 const WorkRows& WorkRows::Shipped(Set set) {
