@@ -3,6 +3,9 @@
 # CI builds in folders of its own, so its flags (-Werror) never mix with a local build's.
 BUILD_DIR ?= $(if $(CI),build-ci,build)
 JOBS ?= $(shell nproc)
+# ctest runs half as many tests again as there are CPUs: a test process spends part of its time waiting
+# (its workers' loads, its files, its start and exit): eight at a time on eight CPUs left a tenth of them idle.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 3 / 2 )))
 CMAKE_FLAGS ?= $(if $(CI),-DMYPROJECT_WERROR=ON,)
 # The automatic-play run after ctest (Tests/AutoPlay/README.md): every shipped work once, then random
 # plays until this many seconds. A seed drawn afresh each run, so the random plays reach other missions
@@ -62,7 +65,7 @@ run: build
 test: build
 	@echo "make test: seed $(RUN_SEED) (the variety check's drawn missions$(if $(AUTOPLAY_SEED),$(comma) the automatic play and the soak,; the automatic play and the soak take the commit's))"
 	@mkdir -p $(dir $(COSTS_HERE)) && if [ ! -f $(COSTS_HERE) ] && [ -f "$(TEST_COSTS)" ]; then cp "$(TEST_COSTS)" $(COSTS_HERE); fi
-	@cd $(BUILD_DIR) && rc=0 && TMPDIR=$(TEST_TMPDIR) MYPROJECT_RUN_SEED=$(RUN_SEED) SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(PHASE_HERE) ctest ctest --output-on-failure -j $(JOBS) || rc=$$?; \
+	@cd $(BUILD_DIR) && rc=0 && TMPDIR=$(TEST_TMPDIR) MYPROJECT_RUN_SEED=$(RUN_SEED) SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(PHASE_HERE) ctest ctest --output-on-failure -j $(TEST_JOBS) || rc=$$?; \
 		mkdir -p "$(dir $(TEST_COSTS))" && cp Testing/Temporary/CTestCostData.txt "$(TEST_COSTS)" 2>/dev/null; exit $$rc
 	@TMPDIR=$(TEST_TMPDIR) JOBS=$(JOBS) BUILD_DIR=$(BUILD_DIR) $(PHASE) autoplay bash scripts/autoplay.sh $(AUTOPLAY_SECONDS) $(AUTOPLAY_SEED)
 	@soak=$$(mktemp); TMPDIR=$(TEST_TMPDIR) BUILD_DIR=$(BUILD_DIR) $(PHASE) aging bash scripts/aging.sh $(AGING_MINUTES) $(AUTOPLAY_SEED) >$$soak 2>&1 & pid=$$!; \

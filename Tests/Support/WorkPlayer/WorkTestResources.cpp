@@ -2,6 +2,7 @@
 #include "Tests/Support/WorkPlayer/FileText.h"
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <string_view>
@@ -72,19 +73,38 @@ void MergeInto(const std::filesystem::path& dest, const std::vector<std::filesys
 constexpr const char* kSpace = " \t\r\n";
 
 // One past the string, object or array that starts at `at` (strings and their escapes skipped), or npos.
+// The mission table is megabytes, mostly strings: each string's end is found by memchr.
 size_t ValueEnd(const std::string& text, size_t at) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
     int depth = 0;
-    for (size_t i = at; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"') {
-            for (++i; i < text.size() && text[i] != '"'; ++i)
-                if (text[i] == '\\') ++i;
-            if (i >= text.size()) return std::string::npos;
-            if (depth == 0) return i + 1;
-        } else if (c == '[' || c == '{') {
+    for (const char* p = begin + at; p < end; ++p) {
+        switch (*p) {
+        case '"': {
+            // The closing quote is the next one behind an even run of backslashes.
+            const char* quote = p + 1;
+            for (;;) {
+                quote = static_cast<const char*>(std::memchr(quote, '"', static_cast<size_t>(end - quote)));
+                if (quote == nullptr) return std::string::npos;
+                const char* run = quote;
+                while (run > p + 1 && run[-1] == '\\') --run;
+                if ((quote - run) % 2 == 0) break;
+                ++quote;
+            }
+            p = quote;
+            if (depth == 0) return static_cast<size_t>(p - begin) + 1;
+            break;
+        }
+        case '[':
+        case '{':
             ++depth;
-        } else if ((c == ']' || c == '}') && --depth == 0) {
-            return i + 1;
+            break;
+        case ']':
+        case '}':
+            if (--depth == 0) return static_cast<size_t>(p - begin) + 1;
+            break;
+        default:
+            break;
         }
     }
     return std::string::npos;
