@@ -19,12 +19,9 @@
 #include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
-#include "Packages/Sorvel.GZipCompressor/Runtime/GZipCompressor.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Platform/Resources/Resources.h"
-#include "Platform/Resources/TextAsset.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Support/WorkPlayer/FileText.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
@@ -70,14 +67,6 @@ template <class Row>
 std::vector<Row> ReadShippedTable(const std::string& name) {
     const std::filesystem::path file = WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources" / "Master" / (name + ".json");
     return Row::ParseTable(WorkPlayerSupport::ReadFileText(file), name);
-}
-
-std::vector<WorkMissionMaster> ReadMissions() {
-    const std::shared_ptr<Platform::TextAsset> asset = Platform::Resources::Load<Platform::TextAsset>("Master/work_mission");
-    if (!asset) throw std::runtime_error("Master/work_mission cannot be read");
-    const std::string text = Sorvel::GZipCompressor::Decompress(asset->bytes(), "Master/work_mission");
-    Platform::Resources::Unload(asset.get());
-    return WorkMissionMasterTableObject::Parse(text).All();
 }
 
 // The controller at the root of a task template, as the host finds it; empty when there is none.
@@ -171,10 +160,11 @@ namespace {
 
 PlayableWork TestWorkRow() { return {TestWork::TEST_WORK_ID, "WorkMixScene", &TestWork::Finder}; }
 
-// Mission 1's first task names the pattern the table plays.
+// Mission 1's first task names the pattern the table plays. Through the missions' own table, which
+// keeps its rows for the resource root in use: a player under the same root reads no second copy.
 std::map<std::string, std::string, std::less<>> FirstPatterns() {
     std::map<std::string, std::string, std::less<>> firstPattern;
-    for (const WorkMissionMaster& task : ReadMissions())
+    for (const WorkMissionMaster& task : WorkMissionMasterTable::All())
         if (task.MissionNumber() == 1) firstPattern.emplace(task.WorkId(), task.PatternId());
     return firstPattern;
 }
@@ -200,8 +190,7 @@ PlayableWork PlayableWorkAt(size_t row) {
     if (row == 0) return TestWorkRow();
     std::vector<ShippedWork> shipped = ShippedWorks();
     if (row > shipped.size()) throw std::out_of_range("the playable-works table has no row " + std::to_string(row));
-    // Through the missions' own table, which keeps its rows for the resource root: the player that
-    // then plays the work under the same root reads no second copy.
+    // One work's, through the table's index rather than every work's map.
     std::string firstPattern;
     try {
         const WorkMissionMasters& mission = WorkMissionMasterTable::FindAllByWorkIdAndMissionNumber(WorkId(shipped[row - 1].workId), MissionNumber(1));
