@@ -4,12 +4,12 @@
 #include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestFolderSelectScene/ComprehensionTestFolderSelectSceneData.h"
 #include "Base/Scenes/ModeSelectScene/ModeSelectSceneData.h"
 #include "Base/Scenes/WorkSearchScene/Scripts/SceneData/WorkSearchSceneData.h"
-#include "Base/Scenes/WorkSelectScene/Scripts/WorkSelectTallLayout.h"
 #include "Base/Scenes/WorkSelectScene/WorkSelectSceneLoader.h"
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/Scene/Common/MenuSceneStart/MenuSceneStart.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
+#include "Base/Scripts/System/LayoutRule/TallWindowLayout.h"
 #include "Base/Scripts/System/Data/WorkData.h"
 #include "Base/Scripts/System/Data/WorkDatas.h"
 #include "Base/Scripts/System/Data/WorkFileOrFolderData.h"
@@ -91,8 +91,8 @@ Platform::Task<void> WorkSelectScene::DoStart(Platform::CancellationToken) {
     level.OnChange() = [self] {
         if (auto* scene = self.Get()) scene->OnChangeSelectedWorkLevel();
     };
-    if (auto* tall = mainGrid ? mainGrid->GetNode()->GetComponentInParent<WorkSelectTallLayout>() : nullptr)
-        tall->SetOnColumnsChanged([self] {
+    if (auto* tall = mainGrid ? mainGrid->GetNode()->GetComponentInParent<TallWindowLayout>() : nullptr)
+        tall->SetOnReflowed([self] {
             if (auto* scene = self.Get()) scene->OnChangeGridColumns();
         });
 
@@ -132,7 +132,7 @@ void WorkSelectScene::SetupTabButtons() {
     if (auto* tabs = m_workLevelTabButtons.Get()) tabs->Setup(m_selectedWorkLevel.Get().Value());
 }
 
-void WorkSelectScene::SetupWorkFileOrFolderButtonGridView() {
+void WorkSelectScene::SetupWorkFileOrFolderButtonGridView(bool keepTop) {
     const int level = m_selectedWorkLevel.Get().Value();
     const WorkDatas& workDatas = m_currentPlayerData->WorkDatas();
     if (auto* text = m_sealCount.Get()) text->SetText(std::to_string(workDatas.TotalSealCount()));
@@ -140,7 +140,8 @@ void WorkSelectScene::SetupWorkFileOrFolderButtonGridView() {
     m_filteredWorkFileOrFolderDatas = m_menu.Cells->FindAllByWorkLevel(level, nullptr);
     if (auto* grid = m_workFileOrFolderButtonGridView.Get()) {
         m_filteredWorkFileOrFolderDatas = WithoutEmptyRows(std::move(m_filteredWorkFileOrFolderDatas), grid->StartAxisCellCount());
-        grid->Setup(m_filteredWorkFileOrFolderDatas);
+        if (keepTop) grid->SetupKeepingTop(m_filteredWorkFileOrFolderDatas);
+        else grid->Setup(m_filteredWorkFileOrFolderDatas);
     }
     if (auto* text = m_workShowSettingText.Get()) text->GetNode()->SetActive(m_filteredWorkFileOrFolderDatas.empty());
     if (auto* text = m_missingCategoryText.Get()) {
@@ -168,18 +169,7 @@ WorkFileOrFolderDatas::CellList WorkSelectScene::WithoutEmptyRows(WorkFileOrFold
 }
 
 void WorkSelectScene::OnChangeGridColumns() {
-    auto* grid = m_workFileOrFolderButtonGridView.Get();
-    if (!grid || !m_currentPlayerData) return;
-    const auto& shown = grid->Items();
-    const WorkFileOrFolderData* first = nullptr;
-    const size_t top = static_cast<size_t>(std::max(0.0f, grid->GetScroller().Position())) * static_cast<size_t>(grid->StartAxisCellCount());
-    for (size_t i = top; i < shown.size() && !first; ++i) first = shown[i];
-    SetupWorkFileOrFolderButtonGridView();
-    const auto at = std::find(m_filteredWorkFileOrFolderDatas.begin(), m_filteredWorkFileOrFolderDatas.end(), first);
-    if (first && at != m_filteredWorkFileOrFolderDatas.end()) {
-        grid->GetScroller().JumpTo(static_cast<float>((at - m_filteredWorkFileOrFolderDatas.begin()) / grid->StartAxisCellCount()));
-        grid->Refresh();
-    }
+    if (m_currentPlayerData) SetupWorkFileOrFolderButtonGridView(true);
 }
 
 void WorkSelectScene::OnChangeSelectedWorkLevel() {

@@ -59,7 +59,8 @@ protected:
 
 private:
     void SetupTabButtons();
-    void SetupWorkFileOrFolderButtonGridView();
+    // keepTop: the first work the child saw stays in the top row (new columns), else back to the top.
+    void SetupWorkFileOrFolderButtonGridView(bool keepTop = false);
     void OnChangeSelectedWorkLevel();
     // The grid filled again for its new number of columns, the first entry the child saw kept at the top.
     void OnChangeGridColumns();

@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 #include "Base/Scripts/System/CellView/CellGridViewUtils.h"
 #include "Base/Scripts/System/CellView/CellViewCore.h"
+#include "Base/Scripts/System/CellView/IHasColumns.h"
 #include "Base/Scripts/System/CellView/IHasNormalizedPosition.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tween/Ease.h"
@@ -13,7 +14,7 @@ namespace MyProject {
 
 // A scrolling grid of cells: StartAxisCellCount cells per row, the scroller counting rows.
 template <class TItem, class TContext>
-class CellGridViewBase : public CellViewCore<TItem, TContext>, public IHasNormalizedPosition {
+class CellGridViewBase : public CellViewCore<TItem, TContext>, public IHasNormalizedPosition, public IHasColumns {
     using Core = CellViewCore<TItem, TContext>;
 
 public:
@@ -31,10 +32,35 @@ public:
         this->GetScroller().JumpTo(std::clamp(value, 0.0f, 1.0f) * static_cast<float>(Rows()));
     }
 
+    int Columns() const override { return StartAxisCellCount(); }
+    void SetColumns(int columns) override {
+        if (columns < 1) return;
+        Scroller& scroller = this->GetScroller();
+        const int first = static_cast<int>(std::lround(scroller.Position())) * StartAxisCellCount();
+        m_startAxisCellCount = columns;
+        this->Relayout();
+        scroller.JumpTo(static_cast<float>(first / columns));
+        this->Relayout();
+    }
+
     // New data, and back to the top.
     void Setup(const std::vector<TItem>& datas) {
         Core::UpdateContents(datas);
         this->GetScroller().JumpTo(0.0f);
+    }
+    // New data with the first item the child saw kept in the top row (back to the top when it is gone),
+    // as after new columns.
+    void SetupKeepingTop(const std::vector<TItem>& datas) {
+        const std::vector<TItem>& shown = Core::Items();
+        TItem first{};
+        const size_t top = static_cast<size_t>(std::max(0.0f, this->GetScroller().Position())) * static_cast<size_t>(StartAxisCellCount());
+        for (size_t i = top; i < shown.size() && !first; ++i) first = shown[i];
+        const auto at = std::find(datas.begin(), datas.end(), first);
+        const bool kept = first && at != datas.end();
+        const float row = kept ? static_cast<float>((at - datas.begin()) / StartAxisCellCount()) : 0.0f;
+        Core::UpdateContents(datas);
+        this->GetScroller().JumpTo(row);
+        this->Refresh();
     }
     // Ends any scrolling motion where it is.
     void Stop() {

@@ -329,26 +329,11 @@ TEST_P(WorkSelectShape, EveryFoldersCardTitlesLieInsideItsPanel) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WorkSelectShape, Testing::ScreenShapes(), TestSupport::SizeName);
 
-// Windows taller than wide: a phone held upright and a tall tablet.
-const Testing::ScreenShape kTallShapes[] = {{420, 800}, {720, 1280}};
-
-// The side, in window pixels, below which a child's finger misses a target.
-constexpr float kTouchTarget = 44.0f;
-
+// Work select in windows taller than wide.
 class WorkSelectTallShape : public WorkSelectShape {
 protected:
     TestSupport::ScreenBox Whole() const { return GetParam().Whole(); }
-    // Every box whole on the screen, touch-sized and clear of the others of the list.
-    void ExpectTouchTargets(const std::vector<std::pair<std::string, TestSupport::ScreenBox>>& boxes) {
-        for (size_t i = 0; i < boxes.size(); ++i) {
-            const auto& [what, box] = boxes[i];
-            EXPECT_TRUE(Whole().Grown(0.5f).Holds(box)) << what << " " << box << " leaves the screen";
-            EXPECT_GE(box.max.x - box.min.x, kTouchTarget) << what << " " << box;
-            EXPECT_GE(box.max.y - box.min.y, kTouchTarget) << what << " " << box;
-            for (size_t j = 0; j < i; ++j)
-                EXPECT_FALSE(box.Grown(-0.5f).Overlaps(boxes[j].second)) << what << " " << box << " overlaps " << boxes[j].first << " " << boxes[j].second;
-        }
-    }
+    void ExpectTouchTargets(const std::vector<std::pair<std::string, TestSupport::ScreenBox>>& boxes) { Testing::ExpectTouchTargets(Whole(), boxes); }
     // The cards a grid shows whole, without scrolling.
     template <class Cells>
     std::vector<std::pair<std::string, TestSupport::ScreenBox>> WholeCards(const Cells& cells, const TestSupport::ScreenBox& grid) {
@@ -420,7 +405,7 @@ TEST_P(WorkSelectTallShape, EveryFoldersWorksAreTouchTargetsWithTheirTitlesInsid
     EXPECT_GT(folders, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(TallShapes, WorkSelectTallShape, ::testing::ValuesIn(kTallShapes), TestSupport::SizeName);
+INSTANTIATE_TEST_SUITE_P(TallShapes, WorkSelectTallShape, Testing::TallScreenShapes(), TestSupport::SizeName);
 
 bool SameBox(const TestSupport::ScreenBox& a, const TestSupport::ScreenBox& b) {
     return glm::all(glm::lessThanEqual(glm::abs(a.min - b.min), glm::vec2(0.5f))) && glm::all(glm::lessThanEqual(glm::abs(a.max - b.max), glm::vec2(0.5f)));

@@ -1,9 +1,7 @@
-#include "Base/Scenes/WorkSelectScene/Scripts/WorkSelectTallLayout.h"
+#include "Base/Scripts/System/LayoutRule/TallWindowLayout.h"
 
-#include <cmath>
+#include "Base/Scripts/System/CellView/IHasColumns.h"
 #include "Base/Scripts/System/LayoutRule/CanvasRule.h"
-#include "Base/Scripts/UI/WorkGridView/WorkFileButtonGridView.h"
-#include "Base/Scripts/UI/WorkGridView/WorkFileOrFolderButtonGridView.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Screen.h"
@@ -12,43 +10,31 @@
 
 namespace MyProject {
 
-PLATFORM_REGISTER_COMPONENT(WorkSelectTallLayout, WorkSelectTallLayout);
+PLATFORM_REGISTER_COMPONENT(TallWindowLayout, TallWindowLayout);
 
-namespace {
-
-// New columns for a grid, keeping the first item the child sees at the top.
-template <class Grid>
-void SetColumns(Grid* grid, int columns) {
-    if (!grid || columns < 1) return;
-    Scroller& scroller = grid->GetScroller();
-    const int first = static_cast<int>(std::lround(scroller.Position())) * grid->StartAxisCellCount();
-    grid->SetStartAxisCellCount(columns);
-    grid->Relayout();
-    scroller.JumpTo(static_cast<float>(first / columns));
-    grid->Relayout();
-}
-
-}  // namespace
-
-void WorkSelectTallLayout::Awake() {
+void TallWindowLayout::Awake() {
     // Read before any change: the wide places are the scene's own.
     for (const Place& place : m_places) {
         auto* rect = place.m_target.Get();
-        m_authored.push_back(rect ? Authored{rect, rect->anchorMin(), rect->anchorMax(), rect->anchoredPosition(), rect->sizeDelta()} : Authored{});
+        m_authored.push_back(rect ? Authored{rect, rect->anchorMin(), rect->anchorMax(), rect->anchoredPosition(), rect->sizeDelta(),
+                                             glm::vec2(rect->GetNode()->LocalScale())}
+                                  : Authored{});
     }
-    if (auto* grid = m_grid.Get()) m_wideColumns = grid->StartAxisCellCount();
-    if (auto* grid = m_folderGrid.Get()) m_wideFolderColumns = grid->StartAxisCellCount();
+    for (const auto& ref : m_grids) {
+        auto* grid = dynamic_cast<IHasColumns*>(ref.Get());
+        m_wideColumns.push_back(grid ? grid->Columns() : 0);
+    }
     if (IsTall(Platform::Screen::width(), Platform::Screen::height())) Apply(true);
 }
 
-void WorkSelectTallLayout::Update() {
+void TallWindowLayout::Update() {
     const bool tall = IsTall(Platform::Screen::width(), Platform::Screen::height());
     // The canvas rule puts the wide reference back at its start; the tall one is kept here.
     auto* scaler = GetNode()->GetComponent<Platform::CanvasScaler>();
     if (tall != m_tall || (tall && scaler && scaler->referenceResolution() != m_tallReferenceResolution)) Apply(tall);
 }
 
-void WorkSelectTallLayout::Apply(bool tall) {
+void TallWindowLayout::Apply(bool tall) {
     m_tall = tall;
     if (auto* scaler = GetNode()->GetComponent<Platform::CanvasScaler>())
         scaler->SetReferenceResolution(tall ? m_tallReferenceResolution : CanvasRule::REFERENCE_RESOLUTION);
@@ -61,10 +47,12 @@ void WorkSelectTallLayout::Apply(bool tall) {
         wide.target->SetAnchorMax(tall ? place->m_anchorMax : wide.anchorMax);
         wide.target->SetAnchoredPosition(tall ? place->m_anchoredPosition : wide.anchoredPosition);
         wide.target->SetSizeDelta(tall ? place->m_sizeDelta : wide.sizeDelta);
+        const glm::vec2 scale = tall ? place->m_scale : wide.scale;
+        wide.target->GetNode()->SetLocalScale({scale, wide.target->GetNode()->LocalScale().z});
     }
-    SetColumns(m_grid.Get(), tall ? m_tallColumns : m_wideColumns);
-    SetColumns(m_folderGrid.Get(), tall ? m_tallColumns : m_wideFolderColumns);
-    if (m_onColumnsChanged) m_onColumnsChanged();
+    for (size_t i = 0; i < m_grids.size() && i < m_wideColumns.size(); ++i)
+        if (auto* grid = dynamic_cast<IHasColumns*>(m_grids[i].Get())) grid->SetColumns(tall ? m_tallColumns : m_wideColumns[i]);
+    if (m_onReflowed) m_onReflowed();
 }
 
 }  // namespace MyProject

@@ -9,14 +9,11 @@
 
 namespace MyProject {
 
-class WorkFileButtonGridView;
-class WorkFileOrFolderButtonGridView;
-
-// Work select in a window taller than it is wide: the canvas scales from a narrow reference, so a
-// phone held upright keeps touch-sized targets, and the header, tabs and grids take the places the
-// scene gives them for that shape, the grids with fewer columns. Back in a wide window everything
+// A screen in a window taller than it is wide: the canvas scales from a narrow reference, so a phone
+// held upright keeps touch-sized targets, the rects take the places the scene gives them for that
+// shape and the grids (each an IHasColumns) take fewer columns. Back in a wide window everything
 // returns to what the scene authored.
-class WorkSelectTallLayout final : public Platform::Component {
+class TallWindowLayout final : public Platform::Component {
 public:
     // Where one rect stands in a tall window.
     struct Place {
@@ -25,15 +22,17 @@ public:
         glm::vec2 m_anchorMax{0.5f, 0.5f};
         glm::vec2 m_anchoredPosition{0.0f, 0.0f};
         glm::vec2 m_sizeDelta{100.0f, 100.0f};
-        PLATFORM_RECORD(Place, m_target, m_anchorMin, m_anchorMax, m_anchoredPosition, m_sizeDelta)
+        // For a group laid out inside at its own size, as a row of panels.
+        glm::vec2 m_scale{1.0f, 1.0f};
+        PLATFORM_RECORD(Place, m_target, m_anchorMin, m_anchorMax, m_anchoredPosition, m_sizeDelta, m_scale)
     };
 
     static bool IsTall(int width, int height) { return height > width; }
     bool Tall() const { return m_tall; }
     int TallColumns() const { return m_tallColumns; }
 
-    // Called after the grids changed their columns at a change of the window's shape.
-    void SetOnColumnsChanged(std::function<void()> action) { m_onColumnsChanged = std::move(action); }
+    // Called after the places and the grids' columns changed at a change of the window's shape.
+    void SetOnReflowed(std::function<void()> action) { m_onReflowed = std::move(action); }
 
     void Awake() override;
     void Update() override;
@@ -41,24 +40,22 @@ public:
 private:
     struct Authored {
         Platform::RectTransform* target = nullptr;
-        glm::vec2 anchorMin, anchorMax, anchoredPosition, sizeDelta;
+        glm::vec2 anchorMin, anchorMax, anchoredPosition, sizeDelta, scale;
     };
     void Apply(bool tall);
 
     glm::vec2 m_tallReferenceResolution{840.0f, 1300.0f};
     int m_tallColumns = 2;
-    Platform::Ref<WorkFileOrFolderButtonGridView> m_grid;
-    Platform::Ref<WorkFileButtonGridView> m_folderGrid;
+    std::vector<Platform::Ref<Platform::Component>> m_grids;
     std::vector<Place> m_places;
 
     bool m_tall = false;
     std::vector<Authored> m_authored;
-    int m_wideColumns = 0;
-    int m_wideFolderColumns = 0;
-    std::function<void()> m_onColumnsChanged;
+    std::vector<int> m_wideColumns;
+    std::function<void()> m_onReflowed;
 
 public:
-    PLATFORM_FIELDS(WorkSelectTallLayout, m_tallReferenceResolution, m_tallColumns, m_grid, m_folderGrid, m_places)
+    PLATFORM_FIELDS(TallWindowLayout, m_tallReferenceResolution, m_tallColumns, m_grids, m_places)
 };
 
 }  // namespace MyProject
