@@ -11,6 +11,7 @@
 #include "Base/Scripts/System/Data/ComprehensionTestData/ComprehensionTestFolderData.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
 #include "Base/Scripts/System/Fade/Fade.h"
+#include "Base/Scripts/System/LayoutRule/TallWindowLayout.h"
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Base/Scripts/System/Utils/MyProjectUtils.h"
@@ -110,6 +111,11 @@ Platform::Task<void> ComprehensionTestFolderSelectScene::DoStart(Platform::Cance
     if (auto* panel = m_playTimePanel.Get()) panel->Setup(*m_currentPlayerData);
     SetupTabButtons();
     SetupGridView();
+    // New columns pad the groups anew.
+    if (auto* tall = grid ? grid->GetNode()->GetComponentInParent<TallWindowLayout>() : nullptr)
+        tall->SetOnReflowed([self] {
+            if (auto* scene = self.Get()) scene->SetupGridView(true);
+        });
 
     if (grid) {
         if (selected) {
@@ -132,10 +138,12 @@ void ComprehensionTestFolderSelectScene::SetupTabButtons() {
     if (auto* tabs = m_workLevelTabButtons.Get()) tabs->Setup(m_selectedWorkLevel.Get().Value());
 }
 
-void ComprehensionTestFolderSelectScene::SetupGridView() {
+void ComprehensionTestFolderSelectScene::SetupGridView(bool keepTop) {
     ComprehensionTestFolderButtonGridView* grid = m_comprehensionTestFolderButtonGridView.Get();
     m_filteredComprehensionTestFolderDatas = Filter(m_comprehensionTestFolderDatas, m_selectedWorkLevel.Get().Value(), grid ? grid->StartAxisCellCount() : 1);
-    if (grid) grid->Setup(m_filteredComprehensionTestFolderDatas);
+    if (!grid) return;
+    if (keepTop) grid->SetupKeepingTop(m_filteredComprehensionTestFolderDatas);
+    else grid->Setup(m_filteredComprehensionTestFolderDatas);
 }
 
 void ComprehensionTestFolderSelectScene::Teardown() {

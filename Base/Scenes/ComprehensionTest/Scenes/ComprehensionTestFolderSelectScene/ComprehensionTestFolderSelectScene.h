@@ -47,7 +47,8 @@ protected:
 
 private:
     void SetupTabButtons();
-    void SetupGridView();
+    // keepTop: the first folder the child saw stays in the top row (new columns), else back to the top.
+    void SetupGridView(bool keepTop = false);
     void Teardown();
 
     Platform::Ref<BackButton> m_backButton;

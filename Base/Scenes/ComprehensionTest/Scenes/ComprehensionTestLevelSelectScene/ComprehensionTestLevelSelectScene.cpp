@@ -12,6 +12,7 @@
 #include "Base/Scripts/System/Data/ComprehensionTestData/ComprehensionTestFolderData.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
 #include "Base/Scripts/System/Fade/Fade.h"
+#include "Base/Scripts/System/LayoutRule/TallWindowLayout.h"
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Base/Scripts/UI/DevelopmentDisplay/VisibleDisabledWork.h"
@@ -97,6 +98,12 @@ Platform::Task<void> ComprehensionTestLevelSelectScene::DoStart(Platform::Cancel
             list->ResetPosition();
             if (data->IsReset) list->PlayFadeIn();
         }
+        // A list of another height shows as many cells as it now holds.
+        if (auto* tall = list->GetNode()->GetComponentInParent<TallWindowLayout>())
+            tall->SetOnReflowed([self] {
+                if (auto* scene = self.Get())
+                    if (auto* levels = scene->ScrollRect()) levels->Relayout();
+            });
     }
 
     Platform::Task<> fadeIn = Platform::AttachExternalCancellation(Fade::FadeInAsync(), ct);
