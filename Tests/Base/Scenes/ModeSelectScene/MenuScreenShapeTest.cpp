@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestResultCell.h"
 #include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestFolderSelectScene/ComprehensionTestFolderButtonGridView.h"
 #include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestFolderSelectScene/ComprehensionTestFolderSelectScene.h"
@@ -21,6 +23,7 @@
 #include "Base/Scenes/WorkSearchScene/Scripts/WorkSearchScene.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Renderer.h"
+#include "Platform/Render/Screen.h"
 #include "Platform/Text/Text.h"
 #include "Support/TempFolder.h"
 #include "Tests/Base/Scenes/ComprehensionTest/ComprehensionTestSceneTestSupport.h"
@@ -244,6 +247,80 @@ TEST_P(TestWingScreenShape, EveryTestScreenLiesWholeOnScreenWithThePreviewInside
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TestWingScreenShape, Testing::EveryScreenShape(), TestSupport::SizeName);
+
+// A wide window turned upright and back: the folders regroup into two columns and back into four, the
+// level list and the preview follow their rects, and every place comes back exactly as it was.
+class TestWingTurn : public TestWingScreenShape {
+protected:
+    static bool SameBox(const TestSupport::ScreenBox& a, const TestSupport::ScreenBox& b) {
+        return glm::all(glm::lessThanEqual(glm::abs(a.min - b.min), glm::vec2(0.5f))) && glm::all(glm::lessThanEqual(glm::abs(a.max - b.max), glm::vec2(0.5f)));
+    }
+    static std::vector<TestSupport::ScreenBox> Boxes(const std::vector<std::string>& paths) {
+        std::vector<TestSupport::ScreenBox> out;
+        for (const std::string& path : paths) out.push_back(Box(path));
+        return out;
+    }
+    // Turned upright, checked there, and turned back: every box as before.
+    template <class CheckTall>
+    void TurnUprightAndBack(const std::vector<std::string>& paths, CheckTall checkTall) {
+        const auto before = Boxes(paths);
+        Platform::Screen::SetSize(420, 800);
+        engine.Step(3);
+        checkTall();
+        Platform::Screen::SetSize(GetParam().width, GetParam().height);
+        engine.Step(3);
+        const auto after = Boxes(paths);
+        for (size_t i = 0; i < paths.size(); ++i) EXPECT_TRUE(SameBox(after[i], before[i])) << paths[i] << " " << after[i] << " against " << before[i];
+    }
+};
+
+TEST_P(TestWingTurn, TurningTheWindowUprightAndBackRegroupsTheFoldersAndRestoresEveryPlace) {
+    ASSERT_TRUE(window);
+    Child();
+    SceneBaseLoader::Load(std::make_shared<ComprehensionTestFolderSelectSceneData>(true, "", nullptr));
+    ASSERT_TRUE(WaitFor<ComprehensionTestFolderSelectScene>("ComprehensionTestFolderSelectScene")) << Errors();
+    engine.Step(30);
+    ComprehensionTestFolderButtonGridView* grid = Scene<ComprehensionTestFolderSelectScene>("ComprehensionTestFolderSelectScene")->GridView();
+    const auto foldersOf = [](const std::vector<const ComprehensionTestFolderData*>& items) {
+        std::vector<const ComprehensionTestFolderData*> out;
+        for (const auto* item : items)
+            if (item) out.push_back(item);
+        return out;
+    };
+    const auto wide = grid->Items();
+    ASSERT_EQ(grid->StartAxisCellCount(), 4);
+    TurnUprightAndBack({"Canvas/BackButton", "Canvas/Header/Counts", "Canvas/Tabs/Tab0", "Canvas/Tabs/Tab5", "Canvas/Grid"}, [&] {
+        EXPECT_EQ(grid->StartAxisCellCount(), 2);
+        // The same folders in order; a group's empty places only finish its row of two.
+        const auto& tall = grid->Items();
+        EXPECT_EQ(foldersOf(tall), foldersOf(wide));
+        for (size_t i = 0; i < tall.size(); ++i)
+            if (!tall[i]) EXPECT_EQ(i % 2, 1u) << "entry " << i << " is an empty place at a row's start";
+    });
+    EXPECT_EQ(grid->StartAxisCellCount(), 4);
+    EXPECT_EQ(grid->Items(), wide);
+
+    SceneBaseLoader::Load(std::make_shared<ComprehensionTestLevelSelectSceneData>(true, ComprehensionTestSceneTest::FixtureLevels::FOLDER, "", true, nullptr));
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            auto* levels = Scene<ComprehensionTestLevelSelectScene>("ComprehensionTestLevelSelectScene");
+            return levels && levels->IsInitialized() && levels->Preview()->ControllerNode() && !TapBlocker::IsBlock();
+        },
+        200000))
+        << Errors();
+    engine.Step(30);
+    auto* levels = Scene<ComprehensionTestLevelSelectScene>("ComprehensionTestLevelSelectScene");
+    TurnUprightAndBack({"Canvas/Title", "Canvas/Levels", "Canvas/StartButton", "Preview/Frame"}, [&] {
+        const TestSupport::ScreenBox frame = Box("Preview/Frame");
+        EXPECT_TRUE(TestSupport::Screen(420, 800).Grown(0.5f).Holds(frame)) << "the preview's frame " << frame << " leaves the upright screen";
+        EXPECT_FALSE(Box("Canvas/StartButton").Overlaps(frame)) << "the start button lies across the preview";
+        int shown = 0;
+        for (auto* cell : levels->ScrollRect()->Cells()) shown += cell->Data() && cell->GetNode()->ActiveInHierarchy();
+        EXPECT_EQ(shown, 2) << "the taller list shows both levels";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(SixteenByNine, TestWingTurn, ::testing::Values(Testing::ScreenShape{1280, 720}), TestSupport::SizeName);
 
 }  // namespace
 }  // namespace MyProject::MenuTest
