@@ -1,5 +1,6 @@
 // Every shipped level's preview in an upright and a 4:3 window: the question its own controller builds
 // is drawn inside the preview's frame, and the frame lies on the screen clear of the start button.
+// MYPROJECT_SCREENSHOT_DIR=<folder> keeps the first level of a few folders as pictures.
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -28,9 +29,14 @@
 #include "Platform/Render/Renderer.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/UI/UITestInput.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
+#include "Platform/Render/Window.h"
 #include "Support/ScreenBoxes.h"
+#include "Support/ShotFolder.h"
 #include "Support/TempFolder.h"
 #include "Tests/Base/Scripts/System/UserDataManagerWrapper/AccountLayerTestSupport.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/LevelPlayer.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
@@ -58,6 +64,8 @@ protected:
         return node && !node->IsDestroyQueued() ? node->GetComponent<ComprehensionTestLevelSelectScene>() : nullptr;
     }
 
+    // Before the player's engine, so the engine draws into it.
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(GetParam().width, GetParam().height);
     TestSupport::TempFolder stores{"myproject-test-preview-stores"};
     std::unique_ptr<WorkPlayerSupport::LevelPlayer> player =
         std::make_unique<WorkPlayerSupport::LevelPlayer>(TestWork::AllContents(), stores.Path());
@@ -96,6 +104,11 @@ TEST_P(TestPreviewShape, EveryLevelsQuestionIsDrawnInsideThePreviewsFrame) {
                 if (!renderer->Enabled() || box.IsEmpty()) continue;
                 EXPECT_TRUE(frame.Grown(1.0f).Holds(box)) << renderer->GetNode()->Name() << " " << box << " runs off the frame " << frame;
             }
+            const std::string id = folder->ComprehensionTestFolderId();
+            if (window && level == folder->ComprehensionTestDatas().front() && (id == "hiragana" || id == "addition" || id == "number_clock"))
+                window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_SCREENSHOT_DIR") /
+                                                            ("TestPreview_" + id + "_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png"))
+                                                               .string());
             ++levels;
         }
     }
