@@ -586,10 +586,13 @@ def dialog_template():
 
 
 def cell_template(name=CELL, dialog=DIALOG):
+    # The cell's text pulls each number's characters 8 units closer, the sign after a number too: the
+    # label's own spacing gives that room back, and the size shrinks no further than it still does.
     formula = {"name": "Formula", "components": [
         {"type": "RectTransform", "m_anchoredPosition": [0, -20], "m_sizeDelta": [230, 120]},
         {"type": "Text", "m_fontSize": 56, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": templates.FONT,
-         "m_enableWordWrapping": False, "m_enableAutoSizing": True, "m_fontSizeMin": 24, "m_fontSizeMax": 56, "m_richText": True}]}
+         "m_enableWordWrapping": False, "m_enableAutoSizing": True, "m_fontSizeMin": 48, "m_fontSizeMax": 56, "m_characterSpacing": 14,
+         "m_richText": True}]}
     return templates.result_cell(name, {"type": CELL, "m_formulaText": ref("Formula", "Text"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{dialog}"},
                               [formula])
 

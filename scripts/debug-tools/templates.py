@@ -42,13 +42,19 @@ def text(value, size, colour=WHITE, align="Center", wrap=False):
             "m_verticalAlignment": "Middle", "m_enableWordWrapping": wrap, "m_richText": False}
 
 
-def button(name, path, label, face, at, size, anchor=(0, 1), pivot=(0, 1), extra=(), active=True):
+def button(name, path, label, face, at, size, anchor=(0, 1), pivot=(0, 1), extra=(), active=True, label_size=30):
     node = {"name": name, "components": [rect(anchor, anchor, at, size, pivot), image(face),
                                          {"type": "Button", "m_targetGraphic": ref(path, "Image")}, *extra],
-            "children": [{"name": "Label", "components": [rect(size=(-16, -8)), text(label, 30)]}]}
+            "children": [{"name": "Label", "components": [rect(size=(-16, -8)), text(label, label_size)]}]}
     if not active:
         node["active"] = False
     return node
+
+
+# Closed, the panel is a small tab at the top edge, in the gap every screen leaves between its Back
+# (and a work's Back) and what follows it to the right: over Back it took the screen's way out.
+CLOSED_AT = (268, -4)
+CLOSED_SIZE = (114, 40)
 
 
 def panel(name, path):
@@ -63,11 +69,11 @@ def panel(name, path):
          "m_layoutUI": ref(f"{root}/Opened/Column"), "m_buttonUI": ref(f"{root}/Opened/EntrySource", "DebugPanelButton"),
          "m_canvasGroup": ref(path, "CanvasGroup"), "m_root": ref(root), "m_safePanelArea": ref(j(path, "SafeArea"))}],
         "children": [{"name": "SafeArea", "active": False, "components": [stretch(), {"type": "DebugPanelSafeArea", "m_rectTransform": ref(j(path, "SafeArea"), "RectTransform")}],
-                      "children": [{"name": "Root", "components": [rect((0, 1), (0, 1), (24, -24), (column_width + 40, 80), (0, 1)),
+                      "children": [{"name": "Root", "components": [rect((0, 1), (0, 1), CLOSED_AT, (column_width + 40, 80), (0, 1)),
                                                                    {"type": "UIDebugPanel::Draggable", "m_rectTransform": ref(root, "RectTransform")}],
                                     "children": [
             {"name": "Closed", "components": [stretch()], "children": [
-                button("OpenButton", f"{root}/Closed/OpenButton", "デバッグ ▼", FACE, (0, 0), (260, 72))]},
+                button("OpenButton", f"{root}/Closed/OpenButton", "デバッグ", FACE, (0, 0), CLOSED_SIZE, label_size=22)]},
             {"name": "Opened", "active": False, "components": [stretch()], "children": [
                 {"name": "Board", "components": [rect((0, 1), (0, 1), (0, 0), (column_width + 40, 700), (0, 1)), image(BOARD)]},
                 button("CloseButton", f"{root}/Opened/CloseButton", "とじる ▲", CLOSE_FACE, (20, -16), (200, 64)),

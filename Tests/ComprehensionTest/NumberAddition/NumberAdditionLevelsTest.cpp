@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <nlohmann/json.hpp>
 
@@ -33,6 +34,7 @@
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/ComprehensionTest/Common/ResultCellScreen.h"
 #include "Tests/ComprehensionTest/Common/ShippedFiles.h"
+#include "Tests/Support/ScreenBoxes.h"
 #include "Tests/ComprehensionTest/Common/TableFixture.h"
 #include "Tests/ComprehensionTest/Pattern/1.Moji/CharacterFill/CharacterFillHost.h"
 #include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
@@ -480,6 +482,53 @@ TEST(NumberAdditionTestLevels, TensAndOnesStandUnderTheirNumbersOrTheTakenOnesAr
 }
 
 // --- result cells and the replay --------------------------------------------------------------------------
+
+// The digits of a number stand close, but no sign runs into a digit: a clear gap stays between each
+// sign's ink and its neighbours', at whatever size the formula shrinks to, and the formula stays
+// inside its cell ("0+6=9" ran its signs into its digits).
+TEST(NumberAdditionTestResultCells, TheSignsStandClearOfTheDigitsInsideTheCell) {
+    ComprehensionTestSupport::ResultCellScreen screen;
+    const ComprehensionTestNumberAddition1Master buttons("number_addition_11", 3, {7}, {6, 7, 8}, 1, false, false);
+    const SpriteMaster none("", "", "", {}, "", "");
+    const ComprehensionTestWorkPatternStatus status("number_addition_11", WorkType::KAZU, 2, false);
+    struct Case {
+        int first, second;
+        bool subtract;
+        int answered;
+    };
+    for (const char* name : {"NumberAdditionResultCell1", "NumberAdditionSubtractResultCell1", "NumberAdditionUpToHundredResultCell1",
+                             "NumberAdditionSubtractUpToHundredResultCell1"})
+        // The levels' widest formulas add or take a one-digit number to or from a two-digit one.
+        for (const Case c : {Case{0, 6, false, 9}, Case{1, 1, false, 2}, Case{7, 3, true, 4}, Case{9, 9, false, 18}, Case{35, 5, false, 40},
+                             Case{47, 5, true, 42}, Case{91, 8, false, 99}}) {
+            SCOPED_TRACE(testing::Message() << name << ": " << c.first << (c.subtract ? "-" : "+") << c.second << "=" << c.answered);
+            WorkNumberAddition1PatternMaster sum(c.first, c.second);
+            WorkNumberSubtract1PatternMaster difference(c.first, c.second, c.first - c.second);
+            const IWorkNumberAdditionSubtractPatternMaster* formula = c.subtract ? static_cast<const IWorkNumberAdditionSubtractPatternMaster*>(&difference) : &sum;
+            Platform::Node* cell = screen.Cell<ResultCell1>(name, ChoiceIndexResultDataCreator::Create(
+                                                                      status, false, SetupData1(0, {c.answered, c.answered + 1}, formula, none, 1, &buttons), 0));
+            ASSERT_NE(cell, nullptr);
+            auto* text = cell->Find("Formula")->GetComponent<Platform::Text>();
+            text->ForceMeshUpdate();
+            const auto& chars = text->textInfo().characterInfo;
+            ASSERT_EQ(text->textInfo().lineCount, 1);
+            std::string shown;
+            for (size_t i = 0; i < chars.size(); ++i) {
+                if (!chars[i].isVisible) continue;
+                shown += static_cast<char>(chars[i].character);
+                if (i + 1 == chars.size()) break;
+                const bool sign = std::string_view("+-=").find(static_cast<char>(chars[i].character)) != std::string_view::npos ||
+                                  std::string_view("+-=").find(static_cast<char>(chars[i + 1].character)) != std::string_view::npos;
+                const float gap = chars[i + 1].bottomLeft.x - chars[i].topRight.x;
+                if (sign) EXPECT_GE(gap, 0.06f * chars[i].pointSize) << "between characters " << i << " and " << i + 1 << " at size " << chars[i].pointSize;
+                else EXPECT_GE(gap, 0.0f) << "the digits " << i << " and " << i + 1 << " overlap";
+            }
+            EXPECT_EQ(shown, std::to_string(c.first) + (c.subtract ? "-" : "+") + std::to_string(c.second) + "=" + std::to_string(c.answered));
+            const TestSupport::ScreenBox glyphs = TestSupport::GlyphBox(text->GetNode()), box = TestSupport::BoxOf(cell);
+            EXPECT_TRUE(box.Holds(glyphs, 4)) << glyphs << " leaves the cell " << box;
+            Platform::DestroyImmediate(cell);
+        }
+}
 
 TEST(NumberAdditionTestResultCells, TheCellShowsTheAnsweredFormulaAndATapReplaysTheSum) {
     ComprehensionTestSupport::ResultCellScreen screen;

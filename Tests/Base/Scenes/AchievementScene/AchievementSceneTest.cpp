@@ -18,10 +18,14 @@
 #include "Base/Scenes/WorkSelectScene/WorkSelectSceneData.h"
 #include "Base/Scripts/Achievement/AchievementDebugUtils/AchievementDebugUtils.h"
 #include "Base/Scripts/Achievement/AchievementMaster/AchievementMaster.h"
+#include "Base/Scripts/DebugMenu/DebugMenu.h"
+#include "Base/Scripts/DebugMenu/DebugMenuLoader.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
+#include "Support/DebugToolsBuild.h"
+#include "Support/ScreenBoxes.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/AchievementScene/AchievementSceneTestSupport.h"
 #include "Tests/Support/WaitFrames.h"
@@ -287,6 +291,33 @@ TEST_F(AchievementAlbumTest, BackRunsTheEntrysAction) {
     AndroidBackKey::IsPressedVirtual() = true;
     ASSERT_TRUE(app.StepUntil([&] { return called == 1; }, TestSupport::kWorkerWaitFrames));
     EXPECT_TRUE(modeSelects.empty());
+}
+
+// The developer's debug menu, closed, leaves the album's Back free (its button stood over it).
+// MYPROJECT_SCREENSHOT_DIR=<folder> keeps the picture.
+TEST_F(AchievementAlbumTest, TheClosedDebugMenuLeavesBackFree) {
+    SKIP_WITHOUT_DEBUG_TOOLS();
+    Open(std::make_shared<AchievementSceneData>(child, true, "", nullptr));
+    Platform::Node* host = Platform::Node::Create("DebugHost");
+    DebugMenuLoader::Load(host);
+    app.Step(2);
+    DebugMenu* menu = host->GetComponentInChildren<DebugMenu>();
+    ASSERT_NE(menu, nullptr);
+    // It opens with its entries showing; closed, it leaves its one button.
+    Platform::Node* close = menu->GetNode()->Find("DebugPanel/SafeArea/Root/Opened/CloseButton");
+    ASSERT_TRUE(close && close->ActiveInHierarchy());
+    Platform::UITestInput::Tap(close);
+    app.Step(2);
+    Platform::Node* open = menu->GetNode()->Find("DebugPanel/SafeArea/Root/Closed/OpenButton");
+    ASSERT_TRUE(open && open->ActiveInHierarchy()) << "the closed menu shows its button";
+    Platform::Node* back = app.Find("Canvas/BackButton");
+    ASSERT_TRUE(back && back->ActiveInHierarchy());
+    const TestSupport::ScreenBox button = TestSupport::BoxOf(open), backBox = TestSupport::BoxOf(back);
+    ASSERT_FALSE(button.IsEmpty());
+    EXPECT_FALSE(button.Overlaps(backBox)) << "the debug button " << button << " covers Back " << backBox;
+    EXPECT_TRUE(TestSupport::Screen(1920, 1080).Holds(button)) << button;
+    if (app.window)
+        app.window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_SCREENSHOT_DIR") / "AchievementScene_debug_menu.png").string());
 }
 
 // MYPROJECT_SCREENSHOT_DIR=<folder> keeps the picture.

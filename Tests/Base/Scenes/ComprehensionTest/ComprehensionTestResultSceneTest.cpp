@@ -319,14 +319,22 @@ TEST_P(ComprehensionTestResultShape, TheChildsIconAndPlayTimeStandAtTheHeadersRi
     EXPECT_FALSE(title.Overlaps(playTime)) << "title " << title << " play time " << playTime;
 }
 
-// A full score is three digits: it stays on one line inside its panel (100 broke into "10" over "0").
+// A full score is three digits: it stays on one line inside its panel (100 broke into "10" over "0"),
+// and beside its てん inside the inner panel with room between them, the larger of the two (100 filled
+// the inner panel and ran into てん). MYPROJECT_SCREENSHOT_DIR=<folder> keeps the full score.
 TEST_P(ComprehensionTestResultShape, EveryScoreStaysOnOneLineInsideItsPanel) {
     ASSERT_TRUE(window);
     ASSERT_NE(Open("fixture_level_1", false, Results({R::CORRECT, R::CORRECT, R::CORRECT})), nullptr);
     engine.Step(60);
     const TestSupport::ScreenBox panel = TestSupport::BoxOf(Platform::UITestInput::Find("Canvas/Score"));
+    const TestSupport::ScreenBox inner = TestSupport::BoxOf(Platform::UITestInput::Find("Canvas/Score/Inner"));
+    // Screen pixels per layout unit: the inner panel is 360 units wide.
+    const float room = 12.0f * (inner.max.x - inner.min.x) / 360.0f;
     Platform::Node* node = Platform::UITestInput::Find("Canvas/Score/Value");
     ASSERT_NE(node, nullptr);
+    const TestSupport::ScreenBox unit = TestSupport::GlyphBox(Platform::UITestInput::Find("Canvas/Score/Unit"));
+    ASSERT_FALSE(unit.IsEmpty());
+    EXPECT_TRUE(inner.Holds(unit, room)) << "てん " << unit << " inner panel " << inner;
     auto* text = node->GetComponent<Platform::TextBase>();
     for (const char* shown : {"0", "40", "100"}) {
         SCOPED_TRACE(shown);
@@ -336,7 +344,12 @@ TEST_P(ComprehensionTestResultShape, EveryScoreStaysOnOneLineInsideItsPanel) {
         ASSERT_FALSE(box.IsEmpty());
         EXPECT_EQ(text->textInfo().lineCount, 1) << "breaks onto " << text->textInfo().lineCount << " lines";
         EXPECT_TRUE(panel.Holds(box, 2)) << box << " leaves its panel " << panel;
+        EXPECT_TRUE(inner.Holds(box, room)) << box << " not " << room << " px inside the inner panel " << inner;
+        EXPECT_GE(unit.min.x - box.max.x, room) << "the score " << box << " runs into てん " << unit;
+        EXPECT_GT(box.max.y - box.min.y, 1.3f * (unit.max.y - unit.min.y)) << box << " beside " << unit;
     }
+    engine.Step(2);
+    Shot("MYPROJECT_SCREENSHOT_DIR", "ComprehensionTestResultScene_score_100");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ComprehensionTestResultShape, Testing::ScreenShapes(), TestSupport::SizeName);

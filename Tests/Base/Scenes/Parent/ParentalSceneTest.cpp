@@ -400,7 +400,7 @@ TEST_F(ParentalSettingsTest, WithoutABrowserAnAppPageShowsInsideAndAnyOtherAddre
             ASSERT_TRUE(file);
             std::ifstream in(*file);
             const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            EXPECT_EQ(app.Find(web + "/Window/Page/PageView/Content/Text")->GetComponent<Platform::Text>()->text(), AppPageText::ToRichText(html));
+            EXPECT_EQ(app.Find(web + "/Window/Page/PageView/Viewport/Content/Text")->GetComponent<Platform::Text>()->text(), AppPageText::ToRichText(html));
             app.Step(40);  // the dialog's opening
             Shot(std::string("parental-scene-page-inside-") + label->Name() + ".png");
             app.Tap(web + "/Window/CloseButton");

@@ -33,6 +33,7 @@
 #include "Platform/UI/ScrollRect.h"
 #include "Platform/UI/UILineRenderer.h"
 #include "Platform/Spline/SplineContainer.h"
+#include "Support/ScreenBoxes.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/TitleScene/TitleSceneTestSupport.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
@@ -371,6 +372,31 @@ TEST_F(StageMapTest, AClearedStageIsStoredWithItsSealAndTheMapShowsItCleared) {
     EXPECT_EQ(reloaded->Seals()[0], sealId);
     engine.Step(30);
     Shot("ThemeWorkStageSelectScene_after_clear.png");
+}
+
+// The seal choice's change button stands inside the shown dialog's window, clear of its header and of
+// its rows of numbers and seals (it hung over the window's corner).
+TEST_F(StageMapTest, TheSealChoicesChangeButtonStandsInsideItsDialog) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    const std::shared_ptr<WorkSceneData> record = StartStage(0);
+    ASSERT_NE(record, nullptr) << Errors();
+    ClearWork(*record);
+    ASSERT_TRUE(engine.RunUntil([&] { return OpenSealDialog() && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames)) << Errors();
+    engine.Step(60);
+    Shot("ThemeWorkStageSelectScene_seal_choice.png");
+    Platform::Node* dialog = OpenSealDialog()->GetNode();
+    Platform::Node* change = Platform::UITestInput::Find("Canvas/SealSelectDialogPanel/ChangeButton");
+    ASSERT_TRUE(change && change->ActiveInHierarchy());
+    const TestSupport::ScreenBox button = TestSupport::BoxOf(change), window = TestSupport::BoxOf(dialog->Find("Window"));
+    const TestSupport::ScreenBox label = TestSupport::GlyphBox(change->Find("Label"));
+    EXPECT_TRUE(window.Holds(button, 24)) << "the button " << button << " not 24 px inside the window " << window;
+    EXPECT_TRUE(button.Holds(label, 6)) << "its label " << label << " leaves the button " << button;
+    for (const char* part : {"Window/Numbers", "Window/Seals"})
+        EXPECT_FALSE(button.Overlaps(TestSupport::BoxOf(dialog->Find(part)))) << part << " " << TestSupport::BoxOf(dialog->Find(part));
+    const TestSupport::ScreenBox header = TestSupport::GlyphBox(dialog->Find("Window/Header"));
+    ASSERT_FALSE(header.IsEmpty());
+    EXPECT_FALSE(button.Grown(12).Overlaps(header)) << "the header " << header;
 }
 
 // The path is the layout's curves: each segment 64 points from its stage to the next (the tenth to the

@@ -61,6 +61,21 @@ TEST_P(TitleLayout, WithFiveChildrenNoChildsButtonCoversAPictureOnTheGround) {
     ExpectNoButtonOnAPicture();
 }
 
+// The version line stands in the bottom-left corner, clear of both edges (it touched the left one).
+TEST_P(TitleLayout, TheVersionLineKeepsClearOfTheScreensEdges) {
+    OpenTitle(std::make_shared<TitleSceneData>(nullptr, nullptr, true, true, std::nullopt));
+    ASSERT_TRUE(WaitForTitle()) << Errors();
+    engine.Step(120);
+    Platform::Node* version = Platform::UITestInput::Find("FrontCanvas/Version");
+    ASSERT_NE(version, nullptr);
+    const TestSupport::ScreenBox glyphs = TestSupport::GlyphBox(version);
+    ASSERT_FALSE(glyphs.IsEmpty()) << "no version shown";
+    const float margin = 16.0f * GetParam().Scale();
+    EXPECT_TRUE(GetParam().Whole().Holds(glyphs, margin)) << glyphs << " not " << margin << " px inside the screen";
+    EXPECT_LT(glyphs.max.y, GetParam().height / 6.0f) << "at the bottom";
+    EXPECT_LT(glyphs.min.x, GetParam().width / 4.0f) << "at the left";
+}
+
 INSTANTIATE_TEST_SUITE_P(SixteenByNine, TitleLayout, ::testing::ValuesIn(TestSupport::kSixteenByNine), TestSupport::SizeName);
 
 }  // namespace

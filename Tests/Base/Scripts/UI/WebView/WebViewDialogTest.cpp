@@ -13,6 +13,11 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Device/UrlOpener.h"
 #include "Platform/Text/Text.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectMask2D.h"
+#include "Platform/UI/ScrollRect.h"
+#include "Tests/Base/Scripts/UI/Common/OnScreen.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 
 namespace MyProject {
@@ -196,6 +201,55 @@ TEST_F(WebViewDialogTest, MarginsAreTheDistancesFromTheScreenEdges) {
     screen.Step();
     EXPECT_EQ(WebViewUtils::ToMargins(rt), WebViewUtils::Margins(160, 80, 160, 80));
 }
+
+// An app page scrolled half way shows its text only inside the page's rounded face: the text's clip
+// keeps off the face's rounded corners (the lines ran on over them at the top and bottom).
+// MYPROJECT_SCREENSHOT_DIR=<folder> keeps the pictures.
+class WebViewPageShape : public Testing::ShapedWindow, public WebViewDialogTest, public ::testing::WithParamInterface<TestSupport::WindowSize> {
+protected:
+    WebViewPageShape() { UseWindowSize(); }
+};
+
+TEST_P(WebViewPageShape, ScrolledTextStaysOffTheRoundedCorners) {
+    ASSERT_TRUE(window);
+    browserOpens = false;
+    auto task = dialog->OpenAsync("docs/terms.html");
+    screen.Settle();
+    Node* view = dialog->PageView();
+    ASSERT_TRUE(view->ActiveInHierarchy());
+    view->GetComponent<Platform::ScrollRect>()->SetVerticalNormalizedPosition(0.5f);
+    screen.Step(10);
+    Shot("MYPROJECT_SCREENSHOT_DIR", "WebViewDialog_page_scrolled");
+
+    // The face's corners: squares as large as the sliced picture's border, drawn in canvas units.
+    auto* face = view->GetComponent<Platform::UI::Image>();
+    ASSERT_TRUE(face && face->sprite());
+    const float corner = face->sprite()->border().w / face->pixelsPerUnit();
+    const Platform::Rect r = view->Rect()->rect();
+    const auto onScreen = [](Node* node, float x0, float y0, float x1, float y1) {
+        TestSupport::ScreenBox box;
+        for (glm::vec2 p : {glm::vec2(x0, y0), glm::vec2(x1, y1)})
+            box.Add(TestSupport::ScreenBoxDetail::ToScreen(node, node->TransformPoint(glm::vec3(p, 0.0f))));
+        return box;
+    };
+    // What clips the text, and only the text: the face keeps its own corners.
+    const auto* mask = view->GetComponentInChildren<Platform::RectMask2D>();
+    ASSERT_NE(mask, nullptr);
+    ASSERT_NE(mask->GetNode(), view) << "a mask on the face clips the face's own rounded corners square";
+    const Platform::Rect c = mask->canvasRect();
+    const TestSupport::ScreenBox clip = onScreen(mask->GetNode(), c.x, c.y, c.xMax(), c.yMax()).Grown(-0.5f);
+    for (const auto& [x, y] : {std::pair{r.x, r.y}, std::pair{r.xMax() - corner, r.y}, std::pair{r.x, r.yMax() - corner},
+                               std::pair{r.xMax() - corner, r.yMax() - corner}}) {
+        const TestSupport::ScreenBox square = onScreen(view, x, y, x + corner, y + corner);
+        EXPECT_FALSE(clip.Overlaps(square)) << "the text's clip " << clip << " reaches the rounded corner " << square;
+    }
+    // And the page shows text there to scroll.
+    EXPECT_TRUE(clip.Overlaps(TestSupport::GlyphBox(dialog->PageText()->GetNode()))) << "no text in view";
+    screen.Tap(dialog->Close()->GetNode());
+    screen.StepUntilDone(task);
+}
+
+INSTANTIATE_TEST_SUITE_P(SixteenByNine, WebViewPageShape, ::testing::ValuesIn(TestSupport::kSixteenByNine), TestSupport::SizeName);
 
 }  // namespace
 }  // namespace MyProject

@@ -208,6 +208,58 @@ TEST(JigsawPuzzle1, APieceSnapsOnlyOntoItsOwnSlotAndOnlyWhenThatIsTheNearestOneU
     EXPECT_FALSE(work->ClearButton()->GetNode()->ActiveSelf());
 }
 
+// A wrong piece left lying on a slot must not hide the right one put in after it: placed pieces lie
+// behind loose ones, so the wrong one goes back to where it lay at the start; one left beside the slot
+// stays where it was let go.
+TEST(JigsawPuzzle1, AWrongPieceLeftOnASlotMakesWayForTheRightOne) {
+    struct Case {
+        const char* where;
+        glm::vec2 offCells;  // from the slot's middle, in grid cells
+        bool goesHome;
+    };
+    for (const Case& c : {Case{"on the slot's middle", {0, 0}, true}, Case{"off its middle, inside its cell", {0.3f, 0.3f}, true},
+                          Case{"below the picture, beside the slot", {0, -0.9f}, false}}) {
+        SCOPED_TRACE(c.where);
+        Jigsaw board;
+        auto* work = board.Open(1);
+        ASSERT_EQ(work->Pieces().size(), 4u) << "task 1 is cut 2 x 2";
+        // Pieces run up each column: slot 0 is the bottom left, piece 3's own slot the top right.
+        PieceComponent* right = work->Pieces()[0];
+        PieceComponent* wrong = work->Pieces()[3];
+        PieceComponent* aside = work->Pieces()[1];
+        const Platform::Texture* texture = right->MeshRenderer()->DrawnTexture();
+        const glm::vec2 cell = glm::vec2(texture->width(), texture->height()) / 2.0f;
+        const glm::vec2 slot = Jigsaw::LocalXY(work->Slots()[0]->GetNode());
+        const glm::vec2 home = Jigsaw::LocalXY(wrong->GetNode()), asideAt = Jigsaw::LocalXY(aside->GetNode());
+        const auto world = [&](glm::vec2 local) { return glm::vec2(work->Root()->TransformPoint(glm::vec3(local, 0))); };
+
+        const glm::vec2 letGo = slot + c.offCells * cell;
+        board.Drop(wrong, world(letGo));
+        ASSERT_FALSE(Jigsaw::IsPlaced(wrong));
+        ASSERT_LT(glm::distance(Jigsaw::LocalXY(wrong->GetNode()), letGo), 0.5f) << "a wrong drop leaves the piece where it was let go";
+        board.Drop(right, world(slot));
+        ASSERT_TRUE(Jigsaw::IsPlaced(right));
+
+        // No loose piece lies in front of the placed one over its middle.
+        for (PieceComponent* piece : work->Pieces()) {
+            if (Jigsaw::IsPlaced(piece)) continue;
+            const glm::vec3 at = piece->GetNode()->LocalPosition();
+            JigsawPuzzle::ScatterBox box{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
+            for (glm::vec2 p : piece->PolygonCollider2D()->GetPath(0)) {
+                box.min = glm::min(box.min, glm::vec2(at) + p);
+                box.max = glm::max(box.max, glm::vec2(at) + p);
+            }
+            const bool overMiddle = slot.x > box.min.x && slot.x < box.max.x && slot.y > box.min.y && slot.y < box.max.y;
+            EXPECT_FALSE(overMiddle && at.z < right->GetNode()->LocalPosition().z) << "a loose piece hides the placed one";
+        }
+        EXPECT_LT(glm::distance(Jigsaw::LocalXY(wrong->GetNode()), c.goesHome ? home : letGo), 0.5f);
+        EXPECT_LT(glm::distance(Jigsaw::LocalXY(aside->GetNode()), asideAt), 1e-3f) << "a piece elsewhere stays";
+        // The wrong piece is still loose and goes into its own slot.
+        board.Drop(wrong, Jigsaw::At(work->Slots()[3]->GetNode()));
+        EXPECT_TRUE(Jigsaw::IsPlaced(wrong));
+    }
+}
+
 TEST(JigsawPuzzle1, TheTouchedPieceComesToTheFrontAndADragStaysInRange) {
     Jigsaw board;
     auto* work = board.Open(1);

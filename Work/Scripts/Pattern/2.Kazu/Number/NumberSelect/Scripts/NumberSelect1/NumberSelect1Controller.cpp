@@ -8,6 +8,7 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/System/CommonSpriteLoader/CommonSpriteLoader.h"
+#include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/System/Utils/MyProjectUtils.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
@@ -87,10 +88,15 @@ Platform::Task<> NumberSelect1Controller::SetupAsync(const WorkMixPatternSetupDa
     for (SpriteButtonWithNumberSimple* button : m_spriteButtons) button->SetSpriteLocalScale(m_spriteScales[index]);
 
     std::vector<const Platform::Component*> shown;
+    // Two choices stand centred under the picture as four do, a step of the template's row apart.
+    const float step = m_numberButtons[1]->localPosition().x - m_numberButtons[0]->localPosition().x;
+    const int count = static_cast<int>(choices.size());
     for (size_t i = 0; i < m_numberButtons.size(); ++i) {
         NumberButton* button = m_numberButtons[i].Get();
         button->GetNode()->SetActive(i < choices.size());
         if (i >= choices.size()) continue;
+        const glm::vec3 at = button->localPosition();
+        button->SetLocalPosition({LayoutPositionCalculator::GetPosition(static_cast<int>(i), count, step), at.y, at.z});
         const int number = choices[i];
         button->Setup(number, [this, number, button] { AnswerAsync(number, button).Forget(); });
         shown.push_back(button);

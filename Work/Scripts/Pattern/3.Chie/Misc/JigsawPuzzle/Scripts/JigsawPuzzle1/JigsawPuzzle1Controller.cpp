@@ -140,6 +140,9 @@ Platform::Task<> JigsawPuzzle1Controller::SetupAsync(const WorkMixPatternSetupDa
     if (ButtonEvent* button = m_clearButton.Get()) button->SetOnClick([this] { FinishAsync().Forget(); });
     for (PieceComponent* piece : m_pieceComponents) piece->GetNode()->SetParent(m_root.Get(), true);
     for (DropComponent* slot : m_dropComponents) slot->GetNode()->SetParent(m_root.Get(), true);
+    m_homes.clear();
+    for (PieceComponent* piece : m_pieceComponents) m_homes.emplace_back(piece->localPosition());
+    m_cellSize = picture / glm::vec2(column, rowCount);
     if (ButtonEvent* button = m_clearButton.Get()) button->GetNode()->SetActive(false);
 }
 
@@ -160,6 +163,15 @@ void JigsawPuzzle1Controller::OnCorrect(int index, DropComponent* slot) {
                                     m_unplacedPieceComponents.end());
     m_placedPieceComponents.push_back(piece);
     SeTypeExtensionMethods::Play(SeType::POCO);
+    // Placed pieces lie behind the loose ones, so a wrong piece left on this slot would hide the one
+    // just put in: it goes back to its place off the picture.
+    const glm::vec2 cell(slot->GetNode()->LocalPosition());
+    for (PieceComponent* loose : m_unplacedPieceComponents) {
+        const glm::vec2 off = glm::abs(glm::vec2(loose->localPosition()) - cell);
+        if (off.x >= m_cellSize.x * 0.5f || off.y >= m_cellSize.y * 0.5f) continue;
+        const auto home = std::find(m_pieceComponents.begin(), m_pieceComponents.end(), loose) - m_pieceComponents.begin();
+        loose->EaseTo(m_homes[static_cast<size_t>(home)]);
+    }
     // Placed pieces lie behind every loose one, the latest placed in front of the earlier ones.
     const float back = m_sortingOrderSpacing * static_cast<float>(m_pieceComponents.size());
     for (size_t k = 0; k < m_placedPieceComponents.size(); ++k)

@@ -28,8 +28,8 @@ namespace MyProject::JigsawPuzzle {
 
 // One task of the generated jigsaw: the task's picture cut into its grid of pieces, scattered around
 // its outlined slots within the area m_layoutSize (centred on the root), none over another. A piece
-// dropped with its own slot nearest under it snaps in for good; with every piece in, the finish button
-// pops in and ends the task. Nothing is a miss. The row's tables "tasks" (WorkJigsawPuzzle2Master) and
+// dropped with its own slot nearest under it snaps in for good, and a loose piece left lying on that slot
+// goes back to where it lay at the start; with every piece in, the finish button pops in and ends the task. Nothing is a miss. The row's tables "tasks" (WorkJigsawPuzzle2Master) and
 // "patterns" (WorkJigsawPuzzle2PatternMaster).
 class JigsawPuzzle1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
@@ -75,6 +75,9 @@ private:
     std::vector<DropComponent*> m_dropComponents;
     std::vector<PieceComponent*> m_unplacedPieceComponents;
     std::vector<PieceComponent*> m_placedPieceComponents;
+    // Where each piece lay at the start, in generation order, and one grid cell of the picture.
+    std::vector<glm::vec2> m_homes;
+    glm::vec2 m_cellSize{0.0f};
     CorrectIndices m_correctIndices = CorrectIndices::Create(0);
     bool m_isFinishing = false;
 

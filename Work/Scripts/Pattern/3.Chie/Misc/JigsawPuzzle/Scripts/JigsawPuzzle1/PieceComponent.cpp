@@ -72,14 +72,17 @@ void PieceComponent::OnPointerUp(Platform::PointerEventData&) {
     if (!m_isSetup) return;
     DropComponent* slot = NearestSlot();
     if (!slot || !m_onIsCorrect || !m_onIsCorrect(slot)) return;
+    EaseTo(glm::vec2(slot->GetNode()->LocalPosition()));
+    slot->SetCanDrop(false);
+    if (m_onCorrect) m_onCorrect(slot);
+}
+
+void PieceComponent::EaseTo(glm::vec2 to) {
     m_tween.Kill();
-    const glm::vec3 to = slot->GetNode()->LocalPosition();
     m_tween = Platform::Sequence::Create()
                   .Join(Platform::DOLocalMoveX(transform(), to.x, kSnapSeconds).SetEase(Platform::Ease::OutCubic))
                   .Join(Platform::DOLocalMoveY(transform(), to.y, kSnapSeconds).SetEase(Platform::Ease::OutCubic))
                   .SetLink(GetNode());
-    slot->SetCanDrop(false);
-    if (m_onCorrect) m_onCorrect(slot);
 }
 
 void PieceComponent::OnDestroy() { m_tween.Kill(); }

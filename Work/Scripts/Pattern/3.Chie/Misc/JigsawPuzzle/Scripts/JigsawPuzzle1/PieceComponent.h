@@ -36,6 +36,8 @@ public:
     void Setup(float sortingOrder, std::function<void()> onPointerDown, std::function<bool(DropComponent*)> onIsCorrect,
                std::function<void(DropComponent*)> onCorrect);
     void SetSortingOrder(float sortingOrder);
+    // Eases the piece's local x and y to `to` (its depth kept), as a snap does.
+    void EaseTo(glm::vec2 to);
 
     void OnPointerDown(Platform::PointerEventData& eventData) override;
     void OnDrag(Platform::PointerEventData& eventData) override;
