@@ -31,7 +31,9 @@ nlohmann::json Line(const char* kind) { return {{"time", JsonLinesFile::UtcTimes
 
 // Lines are made under the lock and written outside it: a failed write logs, and a log listener may
 // report here again.
-void JsonLinesCrashReporter::Write(const std::string& line) { m_file.Append(line); }
+void JsonLinesCrashReporter::Write(const std::string& line) {
+    if (IsCollectionEnabled()) m_file.Append(line);
+}
 
 void JsonLinesCrashReporter::SetCustomKey(const std::string& key, const std::string& value) {
     std::string text;

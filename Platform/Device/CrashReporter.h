@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <deque>
 #include <map>
 #include <memory>
@@ -20,10 +21,19 @@ public:
     virtual void Log(const std::string& message) = 0;
     // A non-fatal report carrying the current keys, user id and recent breadcrumbs.
     virtual void RecordException(const std::string& message) = 0;
+
+    // Whether calls are collected (written out); on until switched off. The app's cloud start-up switches
+    // it on. A reporter that writes nothing anyway may ignore it.
+    void SetCollectionEnabled(bool enabled) { m_isCollectionEnabled.store(enabled); }
+    bool IsCollectionEnabled() const { return m_isCollectionEnabled.load(); }
+
+private:
+    std::atomic<bool> m_isCollectionEnabled{true};
 };
 
 // Writes everything as JSON lines to a local file, one line per call, each with "time" and "kind"
-// ("key", "user", "log", "exception"); a report line also carries "keys", "userId" and "log".
+// ("key", "user", "log", "exception"); a report line also carries "keys", "userId" and "log". With
+// collection off it keeps the context and writes no line.
 class JsonLinesCrashReporter final : public ICrashReporter {
 public:
     static constexpr size_t kBreadcrumbs = 64;

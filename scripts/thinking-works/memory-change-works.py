@@ -219,22 +219,25 @@ def sprite1_template():
                    "// picture's place in rows of two from the bottom, so nothing leaves a side empty while asking.\n", body)
 
 
-SLOT = 2.3  # between the pictures of a set
+# A set fits half the band: after the right pick the memorised set comes back beside the changed one.
+SET_X = 4.25
 
 
 def arrangement(count):
-    """Slot positions for count pictures: one row up to five, two rows (the upper one fuller) beyond."""
-    rows = [count] if count <= 5 else [count - count // 2, count // 2]
+    """Slot positions for count pictures: one row up to four, two rows (the upper one fuller) beyond,
+    closer together the more a row holds so that a set stays within half the band."""
+    rows = [count] if count <= 4 else [count - count // 2, count // 2]
+    slot = 2.3 if max(rows) <= 3 else 1.9 if max(rows) == 4 else 1.55
     out = []
     for r, n in enumerate(rows):
         y = 0 if len(rows) == 1 else (0.9 if r == 0 else -0.9)
-        out += [((i - (n - 1) / 2) * SLOT, y) for i in range(n)]
+        out += [((i - (n - 1) / 2) * slot, y) for i in range(n)]
     return out
 
 
 def slot_scale(count):
     """Few pictures in one row stand larger; two rows keep them apart."""
-    return 0.75 if count <= 3 else 0.62 if count <= 5 else 0.5
+    return 0.7 if count <= 3 else 0.6 if count == 4 else 0.5
 
 
 def picture_set(name, position, active):
@@ -262,8 +265,10 @@ def pictures_template():
         "memoryButton": ref("MemoryPhase/MemoryButton", "ButtonEvent"), "answerPhase": ref("AnswerPhase"),
         "curtain": ref("CurtainBase/Curtain", "SpriteRenderer"), "answerButtonSource": ref(button, "MemoryPicturesAnswerButton")}], "children": [
         sprite("Band", "UI/Common/rounded_panel", -1, position=(0, 1.375, 0), size=(18.4, 4.4), color=[1.0, 0.95, 0.8, 1]),
+        # The set to remember in the middle; the changed one on the right, leaving the left half for the
+        # memorised set to come back to (the controller brings it to x -SET_X).
         picture_set("SourcePictures", (0, 1.375, 0), True),
-        picture_set("DestPictures", (0, 1.375, 0), False),
+        picture_set("DestPictures", (SET_X, 1.375, 0), False),
         {"name": "MemoryPhase", "children": [memory_button("MemoryPhase/MemoryButton", (0, -2.75, 0))]},
         # The buttons are laid out in a row about their parent.
         {"name": "AnswerPhase", "position": [0, -2.75, 0], "active": False, "children": [
@@ -279,7 +284,8 @@ def pictures_template():
     write_template(ROOT / "Resources/Work/MemoryPictures1.template.json",
                    "// The picture-set change task, written by scripts/thinking-works/memory-change-works.py: the set on a band\n"
                    "// at the top (an arrangement for each count of 1 to 10 pictures), the memory button below it, and in the\n"
-                   "// answer phase the changed set with a row of answer buttons; the curtain drops over the band.\n", body)
+                   "// answer phase the changed set on the band's right half with a row of answer buttons; the curtain drops\n"
+                   "// over the band.\n", body)
 
 
 # --- the works -----------------------------------------------------------------------------------------------

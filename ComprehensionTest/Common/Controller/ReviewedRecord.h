@@ -15,4 +15,13 @@ std::optional<T> ReviewedRecord(const ComprehensionTestWorkPatternSetupData& set
     return review->SetupData();
 }
 
+// The record of a re-taken question when the review is one of T; a review of another type is passed
+// over and the question drawn anew.
+template <class T>
+std::optional<T> ReviewedRecordIfOfType(const ComprehensionTestWorkPatternSetupData& setupData) {
+    const auto review = std::dynamic_pointer_cast<const ChoiceIndexResultData<T>>(setupData.ReviewData());
+    if (!review) return std::nullopt;
+    return review->SetupData();
+}
+
 }  // namespace MyProject

@@ -172,8 +172,10 @@ SetupData4 SetupDataCreator::Create4(const ComprehensionTestWorkPatternSetupData
 }
 
 SetupData5 SetupDataCreator::Create5(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    if (auto review = Review<SetupData5>(setupData)) return *review;
     const Tables tables = GetTables();
+    const std::optional<SetupData5> review =
+        tables.source->writeDrawsOverOtherReviews ? ReviewedRecordIfOfType<SetupData5>(setupData) : Review<SetupData5>(setupData);
+    if (review) return *review;
     const auto& level = LevelOf(tables, setupData);
     RowPtr row = RowOf(tables, UsedPatternIds::GetUnusedPatternId(level));
     const std::string wrong = tables.source->writeWrong(*row);

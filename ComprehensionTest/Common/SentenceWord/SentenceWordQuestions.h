@@ -64,6 +64,8 @@ struct Source {
     // The wrong word the written question tells apart, and every word it may draw.
     std::function<std::string(const Row&)> writeWrong;
     std::function<std::vector<std::string>(const Row&)> writeWrongs;
+    // The written question draws anew over a review of another record type instead of failing on it.
+    bool writeDrawsOverOtherReviews = false;
 };
 
 void RegisterSource(const std::string& name, Source source);

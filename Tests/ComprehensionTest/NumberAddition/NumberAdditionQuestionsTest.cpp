@@ -47,6 +47,7 @@ TEST(NumberAdditionQuestions, TheChoicesAreTheResultOnceAndWrongAnswersFromItsWi
         {"one wrong answer in the window", Row(3, {5}, {4, 12}), {4}, 2},
         {"an empty window", Row(3, {5}, {15, 16}), {}, 1},
         {"one choice asked", Row(1, {5}, {4, 6}), {}, 1},
+        {"a counting unit of 0 keeps the window at the result", Row(3, {5}, {4, 5, 6}, 0), {}, 1},
         {"the result among the wrong answers", Row(3, {5}, {5, 5, 6, 7}), {6, 7}, 3},
         {"a counting unit of 10 widens the window to 30", Row(3, {10}, {0, 20, 40, 41}, 10), {0, 20, 40}, 3},
     };
@@ -117,11 +118,10 @@ TEST(NumberAdditionRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFault)
     };
     const Case cases[] = {
         {Level("no_such_level", 3, {5}, {4, 6}, 1, false, false), "no catalogue row"},
-        {Row(3, {5}, {4, 6}, 0), "counting unit 0 is below 1"},
-        {Row(1, {5}, {4, 6}), "fewer than two choices"},
+        {Row(3, {5}, {4, 6}, -1), "counting unit -1 is negative"},
+        {Row(0, {5}, {4, 6}), "no choice to show"},
         {Row(3, {}, {4, 6}), "no result"},
         {Row(3, {25}, {24, 26}), "the result 25 has no formula row in additions"},
-        {Row(3, {5, 9}, {4, 5}), "the result 9 has no wrong answer within its window"},
         {Row(3, {0, 5}, {1, 4, 6}, 1, false, true), "the result 0 cannot be entered on the keypad"},
         {Row(3, {5}, {4, 6}), "a tens and ones level without up-to-hundred pictures", true},
     };
@@ -138,6 +138,10 @@ TEST(NumberAdditionRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFault)
     }
     EXPECT_NO_THROW(Validate(LevelTable({Row(3, {5, 6}, {4, 5, 6, 7})}), "levels", Additions(), "additions", false));
     EXPECT_NO_THROW(Validate(LevelTable({Row(3, {5, 6}, {4, 5, 6, 7}, 1, true)}), "levels", Additions(), "additions", true));
+    // Rows the screens read as they stand: a counting unit of 0 (the result alone, no counting pictures),
+    // one choice, a result with nothing wrong in its window.
+    for (const Level& level : {Row(3, {5}, {4, 6}, 0), Row(1, {5}, {4, 6}), Row(3, {5, 9}, {4, 5})})
+        EXPECT_NO_THROW(Validate(LevelTable({level}), "levels", Additions(), "additions", false)) << level.ChoiceCount() << " " << level.RoundNumber();
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "ComprehensionTest/Common/SentenceChoice/SentenceChoiceScreens.h"
 #include "ComprehensionTest/Common/SentenceWord/SentenceWordLevels.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceVerb/Scripts/SetupData/SentenceVerbSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Instantiate.h"
+#include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/ComprehensionTest/SentenceWord/SentenceWordTesting.h"
@@ -84,6 +86,40 @@ TEST(SentenceVerbCreators, ChoicesAndCardsTakeTheRowsOwnWrongVerbs) {
             EXPECT_TRUE(ownWrong) << four.m_choiceSentences[i];
         }
     }
+    Platform::DestroyImmediate(level);
+}
+
+// The written level gives back its own record when reviewed and asks a new verb over a review of another
+// level's record; the choice levels keep failing on a record not theirs.
+TEST(SentenceVerbCreators, TheWrittenLevelDrawsAnewOverAReviewOfAnotherKind) {
+    Board board;
+    Platform::Node* level = Platform::Instantiate(Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/Controller/SentenceVerbController1")->Get());
+    auto* creator = level->Find("SetupDataCreator")->GetComponent<SentenceWord::SetupDataCreator>();
+    ASSERT_NE(creator, nullptr);
+    const ComprehensionTestWorkPatternStatus status("sentence_verb_5", WorkType::MOJI, 1, false);
+    const SetupData5 five = creator->Create5(board.Question("sentence_verb_5", 1));
+    const SetupData1 one = creator->Create1(board.Question("sentence_verb_1", 1));
+
+    const SetupData5 again = creator->Create5(board.Question("sentence_verb_5", 1, ChoiceIndexResultDataCreator::Create(status, true, five, 0)));
+    EXPECT_EQ(again.m_patternMaster, five.m_patternMaster);
+    EXPECT_EQ(again.m_choiceCharacters, five.m_choiceCharacters);
+    EXPECT_EQ(again.m_hideIndex, five.m_hideIndex);
+
+    std::set<int> asked{five.m_patternMaster->m_patternId};
+    for (int task = 2; task <= 4; ++task) {
+        SCOPED_TRACE(task);
+        SetupData5 fresh = five;
+        ASSERT_NO_THROW(fresh = creator->Create5(board.Question("sentence_verb_5", task, ChoiceIndexResultDataCreator::Create(status, true, one, 0))));
+        const Row& row = *fresh.m_patternMaster;
+        EXPECT_TRUE(asked.insert(row.m_patternId).second) << "a new verb, not one asked before";
+        ASSERT_EQ(fresh.m_choiceCharacters.size(), 2u);
+        EXPECT_EQ(fresh.m_choiceCharacters.at(static_cast<size_t>(fresh.m_correctIndex)),
+                  Sorvel::StringExtensionMethods::SplitByOneCharacter(row.m_word).at(static_cast<size_t>(fresh.m_hideIndex)));
+    }
+    EXPECT_THROW(creator->Create1(board.Question("sentence_verb_1", 2, ChoiceIndexResultDataCreator::Create(status, true, five, 0))),
+                 Platform::InvalidCastException);
+    EXPECT_THROW(creator->Create4(board.Question("sentence_verb_4", 2, ChoiceIndexResultDataCreator::Create(status, true, five, 0))),
+                 Platform::InvalidCastException);
     Platform::DestroyImmediate(level);
 }
 

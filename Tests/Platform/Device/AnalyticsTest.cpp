@@ -141,6 +141,28 @@ TEST(CrashReporter, ReportWithoutUserHasNullUserAndKeepsOnlyRecentBreadcrumbs) {
     EXPECT_EQ(report["log"].back(), "step " + std::to_string(total - 1));
 }
 
+// With collection off nothing reaches the file, yet the context is kept for the reports once it is on.
+TEST(CrashReporter, WithCollectionOffNothingIsWrittenAndTheContextWaits) {
+    DeviceTest::DataFolder data;
+    JsonLinesCrashReporter reporter;
+    EXPECT_TRUE(reporter.IsCollectionEnabled()) << "on until switched off";
+    reporter.SetCollectionEnabled(false);
+    reporter.SetCustomKey("work_id", "w1");
+    reporter.SetUserId("user-7");
+    reporter.Log("tapped start");
+    reporter.RecordException("early failure");
+    EXPECT_TRUE(ParseLines(reporter.File()).empty());
+
+    reporter.SetCollectionEnabled(true);
+    reporter.RecordException("later failure");
+    const auto lines = ParseLines(reporter.File());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["message"], "later failure");
+    EXPECT_EQ(lines[0]["keys"], json({{"work_id", "w1"}}));
+    EXPECT_EQ(lines[0]["userId"], "user-7");
+    EXPECT_EQ(lines[0]["log"], json::array({"tapped start"}));
+}
+
 TEST(InstallAttribution, AcceptsOnlyWellFormedSettings) {
     struct Case {
         const char* key;

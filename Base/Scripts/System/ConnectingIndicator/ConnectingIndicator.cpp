@@ -4,6 +4,7 @@
 #include "Packages/Sorvel.Library/Runtime/Selectable/SelectableBool.h"
 #include "Packages/Sorvel.ReferenceCounter/Runtime/ReferenceCounter.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Core/Event.h"
 #include "Platform/Tween/Tween.h"
 #include "Platform/Tween/Tweens.h"
 
@@ -11,12 +12,20 @@ namespace MyProject {
 
 namespace {
 
-// Shared with the Hide handles, which may be released after their engine is gone.
+// Shared with the Hide handles, which may be released after their engine is gone. The switch has one
+// change callback; it raises `changed`, on which every indicator holds a subscription of its own.
 struct HideSwitch final : Platform::EngineSystem {
+    HideSwitch() {
+        isHide->OnChange() = [weak = std::weak_ptr<Platform::Event<>>(changed)] {
+            if (auto event = weak.lock()) event->Invoke();
+        };
+    }
     std::shared_ptr<Sorvel::SelectableBool> isHide = std::make_shared<Sorvel::SelectableBool>(false);
+    std::shared_ptr<Platform::Event<>> changed = std::make_shared<Platform::Event<>>();
 };
 
-const std::shared_ptr<Sorvel::SelectableBool>& IsHide() { return Platform::Engine::Current().GetSystem<HideSwitch>().isHide; }
+HideSwitch& Switch() { return Platform::Engine::Current().GetSystem<HideSwitch>(); }
+const std::shared_ptr<Sorvel::SelectableBool>& IsHide() { return Switch().isHide; }
 
 }  // namespace
 
@@ -35,7 +44,8 @@ void ConnectingIndicator::Start() {
         m_counterSubscription = m_counter->OnChange.Subscribe([this](Sorvel::ReferenceCounter&) { OnChanged(); });
         m_subscribed = true;
     }
-    IsHide()->OnChange() = [this] { OnChanged(); };
+    m_hideSubscription = Switch().changed->Subscribe([this] { OnChanged(); });
+    m_hideEvent = Switch().changed;
     OnChanged();
     if (auto* target = m_target.Get()) {
         Platform::DOLocalRotateZ(target, -360.0f, m_duration, Platform::RotateMode::FastBeyond360)
@@ -49,8 +59,9 @@ void ConnectingIndicator::Start() {
 void ConnectingIndicator::OnDestroy() {
     if (m_subscribed && m_counter != nullptr) m_counter->OnChange.Unsubscribe(m_counterSubscription);
     m_subscribed = false;
-    // The hide switch outlives every indicator; drop the callback that points here.
-    IsHide()->OnChange() = nullptr;
+    // The hide switch outlives every indicator; only this one's subscription goes.
+    if (auto event = m_hideEvent.lock()) event->Unsubscribe(m_hideSubscription);
+    m_hideEvent.reset();
 }
 
 void ConnectingIndicator::OnChanged() {

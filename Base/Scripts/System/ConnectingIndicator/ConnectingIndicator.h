@@ -7,6 +7,10 @@
 namespace Sorvel {
 class ReferenceCounter;
 }
+namespace Platform {
+template <class... Args>
+class Event;
+}
 
 namespace MyProject {
 
@@ -36,6 +40,9 @@ private:
     Sorvel::ReferenceCounter* m_counter = nullptr;
     uint64_t m_counterSubscription = 0;
     bool m_subscribed = false;
+    // This indicator's own subscription to the hide switch, which other indicators share.
+    std::weak_ptr<Platform::Event<>> m_hideEvent;
+    uint64_t m_hideSubscription = 0;
 };
 
 }  // namespace MyProject

@@ -12,6 +12,7 @@
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStorePlayer.h"
 #include "Base/Scripts/UserData/PlayTime/PlayTime.h"
 #include "Platform/Cloud/CloudError.h"
+#include "Platform/Cloud/IPushMessaging.h"
 #include "Platform/Cloud/LocalAuthService.h"
 #include "Platform/Cloud/LocalDocumentStore.h"
 #include "Platform/Cloud/LocalRemoteConfig.h"
@@ -20,6 +21,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Device/AppPaths.h"
+#include "Platform/Device/CrashReporter.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Tasks/Waits.h"
 
@@ -120,6 +122,7 @@ CloudServices CloudManager::OpenLocalServices(const std::filesystem::path& dataF
     Platform::Cloud::LocalRemoteConfig::Settings config;
     config.dataFolder = dataFolder;
     services.remoteConfig = std::make_shared<Platform::Cloud::LocalRemoteConfig>(std::move(config));
+    services.push = std::make_shared<Platform::Cloud::LocalPushMessaging>();
     return services;
 }
 
@@ -204,8 +207,8 @@ void CloudManager::CloudAuthStateChanged(const std::optional<AuthUser>& user) {
 Task<bool> CloudManager::Initialize() {
     if (m_isReady) co_return true;
     if (!co_await ReadyCloudApp()) co_return false;
+    Platform::CrashReporter::Get().SetCollectionEnabled(true);
     if (!m_cloudAuth) {
-        // Crash collection has no switch here: the local reporter always writes.
         m_store.SetDeprecatedDeviceChecker(m_isDeprecated);
         // Without one the store keeps its own (a test's, or "online").
         if (m_isOnline) m_store.SetOnlineChecker(m_isOnline);
@@ -219,8 +222,15 @@ Task<bool> CloudManager::Initialize() {
         waited += Platform::Time::deltaTime();
     }
     if (m_services.remoteConfig) AppRemoteConfig::FetchRemoteConfigAsync(*m_services.remoteConfig).Forget();
-    // Push messaging has no counterpart on this platform; nothing to subscribe.
+    SetupPushNotifications();
     co_return m_isReady;
+}
+
+void CloudManager::SetupPushNotifications() {
+    // The app's only use of push messaging: it registers and does nothing with what arrives.
+    if (!m_services.push) return;
+    m_services.push->tokenReceived.Subscribe([](const std::string&) {});
+    m_services.push->messageReceived.Subscribe([](const std::map<std::string, std::string>&) {});
 }
 
 // --- queries --------------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 
 namespace Platform::Cloud {
 class IDocumentStore;
+class IPushMessaging;
 class IRemoteConfig;
 struct StoreRecovery;
 }  // namespace Platform::Cloud
@@ -21,11 +22,12 @@ namespace MyProject {
 class CloudStoreManager;
 class PlayTimeContext;
 
-// The cloud services the app starts: accounts, documents and remote configuration.
+// The cloud services the app starts: accounts, documents, remote configuration and push messaging.
 struct CloudServices {
     std::shared_ptr<Platform::Cloud::IAuthService> auth;
     std::shared_ptr<Platform::Cloud::IDocumentStore> documents;
     std::shared_ptr<Platform::Cloud::IRemoteConfig> remoteConfig;
+    std::shared_ptr<Platform::Cloud::IPushMessaging> push;
     // What the parent is told about stores repaired at open, in their words.
     std::vector<std::string> notices;
 };
@@ -45,7 +47,8 @@ public:
     // The running engine's manager, over the local services in the app's data folder and the engine's
     // document store; made on first use.
     static CloudManager& Get();
-    // The local services in a folder: accounts.db, documents.db and remote_config.json. A store that cannot
+    // The local services in a folder: accounts.db, documents.db and remote_config.json, and push messaging
+    // that never receives anything. A store that cannot
     // open is left empty in the result (and logged with its file and reason); the other still opens.
     static CloudServices OpenLocalServices(const std::filesystem::path& dataFolder);
     // The parent's message about a repaired store; empty when nothing was lost.
@@ -95,6 +98,7 @@ private:
     Platform::Task<bool> ReadyCloudApp();
     void LoadAuth();
     void CloudAuthStateChanged(const std::optional<Platform::Cloud::AuthUser>& user);
+    void SetupPushNotifications();
     // The signed-in account as the service knows it now (mail and verified flag included).
     std::optional<Platform::Cloud::AuthUser> User() const;
     Platform::Task<bool> ReAuthenticate(std::string password);

@@ -31,6 +31,8 @@ constexpr const char* kScene = R"({"roots": [{"name": "Button", "components": [
                                         "m_setting": {"node": "Button", "component": "ThemeWorkStageSelectTweenClearEffectSetting"}}]},
     {"name": "Float", "components": [{"type": "ThemeWorkStageSelectTweenBalloonMoveLoop", "m_endValue": 16, "m_duration": 0.5}]},
     {"name": "Drop", "components": [{"type": "ThemeWorkStageSelectTweenWorkTransitionBalloon", "m_duration": 0.5}]},
+    {"name": "CurvedDrop", "components": [{"type": "ThemeWorkStageSelectTweenWorkTransitionBalloon", "m_duration": 0.5,
+                                           "m_animationCurve": [[0, 0], [0.5, 1.8], [1, 1]]}]},
     {"name": "Press", "components": [{"type": "ThemeWorkStageSelectTweenWorkTransitionButton", "m_offset": [0, -10], "m_smoothTime": 0.05}]},
     {"name": "LeftArrow", "components": [{"type": "ThemeWorkStageSelectTweenArrowMoveLoop", "m_endValue": 16, "m_duration": 0.5}]},
     {"name": "RightArrow", "components": [{"type": "ThemeWorkStageSelectTweenArrowMoveLoop", "m_endValue": 16, "m_duration": 0.5,
@@ -116,6 +118,17 @@ TEST_F(StageMapTweens, TheStageJustPlayedWaitsAtNothingThenPopsIn) {
     EXPECT_FLOAT_EQ(button->LocalScale().x, 0.0f) << "not at full size during the delay";
     StepSeconds(0.4);
     EXPECT_NEAR(button->LocalScale().x, 1.0f, 1e-3);
+}
+
+// The swell follows the balloon's curve: halfway through, the scale is the curve's value there.
+TEST_F(StageMapTweens, TheDroppedBalloonSwellsAlongItsCurve) {
+    auto* drop = button->Find("CurvedDrop")->GetComponent<TweenWorkTransitionBalloon>();
+    auto play = drop->PlayAsync();
+    StepSeconds(0.25);
+    EXPECT_NEAR(drop->GetNode()->LocalScale().x, 1.8f, 0.1f) << "the curve's peak, past the end scale";
+    StepSeconds(0.3);
+    EXPECT_TRUE(play.IsCompleted());
+    EXPECT_NEAR(drop->GetNode()->LocalScale().x, 1.0f, 1e-3);
 }
 
 TEST_F(StageMapTweens, TheDroppedBalloonSwellsFromNothingAndFallsBehindTheButton) {

@@ -128,7 +128,7 @@ protected:
     // Only while shown.
     ThemeWorkStageSelect::TweenWorkTransition* WorkTransition() const {
         Platform::Node* node = Platform::UITestInput::Find("WorkTransition");
-        return node && !node->IsDestroyQueued() ? node->GetComponent<ThemeWorkStageSelect::TweenWorkTransition>() : nullptr;
+        return node && !node->IsDestroyQueued() && node->ActiveInHierarchy() ? node->GetComponent<ThemeWorkStageSelect::TweenWorkTransition>() : nullptr;
     }
     Platform::Component* Host() {
         Platform::Node* node = Platform::UITestInput::Find("WorkMixScene");
@@ -536,7 +536,12 @@ TEST_F(StageMapTest, ATappedStageCoversTheMapWithItsCardBeforeTheWorkOpens) {
     EXPECT_EQ(transition->WindowOrigin(), 1) << "it opens from the other side";
     EXPECT_GT(transition->WindowAmount(), 0.0f);
     EXPECT_LT(transition->WindowAmount(), 1.0f) << "the work goes on while the card still sweeps off";
-    EXPECT_TRUE(engine.RunUntil([&] { return WorkTransition() == nullptr; }, 120)) << "gone once the work is uncovered";
+    const Platform::Ref<Platform::Node> transitionNode(transition->GetNode());
+    EXPECT_TRUE(engine.RunUntil([&] { return WorkTransition() == nullptr; }, 120)) << "hidden once the work is uncovered";
+    ASSERT_NE(transitionNode.Get(), nullptr) << "handed back to the scene, not destroyed";
+    EXPECT_FALSE(transitionNode->ActiveSelf());
+    EXPECT_EQ(transitionNode->GetScene(), engine.Scenes().GetActiveScene()) << "it goes with the work scene";
+    EXPECT_NE(transitionNode->GetScene(), engine.Scenes().KeepAliveScene());
 }
 
 // Held, a stage glides down by its offset; slid off, it glides back and nothing starts.

@@ -46,15 +46,18 @@ TEST(ChoiceNumbersCreator, TheRightNumberTakesEveryPlace) {
     EXPECT_EQ(places, (std::set<size_t>{0, 1, 2}));
 }
 
-TEST(ChoiceNumbersCreator, AWindowTooSmallGivesFewerChoicesAndANegativeRangeIsAnError) {
+TEST(ChoiceNumbersCreator, AWindowOrCountTooSmallGivesFewerChoicesAndANegativeRangeIsAnError) {
     // 1 among three: the window -1 to 2 leaves only 2 between the bounds 0 and 10.
     std::vector<int> fewer = ChoiceNumbersCreator::Create(1, 4, 10, 3);
     std::sort(fewer.begin(), fewer.end());
     EXPECT_EQ(fewer, (std::vector<int>{1, 2}));
     EXPECT_EQ(ChoiceNumbersCreator::Create(5, 0, 10, 2), std::vector<int>{5}) << "an empty window leaves the right number alone";
     EXPECT_THROW(ChoiceNumbersCreator::Create(5, -1, 10, 1), Platform::ArgumentOutOfRangeException);
-    EXPECT_THROW(ChoiceNumbersCreator::Create(5, 5, 10, 0), Platform::ArgumentOutOfRangeException) << "no choice cannot hold the answer";
-    EXPECT_EQ(ChoiceNumbersCreator::Create(5, 0, 10, 1), std::vector<int>{5}) << "one choice needs no window";
+    // A count of one or less leaves no place for a wrong number, but the right one always stands.
+    for (const int count : {1, 0, -2}) {
+        EXPECT_EQ(ChoiceNumbersCreator::Create(5, 5, 10, count), std::vector<int>{5}) << count << " choices";
+        EXPECT_EQ(ChoiceNumbersCreator::Create(5, 0, 10, count), std::vector<int>{5}) << count << " choices, no window";
+    }
 }
 
 TEST(CorrectIndices, HoldsThePlacesStillToFindAndSaysWhenTheLastIsFound) {

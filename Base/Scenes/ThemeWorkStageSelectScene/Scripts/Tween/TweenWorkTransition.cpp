@@ -17,6 +17,7 @@
 #include "Base/Scripts/UI/Work/WorkFileImage.h"
 #include "Base/Scripts/UI/Work/WorkNameText.h"
 #include "Base/Scripts/UI/Work/WorkThumbnailImage.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NodeExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/UIScrollRectExtension.h"
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Core/Exceptions.h"
@@ -139,7 +140,7 @@ Platform::Task<> TweenWorkTransition::PlayInAsync() {
     Platform::Ref<TweenWorkTransition> self(this);
     m_windowOrigin = 1;
     SetWindow(0.0f);
-    // Nothing shows the card again once the work is uncovered, so the node goes with the sweep.
+    // Once the work is uncovered the card goes back to the work scene, hidden, and goes with it.
     Platform::Node* node = GetNode();
     auto open = TweenResetHandlerExtensionMethods::SetReset(Platform::Virtual::Float(0.0f, 1.0f, m_duration,
                                                                                      [self](float v) {
@@ -148,7 +149,10 @@ Platform::Task<> TweenWorkTransition::PlayInAsync() {
                                                                 .SetEase(m_inEase)
                                                                 .SetLink(node)
                                                                 .OnComplete([self] {
-                                                                    if (auto* t = self.Get()) Platform::Destroy(t->GetNode());
+                                                                    if (auto* t = self.Get()) {
+                                                                        Sorvel::NodeExtensionMethods::DestroyOnLoad(t->GetNode());
+                                                                        t->GetNode()->SetActive(false);
+                                                                    }
                                                                 }),
                                                             this);
     (void)open;

@@ -7,6 +7,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Platform/Tween/AnimationCurve.h"
 #include "Platform/Tween/Sequence.h"
 #include "Platform/Tween/Tweens.h"
 
@@ -18,7 +19,12 @@ PLATFORM_REGISTER_COMPONENT(TweenWorkTransitionButton, ThemeWorkStageSelectTween
 Platform::Task<> TweenWorkTransitionBalloon::PlayAsync() {
     Platform::Node* node = GetNode();
     auto sequence = Platform::Sequence::Create();
-    sequence.Join(Platform::DOScale(node, 1.0f, m_duration).From(0.0f, true).SetEase(m_scaleEase));
+    auto swell = Platform::DOScale(node, 1.0f, m_duration).From(0.0f, true);
+    std::vector<Platform::Keyframe> keys;
+    for (const glm::vec2& key : m_animationCurve) keys.emplace_back(key.x, key.y);
+    if (keys.empty()) swell.SetEase(Platform::Ease::OutBack);
+    else swell.SetEase(Platform::AnimationCurve(std::move(keys)));
+    sequence.Join(swell);
     sequence.Join(Platform::DOLocalMoveY(node, -96.0f, m_duration).From(0.0f, true).SetEase(Platform::Ease::InBack));
     co_await TweenAddToExtensionMethods::AddTo(sequence.SetLink(node), this);
 }

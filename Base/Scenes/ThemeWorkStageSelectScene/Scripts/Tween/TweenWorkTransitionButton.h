@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include <glm/vec2.hpp>
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -16,11 +17,11 @@ public:
 
 private:
     float m_duration = 0.5f;
-    // Curves are not serialised; the swell takes an ease like the reveal of the balloon.
-    Platform::Ease m_scaleEase = Platform::Ease::OutBack;
+    // Keys (time, value) of the swell over the duration; none gives an OutBack swell.
+    std::vector<glm::vec2> m_animationCurve;
 
 public:
-    PLATFORM_FIELDS(TweenWorkTransitionBalloon, m_duration, m_scaleEase)
+    PLATFORM_FIELDS(TweenWorkTransitionBalloon, m_duration, m_animationCurve)
 };
 
 // A pressed stage glides towards its offset and back when let go or left, so the finger feels the press.

@@ -71,6 +71,31 @@ TEST_F(ConnectingIndicatorTest, HideSuppressesUntilDisposedAndDoesNotCount) {
     EXPECT_FALSE(Shown(indicator));
 }
 
+// Each indicator follows the hide switch on its own: a second one neither takes the first one's place
+// nor, when it goes, leaves the first deaf to the switch.
+TEST_F(ConnectingIndicatorTest, EveryIndicatorFollowsHideWhileOthersComeAndGo) {
+    auto* first = MakeIndicator();
+    auto* second = MakeIndicator();
+    engine.Step();
+    auto hold = network.Refer();
+    ASSERT_TRUE(Shown(first));
+    ASSERT_TRUE(Shown(second));
+    auto hide = ConnectingIndicator::Hide();
+    EXPECT_FALSE(Shown(first)) << "the first indicator hides too";
+    EXPECT_FALSE(Shown(second));
+    hide->Dispose();
+    EXPECT_TRUE(Shown(first));
+    EXPECT_TRUE(Shown(second));
+
+    Platform::DestroyImmediate(second->GetNode());
+    auto again = ConnectingIndicator::Hide();
+    EXPECT_FALSE(Shown(first)) << "still follows the switch after the other indicator went";
+    again->Dispose();
+    EXPECT_TRUE(Shown(first));
+    hold->Dispose();
+    EXPECT_FALSE(Shown(first));
+}
+
 TEST_F(ConnectingIndicatorTest, SpinsInTheNegativeDirectionAlsoWhileHidden) {
     auto hold = network.Refer();
     MakeIndicator();

@@ -13,6 +13,7 @@
 #include "Base/Scripts/UserData/UserDataTestSupport.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Cloud/DocumentDatabase.h"
+#include "Platform/Cloud/IPushMessaging.h"
 #include "Platform/Cloud/LocalAuthService.h"
 #include "Platform/Cloud/LocalDocumentStore.h"
 #include "Platform/Cloud/LocalRemoteConfig.h"
@@ -21,6 +22,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Device/Analytics.h"
+#include "Platform/Device/CrashReporter.h"
 
 using namespace MyProject;
 using Platform::Cloud::AuthUser;
@@ -87,6 +89,13 @@ protected:
     CloudStoreManager store;
     CloudManager cloud{[this] { return Services(); }, store, playTime.context};
     std::shared_ptr<CapturingAnalytics> analytics = std::make_shared<CapturingAnalytics>();
+    std::shared_ptr<Platform::Cloud::LocalPushMessaging> push = std::make_shared<Platform::Cloud::LocalPushMessaging>();
+    // Collection off until the start-up switches it on.
+    std::shared_ptr<Platform::JsonLinesCrashReporter> reporter = [] {
+        auto r = std::make_shared<Platform::JsonLinesCrashReporter>(Platform::JsonLinesFile::Nowhere());
+        r->SetCollectionEnabled(false);
+        return r;
+    }();
     std::vector<std::string> signals;
     std::shared_ptr<Sorvel::IDisposable> subscription;
     std::vector<std::string> logLines;
@@ -96,6 +105,7 @@ protected:
         Platform::Log::SetEcho(false);
         logSubscription = Platform::Log::Subscribe([this](const std::string& m, const std::string&, Platform::LogType) { logLines.push_back(m); });
         Platform::Analytics::Set(analytics);
+        Platform::CrashReporter::Set(reporter);
         subscription = Sorvel::MessageBroker::Add<ErrorSignal>([this](const ErrorSignal& s) { signals.push_back(s.Message()); });
         cloud.SetAnonymousDeletionWord("sakujo");
     }
@@ -117,6 +127,7 @@ protected:
         Platform::Cloud::LocalRemoteConfig::Settings config;
         config.dataFolder = folder.Path();
         s.remoteConfig = std::make_shared<Platform::Cloud::LocalRemoteConfig>(config);
+        s.push = push;
         return s;
     }
     void Start() { ASSERT_TRUE(Done(cloud.Initialize())); }
@@ -162,6 +173,9 @@ TEST_F(CloudManagerTest, StartingRestoresTheSignedInAccountAndStartsOnlyOnce) {
     EXPECT_TRUE(store.HasDatabase());
     EXPECT_TRUE(Done(cloud.Initialize()));
     EXPECT_EQ(silent->listeners, 1);
+    EXPECT_TRUE(reporter->IsCollectionEnabled()) << "crash collection switched on";
+    EXPECT_EQ(push->tokenReceived.Count(), 1u) << "registered for push once";
+    EXPECT_EQ(push->messageReceived.Count(), 1u);
 }
 
 TEST_F(CloudManagerTest, StartUpHandsTheDeviceAndNetworkCheckersToTheStore) {
@@ -192,6 +206,9 @@ TEST_F(CloudManagerTest, TheReadyWaitEndsAfterTenSecondsOfGameTimeAndNeverWhileT
     silent->Report();
     EXPECT_TRUE(cloud.IsReady()) << "it becomes ready when the service reports";
     EXPECT_EQ(silent->listeners, 1);
+    EXPECT_TRUE(reporter->IsCollectionEnabled());
+    EXPECT_EQ(push->tokenReceived.Count(), 1u) << "push is registered after the wait, also when it ran out";
+    EXPECT_EQ(push->messageReceived.Count(), 1u);
 }
 
 TEST_F(CloudManagerTest, ServicesThatCannotStartGiveFalseAndStartNothing) {
@@ -199,6 +216,8 @@ TEST_F(CloudManagerTest, ServicesThatCannotStartGiveFalseAndStartNothing) {
     EXPECT_FALSE(Done(cloud.Initialize()));
     EXPECT_FALSE(cloud.IsReady());
     EXPECT_FALSE(store.HasDatabase());
+    EXPECT_FALSE(reporter->IsCollectionEnabled()) << "no crash collection switch";
+    EXPECT_TRUE(push->tokenReceived.Empty()) << "no push registration";
     EXPECT_FALSE(Done(cloud.CreateAnonymousUser()));
     EXPECT_EQ(Done(cloud.ResetPassword(kMail)), ResetPasswordResultType::FAILURE_GENERAL);
 }

@@ -15,6 +15,7 @@
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Node.h"
@@ -128,8 +129,8 @@ TEST(ShiritoriMaze1, ALongVowelOrSmallKanaAtTheEndBlocksOnlyWordsBeginningWithEx
 
 TEST(ShiritoriMaze1, AMazeThatCannotBeFilledEndsWithADataErrorNamingItsPattern) {
     // Every word begins and ends with "あ": no other cell may stand beside any word, so only a road
-    // through every cell can be filled; every other grid fails and the draws must stop. The grid's
-    // rows are drawn by the shared generator, which a test cannot seed, so a full road may come up.
+    // through every cell can be filled. The task's one grid decides: a road through every cell is built,
+    // any other ends the setup, with no second grid drawn in its place.
     const Catalogue catalogue({"あいあ", "あうあ"});
     const Pictures chain(24, catalogue.pictures[0]);
     const Pictures others{catalogue.pictures[1]};
@@ -138,17 +139,35 @@ TEST(ShiritoriMaze1, AMazeThatCannotBeFilledEndsWithADataErrorNamingItsPattern) 
         EXPECT_NE(message.find("word-chain pattern " + std::to_string(patternId)), std::string::npos) << message;
         EXPECT_NE(message.find(why), std::string::npos) << message;
     };
-    int refused = 0;
-    for (int draw = 0; draw < 30; ++draw) {
-        try {
-            const Controller::Maze maze = Controller::DrawMaze(Pattern(7, 6, 4, {}), chain, others);
-            EXPECT_EQ(maze.grid.MaxNumber(), maze.grid.CellCount()) << "a maze was built with a cell off the road";
-        } catch (const Platform::InvalidDataException& e) {
-            ++refused;
-            expectNamed(e, 7, "no word for a cell off the road in " + std::to_string(Controller::kGridAttempts) + " grids");
+    auto seed = [](uint64_t s) {
+        Sorvel::EnumerableExtensionMethods::Random().SetSeed(s);
+        Sorvel::RandomUtils::InitState(static_cast<int>(s));
+    };
+    for (const auto& [column, row] : {std::pair{3, 2}, std::pair{6, 4}}) {
+        SCOPED_TRACE(std::to_string(column) + " x " + std::to_string(row));
+        const WorkShiritoriMaze1PatternMaster pattern = Pattern(7, column, row, {});
+        int built = 0, refused = 0;
+        for (uint64_t s = 1; s <= 40; ++s) {
+            seed(s);
+            const bool fullRoad = [&] {
+                const NumberMaze1::GridMazeData first = NumberMaze1::GridMazeData::Create(pattern);
+                return first.MaxNumber() == first.CellCount();
+            }();
+            seed(s);
+            try {
+                const Controller::Maze maze = Controller::DrawMaze(pattern, chain, others);
+                ++built;
+                EXPECT_TRUE(fullRoad) << "seed " << s << ": the first grid left cells off its road, yet a maze was built";
+                EXPECT_EQ(maze.grid.MaxNumber(), maze.grid.CellCount());
+            } catch (const Platform::InvalidDataException& e) {
+                ++refused;
+                EXPECT_FALSE(fullRoad) << "seed " << s;
+                expectNamed(e, 7, "no word for a cell off the road");
+            }
         }
+        EXPECT_GT(refused, 0);
+        if (column == 3) EXPECT_GT(built, 0) << "a 3 x 2 road runs through every cell now and then";
     }
-    EXPECT_GT(refused, 0);
 
     // A chain shorter than a road can be is refused before any grid is drawn.
     try {

@@ -10,8 +10,8 @@ public:
 
     // At most choiceCount different numbers in random order, correctNumber among them; the others come
     // from the range consecutive numbers starting at correctNumber - range / 2, strictly between
-    // minNumber and maxNumber (fewer when the window holds fewer). ArgumentOutOfRangeException for a
-    // negative range and for no choice at all.
+    // minNumber and maxNumber (fewer when the window holds fewer). A choiceCount below 1 still gives
+    // correctNumber alone. ArgumentOutOfRangeException for a negative range.
     static std::vector<int> Create(int correctNumber, int range, int maxNumber, int choiceCount, int minNumber = 0);
 };
 

@@ -50,6 +50,7 @@ std::string Sentence(const Row& row, Form form, const std::string& word) { retur
     // Any wrong verb may be drawn, so the load check holds each of them.
     source.writeWrong = [](const Row& row) { return Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.m_wrongs); };
     source.writeWrongs = [](const Row& row) { return row.m_wrongs; };
+    source.writeDrawsOverOtherReviews = true;
     SentenceWord::RegisterSource("verb", std::move(source));
     return true;
 }();

@@ -71,8 +71,10 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
         const std::string& name = row.ComprehensionTestId();
         if (!ComprehensionTestMasterTable::FindByComprehensionTestId(name)) RefuseRow(levelTableName, name, "no catalogue row has this level id");
         if (isUpToHundred && !row.UseUpToHundredSprite()) RefuseRow(levelTableName, name, "a tens and ones level without up-to-hundred pictures");
-        if (row.RoundNumber() < 1) RefuseRow(levelTableName, name, "the counting unit " + std::to_string(row.RoundNumber()) + " is below 1");
-        if (row.ChoiceCount() < 2) RefuseRow(levelTableName, name, "fewer than two choices");
+        // A unit of 0 keeps the window at the result and draws no counting pictures; one choice is the
+        // result alone. Below those a row says nothing a screen can show.
+        if (row.RoundNumber() < 0) RefuseRow(levelTableName, name, "the counting unit " + std::to_string(row.RoundNumber()) + " is negative");
+        if (row.ChoiceCount() < 1) RefuseRow(levelTableName, name, "no choice to show");
         if (row.ResultNumbers().empty()) RefuseRow(levelTableName, name, "no result is listed");
         if (row.UseUpToHundredSprite() && UpToHundredSpriteMasterTable::All().empty())
             RefuseRow(levelTableName, name, "the up-to-hundred picture table is empty");
@@ -81,9 +83,6 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
             if (WorkNumberAddition1PatternMasterBaseExtensionMethods::FindAllByResultNumber(formulas, result).empty())
                 RefuseRow(levelTableName, name, what + " has no formula row in " + formulaTableName);
             if (row.UseKeypad() && result < 1) RefuseRow(levelTableName, name, what + " cannot be entered on the keypad");
-            const std::vector<int> window = Window(row, result);
-            if (std::none_of(window.begin(), window.end(), [result](int v) { return v != result; }))
-                RefuseRow(levelTableName, name, what + " has no wrong answer within its window");
         }
     }
 }

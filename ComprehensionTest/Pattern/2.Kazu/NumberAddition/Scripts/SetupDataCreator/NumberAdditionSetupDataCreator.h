@@ -21,8 +21,8 @@ struct Tables {
 Tables LoadTables(const std::string& levelTableName, const std::string& formulaTableName, bool isSubtractTable, bool isUpToHundred);
 
 // The load check: InvalidOperationException naming the table, the row and the fault for a level without
-// catalogue row, a counting unit below 1, no result, a result without formula row, a result whose window
-// leaves fewer than two choices, a keypad level asking 0 (the keypad takes no lone 0), up-to-hundred
+// catalogue row, a negative counting unit, no choice, no result, a result without formula row, a keypad
+// level asking 0 (the keypad takes no lone 0), up-to-hundred
 // pictures asked of an empty picture table, or, read for the tens and ones screens, a row that does not
 // ask for the up-to-hundred pictures.
 void Validate(const LevelTable& levels, const std::string& levelTableName, const FormulaTable& formulas, const std::string& formulaTableName,

@@ -140,6 +140,23 @@ TEST(NumberAdditionUpToHundredUtils, TheFirstAddendHasTheNumbersTens) {
     EXPECT_EQ(rights.size(), 8u);
 }
 
+// A number and an addend that make no problem are both drawn again: with the one addend of the tens 1
+// used up, a number of those tens gives way to the other number instead of waiting for that addend.
+TEST(NumberAdditionUpToHundredUtils, ADrawWithoutAProblemDrawsTheNumberAgainWithTheAddend) {
+    Scene scene;
+    std::vector<std::pair<int, int>> facts{{11, 1}};
+    for (int right : UpTo::RIGHT_NUMBERS) facts.push_back({21, right});
+    const Round::Problems problems = Table(facts);
+    const UpTo::Tasks tasks({{1, {15, 25}}});
+    for (int round = 0; round < 24; ++round) {
+        Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
+        UsedValuesStatic2::Get(std::vector<int>{1});  // the work scene has used the addend 1
+        const auto& problem = UpTo::GetPatternMaster(tasks, problems, 1);
+        EXPECT_EQ(problem.LeftNumber(), 21) << "round " << round << ": " << problem.LeftNumber() << " + " << problem.RightNumber();
+        EXPECT_NE(problem.RightNumber(), 1);
+    }
+}
+
 // Round-ten choices: the right number and two multiples of the step at most two steps away.
 TEST(NumberAdditionRoundNumberUtils, ChoicesAreNearMultiplesOfTheStep) {
     Platform::Engine engine;

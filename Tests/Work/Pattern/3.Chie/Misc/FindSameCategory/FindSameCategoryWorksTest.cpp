@@ -328,9 +328,9 @@ TEST(FindSameCategoryScreens, WorkTwosRightCardTakesEveryCardPlace) {
     Sorvel::EnumerableExtensionMethods::Random().SetSeed(Sorvel::SequenceRandom::FreshSeed());
 }
 
-// The right card joins the samples looking as it did: its own picture in its own colours, drawn as
-// before, and no dark copy of it left where it lies.
-TEST(FindSameCategoryScreens, WorkTwosDroppedCardKeepsItsOwnLook) {
+// The right card hops where it settles and fades out whole: its picture goes, and its shadow with it,
+// so no dark copy of the picture is left among the samples.
+TEST(FindSameCategoryScreens, WorkTwosDroppedCardHopsAndFadesOutWhole) {
     AdditionCoreTest::Board b;
     SetUpTask<FindSameCategory2Controller>(b, 2, 1);
     const auto right = Finders::DragCardMoves(b.root, true);
@@ -339,19 +339,20 @@ TEST(FindSameCategoryScreens, WorkTwosDroppedCardKeepsItsOwnLook) {
     auto* picture = card->Find("Sprite")->GetComponent<Platform::SpriteRenderer>();
     auto* shadow = card->Find("Shadow")->GetComponent<Platform::SpriteRenderer>();
     const auto sprite = picture->sprite();
-    const Platform::Color colour = picture->color();
-    const auto material = picture->sharedMaterial();
+    const float restY = picture->GetNode()->LocalPosition().y;
 
     Platform::UITestInput::DragTo(card, right[0].second, 10);
+    float highest = restY;
+    for (int frame = 0; frame < 12; ++frame) {
+        b.engine.Step(1);
+        highest = std::max(highest, picture->GetNode()->LocalPosition().y);
+    }
+    EXPECT_GT(highest, restY + 0.01f) << "the dropped card hops";
     b.engine.RunUntil([&] { return !b.host.answers.empty(); }, 60 * 20);
     ASSERT_EQ(b.host.answers, (std::vector<bool>{true}));
-    b.Seconds(1.0f);
-    EXPECT_EQ(picture->sprite(), sprite);
-    EXPECT_EQ(picture->sharedMaterial(), material);
-    EXPECT_EQ(picture->color(), colour);
-    EXPECT_FLOAT_EQ(picture->color().a, 1.0f) << "the picture stays";
-    EXPECT_TRUE(picture->GetNode()->ActiveInHierarchy());
-    EXPECT_TRUE(!shadow->GetNode()->ActiveInHierarchy() || shadow->color().a < 0.01f) << "the shadow is left behind the picture";
+    EXPECT_EQ(picture->sprite(), sprite) << "it fades as the picture it is";
+    EXPECT_LT(picture->color().a, 0.01f) << "the picture has faded out";
+    EXPECT_TRUE(!shadow->GetNode()->ActiveInHierarchy() || shadow->color().a < 0.01f) << "no shadow is left behind it";
 }
 
 // The samples stand on the side away from the child's hand and the title names that side.

@@ -109,9 +109,6 @@ TEST(MemorySprite1Draw, NoOtherChoiceSharesTheRightPicturesGroupAndAShortPoolIsR
 
 TEST(MemoryPicturesRows, TheLoadCheckRefusesARowTheScreenCouldNotPlayNamingWorkMissionAndTask) {
     MasterTest::RootScope masters{MasterTest::ShippedRoot()};
-    const int insects = static_cast<int>(CommonSpriteMasterTable::FindAllBySpriteCategory(*CommonSpriteCategoryMasterTable::FindBy(2), false).size());
-    // The category must be short enough that a row of buttons can ask for more than it has.
-    ASSERT_LE(insects - 8, MemoryPictures::kMaxButtons);
     auto row = [](int category, bool disappear, int pictures, int answers) {
         return MemoryPicturesTaskMaster(kPicturesWork, 3, 4, category, disappear, pictures, answers);
     };
@@ -124,13 +121,13 @@ TEST(MemoryPicturesRows, TheLoadCheckRefusesARowTheScreenCouldNotPlayNamingWorkM
         {"four gone among three", row(2, true, 4, 3), nullptr},
         {"six and one more", row(2, false, 6, 0), nullptr},
         {"eight gone among three", row(2, true, 8, 3), nullptr},
+        // The ten drawn pictures leave two never shown: the task offers three buttons.
+        {"eight gone among four", row(2, true, 8, 4), nullptr},
         {"more buttons than a row holds", row(2, false, 7, 0), "7 buttons, one row holds 6"},
         {"no such category", row(99, true, 4, 3), "category 99 has no row"},
         {"one picture", row(2, false, 1, 0), "a set of 1 pictures"},
         {"one button", row(2, true, 4, 1), "1 buttons leave nothing wrong to pick"},
         {"no arrangement", row(2, true, 11, 2), "no arrangement for 11 pictures"},
-        // Ten shown and the rest of the buttons never shown: one picture more than the category has.
-        {"more pictures than the category", row(2, true, 10, insects - 8), "pictures, the task takes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -144,27 +141,46 @@ TEST(MemoryPicturesRows, TheLoadCheckRefusesARowTheScreenCouldNotPlayNamingWorkM
     }
 }
 
-TEST(MemoryPicturesRows, ATaskWithoutItsRowFailsNamingWorkMissionAndTask) {
-    const std::vector<MemoryPicturesTaskMaster> rows{MemoryPicturesTaskMaster(kPicturesWork, 2, 4, 1, true, 3, 2),
-                                                     MemoryPicturesTaskMaster("other_work", 2, 5, 1, true, 3, 2)};
-    EXPECT_EQ(&MemoryPictures::FindRow(rows, "t", kPicturesWork, 2, 4), &rows[0]);
-    EXPECT_EQ(Thrown([&] { MemoryPictures::FindRow(rows, "t", kPicturesWork, 2, 5); }), "t memory_pictures_1 mission 2 task 5: no row");
+// A task without its row plays the sample: three pictures of category 1, one added after the curtain.
+TEST(MemoryPicturesRows, ATaskWithoutItsRowPlaysTheSampleTask) {
+    MasterTest::RootScope masters{MasterTest::ShippedRoot()};
+    const std::vector<MemoryPicturesTaskMaster> rows{MemoryPicturesTaskMaster(kPicturesWork, 2, 4, 5, true, 3, 2),
+                                                     MemoryPicturesTaskMaster("other_work", 2, 5, 5, true, 3, 2)};
+    EXPECT_EQ(MemoryPictures::FindRow(rows, kPicturesWork, 2, 4), &rows[0]);
+    EXPECT_EQ(MemoryPictures::FindRow(rows, kPicturesWork, 2, 5), nullptr) << "the other work's row is not this one's";
+    const MemoryPicturesTaskMaster sample = MemoryPictures::SampleRow(kPicturesWork, 2, 5);
+    EXPECT_EQ(sample.SpriteCategoryId(), 1);
+    EXPECT_FALSE(sample.IsDisappearTask());
+    EXPECT_EQ(sample.PictureCount(), 3);
+    EXPECT_NO_THROW(MemoryPictures::Validate(sample, "tasks", 10)) << "category 1 holds the ten pictures the sample draws";
+    const MemoryPictures::TaskPictures task = MemoryPictures::Draw(
+        sample, CommonSpriteMasterTable::FindAllBySpriteCategory(*CommonSpriteCategoryMasterTable::FindBy(1), false));
+    EXPECT_EQ(task.source.size(), 2u) << "two to remember";
+    EXPECT_EQ(task.dest.size(), 3u);
+    EXPECT_EQ(task.answers, task.dest) << "three buttons, the answer-phase set";
+    for (const CommonSpriteMaster* p : task.dest) EXPECT_EQ(p->SpriteCategoryId(), 1);
 }
 
-// A category of exactly the pictures a task takes: the draw ends and shows each at most once.
-TEST(MemoryPicturesDraw, TheChangedPictureIsTheOneRightButtonOfAnExactlyLargeEnoughCategory) {
+// The draw takes ten different pictures of a category of ten or more: the set, and the wrong buttons
+// from the rest of the ten, fewer when the set leaves too few of them; a category under ten is refused.
+TEST(MemoryPicturesDraw, TheChangedPictureIsTheOneRightButtonOfTenDrawnPictures) {
     struct Case {
         const char* what;
         bool disappear;
         int pictures, answers;
+        size_t buttons;
     };
-    for (const Case& c : {Case{"disappear, four among three", true, 4, 3}, Case{"appear, four", false, 4, 0}, Case{"disappear, ten", true, 8, 3}}) {
+    std::vector<CommonSpriteMaster> catalogue;
+    for (int i = 0; i < MemoryPictures::kPoolSize; ++i) catalogue.push_back(Picture(std::to_string(i), std::to_string(i)));
+    MemoryPictures::Pictures category;
+    for (const CommonSpriteMaster& p : catalogue) category.push_back(&p);
+    const Case cases[]{{"disappear, four among three", true, 4, 3, 3},
+                       {"appear, four", false, 4, 0, 4},
+                       {"disappear, eight among three", true, 8, 3, 3},
+                       {"disappear, eight among four: two never shown are left", true, 8, 4, 3}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const MemoryPicturesTaskMaster row(kPicturesWork, 1, 1, 1, c.disappear, c.pictures, c.answers);
-        std::vector<CommonSpriteMaster> catalogue;
-        for (int i = 0; i < MemoryPictures::PicturesNeeded(row); ++i) catalogue.push_back(Picture(std::to_string(i), std::to_string(i)));
-        MemoryPictures::Pictures category;
-        for (const CommonSpriteMaster& p : catalogue) category.push_back(&p);
         for (int k = 0; k < 20; ++k) {
             const MemoryPictures::TaskPictures task = MemoryPictures::Draw(row, category);
             const auto& full = c.disappear ? task.source : task.dest;
@@ -175,9 +191,10 @@ TEST(MemoryPicturesDraw, TheChangedPictureIsTheOneRightButtonOfAnExactlyLargeEno
             const CommonSpriteMaster* target = full.at(static_cast<size_t>(task.correctSpriteIndex));
             EXPECT_EQ(std::count(less.begin(), less.end(), target), 0);
             for (const CommonSpriteMaster* p : less) EXPECT_EQ(std::count(full.begin(), full.end(), p), 1);
+            ASSERT_EQ(task.answers.size(), c.buttons);
             ASSERT_EQ(task.answers.at(static_cast<size_t>(task.correctButtonIndex)), target);
+            EXPECT_EQ(std::set<const CommonSpriteMaster*>(task.answers.begin(), task.answers.end()).size(), task.answers.size());
             if (c.disappear) {
-                ASSERT_EQ(static_cast<int>(task.answers.size()), c.answers);
                 // The wrong buttons are pictures the child never saw.
                 for (const CommonSpriteMaster* a : task.answers)
                     if (a != target) {
@@ -188,11 +205,10 @@ TEST(MemoryPicturesDraw, TheChangedPictureIsTheOneRightButtonOfAnExactlyLargeEno
             }
         }
     }
-    const MemoryPicturesTaskMaster big(kPicturesWork, 1, 1, 1, true, 5, 3);
-    const std::vector<CommonSpriteMaster> six{Picture("1", "1"), Picture("2", "2"), Picture("3", "3"), Picture("4", "4"), Picture("5", "5"), Picture("6", "6")};
-    MemoryPictures::Pictures short_;
-    for (const CommonSpriteMaster& p : six) short_.push_back(&p);
-    EXPECT_NE(Thrown([&] { MemoryPictures::Draw(big, short_); }), "");
+    // Nine pictures would serve a set of four and two wrong buttons, but the draw takes ten.
+    const MemoryPicturesTaskMaster small(kPicturesWork, 1, 1, 1, true, 4, 3);
+    const MemoryPictures::Pictures nine(category.begin(), category.begin() + 9);
+    EXPECT_NE(Thrown([&] { MemoryPictures::Draw(small, nine); }).find("the task draws 10"), std::string::npos);
 }
 
 TEST(MemoryChangeContent, EveryShippedTaskRowPassesItsLoadCheck) {
@@ -211,7 +227,7 @@ TEST(MemoryChangeContent, EveryShippedTaskRowPassesItsLoadCheck) {
     for (const MemoryPicturesTaskMaster& row : pictureRows) EXPECT_NO_THROW(MemoryPictures::Validate(row, "tasks", 10));
     // Every task the missions play has its row.
     for (int mission = 1; mission <= 10; ++mission)
-        for (int task = 1; task <= 5; ++task) EXPECT_NO_THROW(MemoryPictures::FindRow(pictureRows, "tasks", kPicturesWork, mission, task));
+        for (int task = 1; task <= 5; ++task) EXPECT_NE(MemoryPictures::FindRow(pictureRows, kPicturesWork, mission, task), nullptr);
 }
 
 // --- the screens ----------------------------------------------------------------------------------------------
@@ -265,6 +281,40 @@ TEST(MemoryChangeScreen, ASecondTapOnTheMemoryButtonDropsTheCurtainOnce) {
     Platform::Log::SetEcho(true);
 }
 
+// After the right pick the memorised set drops in from above to the left of the changed set, which
+// stays where it was, and the buttons stay in view: the two sets side by side, the changed picture hopping.
+TEST(MemoryChangeScreen, TheRightPickBringsTheMemorisedSetBesideTheChangedOne) {
+    Platform::Log::SetEcho(false);
+    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+    ASSERT_TRUE(player.Open(WorkId(kPicturesWork), MissionNumber(1))) << player.Failure();
+    Platform::Node* task = player.TaskRoot();
+    Platform::Node* source = task->Find("SourcePictures");
+    Platform::Node* dest = task->Find("DestPictures");
+    Platform::Node* answerPhase = task->Find("AnswerPhase");
+    ASSERT_TRUE(player.WaitUntil([&] { return !TapBlocker::IsBlock(); }, 600, "the play-in"));
+    Platform::UITestInput::Tap(task->Find("MemoryPhase/MemoryButton"));
+    ASSERT_TRUE(player.WaitUntil([&] { return answerPhase->ActiveSelf() && !TapBlocker::IsBlock(); }, 3000, "the question"));
+    const glm::vec3 destAt = dest->LocalPosition();
+    Platform::Node* right = MemoryChangeFinders::PicturesButton(task, true);
+    ASSERT_NE(right, nullptr);
+    Platform::UITestInput::Tap(right);
+    player.Step(20);
+    ASSERT_TRUE(source->ActiveSelf());
+    EXPECT_GT(source->LocalPosition().y, 1.375f + 1.0f) << "it comes from above";
+    EXPECT_FLOAT_EQ(source->LocalPosition().x, -4.25f);
+    player.Step(70);
+    const glm::vec3 landed = source->LocalPosition();
+    EXPECT_NEAR(landed.x, -4.25f, 1e-4);
+    EXPECT_NEAR(landed.y, 1.375f, 1e-4);
+    EXPECT_NEAR(landed.z, 0.0f, 1e-4);
+    EXPECT_TRUE(answerPhase->ActiveSelf()) << "the buttons stay";
+    EXPECT_TRUE(dest->ActiveSelf());
+    EXPECT_EQ(dest->LocalPosition(), destAt) << "the changed set stays where it stood";
+    EXPECT_TRUE(TapBlocker::IsBlock()) << "taps wait while the answer shows";
+    EXPECT_TRUE(player.Failure().empty()) << player.Failure();
+    Platform::Log::SetEcho(true);
+}
+
 // A tap on the picture while it is remembered pops its name; the hidden choices have no label to stop.
 TEST(MemoryChangeScreen, ATapOnThePictureBeingRememberedPopsItsName) {
     Platform::Log::SetEcho(false);
@@ -312,7 +362,7 @@ TEST(MemoryChangeShot, BothScreensBeforeAndAfterTheChange) {
         player.Step(60);
         Shoot(*window, std::string(screen.work) + "_question");
         EXPECT_NE(WorkPlayerSupport::HeaderTitleText(), remember) << "the question's title";
-        // The right pick: the picture back, or the memorised set above the changed one.
+        // The right pick: the picture back, or the memorised set beside the changed one.
         Platform::Node* right = screen.work == kSpriteWork ? MemoryChangeFinders::SpriteChoice(task, true) : MemoryChangeFinders::PicturesButton(task, true);
         ASSERT_NE(right, nullptr);
         Platform::UITestInput::Tap(right);

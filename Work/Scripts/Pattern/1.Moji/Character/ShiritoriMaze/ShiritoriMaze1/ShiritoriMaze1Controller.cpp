@@ -157,13 +157,12 @@ ShiritoriMaze1Controller::Maze ShiritoriMaze1Controller::DrawMaze(const WorkShir
     if (static_cast<int>(chain.size()) < pattern.Column() * pattern.Row())
         throw Platform::InvalidDataException(PatternName(pattern) + ": " + std::to_string(chain.size()) + " words for a road through up to " +
                                              std::to_string(pattern.Column() * pattern.Row()) + " cells");
-    // A grid whose other cells cannot all be given a word is drawn again, but bad data must not
-    // keep the task drawing for ever.
-    for (int attempt = 0; attempt < kGridAttempts; ++attempt) {
-        NumberMaze1::GridMazeData grid = NumberMaze1::GridMazeData::Create(pattern);
-        if (std::optional<Pictures> cells = CellPictures(grid, chain, candidates)) return Maze{std::move(grid), std::move(*cells)};
-    }
-    throw Platform::InvalidDataException(PatternName(pattern) + ": no word for a cell off the road in " + std::to_string(kGridAttempts) + " grids");
+    // One grid per task: a cell off the road that no word fits is a fault of the rows (the load check
+    // keeps the shipped ones out), never a reason to draw another road.
+    NumberMaze1::GridMazeData grid = NumberMaze1::GridMazeData::Create(pattern);
+    std::optional<Pictures> cells = CellPictures(grid, chain, candidates);
+    if (!cells) throw Platform::InvalidDataException(PatternName(pattern) + ": no word for a cell off the road");
+    return Maze{std::move(grid), std::move(*cells)};
 }
 
 void ShiritoriMaze1Controller::Validate(const TaskTable& tasks, const std::string& tableName, const PatternTable& patterns, const Pictures& pictures) {

@@ -59,8 +59,6 @@ public:
 
     // Names of this many characters or more do not fit a cell off the road.
     static constexpr int kMaxOtherNameLength = 6;
-    // Grids drawn for one task before its pattern counts as unfillable.
-    static constexpr int kGridAttempts = 16;
 
     struct Maze {
         NumberMaze1::GridMazeData grid;
@@ -79,8 +77,8 @@ public:
     // candidate that neither ends with the first kana nor begins with the last kana of a neighbour
     // already given a picture. Nothing when a cell is left without a candidate.
     static std::optional<Pictures> CellPictures(const NumberMaze1::GridMazeData& grid, const Pictures& chain, const Pictures& candidates);
-    // New grids of the pattern's size until one can be filled, at most kGridAttempts of them;
-    // InvalidDataException naming the pattern after that, or at once when the chain is shorter than a road.
+    // A new grid of the pattern's size and its pictures; InvalidDataException naming the pattern when a
+    // cell off its road is left without a word, or when the chain is shorter than a road can be.
     static Maze DrawMaze(const WorkShiritoriMaze1PatternMaster& pattern, const Pictures& chain, const Pictures& candidates);
     // InvalidDataException naming the table and the first task without patterns or with a missing pattern,
     // or the first pattern under 2 by 1, with fewer words than cells, a word the pictures lack, two words

@@ -82,14 +82,17 @@ Platform::Task<> FindSameCategory2Controller::AnswerAsync(DraggableSpriteCard* c
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene);
     card->SetCanDrag(false);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(card);
-    // The card joins the samples as the picture it is: what fades is its shadow, which would otherwise
-    // stay behind the picture as a dark copy of it. From its current alpha, so it never darkens first.
-    if (Platform::Node* shadow = card->GetNode()->Find("Shadow")) {
-        auto* fade = shadow->GetComponent<TweenFadeOutOneShot>();
-        if (!fade) fade = shadow->AddComponent<TweenFadeOutOneShot>();
+    // The whole card fades out: the shared card has no fade of its own, and its shadow, a dark copy of
+    // the picture lying under it, fades with the picture so no grey silhouette is left. Each from its
+    // own alpha, so the shadow never darkens first.
+    for (const char* part : {"Sprite", "Shadow"}) {
+        Platform::Node* node = card->GetNode()->Find(part);
+        if (!node) continue;
+        auto* fade = node->GetComponent<TweenFadeOutOneShot>();
+        if (!fade) fade = node->AddComponent<TweenFadeOutOneShot>();
         fade->SetFromCurrent(true);
-        TweenFadeOutOneShotExtensionMethods::PlayFadeOut(fade);
     }
+    TweenFadeOutOneShotExtensionMethods::PlayFadeOutAll(card);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_samplePanels);
     for (const Platform::Ref<CorrectPlayerBase>& player : m_correctPlayers)
         if (player) player->Play();

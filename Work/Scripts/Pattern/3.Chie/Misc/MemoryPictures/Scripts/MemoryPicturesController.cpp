@@ -28,11 +28,9 @@ namespace {
 constexpr float kCurtainUp = 9.0f;
 constexpr float kCurtainZ = -4.0f;
 constexpr float kMoveSeconds = 1.0f;
-// Where the memorised set comes back from, and the row it lands on.
-constexpr float kShowFromY = 8.0f;
+// Where the memorised set comes back from, and where it lands: beside the changed set.
+const glm::vec3 kShowFrom{-4.25f, 8.0f, 0.0f};
 constexpr float kShowY = 1.375f;
-// The changed set makes room for it where the buttons stood.
-constexpr float kChangedY = -2.6f;
 
 Platform::Task<> Move(Platform::Component* owner, Platform::Node* node, float y) {
     co_await TweenAddToExtensionMethods::AddTo(Platform::DOLocalMoveY(node, y, kMoveSeconds), owner);
@@ -45,11 +43,16 @@ Platform::Task<> MemoryPicturesController::SetupAsync(const WorkMixPatternSetupD
     const std::string tableName = workRow.TablePath("tasks");
     const auto& table = setupData.Tables().Get<MemoryPicturesTaskMaster>("tasks");
     const int arrangements = std::min(sourcePictures->ArrangementCount(), destPictures->ArrangementCount());
+    const std::string workId = setupData.WorkId().Value();
+    const int missionNumber = setupData.MissionNumber().Value();
     setupData.Tables().CheckOnce([&] {
         for (const MemoryPicturesTaskMaster& row : table.All()) Validate(row, tableName, arrangements);
+        Validate(SampleRow(workId, missionNumber, 0), tableName + " (the task without a row)", arrangements);
     });
-    const MemoryPicturesTaskMaster& row =
-        FindRow(table.All(), tableName, setupData.WorkId().Value(), setupData.MissionNumber().Value(), setupData.TaskNumber());
+    // A task without its row plays the sample.
+    const MemoryPicturesTaskMaster sample = SampleRow(workId, missionNumber, setupData.TaskNumber());
+    const MemoryPicturesTaskMaster* found = FindRow(table.All(), workId, missionNumber, setupData.TaskNumber());
+    const MemoryPicturesTaskMaster& row = found ? *found : sample;
     // One picture of each group, each once: the draw never waits on a picture it already has.
     _data = Draw(row, CommonSpriteMasterTable::FindAllBySpriteCategory(*CommonSpriteCategoryMasterTable::FindBy(row.SpriteCategoryId()), false));
 
@@ -115,13 +118,9 @@ Platform::Task<> MemoryPicturesController::ShowAnswerAsync() {
     auto block = TapBlocker::Block("ShowAnswer");
     co_await Sorvel::TaskDelaySecondsExtensionMethods::DelaySeconds(this, 0.3);
     Platform::Node* source = sourcePictures->GetNode();
-    const glm::vec3 at = source->LocalPosition();
-    source->SetLocalPosition({at.x, kShowFromY, at.z});
+    source->SetLocalPosition(kShowFrom);
     source->SetActive(true);
-    answerPhase->SetActive(false);
-    Platform::Task<> changed = Move(this, destPictures->GetNode(), kChangedY);
     co_await Move(this, source, kShowY);
-    co_await changed;
     (_data.isDisappearTask ? sourcePictures : destPictures)->ShowCorrect(_data.correctSpriteIndex);
     co_await Sorvel::TaskDelaySecondsExtensionMethods::DelaySeconds(this, 3.0);
     _onCorrect();

@@ -17,19 +17,29 @@ std::string Where(const std::string& tableName, const std::string& workId, int m
 }
 }  // namespace
 
-int PicturesNeeded(const MemoryPicturesTaskMaster& row) {
-    return row.IsDisappearTask() ? row.PictureCount() + row.AnswerCount() - 1 : row.PictureCount();
-}
-
 int ButtonCount(const MemoryPicturesTaskMaster& row) { return row.IsDisappearTask() ? row.AnswerCount() : row.PictureCount(); }
 
-TaskPictures Draw(const MemoryPicturesTaskMaster& row, const Pictures& categoryPictures) {
-    const int needed = PicturesNeeded(row);
-    if (static_cast<int>(categoryPictures.size()) < needed)
+namespace {
+
+// Ten different pictures drawn one by one; the check before keeps the draw from waiting on a picture
+// the category does not have.
+Pictures DrawPool(const MemoryPicturesTaskMaster& row, const Pictures& categoryPictures) {
+    if (static_cast<int>(categoryPictures.size()) < kPoolSize)
         throw Platform::InvalidOperationException("picture set: category " + std::to_string(row.SpriteCategoryId()) + " has " +
-                                                  std::to_string(categoryPictures.size()) + " pictures, the task takes " + std::to_string(needed));
-    Pictures pool = categoryPictures;
+                                                  std::to_string(categoryPictures.size()) + " pictures, the task draws " + std::to_string(kPoolSize));
+    Pictures pool;
+    while (static_cast<int>(pool.size()) < kPoolSize) {
+        const CommonSpriteMaster* picture = Sorvel::EnumerableExtensionMethods::ElementAtRandom(categoryPictures);
+        if (std::find(pool.begin(), pool.end(), picture) == pool.end()) pool.push_back(picture);
+    }
     Sorvel::EnumerableExtensionMethods::Shuffle(pool);
+    return pool;
+}
+
+}  // namespace
+
+TaskPictures Draw(const MemoryPicturesTaskMaster& row, const Pictures& categoryPictures) {
+    const Pictures pool = DrawPool(row, categoryPictures);
     const auto count = static_cast<size_t>(row.PictureCount());
     const Pictures full(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(count));
 
@@ -44,8 +54,9 @@ TaskPictures Draw(const MemoryPicturesTaskMaster& row, const Pictures& categoryP
 
     if (task.isDisappearTask) {
         task.answers.push_back(target);
+        const size_t wrong = std::min(pool.size() - count, static_cast<size_t>(std::max(row.AnswerCount() - 1, 0)));
         task.answers.insert(task.answers.end(), pool.begin() + static_cast<std::ptrdiff_t>(count),
-                            pool.begin() + static_cast<std::ptrdiff_t>(count) + row.AnswerCount() - 1);
+                            pool.begin() + static_cast<std::ptrdiff_t>(count + wrong));
         Sorvel::EnumerableExtensionMethods::Shuffle(task.answers);
         task.source = full;
         task.dest = reduced;
@@ -70,16 +81,20 @@ void Validate(const MemoryPicturesTaskMaster& row, const std::string& tableName,
     if (row.PictureCount() > arrangements)
         fail("no arrangement for " + std::to_string(row.PictureCount()) + " pictures (the screen lays out " + std::to_string(arrangements) + ")");
     const int has = static_cast<int>(CommonSpriteMasterTable::FindAllBySpriteCategory(*category, false).size());
-    if (has < PicturesNeeded(row))
-        fail("category " + std::to_string(row.SpriteCategoryId()) + " has " + std::to_string(has) + " pictures, the task takes " +
-             std::to_string(PicturesNeeded(row)));
+    if (has < kPoolSize)
+        fail("category " + std::to_string(row.SpriteCategoryId()) + " has " + std::to_string(has) + " pictures, the task draws " +
+             std::to_string(kPoolSize));
 }
 
-const MemoryPicturesTaskMaster& FindRow(const std::vector<MemoryPicturesTaskMaster>& rows, const std::string& tableName,
-                                        const std::string& workId, int missionNumber, int taskNumber) {
+const MemoryPicturesTaskMaster* FindRow(const std::vector<MemoryPicturesTaskMaster>& rows, const std::string& workId, int missionNumber,
+                                        int taskNumber) {
     for (const MemoryPicturesTaskMaster& row : rows)
-        if (row.WorkId() == workId && row.MissionNumber() == missionNumber && row.TaskNumber() == taskNumber) return row;
-    throw Platform::InvalidOperationException(Where(tableName, workId, missionNumber, taskNumber) + "no row");
+        if (row.WorkId() == workId && row.MissionNumber() == missionNumber && row.TaskNumber() == taskNumber) return &row;
+    return nullptr;
+}
+
+MemoryPicturesTaskMaster SampleRow(const std::string& workId, int missionNumber, int taskNumber) {
+    return MemoryPicturesTaskMaster(workId, missionNumber, taskNumber, 1, false, 3, 0);
 }
 
 }  // namespace MyProject::MemoryPictures

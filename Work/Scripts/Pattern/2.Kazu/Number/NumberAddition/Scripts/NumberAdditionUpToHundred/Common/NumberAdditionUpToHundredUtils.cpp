@@ -12,6 +12,8 @@ namespace MyProject::NumberAdditionUpToHundred {
 
 namespace {
 
+constexpr int kMaxAttempts = 1000;
+
 bool IsRightNumber(int number) { return std::find(RIGHT_NUMBERS.begin(), RIGHT_NUMBERS.end(), number) != RIGHT_NUMBERS.end(); }
 
 bool HasTens(const WorkNumberAddition1PatternMaster& problem, int tens) { return problem.LeftNumber() / 10 == tens; }
@@ -45,19 +47,18 @@ void CheckTaskRow(const WorkNumberAdditionUpToHundred1Master& task, const Proble
 const WorkNumberAddition1PatternMaster& GetPatternMaster(const Tasks& tasks, const Problems& problems, int taskId, int leftOnesFrom) {
     const auto& task = NumberAdditionProblemPicker::FindTaskRow(tasks.All(), taskId);
     CheckTaskRow(task, problems, leftOnesFrom);
-    const int number = UsedValuesStatic::Get(task.TotalNumbers());
-    const int tens = number / 10;
-    // The picker starts over once every addend is used, so it hands out each of them before this ends.
-    std::set<int> tried;
-    while (tried.size() < RIGHT_NUMBERS.size()) {
+    // Every attempt draws both the number and the addend again. The check above gives every number a
+    // problem, so a pair that has one comes up; the bound only keeps a fault from spinning for ever.
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+        const int tens = UsedValuesStatic::Get(task.TotalNumbers()) / 10;
         const int right = UsedValuesStatic2::Get(RIGHT_NUMBERS);
-        tried.insert(right);
         std::vector<const WorkNumberAddition1PatternMaster*> pool;
         for (const WorkNumberAddition1PatternMaster& problem : problems.All())
             if (HasTens(problem, tens) && problem.RightNumber() == right && HasOnesFrom(problem, leftOnesFrom)) pool.push_back(&problem);
         if (!pool.empty()) return *Sorvel::EnumerableExtensionMethods::ElementAtRandom(pool);
     }
-    throw Platform::InvalidOperationException(Where(taskId, number) + "no problem with its tens" + OnesFrom(leftOnesFrom));
+    throw Platform::InvalidOperationException("up-to-hundred addition: task " + std::to_string(taskId) + ": no problem in " +
+                                              std::to_string(kMaxAttempts) + " draws of a number and an addend" + OnesFrom(leftOnesFrom));
 }
 
 std::vector<const WorkNumberAddition1PatternMaster*> TaskProblems(const WorkNumberAdditionUpToHundred1Master& task, const Problems& problems,

@@ -22,11 +22,10 @@ using Problems = WorkNumberAddition1PatternMasterTableObject;
 // above the tens), for the check and for the draw below.
 void CheckTaskRow(const WorkNumberAdditionUpToHundred1Master& task, const Problems& problems, int leftOnesFrom = 0);
 
-// The task's problem: its row (checked first), a number of it not drawn yet in this work scene (its
-// tens are the first addend's), then second addends not drawn yet in this work scene until one makes a
-// problem with those tens, and a random such problem. Each second addend is tried once;
-// InvalidOperationException naming the task and the number when none makes one, or when the task
-// has no row.
+// The task's problem: its row (checked first: every number has a problem), then, until a pair makes
+// one, a number of it and a second addend, each not drawn yet in this work scene (the number's tens are
+// the first addend's), and a random problem of the pair. InvalidOperationException naming the task when
+// it has no row or a number without a problem.
 const WorkNumberAddition1PatternMaster& GetPatternMaster(const Tasks& tasks, const Problems& problems, int taskId, int leftOnesFrom = 0);
 
 // Every problem the draw above may return for the task.
