@@ -99,8 +99,8 @@ std::string CloudManager::LeftOutContentNotice(const std::vector<std::string>& f
     if (files.empty()) return {};
     std::string named;
     for (const std::string& file : files) named += (named.empty() ? "" : "、") + file;
-    return "アプリの がくしゅうの データの いちぶが よみこめなかったため、あそべない がくしゅうが あります。\n"
-           "ほかの がくしゅうは いつもどおり あそべます。アプリを いれなおすと なおる ことが あります。\n（ファイル: " +
+    return "アプリの データの いちぶが よみこめないため、\nあそべない がくしゅうが あります。\n"
+           "ほかの がくしゅうは いつもどおり あそべます。\nアプリを いれなおすと なおる ことが あります。\n（ファイル: " +
            named + "）";
 }
 
