@@ -56,10 +56,15 @@ Application::Application(AppOptions options) : m_options(std::move(options)), m_
     if (!m_options.audioOut.empty()) m_engine->GetSystem<AudioSystem>().WriteOutputTo(m_options.audioOut);
     // The program's records go to the data folder; a bare engine's go nowhere.
     auto crashReporter = std::make_shared<JsonLinesCrashReporter>();
+    auto analytics = std::make_shared<JsonLinesAnalytics>();
+    auto attribution = std::make_shared<InstallAttribution>();
+    // Record files an earlier build left readable by others are narrowed at start, not at their next
+    // line (a run may write none).
+    for (const JsonLinesFile* file : {&crashReporter->File(), &analytics->File(), &attribution->File()}) file->MakeOwnerOnly();
     ProcessSignals::InstallCrashHandlers(crashReporter->File().Path());
     CrashReporter::Set(std::move(crashReporter));
-    Analytics::Set(std::make_shared<JsonLinesAnalytics>());
-    InstallAttribution::Set(std::make_shared<InstallAttribution>());
+    Analytics::Set(std::move(analytics));
+    InstallAttribution::Set(std::move(attribution));
 }
 
 Application::~Application() {

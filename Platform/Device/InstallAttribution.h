@@ -18,6 +18,7 @@ public:
     bool Start();
 
     bool IsInitialized() const { return m_initialized; }
+    const JsonLinesFile& File() const { return m_file; }
     bool IsStarted() const { return m_started; }
 
     static bool IsValidDevKey(const std::string& devKey);

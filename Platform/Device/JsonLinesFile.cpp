@@ -48,6 +48,10 @@ bool JsonLinesFile::Append(const std::string& jsonLine) const {
     return true;
 }
 
+void JsonLinesFile::MakeOwnerOnly() const {
+    if (const std::filesystem::path file = Path(); !file.empty()) PrivateFiles::MakeOwnerOnly(file);
+}
+
 std::vector<std::string> JsonLinesFile::ReadLines() const {
     std::vector<std::string> lines;
     if (Path().empty()) return lines;

@@ -20,6 +20,9 @@ public:
     // Appends the text and a line break; false (after a warning) when the file cannot be written.
     // The text must hold no line break of its own.
     bool Append(const std::string& jsonLine) const;
+    // Narrows the file, when it is there, to its owner alone: one an earlier build left readable by
+    // others waits for no write to be narrowed.
+    void MakeOwnerOnly() const;
     // The lines of the file as they stand (empty when it is missing).
     std::vector<std::string> ReadLines() const;
 

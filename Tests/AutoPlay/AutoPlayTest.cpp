@@ -1,14 +1,21 @@
 // The automatic-play run's plan (the order a seed gives) and its verdict on a failed play.
 #include <gtest/gtest.h>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
+#include <nlohmann/json.hpp>
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Tests/AutoPlay/AutoPlay.h"
+#include "Tests/Support/TempFolder.h"
+#include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/PlayableWorks.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
@@ -153,6 +160,50 @@ TEST(AutoPlayRun, AFailedPlayExitsNonZeroAndPrintsTheSeedToReplayIt) {
     EXPECT_GT(std::stoi(m[2]), 0);
     EXPECT_NE(passingText.find("autoplay: anonymous memory playing: median "), std::string::npos) << passingText;
     EXPECT_NE(passingText.find(", lowest "), std::string::npos) << passingText;
+}
+
+// A work whose row names a table that is not there: the rows still read (its row alone left out), so the
+// table of playable works is worked out, and the run fails that play, naming it, and plays the others.
+TEST(AutoPlayRun, AWorkWhoseTableIsMissingFailsItsPlayAndTheRunGoesOn) {
+    const std::string workId = "test_tableless_work";
+    TestSupport::TempFolder folder{"autoplay-tableless"};
+    {
+        std::ifstream in(WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources/Work/Rows/chie_slide.json");
+        nlohmann::json shipped = nlohmann::json::parse(in, nullptr, true, /*ignore_comments=*/true);
+        nlohmann::json row = shipped.at("rows").at(0);
+        row["id"] = workId;
+        row["tables"]["tasks"] = "Master/work_no_such_table";
+        std::filesystem::create_directories(folder.Path() / "Work/Rows");
+        std::ofstream(folder.Path() / "Work/Rows/test_tableless.json") << nlohmann::json{{"rows", {row}}}.dump();
+    }
+    WorkPlayerSupport::TestWorkContent content;
+    for (int mission = 1; mission <= 10; ++mission)
+        for (int task = 1; task <= 5; ++task) content.missions.push_back({workId, mission, task, workId, task});
+    content.folder = folder.Path();
+    std::vector<PlayableWork> rows{{TestWork::TEST_WORK_ID, "WorkMixScene", &TestWork::Finder}};
+    Platform::Log::SetEcho(false);
+    try {
+        WorkPlayerSupport::WorkTestResources resources({content});
+        Platform::Engine engine;
+        rows.push_back(PlayableWorkOf(workId, "WorkMixScene", workId));
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "the playable works were not worked out: " << e.what();
+    }
+    Platform::Log::SetEcho(true);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].finder, nullptr);
+    EXPECT_NE(rows[1].unanswered.find("has no work row"), std::string::npos) << rows[1].unanswered;
+
+    Options options;
+    options.seed = 3;
+    options.pattern = "^test_(choice|tableless)_work$";
+    std::ostringstream out;
+    EXPECT_EQ(AutoPlay::Run(options, rows, out), 1);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("work test_choice_work mission 1 misses 0,1,0,0,0 seed 3: ok"), std::string::npos) << text;
+    EXPECT_NE(text.find("work test_tableless_work mission 1 misses 0,1,0,0,0 seed 3: FAILED, work test_tableless_work: its pattern"), std::string::npos) << text;
+    EXPECT_NE(text.find("2 plays in"), std::string::npos) << text;
+    EXPECT_NE(text.find("1 failed"), std::string::npos) << text;
 }
 
 // A play that crashes the process names itself and the command that replays it before it dies.

@@ -139,6 +139,11 @@ PlayableWork PlayableWorkOf(std::string workId, std::string sceneName, std::stri
     else
         for (const WorkPatternMaster& pattern : ReadTable<WorkPatternMaster>("work_pattern"))
             if (pattern.WorkPatternId() == patternId) played.templatePath = pattern.TemplatePath();
+    if (!played.row && played.templatePath.empty()) {
+        // Its row left out at load (a damaged rows file, a missing table: the log names it), or never written.
+        work.unanswered = "work " + work.workId + ": its pattern " + std::string(patternId) + " has no work row and no template of its own";
+        return work;
+    }
     const std::string controller = ControllerClassOf(played.templatePath);
     const std::string named = "work " + work.workId + " (" + (played.row ? "kind " + played.row->Kind().name : "a template of its own") +
                               ", template " + played.templatePath + ", class " + (controller.empty() ? "none found" : controller) + ")";

@@ -1,6 +1,7 @@
 #include <optional>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <tuple>
 #include <map>
@@ -19,6 +20,7 @@
 #include "Platform/Render/Sprite.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
+#include "Tests/Support/TempFolder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/PlayableWorks.h"
 #include "Tests/Work/PlayedDevices.h"
@@ -128,6 +130,47 @@ TEST(PlayableWorks, EveryWorkOnTheMenuIsPlayedByTheTable) {
         if (row == listed.end()) ADD_FAILURE() << id.Value() << " is on the menu but no row of PlayableWorks plays it";
         else EXPECT_NE(row->second->finder, nullptr) << row->second->unanswered;
     }
+}
+
+// One table of one family gone from the resources: the work whose row names it no longer opens and is on
+// no menu, and every other work on the menu stays there (a work on the menu always plays).
+TEST(PlayableWorks, AWorkWhoseTableIsGoneLeavesTheMenuAndTheOthersStay) {
+    namespace fs = std::filesystem;
+    const std::string gone = "work_slide_puzzle_1", workId = "slide_puzzle_1";
+    const fs::path shipped = fs::absolute(WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources");
+    ASSERT_TRUE(fs::is_regular_file(shipped / "Master" / (gone + ".json")));
+    TestSupport::TempFolder copy{"resources-table-gone"};
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "Master") fs::create_symlink(entry.path(), copy.Path() / entry.path().filename());
+    fs::create_directories(copy.Path() / "Master");
+    for (const auto& entry : fs::directory_iterator(shipped / "Master"))
+        if (entry.path().filename() != gone + ".json") fs::create_symlink(entry.path(), copy.Path() / "Master" / entry.path().filename());
+
+    auto menu = [] {
+        std::vector<std::string> ids;
+        for (const WorkId& id : WorkOrderMasterExtensionMethods::GetOrderedWorkIds(WorkOrderMasterTable::EnabledAll())) ids.push_back(id.Value());
+        return ids;
+    };
+    std::vector<std::string> whole, without;
+    {
+        WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents());
+        Platform::Engine engine;
+        whole = menu();
+    }
+    ASSERT_NE(std::find(whole.begin(), whole.end(), workId), whole.end()) << workId << " is not on the whole menu";
+    Platform::Log::SetEcho(false);
+    try {
+        WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents(), copy.Path());
+        Platform::Engine engine;
+        without = menu();
+        EXPECT_FALSE(WorkOrderMasterExtensionMethods::IsPlayable(WorkId(workId)));
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "the menu was not worked out without " << gone << ": " << e.what();
+    }
+    Platform::Log::SetEcho(true);
+    std::vector<std::string> expected = whole;
+    std::erase(expected, workId);
+    EXPECT_EQ(without, expected);
 }
 
 // A work whose controller class registered no finder has none, and says which work, kind and class;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/AppControl.h"
+#include "Platform/Device/AppPaths.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/GraphicsDevice.h"
@@ -29,6 +31,7 @@
 #include "Platform/Tasks/Task.h"
 #include "Platform/Tasks/Waits.h"
 #include "Platform/Tween/Tweens.h"
+#include "Tests/Support/TempFolder.h"
 
 using namespace Platform;
 
@@ -92,6 +95,40 @@ TEST(Application, HeadlessRunStopsAfterTheFramesAndWritesTheScreenshot) {
     EXPECT_EQ(image.width, 320);
     EXPECT_EQ(image.height, 180);
     EXPECT_EQ(image.GetPixel(10, 10), Color32(0, 255, 0, 255));
+}
+
+// A data folder from an earlier build holds the record files readable by others: the start narrows each
+// to its owner, keeps what it holds and leaves a file that is not the app's as it is.
+TEST(Application, TheRecordFilesAnEarlierBuildLeftOpenAreNarrowedAtStart) {
+    namespace fs = std::filesystem;
+    TestSupport::TempFolder folder{"app-records"};
+    AppPaths::SetPersistentDataPath(folder.Path());
+    struct Case {
+        const char* name;
+        unsigned before, after;
+    };
+    const Case cases[] = {
+        {"analytics.jsonl", 0644, 0600},
+        {"crash-report.jsonl", 0664, 0600},
+        {"attribution.jsonl", 0604, 0600},
+        {"notes.txt", 0644, 0644},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(folder.Path() / c.name) << "{\"kept\": true}\n";
+        fs::permissions(folder.Path() / c.name, fs::perms(c.before));
+    }
+    {
+        auto app = Headless({"--frames", "1"});
+        ASSERT_TRUE(app);
+    }
+    for (const Case& c : cases) {
+        const fs::path file = folder.Path() / c.name;
+        EXPECT_EQ(static_cast<unsigned>(fs::status(file).permissions() & fs::perms::mask), c.after) << std::oct << c.name;
+        std::ifstream in(file);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, "{\"kept\": true}\n") << c.name;
+    }
+    AppPaths::Reset();
 }
 
 // The mix file holds exactly what the mixer played on the frame clock: 1/60 s of sound a frame.

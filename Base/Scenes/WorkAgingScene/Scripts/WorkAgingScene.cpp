@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkOrderMasterExtras.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMasterExtras.h"
 #include "Base/Scenes/AchievementScene/Scripts/SceneData/AchievementSceneData.h"
 #include "Base/Scenes/ComprehensionTest/Common/MoveToComprehensionTestWorkSceneAction.h"
@@ -153,8 +154,9 @@ const WorkData* FindWork(const PlayerData& playerData, const std::string& id) {
 
 std::vector<WorkAgingItem> WorkAgingScene::ShippedCatalogue(const PlayerData& playerData) {
     std::vector<WorkAgingItem> items;
+    // A work that does not open (content left out at load) is on no menu, so the run leaves it out too.
     for (const WorkData* work : playerData.WorkDatas())
-        if (work && !work->IsCompleted() && WorkAgingTest::CanAging(*work))
+        if (work && !work->IsCompleted() && WorkAgingTest::CanAging(*work) && WorkOrderMasterExtensionMethods::IsPlayable(work->WorkId()))
             items.push_back({WorkAgingItem::Kind::WORK, work->WorkId().Value(), 1, work->WorkSceneName()});
     for (const ThemeWorkData* theme : playerData.ThemeWorkDatas())
         if (theme && !theme->IsCompleted() && WorkAgingTest::CanAging(*theme))

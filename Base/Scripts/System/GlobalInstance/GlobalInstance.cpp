@@ -46,6 +46,8 @@
 #include "Base/Scripts/System/Validation/PlayerNameValidator.h"
 #include "Base/Scripts/System/SendMailVerification/SendMailVerification.h"
 #include "Base/Scripts/UI/OfflineDialog/OfflineDialog.h"
+#include "Base/Scripts/UserData/Cloud/CloudManager.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Packages/Sorvel.Library/Runtime/DebugLogger/TaggedDebugLogger.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/GetComponentWithLogExtensionMethods.h"
 #include "Packages/Sorvel.ReferenceCounter/Runtime/ReferenceCounter.h"
@@ -312,6 +314,26 @@ void GlobalInstance::InstallHooks() {
         return TextIdExtensionMethods::OpenCloseDialogAsync(text, parent);
     };
     SendMailVerification::OpenIfOfflineAsync = [](Platform::Component* parent) { return OfflineDialog::OpenIfOfflineAsync(parent); };
+
+    Step("Hook LeftOutContent");
+    // Works whose rows or tables did not read are off the menus; the parent hears of it with the repaired
+    // stores. An unattended run has nobody to read it, and its log says it.
+    CloudManager::MoreStartNotices = []() -> std::vector<std::string> {
+        if (WorkAgingTest::IsEnable()) return {};
+        std::vector<std::string> files;
+        try {
+            for (WorkRows::Set set : {WorkRows::Set::Works, WorkRows::Set::Levels}) {
+                const std::vector<std::string>& leftOut = WorkRows::Shipped(set).LeftOutFiles();
+                files.insert(files.end(), leftOut.begin(), leftOut.end());
+            }
+        } catch (const std::exception&) {
+            // Rows that do not read at all fail where they are used, as a real error.
+            return {};
+        }
+        std::string notice = CloudManager::LeftOutContentNotice(files);
+        if (notice.empty()) return {};
+        return {std::move(notice)};
+    };
 }
 
 void GlobalInstance::Start() {

@@ -95,6 +95,17 @@ std::string CloudManager::RepairNotice(const Platform::Cloud::StoreRecovery& r, 
     return {};
 }
 
+Platform::EngineLocal<std::function<std::vector<std::string>()>> CloudManager::MoreStartNotices;
+
+std::string CloudManager::LeftOutContentNotice(const std::vector<std::string>& files) {
+    if (files.empty()) return {};
+    std::string named;
+    for (const std::string& file : files) named += (named.empty() ? "" : "、") + file;
+    return "アプリの データの いちぶが よみこめないため、\nあそべない がくしゅうが あります。\n"
+           "ほかの がくしゅうは いつもどおり あそべます。\nアプリを いれなおすと なおる ことが あります。\n（ファイル: " +
+           named + "）";
+}
+
 CloudServices CloudManager::OpenLocalServices(const std::filesystem::path& dataFolder) {
     CloudServices services;
     // Each store stands alone: one that cannot open leaves the other in use.
@@ -182,6 +193,10 @@ Task<bool> CloudManager::ReadyCloudApp() {
         Platform::Log::Warning(n);
         notice += (notice.empty() ? "" : "\n\n") + n;
     }
+    // Their own log lines were written where they were found.
+    if (const auto& more = MoreStartNotices.Get())
+        for (const std::string& n : more())
+            if (!n.empty()) notice += (notice.empty() ? "" : "\n\n") + n;
     if (!notice.empty()) GlobalErrorDialog::OpenAsync(std::move(notice)).Forget();
     // Without accounts nobody can sign in; without documents the account still works and the store's
     // calls fail on their own.

@@ -9,6 +9,7 @@
 #include <vector>
 #include "Base/Scripts/UserData/Interface/IAuthProvider.h"
 #include "Platform/Cloud/IAuthService.h"
+#include "Platform/Core/EngineLocal.h"
 
 namespace Platform::Cloud {
 class IDocumentStore;
@@ -55,6 +56,12 @@ public:
     static std::string RepairNotice(const Platform::Cloud::StoreRecovery& recovery, bool accounts);
     // The repair notices of this start-up, also shown in the error dialog.
     const std::vector<std::string>& RepairNotices() const { return m_services.notices; }
+    // The parent's message about shipped content the app left out at load (the files named: the works
+    // that need them are off the menus); empty for none.
+    static std::string LeftOutContentNotice(const std::vector<std::string>& files);
+    // Further messages for the parent in the start-up's one notice dialog, asked as the services open (the
+    // global instance tells there what content was left out); unset, none.
+    static Platform::EngineLocal<std::function<std::vector<std::string>()>> MoreStartNotices;
 
     CloudManager(ServicesFactory services, CloudStoreManager& store, std::shared_ptr<PlayTimeContext> playTimeContext = {});
     ~CloudManager() override;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
@@ -19,8 +20,12 @@ using Json = nlohmann::json;
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) { throw MasterDataException(where + ": " + what); }
 
+std::string MissingTableText(const std::string& where, const std::string& key, const std::string& path) {
+    return where + ": table " + key + " " + path + " does not exist";
+}
+
 [[noreturn]] void MissingTable(const std::string& where, const std::string& key, const std::string& path) {
-    Fail(where, "table " + key + " " + path + " does not exist");
+    throw MasterDataException(MissingTableText(where, key, path));
 }
 
 const Json& Field(const Json& object, const char* name, Json::value_t type, const std::string& where) {
@@ -227,8 +232,8 @@ const WorkParamSpec* WorkKind::FindParam(std::string_view name) const {
 WorkRows WorkRows::Parse(const std::vector<File>& files, const TableExists& tableExists, std::vector<std::string>* leftOut, Set set) {
     WorkRows out;
     // Without leftOut the first fault throws; with it, a file that does not hold up is left out whole (its
-    // kinds, its rows) and its fault kept, and the other files are read. The tables are checked after.
-    auto readOrLeaveOut = [&](const std::function<void()>& read) {
+    // kinds, its rows) and its fault kept, and the other files are read.
+    auto readOrLeaveOut = [&](const std::string& file, const std::function<void()>& read) {
         if (!leftOut) {
             read();
             return true;
@@ -237,15 +242,23 @@ WorkRows WorkRows::Parse(const std::vector<File>& files, const TableExists& tabl
             read();
             return true;
         } catch (const MasterDataException& e) {
+            out.NoteLeftOut(file, e.what());
             leftOut->push_back(e.what());
             return false;
         }
     };
     const TableExists& checkWhileReading = leftOut ? TableExists() : tableExists;
+    // With leftOut a row that names a missing table is left out alone; each table is looked up once.
+    std::map<std::string, bool, std::less<>> tableFound;
+    const auto missingTable = [&](const std::string& path) {
+        auto [it, added] = tableFound.emplace(path, true);
+        if (added) it->second = tableExists(path);
+        return !it->second;
+    };
     std::vector<Json> documents(files.size());
     std::vector<bool> read(files.size(), false);
     for (size_t i = 0; i < files.size(); ++i) {
-        read[i] = readOrLeaveOut([&] {
+        read[i] = readOrLeaveOut(files[i].name, [&] {
             Json doc;
             try {
                 doc = Json::parse(files[i].text, nullptr, true, /*ignore_comments=*/true);
@@ -263,7 +276,7 @@ WorkRows WorkRows::Parse(const std::vector<File>& files, const TableExists& tabl
         if (!read[i] || kinds == documents[i].end()) continue;
         std::vector<WorkKind> own;
         std::map<std::string, LevelKind, std::less<>> ownLevels;
-        read[i] = readOrLeaveOut([&] {
+        read[i] = readOrLeaveOut(files[i].name, [&] {
             if (!kinds->is_array()) Fail(files[i].name, "\"kinds\" is not a list");
             for (const Json& k : *kinds) {
                 LevelKind level;
@@ -284,9 +297,10 @@ WorkRows WorkRows::Parse(const std::vector<File>& files, const TableExists& tabl
         if (!read[i] || rows == documents[i].end()) continue;
         std::vector<WorkRow> own;
         std::set<std::string, std::less<>> ownIds;
-        std::vector<TableCheck> ownChecks;
+        std::vector<std::string> ownTables;
         std::map<std::string, LevelRow, std::less<>> ownLevels;
-        read[i] = readOrLeaveOut([&] {
+        std::vector<std::pair<std::string, std::string>> ownMissing;  // the fault, the table's path
+        read[i] = readOrLeaveOut(files[i].name, [&] {
             if (!rows->is_array()) Fail(files[i].name, "\"rows\" is not a list");
             for (const Json& r : *rows) {
                 if (!r.is_object()) Fail(files[i].name, "a row is not an object");
@@ -314,14 +328,16 @@ WorkRows WorkRows::Parse(const std::vector<File>& files, const TableExists& tabl
                     if (!params.contains(spec.name)) Fail(where, "no \"" + spec.name + "\"");
 
                 std::map<std::string, std::string, std::less<>> tables;
+                std::optional<std::pair<std::string, std::string>> missing;
                 if (auto given = r.find("tables"); given != r.end()) {
                     if (!given->is_object()) Fail(where, "\"tables\" is not an object");
                     for (const auto& [key, value] : given->items()) {
                         if (!kind->tables.contains(key)) Fail(where, "kind " + kind->name + " has no table \"" + key + "\"");
                         if (!value.is_string()) Fail(where + " table " + key, "not a resource path");
                         const std::string path = value.get<std::string>();
-                        ownChecks.push_back({where, key, path});
+                        ownTables.push_back(path);
                         if (checkWhileReading && !checkWhileReading(path)) MissingTable(where, key, path);
+                        if (leftOut && tableExists && missingTable(path) && !missing) missing.emplace(MissingTableText(where, key, path), path);
                         tables.emplace(key, path);
                     }
                 }
@@ -332,24 +348,33 @@ WorkRows WorkRows::Parse(const std::vector<File>& files, const TableExists& tabl
                 if (auto given = r.find("title"); given != r.end()) titles = ReadTitles(*given, *kind, where + " title");
                 else if ((!kind->titleValues.empty() || !kind->titleVariants.empty()) && titles.empty())
                     Fail(where, "no \"title\": kind " + kind->name + " shows the row's title");
-                own.emplace_back(std::move(id), std::move(name), kind, std::move(params), std::move(tables), std::move(titles), files[i].name);
-                if (set == Set::Levels) {
-                    const int questions = Field(r, "questions", Json::value_t::number_integer, where).get<int>();
-                    if (questions < 1) Fail(where, "\"questions\" is " + std::to_string(questions) + ", fewer than one");
-                    ownLevels[own.back().Id()] = LevelRow{Text(r, "cell", where), questions};
+                const int questions = set == Set::Levels ? Field(r, "questions", Json::value_t::number_integer, where).get<int>() : 0;
+                if (set == Set::Levels && questions < 1) Fail(where, "\"questions\" is " + std::to_string(questions) + ", fewer than one");
+                const std::string cell = set == Set::Levels ? Text(r, "cell", where) : std::string();
+                // The row holds up but cannot play: it goes alone, the file's other rows stay.
+                if (missing) {
+                    ownMissing.push_back(std::move(*missing));
+                    continue;
                 }
+                own.emplace_back(std::move(id), std::move(name), kind, std::move(params), std::move(tables), std::move(titles), files[i].name);
+                if (set == Set::Levels) ownLevels[own.back().Id()] = LevelRow{cell, questions};
             }
         });
         if (!read[i]) continue;
+        for (auto& [fault, path] : ownMissing) {
+            out.NoteLeftOut(path, fault);
+            leftOut->push_back(std::move(fault));
+        }
+        for (const std::string& path : ownTables)
+            if (auto found = tableFound.find(path); found != tableFound.end() && !found->second) out.m_missingTables.insert(path);
         ids.merge(ownIds);
         out.m_levelRows.merge(ownLevels);
-        std::move(ownChecks.begin(), ownChecks.end(), std::back_inserter(out.m_tableChecks));
+        std::move(ownTables.begin(), ownTables.end(), std::back_inserter(out.m_tablePaths));
         for (WorkRow& row : own) {
             out.m_rows.push_back(std::move(row));
             out.m_index.emplace(out.m_rows.back().Id(), &out.m_rows.back());
         }
     }
-    if (leftOut && tableExists) out.CheckTables(tableExists);
     return out;
 }
 
@@ -373,15 +398,19 @@ const WorkKind* WorkRows::FindKind(std::string_view name) const {
     return it == m_kinds.end() ? nullptr : &*it;
 }
 
-void WorkRows::CheckTables(const TableExists& tableExists) const {
-    // Many rows name one table (a family's pattern table): each is looked up once, and the first row
-    // naming a missing one is the one told.
-    std::set<std::string_view> found;
-    for (const TableCheck& check : m_tableChecks) {
-        if (found.contains(check.path)) continue;
-        if (!tableExists(check.path)) MissingTable(check.where, check.key, check.path);
-        found.insert(check.path);
+void WorkRows::NoteLeftOut(const std::string& file, std::string fault) {
+    if (std::find(m_leftOutFiles.begin(), m_leftOutFiles.end(), file) == m_leftOutFiles.end()) m_leftOutFiles.push_back(file);
+    m_leftOut.push_back(std::move(fault));
+}
+
+std::set<std::string, std::less<>> WorkRows::MissingTables(const TableExists& tableExists) const {
+    // Many rows name one table (a family's pattern table): each is looked up once.
+    std::set<std::string, std::less<>> looked, missing;
+    for (const std::string& path : m_tablePaths) {
+        if (!looked.insert(path).second) continue;
+        if (!tableExists(path)) missing.insert(path);
     }
+    return missing;
 }
 
 const WorkRows& WorkRows::Shipped(Set set) {
@@ -389,7 +418,7 @@ const WorkRows& WorkRows::Shipped(Set set) {
     // root it read them under while another root is in use.
     static std::map<std::pair<std::string, Set>, const WorkRows*> held;
     // Every set read, with the files it was read from: a root whose files say the same (each test's
-    // copy of the shipped folder) shares the set once the tables its rows name are found there too.
+    // copy of the shipped folder) and lacks the same tables shares the set.
     struct Read {
         Set set;
         std::vector<File> files;
@@ -399,32 +428,36 @@ const WorkRows& WorkRows::Shipped(Set set) {
     const std::pair<std::string, Set> root(Platform::Resources::Root(), set);
     if (auto it = held.find(root); it != held.end()) return *it->second;
     std::vector<File> files;
-    std::vector<std::string> leftOut;
+    std::vector<std::string> unreadable;
     for (const std::string& path : Platform::Resources::FindAll(FolderOf(set), typeid(Platform::TextAsset))) {
         std::shared_ptr<Platform::TextAsset> asset = Platform::Resources::Load<Platform::TextAsset>(path);
         if (!asset) {
-            leftOut.push_back(path + ".json: cannot be read");
+            unreadable.push_back(path + ".json");
             continue;
         }
         files.push_back({path + ".json", asset->text()});
         Platform::Resources::Unload(asset.get());
     }
-    // A damaged file takes its own works out: the menus leave out a work whose row is not there, the others play.
-    const auto tell = [set](const std::vector<std::string>& faults) {
-        for (const std::string& fault : faults)
-            Platform::Log::Error(set == Set::Works ? "Work rows: " + fault + "; the works of that file are left out."
-                                                   : "Level rows: " + fault + "; the levels of that file are left out.");
-    };
-    tell(leftOut);
     auto exists = [](const std::string& path) { return Platform::Resources::Exists<Platform::TextAsset>(path); };
-    const auto same = [&](const Read& read) { return read.set == set && read.files == files; };
-    if (auto it = std::find_if(reads.begin(), reads.end(), same); it != reads.end()) {
-        it->rows->CheckTables(exists);
-        return *held.emplace(root, it->rows.get()).first->second;
+    const auto sameFiles = [&](const Read& read) { return read.set == set && read.files == files; };
+    if (unreadable.empty()) {
+        if (auto first = std::find_if(reads.begin(), reads.end(), sameFiles); first != reads.end()) {
+            const auto missing = first->rows->MissingTables(exists);
+            for (const Read& read : reads)
+                if (sameFiles(read) && read.rows->m_missingTables == missing) return *held.emplace(root, read.rows.get()).first->second;
+        }
     }
-    std::vector<std::string> damaged;
-    auto rows = std::make_unique<WorkRows>(Parse(files, exists, &damaged, set));
-    tell(damaged);
+    std::vector<std::string> faults;
+    auto rows = std::make_unique<WorkRows>(Parse(files, exists, &faults, set));
+    for (const std::string& file : unreadable) {
+        rows->NoteLeftOut(file, file + ": cannot be read");
+        faults.push_back(file + ": cannot be read");
+    }
+    // What does not hold up takes only its own works out (the menus leave out a work whose row is not
+    // there). A warning: the error manager turns an error into a dialog that sends the child to the title,
+    // and the work the child chose is whole. The parent is told at start (LeftOut).
+    for (const std::string& fault : faults)
+        Platform::Log::Warning((set == Set::Works ? "Work rows: " : "Level rows: ") + fault + "; left out, the others play.");
     const WorkRows* read = rows.get();
     reads.push_back({set, std::move(files), std::move(rows)});
     return *held.emplace(root, read).first->second;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,8 +17,8 @@ namespace MyProject {
 // are a second set of the same form, "ComprehensionTest/Rows/<file>", read with the same checks. Each file holds {"kinds": [...], "rows":
 // [...]}; a kind is declared once over all files. A file that does not hold up (an unknown kind, a
 // missing or out-of-range parameter, an unknown table or a table with no file, an unknown title value,
-// a duplicate id) throws MasterDataException naming the file and the row; the shipped set leaves such a
-// file out instead, logging the error, but for a table with no file.
+// a duplicate id) throws MasterDataException naming the file and the row. The shipped set leaves such a
+// file out instead, and a row naming a table with no file alone, with a warning each and kept in LeftOut().
 class WorkRows {
 public:
     struct File {
@@ -33,8 +34,9 @@ public:
     enum class Set { Works, Levels };
     static const char* FolderOf(Set set) { return set == Set::Works ? "Work/Rows" : "ComprehensionTest/Rows"; }
 
-    // With leftOut, a file that does not hold up is left out whole and its fault added there instead of
-    // thrown; a missing table still throws (the shipped rows are read so: one damaged file takes only its own works out).
+    // With leftOut, a file that does not hold up is left out whole and a row that names a missing table
+    // alone, each fault added there instead of thrown (the shipped rows are read so: one damaged file or
+    // one missing table takes only the works that need it out).
     static WorkRows Parse(const std::vector<File>& files, const TableExists& tableExists, std::vector<std::string>* leftOut = nullptr,
                           Set set = Set::Works);
 
@@ -58,21 +60,23 @@ public:
 
     // The shipped rows of the works, or of the test levels.
     static const WorkRows& Shipped(Set set = Set::Works);
+    // What the read left out: each fault, and the files (rows files, tables) they name, in order.
+    const std::vector<std::string>& LeftOut() const { return m_leftOut; }
+    const std::vector<std::string>& LeftOutFiles() const { return m_leftOutFiles; }
     // The shipped row for a pattern id, or nullptr when the pattern is still a template of its own.
     static const WorkRow* FindShipped(std::string_view patternId) { return Shipped().Find(patternId); }
 
 private:
-    // A table a row names, in the order Parse looked for it: the same files under another root hold
-    // only if every one is there too.
-    struct TableCheck {
-        std::string where;
-        std::string key;
-        std::string path;
-    };
-    // Throws as Parse would at the first table the root does not have.
-    void CheckTables(const TableExists& tableExists) const;
+    // The tables the rows name that the root does not have.
+    std::set<std::string, std::less<>> MissingTables(const TableExists& tableExists) const;
+    void NoteLeftOut(const std::string& file, std::string fault);
 
-    std::vector<TableCheck> m_tableChecks;
+    // Every table the rows of the files read name: the same files under another root share the set
+    // when it lacks the same tables.
+    std::vector<std::string> m_tablePaths;
+    std::set<std::string, std::less<>> m_missingTables;
+    std::vector<std::string> m_leftOut;
+    std::vector<std::string> m_leftOutFiles;
     // Rows point at their kind: the kinds never move once read.
     std::deque<WorkKind> m_kinds;
     std::deque<WorkRow> m_rows;

@@ -1,6 +1,8 @@
 #include "Base/Scripts/System/GlobalInstance/GlobalInstance.h"
 #include <gtest/gtest.h>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,6 +38,9 @@
 #include "Base/Scripts/System/Scene/SceneBaseCommon.h"
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UserData/Cloud/CloudManager.h"
+#include "Platform/Resources/Resources.h"
+#include "Tests/Support/TempFolder.h"
 #include "Base/Scripts/UI/CloseDialog/ChildCloseDialog.h"
 #include "Base/Scripts/UI/CloseDialog/CloseDialog.h"
 #include "Base/Scripts/UI/ErrorDialog/ErrorDialog.h"
@@ -144,7 +149,7 @@ TEST_F(GlobalInstanceTest, WakesUpInTheFixedOrder) {
         "ApplyOptionVolumes", "SilentMode",
         "Hook TextId", "Hook SceneLoaded", "Hook AndroidBackKey", "Hook UIAgingButton", "Hook ApplicationBackground", "Hook FadeOut",
         "Hook ClearEffect", "Hook Memory", "Hook SpeechVolume", "Hook KanjiVoice", "Hook PlayerNameValidator",
-        "Hook SendMailVerification",
+        "Hook SendMailVerification", "Hook LeftOutContent",
         "DeviceCrashKeys",
     };
     EXPECT_EQ(steps, expected);
@@ -152,6 +157,43 @@ TEST_F(GlobalInstanceTest, WakesUpInTheFixedOrder) {
     EXPECT_FALSE(managedLogAtErrorManager) << "the app's logging is off before the error manager listens";
     EXPECT_TRUE(playersAtVolumes) << "players registered before their volumes are set";
     EXPECT_EQ(optionAtVolumes, 30) << "options loaded before their volumes are set";
+}
+
+// The start-up's notice to the parent names the shipped files whose works were left out at load: a rows
+// file cut in half here, beside a sound one; sound rows give no notice.
+TEST_F(GlobalInstanceTest, TheParentsStartNoticeNamesTheRowsFilesLeftOut) {
+    Boot();
+    engine.Step();
+    const auto& notices = CloudManager::MoreStartNotices.Get();
+    ASSERT_TRUE(notices) << "no notice hook";
+    struct Case {
+        const char* what;
+        std::string cut;  // what bad.json holds
+        const char* named;
+    };
+    const std::string sound = R"({"kinds": [{"kind": "Own", "template": "Work/Own"}], "rows": [{"id": "own_1", "kind": "Own"}]})";
+    const Case cases[] = {
+        {"sound rows", sound, nullptr},
+        {"a rows file cut in half", sound.substr(0, sound.size() / 2), "Work/Rows/bad.json"},
+    };
+    const std::string before = Platform::Resources::Root();
+    const std::vector<std::string> searched = Platform::Resources::SearchRoots();
+    for (const Case& c : cases) {
+        TestSupport::TempFolder root{"start-notice"};
+        std::filesystem::create_directories(root.Path() / "Work/Rows");
+        std::ofstream(root.Path() / "Work/Rows/good.json") << R"({"rows": []})";
+        std::ofstream(root.Path() / "Work/Rows/bad.json") << c.cut;
+        Platform::Resources::SetRoot(root.Path().string());
+        const std::vector<std::string> told = notices();
+        Platform::Resources::SetRoot(before);
+        for (const std::string& folder : searched) Platform::Resources::AddSearchRoot(folder);
+        if (!c.named) {
+            EXPECT_TRUE(told.empty()) << c.what << ": " << told.front();
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1u) << c.what;
+        EXPECT_EQ(told[0], CloudManager::LeftOutContentNotice({c.named})) << c.what;
+    }
 }
 
 TEST_F(GlobalInstanceTest, LeavesTheServicesRegisteredAndTheHooksInstalled) {

@@ -4,7 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "Base/Scripts/System/ErrorHandling/GlobalErrorDialog.h"
 #include "Base/Scripts/System/ErrorSignal/ErrorSignal.h"
+#include "Tests/Base/Scripts/System/ShellTestSupport.h"
 #include "Base/Scripts/UserData/AppRemoteConfig/AppRemoteConfig.h"
 #include "Base/Scripts/UserData/Cloud/CloudManager.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStoreManager.h"
@@ -20,6 +22,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Device/Analytics.h"
 #include "Platform/Device/CrashReporter.h"
@@ -176,6 +179,32 @@ TEST_F(CloudManagerTest, StartingRestoresTheSignedInAccountAndStartsOnlyOnce) {
     EXPECT_TRUE(reporter->IsCollectionEnabled()) << "crash collection switched on";
     EXPECT_EQ(push->tokenReceived.Count(), 1u) << "registered for push once";
     EXPECT_EQ(push->messageReceived.Count(), 1u);
+}
+
+// What the app left out of its shipped content at load reaches the parent as repaired stores do: in the
+// start-up's one notice dialog, asked once, naming the files; nothing is signalled, so nobody is sent to
+// the title. With nothing left out there is no notice.
+TEST_F(CloudManagerTest, ContentLeftOutAtLoadIsToldToTheParentOnceInTheStartUpNotice) {
+    EXPECT_EQ(CloudManager::LeftOutContentNotice({}), "");
+    auto* node = Platform::Node::Create("GlobalInstance");
+    auto* dialog = node->AddComponent<ShellTest::FakeErrorDialog>();
+    GlobalErrorDialog::SetInstance(node, dialog);
+    int asked = 0;
+    CloudManager::MoreStartNotices = [&] {
+        ++asked;
+        return std::vector<std::string>{CloudManager::LeftOutContentNotice({"Work/Rows/chie_slide.json", "Master/work_slide_puzzle_1"})};
+    };
+    Start();
+    engine.Step();
+    Start();
+    engine.Step();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(signals.empty());
+    ASSERT_EQ(dialog->messages.size(), 1u);
+    EXPECT_NE(dialog->messages[0].find("（ファイル: Work/Rows/chie_slide.json、Master/work_slide_puzzle_1）"), std::string::npos) << dialog->messages[0];
+    EXPECT_TRUE(dialog->isOpen) << "it waits for the parent to close it";
+    dialog->Close();
+    engine.Step();
 }
 
 TEST_F(CloudManagerTest, StartUpHandsTheDeviceAndNetworkCheckersToTheStore) {

@@ -211,53 +211,122 @@ TEST(WorkRows, AFileThatDoesNotHoldUpIsLeftOutWholeAndNamedAndTheOthersAreRead) 
     ASSERT_EQ(leftOut.size(), 2u);
     EXPECT_EQ(leftOut[0].rfind("own.json", 0), 0u) << leftOut[0];
     EXPECT_EQ(leftOut[1].rfind("user.json row w_2", 0), 0u) << leftOut[1];
-    // A table with no file is no damage of the file: it still throws.
-    EXPECT_THROW(WorkRows::Parse({{"kinds.json", kKinds}, {"good.json", good}}, [](const std::string&) { return false; }, &leftOut), MasterDataException);
 }
 
-// The shipped rows with one family's file cut in half: that file's works alone go, the file is named in
-// the log, and every other file's rows are read as they are.
-TEST(WorkRows, TheShippedRowsWithOneFileCutInHalfLoseThatFilesWorksAlone) {
-    const std::string damagedName = "chie_slide.json";
-    const std::filesystem::path shipped = std::filesystem::path(Platform::Resources::Root()) / "Work/Rows";
-    ASSERT_TRUE(std::filesystem::is_regular_file(shipped / damagedName));
-    TestSupport::TempFolder folder{"work-rows-damaged"};
-    std::filesystem::create_directories(folder.Path() / "Work/Rows");
-    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (entry.path().filename() == damagedName) text.resize(text.size() / 2);
-        std::ofstream(folder.Path() / "Work/Rows" / entry.path().filename(), std::ios::binary) << text;
+// A table with no file takes out the rows that name it, and only those: the file's other rows, and the
+// rows of other files, are read. Read strictly (the content tests), it still fails the load.
+TEST(WorkRows, ARowNamingAMissingTableIsLeftOutAloneAndTheFilesOtherRowsAreRead) {
+    const std::string rows = RowFile(std::string(kGoodRow) + R"(,
+      {"id": "w_2", "kind": "Core", "params": {"count": 2}, "tables": {"problems": "Master/other"}, "title": {"text": "{total}", "voices": []}},
+      {"id": "w_3", "kind": "Cases", "title": {"one": {"text": "a", "voices": []}, "many": {"text": "b", "voices": []}}})");
+    const std::string otherFile = RowFile(R"({"id": "w_4", "kind": "Core", "params": {"count": 4}, "tables": {"problems": "Master/problems"},
+      "title": {"text": "{total}", "voices": []}})");
+    struct Case {
+        const char* what;
+        std::set<std::string> tables;  // the tables the root has
+        std::set<std::string> read;
+        std::vector<std::string> leftOut;
+    };
+    const Case cases[] = {
+        {"every table there", {"Master/problems", "Master/other"}, {"w_1", "w_2", "w_3", "w_4"}, {}},
+        {"one row's table gone", {"Master/problems"}, {"w_1", "w_3", "w_4"}, {"rows.json row w_2: table problems Master/other does not exist"}},
+        {"the table of three rows in two files gone",
+         {"Master/other"},
+         {"w_2", "w_3"},
+         {"rows.json row w_1: table problems Master/problems does not exist", "other.json row w_4: table problems Master/problems does not exist"}},
+    };
+    for (const Case& c : cases) {
+        int lookups = 0;
+        const auto exists = [&](const std::string& path) {
+            ++lookups;
+            return c.tables.contains(path);
+        };
+        const std::vector<WorkRows::File> files = {{"kinds.json", kKinds}, {"rows.json", rows}, {"other.json", otherFile}};
+        std::vector<std::string> leftOut;
+        const WorkRows read = WorkRows::Parse(files, exists, &leftOut);
+        std::set<std::string> ids;
+        for (const WorkRow& row : read.Rows()) ids.insert(row.Id());
+        EXPECT_EQ(ids, c.read) << c.what;
+        EXPECT_EQ(leftOut, c.leftOut) << c.what;
+        EXPECT_EQ(read.LeftOut(), c.leftOut) << c.what;
+        for (const char* id : {"w_1", "w_2", "w_3", "w_4"}) EXPECT_EQ(read.Find(id) != nullptr, c.read.contains(id)) << c.what << ": " << id;
+        EXPECT_LE(lookups, 2) << c.what << ": a table many rows name is looked up once";
+        if (!c.leftOut.empty()) {
+            EXPECT_THROW(WorkRows::Parse(files, exists), MasterDataException) << c.what;
+        }
     }
-    const WorkRows& whole = WorkRows::Shipped();
-    std::set<std::string> kept;
-    for (const WorkRow& row : whole.Rows())
-        if (row.Source() != "Work/Rows/" + damagedName) kept.insert(row.Id());
-    ASSERT_LT(kept.size(), whole.Rows().size()) << "the file holds no rows";
+}
 
-    const std::string before = Platform::Resources::Root();
-    const std::vector<std::string> searched = Platform::Resources::SearchRoots();
-    // The tables the rows name stay where they are.
-    Platform::Resources::SetRoot(folder.Path().string());
-    Platform::Resources::AddSearchRoot(before);
-    std::vector<std::string> errors;
-    const uint64_t listening = Platform::Log::Subscribe([&](const std::string& message, const std::string&, Platform::LogType type) {
-        if (type == Platform::LogType::Error) errors.push_back(message);
-    });
-    Platform::Log::SetEcho(false);
-    std::set<std::string> read;
-    try {
-        for (const WorkRow& row : WorkRows::Shipped().Rows()) read.insert(row.Id());
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << "the rows did not read: " << e.what();
+// The shipped rows with one family's rows file cut in half, or with one of its tables gone: the works that
+// need it alone go, the file is named once in the log (a warning: an error would open the error dialog
+// and send the child to the title from a work that is whole) and in what the read left out, and every
+// other row is read as it is.
+TEST(WorkRows, TheShippedRowsWithOneFileCutOrOneTableGoneLoseOnlyTheWorksThatNeedIt) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = fs::absolute(Platform::Resources::Root());
+    struct Case {
+        const char* what;
+        std::string cutRows;      // a file under Work/Rows cut in half
+        std::string goneTable;    // a table left out of Master
+        std::string leftOutFile;  // what the read names
+    };
+    const Case cases[] = {
+        {"a rows file cut in half", "chie_slide.json", "", "Work/Rows/chie_slide.json"},
+        {"a table gone", "", "work_slide_puzzle_1", "Master/work_slide_puzzle_1"},
+    };
+    const WorkRows& whole = WorkRows::Shipped();
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.cutRows.empty() || fs::is_regular_file(shipped / "Work/Rows" / c.cutRows)) << c.what;
+        ASSERT_TRUE(c.goneTable.empty() || fs::is_regular_file(shipped / "Master" / (c.goneTable + ".json"))) << c.what;
+        std::set<std::string> kept;
+        for (const WorkRow& row : whole.Rows()) {
+            bool needs = row.Source() == "Work/Rows/" + c.cutRows;
+            for (const auto& [key, path] : row.Tables()) needs = needs || path == "Master/" + c.goneTable;
+            if (!needs) kept.insert(row.Id());
+        }
+        ASSERT_LT(kept.size(), whole.Rows().size()) << c.what << ": no row needs it";
+
+        TestSupport::TempFolder folder{"work-rows-damaged"};
+        fs::create_directories(folder.Path() / "Work/Rows");
+        for (const auto& entry : fs::directory_iterator(shipped / "Work/Rows")) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (entry.path().filename() == c.cutRows) text.resize(text.size() / 2);
+            std::ofstream(folder.Path() / "Work/Rows" / entry.path().filename(), std::ios::binary) << text;
+        }
+        fs::create_directories(folder.Path() / "Master");
+        for (const auto& entry : fs::directory_iterator(shipped / "Master"))
+            if (entry.path().filename() != c.goneTable + ".json") fs::create_symlink(entry.path(), folder.Path() / "Master" / entry.path().filename());
+
+        const std::string before = Platform::Resources::Root();
+        const std::vector<std::string> searched = Platform::Resources::SearchRoots();
+        Platform::Resources::SetRoot(folder.Path().string());
+        std::vector<std::string> errors, warnings;
+        const uint64_t listening = Platform::Log::Subscribe([&](const std::string& message, const std::string&, Platform::LogType type) {
+            if (type == Platform::LogType::Error || type == Platform::LogType::Exception || type == Platform::LogType::Assert) errors.push_back(message);
+            if (type == Platform::LogType::Warning) warnings.push_back(message);
+        });
+        Platform::Log::SetEcho(false);
+        std::set<std::string> read;
+        std::vector<std::string> leftOutFiles;
+        try {
+            const WorkRows& rows = WorkRows::Shipped();
+            for (const WorkRow& row : rows.Rows()) read.insert(row.Id());
+            leftOutFiles = rows.LeftOutFiles();
+            EXPECT_EQ(&WorkRows::Shipped(), &rows) << c.what << ": read again";
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << c.what << ": the rows did not read: " << e.what();
+        }
+        Platform::Log::SetEcho(true);
+        Platform::Log::Unsubscribe(listening);
+        Platform::Resources::SetRoot(before);
+        for (const std::string& searchedFolder : searched) Platform::Resources::AddSearchRoot(searchedFolder);
+        EXPECT_EQ(read, kept) << c.what;
+        EXPECT_EQ(leftOutFiles, std::vector<std::string>{c.leftOutFile}) << c.what;
+        EXPECT_TRUE(errors.empty()) << c.what << ": " << errors.front();
+        ASSERT_EQ(warnings.size(), 1u) << c.what << ": told once";
+        EXPECT_NE(warnings[0].find(c.leftOutFile), std::string::npos) << c.what << ": " << warnings[0];
     }
-    Platform::Log::SetEcho(true);
-    Platform::Log::Unsubscribe(listening);
-    Platform::Resources::SetRoot(before);
-    for (const std::string& searchedFolder : searched) Platform::Resources::AddSearchRoot(searchedFolder);
-    EXPECT_EQ(read, kept);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("Work/Rows/" + damagedName), std::string::npos) << errors[0];
 }
 
 TEST(WorkRows, TitlesByCaseAreReadPerCase) {
@@ -310,12 +379,13 @@ TEST(WorkRows, RootsWhoseFilesSayTheSameShareOneSet) {
     ASSERT_NE(rows.Find("w_1"), nullptr);
     EXPECT_EQ(&same.Read(), &rows);
     EXPECT_EQ(&first.Read(), &rows) << "a root keeps its set";
-    try {
-        (void)noTable.Read();
-        ADD_FAILURE() << "a root without the table read";
-    } catch (const MasterDataException& e) {
-        EXPECT_STREQ(e.what(), "Work/Rows/rows.json row w_1: table problems Master/problems does not exist");
-    }
+    // A root that lacks a table has a set of its own, without the rows that name it.
+    const WorkRows& withoutTable = noTable.Read();
+    EXPECT_NE(&withoutTable, &rows);
+    EXPECT_EQ(withoutTable.Find("w_1"), nullptr);
+    EXPECT_EQ(withoutTable.LeftOut(), std::vector<std::string>{"Work/Rows/rows.json row w_1: table problems Master/problems does not exist"});
+    EXPECT_EQ(withoutTable.LeftOutFiles(), std::vector<std::string>{"Master/problems"});
+    EXPECT_NE(first.Read().Find("w_1"), nullptr) << "the root with the table keeps its row";
     const WorkRows& read = changed.Read();
     EXPECT_NE(&read, &rows);
     EXPECT_NE(read.Find("w_2"), nullptr);
