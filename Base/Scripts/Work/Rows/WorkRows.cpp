@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Base/Scripts/Master/Framework/MasterJson.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Log.h"
@@ -66,11 +67,11 @@ WorkParamValue ReadValue(const Json& j, const WorkParamSpec& spec, const std::st
         case WorkParamSpec::Type::Int:
             if (!j.is_number_integer()) Fail(at, std::string("expected a whole number, found ") + j.type_name());
             CheckRange(j.get<double>(), spec, where);
-            return j.get<int>();
+            return MasterJson::ReadValue<int>(j, at);
         case WorkParamSpec::Type::Float:
             if (!j.is_number()) Fail(at, std::string("expected a number, found ") + j.type_name());
             CheckRange(j.get<double>(), spec, where);
-            return j.get<float>();
+            return MasterJson::ReadValue<float>(j, at);
         case WorkParamSpec::Type::Bool:
             if (!j.is_boolean()) Fail(at, std::string("expected true or false, found ") + j.type_name());
             return j.get<bool>();
@@ -89,7 +90,7 @@ WorkParamValue ReadValue(const Json& j, const WorkParamSpec& spec, const std::st
             for (const Json& e : j) {
                 if (!e.is_number_integer()) Fail(at, std::string("expected whole numbers, found ") + e.type_name());
                 CheckRange(e.get<double>(), spec, where);
-                values.push_back(e.get<int>());
+                values.push_back(MasterJson::ReadValue<int>(e, at));
             }
             return values;
         }
@@ -175,8 +176,8 @@ WorkKind ReadKind(const Json& j, const std::string& file, WorkRows::Set set, Wor
             WorkParamSpec spec;
             spec.name = name;
             spec.type = TypeOf(Text(p, "type", at), at);
-            if (auto min = p.find("min"); min != p.end()) spec.min = min->get<double>();
-            if (auto max = p.find("max"); max != p.end()) spec.max = max->get<double>();
+            if (auto min = p.find("min"); min != p.end()) spec.min = MasterJson::ReadValue<double>(*min, at + " \"min\"");
+            if (auto max = p.find("max"); max != p.end()) spec.max = MasterJson::ReadValue<double>(*max, at + " \"max\"");
             if (spec.type == WorkParamSpec::Type::Choice) {
                 for (const Json& c : Field(p, "choices", Json::value_t::array, at)) spec.choices.push_back(c.get<std::string>());
                 if (spec.choices.empty()) Fail(at, "no choices");
@@ -334,7 +335,7 @@ WorkRows WorkRows::Parse(const std::vector<File>& files, const TableExists& tabl
                     Fail(where, "no \"title\": kind " + kind->name + " shows the row's title");
                 own.emplace_back(std::move(id), std::move(name), kind, std::move(params), std::move(tables), std::move(titles), files[i].name);
                 if (set == Set::Levels) {
-                    const int questions = Field(r, "questions", Json::value_t::number_integer, where).get<int>();
+                    const int questions = MasterJson::ReadValue<int>(Field(r, "questions", Json::value_t::number_integer, where), where + " \"questions\"");
                     if (questions < 1) Fail(where, "\"questions\" is " + std::to_string(questions) + ", fewer than one");
                     ownLevels[own.back().Id()] = LevelRow{Text(r, "cell", where), questions};
                 }
