@@ -58,8 +58,11 @@ content: configure
 	@$(PHASE) content python3 scripts/generate.py --content-build $(BUILD_DIR)/master_content_build $(FAMILY)
 
 # The app a family gets has no debug tools; DEBUG=1 runs the developer's, with them (F12, --debug-menu).
+# Only the app and what it reads (its resource links, pictures and bundles, which it depends on) are built:
+# the test programs are `make test`'s.
 APP = $(if $(filter-out 0,$(DEBUG)),myproject-dev,myproject)
-run: build
+run: configure
+	@$(PHASE) build-app cmake --build $(BUILD_DIR) -j $(JOBS) --target $(APP)
 	@bash scripts/run-app.sh $(BUILD_DIR)/$(APP) $(ARGS)
 
 test: build

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "Base/Scripts/System/GlobalInstance/GlobalInstanceCreator.h"
 #include "Platform/App/Application.h"
 #include "Platform/App/CommandLine.h"
+#include "Platform/App/StartFailure.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -18,7 +20,6 @@
 #include "Platform/Core/Serialization/SceneFile.h"
 #include "Platform/Device/AppPaths.h"
 #include "Platform/Device/DataFolderLock.h"
-#include "Platform/Diagnostics/Log.h"
 #include "Platform/Render/Window.h"
 #include "Platform/Resources/Resources.h"
 #include "Packages/Sorvel.Library/Runtime/Random/SequenceRandom.h"
@@ -125,7 +126,8 @@ int main(int argc, char** argv) {
     const DataFolderLock folderLock(AppPaths::ResolveDataDir(AppPaths::Environment::FromProcess()));
     // Unlocked, a second start on the folder would break this one's saves: no start without the lock.
     if (folderLock.GetState() != DataFolderLock::State::Held) {
-        Log::Error(folderLock.Reason());
+        // Before any window: a parent who started the app from the desktop reads the reason in a box.
+        StartFailure::Tell(folderLock.Reason(), options.headless, [](const char* name) { return static_cast<const char*>(std::getenv(name)); });
         return 1;
     }
     try {

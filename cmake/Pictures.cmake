@@ -42,7 +42,7 @@ add_custom_command(OUTPUT ${PICTURE_BUNDLE} ${PICTURE_BUNDLE_INDEX} ${CMAKE_BINA
     COMMENT "Packing the pictures bundle and indexing the bundles"
     VERBATIM)
 add_custom_target(pictures ALL DEPENDS ${GENERATED_RESOURCES}/pictures.json ${PICTURE_BUNDLE_INDEX})
-foreach(t myproject base_tests platform_tests work_tests myproject-autoplay myproject-monkey)
+foreach(t myproject myproject-dev base_tests platform_tests work_tests myproject-autoplay myproject-monkey)
     if(TARGET ${t})
         add_dependencies(${t} pictures)
     endif()

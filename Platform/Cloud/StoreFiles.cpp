@@ -312,11 +312,27 @@ LogCheck CheckWriteAheadLog(const fs::path& database) {
     const bool otherGeneration = tail >= 16 && !ownSalts(frameAt(frames));
     // The cut commit is lost unless the database holds it already: then so it holds every whole frame, and
     // only the database alone shows it (the log's committed frames hold older pages). A log cut inside its
-    // first frame has no whole frame to show it.
+    // first frame has no whole frame, but its header keeps the checksum over the page it was written with:
+    // the database holds that page when its own page, in the frame's place, gives that checksum.
+    auto firstFrameInDatabase = [&] {
+        const size_t at = frameAt(0);
+        const uint32_t number = Big32(log, at);
+        if (tail <= kFrameHeader || number == 0) return false;
+        std::ifstream db(database, std::ios::binary);
+        db.seekg(static_cast<std::streamoff>(uint64_t{number - 1} * pageSize));
+        std::string page(pageSize, '\0');
+        db.read(page.data(), static_cast<std::streamsize>(pageSize));
+        if (static_cast<size_t>(db.gcount()) != pageSize) return false;
+        Sum written = sum;
+        AddTo(written, log, at, 8, bigEndian);
+        AddTo(written, page, 0, pageSize, bigEndian);
+        return written == storedSum(at);
+    };
     bool cut = false;
     if (headerSound && !check.damaged && chain == frames && !tornByKill && !otherGeneration) {
         cut = true;
-        check.alreadyInDatabase = frames > 0 && databasePageSize == pageSize && CopiedIntoDatabase(log, pageSize, salt1, salt2, database, true);
+        check.alreadyInDatabase = databasePageSize == pageSize &&
+                                  (frames > 0 ? CopiedIntoDatabase(log, pageSize, salt1, salt2, database, true) : firstFrameInDatabase());
         damaged("frame " + std::to_string(frames + 1) + " of the log " + file.string() + " is cut after " + std::to_string(tail) + " of its " +
                 std::to_string(frameSize) + " bytes, where no write ends");
     }

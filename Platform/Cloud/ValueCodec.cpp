@@ -1,6 +1,7 @@
 #include "Platform/Cloud/ValueCodec.h"
 
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "Platform/Cloud/CloudError.h"
@@ -92,7 +93,11 @@ Value FromJson(const Json& j) {
                     if (!t.is_array() || t.size() != 2 || !t[0].is_number_integer() || !t[1].is_number_integer()) {
                         Malformed("bad timestamp");
                     }
-                    return Value(Timestamp{t[0].get<int64_t>(), t[1].get<int32_t>()});
+                    // Through the integers' own check: one beyond 64 bits is refused, not wrapped.
+                    const int64_t seconds = FromJson(t[0]).AsInt64();
+                    const int64_t nanos = FromJson(t[1]).AsInt64();
+                    if (nanos < std::numeric_limits<int32_t>::min() || nanos > std::numeric_limits<int32_t>::max()) Malformed("bad timestamp");
+                    return Value(Timestamp{seconds, static_cast<int32_t>(nanos)});
                 }
                 if (tag == "$r") {
                     if (!it.value().is_string()) Malformed("bad reference");

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Serialization/AssetRef.h"
+#include "Platform/Core/Serialization/ValueJson.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/Shader.h"
 #include "Platform/Render/Texture.h"
@@ -52,9 +53,9 @@ BlendMode ParseBlend(const Json& j, const std::string& source) {
 void ReadProperty(Material& m, const std::string& name, const Json& j, const std::string& source) {
     const std::string where = "\"properties\".\"" + name + "\"";
     if (j.is_number()) {
-        double v = j.get<double>();
-        if (!std::isfinite(v)) Fail(source, where, "not a finite number");
-        m.SetFloat(name, static_cast<float>(v));
+        const std::optional<float> v = detail::FloatOf(j);
+        if (!v) Fail(source, where, "a number out of range");
+        m.SetFloat(name, *v);
         return;
     }
     glm::vec4 v(0.0f);
@@ -65,8 +66,9 @@ void ReadProperty(Material& m, const std::string& name, const Json& j, const std
     }
     if (j.is_array() && !j.empty() && j.size() <= 4) {
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number() || !std::isfinite(j[i].get<double>())) Fail(source, where, "vectors hold finite numbers");
-            v[static_cast<int>(i)] = j[i].get<float>();
+            const std::optional<float> f = detail::FloatOf(j[i]);
+            if (!f) Fail(source, where, "vectors hold numbers within range");
+            v[static_cast<int>(i)] = *f;
         }
         m.SetVector(name, v);
         return;

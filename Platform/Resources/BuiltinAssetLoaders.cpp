@@ -2,6 +2,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include "Platform/Audio/AudioClip.h"
+#include "Platform/Core/Serialization/ValueJson.h"
 #include "Platform/Core/Template.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Material.h"
@@ -41,8 +42,9 @@ SpriteSettings ReadSpriteSettings(const AssetSource& source, const Texture2D& te
         std::vector<float> out;
         if (!v.is_array() || v.size() != n) fail(std::string("\"") + key + "\" must be an array of " + std::to_string(n) + " numbers");
         for (const auto& x : v) {
-            if (!x.is_number() || !std::isfinite(x.get<double>())) fail(std::string("\"") + key + "\" must hold finite numbers");
-            out.push_back(x.get<float>());
+            const std::optional<float> f = detail::FloatOf(x);
+            if (!f) fail(std::string("\"") + key + "\" must hold numbers within range");
+            out.push_back(*f);
         }
         return out;
     };
@@ -52,8 +54,9 @@ SpriteSettings ReadSpriteSettings(const AssetSource& source, const Texture2D& te
             auto p = numbers(*it, 2, "pivot");
             s.pivot = {p[0], p[1]};
         } else if (key == "pixelsPerUnit") {
-            if (!it->is_number() || !(it->get<double>() > 0) || !std::isfinite(it->get<double>())) fail("\"pixelsPerUnit\" must be a positive number");
-            s.pixelsPerUnit = it->get<float>();
+            const std::optional<float> f = detail::FloatOf(*it);
+            if (!f || !(*f > 0.0f)) fail("\"pixelsPerUnit\" must be a positive number");
+            s.pixelsPerUnit = *f;
         } else if (key == "border") {
             auto b = numbers(*it, 4, "border");
             s.border = {b[0], b[1], b[2], b[3]};

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Serialization/AssetRef.h"
+#include "Platform/Core/Serialization/ValueJson.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Resources/AssetLoaders.h"
 #include "Platform/Resources/TextDecoding.h"
@@ -35,8 +36,9 @@ std::shared_ptr<Tile> Tile::Parse(std::string_view json, const std::string& sour
             if (!it->is_array() || it->size() != 4) Fail(sourceName, "\"color\": expected [r, g, b, a]");
             float c[4];
             for (size_t i = 0; i < 4; ++i) {
-                if (!(*it)[i].is_number()) Fail(sourceName, "\"color\": expected numbers");
-                c[i] = (*it)[i].get<float>();
+                const std::optional<float> f = detail::FloatOf((*it)[i]);
+                if (!f) Fail(sourceName, "\"color\": expected numbers within range");
+                c[i] = *f;
             }
             tile->m_color = Color(c[0], c[1], c[2], c[3]);
         } else if (key == "lockColor") {

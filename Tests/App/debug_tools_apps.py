@@ -4,7 +4,8 @@
 Each program's sources that read the tools' flags carry a mark of the way they were built (cmake/DebugBuild.h.in):
 the family's program holds only the mark without the tools, the developer's only the one with them. The
 family's program refuses --debug-menu; the developer's opens the menu and runs on. `make run` starts the
-family's program, `make run DEBUG=1` the developer's.
+family's program, `make run DEBUG=1` the developer's, and each builds that program alone (with what it reads,
+its dependencies), not the test programs.
 usage: debug_tools_apps.py FAMILY_PROGRAM DEVELOPER_PROGRAM SOURCE_DIR
 """
 import os
@@ -27,10 +28,13 @@ def run(program, *args):
         return subprocess.run([str(program), "--headless", *args], env=env, capture_output=True, text=True, timeout=120)
 
 
-def started_by_make_run(source, *args):
+def make_run(source, *args):
+    """The programs `make run` starts and the targets it builds, from its commands."""
     lines = subprocess.run(["make", "-n", "-C", str(source), "run", "BUILD_DIR=the-build", *args], capture_output=True, text=True,
                            check=True).stdout.splitlines()
-    return [line.split()[2] for line in lines if "run-app.sh" in line]
+    started = [line.split()[2] for line in lines if "run-app.sh" in line]
+    built = [line.split("--target", 1)[1].split() if "--target" in line else ["everything"] for line in lines if "cmake --build" in line]
+    return started, built
 
 
 def main():
@@ -46,9 +50,11 @@ def main():
     if opened.returncode != 0:
         faults.append(f"the developer's app with --debug-menu exited {opened.returncode}: {opened.stderr[-2000:]!r}")
     for args, expected in (((), "the-build/myproject"), (("DEBUG=1",), "the-build/myproject-dev"), (("DEBUG=0",), "the-build/myproject")):
-        started = started_by_make_run(source, *args)
+        started, built = make_run(source, *args)
         if started != [expected]:
             faults.append(f"make run {' '.join(args)} starts {started}, not {expected}")
+        if built != [[pathlib.Path(expected).name]]:
+            faults.append(f"make run {' '.join(args)} builds {built}, not {expected} alone")
     for fault in faults:
         print("FAULT:", fault)
     print("debug tools apps:", "faults" if faults else "ok")

@@ -75,9 +75,9 @@ int64_t ReadInteger(const Json& j, const JsonPath& path, int64_t lo, int64_t hi,
 
 float ReadFloat(const Json& j, const JsonPath& path) {
     if (!j.is_number()) Mismatch(j, path, "a number");
-    const double v = j.get<double>();
-    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) throw FieldError(path.Str(), "number out of range");
-    return static_cast<float>(v);
+    const std::optional<float> v = FloatOf(j);
+    if (!v) throw FieldError(path.Str(), "number out of range");
+    return *v;
 }
 
 template <int N>
@@ -235,10 +235,13 @@ Json Vec3Json(const glm::vec3& v) { return Json::array({FloatJson(v.x), FloatJso
 
 bool ReadVec3(const Json& j, glm::vec3& out, bool allowTwo, float defaultZ) {
     if (!j.is_array() || !(j.size() == 3 || (allowTwo && j.size() == 2))) return false;
-    for (auto& e : j)
-        if (!e.is_number()) return false;
-    out = {static_cast<float>(j[0].get<double>()), static_cast<float>(j[1].get<double>()),
-           j.size() == 3 ? static_cast<float>(j[2].get<double>()) : defaultZ};
+    float v[3] = {0.0f, 0.0f, defaultZ};
+    for (size_t i = 0; i < j.size(); ++i) {
+        const std::optional<float> f = FloatOf(j[i]);
+        if (!f) return false;
+        v[i] = *f;
+    }
+    out = {v[0], v[1], v[2]};
     return true;
 }
 

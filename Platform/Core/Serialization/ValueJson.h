@@ -1,6 +1,9 @@
 #pragma once
 // Internal to the serialisation code: serialised values <-> JSON. Not for widely included headers.
+#include <cmath>
 #include <cstddef>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +71,16 @@ struct FieldList final : FieldVisitor {
 void ReadValue(const Json& j, const Value& v, RefReader& refs, const JsonPath& path);
 // exact: quaternions as [w, x, y, z] instead of rounded Euler degrees (for copies, not files).
 Json WriteValue(const Value& v, RefWriter& refs, bool exact = false);
+
+// A JSON number as a float; nothing when it is no number or lies beyond a float's range. Every reader of
+// outside data takes its floats through this, so that no file turns 1e300 into infinity.
+template <class J>
+std::optional<float> FloatOf(const J& j) {
+    if (!j.is_number()) return std::nullopt;
+    const double v = j.template get<double>();
+    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return std::nullopt;
+    return static_cast<float>(v);
+}
 
 // Shortest text that reads back as the same float.
 Json FloatJson(float f);

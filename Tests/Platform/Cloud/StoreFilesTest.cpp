@@ -373,6 +373,50 @@ TEST_F(WriteAheadLog, ALogCutWhereTheDatabaseHoldsEveryWholeFrameIsSetAside) {
     EXPECT_EQ(DamagedLogCopies(m_left).size(), 1u);
 }
 
+// A log started over by one commit and cut inside that first frame: whether a commit is missing depends on
+// the database alone, and only a missing one is told.
+TEST_F(WriteAheadLog, ALogCutInsideItsFirstFrameIsReportedOnlyWhenTheDatabaseLacksThatCommit) {
+    struct Case {
+        const char* name;
+        bool copied;  // the commit reached the database before the cut
+        size_t cut;   // bytes of the first frame left
+    };
+    const Case cases[] = {
+        {"copied, cut inside the page", true, 24 + 1000},
+        {"copied, cut a byte into the page", true, 25},
+        {"not copied, cut inside the page", false, 24 + 1000},
+        {"copied, cut inside the frame's header", true, 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(m_folder.Path());
+        fs::create_directories(m_folder.Path());
+        {
+            LoggedDatabase db(m_folder.Path() / "live.db");
+            db.Commit(80);
+            db.Checkpoint();
+            // The log starts over: this commit is its first frame.
+            db.Commit(1);
+            if (c.copied) db.Checkpoint();
+            db.Leave(m_left);
+        }
+        const fs::path log = WithSuffix(m_left, "-wal");
+        ASSERT_GE(FramesOfThisGeneration(log), 1u);
+        fs::resize_file(log, kHeader + c.cut);
+        // Told when the database lacks the commit, or when too little of the frame is left to show it.
+        const bool lost = !c.copied || c.cut < 24;
+        const LogCheck check = CheckWriteAheadLog(m_left);
+        EXPECT_TRUE(check.damaged) << check.reason;
+        EXPECT_EQ(check.alreadyInDatabase, !lost);
+        Opened opened = OpenWithCare(m_left);
+        ASSERT_EQ(opened.recoveries.size(), 1u);
+        EXPECT_EQ(opened.recoveries[0].lostRecentWrites, lost);
+        EXPECT_EQ(opened.recoveries[0].action, lost ? StoreRecovery::Action::LogRecovered : StoreRecovery::Action::LogSetAside);
+        EXPECT_EQ(opened.rows, c.copied ? 81 : 80);
+        EXPECT_EQ(DamagedLogCopies(m_left).size(), 1u) << "the cut log is kept either way";
+    }
+}
+
 TEST_F(WriteAheadLog, DamageOutsideTheChainIsNotReported) {
     struct Case {
         const char* name;

@@ -76,7 +76,8 @@ TEST(CloudValueCodec, EveryTypeReadsBackWithItsType) {
 }
 
 TEST(CloudValueCodec, MalformedTextIsReportedNotGuessed) {
-    for (const char* text : {"", "[1,2]", "{\"a\":", "{\"a\":{\"$t\":\"x\"}}", "{\"a\":18446744073709551615}"}) {
+    for (const char* text : {"", "[1,2]", "{\"a\":", "{\"a\":{\"$t\":\"x\"}}", "{\"a\":18446744073709551615}",
+                             "{\"a\":{\"$t\":[18446744073709551615,0]}}", "{\"a\":{\"$t\":[1,4294967297]}}"}) {
         try {
             ValueCodec::Decode(text);
             ADD_FAILURE() << "accepted: " << text;

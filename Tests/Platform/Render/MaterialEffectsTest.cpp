@@ -256,6 +256,9 @@ TEST(Material, FilesNameAShaderAndItsValues) {
         {R"({"shader": )", "malformed JSON"},
         // A number too large for a double is the JSON library's range error, not a parse error.
         {R"({"shader": "MyProject/Tint", "properties": {"_Speed": 22E222222}})", "malformed JSON"},
+        // One a double holds but a float does not would be infinity.
+        {R"({"shader": "MyProject/Tint", "properties": {"_Speed": 1e300}})", "\"_Speed\""},
+        {R"({"shader": "MyProject/Tint", "properties": {"_Color": [1, 1e300, 1, 1]}})", "\"_Color\""},
     };
     for (const Case& c : cases) {
         try {

@@ -147,7 +147,8 @@ TEST(Tilemap, TileFilesAndTemplates) {
     EXPECT_EQ(tile->sprite(), sprite);
     EXPECT_EQ(tile->color(), Color(0, 1, 0, 0.5f));
     EXPECT_TRUE(tile->lockColor());
-    for (const char* bad : {"[1]", "{", R"({"sprite": "Pictures/None"})", R"({"color": [1, 0]})", R"({"lockColour": true})"}) {
+    for (const char* bad : {"[1]", "{", R"({"sprite": "Pictures/None"})", R"({"color": [1, 0]})", R"({"lockColour": true})",
+                            R"({"color": [1, 0, 1e300, 1]})"}) {
         EXPECT_THROW(Tile::Parse(bad, "Bad.tile.json"), FormatException) << bad;
     }
 

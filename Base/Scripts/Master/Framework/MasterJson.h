@@ -63,7 +63,9 @@ private:
 
 inline float ReadNumber(const nlohmann::json& j, const Where& where) {
     if (!j.is_number()) Fail(where, "expected a number, found " + std::string(j.type_name()));
-    return j.get<float>();
+    const double v = j.get<double>();
+    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) Fail(where, "number out of range");
+    return static_cast<float>(v);
 }
 
 template <class T>
@@ -76,10 +78,15 @@ void Read(const nlohmann::json& j, T& out, const Where& where) {
         out = j.get<bool>();
     } else if constexpr (std::is_same_v<T, float>) {
         out = ReadNumber(j, where);
+    } else if constexpr (std::is_same_v<T, double>) {
+        if (!j.is_number()) Fail(where, "expected a number, found " + std::string(j.type_name()));
+        out = j.get<double>();
     } else if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>) {
         if (!j.is_number_integer()) Fail(where, "expected a whole number, found " + std::string(j.type_name()));
-        const auto v = j.get<long long>();
-        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) Fail(where, "number out of 32-bit range");
+        // Above the signed 64-bit range the number is kept unsigned, and would wrap in a signed read.
+        const bool above = j.is_number_unsigned() && j.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<int>::max());
+        const auto v = above ? 0 : j.get<long long>();
+        if (above || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) Fail(where, "number out of 32-bit range");
         out = static_cast<T>(v);
     } else if constexpr (std::is_same_v<T, Platform::Color>) {
         if (!j.is_object()) Fail(where, "expected a colour {r, g, b, a}, found " + std::string(j.type_name()));
@@ -150,6 +157,24 @@ Row ReadRow(const nlohmann::json& j, const Detail::Where& where) {
 template <class Row>
 Row ReadRow(const nlohmann::json& j, const std::string& where) {
     return ReadRow<Row>(j, Detail::Where(where));
+}
+
+// One value of outside data that is no table of rows (a stored record, a stage, a list of its own form),
+// read with the tables' checks: a failure (MasterDataException) names `where` and what is wrong.
+template <class T>
+T ReadValue(const nlohmann::json& j, const std::string& where) {
+    T value{};
+    Detail::Read(j, value, Detail::Where(where));
+    return value;
+}
+// The member `name` of an object, which must be there; `where` names the object.
+template <class T>
+T ReadMember(const nlohmann::json& object, const char* name, const std::string& where) {
+    const std::string at = where + " field '" + name + "'";
+    if (!object.is_object()) Detail::Fail(where, "expected an object, found " + std::string(object.type_name()));
+    const auto it = object.find(name);
+    if (it == object.end()) Detail::Fail(at, "is missing");
+    return ReadValue<T>(*it, at);
 }
 
 namespace Detail {

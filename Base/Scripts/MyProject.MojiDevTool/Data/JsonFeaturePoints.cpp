@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "Base/Scripts/Master/Framework/MasterJson.h"
 #include "Platform/Core/Exceptions.h"
 
 namespace MyProject::MojiDevTool {
@@ -51,8 +52,9 @@ JsonFeaturePoints JsonFeaturePoints::FromJson(const std::string& text, const std
         if (!whole)
             throw Platform::FormatException(sourceName + ": feature point " + std::to_string(result.a.size()) + " needs integers f, a and numbers b, c");
         JsonFeaturePoint point;
-        point.f = entry["f"].get<int32_t>();
-        point.a = entry["a"].get<int32_t>();
+        const std::string where = sourceName + " feature point " + std::to_string(result.a.size());
+        point.f = MasterJson::ReadMember<int>(entry, "f", where);
+        point.a = MasterJson::ReadMember<int>(entry, "a", where);
         point.b = entry["b"].get<double>();
         point.c = entry["c"].get<double>();
         point.d = ReadAngle(entry, "d", sourceName);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Base/Scripts/Master/Framework/MasterJson.h"
 #include "Platform/Core/Exceptions.h"
 
 namespace MyProject {
@@ -15,7 +16,8 @@ JsonThemeWorkData JsonThemeWorkData::FromJson(const std::string& text, const std
     for (const nlohmann::json& entry : json["a"]) {
         if (!entry.is_object() || !entry.contains("a") || !entry["a"].is_string() || !entry.contains("b") || !entry["b"].is_number_integer())
             throw Platform::FormatException(sourceName + ": stage " + std::to_string(stages.size() + 1) + " needs a work id \"a\" and a mission \"b\"");
-        stages.emplace_back(entry["a"].get<std::string>(), entry["b"].get<int>());
+        const int mission = MasterJson::ReadValue<int>(entry["b"], sourceName + " stage " + std::to_string(stages.size() + 1) + " field 'b'");
+        stages.emplace_back(entry["a"].get<std::string>(), mission);
     }
     return JsonThemeWorkData(std::move(stages));
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include "Base/Scripts/Master/Framework/MasterJson.h"
 #include "Platform/Core/Exceptions.h"
 
 namespace MyProject {
@@ -21,10 +22,7 @@ int32_t Scale(float value) {
 int32_t ReadCoordinate(const nlohmann::json& point, const char* name) {
     auto it = point.find(name);
     if (it == point.end()) return 0;
-    if (!it->is_number_integer()) throw Platform::FormatException(std::string("outline: ") + name + " is not an integer");
-    const auto value = it->get<int64_t>();
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) throw Platform::FormatException("outline: coordinate out of range");
-    return static_cast<int32_t>(value);
+    return MasterJson::ReadValue<int>(*it, std::string("outline: ") + name);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Base/Scripts/System/SpriteOutline/JsonOffsets.h"
 
 #include <nlohmann/json.hpp>
+#include "Base/Scripts/Master/Framework/MasterJson.h"
 #include "Platform/Core/Exceptions.h"
 
 namespace MyProject {
@@ -10,8 +11,7 @@ namespace {
 float ReadFloat(const nlohmann::json& vector, const char* name) {
     auto it = vector.find(name);
     if (it == vector.end()) return 0.0f;
-    if (!it->is_number()) throw Platform::FormatException(std::string("offsets: ") + name + " is not a number");
-    return it->get<float>();
+    return MasterJson::ReadValue<float>(*it, std::string("offsets: ") + name);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <exception>
 #include <optional>
 #include <nlohmann/json.hpp>
+#include "Base/Scripts/Master/Framework/MasterJson.h"
 #include "Base/Scripts/System/KeyValueStore/LocalStore.h"
 #include "Base/Scripts/System/TextIds/TextIds.h"
 #include "Platform/Core/Engine.h"
@@ -23,6 +24,18 @@ constexpr std::string_view kStoreKey = "parental_gate_lock";
 
 double WallNow() { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }
 
+// A file that cannot be read may have held any wait: the gates stay shut as long as the longest one, and
+// the row goes on from there.
+constexpr int WrongCountOfLongestWait() {
+    int count = 0;
+    for (double wait = FIRST_WAIT_SECONDS; wait < LONGEST_WAIT_SECONDS; wait *= 2.0) ++count;
+    return count + 1;
+}
+
+void Keep(int wrongCount, double wallShutUntil) {
+    LocalStore::SaveJson(kStoreKey, nlohmann::json{{"wrongCount", wrongCount}, {"shutUntil", wallShutUntil}}.dump());
+}
+
 struct State final : Platform::EngineSystem {
     std::function<double()> clock = [] { return Platform::Time::realtimeSinceStartup(); };
     int wrongCount = 0;
@@ -32,15 +45,27 @@ struct State final : Platform::EngineSystem {
     std::optional<double> restoredWait;
 
     State() {
+        const std::string where = LocalStore::GetPath(kStoreKey);
         try {
             const std::optional<std::string> text = LocalStore::LoadJson(kStoreKey);
             if (!text) return;
             const nlohmann::json stored = nlohmann::json::parse(*text);
-            wrongCount = std::clamp(stored.at("wrongCount").get<int>(), 0, 30);
+            const int count = MasterJson::ReadMember<int>(stored, "wrongCount", where);
+            if (count < 0) throw MasterDataException(where + " field 'wrongCount': " + std::to_string(count) + " wrong answers");
+            const double until = MasterJson::ReadMember<double>(stored, "shutUntil", where);
+            wrongCount = std::min(count, 30);
             // A wall clock set back cannot make the wait longer than the longest one.
-            restoredWait = std::clamp(stored.at("shutUntil").get<double>() - WallNow(), 0.0, LONGEST_WAIT_SECONDS);
+            restoredWait = std::clamp(until - WallNow(), 0.0, LONGEST_WAIT_SECONDS);
         } catch (const std::exception& e) {
-            Platform::Log::Warning(std::string("the parental gate's wait could not be read, so the gates open: ") + e.what());
+            Platform::Log::Warning("the parental gate's wait in " + where + " could not be read, so the gates stay shut for the longest wait: " + e.what());
+            wrongCount = WrongCountOfLongestWait();
+            restoredWait = LONGEST_WAIT_SECONDS;
+            // Kept as read, so that the wait counts from this start and not again from each next one.
+            try {
+                Keep(wrongCount, WallNow() + LONGEST_WAIT_SECONDS);
+            } catch (const std::exception& kept) {
+                Platform::Log::Warning(std::string("the parental gate's wait could not be kept: ") + kept.what());
+            }
         }
     }
 };
@@ -61,7 +86,7 @@ double Now() { return Now(Current()); }
 void Store(State& state) {
     try {
         const double left = std::max(0.0, state.shutUntil - Now(state));
-        LocalStore::SaveJson(kStoreKey, nlohmann::json{{"wrongCount", state.wrongCount}, {"shutUntil", WallNow() + left}}.dump());
+        Keep(state.wrongCount, WallNow() + left);
     } catch (const std::exception& e) {
         Platform::Log::Warning(std::string("the parental gate's wait could not be kept: ") + e.what());
     }

@@ -12,7 +12,8 @@ namespace MyProject::ParentalGateLock {
 
 // What the gates of the running app remember between openings, on every screen: how long they stay
 // shut after wrong answers, and what the last opening asked. The wait and the wrong answers in a row
-// are kept in a file of their own in the data folder, so they hold over a new start of the app.
+// are kept in a file of their own in the data folder, so they hold over a new start of the app. A file
+// that cannot be read (damaged, a number out of range) keeps the gates shut for the longest wait.
 //
 // A wrong answer shuts the gates for FIRST_WAIT_SECONDS; each further wrong answer in a row doubles
 // the wait, up to LONGEST_WAIT_SECONDS. A pass ends the row; a cancel changes nothing. Counted from

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Base/Scripts/Master/Framework/MasterJson.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Log.h"
@@ -71,11 +72,11 @@ WorkParamValue ReadValue(const Json& j, const WorkParamSpec& spec, const std::st
         case WorkParamSpec::Type::Int:
             if (!j.is_number_integer()) Fail(at, std::string("expected a whole number, found ") + j.type_name());
             CheckRange(j.get<double>(), spec, where);
-            return j.get<int>();
+            return MasterJson::ReadValue<int>(j, at);
         case WorkParamSpec::Type::Float:
             if (!j.is_number()) Fail(at, std::string("expected a number, found ") + j.type_name());
             CheckRange(j.get<double>(), spec, where);
-            return j.get<float>();
+            return MasterJson::ReadValue<float>(j, at);
         case WorkParamSpec::Type::Bool:
             if (!j.is_boolean()) Fail(at, std::string("expected true or false, found ") + j.type_name());
             return j.get<bool>();
@@ -94,7 +95,7 @@ WorkParamValue ReadValue(const Json& j, const WorkParamSpec& spec, const std::st
             for (const Json& e : j) {
                 if (!e.is_number_integer()) Fail(at, std::string("expected whole numbers, found ") + e.type_name());
                 CheckRange(e.get<double>(), spec, where);
-                values.push_back(e.get<int>());
+                values.push_back(MasterJson::ReadValue<int>(e, at));
             }
             return values;
         }
@@ -180,8 +181,8 @@ WorkKind ReadKind(const Json& j, const std::string& file, WorkRows::Set set, Wor
             WorkParamSpec spec;
             spec.name = name;
             spec.type = TypeOf(Text(p, "type", at), at);
-            if (auto min = p.find("min"); min != p.end()) spec.min = min->get<double>();
-            if (auto max = p.find("max"); max != p.end()) spec.max = max->get<double>();
+            if (auto min = p.find("min"); min != p.end()) spec.min = MasterJson::ReadValue<double>(*min, at + " \"min\"");
+            if (auto max = p.find("max"); max != p.end()) spec.max = MasterJson::ReadValue<double>(*max, at + " \"max\"");
             if (spec.type == WorkParamSpec::Type::Choice) {
                 for (const Json& c : Field(p, "choices", Json::value_t::array, at)) spec.choices.push_back(c.get<std::string>());
                 if (spec.choices.empty()) Fail(at, "no choices");
@@ -348,7 +349,8 @@ WorkRows WorkRows::Parse(const std::vector<File>& files, const TableExists& tabl
                 if (auto given = r.find("title"); given != r.end()) titles = ReadTitles(*given, *kind, where + " title");
                 else if ((!kind->titleValues.empty() || !kind->titleVariants.empty()) && titles.empty())
                     Fail(where, "no \"title\": kind " + kind->name + " shows the row's title");
-                const int questions = set == Set::Levels ? Field(r, "questions", Json::value_t::number_integer, where).get<int>() : 0;
+                const int questions =
+                    set == Set::Levels ? MasterJson::ReadValue<int>(Field(r, "questions", Json::value_t::number_integer, where), where + " \"questions\"") : 0;
                 if (set == Set::Levels && questions < 1) Fail(where, "\"questions\" is " + std::to_string(questions) + ", fewer than one");
                 const std::string cell = set == Set::Levels ? Text(r, "cell", where) : std::string();
                 // The row holds up but cannot play: it goes alone, the file's other rows stay.

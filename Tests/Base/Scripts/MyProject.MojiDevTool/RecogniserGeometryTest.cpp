@@ -103,7 +103,8 @@ TEST(RecogniserPatternFile, ReadsWhatAProducerMayWriteForAMissingAngleAndRejects
     EXPECT_TRUE(std::isnan(one.a[0].d));
     EXPECT_TRUE(std::isnan(one.a[0].e)) << "a missing key";
     EXPECT_DOUBLE_EQ(one.a[1].d, 1.5);
-    for (const char* bad : {"[]", "{\"a\":{}}", "{\"a\":[],\"box\":[0,0,1]}", "{\"a\":[],\"box\":[0,0,1,\"x\"]}", "{\"a\":[{\"f\":0,\"a\":0,\"b\":\"x\",\"c\":0}]}", "{\"a\":[{\"f\":0,\"a\":0,\"b\":0,\"c\":0,\"d\":\"up\"}]}", "not json"})
+    for (const char* bad : {"[]", "{\"a\":{}}", "{\"a\":[],\"box\":[0,0,1]}", "{\"a\":[],\"box\":[0,0,1,\"x\"]}", "{\"a\":[{\"f\":0,\"a\":0,\"b\":\"x\",\"c\":0}]}", "{\"a\":[{\"f\":0,\"a\":0,\"b\":0,\"c\":0,\"d\":\"up\"}]}", "not json",
+                            "{\"a\":[{\"f\":4294967296,\"a\":0,\"b\":0,\"c\":0}]}"})
         EXPECT_THROW(JsonFeaturePoints::FromJson(bad, "t"), Platform::FormatException) << bad;
 }
 

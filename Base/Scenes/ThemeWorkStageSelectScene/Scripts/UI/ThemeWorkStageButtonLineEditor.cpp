@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/ThemeWorkStageSelectSceneUtils.h"
+#include "Base/Scripts/Master/Framework/MasterJson.h"
 #include "Packages/Sorvel.GZipCompressor/Runtime/GZipCompressor.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/RectTransform.h"
@@ -25,7 +26,8 @@ std::vector<glm::vec2> PlacesOf(const nlohmann::json& json, const std::string& p
     for (const nlohmann::json& point : json["a"]) {
         if (!point.is_object() || !point.contains("x") || !point.contains("y") || !point["x"].is_number_integer() || !point["y"].is_number_integer())
             throw Platform::InvalidOperationException("the map layout " + path + " has a place that is not an integer point");
-        positions.emplace_back(point["x"].get<int>(), point["y"].get<int>());
+        const std::string where = "the map layout " + path + " place " + std::to_string(positions.size());
+        positions.emplace_back(MasterJson::ReadValue<int>(point["x"], where + " x"), MasterJson::ReadValue<int>(point["y"], where + " y"));
     }
     if (positions.size() < static_cast<size_t>(ThemeWorkStageSelectSceneUtils::STAGE_BUTTON_COUNT))
         throw Platform::InvalidOperationException("the map layout " + path + " has fewer than ten places");

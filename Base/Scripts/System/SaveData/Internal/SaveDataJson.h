@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 #include <nlohmann/json.hpp>
+#include "Base/Scripts/Master/Framework/MasterJson.h"
 #include "Base/Scripts/System/SaveData/SaveData.h"
 
 // Reading and writing of the save records' JSON; only the record sources include this.
@@ -29,13 +30,11 @@ inline std::optional<Json> ParseObject(std::string_view text) {
 inline int32_t ReadInt(const Json& object, const char* key) {
     auto it = object.find(key);
     if (it == object.end() || it->is_null()) return 0;
-    if (it->is_number_integer()) {
-        const auto value = it->get<int64_t>();
-        if (value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max()) {
-            return static_cast<int32_t>(value);
-        }
+    try {
+        return MasterJson::ReadValue<int>(nlohmann::json(*it), key);
+    } catch (const MasterDataException&) {
+        WrongType(key, "a 32-bit integer");
     }
-    WrongType(key, "a 32-bit integer");
 }
 
 inline bool ReadBool(const Json& object, const char* key) {

@@ -1,5 +1,6 @@
 #include "Base/Scripts/UI/ParentalGate/Hard/HardParentalGateDialogMaster.h"
 #include <nlohmann/json.hpp>
+#include "Base/Scripts/Master/Framework/MasterJson.h"
 #include "Platform/Resources/ResourceErrors.h"
 
 namespace MyProject {
@@ -23,12 +24,11 @@ std::string HardParentalGateDialogMaster::ToString() const {
 HardParentalGateDialogMasterTableObject HardParentalGateDialogMasterTableObject::Parse(const std::string& json,
                                                                                      const std::string& sourceName) {
     try {
-        const auto j = nlohmann::json::parse(json);
-        std::vector<HardParentalGateDialogMaster> rows;
-        for (const auto& row : j.at("m_all")) rows.emplace_back(row.at("a").get<int>(), row.at("b").get<int>(), row.at("c").get<int>());
+        std::vector<HardParentalGateDialogMaster> rows = MasterJson::ParseRows<HardParentalGateDialogMaster>(json, sourceName);
+        for (HardParentalGateDialogMaster& row : rows) row.Import();
         return HardParentalGateDialogMasterTableObject(std::move(rows));
-    } catch (const nlohmann::json::exception& e) {
-        throw Platform::InvalidDataException("Invalid hard parental gate table '" + sourceName + "': " + e.what());
+    } catch (const MasterDataException& e) {
+        throw Platform::InvalidDataException(std::string("Invalid hard parental gate table: ") + e.what());
     }
 }
 

@@ -9,6 +9,8 @@ class TextAsset;
 
 namespace MyProject {
 
+struct MasterRowAccess;
+
 // One calculation of the hard gate: first and second number and the result the adult types.
 class HardParentalGateDialogMaster final {
 public:
@@ -25,6 +27,14 @@ public:
     std::string ToString() const;
 
 private:
+    friend struct MasterRowAccess;
+    template <class Self, class V>
+    static void Fields(Self& self, V&& visit) {
+        visit("a", self.a);
+        visit("b", self.b);
+        visit("c", self.c);
+    }
+
     int a = 0;
     int b = 0;
     int c = 0;
@@ -36,7 +46,8 @@ class HardParentalGateDialogMasterTableObject final {
 public:
     HardParentalGateDialogMasterTableObject() = default;
     explicit HardParentalGateDialogMasterTableObject(std::vector<HardParentalGateDialogMaster> all) : m_all(std::move(all)) {}
-    // InvalidDataException for a table that does not parse.
+    // InvalidDataException for a table that does not parse or holds a number out of range, naming the file,
+    // the row and the field.
     static HardParentalGateDialogMasterTableObject Parse(const std::string& json, const std::string& sourceName);
 
     const std::vector<HardParentalGateDialogMaster>& All() const { return m_all; }

@@ -140,7 +140,8 @@ TEST(JsonThemeWorkData, ReadsStagesInFileOrder) {
 }
 
 TEST(JsonThemeWorkData, RejectsTextThatIsNoStageList) {
-    for (const char* text : {"", "[]", R"({"b":[]})", R"({"a":{}})", R"({"a":[{"a":"A"}]})", R"({"a":[{"a":1,"b":1}]})", R"({"a":[{"a":"A","b":"1"}]})"}) {
+    for (const char* text : {"", "[]", R"({"b":[]})", R"({"a":{}})", R"({"a":[{"a":"A"}]})", R"({"a":[{"a":1,"b":1}]})", R"({"a":[{"a":"A","b":"1"}]})",
+                             R"({"a":[{"a":"A","b":5000000001}]})", R"({"a":[{"a":"A","b":18446744073709551615}]})"}) {
         EXPECT_THROW(JsonThemeWorkData::FromJson(text, "t.json"), Platform::FormatException) << text;
     }
 }

@@ -129,6 +129,7 @@ TEST_F(SaveDataFixture, ReadingTheOptionFileFollowsTheFormatRules) {
         {"cut-off text gives defaults", kBom + R"({"m_bgmVolume":3)", 50, 100, 100, false, N, true},
         {"wrong value type gives defaults", R"({"m_bgmVolume":"loud"})", 50, 100, 100, false, N, true},
         {"out of range integer gives defaults", R"({"m_bgmVolume":4294967296})", 50, 100, 100, false, N, true},
+        {"an integer that would wrap to a small one gives defaults", R"({"m_bgmVolume":18446744073709551615})", 50, 100, 100, false, N, true},
         {"binary garbage gives defaults", std::string("\x00\xff\xfe{", 4), 50, 100, 100, false, N, true},
     };
     for (const OptionCase& c : cases) {

@@ -29,7 +29,8 @@ TEST(JsonCommonSpriteOutlineData, FileFormRoundTripsAndBadFilesAreRefused) {
     EXPECT_EQ(outline.ToString(), "{\n    \"a\": [\n        {\n            \"x\": 1,\n            \"y\": -2\n        },\n        {\n            \"x\": 30,\n            \"y\": 40\n        }\n    ]\n}");
     EXPECT_EQ(JsonCommonSpriteOutlineData::FromJson(outline.ToString()).a, outline.a);
     EXPECT_TRUE(JsonCommonSpriteOutlineData::FromJson("{}").a.empty());
-    for (const char* bad : {"", "[]", R"({"a":5})", R"({"a":[[1,2]]})", R"({"a":[{"x":1.5,"y":0}]})", R"({"a":[{"x":9999999999}]})"}) {
+    for (const char* bad : {"", "[]", R"({"a":5})", R"({"a":[[1,2]]})", R"({"a":[{"x":1.5,"y":0}]})", R"({"a":[{"x":9999999999}]})",
+                            R"({"a":[{"x":18446744073709551615}]})"}) {
         EXPECT_THROW(JsonCommonSpriteOutlineData::FromJson(bad), Platform::FormatException) << bad;
     }
 }
@@ -44,7 +45,8 @@ TEST(JsonOffsets, TheFirstEntryOfACharacterWinsAndOthersGetNone) {
     EXPECT_EQ(JsonOffsets::FromJson(offsets.ToJson()).FindOffset("、"), offsets.FindOffset("、"));
     EXPECT_TRUE(JsonOffset().Character().empty());
     EXPECT_EQ(JsonOffset("ゃ").Offset(), glm::vec2(0.0f, 0.0f));
-    for (const char* bad : {"x", R"({"m_offsets":{}})", R"({"m_offsets":[{"m_character":1}]})", R"({"m_offsets":[{"m_offset":{"x":"a"}}]})"}) {
+    for (const char* bad : {"x", R"({"m_offsets":{}})", R"({"m_offsets":[{"m_character":1}]})", R"({"m_offsets":[{"m_offset":{"x":"a"}}]})",
+                            R"({"m_offsets":[{"m_offset":{"x":1e300}}]})"}) {
         EXPECT_THROW(JsonOffsets::FromJson(bad), Platform::FormatException) << bad;
     }
 }

@@ -22,6 +22,37 @@ TEST(HardParentalGateDialogMaster, ResultDigitsAreMostSignificantFirst) {
     }
 }
 
+// A number that does not fit is refused with the file, the row and the field, never read wrapped.
+TEST(HardParentalGateDialogMaster, ANumberOutOfRangeIsRefusedNamingTheFile) {
+    struct Case {
+        const char* c;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"1.2e107", "row 1 field 'c'"},
+        {"108.5", "row 1 field 'c'"},
+        {"5000000012", "row 1 field 'c'"},
+        {"-5000000012", "row 1 field 'c'"},
+        {"18446744073709551615", "row 1 field 'c'"},
+        {"\"108\"", "row 1 field 'c'"},
+    };
+    for (const Case& k : cases) {
+        const std::string table = std::string(R"({"m_all": [{"a": 12, "b": 9, "c": 108}, {"a": 13, "b": 8, "c": )") + k.c + "}]}";
+        try {
+            HardParentalGateDialogMasterTableObject::Parse(table, "questions.json");
+            ADD_FAILURE() << k.c << " was read";
+        } catch (const Platform::InvalidDataException& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("questions.json ") + k.says), std::string::npos) << k.c << ": " << e.what();
+        }
+    }
+    // The largest numbers that fit still read.
+    const auto rows = HardParentalGateDialogMasterTableObject::Parse(R"({"m_all": [{"a": 2147483647, "b": -2147483648, "c": 108}]})", "q.json");
+    ASSERT_EQ(rows.All().size(), 1u);
+    EXPECT_EQ(rows.All()[0].FirstNumber(), 2147483647);
+    EXPECT_EQ(rows.All()[0].SecondNumber(), -2147483648);
+    EXPECT_EQ(rows.All()[0].ResultNumbers(), (std::vector<int>{1, 0, 8}));
+}
+
 TEST(HardParentalGateDialogMaster, TheShippedTableHasOnlyTrueThreeDigitCalculations) {
     DialogTest::DialogScreen screen;
     auto* gate = screen.Instantiate("UI/ParentalGate/HardParentalGateDialog")->GetComponent<HardParentalGateDialog>();

@@ -413,20 +413,30 @@ TEST(NormalParentalGateRandomChildren, FewerThanOneInAHundredGetInWithinTenMinut
     RecordProperty("passed", passed);
 }
 
-// A child who closes the app and starts it again finds the gates as shut as they were.
+// A child who closes the app and starts it again finds the gates as shut as they were; a file that
+// cannot be read keeps them shut for the longest wait, counted from the start that found it.
 TEST(ParentalGateLockOverStarts, TheWaitAndTheWrongAnswersHoldOverANewStartOfTheApp) {
+    const auto stored = [](std::string text) { return [text] { LocalStore::SaveJson("parental_gate_lock", text); }; };
     struct Case {
         const char* name;
         std::function<void()> before;  // in the first run of the app
         double wait;
-        int wrongCount;
+        int wrongCount;  // -1: a row long enough for the longest wait
+        bool unreadable;
     };
+    const double longest = ParentalGateLock::LONGEST_WAIT_SECONDS;
     const Case cases[] = {
-        {"one wrong answer", [] { ParentalGateLock::Fail(); }, ParentalGateLock::FIRST_WAIT_SECONDS, 1},
-        {"two in a row", [] { ParentalGateLock::Fail(); ParentalGateLock::Fail(); }, 2 * ParentalGateLock::FIRST_WAIT_SECONDS, 2},
-        {"a pass after them", [] { ParentalGateLock::Fail(); ParentalGateLock::Pass(); }, 0.0, 0},
-        {"a damaged file", [] { LocalStore::SaveJson("parental_gate_lock", "{\"wrongCount\": "); }, 0.0, 0},
-        {"a wall clock set back far", [] { LocalStore::SaveJson("parental_gate_lock", R"({"wrongCount": 3, "shutUntil": 1e12})"); }, ParentalGateLock::LONGEST_WAIT_SECONDS, 3},
+        {"one wrong answer", [] { ParentalGateLock::Fail(); }, ParentalGateLock::FIRST_WAIT_SECONDS, 1, false},
+        {"two in a row", [] { ParentalGateLock::Fail(); ParentalGateLock::Fail(); }, 2 * ParentalGateLock::FIRST_WAIT_SECONDS, 2, false},
+        {"a pass after them", [] { ParentalGateLock::Fail(); ParentalGateLock::Pass(); }, 0.0, 0, false},
+        {"a wall clock set back far", stored(R"({"wrongCount": 3, "shutUntil": 1e12})"), longest, 3, false},
+        {"a damaged file", stored("{\"wrongCount\": "), longest, -1, true},
+        {"a count beyond any number", stored(R"({"wrongCount": 1e300, "shutUntil": 0})"), longest, -1, true},
+        {"a count beyond 32 bits", stored(R"({"wrongCount": 5000000012, "shutUntil": 0})"), longest, -1, true},
+        {"a count that wraps to a small one", stored(R"({"wrongCount": 18446744073709551615, "shutUntil": 0})"), longest, -1, true},
+        {"a count below zero", stored(R"({"wrongCount": -3, "shutUntil": 0})"), longest, -1, true},
+        {"a wait that is no number", stored(R"({"wrongCount": 0, "shutUntil": "later"})"), longest, -1, true},
+        {"a wait missing", stored(R"({"wrongCount": 0})"), longest, -1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -435,16 +445,35 @@ TEST(ParentalGateLockOverStarts, TheWaitAndTheWrongAnswersHoldOverANewStartOfThe
             Platform::Engine first;
             c.before();
         }
+        {
+            DeviceTest::LogCapture log;
+            Platform::Engine second;
+            double now = 500.0;
+            ParentalGateLock::Clock() = [&] { return now; };
+            EXPECT_NEAR(ParentalGateLock::RemainingSeconds(), c.wait, 2.0);
+            if (c.wrongCount >= 0) {
+                EXPECT_EQ(ParentalGateLock::WrongCount(), c.wrongCount);
+            }
+            // The wait runs on from the new start's clock.
+            now += 10.0;
+            EXPECT_NEAR(ParentalGateLock::RemainingSeconds(), std::max(0.0, c.wait - 10.0), 2.0);
+            EXPECT_EQ(log.Count(Platform::LogType::Warning, "parental gate"), c.unreadable ? 1 : 0);
+            if (c.unreadable) {
+                EXPECT_NE(log.All().find("parental_gate_lock"), std::string::npos) << "the warning names the file: " << log.All();
+            }
+        }
+        if (!c.unreadable) continue;
+        // The file is written anew: the next start reads it without a word, and the wait does not start over.
         DeviceTest::LogCapture log;
-        Platform::Engine second;
-        double now = 500.0;
+        Platform::Engine third;
+        double now = 0.0;
         ParentalGateLock::Clock() = [&] { return now; };
-        EXPECT_NEAR(ParentalGateLock::RemainingSeconds(), c.wait, 2.0);
-        EXPECT_EQ(ParentalGateLock::WrongCount(), c.wrongCount);
-        // The wait runs on from the new start's clock.
-        now += 10.0;
-        EXPECT_NEAR(ParentalGateLock::RemainingSeconds(), std::max(0.0, c.wait - 10.0), 2.0);
-        EXPECT_EQ(log.Count(Platform::LogType::Warning, "parental gate"), std::string(c.name) == "a damaged file" ? 1 : 0);
+        EXPECT_NEAR(ParentalGateLock::RemainingSeconds(), longest, 2.0);
+        EXPECT_EQ(log.Count(Platform::LogType::Warning, "parental gate"), 0);
+        // A wrong answer after it waits the longest again: the row goes on from the longest wait.
+        now += longest;
+        ParentalGateLock::Fail();
+        EXPECT_NEAR(ParentalGateLock::RemainingSeconds(), longest, 1.0);
     }
 }
 

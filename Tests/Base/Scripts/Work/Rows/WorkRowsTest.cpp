@@ -159,6 +159,37 @@ TEST(WorkRows, ARowThatDoesNotHoldUpFailsAtLoadNamingFileRowAndFault) {
     }
 }
 
+// A parameter without a range still takes only what its type holds: a number beyond 32 bits is refused,
+// not wrapped into a small one, and so is a range that is no number.
+TEST(WorkRows, ANumberBeyondItsTypeIsRefusedEvenWithoutARange) {
+    const auto kinds = [](const std::string& limits) {
+        return R"({"kinds": [{"kind": "Open", "template": "Work/Open", "params": {"n": {"type": "int")" + limits + R"(}, "ns": {"type": "ints", "default": []}, "f": {"type": "float", "default": 1}}}]})";
+    };
+    const auto row = [](const std::string& params) { return RowFile(R"({"id": "w_2", "kind": "Open", "params": {)" + params + "}}"); };
+    struct Case {
+        const char* what;
+        std::string kinds;
+        std::string rows;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"an int", kinds(""), row(R"("n": 4294967297)"), "\"n\": number out of 32-bit range"},
+        {"an int that wraps to -1", kinds(""), row(R"("n": 18446744073709551615)"), "\"n\": number out of 32-bit range"},
+        {"a list's int", kinds(""), row(R"("n": 1, "ns": [1, 4294967297])"), "\"ns\": number out of 32-bit range"},
+        {"a float", kinds(""), row(R"("n": 1, "f": 1e300)"), "\"f\": number out of range"},
+        {"a range that is no number", kinds(R"(, "min": "low")"), row(R"("n": 1)"), "\"min\": expected a number"},
+    };
+    for (const Case& c : cases) {
+        try {
+            WorkRows::Parse({{"kinds.json", c.kinds}, {"rows.json", c.rows}}, ProblemsExist);
+            ADD_FAILURE() << c.what << ": no throw";
+        } catch (const MasterDataException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.what << ": " << e.what();
+        }
+    }
+    EXPECT_EQ(WorkRows::Parse({{"kinds.json", kinds("")}, {"rows.json", row(R"("n": -2147483648)")}}, ProblemsExist).Find("w_2")->Int("n"), -2147483648);
+}
+
 TEST(WorkRows, AKindDeclaredTwiceOrAFileThatIsNoJsonFails) {
     EXPECT_THROW(WorkRows::Parse({{"a.json", kKinds}, {"b.json", kKinds}}, ProblemsExist), MasterDataException);
     EXPECT_THROW(WorkRows::Parse({{"a.json", "{ not json"}}, ProblemsExist), MasterDataException);

@@ -80,7 +80,8 @@ TEST(TriangleStage, AStageFileReadsItsKeysAndItsCheckRefusesWhatCannotBePlayed) 
     EXPECT_EQ(read.Height(), 1);
     EXPECT_EQ(read.Cells(), (std::vector<int>{5, 1}));
     EXPECT_EQ(read.TriangleCount(), 3);
-    for (const char* text : {"", "[1]", R"({"a": 2, "b": 1, "c": [5, 1]})", R"({"a": "2", "b": 1, "c": [5, 1], "d": 3})", R"({"a": 2, "b": 1, "c": [5, "x"], "d": 3})"})
+    for (const char* text : {"", "[1]", R"({"a": 2, "b": 1, "c": [5, 1]})", R"({"a": "2", "b": 1, "c": [5, 1], "d": 3})", R"({"a": 2, "b": 1, "c": [5, "x"], "d": 3})",
+                             R"({"a": 2, "b": 1, "c": [5, 4294967297], "d": 3})", R"({"a": 4294967298, "b": 1, "c": [5, 1], "d": 3})"})
         EXPECT_THROW(JsonStage::FromJson(text), Platform::FormatException) << text;
 
     struct Case {

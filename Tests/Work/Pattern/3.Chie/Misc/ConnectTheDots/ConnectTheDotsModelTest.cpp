@@ -59,6 +59,8 @@ TEST(ConnectTheDotsMarkerData, AFileThatCannotBeFinishedIsRefusedNamingIt) {
         {"[1]", "not a JSON object"},
         {R"({"a": "1", "h": {"a": 1}})", "h is not a list"},
         {R"({"a": "1", "h": [{"a": 1.5}]})", "dot 1 a is not an integer"},
+        {R"({"a": "1", "h": [{"a": 18446744073709551615}]})", "dot 1 a: number out of"},
+        {R"({"a": "1", "h": [{"a": 1, "b": {"x": 1e300, "y": 0}}]})", "dot 1 b.x: number out of"},
         {R"({"a": "1", "h": [{"a": 1, "b": [0, 0]}]})", "dot 1 b is not a point"},
         {R"({"a": 1, "h": [{"a": 1}]})", "a is not a text"},
         {R"({"a": "1", "f": 1, "h": [{"a": 1}]})", "f is not true or false"},

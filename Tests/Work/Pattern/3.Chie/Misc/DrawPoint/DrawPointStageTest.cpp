@@ -132,6 +132,7 @@ TEST(DrawPointStageData, AStageThatCannotBePlayedIsRefusedNamingItsFile) {
         {R"({"a": 11, "d": 3, "c": [{"a": {"x": 0, "y": 0}, "b": {"x": 0, "y": 1}}]})", "a grid of 11 x 3"},
         {R"({"a": 3, "d": -2, "c": [{"a": {"x": 0, "y": 0}, "b": {"x": 0, "y": 1}}]})", "a grid of 3 x -2"},
         {R"({"a": "3", "c": []})", "a is not an integer"},
+        {R"({"a": 3, "c": [{"a": {"x": 18446744073709551615, "y": 0}, "b": {"x": 0, "y": 0}}]})", "line 1 a.x: number out of"},
         {R"({"a": 3, "c": [{"a": {"x": 0, "y": 0}}]})", "line 1 b is not a point"},
         {R"({"a": 3, "b": 1, "c": []})", "b is not true or false"},
         {R"([1, 2])", "not a JSON object"},

@@ -60,6 +60,7 @@ TEST(JsonEraseShadowData, AFileThatCouldNeverBeRubbedOutIsRefusedNamingItAndTheC
         {"no list", R"({"b": []})", "\"a\"", true},
         {"a cell that is a number", R"({"a": [3]})", "cell 0", true},
         {"a coordinate that is not an integer", R"({"a": [{"x": 0.5, "y": 0}]})", "x is not an integer", true},
+        {"a coordinate that would wrap to -1", R"({"a": [{"x": 18446744073709551615, "y": 0}]})", "cell 0: x: number out of", true},
     };
     for (const Case& c : cases) {
         try {

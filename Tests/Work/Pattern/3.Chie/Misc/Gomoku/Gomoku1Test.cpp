@@ -62,6 +62,9 @@ TEST(GomokuStage, RefusesFilesTheWorkCouldNotPlayNamingTheFile) {
              Case{R"({"a":3,"b":3,"c":[3,2,2,2,1,1,2,1,1],"d":[1,1,1,1,4,1,1,1,1],"e":[1,1,1,6,1,1,1,1,1]})", "does not pass the right cell"},
              Case{R"({"a":3,"b":3,"c":[3,2,1,2,1,1,2,1,1],"d":[1,4,1,1,1,1,1,1,1],"e":[1,1,1,6,1,1,1,1,1]})", "has an empty cell 2"},
              Case{R"({"a":3,"b":3,"c":[3,2,2,2,1,1,2,1,1],"d":[1,4,1,1,1,1,1,1,1],"e":[1,4,1,1,1,1,1,1,1]})", "both rows are the same"},
+             // Numbers beyond 32 bits would read as a playable cell and size.
+             Case{R"({"a":3,"b":3,"c":[3,2,2,2,1,1,2,1,4294967297],"d":[1,4,1,1,1,1,1,1,1],"e":[1,1,1,6,1,1,1,1,1]})", "a cell of \"c\": number out of"},
+             Case{R"({"a":4294967299,"b":3,"c":[3,2,2,2,1,1,2,1,1],"d":[1,4,1,1,1,1,1,1,1],"e":[1,1,1,6,1,1,1,1,1]})", "\"a\": number out of"},
              Case{"not json", "not a JSON object"},
          }) {
         try {

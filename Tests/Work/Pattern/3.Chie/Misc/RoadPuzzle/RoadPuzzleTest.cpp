@@ -65,6 +65,9 @@ TEST(RoadPuzzleMap, RefusesMapsACarCannotDriveNamingTheFile) {
     }
     EXPECT_THROW(JsonMap::Parse("[1, 2]", "008"), Platform::FormatException);
     EXPECT_THROW(JsonMap::Parse(R"({"a":3,"b":"two","c":[],"d":[]})", "008"), Platform::FormatException);
+    // Numbers beyond 32 bits would read as the grid's own width and route.
+    EXPECT_THROW(JsonMap::Parse(R"({"a":4294967299,"b":2,)" + cells + R"(,"d":[0,1,4,5]})", "008"), Platform::FormatException);
+    EXPECT_THROW(JsonMap::Parse(R"({"a":3,"b":2,)" + cells + R"(,"d":[0,4294967297,4,5]})", "008"), Platform::FormatException);
     EXPECT_THROW(JsonMap::Parse(R"({"a":1,"b":2,"c":[{"a":0,"b":9,"c":7},{"a":1,"b":2,"c":8}],"d":[0,1]})", "008"), Platform::FormatException)
         << "a piece the tiles do not have";
 }

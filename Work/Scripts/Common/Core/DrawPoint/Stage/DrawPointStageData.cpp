@@ -4,6 +4,7 @@
 #include <limits>
 #include <numeric>
 #include <nlohmann/json.hpp>
+#include "Base/Scripts/Master/Framework/MasterJson.h"
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Platform/Core/Exceptions.h"
 
@@ -19,9 +20,7 @@ int ReadInt(const nlohmann::json& object, const char* key, const std::string& na
     const auto it = object.find(key);
     if (it == object.end()) return 0;
     if (!it->is_number_integer()) Refuse(name, where + key + " is not an integer");
-    const auto value = it->get<int64_t>();
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) Refuse(name, where + key + " is out of range");
-    return static_cast<int>(value);
+    return MasterJson::ReadValue<int>(*it, "point-drawing stage " + name + ": " + where + key);
 }
 
 bool ReadBool(const nlohmann::json& object, const char* key, const std::string& name) {

@@ -1,6 +1,7 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/Gomoku/Gomoku1Stage.h"
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include "Base/Scripts/Master/Framework/MasterJson.h"
 #include "Platform/Diagnostics/Exceptions.h"
 
 namespace MyProject::Gomoku::Gomoku1 {
@@ -26,7 +27,7 @@ bool IsLine(int value) { return value >= static_cast<int>(LineType::HORIZONTAL) 
 
 int ReadSize(const nlohmann::json& json, const char* key, const std::string& where) {
     const auto it = json.find(key);
-    if (it == json.end() || !it->is_number_integer() || it->get<int>() < 1)
+    if (it == json.end() || !it->is_number_integer() || MasterJson::ReadValue<int>(*it, where + ": \"" + key + "\"") < 1)
         throw Platform::FormatException(where + ": \"" + key + "\" is not a size of at least 1");
     return it->get<int>();
 }
@@ -38,7 +39,7 @@ std::vector<int> ReadCells(const nlohmann::json& json, const char* key, size_t c
     std::vector<int> out;
     for (const auto& v : *it) {
         if (!v.is_number_integer()) throw Platform::FormatException(where + ": \"" + key + "\" holds a value that is not a whole number");
-        out.push_back(v.get<int>());
+        out.push_back(MasterJson::ReadValue<int>(v, where + ": a cell of \"" + key + "\""));
     }
     return out;
 }

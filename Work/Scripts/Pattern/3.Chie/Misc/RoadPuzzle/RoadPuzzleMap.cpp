@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <deque>
 #include <nlohmann/json.hpp>
+#include "Base/Scripts/Master/Framework/MasterJson.h"
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingPatternMasters.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
@@ -25,7 +26,7 @@ bool Opens(RoadType roadType, glm::ivec2 step) {
 int ReadInt(const nlohmann::json& json, const char* key, const std::string& where) {
     auto it = json.find(key);
     if (it == json.end() || !it->is_number_integer()) throw Platform::FormatException(where + ": \"" + key + "\" is not a whole number");
-    return it->get<int>();
+    return MasterJson::ReadValue<int>(*it, where + ": \"" + key + "\"");
 }
 }  // namespace
 
@@ -124,7 +125,7 @@ JsonMap JsonMap::Parse(std::string_view text, const std::string& name) {
     }
     for (const nlohmann::json& o : *orders) {
         if (!o.is_number_integer()) throw Platform::FormatException(where + ": a route entry is not a whole number");
-        map.orders.push_back(o.get<int>());
+        map.orders.push_back(MasterJson::ReadValue<int>(o, where + ": a route entry"));
     }
     if (const std::string fault = FindRouteFault(map); !fault.empty()) throw Platform::InvalidOperationException(where + ": " + fault);
     return map;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include "Base/Scripts/Master/Framework/MasterJson.h"
 #include "Packages/Sorvel.GZipCompressor/Runtime/GZipCompressor.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/WorkConnectTheDotsPath.h"
@@ -20,16 +21,14 @@ void ReadInt(const nlohmann::json& object, const char* key, int& value, const st
     const auto it = object.find(key);
     if (it == object.end()) return;
     if (!it->is_number_integer()) Refuse(name, where + key + " is not an integer");
-    const auto read = it->get<int64_t>();
-    if (read < std::numeric_limits<int32_t>::min() || read > std::numeric_limits<int32_t>::max()) Refuse(name, where + key + " is out of range");
-    value = static_cast<int>(read);
+    value = MasterJson::ReadValue<int>(*it, "dot-to-dot picture " + name + ": " + where + key);
 }
 
 void ReadFloat(const nlohmann::json& object, const char* key, float& value, const std::string& name, const std::string& where) {
     const auto it = object.find(key);
     if (it == object.end()) return;
-    if (!it->is_number() || !std::isfinite(it->get<double>())) Refuse(name, where + key + " is not a number");
-    value = static_cast<float>(it->get<double>());
+    if (!it->is_number()) Refuse(name, where + key + " is not a number");
+    value = MasterJson::ReadValue<float>(*it, "dot-to-dot picture " + name + ": " + where + key);
 }
 
 void ReadPoint(const nlohmann::json& object, const char* key, glm::vec2& value, const std::string& name, const std::string& where) {

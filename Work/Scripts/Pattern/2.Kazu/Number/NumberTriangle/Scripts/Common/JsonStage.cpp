@@ -2,6 +2,7 @@
 
 #include <array>
 #include <nlohmann/json.hpp>
+#include "Base/Scripts/Master/Framework/MasterJson.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/IReadOnlyListListExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 
@@ -18,7 +19,7 @@ int CountOf(const std::vector<int>& cells) {
 int ReadInt(const nlohmann::json& json, const char* key) {
     auto it = json.find(key);
     if (it == json.end() || !it->is_number_integer()) throw Platform::FormatException(std::string("stage: \"") + key + "\" is not a whole number");
-    return it->get<int>();
+    return MasterJson::ReadValue<int>(*it, std::string("stage: \"") + key + "\"");
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ JsonStage JsonStage::FromJson(std::string_view text) {
     if (cells == json.end() || !cells->is_array()) throw Platform::FormatException("stage: \"c\" is not a list");
     for (const auto& code : *cells) {
         if (!code.is_number_integer()) throw Platform::FormatException("stage: a cell of \"c\" is not a whole number");
-        stage.m_cells.push_back(code.get<int>());
+        stage.m_cells.push_back(MasterJson::ReadValue<int>(code, "stage: a cell of \"c\""));
     }
     stage.m_triangleCount = ReadInt(json, "d");
     return stage;

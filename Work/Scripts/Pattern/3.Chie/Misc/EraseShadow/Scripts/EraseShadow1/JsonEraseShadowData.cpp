@@ -2,6 +2,7 @@
 #include <limits>
 #include <string>
 #include <nlohmann/json.hpp>
+#include "Base/Scripts/Master/Framework/MasterJson.h"
 #include "Packages/Sorvel.GZipCompressor/Runtime/GZipCompressor.h"
 #include "Platform/Diagnostics/Exceptions.h"
 
@@ -13,10 +14,7 @@ int ReadCoordinate(const nlohmann::json& cell, const char* name, const std::stri
     const auto it = cell.find(name);
     if (it == cell.end()) return 0;
     if (!it->is_number_integer()) throw Platform::FormatException(where + ": " + name + " is not an integer");
-    const auto value = it->get<int64_t>();
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        throw Platform::FormatException(where + ": " + name + " out of range");
-    return static_cast<int>(value);
+    return MasterJson::ReadValue<int>(*it, where + ": " + name);
 }
 
 }  // namespace
