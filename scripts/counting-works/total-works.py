@@ -310,7 +310,7 @@ WORKS = [
                         row_title=title("<style=em>たしざん</style>を  してね", header("たしざんを  してね"))),
 ]
 # The label under the target: the number at full size, "make it" at half size, a little raised.
-PARAMS = {"number_select_total_count_3": {"target_label": "{target}<voffset=0.1875em><size=50%> に  してね</size></voffset>"}}
+PARAMS = {"number_select_total_count_3": {"target_label": "{target}<voffset=0.1875em><size=50%> に してね</size></voffset>"}}
 PARAM_SPECS = {"NumberSelectTotalCount3": {"target_label": {"type": "string", "comment": "the target's label; {target} is the number"}}}
 
 

@@ -16,7 +16,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import chie_maze_rows  # noqa: E402
 import pattern_picture_names  # noqa: E402
 from chie_maze_rows import GRIDS, maze  # noqa: E402
-from work_rows import header_voice, MASTER, title, ROOT, load, replace_rows, save, script_module, task_ids, Work, write_work_rows  # noqa: E402
+from work_rows import add_voices, header_voice, MASTER, title, ROOT, load, replace_rows, save, script_module, task_ids, Work, write_work_rows  # noqa: E402
 
 picture_mazes = script_module(Path(__file__).resolve().parent / "picture-mazes.py")
 
@@ -76,7 +76,8 @@ def pattern_pictures():
     for row in patterns["m_all"]:
         row["b"] = [o[1] for o in OBJECTS]
     save(MASTER / "pattern_sprite_pattern.json", patterns)
-    return {group_voice(number): name for _, _, name, number in OBJECTS}
+    # A pattern's voice says its name with the particle, as every title that names the pattern shows it.
+    return {group_voice(number): name for _, _, name, number in OBJECTS} | {row["e"].removesuffix(".ogg"): row["c"] for row in patterns["m_all"]}
 
 
 def pattern_maze():
@@ -96,11 +97,16 @@ def pattern_maze():
                                                                         encoding="utf-8")
 
 
+# The voice after the pattern's, at the number the maze's title names.
+REST_VOICE = ("work_header_2/521_work_header_2", "えを  なぞって  ゴールまで  すすもう")
+
+
 def maze_rows():
     """This script's work as a kind and row of chie_mazes.json (chie_maze_rows.py): the pattern's name with
     its particle, spoken with its own voice, then the rest."""
+    add_voices(dict([REST_VOICE]))
     return [maze(WORKS[0], {"tasks": picture_mazes.table("WorkPatternMaze1Master, the pattern of the road", TASKS), "grids": GRIDS},
-                 title("{pattern|em}  えを  なぞって  <style=em>ゴール</style>まで  すすもう", "{pattern}", header_voice("の  えを  なぞって  ゴールまで  すすもう")), values=["pattern"])]
+                 title("{pattern|em}  えを  なぞって  <style=em>ゴール</style>まで  すすもう", "{pattern}", header_voice(REST_VOICE[1])), values=["pattern"])]
 
 
 def main():

@@ -91,7 +91,7 @@ def maze_rows():
     own colour, spoken with its own voice, then the rest."""
     work = next(w for w in WORKS if w.work_id == "color_maze_1")
     return [maze(work, {"tasks": ("WorkColorMaze1Master, the size and the colours", "Master/work_color_maze_1"), "grids": GRIDS},
-                 title("{color}の  えを  なぞって  <style=em>ゴール</style>まで  すすもう", "{color}", header_voice("の  えを  なぞって  ゴールまで  すすもう", take=2)), values=["color"])]
+                 title("{color}の  えを  なぞって  <style=em>ゴール</style>まで  すすもう", "{color}", header_voice("の  えを  なぞって  ゴールまで  すすもう")), values=["color"])]
 
 
 def sort_rows():

@@ -58,28 +58,23 @@ def pinned(words):
     return header_voice(words, take=take)
 
 
-def of():
-    """The particle after the pattern's name: the name's voice says the name alone, the title shows it with の."""
-    return header_voice("の", "work_header")
-
-
 def tap_title():
-    return {"one": title(f"{em('{pattern}')}  {{name}}を  えらんでね", "{pattern}", of(), "{name}", pinned("を  えらんでね")),
-            "many": title(f"{em('{pattern}')}  {{name}}を  {em('すべて')}  えらんでね", "{pattern}", of(), "{name}", pinned("を  すべて  えらんでね"))}
+    return {"one": title(f"{em('{pattern}')}  {{name}}を  えらんでね", "{pattern}", "{name}", pinned("を  えらんでね")),
+            "many": title(f"{em('{pattern}')}  {{name}}を  {em('すべて')}  えらんでね", "{pattern}", "{name}", pinned("を  すべて  えらんでね"))}
 
 
 def drag_title():
-    return {"one": title(f"{em('{pattern}')}  {{name}}を\nゆびで  うごかしてね", "{pattern}", of(), "{name}", pinned("を  ゆびで  うごかしてね")),
-            "many": title(f"{em('{pattern}')}  {{name}}を\n{em('すべて')}  ゆびで  うごかしてね", "{pattern}", of(), "{name}",
+    return {"one": title(f"{em('{pattern}')}  {{name}}を\nゆびで  うごかしてね", "{pattern}", "{name}", pinned("を  ゆびで  うごかしてね")),
+            "many": title(f"{em('{pattern}')}  {{name}}を\n{em('すべて')}  ゆびで  うごかしてね", "{pattern}", "{name}",
                           pinned("を  すべて  ゆびで  うごかしてね"))}
 
 
 def all_title():
-    return title(f"すべて  {em('{pattern}')}  {{name}}  かな？", pinned("すべて"), "{pattern}", of(), "{name}", pinned("かな？"))
+    return title(f"すべて  {em('{pattern}')}  {{name}}  かな？", pinned("すべて"), "{pattern}", "{name}", pinned("かな？"))
 
 
 def panel_title():
-    return title(f"{em('{pattern}')}  {{name}}で\nあつまっているのは  どちらかな？", "{pattern}", of(), "{name}",
+    return title(f"{em('{pattern}')}  {{name}}で\nあつまっているのは  どちらかな？", "{pattern}", "{name}",
                  pinned("で  あつまっているのは  どちらかな？"))
 
 

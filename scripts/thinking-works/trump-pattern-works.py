@@ -51,8 +51,9 @@ SAME_MISSIONS = [(2, span(2, 6)), (2, span(6, 11)), (3, span(2, 7)), (3, span(7,
 ODD_MISSIONS = [(3, span(2, 11)), (3, span(4, 13)), (4, span(2, 11)), (4, span(4, 13)), (5, span(2, 13)),
                 (6, span(2, 13)), (6, span(2, 13)), (8, span(2, 13)), (9, span(2, 13)), (9, span(2, 13))]
 
-SAME_TITLE = "みほんの  とらんぷと  <style=em>おなじ</style>\nとらんぷは  どれかな？"
-ODD_TITLE = "ひとつだけ  <style=em>ちがう</style>\nとらんぷは  どれかな"
+# The titles as the works were given them: one line each, the odd card's without a question mark.
+SAME_TITLE = "みほんの  とらんぷと  <style=em>おなじ</style>  とらんぷは  どれかな？"
+ODD_TITLE = "ひとつだけ  <style=em>ちがう</style>  とらんぷは  どれかな"
 
 # (work id, row name, rule, title, missions, catalogue title, description, level)
 WORKS = [

@@ -2,11 +2,13 @@
 // katakana inside a sentence is not spelled in hiragana in another one. The words are the texts' own,
 // not a list kept here. The texts: every text of every table and rows file and the text table, the
 // word problems' sentences with the names of the pictures they tell of, and every title a core fills
-// with a picture's name, filled with each picture of the catalogue as a sentence writes its name. Two kinds of text keep the
-// hiragana on purpose. A word alone is a word list's entry: the picture catalogue keeps each name in
-// hiragana with its katakana form beside it, and the kana works' word lists hold the letters the works
-// turn into the script they teach. And a table that only letter works read (their kind, or its title,
-// names the hiragana or katakana they teach) holds sentences whose letters are the task. A screen title
+// with a picture's name, filled with each picture of the catalogue. Some texts keep the hiragana on
+// purpose. A word alone is a word list's entry: the picture catalogue keeps each name in hiragana with
+// its katakana form beside it, and the kana works' word lists hold the letters the works turn into the
+// script they teach. A table that only letter works read (their kind, or its title, names the hiragana
+// or katakana they teach) holds sentences whose letters are the task. A title or a word problem that
+// names its picture by the catalogue's name, as the work was given it, shows that hiragana name: the
+// name may stand where it was filled in, the rest of the text is held to the rule. And a screen title
 // the works were given word for word keeps its spelling: the given hiragana loanwords
 // (Text/given_spellings.json) may stand in a rows file's titles, and nowhere else.
 #include <filesystem>
@@ -29,8 +31,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Where a text stands, and the text.
-using Text = std::pair<std::string, std::string>;
+// Where a text stands, the text, and the catalogue names a core filled into it (that stand there as given).
+struct Text {
+    std::string where;
+    std::string text;
+    std::set<std::string> filled = {};
+    bool operator==(const Text&) const = default;
+};
 namespace Kana = Sorvel::StringHiraganaKatakanaExtensionMethods;
 using MyProject::CommonSpriteMaster;
 
@@ -59,7 +66,7 @@ std::string Encode(const std::u32string& text) {
 // The katakana words of the sentences (texts with hiragana too): runs of two letters or more.
 std::set<std::u32string> KatakanaWords(const std::vector<Text>& texts) {
     std::set<std::u32string> words;
-    for (const auto& [where, text] : texts) {
+    for (const auto& [where, text, filled] : texts) {
         const std::u32string chars = Decode(text);
         bool sentence = false;
         for (char32_t c : chars) sentence = sentence || IsHiraganaLetter(c);
@@ -112,9 +119,15 @@ std::vector<std::string> HiraganaLoanwords(const std::vector<Text>& texts, const
     std::vector<std::string> found;
     std::vector<std::pair<std::u32string, std::u32string>> spellings;  // (katakana, hiragana)
     for (const std::u32string& word : KatakanaWords(texts)) spellings.emplace_back(word, Decode(Kana::ToHiragana(Encode(word))));
-    for (const auto& [where, text] : texts) {
-        const std::u32string chars = Decode(text);
+    for (const auto& [where, text, filled] : texts) {
+        std::u32string chars = Decode(text);
         if (!IsSentence(chars)) continue;
+        // A filled-in name is blanked out: it stands as given, and what is around it is still read.
+        for (const std::string& name : filled) {
+            const std::u32string blank = Decode(name);
+            for (size_t at = chars.find(blank); !blank.empty() && at != std::u32string::npos; at = chars.find(blank, at + 1))
+                chars.replace(at, blank.size(), blank.size(), U'＿');
+        }
         for (const auto& [word, hiragana] : spellings)
             if (StandsIn(chars, hiragana) && !(IsScreenTitle(where) && given.count(Encode(hiragana)))) found.push_back(where + ": " + Encode(hiragana) + ", written " + Encode(word) + " elsewhere");
     }
@@ -149,7 +162,7 @@ bool IsPath(const std::string& text) {
 void Strings(const nlohmann::json& value, const std::string& where, std::vector<Text>& out, bool titles = false) {
     if (value.is_string()) {
         const std::string& text = value.get_ref<const std::string&>();
-        if (!IsPath(text)) out.emplace_back(where, text);
+        if (!IsPath(text)) out.push_back({where, text});
     } else if (value.is_object()) {
         for (const auto& [key, item] : value.items())
             Strings(item, titles && key == "title" && !IsScreenTitle(where) ? where + kTitleMark : where, out, titles);
@@ -206,9 +219,9 @@ void FillTitle(const MyProject::WorkRowTitle& title, const std::string& where, c
     for (const CommonSpriteMaster& picture : pictures) {
         std::vector<MyProject::WorkTitleValue> values;
         for (const std::string& name : names)
-            values.push_back(NamesAPicture(name) ? MyProject::WorkTitleValue{name, picture.SentenceName(), picture.VoiceFileName()}
+            values.push_back(NamesAPicture(name) ? MyProject::WorkTitleValue{name, picture.Name(), picture.VoiceFileName()}
                                                  : MyProject::WorkTitleValue{name, "3", ""});
-        out.emplace_back(where + " with " + picture.CommonSpriteId(), MyProject::WorkRowTitleFormat::Format(title, values).text);
+        out.push_back({where + " with " + picture.CommonSpriteId(), MyProject::WorkRowTitleFormat::Format(title, values).text, {picture.Name()}});
     }
 }
 
@@ -266,16 +279,17 @@ std::vector<Text> ShippedTexts() {
         }
     }
     for (const nlohmann::json& row : ReadJson(root / "Text" / "text_table.json").at("rows"))
-        texts.emplace_back("text " + row.value("category", "") + "." + row.value("key", ""), row.value("text", ""));
-    // A word problem's sentence names its picture ({0}) as a sentence writes it.
+        texts.push_back({"text " + row.value("category", "") + "." + row.value("key", ""), row.value("text", "")});
+    // A word problem's sentence names its picture ({0}) by the catalogue's name.
     std::map<std::string, std::string> names;
-    for (const CommonSpriteMaster& picture : pictures) names[picture.CommonSpriteId()] = picture.SentenceName();
+    for (const CommonSpriteMaster& picture : pictures) names[picture.CommonSpriteId()] = picture.Name();
     for (const char* table : {"work_number_addition_sentence_1_pattern", "work_number_subtract_sentence_1_pattern"}) {
         for (const nlohmann::json& row : Rows(table)) {
             for (const nlohmann::json& picture : row["e"]) {
                 std::string sentence = row["c"].get<std::string>();
-                if (const size_t at = sentence.find("{0}"); at != std::string::npos) sentence.replace(at, 3, names[picture.get<std::string>()]);
-                texts.emplace_back(std::string(table) + " " + std::to_string(row["a"].get<int>()), sentence);
+                const std::string& name = names[picture.get<std::string>()];
+                if (const size_t at = sentence.find("{0}"); at != std::string::npos) sentence.replace(at, 3, name);
+                texts.push_back({std::string(table) + " " + std::to_string(row["a"].get<int>()), sentence, {name}});
             }
         }
     }
@@ -304,7 +318,7 @@ TEST(ShippedLoanwords, NoSentenceSpellsInHiraganaAWordTheOthersSpellInKatakana) 
     // list outlives the title it was given for.
     for (const std::string& word : given) {
         bool kept = false;
-        for (const auto& [where, text] : texts) kept = kept || (IsScreenTitle(where) && IsSentence(Decode(text)) && StandsIn(Decode(text), Decode(word)));
+        for (const auto& [where, text, filled] : texts) kept = kept || (IsScreenTitle(where) && IsSentence(Decode(text)) && StandsIn(Decode(text), Decode(word)));
         EXPECT_TRUE(kept) << word << " stands in no screen title";
         EXPECT_TRUE(words.count(Decode(Kana::ToKatakana(word)))) << word << " is written in katakana nowhere";
     }
@@ -349,35 +363,37 @@ CommonSpriteMaster Picture(const std::string& id, const std::string& name, const
                               isLoanword);
 }
 
-TEST(ShippedLoanwords, ATitleNamingAPictureIsFilledWithEachPictureAsASentenceWritesItsName) {
+TEST(ShippedLoanwords, ATitleNamingAPictureShowsTheCataloguesNameWhichStandsThereAsGiven) {
     const nlohmann::json rowsFile = nlohmann::json::parse(R"({
         "kinds": [{"kind": "Count", "title": {"text": "{picture|em}の  かずを  えらんでね", "voices": ["{picture}"]}}],
         "rows": [{"id": "order", "kind": "Order", "title": {"left": {"text": "{picture}は  ひだりから  {place}ばんめかな？", "voices": []},
                                                           "plain": {"text": "ひだりから  かぞえてね", "voices": []}}},
-                 {"id": "more", "kind": "More", "params": {"title": "{name}"}, "title": {"text": "{name}は  {other_picture}より  おおい？", "voices": []}}]
+                 {"id": "more", "kind": "More", "params": {"title": "{name}"}, "title": {"text": "{name}は  ばななより  おおい？", "voices": []}}]
     })");
-    // The doughnut is marked a loanword; the banana, a loanword too, is not: its name stays in hiragana.
-    const std::vector<CommonSpriteMaster> pictures{Picture("1", "どーなつ", "ドーナツ", true), Picture("2", "ばなな", "バナナ", false),
+    // Loanword or not, a picture is named by its catalogue name, in hiragana.
+    const std::vector<CommonSpriteMaster> pictures{Picture("1", "どーなつ", "ドーナツ", true), Picture("2", "ばなな", "バナナ", true),
                                                    Picture("3", "いぬ", "イヌ", false)};
     std::vector<Text> texts;
     FilledTitles(rowsFile, "f", pictures, texts);
     const std::vector<Text> filled{
-        {"f Count with 1", "<style=em>ドーナツ</style>の  かずを  えらんでね"},
-        {"f Count with 2", "<style=em>ばなな</style>の  かずを  えらんでね"},
-        {"f Count with 3", "<style=em>いぬ</style>の  かずを  えらんでね"},
-        {"f order.left with 1", "ドーナツは  ひだりから  3ばんめかな？"},
-        {"f order.left with 2", "ばななは  ひだりから  3ばんめかな？"},
-        {"f order.left with 3", "いぬは  ひだりから  3ばんめかな？"},
-        {"f more with 1", "ドーナツは  ドーナツより  おおい？"},
-        {"f more with 2", "ばななは  ばななより  おおい？"},
-        {"f more with 3", "いぬは  いぬより  おおい？"},
+        {"f Count with 1", "<style=em>どーなつ</style>の  かずを  えらんでね", {"どーなつ"}},
+        {"f Count with 2", "<style=em>ばなな</style>の  かずを  えらんでね", {"ばなな"}},
+        {"f Count with 3", "<style=em>いぬ</style>の  かずを  えらんでね", {"いぬ"}},
+        {"f order.left with 1", "どーなつは  ひだりから  3ばんめかな？", {"どーなつ"}},
+        {"f order.left with 2", "ばななは  ひだりから  3ばんめかな？", {"ばなな"}},
+        {"f order.left with 3", "いぬは  ひだりから  3ばんめかな？", {"いぬ"}},
+        {"f more with 1", "どーなつは  ばななより  おおい？", {"どーなつ"}},
+        {"f more with 2", "ばななは  ばななより  おおい？", {"ばなな"}},
+        {"f more with 3", "いぬは  ばななより  おおい？", {"いぬ"}},
     };
     EXPECT_EQ(texts, filled);
-    // Another text writes the banana in katakana: every title filled with its hiragana name is found.
-    texts.emplace_back("puzzle", "バナナを  かぞえよう");
-    EXPECT_EQ(HiraganaLoanwords(texts), (std::vector<std::string>{"f Count with 2: ばなな, written バナナ elsewhere",
-                                                                  "f order.left with 2: ばなな, written バナナ elsewhere",
-                                                                  "f more with 2: ばなな, written バナナ elsewhere"}));
+    // Other texts write both words in katakana: a filled-in name stands as given (every time it stands in
+    // its title), a title's own hiragana loanword does not, nor does a hiragana name written into a text.
+    texts.push_back({"puzzle", "バナナと  ドーナツを  かぞえよう"});
+    texts.push_back({"hint", "どーなつを  かぞえよう"});
+    EXPECT_EQ(HiraganaLoanwords(texts), (std::vector<std::string>{"f more with 1: ばなな, written バナナ elsewhere",
+                                                                  "f more with 3: ばなな, written バナナ elsewhere",
+                                                                  "hint: どーなつ, written ドーナツ elsewhere"}));
 }
 
 TEST(ShippedLoanwords, ATableIsLetterMaterialOnlyWhenEveryWorkReadingItTeachesLetters) {

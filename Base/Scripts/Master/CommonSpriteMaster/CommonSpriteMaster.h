@@ -63,9 +63,6 @@ public:
     int SizeId() const override { return 1; }
 
     const std::string& GetName(bool isKatakana) const { return isKatakana ? g : c; }
-    // The name as a sentence writes it: a loanword in katakana (a child reads it so everywhere), any
-    // other name in hiragana. A letter work that teaches the hiragana reads Name instead.
-    const std::string& SentenceName() const override { return q ? g : c; }
     bool ContainsName(bool isKatakana, const std::string& value) const;
     const std::vector<std::string>& GetNameCharacters(bool isKatakana) const { return isKatakana ? i1 : h1; }
     const std::string& GetCapital(bool isKatakana) const { return isKatakana ? d1 : g1; }

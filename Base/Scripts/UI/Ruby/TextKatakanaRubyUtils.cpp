@@ -58,19 +58,16 @@ std::string TextKatakanaRubyUtils::GetExpandText(std::string_view text, const IR
     std::string out;
     out.reserve(text.size());
     std::optional<std::string_view> prev;
-    bool prevIsKatakana = false;
     for (size_t i = 0; i < text.size();) {
         Utf8::Character c = Utf8::At(text, i);
         i += c.bytes.size();
         std::optional<std::string_view> previous = prev;
-        const bool previousIsKatakana = prevIsKatakana;
         prev = c.bytes;
-        prevIsKatakana = c.valid && c.codePoint >= KATAKANA_BEGIN && c.codePoint <= KATAKANA_END;
-        // A long vowel mark in a hiragana word (ぴーまん) is read like its neighbours, which carry no reading.
-        if (!prevIsKatakana || (c.bytes == "ー" && !previousIsKatakana)) {
+        if (!c.valid || c.codePoint < KATAKANA_BEGIN || c.codePoint > KATAKANA_END) {
             out.append(c.bytes);
             continue;
         }
+        // A long vowel mark reads as the vowel of the character before it, in either script (ぴーまん: い).
         std::string ruby = GetRuby(c.bytes, previous);
         if (ruby.empty()) {
             out.append(c.bytes);

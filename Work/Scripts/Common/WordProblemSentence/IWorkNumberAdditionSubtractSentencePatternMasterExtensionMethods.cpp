@@ -79,7 +79,7 @@ std::string GetSentence(const Pattern& self, const CommonSpriteMaster& commonSpr
 
 std::string GetSentence(const Pattern& self, const IHasName& commonSpriteMaster, int leftNumber, int rightNumber, int resultNumber) {
     const auto words = Words(self, leftNumber, rightNumber, resultNumber);
-    return Format(self, {commonSpriteMaster.SentenceName(), words[0]->NumberText(), words[1]->NumberText(), words[2]->NumberText()});
+    return Format(self, {commonSpriteMaster.Name(), words[0]->NumberText(), words[1]->NumberText(), words[2]->NumberText()});
 }
 
 std::string GetSentenceEm(const Pattern& self, const CommonSpriteMaster& commonSpriteMaster, const IWorkNumberAdditionSubtractPatternMaster& formulaMaster,
@@ -93,7 +93,7 @@ std::string GetSentenceEm(const Pattern& self, const IHasName& commonSpriteMaste
                           const CommonSpriteColorType& leftColorType, const CommonSpriteColorType& rightColorType,
                           const CommonSpriteColorType& resultColorType) {
     const auto words = Words(self, leftNumber, rightNumber, resultNumber);
-    return Format(self, {commonSpriteMaster.SentenceName(), words[0]->GetNumberText(leftColorType), words[1]->GetNumberText(rightColorType),
+    return Format(self, {commonSpriteMaster.Name(), words[0]->GetNumberText(leftColorType), words[1]->GetNumberText(rightColorType),
                          words[2]->GetNumberText(resultColorType)});
 }
 

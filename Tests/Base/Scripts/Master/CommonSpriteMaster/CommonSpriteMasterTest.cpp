@@ -282,7 +282,7 @@ TEST_F(ShippedCatalogue, EveryRowIsSoundAndCoversEveryCategory) {
                                          row.IsSmallWidth(), row.VoiceFileName(), row.SpriteDirectoryName(), row.Color(), row.HasBackground(),
                                          row.IsLoanword());
         EXPECT_EQ(rebuilt.ToString(), row.ToString());
-        // A sentence writes a loanword by its katakana name: it has one.
+        // Our own sentences write a loanword by its katakana name: it has one.
         if (row.IsLoanword()) {
             EXPECT_TRUE(row.HasKatakanaName()) << row.CommonSpriteId();
         }

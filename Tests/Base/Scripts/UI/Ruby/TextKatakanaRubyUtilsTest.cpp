@@ -40,9 +40,13 @@ TEST(TextKatakanaRubyUtils, EachKatakanaGetsItsOwnReading) {
         {"ー", "ー"},
         {"ラー", Group("ラ", "0", "ら", "0") + Group("ー", "0", "あ", "0")},
         {"ンー", Group("ン", "0", "ん", "0") + Group("ー", "0", "ん", "0")},
-        // after a hiragana the mark is part of a hiragana word
-        {"ぴーまん", "ぴーまん"},
-        {"すぷーんとスプーン", "すぷーんと" + Group("ス", "0", "す", "0") + Group("プ", "0", "ぷ", "0") + Group("ー", "0", "う", "0") + Group("ン", "0", "ん", "0")},
+        // after a hiragana the mark reads that character's vowel too; after a character of no vowel it has no reading
+        {"ぴーまん", "ぴ" + Group("ー", "0", "い", "0") + "まん"},
+        {"すぷーんとスプーン", "すぷ" + Group("ー", "0", "う", "0") + "んと" + Group("ス", "0", "す", "0") + Group("プ", "0", "ぷ", "0") +
+                                   Group("ー", "0", "う", "0") + Group("ン", "0", "ん", "0")},
+        {"けーき", "け" + Group("ー", "0", "え", "0") + "き"},
+        {"<b>ー", "<b>ー"},
+        {"1ー", "1ー"},
         {"<b>カ</b>", "<b>" + Group("カ", "0", "か", "0") + "</b>"},
     };
     for (const Case& c : cases) EXPECT_EQ(TextKatakanaRubyUtils::GetExpandText(c.text, setting, 0), c.expected) << c.text;

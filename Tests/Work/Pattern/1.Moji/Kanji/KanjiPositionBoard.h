@@ -19,7 +19,7 @@ struct KanjiPositionBoard : KanaCoreTest::KanaCoreBoard {
         return work;
     }
     const WorkKanjiMissionMaster& TaskRow(int taskId) const { return Kanji::KanjiCore::TaskRowOf(shipped.Attach(SetupData(taskId))); }
-    WorkTitle TitleOf(const CommonSpriteMaster& animal) const { return shipped.Title({{"animal", animal.SentenceName(), animal.VoiceFileName()}}); }
+    WorkTitle TitleOf(const CommonSpriteMaster& animal) const { return shipped.Title({{"animal", animal.Name(), animal.VoiceFileName()}}); }
 
     TestSupport::ShippedWorkRow shipped;
     const char* templatePath;

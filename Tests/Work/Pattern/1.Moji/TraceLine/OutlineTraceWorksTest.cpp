@@ -148,8 +148,8 @@ TEST(TraceLine3, TheTracedOutlineHopsThePictureAndAnswersOnceAfterTheDelay) {
     TestSupport::ShippedWorkRow shipped("trace_line_3_1");
     auto* work = board.Open<TraceLine3::TraceLine3Controller>(shipped, 2, 3);
     const CommonSpriteMaster* picture = KanaCoreTest::KanaCoreBoard::Picture(work->Pattern()->CommonSpriteId().c_str());
-    EXPECT_EQ(board.host->title.text, shipped.Title({{"name", picture->SentenceName(), picture->VoiceFileName()}}).text);
-    EXPECT_EQ(board.host->title.voiceFileNames, shipped.Title({{"name", picture->SentenceName(), picture->VoiceFileName()}}).voices);
+    EXPECT_EQ(board.host->title.text, shipped.Title({{"name", picture->Name(), picture->VoiceFileName()}}).text);
+    EXPECT_EQ(board.host->title.voiceFileNames, shipped.Title({{"name", picture->Name(), picture->VoiceFileName()}}).voices);
     SplineFigureTest::TraceEveryStroke(board.engine, *work->m_splineGroupRenderer.Get());
     EXPECT_TRUE(board.host->answers.empty()) << "the answer waits for the hop";
     ASSERT_TRUE(board.UntilAnswers(1, 120));

@@ -91,7 +91,7 @@ TEST(AppleMaze1, TheRoadOfAStoredGridShowsTheNamedPicture) {
         if (std::string(c.road) == c.other) EXPECT_EQ(shown.size(), 1u);
         else EXPECT_TRUE(shown.size() == 2 && (roads.count(side) || roads.count(otherSide))) << "the road pictures do not lie on a stored path";
         const CommonSpriteMaster& road = *KanaCoreBoard::Picture(c.road);
-        const WorkTitle named = row.Title({{"picture", road.SentenceName(), road.VoiceFileName()}});
+        const WorkTitle named = row.Title({{"picture", road.Name(), road.VoiceFileName()}});
         EXPECT_EQ(board.host->title.text, named.text);
         EXPECT_EQ(board.host->title.voiceFileNames, named.voices);
         EXPECT_EQ(board.host->title.voiceFileNames.front(), road.VoiceFileName());

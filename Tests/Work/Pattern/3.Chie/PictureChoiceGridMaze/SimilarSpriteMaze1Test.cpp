@@ -66,13 +66,14 @@ TEST(SimilarSpriteMaze1Screen, TheTitleNamesTheRoadsPictureAndEveryOtherCellShow
     ASSERT_EQ(other.size(), 1u);
     EXPECT_NE(*road.begin(), *other.begin());
     // The road's picture is the one the title names (the first of mission 1's pair or the second).
-    // The title writes the name as a sentence does (the lion in katakana, read with its small hiragana).
+    // The title names it by the catalogue's hiragana name, a loanword too (the lion).
     const std::string title = WorkPlayerSupport::HeaderTitleText();
     const std::string shown = WorkPlayerSupport::ShownText(WorkPlayerSupport::EmphasisedText(title));
     const CommonSpriteMaster* named = nullptr;
     for (const char* name : {"とら", "らいおん"})
-        if (const CommonSpriteMaster* picture = Controller::FindByName(name); picture && shown == picture->SentenceName()) named = picture;
+        if (const CommonSpriteMaster* picture = Controller::FindByName(name); picture && shown == picture->Name()) named = picture;
     ASSERT_NE(named, nullptr) << title;
+    EXPECT_EQ(WorkPlayerSupport::ShownText(title), named->Name() + "を  なぞって  ゴールまで  すすもう");
     EXPECT_NE(named->SpritePath().find((*road.begin())->Name()), std::string::npos) << named->SpritePath() << " on the road: " << (*road.begin())->Name();
 }
 

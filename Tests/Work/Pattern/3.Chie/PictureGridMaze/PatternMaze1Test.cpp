@@ -23,6 +23,7 @@
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCoreBase.h"
 #include "Work/Scripts/Pattern/3.Chie/PictureGridMaze/Scripts/PatternMaze1/PatternMaze1Controller.h"
+#include "Tests/Support/HeardVoice.h"
 #include "Tests/Support/ShippedWorkRow.h"
 
 namespace MyProject {
@@ -154,7 +155,11 @@ TEST(PatternMaze1Screen, TheTitleNamesThePatternOfEveryRoadPictureAndSpeaksItBef
     for (Platform::Node* root : task->GetScene()->GetRootNodes())
         for (WorkHeaderTitleText* header : root->GetComponentsInChildren<WorkHeaderTitleText>(true)) voices = header->VoiceFileNames();
     EXPECT_EQ(voices, named(*asked).voices);
-    EXPECT_EQ(voices.front(), asked->VoiceFileName());
+    // As given: the pattern's name with its particle, then the rest, each spoken by its own voice.
+    EXPECT_EQ(WorkPlayerSupport::ShownText(title), asked->NameWithParticle() + "  えを  なぞって  ゴールまで  すすもう");
+    EXPECT_EQ(voices, (std::vector<std::string>{asked->VoiceFileName(), "work_header_2/521_work_header_2.ogg"}));
+    EXPECT_EQ(TestSupport::HeardVoice(voices.front()) + TestSupport::HeardVoice(voices.back()),
+              TestSupport::ShownAsHeard(WorkPlayerSupport::ShownText(title)));
 
     const std::vector<bool> roadCells = FrameTestRows::RoadCells(task);
     const auto cells = task->GetComponentsInChildren<GridMazeCore::GridMazeCore1::SpriteRendererMazeCell>();

@@ -67,7 +67,7 @@ Platform::Task<> AppleMaze1Controller::SetupAsync(const WorkMixPatternSetupData&
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(sprites[i]);
     TweenSequenceInExtensionMethods::TweenSequenceIn(cells);
 
-    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {{"picture", road->SentenceName(), road->VoiceFileName()}});
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {{"picture", road->Name(), road->VoiceFileName()}});
     IWorkMixSceneExtensionMethods::SetTitleText(*setupData.WorkMixScene(), title.text, title.voices);
     Platform::Task<> core = m_coreController->SetupAsync(setupData, grid, std::vector<Core1::MazeCellBase*>(cells.begin(), cells.end()),
                                                          ScaleFor(grid.Column(), grid.Row()));

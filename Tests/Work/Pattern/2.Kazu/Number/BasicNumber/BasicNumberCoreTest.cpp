@@ -68,7 +68,7 @@ TEST(BasicNumberCore, OnePictureIsSolvedByItsFirstTouchAndTheTitleNamesACounting
     // Names repeat in the catalogue: one counting row must give the title.
     const CommonSpriteMaster* picture = nullptr;
     for (const CommonSpriteMaster& row : CommonSpriteMasterTable::All())
-        if (row.IsUseWorkNumber() && board.host->title.text == board.shipped->Title({{"name", row.SentenceName(), row.VoiceFileName()}}).text) picture = &row;
+        if (row.IsUseWorkNumber() && board.host->title.text == board.shipped->Title({{"name", row.Name(), row.VoiceFileName()}}).text) picture = &row;
     EXPECT_NE(picture, nullptr) << board.host->title.text;
     board.TapNode(core->SpriteButtons()[0]->GetNode());
     EXPECT_EQ(Board::Shown(core->SpriteButtons()[0]), "1");

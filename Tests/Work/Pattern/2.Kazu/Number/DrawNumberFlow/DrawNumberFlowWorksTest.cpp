@@ -153,7 +153,7 @@ TEST_F(DrawNumberFlowWorks, ACountOfNoneShowsNoPictureYetNamesOneAndAnswersAfter
     EXPECT_TRUE(core->m_spriteButtonLayout->SpriteButtons().empty());
     bool named = false;
     for (const CommonSpriteMaster& picture : CommonSpriteMasterTable::All())
-        named = named || (picture.IsUseWorkNumber() && board.host.title.text == work->Title({{"name", picture.SentenceName(), picture.VoiceFileName()}}).text);
+        named = named || (picture.IsUseWorkNumber() && board.host.title.text == work->Title({{"name", picture.Name(), picture.VoiceFileName()}}).text);
     EXPECT_TRUE(named) << "the title names a counting picture: " << board.host.title.text;
     const int frames = FramesToAnswer(0);
     EXPECT_GE(frames, 60);

@@ -91,7 +91,7 @@ TEST_F(ObjectBoard, TheFirstTaskOfMissionOneMixesTheTwoFirstPicturesAndEachKindC
     ASSERT_GE(others.size(), 1u);
     const int total = static_cast<int>(asked.size() + others.size());
     EXPECT_TRUE(total == 3 || total == 4) << "mission 1 shows 3 or 4 pictures";
-    EXPECT_EQ(board->host.title.text, work->Title({{"picture", CommonSpriteMasterTable::FindByCommonSpriteId("103")->SentenceName(), ""}}).text);
+    EXPECT_EQ(board->host.title.text, work->Title({{"picture", CommonSpriteMasterTable::FindByCommonSpriteId("103")->Name(), ""}}).text);
     // Both kinds show their own picture.
     EXPECT_NE(asked[0]->SpriteRenderer()->sprite(), others[0]->SpriteRenderer()->sprite());
 

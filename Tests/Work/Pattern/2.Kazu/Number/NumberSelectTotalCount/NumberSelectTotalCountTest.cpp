@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/VoiceNumberTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
@@ -221,9 +223,14 @@ TEST_F(TotalCountShot, HowManyMoreSpeaksTheTargetsCounterAndJudgesOnlyDrops) {
     SetUpTask<NumberSelectTotalCount3Controller>("number_select_total_count_3", "Work/Common/NumberSelectTotalCount/NumberSelectTotalCount3", 36);
     AdditionCoreTest::Board& b = *board;
     ASSERT_EQ(Number("Target"), 10);
-    EXPECT_EQ(Text("Target").rfind("10<voffset=0.1875em><size=50%>", 0), 0u) << Text("Target");
-    EXPECT_NE(b.host.title.text.find("<style=em>10 こ</style>に"), std::string::npos) << b.host.title.text;
+    EXPECT_EQ(Text("Target"), "10<voffset=0.1875em><size=50%> に してね</size></voffset>");
     ASSERT_EQ(b.host.title.voiceFileNames.size(), 4u);
+    // The title opens with the picture its first voice names, by the catalogue's hiragana name.
+    const CommonSpriteMaster* picture = nullptr;
+    for (const CommonSpriteMaster& row : CommonSpriteMasterTable::All())
+        if (row.VoiceFileName() == b.host.title.voiceFileNames[0]) picture = &row;
+    ASSERT_NE(picture, nullptr) << b.host.title.voiceFileNames[0];
+    EXPECT_EQ(b.host.title.text, picture->Name() + "は  <style=em>あと  なんこ</style>で  <style=em>10 こ</style>に  なるかな？\nゆびで  うごかして  こたえてね");
     EXPECT_EQ(b.host.title.voiceFileNames[1], "work_header/189_work_header.ogg");
     EXPECT_EQ(b.host.title.voiceFileNames[2], "common/053_common.ogg");
     EXPECT_EQ(b.host.title.voiceFileNames[3], "work_header/190_work_header.ogg");

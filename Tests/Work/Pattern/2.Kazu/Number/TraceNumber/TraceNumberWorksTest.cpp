@@ -99,7 +99,7 @@ TEST(TraceNumberCore, AfterTheTraceTheSecondWorkCountsThePicturesInLayoutOrderAn
     auto* core = board.Open<TraceNumberCoreController>("trace_number_2_1", 3);
     const CommonSpriteMaster* picture = nullptr;
     for (const CommonSpriteMaster& row : CommonSpriteMasterTable::All())
-        if (board.host->title.text == board.shipped->Title({{"name", row.SentenceName(), row.VoiceFileName()}}).text) picture = &row;
+        if (board.host->title.text == board.shipped->Title({{"name", row.Name(), row.VoiceFileName()}}).text) picture = &row;
     ASSERT_NE(picture, nullptr) << board.host->title.text;
     EXPECT_TRUE(picture->IsUseWorkNumber());
     board.TapNode(core->SpriteButtons()[2]->GetNode());

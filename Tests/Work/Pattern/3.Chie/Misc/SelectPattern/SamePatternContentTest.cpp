@@ -94,5 +94,48 @@ TEST(SamePatternContent, EveryShippedTaskPassesItsScreensCheckAndEveryTitleIsSpo
     }
 }
 
+// The titles as the works were given them, with {pattern} for the pattern's name with its particle in the
+// emphasis style and {name} for the thing's, and their voices in order, "{pattern}" and "{name}" for the
+// two rows' own: a title that names the pattern speaks it with its own voice, the thing's next.
+TEST(SamePatternContent, EachTitleIsItsGivenTextSpokenByThePatternsVoiceThenTheThingsThenItsOwn) {
+    struct Case {
+        const char* workId;
+        const char* titleCase;
+        const char* text;
+        std::vector<std::string> voices;
+    };
+    const Case cases[] = {
+        {"select_pattern_6", "many", "{pattern}  {name}を  <style=em>すべて</style>  えらんでね", {"{pattern}", "{name}", "work_header_2/159_work_header_2.ogg"}},
+        {"select_pattern_6", "one", "{pattern}  {name}を  えらんでね", {"{pattern}", "{name}", "work_header_2/160_work_header_2.ogg"}},
+        {"select_pattern_7", "many", "{pattern}  {name}を\n<style=em>すべて</style>  ゆびで  うごかしてね",
+         {"{pattern}", "{name}", "work_header_2/161_work_header_2.ogg"}},
+        {"select_pattern_7", "one", "{pattern}  {name}を\nゆびで  うごかしてね", {"{pattern}", "{name}", "work_header_2/162_work_header_2.ogg"}},
+        {"select_pattern_8", "", "すべて  {pattern}  {name}  かな？",
+         {"work_header_2/163_work_header_2.ogg", "{pattern}", "{name}", "work_header_2/164_work_header_2.ogg"}},
+        {"select_pattern_9", "", "{pattern}  {name}で\nあつまっているのは  どちらかな？", {"{pattern}", "{name}", "work_header_2/165_work_header_2.ogg"}},
+        {"select_pattern_10", "", "<style=em>おなじ  もよう</style>の  {name}を  ゆびで  うごかしてね",
+         {"work_header_2/166_work_header_2.ogg", "{name}", "work_header_2/162_work_header_2.ogg"}},
+    };
+    WorkPlayerSupport::WorkTestResources resources{TestWork::AllContents()};
+    Platform::Engine engine;
+    for (const PatternSpritePatternMaster& pattern : PatternSpritePatternMasterTable::All()) {
+        // The pattern's voice says the name as the titles show it, particle and all.
+        EXPECT_EQ(TestSupport::HeardVoice(pattern.VoiceFileName()), TestSupport::ShownAsHeard(pattern.NameWithParticle())) << pattern.PatternSpritePatternId();
+        const Pick pick = Split(pattern, pattern.PatternSpriteGroupIds().front());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.workId) + " " + c.titleCase + " " + pattern.PatternSpritePatternId());
+            const TestSupport::ShippedWorkRow shipped(c.workId);
+            const bool namesPattern = std::ranges::find(shipped.Row().Kind().titleValues, "pattern") != shipped.Row().Kind().titleValues.end();
+            const WorkTitle title = shipped.Title(namesPattern ? TitleValues(pick) : std::vector{NameValue(pick)}, c.titleCase);
+            std::string text = MasterText::ReplaceAll(c.text, "{pattern}", "<style=em>" + pattern.NameWithParticle() + "</style>");
+            EXPECT_EQ(title.text, MasterText::ReplaceAll(text, "{name}", pick.group->Name()));
+            std::vector<std::string> voices;
+            for (const std::string& voice : c.voices)
+                voices.push_back(voice == "{pattern}" ? pattern.VoiceFileName() : voice == "{name}" ? pick.group->VoiceFileName() : voice);
+            EXPECT_EQ(title.voices, voices);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace MyProject::SamePattern

@@ -14,7 +14,6 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/SpriteRenderer.h"
-#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/TrumpPattern/TrumpPatternFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/TrumpPattern/TrumpPatternTestSupport.h"
@@ -25,7 +24,6 @@ namespace MyProject::TrumpPattern {
 namespace {
 
 using TrumpPatternTest::CardTable;
-using TrumpPatternTest::Shipped;
 using TrumpPatternTest::Similar;
 
 using Draw = TrumpPatternPickController::Draw;
@@ -159,7 +157,8 @@ TEST(TrumpPatternPickScreen, ANearMissIsOneMissAndTheSamplesCardAnswersOnce) {
         SCOPED_TRACE("task " + std::to_string(taskId));
         AdditionCoreTest::Board b;
         ASSERT_NE(TrumpPatternTest::SetUpTask<TrumpPatternPickController>(b, "trump_pattern_1", taskId), nullptr);
-        EXPECT_EQ(b.host.title.text, Shipped("trump_pattern_1").Row().Title().text);
+        EXPECT_EQ(b.host.title.text, "みほんの  とらんぷと  <style=em>おなじ</style>  とらんぷは  どれかな？");
+        EXPECT_EQ(b.host.title.voiceFileNames, std::vector<std::string>{"work_header_2/680_work_header_2.ogg"});
         const std::string sample = TrumpPatternFinders::CardShown(b.root->Find("Sample/Card"));
         ASSERT_NE(sample, "");
         const std::vector<Platform::Node*> cards = TrumpPatternFinders::Choices(b.root);
@@ -201,8 +200,9 @@ TEST(TrumpPatternPickScreen, ACopyOfTheTaskCardIsOneMissAndTheOddCardAnswersOnce
         SCOPED_TRACE("task " + std::to_string(taskId));
         AdditionCoreTest::Board b;
         ASSERT_NE(TrumpPatternTest::SetUpTask<TrumpPatternPickController>(b, "trump_pattern_5", taskId), nullptr);
-        const std::string title = Shipped("trump_pattern_5").Row().Title().text;
-        EXPECT_EQ(b.host.title.text, title);
+        // One line, asked without a question mark.
+        EXPECT_EQ(b.host.title.text, "ひとつだけ  <style=em>ちがう</style>  とらんぷは  どれかな");
+        EXPECT_EQ(b.host.title.voiceFileNames, std::vector<std::string>{"work_header_2/683_work_header_2.ogg"});
         const std::vector<Platform::Node*> cards = TrumpPatternFinders::Choices(b.root);
         ASSERT_EQ(cards.size(), taskId == 1 ? 3u : 9u);
         const std::vector<std::string> shown = Shown(cards);

@@ -32,7 +32,7 @@ Platform::Task<> TraceLine3Controller::SetupAsync(const WorkMixPatternSetupData&
     // Awaited calls take locals: a temporary argument is destroyed twice by this compiler.
     const Load load = [this](const CommonSpriteMaster* picture) { return CommonSpriteLoader::LoadAsyncFromMaster(this, picture); };
     co_await BuildAsync(load);
-    setupData.SetRowTitle({{"name", m_picture->SentenceName(), m_picture->VoiceFileName()}});
+    setupData.SetRowTitle({{"name", m_picture->Name(), m_picture->VoiceFileName()}});
 }
 
 Platform::Task<> TraceLine3Controller::AnswerAsync() {

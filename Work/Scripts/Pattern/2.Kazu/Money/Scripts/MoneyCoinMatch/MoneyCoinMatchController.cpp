@@ -144,7 +144,7 @@ Platform::Task<> MoneyCoinMatchController::SetupAsync(const WorkMixPatternSetupD
 
     m_totalValueText->SetText("");
     m_correctValueText->SetText(MoneyAmountText::Of(m_price));
-    setup.SetRowTitle({{"product", picture->SentenceName(), picture->VoiceFileName()}});
+    setup.SetRowTitle({{"product", picture->Name(), picture->VoiceFileName()}});
 
     if (setup.TaskId() == 1 && !pieces.empty()) {
         PhysicsMoneyCoin* leftmost = *std::min_element(pieces.begin(), pieces.end(), [](PhysicsMoneyCoin* a, PhysicsMoneyCoin* b) {

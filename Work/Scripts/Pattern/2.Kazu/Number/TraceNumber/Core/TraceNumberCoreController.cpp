@@ -48,7 +48,7 @@ Platform::Task<> TraceNumberCoreController::SetupAsync(const WorkMixPatternSetup
     const WorkMixPatternSetupData data = setupData;
     // Awaited calls take locals: a temporary argument is destroyed twice by this compiler.
     std::function<void(const CommonSpriteMaster&)> setTitle = [data](const CommonSpriteMaster& picture) {
-        data.SetRowTitle({{"name", picture.SentenceName(), picture.VoiceFileName()}});
+        data.SetRowTitle({{"name", picture.Name(), picture.VoiceFileName()}});
     };
     const bool isOnlyFadeOut = row.Bool("is_only_fade_out");
     const bool isPlaySequence = row.Bool("is_play_sequence");

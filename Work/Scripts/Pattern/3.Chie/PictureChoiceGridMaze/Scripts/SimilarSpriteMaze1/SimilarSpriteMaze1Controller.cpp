@@ -45,7 +45,7 @@ Platform::Task<> SimilarSpriteMaze1Controller::SetupAsync(const WorkMixPatternSe
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(cellSprites[i]);
 
     // The name is spoken with its picture's own voice before the fixed part.
-    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {{"picture", asked.SentenceName(), asked.VoiceFileName()}});
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {{"picture", asked.Name(), asked.VoiceFileName()}});
     co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
                                             std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), title.text,
                                             title.voices,

@@ -26,7 +26,7 @@ Platform::Task<> KanjiNumber2Controller::SetupAsync(const WorkMixPatternSetupDat
         CommonSpriteMasterTable::DistinctAll(), [](const CommonSpriteMaster* row) { return row->IsUseWorkNumber(); });
     const TracedCount parts{this, m_scene, m_spriteButtonSource.Get(), m_spriteButtonBase.Get(), m_traceComponent.Get(), &m_layout};
     m_spriteButtons = co_await SetupTracedCountAsync(parts, m_number, kanji, picture, [this] { AnswerAsync().Forget(); });
-    setupData.SetRowTitle({{"name", picture->SentenceName(), picture->VoiceFileName()}});
+    setupData.SetRowTitle({{"name", picture->Name(), picture->VoiceFileName()}});
 }
 
 Platform::Task<> KanjiNumber2Controller::AnswerAsync() {

@@ -47,7 +47,7 @@ Platform::Task<> KanjiNumber3Controller::SetupAsync(const WorkMixPatternSetupDat
     ISetupWithButtonExtensionMethods::Setup(buttons, m_choices, [this](int index, KanjiRubyButton* button) { return AnswerAsync(index, button); });
     // Not kept: the sequence holds itself until it has run, and its link node frees it.
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_spriteButtons);
-    setupData.SetRowTitle({{"name", picture->SentenceName(), picture->VoiceFileName()}});
+    setupData.SetRowTitle({{"name", picture->Name(), picture->VoiceFileName()}});
 }
 
 Platform::Task<> KanjiNumber3Controller::AnswerAsync(int index, KanjiRubyButton* button) {

@@ -67,7 +67,7 @@ Platform::Task<> KanjiNumber5Controller::SetupAsync(const WorkMixPatternSetupDat
     m_counter = HowToCountTypeMasterExtensionMethods::FindBy(HowToCountTypeNumberMasterTable::All(), counter, m_number);
     const TracedCount parts{this, m_scene, m_spriteButtonSource.Get(), m_spriteButtonBase.Get(), m_traceComponent.Get(), &m_layout};
     m_spriteButtons = co_await SetupTracedCountAsync(parts, m_number, m_kanji, picture, [this] { AnswerAsync().Forget(); });
-    setupData.SetRowTitle({{"name", picture->SentenceName(), picture->VoiceFileName()}});
+    setupData.SetRowTitle({{"name", picture->Name(), picture->VoiceFileName()}});
     m_wordText->SetText(ColorTagExtensionMethods::GetColorTag(CommonSpriteColorType::AQUA, m_circleMark) + m_counter->Suffix());
 }
 

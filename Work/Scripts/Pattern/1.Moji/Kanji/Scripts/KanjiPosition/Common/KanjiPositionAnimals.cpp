@@ -70,7 +70,7 @@ Platform::Task<std::vector<const CommonSpriteMaster*>> SetupAsync(Platform::Comp
 }
 
 void SetTitle(const WorkMixPatternSetupData& setupData, const CommonSpriteMaster& animal) {
-    setupData.SetRowTitle({{"animal", animal.SentenceName(), animal.VoiceFileName()}});
+    setupData.SetRowTitle({{"animal", animal.Name(), animal.VoiceFileName()}});
 }
 
 }  // namespace MyProject::Kanji::KanjiPosition::KanjiPositionAnimals

@@ -49,7 +49,7 @@ Platform::Task<> BasicNumber3Controller::SetupAsync(const WorkMixPatternSetupDat
     m_currentCount = pair.StartCount;
     m_targetCountComponent->Setup(m_targetCount);
     m_currentCountText->SetText(std::to_string(m_currentCount));
-    setupData.SetRowTitle({{"name", picture->SentenceName(), picture->VoiceFileName()},
+    setupData.SetRowTitle({{"name", picture->Name(), picture->VoiceFileName()},
                            {"target", std::to_string(m_targetCount), targetVoices[static_cast<size_t>(m_targetCount - 1)]}});
     co_return;
 }

@@ -55,7 +55,7 @@ Platform::Task<> BasicNumberCoreController::SetupAsync(const WorkMixPatternSetup
     m_spriteButtons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_spriteButtonSource.Get(), number, layout->GetLocalPositions(m_layoutSpacing));
     SpriteButtonWithNumberSimpleExtensionMethods::Setup(m_spriteButtons, sprite,
                                                         [this](int index, SpriteButtonWithNumberSimple* button) { OnTouch(index, button); });
-    data.SetRowTitle({{"name", picture->SentenceName(), picture->VoiceFileName()}});
+    data.SetRowTitle({{"name", picture->Name(), picture->VoiceFileName()}});
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_spriteButtons);
 }
 

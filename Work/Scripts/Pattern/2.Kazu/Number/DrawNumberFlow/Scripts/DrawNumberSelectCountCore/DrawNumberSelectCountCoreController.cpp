@@ -52,7 +52,7 @@ Platform::Task<> DrawNumberSelectCountCoreController::SetupAsync(const WorkMixPa
     const float scale = is5To9 ? m_scale0To4 : m_scale5To9;
     m_spriteButtonBase->SetLocalScale({scale, scale, m_spriteButtonBase->LocalScale().z});
 
-    m_setupData->SetRowTitle({{"name", picture->SentenceName(), picture->VoiceFileName()}});
+    m_setupData->SetRowTitle({{"name", picture->Name(), picture->VoiceFileName()}});
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this] { return PlayCorrectAsync(); };
     Platform::Task<> canvas = m_drawCharacterComponent->SetupAsync(*m_setupData, m_number, true, std::move(onPlayCorrect), false);
     co_await canvas;

@@ -67,7 +67,7 @@ Platform::Task<> NumberCountByTwo1Controller::SetupAsync(const WorkMixPatternSet
     m_countText->SetText("");
     m_answerPanels.at(static_cast<size_t>(m_currentIndex.Value()))->SetCanDrag(true);
 
-    setup.SetRowTitle({{"picture", picture->SentenceName(), picture->VoiceFileName()},
+    setup.SetRowTitle({{"picture", picture->Name(), picture->VoiceFileName()},
                        {"target", std::to_string(m_target), VoiceUtils::GetVoiceFileName(m_target)}});
 
     for (size_t i = 0; i < m_answerPanels.size(); ++i) {

@@ -95,7 +95,7 @@ Platform::Task<> NumberCountByTwo2Controller::SetupAsync(const WorkMixPatternSet
         button->Setup(m_choices[i], [this, index, button] { AnswerAsync(index, button).Forget(); });
     }
     m_countText->SetText("");
-    setup.SetRowTitle(TitleCase(m_unit), {{"picture", picture->SentenceName(), picture->VoiceFileName()}});
+    setup.SetRowTitle(TitleCase(m_unit), {{"picture", picture->Name(), picture->VoiceFileName()}});
 }
 
 Platform::Task<> NumberCountByTwo2Controller::AnswerAsync(int index, ClickableCharacterText* button) {

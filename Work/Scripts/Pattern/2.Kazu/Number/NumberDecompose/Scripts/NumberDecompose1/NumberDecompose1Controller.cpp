@@ -83,7 +83,7 @@ Platform::Task<> NumberDecompose1Controller::SetupAsync(const WorkMixPatternSetu
         row->Setup(left, right, sprites, context->rowPlaces, [this, context, row, left, right] { AnswerAsync(context, row, left, right).Forget(); });
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(MyProjectUtils::OrderByTopLeftToBottomRight(group));
-    setupData.SetRowTitle({{"thing", colours[0]->SentenceName(), colours[0]->VoiceFileName()}});
+    setupData.SetRowTitle({{"thing", colours[0]->Name(), colours[0]->VoiceFileName()}});
 }
 
 Platform::Task<> NumberDecompose1Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, AnswerButton* row, int left, int right) {

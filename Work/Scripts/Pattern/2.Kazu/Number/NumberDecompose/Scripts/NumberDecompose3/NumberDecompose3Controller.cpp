@@ -80,7 +80,7 @@ Platform::Task<> NumberDecompose3Controller::SetupAsync(const WorkMixPatternSetu
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->cards);
 
     const int a = context->numbers[0], b = context->numbers[1];
-    setupData.SetRowTitle({{"thing", picture.row->SentenceName(), picture.row->VoiceFileName()},
+    setupData.SetRowTitle({{"thing", picture.row->Name(), picture.row->VoiceFileName()},
                            {"left", std::to_string(a), CountingChoice::NumberVoice(a)},
                            {"right", std::to_string(b), CountingChoice::NumberVoice(b)}});
     if (DragTutorial* tutorial = m_dragTutorial.Get(); tutorial && !context->cards.empty())

@@ -183,7 +183,7 @@ Platform::Task<> NumberHalf1Controller::SetupAsync(const WorkMixPatternSetupData
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->cards);
 
-    data.SetRowTitle({{"thing", problem.picture->SentenceName(), problem.picture->VoiceFileName()}});
+    data.SetRowTitle({{"thing", problem.picture->Name(), problem.picture->VoiceFileName()}});
     if (DragTutorial* tutorial = m_dragTutorial.Get(); tutorial && !context->cards.empty())
         tutorial->Setup(isFirst, context->cards.front(), context->targets[1]);
 }

@@ -77,7 +77,7 @@ Platform::Task<> NumberHalf3Controller::SetupAsync(const WorkMixPatternSetupData
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->samples);
 
-    data.SetRowTitle({{"thing", problem.picture->SentenceName(), problem.picture->VoiceFileName()}});
+    data.SetRowTitle({{"thing", problem.picture->Name(), problem.picture->VoiceFileName()}});
 }
 
 Platform::Task<> NumberHalf3Controller::AnswerAsync(std::shared_ptr<Context> context, NumberSpriteButton* button, int number) {

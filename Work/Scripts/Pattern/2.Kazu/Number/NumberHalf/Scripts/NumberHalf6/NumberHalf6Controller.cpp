@@ -79,7 +79,7 @@ Platform::Task<> NumberHalf6Controller::SetupAsync(const WorkMixPatternSetupData
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->groupCards);
 
-    data.SetRowTitle({{"thing", problem.picture->SentenceName(), problem.picture->VoiceFileName()}});
+    data.SetRowTitle({{"thing", problem.picture->Name(), problem.picture->VoiceFileName()}});
     if (DragTutorial* tutorial = m_dragTutorial.Get(); tutorial && !cards.empty()) tutorial->Setup(isFirst, cards.front(), box);
 }
 

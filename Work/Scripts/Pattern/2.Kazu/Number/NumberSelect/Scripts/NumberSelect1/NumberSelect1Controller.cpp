@@ -103,7 +103,7 @@ Platform::Task<> NumberSelect1Controller::SetupAsync(const WorkMixPatternSetupDa
     }
     NumberButtonExtensionMethods::SetColorAtRandom(shown);
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_spriteButtons);
-    setup.SetRowTitle({{"picture", picture->SentenceName(), picture->VoiceFileName()}});
+    setup.SetRowTitle({{"picture", picture->Name(), picture->VoiceFileName()}});
 }
 
 Platform::Task<> NumberSelect1Controller::AnswerAsync(int number, NumberButton* button) {

@@ -84,7 +84,7 @@ Platform::Task<> NumberSelectCount2Controller::SetupAsync(const WorkMixPatternSe
     const bool isSame = m_isSame;
     yes->SetOnClick([this, isSame, yes] { AnswerAsync(isSame, yes).Forget(); });
     no->SetOnClick([this, isSame, no] { AnswerAsync(!isSame, no).Forget(); });
-    setup.SetRowTitle({{"picture", picture->SentenceName(), picture->VoiceFileName()}, {"number", std::to_string(asked), VoiceUtils::GetVoiceFileName(asked)}});
+    setup.SetRowTitle({{"picture", picture->Name(), picture->VoiceFileName()}, {"number", std::to_string(asked), VoiceUtils::GetVoiceFileName(asked)}});
 }
 
 Platform::Task<> NumberSelectCount2Controller::AnswerAsync(bool isCorrect, ButtonEvent* button) {

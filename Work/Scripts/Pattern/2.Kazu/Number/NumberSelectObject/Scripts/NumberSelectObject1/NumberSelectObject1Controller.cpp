@@ -129,7 +129,7 @@ Platform::Task<> NumberSelectObject1Controller::SetupAsync(const WorkMixPatternS
         button->Setup(number, [this, number, button] { AnswerAsync(number, button).Forget(); });
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(all);
-    setup.SetRowTitle({{"picture", asked->SentenceName(), asked->VoiceFileName()}});
+    setup.SetRowTitle({{"picture", asked->Name(), asked->VoiceFileName()}});
 }
 
 std::vector<SpriteButtonWithNumberSimple*> NumberSelectObject1Controller::AllPictures() const {

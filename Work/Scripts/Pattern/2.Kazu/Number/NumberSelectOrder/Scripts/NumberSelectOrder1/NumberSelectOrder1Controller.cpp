@@ -115,7 +115,7 @@ Platform::Task<> NumberSelectOrder1Controller::SetupAsync(const WorkMixPatternSe
         button->Setup(number, [this, number, button] { AnswerAsync(number, button).Forget(); });
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_spriteButtonLayout->SpriteButtons());
-    setup.SetRowTitle(m_isRight ? "right" : "left", {{"picture", asked->SentenceName(), asked->VoiceFileName()}});
+    setup.SetRowTitle(m_isRight ? "right" : "left", {{"picture", asked->Name(), asked->VoiceFileName()}});
 }
 
 Platform::Task<> NumberSelectOrder1Controller::AnswerAsync(int number, NumberButton* button) {

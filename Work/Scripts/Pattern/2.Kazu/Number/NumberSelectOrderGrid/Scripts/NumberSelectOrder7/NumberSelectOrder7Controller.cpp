@@ -53,7 +53,7 @@ Platform::Task<> NumberSelectOrder7Controller::SetupAsync(const WorkMixPatternSe
 
     const char* side = m_isVertical ? (m_isRight ? "bottom" : "top") : (m_isRight ? "right" : "left");
     setup.SetRowTitle(side, {{"place", std::to_string(m_place), VoiceUtils::GetVoiceFileName(m_place)},
-                             {"picture", picture->SentenceName(), picture->VoiceFileName()}});
+                             {"picture", picture->Name(), picture->VoiceFileName()}});
 }
 
 Platform::Task<> NumberSelectOrder7Controller::AnswerAsync() {

@@ -91,7 +91,7 @@ Platform::Task<> NumberSelectOrder8Controller::SetupAsync(const WorkMixPatternSe
     const std::string side = std::string(m_isRight ? "right" : "left") + (m_isUp ? "_top" : "_bottom");
     setup.SetRowTitle(side, {{"across", std::to_string(m_cell.across), VoiceUtils::GetVoiceFileName(m_cell.across)},
                              {"down", std::to_string(m_cell.down), VoiceUtils::GetVoiceFileName(m_cell.down)},
-                             {"picture", picture->SentenceName(), picture->VoiceFileName()}});
+                             {"picture", picture->Name(), picture->VoiceFileName()}});
 }
 
 Platform::Task<> NumberSelectOrder8Controller::AnswerAsync() {

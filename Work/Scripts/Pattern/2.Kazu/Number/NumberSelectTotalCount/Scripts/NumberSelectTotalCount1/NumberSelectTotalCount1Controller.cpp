@@ -81,7 +81,7 @@ Platform::Task<> NumberSelectTotalCount1Controller::SetupAsync(const WorkMixPatt
                                                   [this, context, choices](int index, NumberButton* button) {
                                                       return AnswerAsync(context, choices[static_cast<size_t>(index)], button);
                                                   });
-    setup.SetRowTitle({{"picture", picture->SentenceName(), picture->VoiceFileName()}});
+    setup.SetRowTitle({{"picture", picture->Name(), picture->VoiceFileName()}});
 }
 
 Platform::Task<> NumberSelectTotalCount1Controller::AnswerAsync(std::shared_ptr<Context> context, int number, NumberButton* button) {

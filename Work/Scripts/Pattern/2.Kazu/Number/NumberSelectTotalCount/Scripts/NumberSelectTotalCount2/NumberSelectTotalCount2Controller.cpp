@@ -136,7 +136,7 @@ Platform::Task<> NumberSelectTotalCount2Controller::SetupAsync(const WorkMixPatt
             const std::optional<size_t> a = indexOf(start), b = indexOf(end);
             return a && b && *a != *b && context->counts[*a] + context->counts[*b] == context->total;
         });
-    setup.SetRowTitle({{"picture", picture->SentenceName(), picture->VoiceFileName()}, {"total", std::to_string(context->total), VoiceUtils::GetVoiceFileName(context->total)}});
+    setup.SetRowTitle({{"picture", picture->Name(), picture->VoiceFileName()}, {"total", std::to_string(context->total), VoiceUtils::GetVoiceFileName(context->total)}});
 
     if (setup.TaskId() == 1) {
         const auto hint = HintPair(context->counts, context->total);

@@ -79,7 +79,7 @@ Platform::Task<> NumberSelectTotalCount3Controller::SetupAsync(const WorkMixPatt
 
     Sorvel::TextExtensionMethods::SetText(m_countText.Get(), context->given);
     Sorvel::TextExtensionMethods::SetText(m_targetText.Get(), Replace(setup.Row().String("target_label"), "{target}", std::to_string(context->target)));
-    setup.SetRowTitle({{"picture", picture->SentenceName(), picture->VoiceFileName()},
+    setup.SetRowTitle({{"picture", picture->Name(), picture->VoiceFileName()},
                        {"target", std::to_string(context->target), VoiceNumberTypeExtensionMethods::GetPieceVoiceFileName(context->target)}});
     m_topPanel->Setup(context->given, sprite);
 

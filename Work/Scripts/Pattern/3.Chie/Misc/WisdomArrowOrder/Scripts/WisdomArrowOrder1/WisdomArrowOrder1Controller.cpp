@@ -113,8 +113,7 @@ Platform::Task<> WisdomArrowOrder1Controller::SetupAsync(const WorkMixPatternSet
         CloneExtensionMethods::Clone(m_roadSpriteRendererSource.Get(), (2 * width - 1) * (2 * height - 1), 2 * width - 1, m_boardSquareLayoutSpacing / 2);
     for (size_t k = 0; k < roads.size(); ++k) roads[k]->GetNode()->SetActive(k % 2 == 1);
 
-    // A picture named in a sentence writes a loanword in katakana.
-    setupData.SetRowTitle({{"name", picture->SentenceName(), picture->VoiceFileName()}});
+    setupData.SetRowTitle({{"name", picture->Name(), picture->VoiceFileName()}});
 }
 
 Platform::Task<> WisdomArrowOrder1Controller::AnswerAsync(BoardSquare* square, bool isCorrect) {

@@ -77,8 +77,7 @@ Platform::Task<> WisdomRotateSprite1Controller::SetupAsync(const WorkMixPatternS
         card->SetAngle(static_cast<float>(m_cardAngles[i]));
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_cards);
-    // A picture named in a sentence writes a loanword in katakana.
-    setupData.SetRowTitle({{"name", picture->SentenceName(), picture->VoiceFileName()}});
+    setupData.SetRowTitle({{"name", picture->Name(), picture->VoiceFileName()}});
     if (m_dragTutorial && setupData.TaskId() == 1 && rightCard)
         m_dragTutorial->Setup(rightCard, m_panels[static_cast<size_t>(m_correctAngleIndex)]->Drop());
 }

@@ -75,7 +75,7 @@ Platform::Task<> NumberAddition2Digit42Controller::SetupAsync(const WorkMixPatte
         oneSprite = std::move(picture.one);
     } else {
         const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
-        name = picture.row->SentenceName();
+        name = picture.row->Name();
         voice = picture.row->VoiceFileName();
         sprite = picture.sprite;
     }

@@ -56,7 +56,7 @@ Platform::Task<> NumberAdditionCore1Controller::SetupAsync(const WorkMixPatternS
     m_numberButtons = CountingChoice::CloneChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonLayoutSpacing,
                                                 [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
 
-    data.SetRowTitle({{"picture", picture.row->SentenceName(), picture.row->VoiceFileName()}});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}});
 }
 
 Platform::Task<> NumberAdditionCore1Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, int index, NumberButton* button) {

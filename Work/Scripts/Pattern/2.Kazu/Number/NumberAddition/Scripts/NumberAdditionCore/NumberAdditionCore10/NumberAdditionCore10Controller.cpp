@@ -45,7 +45,7 @@ Platform::Task<> NumberAdditionCore10Controller::SetupAsync(const WorkMixPattern
     if (Platform::TextBase* left = m_leftNumberText.Get()) CountingChoice::ShowNumber(left, row.LeftNumber());
 
     const int total = context->totalNumber;
-    data.SetRowTitle({{"picture", picture.row->SentenceName(), picture.row->VoiceFileName()}, {"total", std::to_string(total), CountingChoice::NumberVoice(total)}});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(total), CountingChoice::NumberVoice(total)}});
 
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
     co_await Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, context->correctNumber, std::move(onPlayCorrect));

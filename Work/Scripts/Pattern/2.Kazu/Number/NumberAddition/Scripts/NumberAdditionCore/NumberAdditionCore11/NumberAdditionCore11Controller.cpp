@@ -84,7 +84,7 @@ Platform::Task<> NumberAdditionCore11Controller::SetupAsync(const WorkMixPattern
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_numberCards);
 
-    data.SetRowTitle({{"picture", picture.row->SentenceName(), picture.row->VoiceFileName()},
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()},
                            {"total", std::to_string(context->totalNumber), VoiceUtils::GetVoiceFileName(context->totalNumber)}});
 
     const auto hinted = std::find(choiceNumbers.begin(), choiceNumbers.end(), context->correctNumber);

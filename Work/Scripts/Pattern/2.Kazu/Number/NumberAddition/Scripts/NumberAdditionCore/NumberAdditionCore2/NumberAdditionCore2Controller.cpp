@@ -58,7 +58,7 @@ Platform::Task<> NumberAdditionCore2Controller::SetupAsync(const WorkMixPatternS
     yes->SetOnClick([this, context, yes] { AnswerAsync(context, true, yes).Forget(); });
     no->SetOnClick([this, context, no] { AnswerAsync(context, false, no).Forget(); });
 
-    data.SetRowTitle({{"picture", picture.row->SentenceName(), picture.row->VoiceFileName()}, {"total", std::to_string(totalNumber), CountingChoice::NumberVoice(totalNumber)}});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(totalNumber), CountingChoice::NumberVoice(totalNumber)}});
     TweenSequenceInExtensionMethods::TweenSequenceIn(std::vector<const Platform::Component*>{yes, no});
 }
 

@@ -59,7 +59,7 @@ Platform::Task<> NumberAdditionCore3Controller::SetupAsync(const WorkMixPatternS
     TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
 
     const int total = context->totalNumber;
-    data.SetRowTitle({{"picture", picture.row->SentenceName(), picture.row->VoiceFileName()}, {"total", std::to_string(total), CountingChoice::NumberVoice(total)}});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(total), CountingChoice::NumberVoice(total)}});
 }
 
 Platform::Task<> NumberAdditionCore3Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, NumberButton* button,

@@ -113,7 +113,7 @@ Platform::Task<> NumberAdditionCore32Controller::SetupAsync(const WorkMixPattern
             if (row.IsUseWorkNumber() && row.IsSmall()) candidates.push_back(&row);
         const std::vector<const CommonSpriteMaster*> rows = UsedCommonSpriteManager::UnusedElementsAtRandom(candidates, 2);
         if (rows.size() < 2) throw Platform::InvalidOperationException("two number pictures are needed, the catalogue has " + std::to_string(rows.size()));
-        for (const CommonSpriteMaster* row : rows) things.emplace_back(row->SentenceName(), row->VoiceFileName());
+        for (const CommonSpriteMaster* row : rows) things.emplace_back(row->Name(), row->VoiceFileName());
         sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(rows), this);
     }
 

@@ -45,7 +45,7 @@ Platform::Task<> NumberAdditionCore5Controller::SetupAsync(const WorkMixPatternS
     if (!context->leftSpriteButtons.empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(context->leftSpriteButtons, isLeftSound);
     if (!context->rightSpriteButtons.empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(context->rightSpriteButtons, !isLeftSound);
 
-    data.SetRowTitle({{"picture", picture.row->SentenceName(), picture.row->VoiceFileName()}});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}});
 
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
     co_await Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, context->correctNumber, std::move(onPlayCorrect));

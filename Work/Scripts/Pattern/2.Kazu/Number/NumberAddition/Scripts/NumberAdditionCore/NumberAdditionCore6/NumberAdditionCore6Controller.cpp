@@ -61,7 +61,7 @@ Platform::Task<> NumberAdditionCore6Controller::SetupAsync(const WorkMixPatternS
     if (!context->halfSprites.empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(context->halfSprites, false);
 
     const int total = patternMaster.TotalNumber();
-    data.SetRowTitle({{"picture", picture.row->SentenceName(), picture.row->VoiceFileName()}, {"total", std::to_string(total), CountingChoice::NumberVoice(total)}});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(total), CountingChoice::NumberVoice(total)}});
 }
 
 Platform::Task<> NumberAdditionCore6Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, int step) {

@@ -75,7 +75,7 @@ Platform::Task<> NumberAdditionCore7Controller::SetupAsync(const WorkMixPatternS
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->numberCards);
 
     const int total = patternMaster.TotalNumber();
-    data.SetRowTitle({{"picture", picture.row->SentenceName(), picture.row->VoiceFileName()}, {"total", std::to_string(total), CountingChoice::NumberVoice(total)}});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(total), CountingChoice::NumberVoice(total)}});
 
     // The hint starts at the card of the right number, which the choices must hold.
     DraggableNumberSpriteCard* rightCard = nullptr;

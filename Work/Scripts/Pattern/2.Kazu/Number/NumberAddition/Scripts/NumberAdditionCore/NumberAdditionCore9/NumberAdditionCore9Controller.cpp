@@ -53,7 +53,7 @@ Platform::Task<> NumberAdditionCore9Controller::SetupAsync(const WorkMixPatternS
                               [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
 
     const int total = patternMaster.TotalNumber();
-    data.SetRowTitle({{"picture", picture.row->SentenceName(), picture.row->VoiceFileName()}, {"total", std::to_string(total), CountingChoice::NumberVoice(total)}});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(total), CountingChoice::NumberVoice(total)}});
 }
 
 Platform::Task<> NumberAdditionCore9Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, int index, NumberButton* button) {

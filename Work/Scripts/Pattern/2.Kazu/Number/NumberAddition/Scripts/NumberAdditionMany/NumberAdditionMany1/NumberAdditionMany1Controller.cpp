@@ -104,7 +104,7 @@ Platform::Task<> NumberAdditionMany1Controller::SetupAsync(const WorkMixPatternS
                       sprites[0], [this, context, button, number] { AnswerAsync(context, button, number).Forget(); });
     }
 
-    data.SetRowTitle({{"picture", rows[0]->SentenceName(), rows[0]->VoiceFileName()}, {"other_picture", rows[1]->SentenceName(), rows[1]->VoiceFileName()}});
+    data.SetRowTitle({{"picture", rows[0]->Name(), rows[0]->VoiceFileName()}, {"other_picture", rows[1]->Name(), rows[1]->VoiceFileName()}});
 }
 
 Platform::Task<> NumberAdditionMany1Controller::AnswerAsync(std::shared_ptr<Context> context, NumberSpriteButton* button, int number) {

@@ -35,7 +35,7 @@ Platform::Task<> NumberAdditionThreeCarryUp4Controller::SetupAsync(const WorkMix
                                           {m_firstSpriteButtonParent.Get(), m_secondSpriteButtonParent.Get(), m_thirdSpriteButtonParent.Get()}, addends,
                                           m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
     m_numberKeypad->SetupAsyncEnd(context->correctNumber, [this, context](int number) { return AnswerAsync(context, number); });
-    data.SetRowTitle({{"picture", picture.row->SentenceName(), picture.row->VoiceFileName()}});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}});
 }
 
 Platform::Task<> NumberAdditionThreeCarryUp4Controller::AnswerAsync(std::shared_ptr<Context> context, int number) {

@@ -41,7 +41,7 @@ Platform::Task<> NumberAdditionThreeCore1Controller::SetupAsync(const WorkMixPat
 
     m_numberButtons = CountingChoice::CloneChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonLayoutSpacing,
                                                 [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
-    data.SetRowTitle({{"picture", picture.row->SentenceName(), picture.row->VoiceFileName()}});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}});
 }
 
 Platform::Task<> NumberAdditionThreeCore1Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {

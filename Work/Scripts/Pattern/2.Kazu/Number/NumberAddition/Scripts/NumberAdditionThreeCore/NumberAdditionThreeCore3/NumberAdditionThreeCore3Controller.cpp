@@ -56,7 +56,7 @@ Platform::Task<> NumberAdditionThreeCore3Controller::SetupAsync(const WorkMixPat
     no->SetOnClick([this, context, no] { AnswerAsync(context, false, no).Forget(); });
 
     const int total = context->titleNumber;
-    data.SetRowTitle({{"picture", picture.row->SentenceName(), picture.row->VoiceFileName()}, {"total", std::to_string(total), CountingChoice::NumberVoice(total)}});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(total), CountingChoice::NumberVoice(total)}});
     TweenSequenceInExtensionMethods::TweenSequenceIn(std::vector<const Platform::Component*>{yes, no});
 }
 

@@ -61,7 +61,7 @@ std::vector<const CommonSpriteMaster*> PickPictures(PictureSize size) {
 }
 
 void SetTitle(const WorkMixPatternSetupData& setupData, const CommonSpriteMaster& x, const CommonSpriteMaster& y) {
-    setupData.SetRowTitle({{"x", x.SentenceName(), x.VoiceFileName()}, {"y", y.SentenceName(), y.VoiceFileName()}});
+    setupData.SetRowTitle({{"x", x.Name(), x.VoiceFileName()}, {"y", y.Name(), y.VoiceFileName()}});
 }
 
 }  // namespace MyProject::NumberSubtractFew

@@ -96,7 +96,7 @@ Platform::Task<> NumberSubtractRemain2Controller::SetupAsync(const WorkMixPatter
     NumberButtonExtensionMethods::SetColorAtRandom(std::vector<const Platform::Component*>(buttons.begin(), buttons.end()));
 
     // The number that leaves is spoken with its counter word.
-    setupData.SetRowTitle({{"vehicle", picture->SentenceName(), picture->VoiceFileName()}, {"right", std::to_string(right), counter.VoiceFileName()}});
+    setupData.SetRowTitle({{"vehicle", picture->Name(), picture->VoiceFileName()}, {"right", std::to_string(right), counter.VoiceFileName()}});
     TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
 }
 

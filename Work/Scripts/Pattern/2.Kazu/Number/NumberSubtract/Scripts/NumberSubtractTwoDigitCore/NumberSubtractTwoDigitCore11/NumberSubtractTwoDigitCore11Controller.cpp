@@ -74,7 +74,7 @@ Platform::Task<> NumberSubtractTwoDigitCore11Controller::SetupAsync(const WorkMi
         sprites = co_await UpToHundredSpriteMasterExtensionMethods::LoadTenSpritesAsync(kinds, this);
     } else {
         const std::vector<const CommonSpriteMaster*> kinds = NumberSubtractFew::PickPictures(NumberSubtractFew::PictureSize::Small);
-        for (const CommonSpriteMaster* k : kinds) names.push_back({"", k->SentenceName(), k->VoiceFileName()});
+        for (const CommonSpriteMaster* k : kinds) names.push_back({"", k->Name(), k->VoiceFileName()});
         sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(kinds), this);
     }
     SpriteButtonWithNumberSimple* source = tens ? m_tenPictureSource.Get() : m_spriteButtonSource.Get();
