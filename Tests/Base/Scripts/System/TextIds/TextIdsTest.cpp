@@ -92,6 +92,33 @@ TEST_F(ShippedTextTable, EveryIdHasATextAndTheNameFormatsTakeNameAndTitle) {
     EXPECT_EQ(TextIds::COMMON_PLAYER_NAME_FORMAT_WITHOUT_NEW_LINE().FormatWith("はなこ", "はかせ").Value(), "はなこ  はかせ");
 }
 
+// A yes/no dialog asks; a close dialog has only its close button, so its text tells and never asks.
+TEST_F(ShippedTextTable, TheParentAreaAsksOnlyInItsYesNoDialogs) {
+    struct Case {
+        const Sorvel::TextId& id;
+        bool isQuestion;
+    };
+    for (const Case& c : {Case{TextIds::PARENTAL_RESET_REST_DIALOG(), true}, Case{TextIds::PARENTAL_LOGIN_METHOD_DIALOG_ANDROID_MESSAGE(), false},
+                          Case{TextIds::PLAYER_SETTING_CHECK_DELETE_PLAYER(), true}, Case{TextIds::PLAYER_DETAIL_WARNING_WORK_SHOW_EASE_SETTING(), true},
+                          Case{TextIds::PLAYER_SETTING_ALREADY_MAX_PLAYERS(), false}, Case{TextIds::PLAYER_SETTING_SUCCESS_PLAYER_CREATE(), false},
+                          Case{TextIds::PLAYER_SETTING_FAILURE_PLAYER_CREATE(), false}, Case{TextIds::PLAYER_SETTING_FAILURE_SAVE_PREFERENCE(), false},
+                          Case{TextIds::PLAYER_SETTING_SUCCESS_DELETE_PLAYER(), false}, Case{TextIds::PLAYER_SETTING_FAILURE_DELETE_PLAYER(), false},
+                          Case{TextIds::PLAYER_DETAIL_FAILURE_CHANGE_IS_LEFT_HANDED(), false},
+                          Case{TextIds::PLAYER_DETAIL_FAILURE_CHANGE_PLAY_COUNT_LIMIT(), false},
+                          Case{TextIds::PLAYER_DETAIL_FAILURE_CHANGE_REST_TIME(), false},
+                          Case{TextIds::PLAYER_DETAIL_FAILURE_CHANGE_TIME_LIMIT_ONCE(), false},
+                          Case{TextIds::PLAYER_DETAIL_FAILURE_WORK_SHOW_EASE_SETTING(), false},
+                          Case{TextIds::WORK_BLACKLIST_WARNING_CHANGE_WORK_IDS(), false}, Case{TextIds::WORK_BLACKLIST_FAILURE_CHANGE_WORK_IDS(), false},
+                          Case{TextIds::SEAL_CUSTOM_WARNING_CHANGE_SEAL_IDS(), false}, Case{TextIds::SEAL_CUSTOM_FAILURE_CHANGE_SEAL_IDS(), false},
+                          Case{TextIds::WORK_BACKGROUND_CUSTOM_WARNING_CHANGE_WORK_BACKGROUND_IDS(), false},
+                          Case{TextIds::WORK_BACKGROUND_CUSTOM_FAILURE_CHANGE_WORK_BACKGROUND_IDS(), false},
+                          Case{TextIds::WORK_HISTORY_SUMMARY_HELP(), false}, Case{TextIds::WORK_HISTORY_DETAIL_HELP(), false}}) {
+        const std::string text = c.id.Value();
+        const bool asks = text.find("？") != std::string::npos || text.find('?') != std::string::npos;
+        EXPECT_EQ(asks, c.isQuestion) << c.id.Key() << ": " << text;
+    }
+}
+
 TEST(TextTable, RejectsTablesThatAreNotRowsOfThreeTexts) {
     for (const char* bad : {"", "[]", R"({"rows":{}})", R"({"rows":[{"category":"A","key":"B"}]})",
                             R"({"rows":[{"category":"A","key":"B","text":"x"},{"category":"A","key":"B","text":"y"}]})"}) {
