@@ -379,7 +379,7 @@ TEST_F(SetupSceneTest, OfflineAtTheAddStepMakesNothingAndBringsTheAvatarsBack) {
     EXPECT_TRUE(app.analytics->events.empty());
 }
 
-TEST_F(SetupSceneTest, AFailedAddKeepsTheAccountForTheNextTry) {
+TEST_F(SetupSceneTest, AFailedAddAsksForTheAccountAgainAndKeepsItForTheNextTry) {
     // An account that is already full refuses the new child.
     app.layer->SignIn();
     for (int i = 0; i < 5; ++i) app.layer->AddChild("こ" + std::to_string(i));
@@ -396,7 +396,8 @@ TEST_F(SetupSceneTest, AFailedAddKeepsTheAccountForTheNextTry) {
     ASSERT_TRUE(app.StepUntil([&] { return !app.Messages().empty(); }, 300));
     app.CloseMessage();
     EXPECT_EQ(UserDataManagerWrapper::GetUserId(), accountId) << "the retry adds to the same account";
-    EXPECT_EQ(app.analytics->Count("complete_create_anonymous_user"), 0);
+    EXPECT_EQ(app.analytics->Count("complete_create_anonymous_user"), 2) << "each attempt asks for the account again";
+    EXPECT_EQ(app.analytics->Count("complete_get_user"), 2);
     EXPECT_EQ(app.analytics->Count("failed_register_user"), 2);
 }
 
