@@ -401,6 +401,17 @@ TEST_F(SetupSceneTest, AFailedAddAsksForTheAccountAgainAndKeepsItForTheNextTry) 
     EXPECT_EQ(app.analytics->Count("failed_register_user"), 2);
 }
 
+TEST_F(SetupSceneTest, TheFinishedChildPageWithoutAChildShowsTheStandInNameAndAnAvatar) {
+    Open(SetupSceneState::CREATE_COMPLETE);
+    ASSERT_TRUE(Shown("CreateCompletePanel"));
+    auto* name = app.Find(std::string(kPanels) + "CreateCompletePanel/Name")->GetComponentInChildren<Platform::Text>();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "ああああああああちゃん");
+    auto* picture = app.Find(std::string(kPanels) + "CreateCompletePanel/Icon/Picture")->GetComponent<Platform::UI::Image>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(app.StepUntil([&] { return picture->sprite() != nullptr; }, 300)) << "one of the avatars stands in";
+}
+
 TEST_F(SetupSceneTest, TheAgeNeedsAPickAndTheCheckMarkFollowsIt) {
     Open(SetupSceneState::AGE_QUESTION);
     auto* panel = app.Find(std::string(kPanels) + "AgeQuestionPanel")->GetComponent<AgeQuestionPanel>();
