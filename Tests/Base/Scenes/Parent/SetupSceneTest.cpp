@@ -379,7 +379,7 @@ TEST_F(SetupSceneTest, OfflineAtTheAddStepMakesNothingAndBringsTheAvatarsBack) {
     EXPECT_TRUE(app.analytics->events.empty());
 }
 
-TEST_F(SetupSceneTest, AFailedAddKeepsTheAccountForTheNextTry) {
+TEST_F(SetupSceneTest, AFailedAddAsksForTheAccountAgainAndKeepsItForTheNextTry) {
     // An account that is already full refuses the new child.
     app.layer->SignIn();
     for (int i = 0; i < 5; ++i) app.layer->AddChild("こ" + std::to_string(i));
@@ -396,8 +396,20 @@ TEST_F(SetupSceneTest, AFailedAddKeepsTheAccountForTheNextTry) {
     ASSERT_TRUE(app.StepUntil([&] { return !app.Messages().empty(); }, 300));
     app.CloseMessage();
     EXPECT_EQ(UserDataManagerWrapper::GetUserId(), accountId) << "the retry adds to the same account";
-    EXPECT_EQ(app.analytics->Count("complete_create_anonymous_user"), 0);
+    EXPECT_EQ(app.analytics->Count("complete_create_anonymous_user"), 2) << "each attempt asks for the account again";
+    EXPECT_EQ(app.analytics->Count("complete_get_user"), 2);
     EXPECT_EQ(app.analytics->Count("failed_register_user"), 2);
+}
+
+TEST_F(SetupSceneTest, TheFinishedChildPageWithoutAChildShowsTheStandInNameAndAnAvatar) {
+    Open(SetupSceneState::CREATE_COMPLETE);
+    ASSERT_TRUE(Shown("CreateCompletePanel"));
+    auto* name = app.Find(std::string(kPanels) + "CreateCompletePanel/Name")->GetComponentInChildren<Platform::Text>();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "ああああああああちゃん");
+    auto* picture = app.Find(std::string(kPanels) + "CreateCompletePanel/Icon/Picture")->GetComponent<Platform::UI::Image>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(app.StepUntil([&] { return picture->sprite() != nullptr; }, 300)) << "one of the avatars stands in";
 }
 
 TEST_F(SetupSceneTest, TheAgeNeedsAPickAndTheCheckMarkFollowsIt) {

@@ -9,6 +9,8 @@
 #include "Base/Scenes/TitleScene/Scripts/Tween/TitleDraggable.h"
 #include "Base/Scenes/TitleScene/Scripts/Tween/TitleMovers.h"
 #include "Base/Scripts/System/SaveData/GetMinimumAppVersionSignal.h"
+#include "Base/Scripts/System/SaveData/ImportantNewsSaveDataManager.h"
+#include "Base/Scripts/UI/ParentalGate/NormalParentalGateDialog.h"
 #include "Base/Scripts/System/SaveData/NeedUpdateSaveDataManager.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
@@ -18,6 +20,7 @@
 #include "Platform/UI/PointerEventData.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Base/Scenes/TitleScene/TitleSceneTestSupport.h"
+#include "Tests/Base/Scripts/UI/ParentalGate/ParentalGateTestSupport.h"
 
 namespace MyProject::TitleTest {
 namespace {
@@ -306,6 +309,108 @@ TEST_F(TitleFixture, AnAirplaneHeldMidFlightStopsAndFliesOnFromWhereItWasDropped
     EXPECT_GT(moved.x, 0.0f) << "it flies on to the right";
     EXPECT_GT(moved.y, 0.0f);
     EXPECT_LT(glm::length(moved), 400.0f) << "from the drop point, not from a new start";
+}
+
+}  // namespace
+}  // namespace MyProject::TitleTest
+
+namespace MyProject::TitleTest {
+namespace {
+
+constexpr const char* kNotice = "FrontCanvas/Dialogs/ImportantNewsBeforeDialog";
+constexpr const char* kNewsGate = "FrontCanvas/Dialogs/ParentalGateDialog/NormalParentalGateDialog";
+constexpr const char* kNews = "FrontCanvas/Dialogs/ImportantNewsDialog";
+
+class ImportantNews : public TitleFixture {
+protected:
+    void SetUp() override { AppRemoteConfig::AppNews = AppNews{"news-1", "2000.01.01", "2099.12.31", "おしらせ", "ほんぶん", true, ""}; }
+    void Open(std::shared_ptr<UserData> user, std::optional<std::vector<std::shared_ptr<PlayerData>>> players = std::nullopt) {
+        OpenTitle(std::make_shared<TitleSceneData>(nullptr, std::move(user), false, false, std::move(players)));
+        ASSERT_TRUE(WaitForTitle()) << Errors();
+    }
+    // From the notice on screen: Back does nothing, its close button leads to the gate, which the
+    // parent passes or cancels. The gate takes input once its question voice has started, on the wall
+    // clock, so the finger tries again until it is taken.
+    void ThroughNoticeAndGate(bool pass) {
+        ASSERT_TRUE(engine.RunUntil([&] { return Active(kNotice); }, 600)) << "the notice comes first";
+        engine.Step(30);
+        Platform::UITestInput::PressKey(Platform::KeyCode::Escape);
+        engine.Step(10);
+        EXPECT_TRUE(Active(kNotice)) << "Back does nothing while the notice is open";
+        EXPECT_FALSE(Platform::AppControl::IsQuitRequested());
+        Platform::Node* close = Platform::UITestInput::Find(std::string(kNotice) + "/Window/CloseButton");
+        ASSERT_NE(close, nullptr);
+        int frame = 0;
+        ASSERT_TRUE(engine.RunUntil([&] {
+            if (frame++ % 20 == 0 && Active(kNotice)) Platform::UITestInput::Tap(close);
+            return Active(kNewsGate);
+        }, 600)) << "the gate follows the notice";
+        engine.Step(30);
+        frame = 0;
+        ASSERT_TRUE(engine.RunUntil([&] {
+            if (frame++ % 80 == 0 && Active(kNewsGate)) {
+                if (pass) {
+                    auto* gate = Platform::UITestInput::Find(kNewsGate)->GetComponent<NormalParentalGateDialog>();
+                    if (Platform::Node* answer = ParentalGateTest::AnswerButton(*gate, true); answer && answer->ActiveInHierarchy()) Platform::UITestInput::Hold(answer, 64);
+                } else {
+                    Platform::UITestInput::Tap(Platform::UITestInput::Find(std::string(kNewsGate) + "/Window/CloseButton"));
+                }
+            }
+            return pass ? Active(kNews) : !Active(kNewsGate);
+        }, 200000));
+        engine.Step(30);
+    }
+};
+
+TEST_F(ImportantNews, ShowsAfterTheNoticeAndThePassedGateAndOnlyOnce) {
+    std::shared_ptr<UserData> user = AccountWith({"はな"});
+
+    Open(user);
+    ASSERT_NO_FATAL_FAILURE(ThroughNoticeAndGate(false));
+    EXPECT_FALSE(Active(kNews)) << "a cancelled gate shows no news";
+    EXPECT_FALSE(ImportantNewsSaveDataManager::IsAlreadyRead("news-1")) << "and leaves the item unread";
+
+    Open(user);
+    ASSERT_NO_FATAL_FAILURE(ThroughNoticeAndGate(true)) << "the next start asks again";
+    EXPECT_TRUE(ImportantNewsSaveDataManager::IsAlreadyRead("news-1"));
+    const auto text = [&](const char* part) { return Platform::UITestInput::Find(std::string(kNews) + "/Window/" + part)->GetComponent<Platform::Text>()->text(); };
+    EXPECT_EQ(text("Date"), "2000.01.01") << "the date shows as stored";
+    EXPECT_EQ(text("Title"), "おしらせ");
+    EXPECT_EQ(text("Description"), "ほんぶん");
+    EXPECT_FALSE(Active(std::string(kNews) + "/Window/OpenButton")) << "no address, no open button";
+
+    Open(user);
+    engine.Step(300);
+    EXPECT_FALSE(Active(kNotice)) << "a news item shows once per device";
+}
+
+TEST_F(ImportantNews, StaysAwayForTheRunOnceATitleShowedNoChildrenOrIsNotImportant) {
+    struct Case {
+        const char* name;
+        bool isImportant;
+        bool firstWithoutAccount;
+    };
+    for (const Case& c : {Case{"an item that is not important", false, false}, Case{"a title without an account earlier in this run", true, true}}) {
+        SCOPED_TRACE(c.name);
+        Platform::Engine run;  // the run-wide mark starts afresh
+        FacadeTest::AccountLayer account;
+        SceneInitializer::IsInitialized = false;
+        TextTable::Install(TextTable::LoadFromResources());
+        AppStartup::RunBeforeFirstScene();
+        RegisterFile("TitleScene");
+        AppRemoteConfig::AppNews->IsImportant = c.isImportant;
+        if (c.firstWithoutAccount) {
+            OpenTitle(std::make_shared<TitleSceneData>(nullptr, nullptr, false, false, std::nullopt));
+            ASSERT_TRUE(run.RunUntil([&] { return Title() && Title()->IsInitialized(); }, 3000)) << Errors();
+        }
+        account.SignIn();
+        account.AddChild("はな");
+        OpenTitle(std::make_shared<TitleSceneData>(nullptr, UserDataManagerWrapper::GetUser(), false, false, std::nullopt));
+        ASSERT_TRUE(run.RunUntil([&] { return Title() && Title()->IsInitialized() && !ChildButtons().empty(); }, 3000)) << Errors();
+        run.Step(300);
+        EXPECT_FALSE(Active(kNotice));
+        EXPECT_FALSE(ImportantNewsSaveDataManager::IsAlreadyRead("news-1"));
+    }
 }
 
 }  // namespace

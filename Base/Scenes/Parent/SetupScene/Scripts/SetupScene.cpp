@@ -161,22 +161,20 @@ Platform::Task<void> SetupScene::AddPlayerAsync() {
         SetState(SetupSceneState::AVATAR_SELECT);
         co_return;
     }
-    // A retry after a failed add keeps the account the first try made, so no second account is left behind.
-    if (!m_userData) m_userData = UserDataManagerWrapper::GetUser();
-    if (!m_userData) {
-        Platform::Task<bool> create = UserDataManagerWrapper::CreateAnonymousUser(this);
-        const bool isCreated = co_await std::move(create);
-        if (!self) co_return;
-        if (!isCreated) {
-            Platform::Task<void> message = TextIdExtensionMethods::OpenCloseDialogAsync(TextIds::SETUP_FAILURE_CREATE_ANONYMOUS_USER(), m_dialogParent.Get());
-            co_await std::move(message);
-            if (self) SetState(SetupSceneState::AVATAR_SELECT);
-            co_return;
-        }
-        AnalyticsHelperWrapper::LogEventWithLog("complete_create_anonymous_user");
-        m_userData = UserDataManagerWrapper::GetUser();
-        AnalyticsHelperWrapper::LogEventWithLog("complete_get_user");
+    // Every attempt asks for the account again; with one already signed in the account layer keeps it,
+    // so a retry after a failed add still adds to the same account.
+    Platform::Task<bool> create = UserDataManagerWrapper::CreateAnonymousUser(this);
+    const bool isCreated = co_await std::move(create);
+    if (!self) co_return;
+    if (!isCreated) {
+        Platform::Task<void> message = TextIdExtensionMethods::OpenCloseDialogAsync(TextIds::SETUP_FAILURE_CREATE_ANONYMOUS_USER(), m_dialogParent.Get());
+        co_await std::move(message);
+        if (self) SetState(SetupSceneState::AVATAR_SELECT);
+        co_return;
     }
+    AnalyticsHelperWrapper::LogEventWithLog("complete_create_anonymous_user");
+    m_userData = UserDataManagerWrapper::GetUser();
+    AnalyticsHelperWrapper::LogEventWithLog("complete_get_user");
     if (!m_userData || !m_selectedPlayerTitleMaster || !m_selectedPlayerIconMaster) throw Platform::NullReferenceException();
 
     Platform::Task<std::shared_ptr<PlayerData>> add =

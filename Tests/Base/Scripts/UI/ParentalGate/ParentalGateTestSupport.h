@@ -2,6 +2,10 @@
 #include <string>
 #include <vector>
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/UI/ParentalGate/AnswerButton.h"
+#include "Base/Scripts/UI/ParentalGate/ExaminationText.h"
+#include "Base/Scripts/UI/ParentalGate/NormalParentalGateDialog.h"
+#include "Platform/Text/Text.h"
 #include "Platform/Core/Node.h"
 
 namespace MyProject::ParentalGateTest {
@@ -19,6 +23,15 @@ inline std::vector<int> NumbersIn(const std::string& text) {
     }
     if (value >= 0) numbers.push_back(value);
     return numbers;
+}
+
+// The gate's number button whose number is (or, with right false, is not) the product it asks for.
+inline Platform::Node* AnswerButton(const NormalParentalGateDialog& gate, bool right) {
+    const auto numbers = NumbersIn(gate.Examination()->GetNode()->GetComponent<Platform::Text>()->text());
+    const int product = numbers.at(0) * numbers.at(1);
+    for (const auto& ref : *gate.AnswerButtons()->Elements())
+        if ((std::stoi(ref->NumberText()->text()) == product) == right) return ref->GetNode();
+    return nullptr;
 }
 
 }  // namespace MyProject::ParentalGateTest
