@@ -210,20 +210,11 @@ TEST(KanjiDayOfWeek1, TheHiddenPieceIsTracedThenShowsInRedAndTheCalendarHopsTwic
 
 // The two tracing works carry their own titles and voices.
 TEST(KanjiDayOfWeek, TheTracingWorksTitlesAndVoices) {
-    struct Case {
-        const char* rowId;
-        const char* text;
-        const char* voice;
-    };
-    for (const Case& c : {Case{"kanji_day_of_week_1_1", "<style=em>ようび</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう",
-                               "work_header_2/339_work_header_2.ogg"},
-                          Case{"kanji_day_of_week_3_1", "みほんを  みながら\n<style=em>ようび</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう",
-                               "work_header_2/341_work_header_2.ogg"}}) {
-        SCOPED_TRACE(c.rowId);
-        const TestSupport::ShippedWorkRow row(c.rowId);
-        EXPECT_EQ(row.Row().Title().text, c.text);
-        EXPECT_EQ(row.Row().Title().voices, std::vector<std::string>{c.voice});
-    }
+    TestSupport::ExpectRowTitles({
+        {"kanji_day_of_week_1_1", "<style=em>ようび</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", {"work_header_2/339_work_header_2.ogg"}},
+        {"kanji_day_of_week_3_1", "みほんを  みながら\n<style=em>ようび</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう",
+         {"work_header_2/341_work_header_2.ogg"}},
+    });
 }
 
 TEST(KanjiDayOfWeek2, TheCircleSitsInTheRightKanjisColumnAndARightTapWritesItInAfterAWrongOne) {

@@ -208,20 +208,10 @@ TEST(KanjiReverse2, NothingTurnsUntilTheKanjiIsWrittenThenTheLineFadesAndThePict
 }
 
 TEST(KanjiReverse, EachMirrorWorkHasItsTitleAndVoice) {
-    struct Case {
-        const char* rowId;
-        const char* text;
-        const char* voice;
-    };
-    for (const Case& c : {Case{"kanji_reverse_1_1", "みずいろの  ばしょに  <style=em>かがみ</style>を  おくと\nどの  <style=em>かんじ</style>に  なるかな？",
-                               "work_header_2/379_work_header_2.ogg"},
-                          Case{"kanji_reverse_2_1", "みずいろの  ばしょに  <style=em>かがみ</style>を  おくと\nどんな  <style=em>かんじ</style>に  なるかな？",
-                               "work_header_2/380_work_header_2.ogg"}}) {
-        SCOPED_TRACE(c.rowId);
-        const TestSupport::ShippedWorkRow row(c.rowId);
-        EXPECT_EQ(row.Row().Title().text, c.text);
-        EXPECT_EQ(row.Row().Title().voices, std::vector<std::string>{c.voice});
-    }
+    TestSupport::ExpectRowTitles({
+        {"kanji_reverse_1_1", "みずいろの  ばしょに  <style=em>かがみ</style>を  おくと\nどの  <style=em>かんじ</style>に  なるかな？", {"work_header_2/379_work_header_2.ogg"}},
+        {"kanji_reverse_2_1", "みずいろの  ばしょに  <style=em>かがみ</style>を  おくと\nどんな  <style=em>かんじ</style>に  なるかな？", {"work_header_2/380_work_header_2.ogg"}},
+    });
 }
 
 }  // namespace
