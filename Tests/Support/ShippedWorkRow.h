@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
@@ -33,5 +34,20 @@ private:
     const MyProject::WorkRow* m_row;
     std::unique_ptr<MyProject::WorkRowTables> m_tables;
 };
+
+// A shipped row's title held to the text and voices its work must show and say.
+struct RowTitle {
+    const char* rowId;
+    const char* text;
+    std::vector<std::string> voices;
+};
+inline void ExpectRowTitles(const std::vector<RowTitle>& titles) {
+    for (const RowTitle& t : titles) {
+        SCOPED_TRACE(t.rowId);
+        const ShippedWorkRow row(t.rowId);
+        EXPECT_EQ(row.Row().Title().text, t.text);
+        EXPECT_EQ(row.Row().Title().voices, t.voices);
+    }
+}
 
 }  // namespace TestSupport

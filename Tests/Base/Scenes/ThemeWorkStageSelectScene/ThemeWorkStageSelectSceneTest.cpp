@@ -16,6 +16,10 @@
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Tween/TweenWorkTransition.h"
 #include "Base/Scripts/UI/Work/WorkNameText.h"
 #include "Base/Scripts/Scene/Common/WorkSceneData/WorkSceneData.h"
+#include "Base/Master/Generated/Scripts/Runtime/SealMaster.h"
+#include "Base/Master/ThemeWorkMaster/Master/Generated/Scripts/Runtime/ThemeWorkMaster.h"
+#include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/SealSelectDialogPanel.h"
+#include "Base/Scripts/System/Const/MyProjectConst.h"
 #include "Base/Scripts/System/Data/ThemeWorkData.h"
 #include "Base/Scripts/System/Data/ThemeWorkStageData.h"
 #include "Base/Scripts/System/Data/ThemeWorkStageDataExtensionMethods.h"
@@ -23,6 +27,7 @@
 #include "Base/Scripts/UserData/Cloud/CloudStore/ThemeWorkPlayLogEntity.h"
 #include "Base/Scripts/UserData/Interface/IThemeWorkRecord.h"
 #include "Base/Scripts/UserData/Interface/IWorkPlayCount.h"
+#include "Packages/Sorvel.StoppableAudioPlayer/Runtime/StoppableAudioHandle.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
@@ -36,6 +41,7 @@
 #include "Support/ScreenBoxes.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/TitleScene/TitleSceneTestSupport.h"
+#include "Tests/Base/Scripts/System/ShellTestSupport.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WaitFrames.h"
 
@@ -712,6 +718,154 @@ TEST_F(StageMapTest, BackOpensThemeWorkSelectWithTheThemeSelected) {
     ASSERT_TRUE(engine.RunUntil([&] { return select.Last() != nullptr; }, TestSupport::kWorkerWaitFrames)) << Errors();
     EXPECT_FALSE(select.Last()->IsReset);
     EXPECT_EQ(select.Last()->SelectedThemeWorkId, kTheme);
+}
+
+// The seal panel over the map, with the dialog's voice counted and the analytics events kept.
+class SealPanelTest : public StageMapTest {
+protected:
+    SealPanelTest() : analytics(std::make_shared<ShellTest::RecordingAnalytics>()) {
+        Platform::Analytics::Set(analytics);
+        SealSelectDialog::OnPlayVoiceAsync = [this](const SealSelectDialog*) -> Platform::Task<std::shared_ptr<Sorvel::StoppableAudioHandle>> {
+            ++voices;
+            co_return Sorvel::StoppableAudioHandle::Empty();
+        };
+    }
+    // Clears the stage at `position` of the page shown and waits for the seal dialog to take taps.
+    SealSelectDialog* ClearAndWaitForSeals(int position) {
+        const std::shared_ptr<WorkSceneData> record = StartStage(position);
+        if (!record) return nullptr;
+        ClearWork(*record);
+        if (!engine.RunUntil([&] { return OpenSealDialog() && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames)) return nullptr;
+        engine.Step(60);
+        return OpenSealDialog();
+    }
+    // Taps the change button and waits until the other set's dialog is the one open.
+    SealSelectDialog* Switch() {
+        const SealSelectDialog* before = OpenSealDialog();
+        Platform::UITestInput::Tap("Canvas/SealSelectDialogPanel/ChangeButton");
+        engine.RunUntil([&] { return OpenSealDialog() && OpenSealDialog() != before; }, 120);
+        engine.Step(2);
+        return OpenSealDialog();
+    }
+    static std::string Name(const SealSelectDialog* dialog) { return dialog ? dialog->GetNode()->Name() : "none"; }
+    std::vector<int> PageRowSealIds(int page) const {
+        const auto& rows = Map()->ThemeWork()->WorkBackgroundMasters();
+        return page < static_cast<int>(rows.size()) && rows[page] ? rows[page]->SealIds() : std::vector<int>{};
+    }
+    // The "id" values of the events of that name, in order.
+    std::vector<std::string> EventIds(const std::string& name) const {
+        std::vector<std::string> ids;
+        for (const auto& event : analytics->events)
+            if (event.name == name && !event.parameters.empty()) ids.push_back(std::get<std::string>(event.parameters[0].value));
+        return ids;
+    }
+    // The first place where the two lists offer different seals, so a pick there tells the sets apart.
+    static size_t FirstDifference(const std::vector<int>& a, const std::vector<int>& b) {
+        for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+            if (a[i] != b[i]) return i;
+        return 0;
+    }
+
+    std::shared_ptr<ShellTest::RecordingAnalytics> analytics;
+    int voices = 0;
+};
+
+// The first opening of the run shows the page background's seals with the voice; each switch shows the
+// other set at once and silently, and the set last switched to is the one the next opening shows.
+TEST_F(SealPanelTest, TheChangeButtonSwitchesSetsAndTheLastSwitchHoldsForTheNextOpening) {
+    ASSERT_FALSE(ThemeWorkStageSelect::SealSelectDialogPanel::IsCustom.Get()) << "a run starts on the default set";
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    const std::vector<int> background = PageRowSealIds(0);
+    const std::vector<int>& fallback = MyProjectConst::DefaultSealIds();
+    ASSERT_FALSE(background.empty());
+    const size_t k = FirstDifference(background, fallback);
+    ASSERT_NE(background[k], fallback[k]) << "the fixture needs a place where the sets differ";
+
+    SealSelectDialog* shown = ClearAndWaitForSeals(0);
+    ASSERT_NE(shown, nullptr) << Errors();
+    EXPECT_EQ(Name(shown), "DefaultSealSelectDialog");
+    EXPECT_EQ(voices, 1);
+    EXPECT_EQ(Name(Switch()), "CustomSealSelectDialog");
+    EXPECT_EQ(Name(Switch()), "DefaultSealSelectDialog");
+    shown = Switch();
+    EXPECT_EQ(Name(shown), "CustomSealSelectDialog");
+    EXPECT_EQ(voices, 1) << "a switch shows the other set without the voice";
+    EXPECT_EQ(EventIds("click_theme_work_stage_select_seal_change_button"), (std::vector<std::string>{"0", "1", "0"}))
+        << "each click names the set shown before it";
+    // A child without seals of their own is offered the app's list.
+    ASSERT_TRUE(PickSeal(1, k)) << Errors();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    EXPECT_EQ(Map()->PageStages()[0]->SealId(), fallback[k]);
+    EXPECT_EQ(EventIds("select_theme_work_stage_select_seal"), std::vector<std::string>{"1"});
+
+    // The next opening, on a new map, keeps the custom set; switching back offers the background's seals.
+    shown = ClearAndWaitForSeals(1);
+    ASSERT_NE(shown, nullptr) << Errors();
+    EXPECT_EQ(Name(shown), "CustomSealSelectDialog");
+    EXPECT_EQ(voices, 2) << "an opening plays the voice whichever set it shows";
+    EXPECT_EQ(Name(Switch()), "DefaultSealSelectDialog");
+    ASSERT_TRUE(PickSeal(2, k)) << Errors();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    EXPECT_EQ(Map()->PageStages()[1]->SealId(), background[k]);
+    EXPECT_EQ(EventIds("select_theme_work_stage_select_seal"), (std::vector<std::string>{"1", "0"}));
+    EXPECT_FALSE(ThemeWorkStageSelect::SealSelectDialogPanel::IsCustom.Get());
+}
+
+// A stage of the third page: the dialog rings its place on the page, offers the third background's
+// seals, and the pick goes to stage 23 alone.
+TEST_F(SealPanelTest, StageTwentyThreeIsThirdOnItsPageAndTakesTheThirdBackgroundsSeals) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    ASSERT_NO_FATAL_FAILURE(PlayAndSeal(22));
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    ASSERT_EQ(Map()->SelectedPageIndex(), 2) << "the focus is stage 23";
+    const std::vector<int> third = PageRowSealIds(2);
+    ASSERT_FALSE(third.empty());
+    const size_t k = FirstDifference(third, PageRowSealIds(0));
+
+    SealSelectDialog* dialog = ClearAndWaitForSeals(2);
+    ASSERT_NE(dialog, nullptr) << Errors();
+    EXPECT_EQ(Name(dialog), "DefaultSealSelectDialog");
+    for (int n = 1; n <= 10; ++n) EXPECT_EQ(dialog->Icons()->Elements()->at(n - 1).Get()->IsRinged(), n == 3) << n;
+    const int sealOfStage3 = Map()->AllStages()[2]->SealId();
+    ASSERT_TRUE(PickSeal(3, k)) << Errors();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    EXPECT_EQ(Map()->AllStages()[22]->SealId(), third[k]);
+    EXPECT_EQ(Map()->AllStages()[2]->SealId(), sealOfStage3) << "stage 3 of the first page keeps its seal";
+    const auto logs = PlayLogs();
+    const auto log23 = std::find_if(logs.begin(), logs.end(), [](const auto& log) { return log->StageNumber() == 23; });
+    ASSERT_NE(log23, logs.end());
+    EXPECT_EQ((*log23)->SealId(), third[k]);
+}
+
+// Keeping the seal the stage has: nothing is stored, the new play gets no seal, and the choice is
+// still logged and ends the panel's wait.
+TEST_F(SealPanelTest, PickingTheSealTheStageHasStoresNothingButStillEndsTheChoice) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    ASSERT_NE(ClearAndWaitForSeals(0), nullptr) << Errors();
+    ASSERT_TRUE(PickSeal(1, 4)) << Errors();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    const int kept = Map()->PageStages()[0]->SealId();
+    ASSERT_GT(kept, 0);
+
+    SealSelectDialog* dialog = ClearAndWaitForSeals(0);
+    ASSERT_NE(dialog, nullptr) << Errors();
+    ASSERT_TRUE(dialog->Buttons()[4].Get()->ShowsKeep()) << "the stage's seal is marked";
+    Platform::UITestInput::Tap(dialog->Buttons()[4].Get()->GetNode());
+    ASSERT_TRUE(engine.RunUntil([&] { return EventIds("select_theme_work_stage_select_seal").size() == 2; }, TestSupport::kWorkerWaitFrames))
+        << "the keep ends the choice too";
+    EXPECT_EQ(EventIds("select_theme_work_stage_select_seal"), (std::vector<std::string>{"0", "0"}));
+    ASSERT_TRUE(engine.RunUntil([&] { return OpenSealDialog() == nullptr; }, TestSupport::kWorkerWaitFrames)) << "the panel closes";
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    EXPECT_EQ(Map()->PageStages()[0]->SealId(), kept);
+    const auto logs = PlayLogs();
+    ASSERT_EQ(logs.size(), 2u);
+    int withSeal = 0;
+    for (const auto& log : logs) withSeal += log->SealId() == kept;
+    EXPECT_EQ(withSeal, 1) << "only the first play carries the seal";
 }
 
 }  // namespace

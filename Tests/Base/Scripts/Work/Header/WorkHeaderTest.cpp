@@ -5,6 +5,7 @@
 #include "Base/Scenes/MissionSelectScene/MissionSelectSceneData.h"
 #include "Base/Scenes/WorkSelectScene/WorkSelectSceneData.h"
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
+#include "Base/Scripts/System/AgingTest/WorkAgingTest.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/Scene/IScene.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
@@ -306,6 +307,27 @@ TEST_F(WorkHeaderTest, ATapDuringTheOpeningAnswersNothing) {
     screen.Settle();
     EXPECT_EQ(open.Status(), TaskStatus::Succeeded);
     EXPECT_FALSE(open.GetResult());
+}
+
+// In an automatic-play run the question answers itself "leave" once the dialog has opened and started
+// its voice: nobody taps, the dialog stays up for the scene change and the voice stops with the answer.
+TEST_F(WorkHeaderTest, InAnAutomaticPlayRunTheDialogLeavesByItselfOnceOpen) {
+    WorkAgingTest::Set({WorkAgingSceneType::ALL, 1, 1.0});
+    int leaves = 0;
+    back->Setup(true, &status, [&](Platform::Component*) { ++leaves; });
+    status.task = 2;
+    TapBack();
+    EXPECT_TRUE(dialog->IsOpen());
+    screen.Step();
+    EXPECT_EQ(leaves, 0) << "not before the dialog has animated in";
+    screen.Settle();
+    Advance(0.1f);
+    EXPECT_EQ(leaves, 1);
+    EXPECT_TRUE(VoicePlayer::Instance()->IsLoaded("Audio/Voice/common/004_common.ogg")) << "the question was started";
+    EXPECT_EQ(PlayingCount(), 0) << "and stops with the answer";
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_TRUE(dialogNode->ActiveSelf()) << "leaving keeps the dialog up while the scene changes";
+    EXPECT_EQ(AndroidBackKey::Count(), 1) << "only the header's own entry is left";
 }
 
 }  // namespace

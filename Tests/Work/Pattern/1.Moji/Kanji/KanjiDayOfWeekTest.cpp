@@ -1,5 +1,6 @@
 // The weekday kanji works: the calendar columns and the blinking frame, the task rows' checks, the
 // day and the word drawn together, and each choice work's right and wrong answers on its template.
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,9 +13,18 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextMesh.h"
+#include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupRenderer.h"
+#include "Base/Scripts/System/SplineGroup/Trace/SplineGroupTemplateUtils.h"
+#include "Base/Scripts/System/SplineGroup/Trace/TraceComponent.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
+#include "Platform/Core/Instantiate.h"
+#include "Platform/Resources/Resources.h"
+#include "Platform/Resources/TemplateAsset.h"
+#include "Tests/Base/Scripts/System/SplineGroup/SplineFigure.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiRowFixture.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiRubyButton.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore7/KanjiCore7Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiDayOfWeek/Common/CalendarCursor.h"
@@ -135,6 +145,76 @@ TEST(KanjiDayOfWeek, TheFramedDayIsAlwaysTheDayOfTheWordToTraceOrToPick) {
         }
         EXPECT_GT(columns.size(), 1u) << "the rows' days are all drawn";
     }
+}
+
+// The tracing work: the piece at the drawn hidden index is the one behind the circle, the circle keeps
+// its reading, and the traced kanji is that piece; once traced it shows in red and the calendar hops
+// twice, before the word is read and after, before the answer.
+TEST(KanjiDayOfWeek1, TheHiddenPieceIsTracedThenShowsInRedAndTheCalendarHopsTwice) {
+    KanjiRowFixture fixture({"kinds.json", "moji_kanji_day_of_week.json"}, RowsOf("KanjiDayOfWeek1"),
+                            {{"Master/week_fixture", R"([{"a": 1, "b": ["月"], "c": ["月よう日"], "d": [], "e": [0, 3]}])"}});
+    const std::vector<KanjiRubyData>& pieces = KanjiWordMasterTable::FindByKanjiWord("月よう日")->KanjiRubyDatas();
+    std::set<size_t> hidden;
+    for (int draw = 0; draw < 12; ++draw) {
+        SCOPED_TRACE(draw);
+        RowBoard board(fixture, "t");
+        auto* work = board.Place<KanjiDayOfWeek1::KanjiDayOfWeek1Controller>(fixture.Row("t").Kind().templatePath);
+        board.Await(work->SetupAsync(board.Data(1)));
+        KanjiRubyWordText& word = *work->m_kanjiRubyWordText.Get();
+        const auto& texts = word.Texts();
+        const size_t h = static_cast<size_t>(std::find(texts.begin(), texts.end(), word.HideText()) - texts.begin());
+        ASSERT_TRUE(h == 0 || h == 3) << "a drawn index of the row";
+        hidden.insert(h);
+        EXPECT_FALSE(word.HideText()->Enabled());
+        EXPECT_NE(word.CircleText()->text().find("○"), std::string::npos);
+        EXPECT_NE(word.CircleText()->text().find(pieces[h].Ruby().value_or("?")), std::string::npos) << "the circle keeps the reading";
+        SplineGroup::SplineGroupRenderer& renderer = *work->m_traceComponent->m_splineGroupRenderer.Get();
+        auto load = SplineGroupTemplateUtils::LoadHiraganaOrKatakanaTemplateAsync(work, pieces[h].Kanji().value_or(""));
+        ASSERT_TRUE(board.engine.RunUntil([&] { return load.IsCompleted(); }, 600));
+        const std::shared_ptr<Platform::TemplateAsset> expected = load.GetResult();
+        ASSERT_TRUE(expected);
+        Platform::Node* copy = Platform::Instantiate(*expected);
+        EXPECT_EQ(renderer.GetSplineGroup()->GetNode()->Name(), copy->Name()) << "the traced kanji is the hidden one";
+        Platform::DestroyImmediate(copy);
+        if (draw > 1) continue;
+
+        Platform::Node* calendar = work->m_calendar.Get();
+        const float rest = calendar->LocalPosition().y;
+        // The times the calendar rises from its rest, frame by frame while done() is false.
+        auto rises = [&](const std::function<bool()>& done) {
+            int count = 0;
+            bool up = false;  // a hop under way when counting starts counts too
+            for (int frame = 0; frame < 3000 && !done(); ++frame) {
+                const bool isUp = calendar->LocalPosition().y > rest + 1e-3f;
+                count += isUp && !up;
+                up = isUp;
+                board.engine.Step();
+            }
+            return count;
+        };
+        // One hop of the calendar on its own, for how often a hop rises.
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(work->m_calendar->GetComponent<TweenSpriteCorrect>());
+        int settled = 0;
+        const int perHop = rises([&] { return ++settled > 180; });
+        ASSERT_GT(perHop, 0);
+        SplineFigureTest::TraceEveryStroke(board.engine, renderer);
+        const int hops = rises([&] { return !board.host->answers.empty(); });
+        EXPECT_EQ(board.host->answers, std::vector<bool>{true});
+        EXPECT_EQ(hops, 2 * perHop) << "a hop at the tracing and one after the word is read";
+        EXPECT_TRUE(word.HideText()->Enabled());
+        EXPECT_FALSE(word.CircleText()->GetNode()->ActiveSelf());
+        EXPECT_EQ(word.HideText()->color(), CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::RED));
+    }
+    EXPECT_EQ(hidden.size(), 2u) << "either hidden index is drawn";
+}
+
+// The two tracing works carry their own titles and voices.
+TEST(KanjiDayOfWeek, TheTracingWorksTitlesAndVoices) {
+    TestSupport::ExpectRowTitles({
+        {"kanji_day_of_week_1_1", "<style=em>ようび</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", {"work_header_2/339_work_header_2.ogg"}},
+        {"kanji_day_of_week_3_1", "みほんを  みながら\n<style=em>ようび</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう",
+         {"work_header_2/341_work_header_2.ogg"}},
+    });
 }
 
 TEST(KanjiDayOfWeek2, TheCircleSitsInTheRightKanjisColumnAndARightTapWritesItInAfterAWrongOne) {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/quaternion.hpp>
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/Node.h"
@@ -17,6 +19,7 @@
 #include "Tests/Work/Common/MissRecorder.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentenceRowFixture.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/DragWord/SentenceAdjectiveCore1Controller.h"
 
 namespace MyProject {
@@ -86,6 +89,52 @@ TEST(DragWordCore, OneCardPerBlankAndEveryBlankHidesTheLongerWord) {
         }
         EXPECT_FLOAT_EQ(work->Cards()[0]->PlateWidth(), work->Cards()[1]->PlateWidth());
         EXPECT_EQ(board.host->title.text, board.row->Title({}).text);
+    }
+}
+
+// The seven word-class works: their title, blanks as wide as the cards, and what a right drop does besides placing the card: whether
+// the placed card hops and, where one sentence is read only at the end, whether the drop stops the voice.
+TEST(DragWordCore, EachWordClassWorkStopsTheVoiceAndHopsTheCardAsItsShapeAsks) {
+    struct Case {
+        const char* rowId;
+        bool stopsVoice;
+        bool cardHops;
+    };
+    const Case cases[] = {
+        {"sentence_adjective_4_1", false, false}, {"sentence_particle_3_1", true, false}, {"sentence_particle_4_1", true, false},
+        {"sentence_subject_3_1", true, false},    {"sentence_subject_4_1", false, true},  {"sentence_verb_3_1", false, true},
+        {"sentence_verb_4_1", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rowId);
+        Board board;
+        auto* work = board.Open(c.rowId);
+        EXPECT_EQ(board.row->Row().Title().text, "□ に  はいる  <style=em>ことば</style>を  ゆびで  うごかしてね");
+        EXPECT_EQ(board.row->Row().Title().voices, std::vector<std::string>{"work_header_2/480_work_header_2.ogg"});
+        // Both blanks and both cards are as wide as the longer word's blank.
+        for (DropComponent* slot : work->Slots())
+            EXPECT_NEAR(slot->GetNode()->GetComponent<Platform::BoxCollider2D>()->size().x, work->Cards()[0]->PlateWidth(), 1e-3f);
+        int stops = 0;
+        auto subscription = Sorvel::MessageBroker::Add<StopWorkVoiceSignal>([&](const StopWorkVoiceSignal&) { ++stops; });
+        DraggableTextCard* card = CardFor(work, 0, true);
+        auto* hop = card->GetNode()->GetComponentInChildren<TweenSpriteCorrect>(true);
+        ASSERT_NE(hop, nullptr);
+        Platform::Node* hopping = hop->GetNode();
+        board.DragTo(Board::At(card->GetNode()), Board::At(work->Slots()[0]->GetNode()));
+        // The drop has been taken by now; in one sentence nothing else stops the voice.
+        const int atDrop = stops;
+        // The card comes up from below into its blank: any height above where it settles is the hop.
+        float highest = -1e9f;
+        for (int frame = 0; frame < DragTest::FramesOf(1.5f); ++frame) {
+            board.engine.Step();
+            highest = std::max(highest, hopping->Position().y);
+        }
+        const bool hopped = highest > hopping->Position().y + 0.05f;
+        subscription->Dispose();
+        EXPECT_LT(glm::distance(Board::At(card->GetNode()), Board::At(work->Slots()[0]->GetNode())), 1e-3f) << "placed";
+        // Two sentences start the reading of the filled one, which stops the voice in any case.
+        if (work->ShownTask()->sentences.size() == 1) EXPECT_EQ(atDrop, c.stopsVoice ? 1 : 0);
+        EXPECT_EQ(hopped, c.cardHops);
     }
 }
 
