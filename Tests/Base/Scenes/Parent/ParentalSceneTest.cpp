@@ -12,6 +12,7 @@
 #include <vector>
 #include "Base/Scenes/Parent/ParentalScene/Scripts/ParentalScene.h"
 #include "Base/Scripts/Audio/Audio/Player/BgmPlayer.h"
+#include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Base/Scripts/System/SaveData/OptionSaveDataManager.h"
 #include "Base/Scripts/System/SaveData/PlayerSaveDataManager.h"
@@ -355,6 +356,41 @@ TEST_F(ParentalSettingsTest, TheLoginMethodDialogShowsItsPictureAndItsMessageOpe
     EXPECT_FALSE(app.Shown(dialog + "Window"));
     EXPECT_EQ(app.Find(dialog + "Window/Picture")->GetComponent<Platform::UI::Image>()->sprite(), nullptr) << "the picture goes on close";
     EXPECT_TRUE(Hub()) << "Back closed only the dialog";
+}
+
+// The dialog holds its Back-key entry until its close animation has ended, on every way of closing.
+TEST_F(ParentalSettingsTest, TheLoginMethodDialogHoldsTheBackKeyUntilItIsHidden) {
+    const std::string dialog = "Canvas/LoginMethodDialog/";
+    OpenHub();
+    auto* loginDialog = app.Find("Canvas/LoginMethodDialog")->GetComponent<LoginMethodDialog>();
+    ASSERT_NE(loginDialog, nullptr);
+    auto holds = [&] {
+        const auto keys = AndroidBackKey::Keys();
+        return std::find(keys.begin(), keys.end(), loginDialog) != keys.end();
+    };
+    const std::function<void()> closes[] = {
+        [&] { app.Tap(dialog + "Window/CloseButton"); },
+        [&] {
+            Platform::UITestInput::TapAt({5.0f, 5.0f});  // the backdrop, beside the window
+            app.Step(2);
+        },
+    };
+    for (const auto& close : closes) {
+        TapOnPage(std::string(kLinks) + "LoginMethodButton");
+        app.Step(30);
+        ASSERT_TRUE(app.Shown(dialog + "Window"));
+        ASSERT_TRUE(holds());
+        const int before = AndroidBackKey::Count();
+        close();
+        ASSERT_TRUE(app.Shown(dialog + "Window")) << "the close animation is running";
+        EXPECT_TRUE(holds()) << "held through the close animation";
+        EXPECT_EQ(AndroidBackKey::Count(), before);
+        ASSERT_TRUE(app.StepUntil([&] { return !app.Shown(dialog + "Window"); }));
+        app.Step(1);
+        EXPECT_FALSE(holds()) << "let go once hidden";
+        EXPECT_EQ(AndroidBackKey::Count(), before - 1);
+        EXPECT_EQ(AndroidBackKey::Keys().back(), Hub()) << "the hub's Back is the newest again";
+    }
 }
 
 TEST_F(ParentalSettingsTest, TheLinksOpenTheirPagesThroughThePlatformAndOnlyTheFaqIsLogged) {

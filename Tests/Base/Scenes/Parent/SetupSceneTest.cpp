@@ -278,54 +278,69 @@ TEST_F(SetupSceneTest, AWrongAnswerKeepsTheTermsOpen) {
     EXPECT_TRUE(app.analytics->events.empty());
 }
 
-TEST_F(SetupSceneTest, TheNamePanelTakesNoChildWithoutANameAndRefusesLatinLetters) {
+TEST_F(SetupSceneTest, TheNamePanelGivesAnEmptyFieldTheStandInNameTakesBlanksAndRefusesLatinLetters) {
     Open(SetupSceneState::NAME_INPUT);
     auto* field = app.Find(std::string(kPanels) + "NameInputPanel/NameField")->GetComponent<PlayerNameInputField>();
-    auto createTakesTaps = [this] {
-        return app.Find(std::string(kPanels) + "NameInputPanel/CreateButton")->GetComponent<Platform::UI::Image>()->raycastTarget();
-    };
-    EXPECT_FALSE(createTakesTaps()) << "the field opens empty";
-    for (const char* blank : {"", "   ", "\u3000"}) {
-        field->SetText(blank);
-        app.Step(2);
-        EXPECT_FALSE(createTakesTaps()) << "'" << blank << "'";
-        app.Tap(std::string(kPanels) + "NameInputPanel/CreateButton");
-        app.Step(10);
-        EXPECT_EQ(scene->State(), SetupSceneState::NAME_INPUT) << "'" << blank << "' makes no child";
-        EXPECT_TRUE(Shown("NameInputPanel"));
-    }
-    TypeName("はな");
-    EXPECT_TRUE(createTakesTaps()) << "typing a name turns it on";
-    field->SetText("");
-    app.Step(2);
-    EXPECT_FALSE(createTakesTaps()) << "and wiping it turns it off again";
+    EXPECT_TRUE(app.Find(std::string(kPanels) + "NameInputPanel/CreateButton")->GetComponent<Platform::UI::Image>()->raycastTarget())
+        << "the create button takes taps on the empty field";
 
     TypeName("hana");
     app.Tap(std::string(kPanels) + "NameInputPanel/CreateButton");
     app.Step(10);
     EXPECT_EQ(app.LastMessage(), TextIds::COMMON_PLAYER_NAME_VALIDATION().Value());
     EXPECT_TRUE(Shown("NameInputPanel"));
-    EXPECT_EQ(app.Find(std::string(kPanels) + "NameInputPanel/NameField")->GetComponent<PlayerNameInputField>()->Text(), "hana")
-        << "the text stays as typed";
+    EXPECT_EQ(field->Text(), "hana") << "the text stays as typed";
     app.CloseMessage();
 
-    field->SetText("はな");
-    app.Step(2);
-    app.Tap(std::string(kPanels) + "NameInputPanel/CreateButton");
-    ASSERT_TRUE(app.StepUntil([this] { return Shown("IconSelectPanel"); }));
-    EXPECT_EQ(scene->InputtedPlayerName(), "はな");
+    const std::string standIn = TextIds::SETUP_DUMMY_NAME().Value();
+    ASSERT_FALSE(standIn.empty());
+    ASSERT_NE(standIn, "SETUP.DUMMY_NAME") << "the stand-in name is the text table's row";
+    struct Case {
+        const char* typed;
+        std::string stored;
+    };
+    for (const Case& c : {Case{"", standIn}, Case{" ", " "}, Case{"   ", "   "}, Case{"\u3000", "\u3000"}, Case{" \u3000 ", " \u3000 "}}) {
+        SCOPED_TRACE(std::string("'") + c.typed + "'");
+        field->SetText(c.typed);
+        app.Step(2);
+        app.Tap(std::string(kPanels) + "NameInputPanel/CreateButton");
+        ASSERT_TRUE(app.StepUntil([this] { return Shown("IconSelectPanel"); }));
+        EXPECT_TRUE(app.Messages().empty()) << "blanks pass the character check";
+        EXPECT_EQ(scene->InputtedPlayerName(), c.stored);
+        app.Tap(std::string(kPanels) + "IconSelectPanel/BackButton");
+        ASSERT_TRUE(app.StepUntil([this] { return Shown("NameInputPanel"); }));
+        EXPECT_EQ(field->Text(), c.stored) << "the panel opens again with the name it gave";
+    }
 }
 
-// The create button is off while the field is blank; a tap on it must not end the typing, so the
-// child goes on writing the name where the caret was.
-TEST_F(SetupSceneTest, ATapOnTheGreyedCreateButtonLeavesTheFieldTyping) {
+// The whole road with the field left empty: the child is made and shown under the stand-in name.
+TEST_F(SetupSceneTest, AChildLeftWithoutANameIsMadeAndShownUnderTheStandInName) {
+    const std::string standIn = TextIds::SETUP_DUMMY_NAME().Value();
+    Open();
+    ASSERT_NO_FATAL_FAILURE(CreateChild(""));
+    const auto stored = app.Children();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front()->Name(), standIn);
+    EXPECT_EQ(stored.front()->TitleMaster(), PlayerTitleMasterTable::DefaultMaster());
+    const std::string shownName = app.Find(std::string(kPanels) + "CreateCompletePanel/Name")->GetComponent<Platform::Text>()->text();
+    EXPECT_EQ(shownName, stored.front()->GetDisplayName(false).Value()) << "the name and its title on one line";
+    EXPECT_EQ(shownName.rfind(standIn, 0), 0u) << shownName;
+}
+
+// A tap on the card beside the controls must not end the typing, so the child goes on writing the
+// name where the caret was.
+TEST_F(SetupSceneTest, ATapOnTheCardBesideTheControlsLeavesTheFieldTyping) {
     Open(SetupSceneState::NAME_INPUT);
     Platform::Node* fieldNode = app.Find(std::string(kPanels) + "NameInputPanel/NameField");
     auto* input = fieldNode->GetComponent<Platform::InputField>();
     TypeName("\u3000");
     ASSERT_TRUE(input->isFocused());
     ASSERT_EQ(input->caretPosition(), 1);
-    app.Tap(std::string(kPanels) + "NameInputPanel/CreateButton");
+    // Between the hint line and the field only the card is hit.
+    const glm::vec2 beside = (Platform::UITestInput::ScreenPosition(app.Find(std::string(kPanels) + "NameInputPanel/Hint")) +
+                              Platform::UITestInput::ScreenPosition(fieldNode)) *
+                             0.5f;
+    Platform::UITestInput::TapAt(beside);
     app.Step(5);
     EXPECT_TRUE(input->isFocused());
     EXPECT_EQ(Platform::EventSystem::current()->currentSelectedGameObject(), fieldNode);

@@ -36,13 +36,16 @@ Platform::Task<void> LoginMethodDialog::OpenAsync() {
     });
     GetNode()->DestroyToken().Register([closed]() mutable { closed.TrySetCanceled(); });
     co_await closed.GetTask();
+    if (self) {
+        // The Back-key entry is held until the dialog is hidden; only then is the hub's own entry the newest.
+        Platform::Task<void> hide = m_dialogAnimation->CloseAsync();
+        co_await std::move(hide);
+    }
+    if (self) {
+        m_image->SetSprite(nullptr);
+        ImageSpriteLoad::Release(m_loader);
+    }
     if (backKey) backKey->Dispose();
-    if (!self) co_return;
-    Platform::Task<void> hide = m_dialogAnimation->CloseAsync();
-    co_await std::move(hide);
-    if (!self) co_return;
-    m_image->SetSprite(nullptr);
-    ImageSpriteLoad::Release(m_loader);
 }
 
 void LoginMethodDialog::OnDestroy() { ImageSpriteLoad::Release(m_loader); }

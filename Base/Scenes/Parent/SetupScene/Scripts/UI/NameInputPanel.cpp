@@ -4,11 +4,13 @@
 #include "Base/Scenes/Parent/SetupScene/Scripts/UI/ShownScope.h"
 #include "Base/Scripts/Master/PlayerSettingMaster/PlayerSettingMaster.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
+#include "Base/Scripts/System/TextIds/TextIds.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/Player/PlayerNameInputField.h"
 #include "Base/Scripts/UI/Player/TitleSelectButton.h"
 #include "Base/Scripts/UI/TitleSelectDialog/TitleSelectDialog.h"
 #include "Packages/Sorvel.Library/Runtime/Components/OpenableComponent.h"
+#include "Packages/Sorvel.Library/Runtime/TextId/TextId.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -23,11 +25,6 @@ void NameInputPanel::RefreshTitleButton() {
     if (auto* button = m_titleSelectButton.Get(); button && m_playerTitleMaster) button->Setup(*m_playerTitleMaster);
 }
 
-void NameInputPanel::RefreshCreateButton() {
-    // A child is never made without a name: an empty or blank field leaves the button off.
-    if (auto* button = m_playerCreateButton.Get(); button && m_inputField) button->SetRaycastTargetWithGrayOut(m_inputField->IsValid());
-}
-
 Platform::Task<NameInputPanel::Answer> NameInputPanel::OpenAsync(std::string oldPlayerName, const PlayerTitleMaster* playerTitleMaster) {
     if (!m_initializer || !m_backButton || !m_inputField || !m_titleSelectButton || !m_playerCreateButton || !m_titleSelectDialog)
         throw Platform::NullReferenceException();
@@ -38,13 +35,9 @@ Platform::Task<NameInputPanel::Answer> NameInputPanel::OpenAsync(std::string old
     m_playerTitleMaster = playerTitleMaster;
     AndroidBackKey::Add(this, m_backButton.Get());
     m_inputField->SetOnChanged([self] {
-        if (auto* panel = self.Get()) {
-            panel->RefreshTitleButton();
-            panel->RefreshCreateButton();
-        }
+        if (auto* panel = self.Get()) panel->RefreshTitleButton();
     });
     RefreshTitleButton();
-    RefreshCreateButton();
 
     Platform::TaskCompletionSource<Answer> answer;
     m_backButton->SetOnClick([answer]() mutable { answer.TrySetResult(Answer{}); });
@@ -52,8 +45,12 @@ Platform::Task<NameInputPanel::Answer> NameInputPanel::OpenAsync(std::string old
         [](Platform::Ref<NameInputPanel> panelRef, Platform::TaskCompletionSource<Answer> result) -> Platform::Task<void> {
             auto* panel = panelRef.Get();
             if (!panel) co_return;
-            if (!panel->m_inputField->IsValid()) co_return;
             std::string name = panel->m_inputField->Text();
+            // The child gets a stand-in name the parent can change later in the child's profile.
+            if (name.empty()) {
+                result.TrySetResult(Answer{TextIds::SETUP_DUMMY_NAME().Value(), panel->m_playerTitleMaster});
+                co_return;
+            }
             Platform::Task<bool> check = panel->m_playerNameValidator.ValidateAsync(name, [panelRef] {
                 if (auto* p = panelRef.Get()) p->m_voice.Stop();
             });

@@ -24,15 +24,14 @@ public:
         std::optional<std::string> name;
         const PlayerTitleMaster* title = nullptr;
     };
-    // The confirmed name and title; both none on Back. The create button takes taps only while the
-    // field holds a name. The panel hides itself when it answers.
+    // The confirmed name (the stand-in name for an empty field; blanks are a name) and title; both none
+    // on Back. The panel hides itself when it answers.
     Platform::Task<Answer> OpenAsync(std::string oldPlayerName, const PlayerTitleMaster* playerTitleMaster);
 
     PlayerNameInputField* InputField() const { return m_inputField.Get(); }
 
 private:
     void RefreshTitleButton();
-    void RefreshCreateButton();
 
     Platform::Ref<ButtonEvent> m_backButton;
     Platform::Ref<PlayerNameInputField> m_inputField;
