@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
@@ -27,6 +28,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Physics/Collider2D.h"
 #include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/MeshRenderer.h"
@@ -37,6 +39,7 @@
 #include "Platform/Text/TextBase.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RawImage.h"
+#include "Platform/UI/Selectable.h"
 #include "Platform/UI/Slider.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
@@ -106,6 +109,22 @@ Platform::Node* NodeOf(Platform::TextBase* text) {
     return component ? component->GetNode() : nullptr;
 }
 
+// How far a picture is turned, to a degree, when it is a layer turned over another at its place (a
+// clock's hand over its dial); "" otherwise, so a piece turned at random on its own reads as unturned.
+std::string LayerTurn(Platform::Node* node) {
+    const long turn = (std::lround(node->LocalEulerAngles().z) % 360 + 360) % 360;
+    Platform::Node* parent = node->Parent();
+    if (turn == 0 || !parent) return {};
+    const glm::vec3 at = node->LocalPosition();
+    for (int i = 0; i < parent->ChildCount(); ++i) {
+        Platform::Node* sibling = parent->GetChild(i);
+        const glm::vec3 there = sibling->LocalPosition();
+        if (sibling != node && std::lround(there.x * 100) == std::lround(at.x * 100) && std::lround(there.y * 100) == std::lround(at.y * 100))
+            return "~" + std::to_string(turn);
+    }
+    return {};
+}
+
 std::vector<std::string> ShownUnder(Platform::Node* node, const Hidden& hidden = {}) {
     std::vector<std::string> shown;
     for (Platform::TextBase* text : node->GetComponentsInChildren<Platform::TextBase>(false))
@@ -119,7 +138,7 @@ std::vector<std::string> ShownUnder(Platform::Node* node, const Hidden& hidden =
     // A picture drawn at a size set from code (a vessel's water) shows that size too, to a tenth.
     for (Platform::SpriteRenderer* renderer : node->GetComponentsInChildren<Platform::SpriteRenderer>(false))
         if (renderer->Enabled() && renderer->color().a > 0.0f && renderer->sprite()) {
-            std::string picture = PictureName(renderer->sprite().get()) + ColourName(renderer->color());
+            std::string picture = PictureName(renderer->sprite().get()) + ColourName(renderer->color()) + LayerTurn(renderer->GetNode());
             if (renderer->drawMode() != Platform::SpriteDrawMode::Simple)
                 picture += "@" + std::to_string(std::lround(renderer->size().x * 10)) + "x" + std::to_string(std::lround(renderer->size().y * 10));
             shown.push_back(std::move(picture));
@@ -170,11 +189,72 @@ std::vector<std::string> ShownUnder(Platform::Node* node, const Hidden& hidden =
     return shown;
 }
 
+// Whether a node takes touches: a button, or a collider something is dropped on or dragged by.
+bool TakesTouches(Platform::Node* node) {
+    return node->GetComponent<ButtonEvent>() || node->GetComponent<Platform::Collider2D>() || node->GetComponent<Platform::Selectable>();
+}
+
+// The parts of a task that stand in line with their siblings (a formula's terms in a row, a sample's
+// squares on a grid, a clock's numerals about its dial), read in their places, one entry a parent: 5 + 7
+// is not 7 + 5, nor one painted pattern another of the same colours. The layers of one place (a square's
+// fill and frame) are one part at their parent's place. What takes touches (a choice, a card) has no
+// place of its own, since choices are shuffled: only its parts' places within it are read. Pictures
+// strewn at random stand in no line, so they still read as a set.
+std::vector<std::string> PlacedUnder(Platform::Node* task, const Hidden& hidden) {
+    struct Part {
+        long y, x;
+        std::string shown;
+    };
+    const auto depth = [](const Platform::Node* node) {
+        int d = 0;
+        for (; node; node = node->Parent()) ++d;
+        return d;
+    };
+    // Deepest parents first, so a place of layers joins its parent's parts before those are read.
+    std::map<std::pair<int, Platform::Node*>, std::vector<Part>> byParent;
+    const auto add = [&](Platform::Node* node, std::string shown) {
+        const glm::vec3 at = node->LocalPosition();
+        byParent[{-depth(node->Parent()), node->Parent()}].push_back({-std::lround(at.y * 100), std::lround(at.x * 100), std::move(shown)});
+    };
+    const auto addShown = [&](Platform::Node* node, std::string shown) {
+        if (node && node != task && !shown.empty() && !hidden.contains(node) && !TakesTouches(node)) add(node, std::move(shown));
+    };
+    for (Platform::TextBase* text : task->GetComponentsInChildren<Platform::TextBase>(false)) addShown(NodeOf(text), WorkPlayerSupport::ShownText(text->text()));
+    for (Platform::SpriteRenderer* renderer : task->GetComponentsInChildren<Platform::SpriteRenderer>(false))
+        if (renderer->Enabled() && renderer->color().a > 0.0f && renderer->sprite())
+            addShown(renderer->GetNode(), PictureName(renderer->sprite().get()) + ColourName(renderer->color()));
+    std::vector<std::string> placed;
+    while (!byParent.empty()) {
+        auto group = byParent.begin();
+        Platform::Node* parent = group->first.second;
+        std::vector<Part> parts = std::move(group->second);
+        byParent.erase(group);
+        std::set<long> ys, xs;
+        for (const Part& part : parts) {
+            ys.insert(part.y);
+            xs.insert(part.x);
+        }
+        std::sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return std::tie(a.y, a.x, a.shown) < std::tie(b.y, b.x, b.shown); });
+        if (ys.size() == 1 && xs.size() == 1 && parent && parent != task && !TakesTouches(parent)) {
+            std::string layers;
+            for (const Part& part : parts) layers += (layers.empty() ? "" : "+") + part.shown;
+            add(parent, std::move(layers));
+            continue;
+        }
+        if (parts.size() < 2 || (ys.size() == parts.size() && xs.size() == parts.size())) continue;
+        std::string line = "placed:";
+        for (const Part& part : parts) line += part.shown + "@" + std::to_string(part.x) + "," + std::to_string(-part.y) + " ";
+        placed.push_back(std::move(line));
+    }
+    return placed;
+}
+
 // What the task shows at its start with the header title, sorted: the same question with its choices
 // shuffled reads the same. The right answer is read in its own order, since which of two rows of the
 // same numbers is in order is the question.
 std::string ShownOf(Platform::Node* task, const std::string& title, const std::vector<Platform::Node*>& right, const Hidden& hidden = {}) {
     std::vector<std::string> shown = ShownUnder(task, hidden);
+    for (std::string& line : PlacedUnder(task, hidden)) shown.push_back(std::move(line));
     std::sort(shown.begin(), shown.end());
     std::string out = "title:" + WorkPlayerSupport::ShownText(title) + "\nshown:" + Joined(shown);
     if (!right.empty()) out += "\nright answer:";
@@ -392,13 +472,16 @@ WorkPlayerSupport::WorkTestResources* caseResources = nullptr;
 
 // Plays a mission of a work with no misses and records each task as it starts, and the row each task plays.
 // Read settled, a task is read once its entrance has ended, without the texts still scaled away.
+// With again, the mission is played on that player once its last mission has come back, as a child plays
+// it again from mission select: the engine, the store and the pictures the run has shown carry over.
 std::vector<SeenTask> SeenMission(const PlayableWork& work, int mission, uint64_t seed, std::string& failure, std::vector<const WorkRow*>& rows,
-                                  bool settled = false) {
+                                  bool settled = false, WorkPlayerSupport::WorkPlayer* again = nullptr, std::vector<SeenTask>* alsoSettled = nullptr) {
     Sorvel::EngineRandom::InitState(static_cast<int>(seed));
     Sorvel::EnumerableExtensionMethods::Random().SetSeed(seed);
-    const std::unique_ptr<WorkPlayerSupport::WorkPlayer> made = caseResources ? std::make_unique<WorkPlayerSupport::WorkPlayer>(*caseResources)
-                                                                              : std::make_unique<WorkPlayerSupport::WorkPlayer>(TestWork::AllContents());
-    WorkPlayerSupport::WorkPlayer& player = *made;
+    const std::unique_ptr<WorkPlayerSupport::WorkPlayer> made =
+        again ? nullptr
+              : caseResources ? std::make_unique<WorkPlayerSupport::WorkPlayer>(*caseResources) : std::make_unique<WorkPlayerSupport::WorkPlayer>(TestWork::AllContents());
+    WorkPlayerSupport::WorkPlayer& player = again ? *again : *made;
     WorkPlayerSupport::PlayOptions options;
     options.sceneName = work.sceneName;
     const WorkPlayerSupport::AnswerFinder finder = work.finder();
@@ -412,6 +495,10 @@ std::vector<SeenTask> SeenMission(const PlayableWork& work, int mission, uint64_
             const std::string title = WorkPlayerSupport::HeaderTitleText();
             const Hidden hidden = settled ? ScaledAway(player, player.TaskRoot()) : Hidden{};
             seen.push_back(See(player.TaskRoot(), title, finder, wrongIsNoMiss, hidden));
+            if (alsoSettled) {
+                const Hidden away = ScaledAway(player, player.TaskRoot());
+                alsoSettled->push_back(away.empty() ? seen.back() : See(player.TaskRoot(), title, finder, wrongIsNoMiss, away));
+            }
             if (!player.PlayTask(finder, 0)) break;
         }
     }
@@ -485,9 +572,27 @@ std::vector<int> AskedMissions() {
     return missions;
 }
 
+// What a mission played under seed asks twice, "" when nothing; held to a small pool when pool is not 0. A
+// number a scaled-away part hides (the blank of a row) reads as shown at the start, so a repeat is read
+// again once the entrance is over, without what stays hidden, on a player of its own under the same seed.
+std::string RepeatedIn(const PlayableWork& work, int mission, uint64_t seed, const std::vector<SeenTask>& tasks, size_t pool) {
+    const auto alike = [&](const std::vector<SeenTask>& seen) { return pool ? PoolAlikeFault(seen, pool) : AlikeFault(seen); };
+    std::string repeated = alike(tasks);
+    if (!repeated.empty()) {
+        Platform::Log::SetEcho(false);
+        std::string again;
+        std::vector<const WorkRow*> settledRows;
+        const std::vector<SeenTask> settled = SeenMission(work, mission, seed, again, settledRows, true);
+        Platform::Log::SetEcho(true);
+        if (again.empty() && settled.size() == tasks.size()) repeated = alike(settled);
+    }
+    return repeated;
+}
+
 // One mission's faults in where its right answers stand and what it asks, "" when none. A mission whose
-// design fixes its tasks is told in fixedByDesign and held to nothing else.
-std::string VarietyFault(const PlayableWork& work, int mission, std::string& fixedByDesign) {
+// design fixes its tasks is told in fixedByDesign and held to nothing else; pool is the small pool it was
+// held to (0: none).
+std::string VarietyFault(const PlayableWork& work, int mission, std::string& fixedByDesign, size_t* heldPool = nullptr) {
     Platform::Log::SetEcho(false);
     std::string failure;
     std::vector<const WorkRow*> rows;
@@ -511,33 +616,78 @@ std::string VarietyFault(const PlayableWork& work, int mission, std::string& fix
         pool = WholeContentPool(work, tasks.size());
         Platform::Log::SetEcho(true);
     }
+    if (heldPool) *heldPool = pool;
+    return RepeatedIn(work, mission, kSeeds[0], tasks, pool);
+}
+
+// Mission 1 is played again under this many seeds of its own, for a task asked twice only, on one player
+// (a replay costs about 80 ms of CPU, most of it opening the work). The seeds are fixed, as kSeeds are, so
+// a run fails on a new fault rather than on a seed that moved; MYPROJECT_VARIETY_SEEDS=60 sweeps the first 60
+// of them, where a draw that repeats a task once in twenty missions shows in 95 sweeps of 100 (1 - 0.95^60),
+// and MYPROJECT_RUN_SEED moves them for a sweep of other draws.
+constexpr int kRepeatSeeds = 4;
+
+int RepeatSeeds() {
+    const char* text = std::getenv("MYPROJECT_VARIETY_SEEDS");
+    return text && *text ? std::max(0, std::atoi(text)) : kRepeatSeeds;
+}
+
+uint64_t RepeatSeed(int k) {
+    const uint64_t base = std::getenv("MYPROJECT_VARIETY_SEEDS") ? RunSeed() : 1;
+    uint64_t x = base * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(k + 1) * 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 31;
+    return x % 1000000007ull;
+}
+
+// The first of the seeds under which mission 1 asks a task twice, and what it asked, "" when none. The
+// plays share one player, which plays the mission again as the child does; each task is read as it starts
+// and, where a part scaled to nothing hides a text, once more when it has settled, and a repeat counts
+// when both readings show it, as a mission's first play counts it. A play that fails is read no further
+// (the first play's check reports a failing work).
+std::string RepeatedUnderSeeds(const PlayableWork& work, size_t pool) {
+    if (!caseResources) return {};
     const auto alike = [&](const std::vector<SeenTask>& seen) { return pool ? PoolAlikeFault(seen, pool) : AlikeFault(seen); };
-    std::string repeated = alike(tasks);
-    if (!repeated.empty()) {
-        // A number a scaled-away part hides (the blank of a row) reads as shown at the start: read again
-        // once the entrance is over, without what stays hidden.
-        Platform::Log::SetEcho(false);
-        std::string again;
-        std::vector<const WorkRow*> settledRows;
-        const std::vector<SeenTask> settled = SeenMission(work, mission, kSeeds[0], again, settledRows, true);
-        Platform::Log::SetEcho(true);
-        if (again.empty() && settled.size() == tasks.size()) repeated = alike(settled);
+    Platform::Log::SetEcho(false);
+    WorkPlayerSupport::WorkPlayer player(*caseResources);
+    std::string fault;
+    const int seeds = RepeatSeeds();
+    for (int k = 0; k < seeds && fault.empty(); ++k) {
+        std::string failure;
+        std::vector<const WorkRow*> rows;
+        std::vector<SeenTask> settled;
+        const uint64_t seed = RepeatSeed(k);
+        const std::vector<SeenTask> tasks = SeenMission(work, 1, seed, failure, rows, false, &player, &settled);
+        if (!failure.empty() || tasks.size() != 5) break;
+        if (!alike(tasks).empty() && !alike(settled).empty())
+            fault = "under seed " + std::to_string(seed) + " (play " + std::to_string(k + 1) + " of " + std::to_string(seeds) + "): " + alike(settled);
     }
-    return repeated;
+    Platform::Log::SetEcho(true);
+    return fault;
 }
 
 // Missions of 2 to 10 whose rows still ask a task twice or keep the right answer in one place, found by
 // a sweep of every mission (MYPROJECT_VARIETY_MISSIONS=all) and still to be mended in their generators.
 // Such a mission is held to its fault instead, so one mended here says to leave this list.
 const std::set<std::pair<std::string, int>>& OpenContentFaults() {
-    static const std::set<std::pair<std::string, int>> faults = {
-        {"money_coin_match_1", 9},
-        {"number_addition_carry_up_41", 3}, {"number_addition_carry_up_41", 5}, {"number_addition_carry_up_41", 6},
-        {"number_addition_carry_up_41", 7},
-        {"regular_order_2", 3}, {"regular_order_2", 6}, {"regular_order_2", 8},
-        {"wisdom_draw_square_2", 5},
-    };
+    static const std::set<std::pair<std::string, int>> faults = {};
     return faults;
+}
+
+// Works whose mission 1 a sweep of 20 seeds (MYPROJECT_VARIETY_SEEDS=20, and MYPROJECT_RUN_SEED=20270103 with 4)
+// found asking a task twice, still to be mended in their pickers or generators; they are not played again
+// under the seeds until then.
+const std::set<std::string>& OpenFirstMissionRepeats() {
+    static const std::set<std::string> works = {
+        "block_count_1", "block_puzzle_1", "direction_cube_draw_1", "draw_fall_shape_1", "draw_number_subtraction_2", "kanji_category_3",
+        "kanji_crossword_2", "long_sentence_1", "long_vowel_draw_1", "long_vowel_select_1", "long_vowel_select_2", "number_addition_grid_4",
+        "number_addition_trump_1", "number_addition_trump_4", "number_addition_trump_5", "number_area_12", "number_coordinate_1",
+        "number_coordinate_2", "number_coordinate_3", "number_draw_square_1", "number_organize_1", "number_pair_2", "number_pair_3",
+        "number_select_order_few_2", "number_select_order_small_1", "number_skip_2", "number_subtract_carry_down_4", "number_subtract_remain_1",
+        "number_subtract_result_maze_1", "number_subtract_ten_new_4", "number_table_13", "number_trump_5", "same_picture_1", "same_sample_1",
+        "select_color_6", "select_wanted_sprite_2", "select_wanted_sprite_5", "sentence_verb_5", "shape_listen_select_1", "trump_pattern_12",
+        "wisdom_fall_shape_1",
+    };
+    return works;
 }
 
 // One mission of 2 to 10 checked: free of faults, or, when listed above, still showing its fault.
@@ -560,7 +710,11 @@ TEST_P(TaskVarietyTest, MissionOneAndAnyDrawnMissionMoveTheirRightAnswerAndAskNo
         ~Unshare() { caseResources = nullptr; }
     } unshare;
     std::string fixedByDesign;
-    EXPECT_EQ(VarietyFault(work, 1, fixedByDesign), "") << work.workId << " mission 1";
+    size_t pool = 0;
+    const std::string firstFault = VarietyFault(work, 1, fixedByDesign, &pool);
+    EXPECT_EQ(firstFault, "") << work.workId << " mission 1";
+    if (firstFault.empty() && fixedByDesign.empty() && !OpenFirstMissionRepeats().contains(work.workId))
+        EXPECT_EQ(RepeatedUnderSeeds(work, pool), "") << work.workId << " mission 1, played again under the check's seeds";
     std::string drawnFixedByDesign = "not drawn";
     if (const std::vector<int> asked = AskedMissions(); !asked.empty()) {
         for (const int mission : asked) {
@@ -683,6 +837,77 @@ TEST(TaskVariety, ATaskIsReadFromWhatItsNodesShow) {
     const std::string first = read(asked);
     EXPECT_NE(first.find("いくつかな"), std::string::npos) << "the title is read without its markup: " << first;
     for (const auto& c : cases) EXPECT_EQ(read(c.other) == first, c.alike) << c.what;
+}
+
+// Parts that take no touch read in their places where they stand in line: a formula's terms in a row,
+// a sample's squares (a fill and a frame each) on a grid. Choices that take touches, and pictures strewn
+// at random, read as a set: the same question with its choices shuffled or its apples thrown again is
+// still the same.
+TEST(TaskVariety, PartsThatTakeNoTouchReadInTheirPlacesWhereTheyStandInLine) {
+    Platform::Engine engine;
+    const auto sprite = [](const char* name) {
+        const std::shared_ptr<Platform::Sprite> picture = Platform::Sprite::Create(Platform::Texture2D::Create(2, 2));
+        picture->SetName(name);
+        return picture;
+    };
+    const std::shared_ptr<Platform::Sprite> fill = sprite("fill"), frame = sprite("frame"), apple = sprite("apple");
+    const Platform::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, grey{0.6f, 0.6f, 0.6f, 1};
+    // One part: a text, or a square of painted colour, at a place; touched: a choice button.
+    struct Part {
+        std::string text;
+        float x = 0, y = 0;
+        bool touched = false;
+        bool square = false;
+        Platform::Color colour{1, 1, 1, 1};
+    };
+    auto read = [&](const std::vector<Part>& parts) {
+        Platform::Node* root = Platform::Node::Create("Task");
+        Platform::Node* row = Platform::Node::Create("Row", root);
+        for (const Part& part : parts) {
+            Platform::Node* node = Platform::Node::Create("Part", row);
+            node->SetLocalPosition({part.x, part.y, 0});
+            if (part.touched) node->AddComponent<ButtonEvent>();
+            if (part.square) {
+                for (const auto& [picture, tint] : {std::pair{fill, part.colour}, std::pair{frame, grey}}) {
+                    auto* layer = Platform::Node::Create("Layer", node)->AddComponent<Platform::SpriteRenderer>();
+                    layer->SetSprite(picture);
+                    layer->SetColor(tint);
+                }
+            } else if (part.text == "apple") {
+                auto* renderer = node->AddComponent<Platform::SpriteRenderer>();
+                renderer->SetSprite(apple);
+            } else {
+                node->AddComponent<Platform::Text>()->SetText(part.text);
+            }
+        }
+        const std::string out = ShownOf(root, "たしざんを  してね", {});
+        Platform::DestroyImmediate(root);
+        return out;
+    };
+    const auto square = [](float x, float y, Platform::Color colour) {
+        Part part;
+        part.x = x;
+        part.y = y;
+        part.square = true;
+        part.colour = colour;
+        return part;
+    };
+    const struct {
+        const char* what;
+        std::vector<Part> one, other;
+        bool alike;
+    } cases[] = {
+        {"a formula and its terms swapped", {{"5", -2}, {"+", -1}, {"7", 0}, {"=", 1}}, {{"7", -2}, {"+", -1}, {"5", 0}, {"=", 1}}, false},
+        {"the same formula", {{"5", -2}, {"+", -1}, {"7", 0}}, {{"5", -2}, {"+", -1}, {"7", 0}}, true},
+        {"choice buttons shuffled", {{"3", -2, 0, true}, {"4", 0, 0, true}, {"5", 2, 0, true}}, {{"5", -2, 0, true}, {"3", 0, 0, true}, {"4", 2, 0, true}}, true},
+        {"a pattern of the same colours painted elsewhere",
+         {square(0, 0, red), square(1, 0, blue), square(0, 1, blue), square(1, 1, red)},
+         {square(0, 0, blue), square(1, 0, red), square(0, 1, blue), square(1, 1, red)}, false},
+        {"the same pattern", {square(0, 0, red), square(1, 0, blue)}, {square(0, 0, red), square(1, 0, blue)}, true},
+        {"apples thrown again", {{"apple", 0.13f, 1.7f}, {"apple", 2.41f, -0.6f}, {"apple", -1.9f, 0.35f}},
+         {{"apple", -0.7f, 2.2f}, {"apple", 1.05f, -1.3f}, {"apple", 2.9f, 0.8f}}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(read(c.one) == read(c.other), c.alike) << c.what << "\n" << read(c.one) << "\n" << read(c.other);
 }
 
 // The exemption holds only where the design fixes the task: a row that writes out its one problem, or a

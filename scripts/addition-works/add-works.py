@@ -448,11 +448,14 @@ def save_own_rows(rows):
     save(MASTER / "work_pattern.json", patterns)
 
 
-# The write-the-answer works on screens 25, 30 and layout 40, and the one-problem line, as rows (their
+# The first joining work, the write-the-answer works on screens 25, 30 and layout 40, and the one-problem line, as rows (their
 # catalogue rows and missions written once by hand). Draw 4 and the line of 11 + 8 are kinds of their own
 # (in addition_kinds.py); the line from 1 takes only problems whose left number is on it.
 DRAW_TASKS = "Master/work_number_addition_3"
 OWN_ROWS = [
+    # Putting two groups together: both groups hold something, so a mission never joins an empty box.
+    {"id": "number_addition_and_1_1", "name": "NumberAdditionAnd1Controller", "kind": "NumberAdditionCore1",
+     "params": {"picker": "and_totals", "choices_below": 10}, "tables": {"tasks": "Master/work_number_addition_1", "problems": NO_ZERO_PROBLEMS}},
     {"id": "number_addition_draw_1_1", "name": "NumberAdditionDraw1Controller", "kind": "NumberAddition1Digit25",
      "params": {"picker": "draw_totals"}, "tables": {"tasks": DRAW_TASKS, "problems": SHARED_PROBLEMS}},
     {"id": "number_addition_draw_4_1", "name": "NumberAdditionDraw4Controller", "kind": "NumberAdditionDraw4",

@@ -367,19 +367,27 @@ def match_rows(rng):
     # Tasks of a mission pay with 2 to 5 pieces; extra pieces tempt a wrong total. The first task of a
     # mission, with the hand hint, has one small set; every set the work may draw leaves a wrong total to
     # give. Sets that leave none are drawn again from a generator of the task's own, so the shared one
-    # (and the tables after this one) draw as before.
+    # (and the tables after this one) draw as before. A mission asks five prices: a price asked before in
+    # it is drawn again, with its pieces, from another generator of the task's own.
     rows = []
     for mission, coins in enumerate(MATCH_COINS, start=1):
+        prices = set()
         for task_id in task_ids(mission):
+            draw = rng
             while True:
-                values = group(rng, coins, rng.randint(2, 5))
-                extras = [group(rng, coins, rng.randint(1, 3)) for _ in range(3)]
+                values = group(draw, coins, draw.randint(2, 5))
+                extras = [group(draw, coins, draw.randint(1, 3)) for _ in range(3)]
                 if task_id % 5 == 1:
                     extras = [[], [], []]
-                elif rng.random() < 0.3:
+                elif draw.random() < 0.3:
                     extras[2] = []
-                if sum(values) + max(sum(e) for e in extras) <= 999:
+                if sum(values) + max(sum(e) for e in extras) > 999:
+                    continue
+                if sum(values) not in prices:
                     break
+                if draw is rng:
+                    draw = random.Random(1000 + task_id)
+            prices.add(sum(values))
             own = random.Random(task_id)
             wanted = 1 if task_id % 5 == 1 else len([e for e in extras if e])
             for k in range(wanted):

@@ -22,8 +22,9 @@ PICTURE_TASKS = [([0, 1, 2], [2, 3, 4]), ([1, 2, 3], [3, 4, 5]), ([1, 2, 3, 4], 
 
 
 # The works within ten: per mission (left numbers, results); every result has a left number above it,
-# so each problem takes at least one and leaves at least one, as the number-line screens need.
-UP_TO_TEN_TASKS = [([2, 3, 4], [1, 2]), ([3, 4, 5], [1, 2, 3]), ([4, 5, 6], [1, 2, 3]), ([5, 6, 7], [2, 3, 4]),
+# so each problem takes at least one and leaves at least one, as the number-line screens need. A mission
+# of two results asks one of them three times, so each has three problems at least.
+UP_TO_TEN_TASKS = [([2, 3, 4, 5], [1, 2]), ([3, 4, 5], [1, 2, 3]), ([4, 5, 6], [1, 2, 3]), ([5, 6, 7], [2, 3, 4]),
                    ([6, 7, 8], [2, 3, 4, 5]), ([7, 8, 9], [3, 4, 5, 6]), ([5, 6, 7, 8, 9], [1, 2, 3, 4]),
                    ([6, 7, 8, 9], [4, 5, 6, 7]), (list(range(2, 10)), list(range(1, 9))), (list(range(2, 10)), list(range(1, 9)))]
 # The within-ten work on the addition split screen keeps its adapter; the others are rows of the

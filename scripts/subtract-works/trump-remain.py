@@ -16,8 +16,10 @@ from work_rows import ref  # noqa: E402
 
 TEMPLATES = worklib.ROOT / "Resources/Work/Common/NumberSubtract"
 SHARED_PROBLEMS = worklib.SUBTRACT_PROBLEMS
-# The vehicles work takes at least one away: the counter table names 1 to 10 vehicles.
+# The vehicles work takes at least one away: the counter table names 1 to 10 vehicles. The number buttons'
+# how-many-remain work does too, so a mission takes pictures from the group in every task.
 REMAIN_2_PROBLEMS = "Master/work_number_subtract_remain_2_pattern"
+TAKE_AT_LEAST_ONE = {"remain_2", "remain_4"}
 
 # Suits as stored (TrumpType), the file name's word and the ink.
 SUITS = [(1, "club", "#2b2f36"), (2, "diamond", "#e53935"), (3, "heart", "#e53935"), (4, "spade", "#2b2f36")]
@@ -167,7 +169,7 @@ ROW_PARAMS = {
 
 def row_of(work):
     name, table = work.name, work.table
-    tables = {"tasks": TASKS.format(table), "problems": REMAIN_2_PROBLEMS if table == "remain_2" else SHARED_PROBLEMS}
+    tables = {"tasks": TASKS.format(table), "problems": REMAIN_2_PROBLEMS if table in TAKE_AT_LEAST_ONE else SHARED_PROBLEMS}
     if name.startswith("NumberSubtractTrump"):
         tables["cards"] = "Master/work_trump_sprite"
     kind_name = SHARED_TRUMP_KINDS.get(name, name)

@@ -276,6 +276,31 @@ TEST_F(Pickers, AScenesTaskIsDrawnAgainUntilItAsksSomethingNew) {
     EXPECT_TRUE(AskedInScene::WasAsked("1"));
 }
 
+// With answers: a redraw that gives the last task's answer is passed by while another new question
+// comes, and taken when it is the only new question the redraws find.
+TEST_F(Pickers, ARedrawWithTheLastAnswerIsTakenOnlyWhenNothingElseIsNew) {
+    // A drawn question is its letter, its answer the digit after it.
+    const struct {
+        const char* what;
+        std::vector<std::string> draws;
+        std::string asked;
+    } cases[] = {
+        {"another new question with another answer", {"p1", "q1", "p1", "r1", "s2"}, "s2"},
+        {"the only new question has the last answer", std::vector<std::string>{"p1", "q1", "p1", "r1"}, "r1"},
+        {"nothing new keeps the first draw", std::vector<std::string>{"p1", "q1", "p1", "q1", "p1"}, "p1"},
+    };
+    for (const auto& c : cases) {
+        StartWorkScene();
+        size_t next = 0;
+        auto draw = [&] { return next < c.draws.size() ? c.draws[next++] : c.draws.back(); };
+        const auto question = [](const std::string& v) { return v.substr(0, 1); };
+        const auto answer = [](const std::string& v) { return v.substr(1); };
+        EXPECT_EQ(AskedInScene::DrawNew(draw, question, answer), "p1");
+        EXPECT_EQ(AskedInScene::DrawNew(draw, question, answer), "q1");
+        EXPECT_EQ(AskedInScene::DrawNew(draw, question, answer), c.asked) << c.what;
+    }
+}
+
 // Two pictures side by side ask one question in either order: the second draw, the first one swapped,
 // is drawn again.
 TEST_F(Pickers, TheSamePartsInAnotherOrderAreAskedAgain) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,15 +36,19 @@ void SetLastAnswer(std::string answer);
 
 // As above, where answer(value) names what the child answers. The first draw is the pickers' own and
 // keeps their rule that a turned-over pool never hands out the value drawn last; a redraw may turn a
-// pool over, so a redraw with the last task's answer is passed by.
+// pool over, so a redraw with the last task's answer is passed by, unless every new question the redraws
+// found has that answer: the same answer again is better than a question asked again.
 template <class Draw, class Question, class Answer>
 auto DrawNew(Draw draw, Question question, Answer answer) {
     const std::string last = LastAnswer();
     auto value = draw();
+    std::optional<decltype(value)> newWithLastAnswer;
     for (int k = 0; k < kRedraws && WasAsked(question(value)); ++k) {
         auto next = draw();
         if (answer(next) != last) value = std::move(next);
+        else if (!newWithLastAnswer && !WasAsked(question(next))) newWithLastAnswer = std::move(next);
     }
+    if (newWithLastAnswer && WasAsked(question(value))) value = std::move(*newWithLastAnswer);
     Ask(question(value));
     SetLastAnswer(answer(value));
     return value;

@@ -1,12 +1,18 @@
 // The choice rules of the playing-card and how-many-remain screens, and how their problem is drawn.
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMastersExtras.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
+#include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "Packages/Sorvel.Library/Runtime/Random/EngineRandom.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
@@ -123,6 +129,26 @@ TEST_F(LeftNumberPick, DrawsEachLeftNumberOfTheTaskOnceBeforeRepeatingAndARowWit
         EXPECT_EQ(problem.firstNumber - problem.secondNumber, problem.resultNumber);
     }
     EXPECT_EQ(firsts, (std::set<int>{4, 6})) << "the first row of the task id is used, its left numbers without repeats";
+}
+
+// Two left numbers of a first mission and five subtractions from them: the pattern-id picker alone hands
+// out 2, 3, 2, 3, 2 and a random row each, so a mission asked one of them twice; the new pick asks each once.
+TEST_F(LeftNumberPick, AMissionOfFivePicksAsksEachSubtractionOnce) {
+    Write("tasks", R"({"a": 1, "b": [2, 3]})");
+    Write("problems", Problems({{2, 1, 1}, {2, 2, 0}, {3, 1, 2}, {3, 2, 1}, {3, 3, 0}}));
+    const auto tasks = WorkTaskPatternMaster::LoadTableObject("Master/tasks");
+    const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load("Master/problems");
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        Sorvel::EnumerableExtensionMethods::Random().SetSeed(seed);
+        Sorvel::EngineRandom::InitState(static_cast<int>(seed));
+        Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
+        std::set<std::pair<int, int>> asked;
+        for (int task = 0; task < 5; ++task) {
+            const auto problem = NumberSubtractLeftNumberPick::PickNew(*tasks, "Master/tasks", *problems, "Master/problems", 1);
+            asked.insert({problem.firstNumber, problem.secondNumber});
+        }
+        EXPECT_EQ(asked.size(), 5u) << "seed " << seed;
+    }
 }
 
 TEST_F(LeftNumberPick, AMissingTaskRowOrALeftNumberWithoutASubtractionFailsNamingIt) {

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Engine.h"
@@ -13,6 +15,7 @@
 #include "Platform/Resources/Resources.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Master/Generated/WorkNumberSubtractTaskMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractUpToTen/Common/NumberSubtractUpToTenUtils.h"
 
@@ -36,18 +39,24 @@ TEST(NumberSubtractUpToTenUtils, ARowWithOneResultDrawsItWithTheRowsLeftNumbers)
     Shipped shipped;
     const std::vector<WorkNumberSubtractUpToTen1Master> tasks{WorkNumberSubtractUpToTen1Master(1, {5, 6, 7}, {2})};
     EXPECT_NO_THROW(CheckTasks(tasks, "t", *shipped.problems, NumberSubtractUpToTen::AnyFact()));
-    // Through the row picker on a shipped row whose result goes on the line: the tasks of mission 1 take 1 or 2
-    // from 2 to 4.
+    // Through the row picker on a shipped row whose result goes on the line: the tasks of mission 1 take one
+    // of its results from one of its left numbers.
     Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
     const TestSupport::ShippedWorkRow work("number_subtract_up_to_ten_2_1");
+    const auto shippedTasks = WorkNumberSubtractUpToTen1Master::LoadTableObject(work.Row().TablePath("tasks"));
+    const WorkNumberSubtractUpToTen1Master* first = IHasTaskIdMasterExtensionMethods::FindByTaskId(shippedTasks->All(), 1);
+    ASSERT_NE(first, nullptr);
+    const std::set<int> lefts(first->LeftNumbers().begin(), first->LeftNumbers().end());
+    const std::set<int> shippedResults(first->ResultNumbers().begin(), first->ResultNumbers().end());
+    ASSERT_EQ(shippedResults.size(), 2u) << "a mission 1 of two results";
     std::set<int> results;
     for (int k = 0; k < 2; ++k) {
         const WorkNumberSubtract1PatternMaster p = NumberSubtractRowPicker::Pick(work.Attach(Task(1 + k)));
         EXPECT_EQ(p.LeftNumber() - p.RightNumber(), p.ResultNumber());
-        EXPECT_TRUE(p.LeftNumber() >= 2 && p.LeftNumber() <= 4) << p.FormulaTextWithResultNumber();
+        EXPECT_TRUE(lefts.contains(p.LeftNumber())) << p.FormulaTextWithResultNumber();
         results.insert(p.ResultNumber());
     }
-    EXPECT_EQ(results, (std::set<int>{1, 2})) << "a result does not come twice while another is left";
+    EXPECT_EQ(results, shippedResults) << "a result does not come twice while another is left";
 }
 
 TEST(NumberSubtractUpToTenUtils, ResultsDoNotRepeatUntilTheListIsUsedUp) {

@@ -1,12 +1,15 @@
 #include "Work/Scripts/Pattern/1.Moji/SmallCharacter/Scripts/Common/SmallCharacterPictures.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 #include "Base/Master/KanaSmallMaster/Master/Generated/Scripts/Runtime/KanaSmallMasters.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 
@@ -61,7 +64,11 @@ const CommonSpriteMaster& Pick(const std::shared_ptr<const Table>& table, const 
     const int maxNameLength = setupData.Row().Int("max_name_length");
     const WorkSmallCharacterSelect1Master& row =
         KanaTaskTable::FindTaskRow(table, setupData, [maxNameLength](const Table& rows, const std::string& name) { Validate(rows, name, maxNameLength); });
-    const CommonSpriteMaster* picture = UsedCommonSpriteManager::UnusedElementAtRandom(Candidates(row));
+    // The run's picture picker starts a new pass over a row's few pictures in the middle of a mission; the
+    // mission asks each picture once while the row has others.
+    const std::vector<const CommonSpriteMaster*> candidates = Candidates(row);
+    const CommonSpriteMaster* picture = AskedInScene::DrawNew([&] { return UsedCommonSpriteManager::UnusedElementAtRandom(candidates); },
+                                                              [](const CommonSpriteMaster* p) { return "small-character:" + (p ? p->CommonSpriteId() : std::string()); });
     if (!picture) throw Platform::InvalidOperationException(KanaTaskTable::TableName(table != nullptr, setupData) + " task " + std::to_string(row.TaskId()) + ": no picture");
     isKatakana = row.IsKatakana();
     return *picture;

@@ -1,10 +1,13 @@
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Common/ClockChoiceRows.h"
+#include <string>
+#include <vector>
 
 #include "Base/Master/ClockMaster/Master/Generated/Scripts/Runtime/ClockTaskMasters.h"
 #include "Base/Scripts/Master/ClockMaster/ClockMaster.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Common/ClockRowTable.h"
 
 namespace MyProject::ClockChoiceRows {
@@ -25,7 +28,12 @@ Task Times(const Row& row, ClockTaskScreen screen, std::string titleCase) {
         return task;
     }
     if (screen == ClockTaskScreen::TwoToMatch) {
-        task.times = ClockUtils::TwoToMatchTimes(row);
+        // Two of a row's few times make one question either way round; the mission asks each pair once.
+        task.times = AskedInScene::DrawNew([&] { return ClockUtils::TwoToMatchTimes(row); }, [](const std::vector<ClockTime>& times) {
+            std::vector<std::string> parts;
+            for (const ClockTime& time : times) parts.push_back(std::to_string(time->Hour()) + ":" + std::to_string(time->Minute()));
+            return "clock-match " + AskedInScene::Unordered(parts);
+        });
         return task;
     }
     ClockChoices choices = ClockUtils::OneOfThreeTimes(row);

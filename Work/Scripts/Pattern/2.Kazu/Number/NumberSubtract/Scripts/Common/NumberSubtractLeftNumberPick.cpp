@@ -7,6 +7,7 @@
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 
 namespace MyProject::NumberSubtractLeftNumberPick {
@@ -31,6 +32,20 @@ Problem Pick(const MasterTableObject<WorkTaskPatternMaster>& tasks, const std::s
                                                   problemsName + " (task " + std::to_string(taskId) + ")");
     const WorkNumberSubtract1PatternMaster& row = *Sorvel::EnumerableExtensionMethods::ElementAtRandom(rows);
     return Problem{row.LeftNumber(), row.RightNumber(), row.ResultNumber(), row.Numbers()};
+}
+
+Problem PickNew(const WorkMixPatternSetupData& setupData) {
+    const WorkRow& row = setupData.Row();
+    WorkRowTables& tables = setupData.Tables();
+    return PickNew(tables.Get<WorkTaskPatternMaster>("tasks"), row.TablePath("tasks"), tables.GetObject<WorkNumberSubtract1PatternMasterTableObject>("problems"),
+                   row.TablePath("problems"), setupData.TaskId());
+}
+
+Problem PickNew(const MasterTableObject<WorkTaskPatternMaster>& tasks, const std::string& tasksName,
+                const WorkNumberSubtract1PatternMasterTableObject& problems, const std::string& problemsName, int taskId) {
+    return AskedInScene::DrawNew([&] { return Pick(tasks, tasksName, problems, problemsName, taskId); }, [](const Problem& problem) {
+        return "-" + std::to_string(problem.firstNumber) + "-" + std::to_string(problem.secondNumber);
+    });
 }
 
 }  // namespace MyProject::NumberSubtractLeftNumberPick

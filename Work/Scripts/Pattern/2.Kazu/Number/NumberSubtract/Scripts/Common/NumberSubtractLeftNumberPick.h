@@ -23,9 +23,14 @@ using Problem = NumberTrumpProblem::Problem;
 
 // From the row's tables "tasks" (task rows) and "problems" (subtraction rows).
 Problem Pick(const WorkMixPatternSetupData& setupData);
+// Pick again while it gives a subtraction this work scene asked (AskedInScene::DrawNew): a task row of
+// two left numbers has a few subtractions each, which a mission of five would otherwise ask twice.
+Problem PickNew(const WorkMixPatternSetupData& setupData);
 // The same from tables already read; the names are for the messages.
 // InvalidOperationException naming the task or the left number that has no row.
 Problem Pick(const MasterTableObject<WorkTaskPatternMaster>& tasks, const std::string& tasksName,
              const WorkNumberPatternMasterTableObject<WorkNumberSubtract1PatternMaster>& problems, const std::string& problemsName, int taskId);
+Problem PickNew(const MasterTableObject<WorkTaskPatternMaster>& tasks, const std::string& tasksName,
+                const WorkNumberPatternMasterTableObject<WorkNumberSubtract1PatternMaster>& problems, const std::string& problemsName, int taskId);
 
 }  // namespace MyProject::NumberSubtractLeftNumberPick

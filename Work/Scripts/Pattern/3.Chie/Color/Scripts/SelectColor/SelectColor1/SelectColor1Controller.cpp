@@ -2,6 +2,8 @@
 #include "Base/Scripts/Work/Common/WorkMiss.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 #include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMaster.h"
 #include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMasterTable.h"
 #include "Base/Master/ThinkingColorMaster/Master/Generated/Scripts/Runtime/WorkSelectColor6Master.h"
@@ -21,6 +23,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/SelectColorTable.h"
 
@@ -41,19 +44,36 @@ Platform::Task<> SelectColor1Controller::SetupAsync(const WorkMixPatternSetupDat
     m_voicePlayer = WorkVoicePlayer::Create(this, m_scene);
     const WorkSelectColor6Master& row = SelectColor::TaskRow(setupData, Needs(m_answerButtons.size()));
 
-    const int count = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.TotalCounts());
-    const CommonSpriteColorType asked = UsedColorTypes::UnusedElementAtRandom(row.CorrectColorTypes());
-    std::vector<CommonSpriteColorType> choices = SelectColor::WrongColors(row, asked);
-    Sorvel::EnumerableExtensionMethods::Shuffle(choices);
-    choices.resize(std::min(choices.size(), static_cast<size_t>(count - 1)));
-    choices.push_back(asked);
-    Sorvel::EnumerableExtensionMethods::Shuffle(choices);
-
-    // Any picture of the colour: this work keeps no memory of the pictures it showed.
-    std::vector<const ColorSpriteMaster*> pictures;
-    for (const ColorSpriteMaster& picture : ColorSpriteMasterTable::All())
-        if (picture.ColorType() == asked) pictures.push_back(&picture);
-    const ColorSpriteMaster* picture = Sorvel::EnumerableExtensionMethods::ElementAtRandom(pictures);
+    struct Draw {
+        std::vector<CommonSpriteColorType> choices;
+        const ColorSpriteMaster* picture = nullptr;
+    };
+    // A row of four colours asks one of them twice in a mission of five; the same picture among the same
+    // choices is drawn again while the work scene has asked it.
+    const Draw draw = AskedInScene::DrawNew(
+        [&] {
+            Draw d;
+            const int count = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.TotalCounts());
+            const CommonSpriteColorType asked = UsedColorTypes::UnusedElementAtRandom(row.CorrectColorTypes());
+            d.choices = SelectColor::WrongColors(row, asked);
+            Sorvel::EnumerableExtensionMethods::Shuffle(d.choices);
+            d.choices.resize(std::min(d.choices.size(), static_cast<size_t>(count - 1)));
+            d.choices.push_back(asked);
+            Sorvel::EnumerableExtensionMethods::Shuffle(d.choices);
+            // Any picture of the colour: this work keeps no memory of the pictures it showed.
+            std::vector<const ColorSpriteMaster*> pictures;
+            for (const ColorSpriteMaster& picture : ColorSpriteMasterTable::All())
+                if (picture.ColorType() == asked) pictures.push_back(&picture);
+            d.picture = Sorvel::EnumerableExtensionMethods::ElementAtRandom(pictures);
+            return d;
+        },
+        [](const Draw& d) {
+            std::vector<std::string> parts;
+            for (CommonSpriteColorType type : d.choices) parts.push_back(std::to_string(static_cast<int>(type)));
+            return "select-color-1:" + d.picture->ColorSpriteId() + ":" + AskedInScene::Unordered(parts);
+        });
+    const std::vector<CommonSpriteColorType>& choices = draw.choices;
+    const ColorSpriteMaster* picture = draw.picture;
     m_correct = picture->GetCommonSpriteColorMaster();
 
     std::vector<const CommonSpriteColorMaster*> colors;

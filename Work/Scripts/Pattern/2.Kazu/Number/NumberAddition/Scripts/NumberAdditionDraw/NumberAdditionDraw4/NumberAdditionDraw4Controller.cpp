@@ -5,6 +5,7 @@
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionProblemPicker.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 
 namespace MyProject::NumberAdditionDraw::NumberAdditionDraw4 {
 
@@ -21,7 +22,8 @@ Platform::Task<> NumberAdditionDraw4Controller::SetupAsync(const WorkMixPatternS
     for (const WorkNumberAddition1PatternMaster& row : problems.All())
         if (row.LeftNumber() >= startNumber) onTheLine.push_back(row);
     const Picker::Problems pool(std::move(onTheLine));
-    const WorkNumberAddition1PatternMaster problem = Picker::Pick(tasks.All(), pool, setupData.TaskId());
+    // A task row's few totals give the same problem again; the mission asks each once.
+    const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::DrawNewProblem([&] { return Picker::Pick(tasks.All(), pool, setupData.TaskId()); });
     co_await m_coreController->SetupAsync(setupData, problem, startNumber);
 }
 

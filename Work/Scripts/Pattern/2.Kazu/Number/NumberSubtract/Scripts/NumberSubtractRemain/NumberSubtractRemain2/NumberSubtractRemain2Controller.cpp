@@ -63,7 +63,7 @@ const HowToCountTypeNumberMaster& NumberSubtractRemain2Controller::CounterRow(in
 Platform::Task<> NumberSubtractRemain2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
-    context->problem = NumberSubtractLeftNumberPick::Pick(setupData);
+    context->problem = NumberSubtractLeftNumberPick::PickNew(setupData);
     const int left = context->problem.firstNumber, right = context->problem.secondNumber;
     const HowToCountTypeNumberMaster& counter = CounterRow(left, right);
 

@@ -43,7 +43,7 @@ struct NumberSubtractRemain3Controller::Context {
 Platform::Task<> NumberSubtractRemain3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
-    context->problem = NumberSubtractLeftNumberPick::Pick(setupData);
+    context->problem = NumberSubtractLeftNumberPick::PickNew(setupData);
     context->cardNumbers = Sorvel::EnumerableExtensionMethods::ShuffleSafe(context->problem.sampleNumbers);
     const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this, CountingChoice::PictureSize::SmallWidth);
 

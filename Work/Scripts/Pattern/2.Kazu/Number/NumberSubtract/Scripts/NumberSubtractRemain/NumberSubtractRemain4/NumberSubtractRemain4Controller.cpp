@@ -48,7 +48,7 @@ std::vector<int> NumberSubtractRemain4Controller::CreateChoiceNumbers(const Work
 Platform::Task<> NumberSubtractRemain4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
-    context->problem = NumberSubtractLeftNumberPick::Pick(setupData);
+    context->problem = NumberSubtractLeftNumberPick::PickNew(setupData);
     const WorkRow& row = setupData.Row();
     context->karaVoice = row.String("kara_voice");
     context->torutoVoice = row.String("toruto_voice");

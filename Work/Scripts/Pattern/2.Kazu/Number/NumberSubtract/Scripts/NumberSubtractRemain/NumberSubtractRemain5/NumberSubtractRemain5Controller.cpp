@@ -33,7 +33,7 @@ struct NumberSubtractRemain5Controller::Context {
 Platform::Task<> NumberSubtractRemain5Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
-    context->problem = NumberSubtractLeftNumberPick::Pick(setupData);
+    context->problem = NumberSubtractLeftNumberPick::PickNew(setupData);
     const WorkRow& row = setupData.Row();
     context->karaVoice = row.String("kara_voice");
     context->torutoVoice = row.String("toruto_voice");

@@ -56,7 +56,7 @@ Platform::Task<> NumberSubtractTrump5Controller::SetupAsync(const WorkMixPattern
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
     context->workVoicePlayer = WorkVoicePlayer::Create(this, context->scene);
-    context->problem = NumberSubtractLeftNumberPick::Pick(setupData);
+    context->problem = NumberSubtractLeftNumberPick::PickNew(setupData);
     context->choiceNumbers = CreateChoiceNumbers(context->problem.resultNumber);
     context->cards = NumberTrumpCards::Load(setupData);
 
