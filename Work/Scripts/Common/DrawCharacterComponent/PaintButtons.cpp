@@ -4,7 +4,9 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Platform/Device/AppPaths.h"
 #include "Work/Scripts/Common/Common/Tween/AnswerButtonAnimation/AnswerButtonAnimation.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterUtils.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/PaintManager.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/Sender.h"
 
@@ -56,6 +58,11 @@ void PaintCsvSender::Send(const std::string& character, const WorkMixPatternSetu
     if (auto* manager = m_paintManager.Get()) Sender::Send(character, *manager, setupData, isDisplayOriginal);
 }
 
-void PaintDebugPanel::Setup(const std::string&, const WorkMixPatternSetupData&) {}
+void PaintDebugPanel::Setup(const std::string& character, const WorkMixPatternSetupData& setupData) {
+    Sorvel::DebugPanel* panel = m_debugPanel.Get();
+    PaintManager* manager = m_paintManager.Get();
+    if (!panel || !manager) return;
+    panel->Setup(DrawCharacterUtils::CreateDebugPanelDatas((Platform::AppPaths::PersistentDataPath() / DIRECTORY_NAME).string(), character, *manager, setupData));
+}
 
 }  // namespace MyProject
