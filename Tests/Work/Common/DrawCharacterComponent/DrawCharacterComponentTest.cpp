@@ -36,6 +36,7 @@
 #include "Work/Scripts/Common/DrawCharacterComponent/PaintManager.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/Sender.h"
 #include "Support/DebugToolsBuild.h"
+#include "Support/ScreenBoxes.h"
 #include "Tests/Base/Scripts/MyProject.MojiDevTool/HandwritingBundleFixture.h"
 #include "Tests/Base/Scripts/System/UserDataManagerWrapper/AccountLayerTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
@@ -144,9 +145,9 @@ protected:
     }
 
     // A canvas of its own for each task, as a work builds it.
-    void NewCanvas() {
+    void NewCanvas(Platform::Node* parent = nullptr) {
         if (canvas) Platform::DestroyImmediate(canvas->GetNode());
-        canvas = Platform::Instantiate(*library->GetTemplate("Work/Common/DrawCharacter/DrawCharacter"))->GetComponent<DrawCharacterComponent>();
+        canvas = Platform::Instantiate(*library->GetTemplate("Work/Common/DrawCharacter/DrawCharacter"), parent)->GetComponent<DrawCharacterComponent>();
         Platform::Node* order = Platform::Node::Create("Order", canvas->GetNode());
         order->AddComponent<FakeOrderController>();
         order->SetActive(false);
@@ -357,8 +358,17 @@ TEST_F(DrawCharacterComponentTest, ItsDebugPanelSavesTheDrawingOfTheCharacterSet
         text << in.rdbuf();
         return text.str();
     };
-    Platform::Node* column = canvas->GetNode()->Find("Debug/Canvas/DebugPanel/SafeArea/Root/Opened/Column");
-    ASSERT_NE(column, nullptr);
+    // Under a scaled work area, as in a work: the panel's tab still stands at the screen's top edge.
+    Platform::Node* area = Platform::Node::Create("WorkArea");
+    area->SetLocalScale({0.8f, 0.8f, 1.0f});
+    NewCanvas(area);
+    Sorvel::DebugPanel* panel = canvas->GetNode()->GetComponentInChildren<PaintDebugPanel>()->Panel();
+    ASSERT_NE(panel, nullptr);
+    engine.Step(2);
+    const TestSupport::ScreenBox tab = TestSupport::BoxOf(panel->GetNode()->Find("SafeArea/Root/Closed/OpenButton"));
+    EXPECT_NEAR(tab.min.x, 392.0f, 1.0f) << tab;
+    EXPECT_NEAR(tab.max.x - tab.min.x, 114.0f, 1.0f) << tab << ": at the reference scale";
+    Platform::Node* column = panel->GetNode()->Find("SafeArea/Root/Opened/Column");
     EXPECT_EQ(column->ChildCount(), 0) << "nothing before a character";
     Setup("い");
     ASSERT_EQ(column->ChildCount(), 2);

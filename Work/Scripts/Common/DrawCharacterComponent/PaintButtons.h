@@ -64,9 +64,14 @@ public:
     PaintManager* GetPaintManager() const { return m_paintManager.Get(); }
     Sorvel::DebugPanel* Panel() const { return m_debugPanel.Get(); }
 
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
     Platform::Ref<PaintManager> m_paintManager;
     Platform::Ref<Sorvel::DebugPanel> m_debugPanel;
+    Platform::Ref<Platform::Node> m_canvas;
     PLATFORM_FIELDS(PaintDebugPanel, m_paintManager, m_debugPanel)
 };
 
