@@ -340,19 +340,35 @@ TEST_F(AchievementAlbumTest, ItsDebugPanelFoldsAwayBeforeTheUnlockEffectAndReloa
     Platform::Node* tab = panel->GetNode()->Find("SafeArea/Root/Closed/OpenButton");
     Platform::Node* opened = panel->GetNode()->Find("SafeArea/Root/Opened");
     ASSERT_TRUE(tab && tab->ActiveInHierarchy()) << "closed, as the menu was left";
-    const TestSupport::ScreenBox tabBox = TestSupport::BoxOf(tab);
-    EXPECT_FALSE(tabBox.Overlaps(TestSupport::BoxOf(app.Find("Canvas/BackButton")))) << tabBox;
-    EXPECT_FALSE(tabBox.Overlaps(TestSupport::BoxOf(menu->GetNode()->Find("DebugPanel/SafeArea/Root/Closed/OpenButton")))) << tabBox;
-    EXPECT_FALSE(tabBox.Overlaps(TestSupport::BoxOf(app.Find("Canvas/Title")))) << tabBox;
-    auto shoot = [this](const char* name) {
-        if (app.window) app.window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_SCREENSHOT_DIR") / name).string());
+    struct Shape {
+        int width, height;
     };
-    shoot("AchievementScene_panel_closed.png");
+    for (const Shape shape : {Shape{1280, 720}, Shape{420, 800}, Shape{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + " x " + std::to_string(shape.height));
+        if (app.window) app.window->Device().SetBackBufferSize(shape.width, shape.height);
+        app.Step(3);
+        const TestSupport::ScreenBox tabBox = TestSupport::BoxOf(tab);
+        EXPECT_TRUE(TestSupport::Screen(shape.width, shape.height).Holds(tabBox)) << tabBox;
+        EXPECT_FALSE(tabBox.Overlaps(TestSupport::BoxOf(app.Find("Canvas/BackButton")))) << tabBox;
+        EXPECT_FALSE(tabBox.Overlaps(TestSupport::BoxOf(menu->GetNode()->Find("DebugPanel/SafeArea/Root/Closed/OpenButton")))) << tabBox;
+        EXPECT_FALSE(tabBox.Overlaps(TestSupport::BoxOf(app.Find("Canvas/Title")))) << tabBox;
+        const std::string size = "_" + std::to_string(shape.width) + "x" + std::to_string(shape.height) + ".png";
+        auto shoot = [this](const std::string& name) {
+            if (app.window) app.window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_SCREENSHOT_DIR") / name).string());
+        };
+        shoot("AchievementScene_panel_closed" + size);
+        Platform::UITestInput::Tap(tab);
+        app.Step(2);
+        ASSERT_TRUE(opened->ActiveInHierarchy());
+        shoot("AchievementScene_panel_open" + size);
+        Platform::UITestInput::Tap(panel->GetNode()->Find("SafeArea/Root/Opened/CloseButton"));
+        app.Step(2);
+        ASSERT_TRUE(tab->ActiveInHierarchy());
+    }
 
     Platform::UITestInput::Tap(tab);
     app.Step(2);
     ASSERT_TRUE(opened->ActiveInHierarchy());
-    shoot("AchievementScene_panel_open.png");
     Platform::Node* column = panel->GetNode()->Find("SafeArea/Root/Opened/Column");
     ASSERT_EQ(column->ChildCount(), 2);
     const AchievementScene::DebugPanelTexts& texts = Scene()->GetDebugPanelTexts();
