@@ -401,6 +401,19 @@ TEST_F(AchievementAlbumTest, ItsDebugPanelFoldsAwayBeforeTheUnlockEffectAndReloa
     EXPECT_EQ(Scene()->DebugPanel()->GetNode()->Find("SafeArea/Root/Opened/Column")->ChildCount(), 2);
 }
 
+// The family's app: the album's panel never shows nor fills, and the unlock effect still plays.
+TEST_F(AchievementAlbumTest, WithoutTheToolsItsPanelNeverShowsAndTheEffectStillPlays) {
+    SKIP_WITH_DEBUG_TOOLS();
+    Open(std::make_shared<AchievementSceneData>(child, true, "", nullptr));
+    Sorvel::DebugPanel* panel = Scene()->DebugPanel();
+    ASSERT_NE(panel, nullptr) << "the scene holds it all the same";
+    EXPECT_FALSE(panel->GetNode()->Find("SafeArea")->ActiveInHierarchy());
+    EXPECT_EQ(panel->GetNode()->Find("SafeArea/Root/Opened/Column")->ChildCount(), 0);
+    Scene()->PlayAchievementUnlockEffect({&AchievementMasterTable::All()[0]});
+    EXPECT_NE(Effect(), nullptr);
+    EXPECT_FALSE(panel->GetNode()->Find("SafeArea")->ActiveInHierarchy());
+}
+
 // MYPROJECT_SCREENSHOT_DIR=<folder> keeps the picture.
 TEST_F(AchievementAlbumTest, Screenshot) {
     ASSERT_TRUE(app.window);
