@@ -9,6 +9,7 @@
 #include "Base/Scripts/System/ErrorHandling/ErrorHandlingManager.h"
 #include "Base/Scripts/System/GlobalInstance/AppStartup.h"
 #include "Base/Scripts/System/GlobalInstance/GlobalInstanceCreator.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterUtils.h"
 #include "Platform/App/Application.h"
 #include "Platform/App/CommandLine.h"
 #include "Platform/App/StartFailure.h"
@@ -146,6 +147,9 @@ int main(int argc, char** argv) {
         MyProject::AppStartup::RunBeforeFirstScene();
         // Builds without the debug tools make nothing here.
         MyProject::DebugMenuOpener::Create(options.debugMenu);
+#ifdef ENABLE_SORVEL_DEBUG_PANEL
+        MyProject::DrawCharacterUtils::IsDevelopmentMachine = true;
+#endif
         SceneManager& scenes = app.GetEngine().Scenes();
         RegisterScenes(scenes);
         if (options.aging != AgingRun::Off) {

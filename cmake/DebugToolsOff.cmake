@@ -20,13 +20,15 @@ set(debug_tool_sources
     Base/Scripts/DebugMenu/DebugMenuOpener.cpp
     Base/Scripts/DebugMenu/Toast/DebugToast.cpp
     Base/Scripts/DebugMenu/Toast/Internal/DebugToastComponent.cpp)
-# The tools' own tests: those of what a call does skip there, those of the calls doing nothing run.
+# The tools' own tests, and those of a screen that holds a panel: those of what a call does skip there,
+# those of the calls doing nothing run.
 set(debug_tool_tests
     Tests/Packages/Sorvel.UIDebugPanel/DebugPanelTest.cpp
     Tests/Packages/Sorvel.UIDebugText/DebugTextTest.cpp
     Tests/Base/Scripts/Achievement/AchievementDebugUtilsTest.cpp
     Tests/Base/Scripts/DebugMenu/DebugMenuTest.cpp
-    Tests/Base/Scripts/DebugMenu/Toast/DebugToastTest.cpp)
+    Tests/Base/Scripts/DebugMenu/Toast/DebugToastTest.cpp
+    Tests/Base/Scenes/AchievementScene/AchievementSceneTest.cpp)
 
 set(debug_tools_off_dir ${CMAKE_BINARY_DIR}/generated-without-debug-tools)
 function(myproject_write_debug_build_off)

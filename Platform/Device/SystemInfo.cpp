@@ -1,5 +1,6 @@
 #include "Platform/Device/SystemInfo.h"
 
+#include <malloc.h>
 #include <sys/statvfs.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -121,19 +122,50 @@ int64_t FreeSpace(const std::filesystem::path& folder) {
     return std::numeric_limits<int64_t>::max();
 }
 
-std::optional<int64_t> ParseStatmResident(const std::string& statm, int64_t pageSize) {
+namespace {
+
+struct Statm {
+    int64_t size = 0, resident = 0;
+};
+
+std::optional<Statm> ParseStatm(const std::string& statm, int64_t pageSize) {
     std::istringstream in(statm);
     long long size = 0, resident = 0;
-    if (!(in >> size >> resident) || resident < 0) return std::nullopt;
-    return static_cast<int64_t>(resident) * pageSize;
+    if (!(in >> size >> resident) || size < 0 || resident < 0) return std::nullopt;
+    return Statm{static_cast<int64_t>(size) * pageSize, static_cast<int64_t>(resident) * pageSize};
 }
 
-int64_t ProcessMemoryBytes() {
+Statm ReadStatm() {
     std::ifstream in("/proc/self/statm");
     std::stringstream text;
     text << in.rdbuf();
     long page = sysconf(_SC_PAGESIZE);
-    return ParseStatmResident(text.str(), page > 0 ? page : 4096).value_or(0);
+    return ParseStatm(text.str(), page > 0 ? page : 4096).value_or(Statm{});
+}
+
+}  // namespace
+
+std::optional<int64_t> ParseStatmResident(const std::string& statm, int64_t pageSize) {
+    if (auto read = ParseStatm(statm, pageSize)) return read->resident;
+    return std::nullopt;
+}
+
+std::optional<int64_t> ParseStatmSize(const std::string& statm, int64_t pageSize) {
+    if (auto read = ParseStatm(statm, pageSize)) return read->size;
+    return std::nullopt;
+}
+
+int64_t ProcessMemoryBytes() { return ReadStatm().resident; }
+int64_t ProcessReservedBytes() { return ReadStatm().size; }
+
+HeapMemory ReadHeapMemory() {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    // The main arena and its peers (arena), and the blocks too large for them, mapped one by one (hblkhd).
+    const struct mallinfo2 info = mallinfo2();
+    return HeapMemory{static_cast<int64_t>(info.uordblks + info.hblkhd), static_cast<int64_t>(info.arena + info.hblkhd)};
+#else
+    return HeapMemory{};
+#endif
 }
 
 }  // namespace Platform::SystemInfo

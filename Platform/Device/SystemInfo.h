@@ -41,8 +41,20 @@ std::optional<int64_t> TryFreeSpace(const std::filesystem::path& folder);
 
 // Resident memory of this process in bytes (0 when it cannot be read).
 int64_t ProcessMemoryBytes();
+// The address space this process has mapped, in memory or not, in bytes (0 when it cannot be read).
+int64_t ProcessReservedBytes();
 // The resident page count of /proc/self/statm text times the page size; nullopt when malformed.
 std::optional<int64_t> ParseStatmResident(const std::string& statm, int64_t pageSize);
+// Its first figure, the mapped page count, times the page size; nullopt when malformed.
+std::optional<int64_t> ParseStatmSize(const std::string& statm, int64_t pageSize);
+
+// The C library's heap: bytes handed out and not yet freed, and bytes it holds from the system for
+// them (both 0 where the library cannot tell).
+struct HeapMemory {
+    int64_t inUse = 0;
+    int64_t size = 0;
+};
+HeapMemory ReadHeapMemory();
 
 }  // namespace SystemInfo
 

@@ -125,8 +125,11 @@ def toast(name, path):
                                             "children": [{"name": "Label", "components": [rect(), text("", 36)]}]}]}]}]}
 
 
-PROFILER_ROWS = [("m_fpsTextUI", "Fps", "FPS"), ("m_gcTextUI", "Gc", "GC"), ("m_monoUsedTextUI", "App", "アプリ MB"),
-                 ("m_monoTotalTextUI", "Used", "使用中 MB"), ("m_unityUsedTextUI", "Free", "空き MB"), ("m_unityTotalTextUI", "Total", "全体 MB")]
+# The heap's two figures stand where a managed runtime shows its heap, the process's two where an engine
+# shows what it allocated and reserved; "GC" shows a dash (no collector).
+PROFILER_ROWS = [("m_fpsTextUI", "Fps", "FPS"), ("m_gcTextUI", "Gc", "GC"), ("m_monoUsedTextUI", "HeapUsed", "ヒープ 使用 MB"),
+                 ("m_monoTotalTextUI", "HeapSize", "ヒープ 全体 MB"), ("m_unityUsedTextUI", "Resident", "常駐 MB"),
+                 ("m_unityTotalTextUI", "Reserved", "予約 MB")]
 
 
 def profiler(name, path):

@@ -8,6 +8,8 @@
 #include "Base/Scripts/System/AssetLoader/AssetLoader.h"
 #include "Base/Scripts/System/Scene/SceneBase.h"
 #include "Packages/Sorvel.Library/Runtime/Selectable/Selectable.h"
+#include "Packages/Sorvel.UIDebugPanel/Runtime/DebugPanel.h"
+#include "Packages/Sorvel.UIDebugText/Runtime/DebugText.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/Sprite.h"
@@ -60,6 +62,8 @@ public:
     bool IsStarted() const { return m_isStarted; }
     // The clear effect of this visit has run to its end (false when there was none).
     bool IsClearEffectPlayed() const { return m_isClearEffectPlayed; }
+    Sorvel::DebugPanel* DebugPanel() const { return m_debugPanel.Get(); }
+    Sorvel::DebugText* DebugText() const { return m_debugText.Get(); }
 
 protected:
     Platform::Task<void> DoStart(Platform::CancellationToken ct) override;
@@ -104,6 +108,9 @@ private:
     std::vector<Platform::Ref<ThemeWorkStageSelect::TweenArrowMoveLoop>> m_tweenArrowMoveLoops;
     Platform::Ref<ThemeWorkStageSelect::TweenThemeWorkStageStampLoop> m_tweenThemeWorkStageStampLoop;
     Platform::Ref<AchievementUnlockEffectPlayer> m_achievementUnlockEffectPlayer;
+    // Carried for the developer's tools; nothing of the map fills them.
+    Platform::Ref<Sorvel::DebugPanel> m_debugPanel;
+    Platform::Ref<Sorvel::DebugText> m_debugText;
 
     Sorvel::Selectable<int> m_selectedPageIndex;
     std::shared_ptr<PlayerData> m_currentPlayerData;
@@ -126,7 +133,7 @@ public:
                     m_selectSealAction, m_playerRestTimeChecker, m_moveToWorkSceneAction, m_groundBackgroundImage, m_skyBackgroundImage,
                     m_themeWorkStageButtonLineEditor, m_splineToLineRenderers, m_tweenStampEffect, m_themeWorkStageStamp, m_sealSelectDialogPanel, m_tweenClearEffect,
                     m_tweenClearStampEffect, m_tweenStartTransition, m_tweenPageTransition,
-                    m_tweenArrowMoveLoops, m_tweenThemeWorkStageStampLoop, m_achievementUnlockEffectPlayer)
+                    m_tweenArrowMoveLoops, m_tweenThemeWorkStageStampLoop, m_achievementUnlockEffectPlayer, m_debugPanel, m_debugText)
 
 protected:
     void OnDestroy() override;

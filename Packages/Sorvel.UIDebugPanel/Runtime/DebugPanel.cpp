@@ -1,4 +1,5 @@
 #include "Packages/Sorvel.UIDebugPanel/Runtime/DebugPanel.h"
+#include "Config/DebugBuild.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -8,6 +9,11 @@ namespace Sorvel {
 PLATFORM_REGISTER_COMPONENT(DebugPanel, DebugPanel);
 
 #ifdef ENABLE_SORVEL_DEBUG_PANEL
+
+bool DebugPanel::IsBuilt() { return true; }
+void DebugPanel::SetState(bool isOpen) { DebugOverlay::SetState(isOpen); }
+void DebugPanel::SetVisible(bool isVisible) { DebugOverlay::SetVisible(isVisible); }
+void DebugPanel::Close() { SetState(false); }
 
 void DebugPanel::Setup(const std::vector<DebugPanelData>& entries) {
     if (!Ready()) return;
@@ -25,6 +31,14 @@ void DebugPanel::Setup(const std::vector<DebugPanelData>& entries) {
     for (const DebugPanelData& entry : entries) Platform::Instantiate(source, layout)->Setup(entry);
     source->GetNode()->SetActive(false);
 }
+
+#else
+
+bool DebugPanel::IsBuilt() { return false; }
+void DebugPanel::SetState(bool) {}
+void DebugPanel::SetVisible(bool) {}
+void DebugPanel::Setup(const std::vector<DebugPanelData>&) {}
+void DebugPanel::Close() {}
 
 #endif
 

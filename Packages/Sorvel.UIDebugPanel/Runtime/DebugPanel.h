@@ -1,6 +1,5 @@
 #pragma once
 #include <vector>
-#include "Config/DebugBuild.h"
 #include "Packages/Sorvel.Library/Runtime/Components/DebugOverlay.h"
 #include "Packages/Sorvel.UIDebugPanel/Runtime/DebugPanelData.h"
 #include "Packages/Sorvel.UIDebugPanel/Runtime/Internal/DebugPanelButton.h"
@@ -16,21 +15,16 @@ class DebugPanel final : public DebugOverlay<DebugPanel> {
 public:
     static constexpr const char* DISABLE_CONDITION_STRING = "ENABLE_SORVEL_DEBUG_PANEL";
 
-#ifdef ENABLE_SORVEL_DEBUG_PANEL
-    static constexpr bool IS_BUILT = true;
+    // Whether this build has that flag. The operations below are defined in the one source built
+    // both ways, so that this header reads no flag and any source may hold a panel.
+    static bool IsBuilt();
+    void SetState(bool isOpen);
+    void SetVisible(bool isVisible);
     // The column holds one button per entry, in order, and nothing else.
     void Setup(const std::vector<DebugPanelData>& entries);
     void Setup() {}
     // Folded away, as a screen does before an effect plays over it.
-    void Close() { SetState(false); }
-#else
-    static constexpr bool IS_BUILT = false;
-    void SetState(bool) {}
-    void SetVisible(bool) {}
-    void Setup(const std::vector<DebugPanelData>&) {}
-    void Setup() {}
-    void Close() {}
-#endif
+    void Close();
 
 private:
     Platform::Ref<Platform::Node> m_layoutUI;

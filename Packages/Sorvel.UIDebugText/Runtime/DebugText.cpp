@@ -1,4 +1,5 @@
 #include "Packages/Sorvel.UIDebugText/Runtime/DebugText.h"
+#include "Config/DebugBuild.h"
 #include <algorithm>
 #include <cctype>
 #include <utility>
@@ -74,6 +75,10 @@ void DebugText::Refresh() {
 
 #ifdef ENABLE_SORVEL_DEBUG_TEXT
 
+bool DebugText::IsBuilt() { return true; }
+void DebugText::SetState(bool isOpen) { DebugOverlay::SetState(isOpen); }
+void DebugText::SetVisible(bool isVisible) { DebugOverlay::SetVisible(isVisible); }
+
 void DebugText::Setup(std::function<std::string()> getText, float interval, bool isNeedUpdate) {
     if (!Ready()) return;
     m_getText = std::move(getText);
@@ -95,6 +100,17 @@ void DebugText::Update() {
     m_timer = 0;
     Refresh();
 }
+
+#else
+
+bool DebugText::IsBuilt() { return false; }
+void DebugText::SetState(bool) {}
+void DebugText::SetVisible(bool) {}
+void DebugText::Setup(std::function<std::string()>, float, bool) {}
+void DebugText::Setup(std::function<std::string()>) {}
+void DebugText::Setup(std::function<std::string()>, float) {}
+void DebugText::SetupEveryFrame(std::function<std::string()>) {}
+void DebugText::Update() {}
 
 #endif
 

@@ -2,7 +2,6 @@
 #include <functional>
 #include <string>
 #include <glm/vec2.hpp>
-#include "Config/DebugBuild.h"
 #include "Packages/Sorvel.Library/Runtime/Components/DebugOverlay.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/RectTransform.h"
@@ -28,8 +27,11 @@ public:
     // A frame later, while open: the background takes the label's size plus m_sizeOffset.
     void UpdateSize();
 
-#ifdef ENABLE_SORVEL_DEBUG_TEXT
-    static constexpr bool IS_BUILT = true;
+    // Whether this build has that flag; the operations below are defined in the one source built
+    // both ways, so that this header reads no flag.
+    static bool IsBuilt();
+    void SetState(bool isOpen);
+    void SetVisible(bool isVisible);
     // With isNeedUpdate the text is asked for again every interval seconds (unscaled) while open.
     void Setup(std::function<std::string()> getText, float interval, bool isNeedUpdate);
     void Setup(std::function<std::string()> getText);
@@ -38,15 +40,6 @@ public:
 
 protected:
     void Update() override;
-#else
-    static constexpr bool IS_BUILT = false;
-    void SetState(bool) {}
-    void SetVisible(bool) {}
-    void Setup(std::function<std::string()>, float, bool) {}
-    void Setup(std::function<std::string()>) {}
-    void Setup(std::function<std::string()>, float) {}
-    void SetupEveryFrame(std::function<std::string()>) {}
-#endif
 
 private:
     // The text asked for again and shown.

@@ -3,7 +3,7 @@
 #include <string>
 #include "Platform/Core/Time.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Platform/Device/MemoryMonitor.h"
+#include "Platform/Device/SystemInfo.h"
 
 namespace Sorvel::Internal {
 
@@ -29,17 +29,18 @@ void UISimpleProfiler::Update() {
     Refresh();
 }
 
-// The four memory figures are the process's and the machine's: the app's resident memory, the memory
-// the machine has in use, what it still has available, and its total.
+// The runtime has no managed heap and no engine allocator of its own: the nearest figures are the C
+// library's heap (in use, and what it holds from the system) and the process's memory (resident, and
+// the address space it has mapped). Nor has it a garbage collector: no collection count.
 void UISimpleProfiler::Refresh() {
-    const Platform::MemoryReading memory = Platform::ReadMemory();
+    const Platform::SystemInfo::HeapMemory heap = Platform::SystemInfo::ReadHeapMemory();
     // Truncated, past the float noise of 1 / (1 / 60) = 59.99999.
     Write(m_fpsTextUI, std::to_string(static_cast<int>(m_fPSCounter.Fps() + 1e-3f)));
     Write(m_gcTextUI, NO_COLLECTION_COUNT);
-    Write(m_monoUsedTextUI, Mebibytes(memory.processBytes));
-    Write(m_monoTotalTextUI, Mebibytes(memory.totalBytes - memory.availableBytes));
-    Write(m_unityUsedTextUI, Mebibytes(memory.availableBytes));
-    Write(m_unityTotalTextUI, Mebibytes(memory.totalBytes));
+    Write(m_monoUsedTextUI, Mebibytes(heap.inUse));
+    Write(m_monoTotalTextUI, Mebibytes(heap.size));
+    Write(m_unityUsedTextUI, Mebibytes(Platform::SystemInfo::ProcessMemoryBytes()));
+    Write(m_unityTotalTextUI, Mebibytes(Platform::SystemInfo::ProcessReservedBytes()));
 }
 
 }  // namespace Sorvel::Internal

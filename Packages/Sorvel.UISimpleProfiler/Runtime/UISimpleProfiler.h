@@ -7,8 +7,9 @@
 
 namespace Sorvel::Internal {
 
-// A small on-screen profiler: the frame rate, the collection count and four memory figures, rewritten
-// twice a second. It runs by itself once it is in a scene.
+// A small on-screen profiler: the frame rate, the collection count and four memory figures (the heap in
+// use and its size, the process's resident memory and its mapped address space), rewritten twice a
+// second. It runs by itself once it is in a scene.
 class UISimpleProfiler final : public Platform::Component {
 public:
     static constexpr float INTERVAL = 0.5f;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 #include "Packages/Sorvel.UISimpleProfiler/Runtime/FPSCounter.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Time.h"
@@ -60,14 +61,19 @@ TEST(UISimpleProfilerTest, TheLabelsAreRewrittenTwiceASecondAtEveryTimeScale) {
     }
 }
 
-TEST(UISimpleProfilerTest, TheFiguresAreWholeMebibytesOfTheAppAndTheMachineAndNoCollectionCount) {
+TEST(UISimpleProfilerTest, TheFiguresAreWholeMebibytesOfTheHeapAndTheProcessAndNoCollectionCount) {
     ProfilerScreen run;
+    // A block the heap must count: 64 MiB, touched so that it is resident too.
+    std::vector<char> block(64 << 20, 1);
     run.screen.Step(31);
-    EXPECT_EQ(run.Value("Gc")->text(), "\u2013");
+    EXPECT_EQ(run.Value("Gc")->text(), "\u2013") << "no collector to count";
     auto mib = [&run](const char* row) { return std::stol(run.Value(row)->text()); };
-    EXPECT_GT(mib("App"), 0);
-    EXPECT_LE(mib("App"), mib("Used")) << "the app is part of what the machine uses";
-    EXPECT_NEAR(mib("Used") + mib("Free"), mib("Total"), 1) << "each rounded down";
+    EXPECT_GE(mib("HeapUsed"), 64);
+    EXPECT_LE(mib("HeapUsed"), mib("HeapSize")) << "in use is part of what the heap holds";
+    EXPECT_GE(mib("Resident"), 64);
+    EXPECT_LE(mib("Resident"), mib("Reserved")) << "what is in memory is part of what is mapped";
+    EXPECT_LE(mib("HeapSize"), mib("Reserved"));
+    EXPECT_EQ(block[12345], 1);
 }
 
 }  // namespace

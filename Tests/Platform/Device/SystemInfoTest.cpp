@@ -69,16 +69,29 @@ TEST(SystemInfo, AppVersionIsDottedNumbers) {
     EXPECT_NE(v.find('.'), std::string::npos) << v;
 }
 
-TEST(SystemInfo, ResidentMemoryFromStatm) {
+TEST(SystemInfo, ResidentAndMappedMemoryFromStatm) {
     struct Case {
         const char* text;
-        std::optional<int64_t> bytes;
+        std::optional<int64_t> resident, size;
     };
-    for (const Case& c : {Case{"6032 1520 900 120 0 700 0\n", 1520 * 4096}, Case{"10 0 0", 0}, Case{"", std::nullopt},
-                          Case{"12", std::nullopt}, Case{"a b", std::nullopt}}) {
-        EXPECT_EQ(SystemInfo::ParseStatmResident(c.text, 4096), c.bytes) << c.text;
+    for (const Case& c : {Case{"6032 1520 900 120 0 700 0\n", 1520 * 4096, 6032 * 4096}, Case{"10 0 0", 0, 10 * 4096}, Case{"", std::nullopt, std::nullopt},
+                          Case{"12", std::nullopt, std::nullopt}, Case{"a b", std::nullopt, std::nullopt}, Case{"-3 1", std::nullopt, std::nullopt}}) {
+        EXPECT_EQ(SystemInfo::ParseStatmResident(c.text, 4096), c.resident) << c.text;
+        EXPECT_EQ(SystemInfo::ParseStatmSize(c.text, 4096), c.size) << c.text;
     }
     EXPECT_GT(SystemInfo::ProcessMemoryBytes(), 1 << 20);
+    EXPECT_GE(SystemInfo::ProcessReservedBytes(), SystemInfo::ProcessMemoryBytes());
+}
+
+TEST(SystemInfo, TheHeapCountsWhatIsHandedOutUntilItIsFreed) {
+    const SystemInfo::HeapMemory before = SystemInfo::ReadHeapMemory();
+    auto* block = new char[32 << 20];
+    block[0] = 1;
+    const SystemInfo::HeapMemory held = SystemInfo::ReadHeapMemory();
+    EXPECT_GE(held.inUse - before.inUse, 32 << 20);
+    EXPECT_LE(held.inUse, held.size);
+    delete[] block;
+    EXPECT_LT(SystemInfo::ReadHeapMemory().inUse, held.inUse - (16 << 20)) << "freed, no longer in use";
 }
 
 TEST(AppControl, QuitAndFrameRateGoThroughTheRunningEngine) {

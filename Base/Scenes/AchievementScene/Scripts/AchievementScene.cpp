@@ -86,6 +86,7 @@ Platform::Task<void> AchievementScene::DoStart(Platform::CancellationToken ct) {
     if (auto* panel = m_playTimePanel.Get()) panel->Setup(*m_currentPlayerData);
 
     Setup();
+    SetupDebugPanel();
     if (grid) {
         grid->SafeJumpTo(IndexOf(focused));
         if (focused) grid->PlayScaleIn();
@@ -111,6 +112,31 @@ void AchievementScene::Setup() {
     std::vector<const AchievementMaster*> rows;
     for (const AchievementMaster& row : AchievementMasterTable::All()) rows.push_back(&row);
     grid->Setup(rows);
+}
+
+void AchievementScene::SetupDebugPanel() {
+    Sorvel::DebugPanel* panel = m_debugPanel.Get();
+    if (!panel) return;
+    // Nothing while taps are blocked (the entry's effect, a dialog's move), as the album's own buttons.
+    auto unblocked = [](std::function<void()> action) {
+        return [action = std::move(action)] {
+            if (!TapBlocker::IsBlock()) action();
+        };
+    };
+    panel->Setup({Sorvel::DebugPanelData(m_debugPanelTexts.reload, unblocked([this] { Reload(); })),
+                  Sorvel::DebugPanelData(m_debugPanelTexts.unlockEffect, unblocked([this] {
+                                             std::vector<const AchievementMaster*> rows;
+                                             for (const AchievementMaster& row : AchievementMasterTable::All())
+                                                 if (m_currentPlayerData && row.IsCompleted(*m_currentPlayerData)) rows.push_back(&row);
+                                             PlayAchievementUnlockEffect(std::move(rows));
+                                         }))});
+}
+
+void AchievementScene::Reload() { SceneBaseLoader::LoadWithFade(EntryData()); }
+
+void AchievementScene::PlayAchievementUnlockEffect(std::vector<const AchievementMaster*> rows) {
+    if (auto* panel = m_debugPanel.Get()) panel->Close();
+    if (auto* effect = m_achievementUnlockEffectPlayer.Get()) effect->Play(std::move(rows));
 }
 
 void AchievementScene::OnClickCardPanel(const AchievementMaster& achievementMaster) {

@@ -16,6 +16,7 @@
 #include "Base/Scripts/UI/Player/PlayTimePanel.h"
 #include "Base/Scripts/UI/Player/PlayerIcon.h"
 #include "Base/Scripts/UI/RestStartDialog/RestStartDialog.h"
+#include "Packages/Sorvel.UIDebugPanel/Runtime/DebugPanel.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Text/Text.h"
@@ -35,6 +36,12 @@ class AchievementScene final : public MenuSceneBase<AchievementScene, Achievemen
 public:
     static constexpr const char* DUMMY_SPRITE_PATH = "Sprites/achievement_card/dummy.png";
 
+    // The labels of the developer panel's entries (the scene file's).
+    struct DebugPanelTexts {
+        std::string reload, unlockEffect;
+        PLATFORM_RECORD(DebugPanelTexts, reload, unlockEffect)
+    };
+
     // Unlocked for the child and never announced, in table order.
     static std::vector<std::string> GetUnlockEffectIds(const PlayerData& playerData);
     // The index offset rows on, wrapping round both ends; -1 for a row that is not in the table.
@@ -48,6 +55,12 @@ public:
     Platform::Task<void> TeardownAsync();
     void ChangeAchievementDetailDialog(int offset);
     void ChangeAchievementConditionDialog(int offset);
+    // Development only: the scene again with its entry data; the unlock effect of the rows, shown
+    // without recording anything, once the debug panel is folded away.
+    void Reload();
+    void PlayAchievementUnlockEffect(std::vector<const AchievementMaster*> rows);
+    Sorvel::DebugPanel* DebugPanel() const { return m_debugPanel.Get(); }
+    const DebugPanelTexts& GetDebugPanelTexts() const { return m_debugPanelTexts; }
 
     const std::shared_ptr<PlayerData>& CurrentPlayerData() const { return m_currentPlayerData; }
     const AchievementMaster* SelectedAchievementMaster() const { return m_selectedAchievementMaster; }
@@ -61,6 +74,8 @@ protected:
 
 private:
     void Setup();
+    // In a build with the debug tools: reload, and the unlock effect of the child's cards.
+    void SetupDebugPanel();
     Platform::Task<void> OnClickEmptyPanelAsync(const AchievementMaster* achievementMaster);
     Platform::Task<void> MoveToDestinationAsync(const AchievementMaster* achievementMaster);
     // The row offset rows from the selected one, or none without a selected row.
@@ -77,6 +92,8 @@ private:
     Platform::Ref<AchievementConditionDialog> m_achievementConditionDialog;
     Platform::Ref<AchievementDetailDialog> m_achievementDetailDialog;
     Platform::Ref<AchievementShinyTween> m_achievementShinyTween;
+    Platform::Ref<Sorvel::DebugPanel> m_debugPanel;
+    DebugPanelTexts m_debugPanelTexts;
 
     std::set<std::string> m_newlyCollectionViewedAchievementIds;
     std::shared_ptr<PlayerData> m_currentPlayerData;
@@ -88,7 +105,8 @@ private:
 
 public:
     PLATFORM_FIELDS(AchievementScene, m_backButton, m_cardCountText, m_playerIcon, m_playTimePanel, m_restStartDialog, m_playerRestTimeChecker,
-                    m_achievementGridView, m_achievementUnlockEffectPlayer, m_achievementConditionDialog, m_achievementDetailDialog, m_achievementShinyTween)
+                    m_achievementGridView, m_achievementUnlockEffectPlayer, m_achievementConditionDialog, m_achievementDetailDialog, m_achievementShinyTween,
+                    m_debugPanel, m_debugPanelTexts)
 };
 
 }  // namespace MyProject

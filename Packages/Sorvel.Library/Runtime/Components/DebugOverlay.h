@@ -14,7 +14,7 @@ namespace Sorvel {
 // opacity, a safe-area panel, and app-wide state per overlay type T: the look last set, whether the type
 // is disabled, and its live overlays. The live list holds weak references, so an overlay destroyed with
 // its scene stays listed, and is skipped, until IsDisable empties the list. State is per run (engine).
-// T::IS_BUILT says whether its build flag is set: without it the buttons and the wake-up do nothing, and
+// T::IsBuilt() says whether its build flag is set: without it the buttons and the wake-up do nothing, and
 // T hides SetState and SetVisible behind empty ones.
 template <class T>
 class DebugOverlay : public CacheableBehaviour {
@@ -41,7 +41,7 @@ public:
             return;
         }
         s_live.Mutable().emplace_back(static_cast<T*>(this));
-        if constexpr (T::IS_BUILT) ListenToStateButtons();
+        if (T::IsBuilt()) ListenToStateButtons();
     }
     bool IsInitialized() const { return m_isInitialize; }
 
@@ -57,7 +57,7 @@ public:
 protected:
     // An overlay of a new screen takes the look the last one was left in.
     void Awake() override {
-        if constexpr (T::IS_BUILT) SetState(IsOpen());
+        if (T::IsBuilt()) SetState(IsOpen());
     }
 
     bool Gone() const { return GetNode() == nullptr || GetNode()->IsDestroyQueued(); }

@@ -24,6 +24,7 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
+#include "Platform/UI/UITestInput.h"
 #include "Support/DebugToolsBuild.h"
 #include "Support/ScreenBoxes.h"
 #include "Support/ShotFolder.h"
@@ -318,6 +319,99 @@ TEST_F(AchievementAlbumTest, TheClosedDebugMenuLeavesBackFree) {
     EXPECT_TRUE(TestSupport::Screen(1920, 1080).Holds(button)) << button;
     if (app.window)
         app.window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_SCREENSHOT_DIR") / "AchievementScene_debug_menu.png").string());
+}
+
+// The album's own developer panel: closed, a tab beside the menu's and clear of Back; open, its two
+// entries, the unlock effect of the child's cards (the panel folded away first) and the album again.
+// MYPROJECT_SCREENSHOT_DIR=<folder> keeps the pictures, at 1280 x 720 and 420 x 800.
+TEST_F(AchievementAlbumTest, ItsDebugPanelFoldsAwayBeforeTheUnlockEffectAndReloadsTheAlbum) {
+    SKIP_WITHOUT_DEBUG_TOOLS();
+    Open(std::make_shared<AchievementSceneData>(child, true, "", nullptr));
+    ASSERT_EQ(effectCards, 1) << "the entry's own effect";
+    Platform::Node* host = Platform::Node::Create("DebugHost");
+    DebugMenuLoader::Load(host);
+    app.Step(2);
+    DebugMenu* menu = host->GetComponentInChildren<DebugMenu>();
+    ASSERT_NE(menu, nullptr);
+    Platform::UITestInput::Tap(menu->GetNode()->Find("DebugPanel/SafeArea/Root/Opened/CloseButton"));
+    app.Step(2);
+    Sorvel::DebugPanel* panel = Scene()->DebugPanel();
+    ASSERT_NE(panel, nullptr);
+    Platform::Node* tab = panel->GetNode()->Find("SafeArea/Root/Closed/OpenButton");
+    Platform::Node* opened = panel->GetNode()->Find("SafeArea/Root/Opened");
+    ASSERT_TRUE(tab && tab->ActiveInHierarchy()) << "closed, as the menu was left";
+    struct Shape {
+        int width, height;
+    };
+    for (const Shape shape : {Shape{1280, 720}, Shape{420, 800}, Shape{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + " x " + std::to_string(shape.height));
+        if (app.window) app.window->Device().SetBackBufferSize(shape.width, shape.height);
+        app.Step(3);
+        const TestSupport::ScreenBox tabBox = TestSupport::BoxOf(tab);
+        EXPECT_TRUE(TestSupport::Screen(shape.width, shape.height).Holds(tabBox)) << tabBox;
+        EXPECT_FALSE(tabBox.Overlaps(TestSupport::BoxOf(app.Find("Canvas/BackButton")))) << tabBox;
+        EXPECT_FALSE(tabBox.Overlaps(TestSupport::BoxOf(menu->GetNode()->Find("DebugPanel/SafeArea/Root/Closed/OpenButton")))) << tabBox;
+        EXPECT_FALSE(tabBox.Overlaps(TestSupport::BoxOf(app.Find("Canvas/Title")))) << tabBox;
+        const std::string size = "_" + std::to_string(shape.width) + "x" + std::to_string(shape.height) + ".png";
+        auto shoot = [this](const std::string& name) {
+            if (app.window) app.window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_SCREENSHOT_DIR") / name).string());
+        };
+        shoot("AchievementScene_panel_closed" + size);
+        Platform::UITestInput::Tap(tab);
+        app.Step(2);
+        ASSERT_TRUE(opened->ActiveInHierarchy());
+        shoot("AchievementScene_panel_open" + size);
+        Platform::UITestInput::Tap(panel->GetNode()->Find("SafeArea/Root/Opened/CloseButton"));
+        app.Step(2);
+        ASSERT_TRUE(tab->ActiveInHierarchy());
+    }
+
+    Platform::UITestInput::Tap(tab);
+    app.Step(2);
+    ASSERT_TRUE(opened->ActiveInHierarchy());
+    Platform::Node* column = panel->GetNode()->Find("SafeArea/Root/Opened/Column");
+    ASSERT_EQ(column->ChildCount(), 2);
+    const AchievementScene::DebugPanelTexts& texts = Scene()->GetDebugPanelTexts();
+    auto label = [column](int i) { return column->GetChild(i)->GetComponent<Sorvel::Internal::DebugPanelButton>()->Label()->text(); };
+    EXPECT_EQ(label(0), texts.reload);
+    EXPECT_EQ(label(1), texts.unlockEffect);
+    EXPECT_FALSE(texts.reload.empty() || texts.unlockEffect.empty());
+
+    const bool wasNotViewed = child->IsUnlockEffectNotViewedAchievement("achievement_001");
+    Platform::UITestInput::Tap(column->GetChild(1));
+    ASSERT_TRUE(app.StepUntil([&] { return Effect() != nullptr; }, 10)) << "the child's card is played";
+    EXPECT_FALSE(opened->ActiveInHierarchy()) << "the panel stood over the effect";
+    EXPECT_TRUE(tab->ActiveInHierarchy());
+    EXPECT_EQ(child->IsUnlockEffectNotViewedAchievement("achievement_001"), wasNotViewed) << "nothing recorded";
+    for (int guard = 0; guard < 10 && Effect(); ++guard) {
+        ASSERT_TRUE(app.StepUntil([&] { return !Effect() || Effect()->IsWaitingForTap(); }, TestSupport::kWorkerWaitFrames));
+        if (!Effect()) break;
+        ButtonEvent* next = Effect()->NextButton();
+        (next && next->GetNode()->ActiveInHierarchy() ? next : Effect()->CloseButton())->Click();
+        app.Step(2);
+    }
+    ASSERT_TRUE(app.StepUntil([&] { return Effect() == nullptr; }, 120));
+
+    Platform::Ref<AchievementScene> before(Scene());
+    Platform::UITestInput::Tap(tab);
+    app.Step(2);
+    Platform::UITestInput::Tap(column->GetChild(0));
+    ASSERT_TRUE(app.StepUntil([&] { return !before && Scene() && Scene()->IsInitialized(); }, TestSupport::kWorkerWaitFrames)) << "the album again";
+    EXPECT_EQ(Scene()->CurrentPlayerData(), child);
+    EXPECT_EQ(Scene()->DebugPanel()->GetNode()->Find("SafeArea/Root/Opened/Column")->ChildCount(), 2);
+}
+
+// The family's app: the album's panel never shows nor fills, and the unlock effect still plays.
+TEST_F(AchievementAlbumTest, WithoutTheToolsItsPanelNeverShowsAndTheEffectStillPlays) {
+    SKIP_WITH_DEBUG_TOOLS();
+    Open(std::make_shared<AchievementSceneData>(child, true, "", nullptr));
+    Sorvel::DebugPanel* panel = Scene()->DebugPanel();
+    ASSERT_NE(panel, nullptr) << "the scene holds it all the same";
+    EXPECT_FALSE(panel->GetNode()->Find("SafeArea")->ActiveInHierarchy());
+    EXPECT_EQ(panel->GetNode()->Find("SafeArea/Root/Opened/Column")->ChildCount(), 0);
+    Scene()->PlayAchievementUnlockEffect({&AchievementMasterTable::All()[0]});
+    EXPECT_NE(Effect(), nullptr);
+    EXPECT_FALSE(panel->GetNode()->Find("SafeArea")->ActiveInHierarchy());
 }
 
 // MYPROJECT_SCREENSHOT_DIR=<folder> keeps the picture.

@@ -38,6 +38,7 @@
 #include "Platform/UI/ScrollRect.h"
 #include "Platform/UI/UILineRenderer.h"
 #include "Platform/Spline/SplineContainer.h"
+#include "Support/DebugToolsBuild.h"
 #include "Support/ScreenBoxes.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/TitleScene/TitleSceneTestSupport.h"
@@ -255,6 +256,48 @@ TEST_F(StageMapTest, FromSelectWithNothingPlayedOnlyTheFirstStageIsOpen) {
     EXPECT_FALSE(Active("Canvas/LeftArrow/Label"));
     EXPECT_FALSE(Active("Canvas/RightArrow/Label"));
     Shot("ThemeWorkStageSelectScene_first_visit.png");
+}
+
+// The map carries a debug panel and a debug text for the developer's tools: closed, two tabs at the top
+// edge clear of Back and of each other; nothing of the map fills them. MYPROJECT_SCREENSHOT_DIR=<folder>
+// keeps the pictures, at 1280 x 720 and 420 x 800, closed and open.
+TEST_F(StageMapTest, ItCarriesADebugPanelAndADebugTextAsTwoTabsClearOfBack) {
+    SKIP_WITHOUT_DEBUG_TOOLS();
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    Sorvel::DebugPanel* panel = Map()->DebugPanel();
+    Sorvel::DebugText* text = Map()->DebugText();
+    ASSERT_TRUE(panel && text);
+    Platform::Node* panelTab = panel->GetNode()->Find("SafeArea/Root/Closed/OpenButton");
+    Platform::Node* textTab = text->GetNode()->Find("SafeArea/Holder/Closed/OpenButton");
+    ASSERT_TRUE(panelTab && panelTab->ActiveInHierarchy());
+    ASSERT_TRUE(textTab && textTab->ActiveInHierarchy());
+    struct Shape {
+        int width, height;
+    };
+    for (const Shape shape : {Shape{1280, 720}, Shape{420, 800}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + " x " + std::to_string(shape.height));
+        if (window) window->Device().SetBackBufferSize(shape.width, shape.height);
+        engine.Step(3);
+        const TestSupport::ScreenBox back = TestSupport::BoxOf(Platform::UITestInput::Find("Canvas/BackButton"));
+        const TestSupport::ScreenBox screen = TestSupport::Screen(shape.width, shape.height);
+        for (Platform::Node* tab : {panelTab, textTab}) {
+            const TestSupport::ScreenBox box = TestSupport::BoxOf(tab);
+            EXPECT_TRUE(screen.Holds(box)) << box;
+            EXPECT_FALSE(box.Overlaps(back)) << box << " over Back " << back;
+        }
+        EXPECT_FALSE(TestSupport::BoxOf(panelTab).Overlaps(TestSupport::BoxOf(textTab)));
+        const std::string size = "_" + std::to_string(shape.width) + "x" + std::to_string(shape.height) + ".png";
+        Shot("ThemeWorkStageSelectScene_debug_closed" + size);
+        Platform::UITestInput::Tap(panelTab);
+        engine.Step(2);
+        EXPECT_TRUE(panel->GetNode()->Find("SafeArea/Root/Opened")->ActiveInHierarchy());
+        EXPECT_EQ(panel->GetNode()->Find("SafeArea/Root/Opened/Column")->ChildCount(), 0) << "nothing fills it";
+        Shot("ThemeWorkStageSelectScene_debug_open" + size);
+        Platform::UITestInput::Tap(panel->GetNode()->Find("SafeArea/Root/Opened/CloseButton"));
+        engine.Step(2);
+        EXPECT_TRUE(panelTab->ActiveInHierarchy());
+    }
 }
 
 // From theme work select the map runs from its left end to the stage in focus, taps waiting meanwhile.

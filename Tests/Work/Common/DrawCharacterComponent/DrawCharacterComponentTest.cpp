@@ -3,6 +3,8 @@
 #include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <sstream>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -23,14 +25,18 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Template.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Platform/Device/AppPaths.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
 #include "Work/Scripts/Common/Common/Tween/AnswerButtonAnimation/AnswerButtonAnimation.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterUtils.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/IDrawCharacterOrderController.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/PaintCharacterComponent.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/PaintManager.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/Sender.h"
+#include "Support/DebugToolsBuild.h"
+#include "Support/ScreenBoxes.h"
 #include "Tests/Base/Scripts/MyProject.MojiDevTool/HandwritingBundleFixture.h"
 #include "Tests/Base/Scripts/System/UserDataManagerWrapper/AccountLayerTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
@@ -114,8 +120,8 @@ protected:
         eye->SetLocalPosition({0, 0, -10});
         camera = eye->AddComponent<Platform::Camera>();
         host = std::make_unique<Host>(camera);
-        const auto work = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() / "Resources" / "Work";
-        library = Platform::TemplateLibrary::FromFolder(work.string());
+        const auto resources = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() / "Resources";
+        library = Platform::TemplateLibrary::FromFolder(resources.string());
         NewCanvas();
         // Uploads go to a fake server, a parent allowed them and the device counts as online.
         if (!UserDataTest::Done(layer.SignIn()->SaveIsSendStrokeData(true))) throw std::runtime_error("the upload switch was not stored");
@@ -139,9 +145,9 @@ protected:
     }
 
     // A canvas of its own for each task, as a work builds it.
-    void NewCanvas() {
+    void NewCanvas(Platform::Node* parent = nullptr) {
         if (canvas) Platform::DestroyImmediate(canvas->GetNode());
-        canvas = Platform::Instantiate(*library->GetTemplate("Common/DrawCharacter/DrawCharacter"))->GetComponent<DrawCharacterComponent>();
+        canvas = Platform::Instantiate(*library->GetTemplate("Work/Common/DrawCharacter/DrawCharacter"), parent)->GetComponent<DrawCharacterComponent>();
         Platform::Node* order = Platform::Node::Create("Order", canvas->GetNode());
         order->AddComponent<FakeOrderController>();
         order->SetActive(false);
@@ -331,6 +337,58 @@ TEST_F(DrawCharacterComponentTest, ANumberOfTwoDigitsIsSplitIntoItsDigitsAndJudg
             EXPECT_EQ(feedbacks, 0);
         }
     }
+}
+
+// The canvas's developer panel (with the debug tools): the two saves of the drawing of the character set
+// up, written under the app's data folder on the developer's machine.
+TEST_F(DrawCharacterComponentTest, ItsDebugPanelSavesTheDrawingOfTheCharacterSetUp) {
+    SKIP_WITHOUT_DEBUG_TOOLS();
+    DrawCharacterUtils::IsDevelopmentMachine = true;
+    std::tm now{};
+    now.tm_year = 2027 - 1900;
+    now.tm_mday = 3;
+    now.tm_hour = 14;
+    DrawCharacterUtils::OnGetLocalTime = [&now] { return now; };
+    const std::filesystem::path saves = Platform::AppPaths::PersistentDataPath() / PaintDebugPanel::DIRECTORY_NAME;
+    std::filesystem::remove_all(saves);
+    Platform::Log::SetEcho(false);
+    auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    // Under a scaled work area, as in a work: the panel's tab still stands at the screen's top edge.
+    Platform::Node* area = Platform::Node::Create("WorkArea");
+    area->SetLocalScale({0.8f, 0.8f, 1.0f});
+    NewCanvas(area);
+    Sorvel::DebugPanel* panel = canvas->GetNode()->GetComponentInChildren<PaintDebugPanel>()->Panel();
+    ASSERT_NE(panel, nullptr);
+    engine.Step(2);
+    const TestSupport::ScreenBox tab = TestSupport::BoxOf(panel->GetNode()->Find("SafeArea/Root/Closed/OpenButton"));
+    EXPECT_NEAR(tab.min.x, 392.0f, 1.0f) << tab;
+    EXPECT_NEAR(tab.max.x - tab.min.x, 114.0f, 1.0f) << tab << ": at the reference scale";
+    Platform::Node* column = panel->GetNode()->Find("SafeArea/Root/Opened/Column");
+    EXPECT_EQ(column->ChildCount(), 0) << "nothing before a character";
+    Setup("い");
+    ASSERT_EQ(column->ChildCount(), 2);
+    Stroke(300);
+    const std::vector<std::string> labels = {"JSON\n出力", "CSV\n出力"};
+    for (int i = 0; i < 2; ++i) {
+        auto* entry = column->GetChild(i)->GetComponent<Sorvel::Internal::DebugPanelButton>();
+        EXPECT_EQ(entry->Label()->text(), labels[static_cast<size_t>(i)]);
+        entry->Button()->onClick().Invoke();
+    }
+    Run([&] { return std::filesystem::exists(saves / "2027-01-03_140000.json"); });
+    const auto json = nlohmann::json::parse(read(saves / "2027-01-03_140000.json"));
+    EXPECT_EQ(json["character"], "い");
+    EXPECT_EQ(json["stroke_data"], Manager().GetCSV());
+    EXPECT_EQ(json["work"], "W_DRAW_TEST");
+    EXPECT_FALSE(Manager().GetCSV().empty());
+    EXPECT_EQ(read(saves / "2027-01-03_140000.csv"), Manager().GetCSV());
+    Platform::Log::SetEcho(true);
+    DrawCharacterUtils::OnGetLocalTime = std::function<std::tm()>();
+    std::filesystem::remove_all(saves);
 }
 
 }  // namespace

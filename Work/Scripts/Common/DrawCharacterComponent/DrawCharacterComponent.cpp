@@ -90,6 +90,7 @@ size_t DrawCharacterComponent::PatternCount() const {
 
 void DrawCharacterComponent::SetupImpl() {
     if (auto* text = m_paintOriginalText.Get()) text->Setup(m_character);
+    if (auto* debug = m_paintDebugPanel.Get()) debug->Setup(m_character, *m_setupData);
     IWorkMixScene* scene = m_setupData->WorkMixScene();
     if (auto* surface = m_paintCharacterComponent.Get(); surface && scene)
         surface->Setup(*scene, {}, [self = Platform::Ref<DrawCharacterComponent>(this)] { return !self || self->m_isAnswered; });

@@ -57,6 +57,8 @@ private:
     Platform::Ref<PaintCharacterComponent> m_paintCharacterComponent;
     Platform::Ref<PaintWarningDialog> m_paintWarningDialog;
     Platform::Ref<PaintCsvSender> m_paintCsvSender;
+    // May be absent; filled with the drawing's saves for each character in a build with the debug tools.
+    Platform::Ref<PaintDebugPanel> m_paintDebugPanel;
     // An inactive scene node whose component is the tracing screen; copied under this component.
     Platform::Ref<Platform::Node> m_orderController;
     Platform::Ref<DrawCharacterTransitionComponent> m_transitionComponent;
@@ -73,7 +75,7 @@ private:
     OnPlayCorrectAsync m_onPlayCorrectAsync;
 
     PLATFORM_FIELDS(DrawCharacterComponent, m_root, m_paintOriginalText, m_paintCompleteButton, m_paintCharacterComponent,
-                    m_paintWarningDialog, m_paintCsvSender, m_orderController, m_transitionComponent)
+                    m_paintWarningDialog, m_paintCsvSender, m_paintDebugPanel, m_orderController, m_transitionComponent)
 };
 
 }  // namespace MyProject

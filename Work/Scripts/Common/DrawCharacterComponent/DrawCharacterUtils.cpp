@@ -15,8 +15,11 @@
 namespace MyProject {
 
 Platform::EngineLocal<std::function<std::tm()>> DrawCharacterUtils::OnGetLocalTime;
+Platform::EngineLocal<bool> DrawCharacterUtils::IsDevelopmentMachine = false;
 
 namespace {
+
+bool IsSaving() { return AssetLoader::IsEditor.Get() || DrawCharacterUtils::IsDevelopmentMachine.Get(); }
 
 std::tm LocalTime() {
     if (auto now = DrawCharacterUtils::OnGetLocalTime.Get()) return now();
@@ -59,7 +62,7 @@ DebugPanelData DrawCharacterUtils::OutputJsonDebugPanelData(std::string director
                                                             const WorkId& workId, MissionNumber missionNumber, int taskNumber) {
     Platform::Ref<PaintManager> manager(const_cast<PaintManager*>(&paintManager));
     return {WorkTexts::Shipped("paint_debug.json").text, [directoryName, character, manager, workId, missionNumber, taskNumber] {
-                if (!AssetLoader::IsEditor.Get() || !manager) return;
+                if (!IsSaving() || !manager) return;
                 [](std::string directory, std::string character, std::string csv, WorkId workId, MissionNumber missionNumber,
                    int taskNumber) -> Platform::Task<> {
                     const SendData data = co_await SendData::CreateAsync(std::move(character), std::move(csv), workId, missionNumber, taskNumber, false);
@@ -72,7 +75,7 @@ DebugPanelData DrawCharacterUtils::OutputJsonDebugPanelData(std::string director
 DebugPanelData DrawCharacterUtils::OutputCsvDebugPanelData(std::string directoryName, const PaintManager& paintManager) {
     Platform::Ref<PaintManager> manager(const_cast<PaintManager*>(&paintManager));
     return {WorkTexts::Shipped("paint_debug.csv").text, [directoryName, manager] {
-                if (!AssetLoader::IsEditor.Get() || !manager) return;
+                if (!IsSaving() || !manager) return;
                 Save(directoryName, ".csv", manager->GetCSV());
             }};
 }

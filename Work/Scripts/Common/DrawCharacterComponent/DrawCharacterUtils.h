@@ -17,7 +17,7 @@ class WorkMixPatternSetupData;
 
 // Debug entries that save the current drawing on the development machine: as the upload's JSON and as
 // record text, named after the local time to the second (a second save in that second replaces the
-// first). On a device (not a development run) the clicks do nothing.
+// first). Only in a development run or on the developer's machine; on a device the clicks do nothing.
 class DrawCharacterUtils final {
 public:
     DrawCharacterUtils() = delete;
@@ -32,6 +32,9 @@ public:
 
     // "yyyy-MM-dd_HHmmss" + extension of the given local time.
     static std::string FileName(const std::tm& localTime, const std::string& extension);
+    // The developer's app (the one with the debug tools) runs on the machine it was built on: the saves
+    // work as in a development run. Set at its start; off in the family's app.
+    static Platform::EngineLocal<bool> IsDevelopmentMachine;
     // The local time the names are made from; the system clock unless replaced (tests).
     static Platform::EngineLocal<std::function<std::tm()>> OnGetLocalTime;
 };

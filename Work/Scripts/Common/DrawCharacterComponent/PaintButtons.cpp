@@ -3,8 +3,12 @@
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Platform/Device/AppPaths.h"
+#include "Platform/UI/Canvas.h"
 #include "Work/Scripts/Common/Common/Tween/AnswerButtonAnimation/AnswerButtonAnimation.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterUtils.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/PaintManager.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/Sender.h"
 
@@ -56,6 +60,25 @@ void PaintCsvSender::Send(const std::string& character, const WorkMixPatternSetu
     if (auto* manager = m_paintManager.Get()) Sender::Send(character, *manager, setupData, isDisplayOriginal);
 }
 
-void PaintDebugPanel::Setup(const std::string&, const WorkMixPatternSetupData&) {}
+// The panel's screen canvas stands at the scene's root: under the work area it would take the area's
+// scale and shrink towards the middle. It goes with the canvas.
+void PaintDebugPanel::Awake() {
+    Sorvel::DebugPanel* panel = m_debugPanel.Get();
+    Platform::Canvas* canvas = panel ? panel->GetNode()->GetComponentInParent<Platform::Canvas>(true) : nullptr;
+    if (!canvas) return;
+    m_canvas = canvas->GetNode();
+    m_canvas->SetParent(nullptr, false);
+}
+
+void PaintDebugPanel::OnDestroy() {
+    if (Platform::Node* canvas = m_canvas.Get()) Platform::Destroy(canvas);
+}
+
+void PaintDebugPanel::Setup(const std::string& character, const WorkMixPatternSetupData& setupData) {
+    Sorvel::DebugPanel* panel = m_debugPanel.Get();
+    PaintManager* manager = m_paintManager.Get();
+    if (!panel || !manager) return;
+    panel->Setup(DrawCharacterUtils::CreateDebugPanelDatas((Platform::AppPaths::PersistentDataPath() / DIRECTORY_NAME).string(), character, *manager, setupData));
+}
 
 }  // namespace MyProject

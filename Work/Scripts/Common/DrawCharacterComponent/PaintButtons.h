@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Packages/Sorvel.UIDebugPanel/Runtime/DebugPanel.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/PaintManager.h"
@@ -53,15 +54,25 @@ private:
     PLATFORM_FIELDS(PaintCsvSender, m_paintManager)
 };
 
-// The debug panel a tester's canvas carries beside its paint manager; it shows nothing of its own yet.
+// The canvas's developer panel: in a build with the debug tools, two entries that save the drawing under
+// DIRECTORY_NAME in the app's data folder (as the upload's JSON and as record text); elsewhere nothing.
 class PaintDebugPanel final : public Sorvel::CacheableBehaviour {
 public:
+    static constexpr const char* DIRECTORY_NAME = "paint_debug";
+
     void Setup(const std::string& character, const WorkMixPatternSetupData& setupData);
     PaintManager* GetPaintManager() const { return m_paintManager.Get(); }
+    Sorvel::DebugPanel* Panel() const { return m_debugPanel.Get(); }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     Platform::Ref<PaintManager> m_paintManager;
-    PLATFORM_FIELDS(PaintDebugPanel, m_paintManager)
+    Platform::Ref<Sorvel::DebugPanel> m_debugPanel;
+    Platform::Ref<Platform::Node> m_canvas;
+    PLATFORM_FIELDS(PaintDebugPanel, m_paintManager, m_debugPanel)
 };
 
 }  // namespace MyProject

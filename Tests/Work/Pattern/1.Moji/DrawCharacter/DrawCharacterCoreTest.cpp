@@ -49,9 +49,9 @@ protected:
         core->m_tweenSpriteCorrect = model->AddComponent<TweenSpriteCorrect>();
         core->m_sampleButton = Platform::Node::Create("SampleButton", root)->AddComponent<ButtonEvent>();
         core->m_sampleText = Platform::Node::Create("SampleText", root)->AddComponent<Platform::TextMesh>();
-        const auto work = AssetLoaderTest::RepoDir() / "Resources" / "Work";
-        library = Platform::TemplateLibrary::FromFolder(work.string());
-        canvas = Platform::Instantiate(*library->GetTemplate("Common/DrawCharacter/DrawCharacter"), root)->GetComponent<DrawCharacterComponent>();
+        const auto resources = AssetLoaderTest::RepoDir() / "Resources";
+        library = Platform::TemplateLibrary::FromFolder(resources.string());
+        canvas = Platform::Instantiate(*library->GetTemplate("Work/Common/DrawCharacter/DrawCharacter"), root)->GetComponent<DrawCharacterComponent>();
         core->m_drawCharacterComponent = canvas;
         root->SetActive(true);
         engine.Step();

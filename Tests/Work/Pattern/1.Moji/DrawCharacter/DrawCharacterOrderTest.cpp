@@ -38,7 +38,7 @@ class DrawCharacterOrderTest : public DrawCharacterTest::CanvasFixture {
 protected:
     void SetUp() override {
         PackPatternsAndPictures({"hiragana/a"});
-        library = Platform::TemplateLibrary::FromFolder((AssetLoaderTest::RepoDir() / "Resources" / "Work").string());
+        library = Platform::TemplateLibrary::FromFolder((AssetLoaderTest::RepoDir() / "Resources").string());
     }
     void TearDown() override {
         if (canvas) Platform::DestroyImmediate(canvas->GetNode());
@@ -48,7 +48,7 @@ protected:
     // A canvas of its own per task, as a work builds it.
     DrawCharacterComponent* NewCanvas() {
         if (canvas) Platform::DestroyImmediate(canvas->GetNode());
-        canvas = Platform::Instantiate(*library->GetTemplate("Common/DrawCharacter/DrawCharacter"), ownerNode)->GetComponent<DrawCharacterComponent>();
+        canvas = Platform::Instantiate(*library->GetTemplate("Work/Common/DrawCharacter/DrawCharacter"), ownerNode)->GetComponent<DrawCharacterComponent>();
         host->answers.clear();
         setupData = std::make_unique<WorkMixPatternSetupData>(host.get(), WorkId("W_DRAW_TEST"), MissionNumber(1), 1, 1, false, true);
         return canvas;
