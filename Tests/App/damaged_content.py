@@ -4,6 +4,8 @@
 For each case the program runs headless from a folder of its own whose content is the build's, with one
 shipped file cut in half. The run passes when the app shows its error dialog for a failure naming the
 file (the log line "The error dialog shows: ...") or ends with a non-zero status and a message naming it.
+A table of one work family is different: the works whose rows name it are left out and the others play, so
+that run passes when it goes to its last frame with neither and its log names the file as left out.
 An undamaged copy must run to its last frame with neither.
 usage: damaged_content.py PROGRAM [--frames 600]
 """
@@ -33,6 +35,10 @@ CASES = [
     ("GeneratedResources/title/sun.png", "a picture of the title"),
     ("GeneratedResources/title/sun.png.meta.json", "a picture's settings"),
     ("AssetBundles/Linux/asset_in_asset_bundle_data_list.json", "the list of what the bundles hold"),
+]
+# The same for files whose damage takes out only the works that need them.
+LEFT_OUT = [
+    ("Resources/Master/work_slide_puzzle_1.json", "a table of one work family"),
 ]
 
 
@@ -69,7 +75,7 @@ def app_folder(program, work, damaged):
     return work / program.name
 
 
-def run(program, frames, damaged):
+def run(program, frames, damaged, left_out=False):
     with tempfile.TemporaryDirectory(prefix="damaged-content-") as folder:
         work = pathlib.Path(folder)
         app = app_folder(program, work, damaged)
@@ -85,9 +91,11 @@ def run(program, frames, damaged):
         lines = out.splitlines()
     shown = [line for line in lines if "The error dialog shows:" in line]
     stopped = [line for line in lines if line.startswith("myproject: ") and "running offscreen" not in line]
-    if damaged is None:
+    if damaged is None or left_out:
         if proc.returncode != 0 or shown or stopped:
-            return f"the undamaged copy exited {proc.returncode}:\n{out}"
+            return f"the {'undamaged' if damaged is None else 'damaged'} copy exited {proc.returncode}:\n{out}"
+        if left_out and not any(damaged.split("/", 1)[1].removesuffix(".json") in line and "left out" in line for line in lines):
+            return f"no line names {damaged} as left out:\n{out}"
         return None
     # The messages name the file by its resource path or its full path: both end with the part below the
     # content folder.
@@ -105,11 +113,11 @@ def main():
     parser.add_argument("--frames", type=int, default=600)
     a = parser.parse_args()
     program = a.program.resolve()
-    cases = [(None, "nothing damaged")] + CASES
+    cases = [(None, "nothing damaged", False)] + [(path, what, False) for path, what in CASES] + [(path, what, True) for path, what in LEFT_OUT]
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
-        results = list(pool.map(lambda case: run(program, a.frames, case[0]), cases))
+        results = list(pool.map(lambda case: run(program, a.frames, case[0], case[2]), cases))
     failed = 0
-    for (damaged, what), fault in zip(cases, results):
+    for (damaged, what, _), fault in zip(cases, results):
         print(f"{'FAIL' if fault else 'ok  '} {what}: {damaged or '-'}")
         if fault:
             failed += 1

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <tuple>
 #include <map>
@@ -132,45 +133,58 @@ TEST(PlayableWorks, EveryWorkOnTheMenuIsPlayedByTheTable) {
     }
 }
 
-// One table of one family gone from the resources: the work whose row names it no longer opens and is on
-// no menu, and every other work on the menu stays there (a work on the menu always plays).
-TEST(PlayableWorks, AWorkWhoseTableIsGoneLeavesTheMenuAndTheOthersStay) {
+// One table of one family gone from the resources, or there but cut in half: the work whose row names it
+// no longer opens and is on no menu, and every other work on the menu stays there (a work on the menu
+// always plays).
+TEST(PlayableWorks, AWorkWhoseTableIsGoneOrDamagedLeavesTheMenuAndTheOthersStay) {
     namespace fs = std::filesystem;
-    const std::string gone = "work_slide_puzzle_1", workId = "slide_puzzle_1";
+    const std::string table = "work_slide_puzzle_1", workId = "slide_puzzle_1";
     const fs::path shipped = fs::absolute(WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources");
-    ASSERT_TRUE(fs::is_regular_file(shipped / "Master" / (gone + ".json")));
-    TestSupport::TempFolder copy{"resources-table-gone"};
-    for (const auto& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "Master") fs::create_symlink(entry.path(), copy.Path() / entry.path().filename());
-    fs::create_directories(copy.Path() / "Master");
-    for (const auto& entry : fs::directory_iterator(shipped / "Master"))
-        if (entry.path().filename() != gone + ".json") fs::create_symlink(entry.path(), copy.Path() / "Master" / entry.path().filename());
-
+    ASSERT_TRUE(fs::is_regular_file(shipped / "Master" / (table + ".json")));
     auto menu = [] {
         std::vector<std::string> ids;
         for (const WorkId& id : WorkOrderMasterExtensionMethods::GetOrderedWorkIds(WorkOrderMasterTable::EnabledAll())) ids.push_back(id.Value());
         return ids;
     };
-    std::vector<std::string> whole, without;
+    std::vector<std::string> whole;
     {
         WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents());
         Platform::Engine engine;
         whole = menu();
     }
     ASSERT_NE(std::find(whole.begin(), whole.end(), workId), whole.end()) << workId << " is not on the whole menu";
-    Platform::Log::SetEcho(false);
-    try {
-        WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents(), copy.Path());
-        Platform::Engine engine;
-        without = menu();
-        EXPECT_FALSE(WorkOrderMasterExtensionMethods::IsPlayable(WorkId(workId)));
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << "the menu was not worked out without " << gone << ": " << e.what();
-    }
-    Platform::Log::SetEcho(true);
     std::vector<std::string> expected = whole;
     std::erase(expected, workId);
-    EXPECT_EQ(without, expected);
+
+    for (const bool cut : {false, true}) {
+        const char* what = cut ? "cut in half" : "gone";
+        TestSupport::TempFolder copy{"resources-table-damaged"};
+        for (const auto& entry : fs::directory_iterator(shipped))
+            if (entry.path().filename() != "Master") fs::create_symlink(entry.path(), copy.Path() / entry.path().filename());
+        fs::create_directories(copy.Path() / "Master");
+        for (const auto& entry : fs::directory_iterator(shipped / "Master")) {
+            if (entry.path().filename() != table + ".json") {
+                fs::create_symlink(entry.path(), copy.Path() / "Master" / entry.path().filename());
+            } else if (cut) {
+                std::ifstream in(entry.path(), std::ios::binary);
+                std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                text.resize(text.size() / 2);
+                std::ofstream(copy.Path() / "Master" / entry.path().filename(), std::ios::binary) << text;
+            }
+        }
+        std::vector<std::string> without;
+        Platform::Log::SetEcho(false);
+        try {
+            WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents(), copy.Path());
+            Platform::Engine engine;
+            without = menu();
+            EXPECT_FALSE(WorkOrderMasterExtensionMethods::IsPlayable(WorkId(workId))) << what;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "the menu was not worked out with " << table << " " << what << ": " << e.what();
+        }
+        Platform::Log::SetEcho(true);
+        EXPECT_EQ(without, expected) << what;
+    }
 }
 
 // A work whose controller class registered no finder has none, and says which work, kind and class;

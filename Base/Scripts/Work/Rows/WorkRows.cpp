@@ -5,13 +5,17 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include "Base/Scripts/Master/ContentBuild/MasterContentTables.h"
+#include "Base/Scripts/Master/Framework/JsonTape.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Master/Framework/MasterJson.h"
+#include "Base/Scripts/Master/Framework/MasterTableList.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TextAsset.h"
+#include "Platform/Resources/TextDecoding.h"
 
 namespace MyProject {
 
@@ -21,12 +25,71 @@ using Json = nlohmann::json;
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) { throw MasterDataException(where + ": " + what); }
 
-std::string MissingTableText(const std::string& where, const std::string& key, const std::string& path) {
-    return where + ": table " + key + " " + path + " does not exist";
+std::string TableFaultText(const std::string& where, const std::string& key, const std::string& path, const std::string& fault) {
+    return where + ": table " + key + " " + path + " " + fault;
 }
 
-[[noreturn]] void MissingTable(const std::string& where, const std::string& key, const std::string& path) {
-    throw MasterDataException(MissingTableText(where, key, path));
+const char* KindName(JsonTape::Kind kind) {
+    switch (kind) {
+        case JsonTape::Kind::Object: return "an object";
+        case JsonTape::Kind::Array: return "a list";
+        case JsonTape::Kind::String: return "text";
+        case JsonTape::Kind::Number: return "a number";
+        case JsonTape::Kind::True:
+        case JsonTape::Kind::False: return "true or false";
+        case JsonTape::Kind::Null: return "null";
+    }
+    return "?";
+}
+
+// A table no listed row class reads by its name (the work reads it with the class its code names): its
+// text holds {"m_all": [rows]}, each row an object, and each field holds one kind of value in every
+// row, the items of a list field one kind too, as one row class reads them all. The message has the
+// form of the row reader's.
+void CheckRowsHoldTogether(const std::string& text, const std::string& tableName) {
+    using Kind = JsonTape::Kind;
+    struct Seen {
+        Kind kind;
+        size_t row;
+    };
+    std::map<std::string, Seen, std::less<>> seen;  // "name", or "name[]" for a list's items
+    std::string fault;
+    const auto check = [&](std::string_view field, Kind kind, size_t row) {
+        if (kind == Kind::False) kind = Kind::True;
+        auto it = seen.find(field);
+        if (it == seen.end()) {
+            seen.emplace(std::string(field), Seen{kind, row});
+            return true;
+        }
+        if (it->second.kind == kind) return true;
+        fault = tableName + " field '" + std::string(field) + "': " + KindName(it->second.kind) + " in row " + std::to_string(it->second.row) +
+                ", " + KindName(kind) + " in row " + std::to_string(row);
+        return false;
+    };
+    JsonTape tape;
+    std::string items;
+    const bool read = tape.ForEachItem(text, "m_all", [&](const JsonTape& row, size_t index, size_t) {
+        const JsonTape::Node& object = row.At(0);
+        if (object.kind != Kind::Object) {
+            fault = tableName + " row " + std::to_string(index) + ": not an object";
+            return false;
+        }
+        uint32_t at = 1;
+        for (uint32_t member = 0; member < object.count; ++member) {
+            const std::string_view name = row.Text(row.At(at));
+            const JsonTape::Node& value = row.At(at + 1);
+            if (!check(name, value.kind, index)) return false;
+            if (value.kind == Kind::Array) {
+                items.assign(name).append("[]");
+                for (uint32_t item = at + 2, n = 0; n < value.count; ++n, item = row.At(item).next)
+                    if (!check(items, row.At(item).kind, index)) return false;
+            }
+            at = value.next;
+        }
+        return true;
+    });
+    if (!fault.empty()) throw MasterDataException(fault);
+    if (!read) Fail(tableName, "the file is not valid JSON or has no row array m_all");
 }
 
 const Json& Field(const Json& object, const char* name, Json::value_t type, const std::string& where) {
@@ -231,6 +294,12 @@ const WorkParamSpec* WorkKind::FindParam(std::string_view name) const {
 }
 
 WorkRows WorkRows::Parse(const std::vector<File>& files, const TableExists& tableExists, std::vector<std::string>* leftOut, Set set) {
+    TableFault fault;
+    if (tableExists) fault = [&tableExists](const std::string& path) { return tableExists(path) ? std::string() : std::string("does not exist"); };
+    return Parse(files, fault, leftOut, set);
+}
+
+WorkRows WorkRows::Parse(const std::vector<File>& files, const TableFault& tableFault, std::vector<std::string>* leftOut, Set set) {
     WorkRows out;
     // Without leftOut the first fault throws; with it, a file that does not hold up is left out whole (its
     // kinds, its rows) and its fault kept, and the other files are read.
@@ -248,13 +317,13 @@ WorkRows WorkRows::Parse(const std::vector<File>& files, const TableExists& tabl
             return false;
         }
     };
-    const TableExists& checkWhileReading = leftOut ? TableExists() : tableExists;
-    // With leftOut a row that names a missing table is left out alone; each table is looked up once.
-    std::map<std::string, bool, std::less<>> tableFound;
-    const auto missingTable = [&](const std::string& path) {
-        auto [it, added] = tableFound.emplace(path, true);
-        if (added) it->second = tableExists(path);
-        return !it->second;
+    // A row that names a missing or damaged table throws, or with leftOut is left out alone; each table
+    // is looked up once.
+    std::map<std::string, std::string, std::less<>> tableFaults;
+    const auto faultOf = [&](const std::string& path) -> const std::string& {
+        auto [it, added] = tableFaults.emplace(path, std::string());
+        if (added) it->second = tableFault(path);
+        return it->second;
     };
     std::vector<Json> documents(files.size());
     std::vector<bool> read(files.size(), false);
@@ -337,8 +406,11 @@ WorkRows WorkRows::Parse(const std::vector<File>& files, const TableExists& tabl
                         if (!value.is_string()) Fail(where + " table " + key, "not a resource path");
                         const std::string path = value.get<std::string>();
                         ownTables.push_back(path);
-                        if (checkWhileReading && !checkWhileReading(path)) MissingTable(where, key, path);
-                        if (leftOut && tableExists && missingTable(path) && !missing) missing.emplace(MissingTableText(where, key, path), path);
+                        if (tableFault) {
+                            const std::string& fault = faultOf(path);
+                            if (!fault.empty() && !leftOut) throw MasterDataException(TableFaultText(where, key, path, fault));
+                            if (!fault.empty() && !missing) missing.emplace(TableFaultText(where, key, path, fault), path);
+                        }
                         tables.emplace(key, path);
                     }
                 }
@@ -368,7 +440,7 @@ WorkRows WorkRows::Parse(const std::vector<File>& files, const TableExists& tabl
             leftOut->push_back(std::move(fault));
         }
         for (const std::string& path : ownTables)
-            if (auto found = tableFound.find(path); found != tableFound.end() && !found->second) out.m_missingTables.insert(path);
+            if (auto found = tableFaults.find(path); found != tableFaults.end() && !found->second.empty()) out.m_faultyTables.insert(path + " " + found->second);
         ids.merge(ownIds);
         out.m_levelRows.merge(ownLevels);
         std::move(ownTables.begin(), ownTables.end(), std::back_inserter(out.m_tablePaths));
@@ -405,14 +477,39 @@ void WorkRows::NoteLeftOut(const std::string& file, std::string fault) {
     m_leftOut.push_back(std::move(fault));
 }
 
-std::set<std::string, std::less<>> WorkRows::MissingTables(const TableExists& tableExists) const {
-    // Many rows name one table (a family's pattern table): each is looked up once.
-    std::set<std::string, std::less<>> looked, missing;
+std::set<std::string, std::less<>> WorkRows::FaultyTables(const TableFault& tableFault) const {
+    // Many rows name one table (a family's pattern table): each is looked up once. Each is held with
+    // why, so a root whose table is damaged does not share the set of one where it is gone.
+    std::set<std::string, std::less<>> looked, faulty;
     for (const std::string& path : m_tablePaths) {
         if (!looked.insert(path).second) continue;
-        if (!tableExists(path)) missing.insert(path);
+        if (std::string fault = tableFault(path); !fault.empty()) faulty.insert(path + " " + fault);
     }
-    return missing;
+    return faulty;
+}
+
+std::string WorkRows::ShippedTableFault(const std::string& resourcePath) {
+    if (!Platform::Resources::Exists<Platform::TextAsset>(resourcePath)) return "does not exist";
+    std::shared_ptr<Platform::TextAsset> asset = Platform::Resources::Load<Platform::TextAsset>(resourcePath);
+    if (!asset) return "cannot be read";
+    const std::string text = Platform::DecodeTextWithBom(asset->bytes());
+    Platform::Resources::Unload(asset.get());
+    // The same text reads the same: a copy of the shipped folder (each test's root) is not read again.
+    static std::map<std::pair<std::string, size_t>, std::string> known;
+    const std::pair<std::string, size_t> key(resourcePath, std::hash<std::string>()(text));
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    const size_t slash = resourcePath.rfind('/');
+    const std::string tableName = slash == std::string::npos ? resourcePath : resourcePath.substr(slash + 1);
+    std::string fault;
+    try {
+        // A table the schemas list is read by its own rows, as its loader reads it; any other by its form.
+        if (auto it = MasterTableList::Parsers().find(tableName); it != MasterTableList::Parsers().end()) it->second(text, tableName);
+        else if (auto own = MasterContentTables::Parsers().find(tableName); own != MasterContentTables::Parsers().end()) own->second(text, tableName);
+        else CheckRowsHoldTogether(text, tableName);
+    } catch (const std::exception& e) {
+        fault = std::string("does not read: ") + resourcePath + ".json: " + e.what();
+    }
+    return known.emplace(key, std::move(fault)).first->second;
 }
 
 const WorkRows& WorkRows::Shipped(Set set) {
@@ -440,17 +537,17 @@ const WorkRows& WorkRows::Shipped(Set set) {
         files.push_back({path + ".json", asset->text()});
         Platform::Resources::Unload(asset.get());
     }
-    auto exists = [](const std::string& path) { return Platform::Resources::Exists<Platform::TextAsset>(path); };
+    const TableFault fault = &WorkRows::ShippedTableFault;
     const auto sameFiles = [&](const Read& read) { return read.set == set && read.files == files; };
     if (unreadable.empty()) {
         if (auto first = std::find_if(reads.begin(), reads.end(), sameFiles); first != reads.end()) {
-            const auto missing = first->rows->MissingTables(exists);
+            const auto faulty = first->rows->FaultyTables(fault);
             for (const Read& read : reads)
-                if (sameFiles(read) && read.rows->m_missingTables == missing) return *held.emplace(root, read.rows.get()).first->second;
+                if (sameFiles(read) && read.rows->m_faultyTables == faulty) return *held.emplace(root, read.rows.get()).first->second;
         }
     }
     std::vector<std::string> faults;
-    auto rows = std::make_unique<WorkRows>(Parse(files, exists, &faults, set));
+    auto rows = std::make_unique<WorkRows>(Parse(files, fault, &faults, set));
     for (const std::string& file : unreadable) {
         rows->NoteLeftOut(file, file + ": cannot be read");
         faults.push_back(file + ": cannot be read");

@@ -18,7 +18,8 @@ namespace MyProject {
 // [...]}; a kind is declared once over all files. A file that does not hold up (an unknown kind, a
 // missing or out-of-range parameter, an unknown table or a table with no file, an unknown title value,
 // a duplicate id) throws MasterDataException naming the file and the row. The shipped set leaves such a
-// file out instead, and a row naming a table with no file alone, with a warning each and kept in LeftOut().
+// file out instead, and a row naming a table that is not there or does not read alone, with a warning
+// each and kept in LeftOut().
 class WorkRows {
 public:
     struct File {
@@ -26,19 +27,27 @@ public:
         std::string text;
         bool operator==(const File&) const = default;
     };
-    // Whether a table resource is there; the shipped check asks the resources.
+    // Whether a table resource is there.
     using TableExists = std::function<bool(const std::string& resourcePath)>;
+    // Why a table resource cannot be used ("does not exist", "does not read: ..."); empty when it can.
+    // The shipped check reads each table as its loader would (ShippedTableFault).
+    using TableFault = std::function<std::string(const std::string& resourcePath)>;
     // Which set a file belongs to. A level kind names, beside its class and template, "cellClass" and
     // "cellTemplate" (and "dialogClass" when its cell opens one); a level row its "name" (the catalogue's
     // controller name), its "cell" name and its "questions", none of which a work's file may hold.
     enum class Set { Works, Levels };
     static const char* FolderOf(Set set) { return set == Set::Works ? "Work/Rows" : "ComprehensionTest/Rows"; }
 
-    // With leftOut, a file that does not hold up is left out whole and a row that names a missing table
-    // alone, each fault added there instead of thrown (the shipped rows are read so: one damaged file or
-    // one missing table takes only the works that need it out).
+    // With leftOut, a file that does not hold up is left out whole and a row that names a table that is
+    // missing or damaged alone, each fault added there instead of thrown (the shipped rows are read so:
+    // one damaged file or one missing or damaged table takes only the works that need it out).
+    static WorkRows Parse(const std::vector<File>& files, const TableFault& tableFault, std::vector<std::string>* leftOut = nullptr,
+                          Set set = Set::Works);
     static WorkRows Parse(const std::vector<File>& files, const TableExists& tableExists, std::vector<std::string>* leftOut = nullptr,
                           Set set = Set::Works);
+    // Why the table at a resource path under the current root cannot be used, as its loader would refuse
+    // it; empty when it reads. Each file is read once while its text stays the same.
+    static std::string ShippedTableFault(const std::string& resourcePath);
 
     // What a test level's kind and row hold beside a work's (the Levels set only).
     struct LevelKind {
@@ -67,14 +76,14 @@ public:
     static const WorkRow* FindShipped(std::string_view patternId) { return Shipped().Find(patternId); }
 
 private:
-    // The tables the rows name that the root does not have.
-    std::set<std::string, std::less<>> MissingTables(const TableExists& tableExists) const;
+    // The tables the rows name that the root does not have or that do not read.
+    std::set<std::string, std::less<>> FaultyTables(const TableFault& tableFault) const;
     void NoteLeftOut(const std::string& file, std::string fault);
 
     // Every table the rows of the files read name: the same files under another root share the set
-    // when it lacks the same tables.
+    // when the same tables are missing or damaged.
     std::vector<std::string> m_tablePaths;
-    std::set<std::string, std::less<>> m_missingTables;
+    std::set<std::string, std::less<>> m_faultyTables;
     std::vector<std::string> m_leftOut;
     std::vector<std::string> m_leftOutFiles;
     // Rows point at their kind: the kinds never move once read.

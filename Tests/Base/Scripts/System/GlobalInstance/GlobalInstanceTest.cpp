@@ -160,7 +160,8 @@ TEST_F(GlobalInstanceTest, WakesUpInTheFixedOrder) {
 }
 
 // The start-up's notice to the parent names the shipped files whose works were left out at load: a rows
-// file cut in half here, beside a sound one; sound rows give no notice.
+// file cut in half here, beside a sound one, or a table a row names gone, cut in half or holding text for a
+// number; sound rows and tables give no notice.
 TEST_F(GlobalInstanceTest, TheParentsStartNoticeNamesTheRowsFilesLeftOut) {
     Boot();
     engine.Step();
@@ -168,21 +169,30 @@ TEST_F(GlobalInstanceTest, TheParentsStartNoticeNamesTheRowsFilesLeftOut) {
     ASSERT_TRUE(notices) << "no notice hook";
     struct Case {
         const char* what;
-        std::string cut;  // what bad.json holds
+        std::string cut;    // what bad.json holds
+        std::string table;  // what the table good.json's row names holds; empty: it is not there
         const char* named;
     };
     const std::string sound = R"({"kinds": [{"kind": "Own", "template": "Work/Own"}], "rows": [{"id": "own_1", "kind": "Own"}]})";
+    const std::string table = R"({"m_all": [{"a": 1}, {"a": 2}]})";
     const Case cases[] = {
-        {"sound rows", sound, nullptr},
-        {"a rows file cut in half", sound.substr(0, sound.size() / 2), "Work/Rows/bad.json"},
+        {"sound rows", sound, table, nullptr},
+        {"a rows file cut in half", sound.substr(0, sound.size() / 2), table, "Work/Rows/bad.json"},
+        {"a table gone", sound, "", "Master/fixture_tasks"},
+        {"a table cut in half", sound, table.substr(0, table.size() / 2), "Master/fixture_tasks"},
+        {"a table with text for a number", sound, R"({"m_all": [{"a": 1}, {"a": "2"}]})", "Master/fixture_tasks"},
     };
     const std::string before = Platform::Resources::Root();
     const std::vector<std::string> searched = Platform::Resources::SearchRoots();
     for (const Case& c : cases) {
         TestSupport::TempFolder root{"start-notice"};
         std::filesystem::create_directories(root.Path() / "Work/Rows");
-        std::ofstream(root.Path() / "Work/Rows/good.json") << R"({"rows": []})";
+        std::ofstream(root.Path() / "Work/Rows/good.json")
+            << R"({"kinds": [{"kind": "Tasks", "template": "Work/Tasks", "tables": {"tasks": "the tasks"}}],
+                   "rows": [{"id": "tasks_1", "kind": "Tasks", "tables": {"tasks": "Master/fixture_tasks"}}]})";
         std::ofstream(root.Path() / "Work/Rows/bad.json") << c.cut;
+        std::filesystem::create_directories(root.Path() / "Master");
+        if (!c.table.empty()) std::ofstream(root.Path() / "Master/fixture_tasks.json") << c.table;
         Platform::Resources::SetRoot(root.Path().string());
         const std::vector<std::string> told = notices();
         Platform::Resources::SetRoot(before);

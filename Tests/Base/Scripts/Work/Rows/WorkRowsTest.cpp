@@ -288,31 +288,46 @@ TEST(WorkRows, ARowNamingAMissingTableIsLeftOutAloneAndTheFilesOtherRowsAreRead)
     }
 }
 
-// The shipped rows with one family's rows file cut in half, or with one of its tables gone: the works that
-// need it alone go, the file is named once in the log (a warning: an error would open the error dialog
+// The shipped rows with one family's rows file cut in half, or with one of its tables gone, cut in half or
+// holding a value of the wrong type (in a table the schemas list, read by its rows, and in one a work's
+// own class reads, read by its form): the works that need it alone go, the file is named once in the log (a warning: an error would open the error dialog
 // and send the child to the title from a work that is whole) and in what the read left out, and every
 // other row is read as it is.
 TEST(WorkRows, TheShippedRowsWithOneFileCutOrOneTableGoneLoseOnlyTheWorksThatNeedIt) {
     namespace fs = std::filesystem;
     const fs::path shipped = fs::absolute(Platform::Resources::Root());
+    enum class Damage { None, Gone, Cut, WrongType };
     struct Case {
         const char* what;
-        std::string cutRows;      // a file under Work/Rows cut in half
-        std::string goneTable;    // a table left out of Master
+        std::string cutRows;  // a file under Work/Rows cut in half
+        std::string table;    // a table of Master, and what is done to it
+        Damage damage;
         std::string leftOutFile;  // what the read names
     };
     const Case cases[] = {
-        {"a rows file cut in half", "chie_slide.json", "", "Work/Rows/chie_slide.json"},
-        {"a table gone", "", "work_slide_puzzle_1", "Master/work_slide_puzzle_1"},
+        {"a rows file cut in half", "chie_slide.json", "", Damage::None, "Work/Rows/chie_slide.json"},
+        {"a table gone", "", "work_slide_puzzle_1", Damage::Gone, "Master/work_slide_puzzle_1"},
+        {"a table cut in half", "", "work_slide_puzzle_1", Damage::Cut, "Master/work_slide_puzzle_1"},
+        {"a work's own table with text for a number", "", "work_janken_3", Damage::WrongType, "Master/work_janken_3"},
+        {"a listed table with text for a number", "", "work_character_table_picture_1", Damage::WrongType, "Master/work_character_table_picture_1"},
+    };
+    // The table's text as the case leaves it; its last row's task id "a" becomes text.
+    const auto damaged = [](std::string text, Damage damage) {
+        if (damage == Damage::Cut) text.resize(text.size() / 2);
+        if (damage != Damage::WrongType) return text;
+        const size_t at = text.rfind("\"a\": ");
+        if (at == std::string::npos) return std::string();
+        const size_t begin = at + 5, end = text.find_first_not_of("0123456789", begin);
+        return end == begin ? std::string() : text.insert(end, "\"").insert(begin, "\"");
     };
     const WorkRows& whole = WorkRows::Shipped();
     for (const Case& c : cases) {
         ASSERT_TRUE(c.cutRows.empty() || fs::is_regular_file(shipped / "Work/Rows" / c.cutRows)) << c.what;
-        ASSERT_TRUE(c.goneTable.empty() || fs::is_regular_file(shipped / "Master" / (c.goneTable + ".json"))) << c.what;
+        ASSERT_TRUE(c.table.empty() || fs::is_regular_file(shipped / "Master" / (c.table + ".json"))) << c.what;
         std::set<std::string> kept;
         for (const WorkRow& row : whole.Rows()) {
             bool needs = row.Source() == "Work/Rows/" + c.cutRows;
-            for (const auto& [key, path] : row.Tables()) needs = needs || path == "Master/" + c.goneTable;
+            for (const auto& [key, path] : row.Tables()) needs = needs || path == "Master/" + c.table;
             if (!needs) kept.insert(row.Id());
         }
         ASSERT_LT(kept.size(), whole.Rows().size()) << c.what << ": no row needs it";
@@ -326,8 +341,17 @@ TEST(WorkRows, TheShippedRowsWithOneFileCutOrOneTableGoneLoseOnlyTheWorksThatNee
             std::ofstream(folder.Path() / "Work/Rows" / entry.path().filename(), std::ios::binary) << text;
         }
         fs::create_directories(folder.Path() / "Master");
-        for (const auto& entry : fs::directory_iterator(shipped / "Master"))
-            if (entry.path().filename() != c.goneTable + ".json") fs::create_symlink(entry.path(), folder.Path() / "Master" / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(shipped / "Master")) {
+            const fs::path to = folder.Path() / "Master" / entry.path().filename();
+            if (entry.path().filename() != c.table + ".json") {
+                fs::create_symlink(entry.path(), to);
+            } else if (c.damage == Damage::Cut || c.damage == Damage::WrongType) {
+                std::ifstream in(entry.path(), std::ios::binary);
+                const std::string text = damaged(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), c.damage);
+                ASSERT_FALSE(text.empty()) << c.what << ": the table has no task id to damage";
+                std::ofstream(to, std::ios::binary) << text;
+            }
+        }
 
         const std::string before = Platform::Resources::Root();
         const std::vector<std::string> searched = Platform::Resources::SearchRoots();
@@ -384,17 +408,18 @@ TEST(WorkRows, ATemplateThatNamesAParameterIsTheRowsAndOneThatNamesNoneFailsAtLo
 }
 
 // Each work test reads the rows under a copy of the shipped folder of its own: the same files are read
-// once, yet a root that lacks a table a row names still fails as a first read there would.
+// once, yet a root that lacks a table a row names, or holds it damaged, still fails as a first read there
+// would.
 TEST(WorkRows, RootsWhoseFilesSayTheSameShareOneSet) {
     struct Root {
         TestSupport::TempFolder folder{"work-rows-root"};
-        Root(const std::string& rows, bool withTable) {
+        Root(const std::string& rows, bool withTable, const std::string& table = R"({"m_all": [{"a": 1}, {"a": 2}]})") {
             std::filesystem::create_directories(folder.Path() / "Work/Rows");
             std::ofstream(folder.Path() / "Work/Rows/kinds.json") << kKinds;
             std::ofstream(folder.Path() / "Work/Rows/rows.json") << RowFile(rows);
             if (!withTable) return;
             std::filesystem::create_directories(folder.Path() / "Master");
-            std::ofstream(folder.Path() / "Master/problems.json") << "{}";
+            std::ofstream(folder.Path() / "Master/problems.json") << table;
         }
         const WorkRows& Read() const {
             Platform::Resources::SetRoot(folder.Path().string());
@@ -417,12 +442,61 @@ TEST(WorkRows, RootsWhoseFilesSayTheSameShareOneSet) {
     EXPECT_EQ(withoutTable.LeftOut(), std::vector<std::string>{"Work/Rows/rows.json row w_1: table problems Master/problems does not exist"});
     EXPECT_EQ(withoutTable.LeftOutFiles(), std::vector<std::string>{"Master/problems"});
     EXPECT_NE(first.Read().Find("w_1"), nullptr) << "the root with the table keeps its row";
+    for (const std::string table : {R"({"m_all": [{"a": 1}, {"a")", R"({"m_all": [{"a": 1}, {"a": "2"}]})"}) {
+        const Root damagedTable(kGoodRow, true, table);
+        const WorkRows& damaged = damagedTable.Read();
+        EXPECT_NE(&damaged, &rows) << table;
+        EXPECT_EQ(damaged.Find("w_1"), nullptr) << table;
+        EXPECT_EQ(damaged.LeftOutFiles(), std::vector<std::string>{"Master/problems"}) << table;
+    }
     const WorkRows& read = changed.Read();
     EXPECT_NE(&read, &rows);
     EXPECT_NE(read.Find("w_2"), nullptr);
     EXPECT_EQ(read.Find("w_1"), nullptr);
     Platform::Resources::SetRoot(before);
     for (const std::string& folder : searched) Platform::Resources::AddSearchRoot(folder);
+}
+
+// A table no listed class reads is held to its form: what one row class could read passes (a list empty in
+// one row, numbers whole and not, true and false), anything else is refused naming the file and the field;
+// a listed table is read by its own rows, and a missing one is missing.
+TEST(WorkRows, ATableThatDoesNotReadIsNamedAsItsLoaderWouldRefuseIt) {
+    struct Case {
+        const char* what;
+        std::string text;      // of Master/fixture_table; empty: no file
+        std::string refusal;   // a part of the fault; empty: it reads
+    };
+    const Case cases[] = {
+        {"rows one class reads", R"({"source": "x", "m_all": [{"a": 1, "b": [], "c": true, "d": {"r": 1}}, {"a": 2.5, "b": ["x"], "c": false, "d": {"r": 0}}]})", ""},
+        {"no rows", R"({"m_all": []})", ""},
+        {"no file", "", "does not exist"},
+        {"cut in half", R"({"m_all": [{"a": 1}, {"a")", "does not read: Master/fixture_table.json: fixture_table: the file is not valid JSON"},
+        {"no row array", R"({"rows": []})", "no row array m_all"},
+        {"a row that is no object", R"({"m_all": [{"a": 1}, 2]})", "fixture_table row 1: not an object"},
+        {"text for a number", R"({"m_all": [{"a": 1}, {"a": 2}, {"a": "3"}]})", "fixture_table field 'a': a number in row 0, text in row 2"},
+        {"a list's item of another kind", R"({"m_all": [{"b": [1]}, {"b": [2, "3"]}]})", "field 'b[]': a number in row 0, text in row 1"},
+        {"null for a list", R"({"m_all": [{"b": [1]}, {"b": null}]})", "field 'b': a list in row 0, null in row 1"},
+    };
+    const std::string before = Platform::Resources::Root();
+    const std::vector<std::string> searched = Platform::Resources::SearchRoots();
+    for (const Case& c : cases) {
+        TestSupport::TempFolder folder{"work-rows-table"};
+        std::filesystem::create_directories(folder.Path() / "Master");
+        if (!c.text.empty()) std::ofstream(folder.Path() / "Master/fixture_table.json") << c.text;
+        Platform::Resources::SetRoot(folder.Path().string());
+        const std::string fault = WorkRows::ShippedTableFault("Master/fixture_table");
+        if (c.refusal.empty()) EXPECT_EQ(fault, "") << c.what;
+        else EXPECT_NE(fault.find(c.refusal), std::string::npos) << c.what << ": " << fault;
+    }
+    // A table the schemas list is read by its rows: a well-formed row of the wrong form is refused.
+    TestSupport::TempFolder folder{"work-rows-listed-table"};
+    std::filesystem::create_directories(folder.Path() / "Master");
+    std::ofstream(folder.Path() / "Master/work_character_table_picture_1.json") << R"({"m_all": [{"a": "1"}]})";
+    Platform::Resources::SetRoot(folder.Path().string());
+    const std::string fault = WorkRows::ShippedTableFault("Master/work_character_table_picture_1");
+    EXPECT_EQ(fault.rfind("does not read: Master/work_character_table_picture_1.json: ", 0), 0u) << fault;
+    Platform::Resources::SetRoot(before);
+    for (const std::string& searchedFolder : searched) Platform::Resources::AddSearchRoot(searchedFolder);
 }
 
 // A kind's class is the controller of each template it plays, the first root component the host could
