@@ -690,7 +690,9 @@ TEST(TweenMadeInAFrame, LastsItsWholeLengthHoweverLongItsFirstFrame) {
                 longest = std::max(longest, c.frames[k % c.frames.size()]);
             }
             engine.Step();
-            if (mover->doneAt < 0) EXPECT_LT(target->LocalPosition().x, 1.0f) << c.clock;
+            if (mover->doneAt < 0) {
+                EXPECT_LT(target->LocalPosition().x, 1.0f) << c.clock;
+            }
         }
         ASSERT_GE(mover->doneAt, 0) << c.clock;
         EXPECT_GE(mover->doneAt - mover->madeAt, 1.0 - 1e-6) << c.clock << ": the tween ended early";
