@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleManager.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleSetting.h"
@@ -98,7 +97,8 @@ TEST(CharacterFillControllerCore1, OnlyTheNameAtTheRightIndexIsRightAndTheWrongO
         auto setup = core->SetupAsync(setupData, NameQuestion{7}, 1, {dog.GetName(false), dog.GetName(false), "ちがう"}, dog);
         ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
         const ComprehensionTestWorkPatternSetupReturnData forced = setup.GetResult();
-        EXPECT_EQ(board.host.titleText, WorkTexts::Shipped("character_fill.name_title").text);
+        EXPECT_EQ(board.host.titleText, "えに  あう  <style=em>なまえ</style>を  えらんでね");
+        EXPECT_EQ(board.host.titleVoices, std::vector<std::string>{"comprehension_test_header/053_comprehension_test_header.ogg"});
         EXPECT_NE(root->Find("Picture")->GetComponent<Platform::SpriteRenderer>()->sprite(), nullptr);
         std::vector<Platform::Node*> buttons;
         for (int i = 0; i < root->ChildCount(); ++i)
@@ -158,7 +158,11 @@ TEST(CharacterFillControllerCore3, TheCircleStandsForTheHiddenKanaUntilTheRightO
         auto setup = core->SetupAsync(setupData, NameQuestion{3}, 0, picture, false, 1, {kana[1], wrong});
         ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
         setup.GetResult();
-        EXPECT_EQ(board.host.titleText, CharacterFillControllerCore3::Title(false));
+        EXPECT_EQ(board.host.titleText, "<style=em>○</style> に  はいる  <style=em>ひらがな</style>を  えらんでね");
+        EXPECT_EQ(board.host.titleVoices, std::vector<std::string>{"comprehension_test_header/001_comprehension_test_header.ogg"});
+        // A katakana name asks for katakana, in its own voice.
+        EXPECT_EQ(CharacterFillControllerCore3::Title(true), "<style=em>○</style> に  はいる  <style=em>カタカナ</style>を  えらんでね");
+        EXPECT_EQ(CharacterFillControllerCore3::TitleVoice(true), "comprehension_test_header/000_comprehension_test_header.ogg");
         std::vector<Platform::Node*> letters, buttons;
         for (int i = 0; i < root->ChildCount(); ++i) {
             Platform::Node* child = root->GetChild(i);
@@ -245,7 +249,8 @@ TEST(CharacterFillControllerCore2, TheRightlyWrittenCaptionIsRightWhateverItSays
     auto setup = core->SetupAsync(setupData, NameQuestion{}, 0, std::vector<const CommonSpriteMaster*>{&a, &b}, {"おなじ", "おなじ"});
     ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
     setup.GetResult();
-    EXPECT_EQ(board.host.titleText, WorkTexts::Shipped("character_fill.caption_title").text);
+    EXPECT_EQ(board.host.titleText, "<style=em>なまえ</style>が  <style=em>ただしい</style>  ものは  <style=em>どちら</style>  かな");
+    EXPECT_EQ(board.host.titleVoices, std::vector<std::string>{"comprehension_test_header/002_comprehension_test_header.ogg"});
     Buttons(root)[1]->GetComponent<ButtonEvent>()->Click();
     ASSERT_TRUE(board.engine.RunUntil([&] { return !board.host.answers.empty(); }, 600));
     EXPECT_EQ(board.host.answers[0].type, R::INCORRECT) << "judged by index, not by caption";

@@ -181,6 +181,8 @@ TEST_F(WriteFillControllerCoreTest, TheWrittenCandidateIsDecidedShownAndJudgedAt
     }
     EXPECT_EQ(forced.ForceCorrectData()->AnswerResultType(), R::CORRECT);
     EXPECT_NE(std::dynamic_pointer_cast<const ChoiceIndexResultData<KanaQuestion>>(forced.ForceIncorrectData())->ChoiceIndex(), 0);
+    EXPECT_EQ(host->titleText,
+              "<style=em>○</style> に  はいるのは  「<style=em>あ</style>」「<style=em>お</style>」の  どちら  かな？\n<style=em>かいて</style>  こたえてね");
     EXPECT_EQ(host->titleVoices.front(), "comprehension_test_header/120_comprehension_test_header.ogg");
     EXPECT_EQ(host->titleVoices.back(), "comprehension_test_header/121_comprehension_test_header.ogg");
     EXPECT_EQ(host->titleVoices.size(), 4u) << "and one voice per candidate";
