@@ -520,8 +520,11 @@ TEST(NumberAdditionTestResultCells, TheSignsStandClearOfTheDigitsInsideTheCell) 
                 const bool sign = std::string_view("+-=").find(static_cast<char>(chars[i].character)) != std::string_view::npos ||
                                   std::string_view("+-=").find(static_cast<char>(chars[i + 1].character)) != std::string_view::npos;
                 const float gap = chars[i + 1].bottomLeft.x - chars[i].topRight.x;
-                if (sign) EXPECT_GE(gap, 0.06f * chars[i].pointSize) << "between characters " << i << " and " << i + 1 << " at size " << chars[i].pointSize;
-                else EXPECT_GE(gap, 0.0f) << "the digits " << i << " and " << i + 1 << " overlap";
+                if (sign) {
+                    EXPECT_GE(gap, 0.06f * chars[i].pointSize) << "between characters " << i << " and " << i + 1 << " at size " << chars[i].pointSize;
+                } else {
+                    EXPECT_GE(gap, 0.0f) << "the digits " << i << " and " << i + 1 << " overlap";
+                }
             }
             EXPECT_EQ(shown, std::to_string(c.first) + (c.subtract ? "-" : "+") + std::to_string(c.second) + "=" + std::to_string(c.answered));
             const TestSupport::ScreenBox glyphs = TestSupport::GlyphBox(text->GetNode()), box = TestSupport::BoxOf(cell);

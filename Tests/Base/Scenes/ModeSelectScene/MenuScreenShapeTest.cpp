@@ -295,7 +295,9 @@ TEST_P(TestWingTurn, TurningTheWindowUprightAndBackRegroupsTheFoldersAndRestores
         const auto& tall = grid->Items();
         EXPECT_EQ(foldersOf(tall), foldersOf(wide));
         for (size_t i = 0; i < tall.size(); ++i)
-            if (!tall[i]) EXPECT_EQ(i % 2, 1u) << "entry " << i << " is an empty place at a row's start";
+            if (!tall[i]) {
+                EXPECT_EQ(i % 2, 1u) << "entry " << i << " is an empty place at a row's start";
+            }
     });
     EXPECT_EQ(grid->StartAxisCellCount(), 4);
     EXPECT_EQ(grid->Items(), wide);

@@ -485,8 +485,11 @@ TEST(WorkRows, ATableThatDoesNotReadIsNamedAsItsLoaderWouldRefuseIt) {
         if (!c.text.empty()) std::ofstream(folder.Path() / "Master/fixture_table.json") << c.text;
         Platform::Resources::SetRoot(folder.Path().string());
         const std::string fault = WorkRows::ShippedTableFault("Master/fixture_table");
-        if (c.refusal.empty()) EXPECT_EQ(fault, "") << c.what;
-        else EXPECT_NE(fault.find(c.refusal), std::string::npos) << c.what << ": " << fault;
+        if (c.refusal.empty()) {
+            EXPECT_EQ(fault, "") << c.what;
+        } else {
+            EXPECT_NE(fault.find(c.refusal), std::string::npos) << c.what << ": " << fault;
+        }
     }
     // A table the schemas list is read by its rows: a well-formed row of the wrong form is refused.
     TestSupport::TempFolder folder{"work-rows-listed-table"};

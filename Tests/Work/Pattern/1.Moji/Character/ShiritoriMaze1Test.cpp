@@ -166,7 +166,9 @@ TEST(ShiritoriMaze1, AMazeThatCannotBeFilledEndsWithADataErrorNamingItsPattern) 
             }
         }
         EXPECT_GT(refused, 0);
-        if (column == 3) EXPECT_GT(built, 0) << "a 3 x 2 road runs through every cell now and then";
+        if (column == 3) {
+            EXPECT_GT(built, 0) << "a 3 x 2 road runs through every cell now and then";
+        }
     }
 
     // A chain shorter than a road can be is refused before any grid is drawn.

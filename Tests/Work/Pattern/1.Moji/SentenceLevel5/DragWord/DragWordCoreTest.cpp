@@ -133,7 +133,9 @@ TEST(DragWordCore, EachWordClassWorkStopsTheVoiceAndHopsTheCardAsItsShapeAsks) {
         subscription->Dispose();
         EXPECT_LT(glm::distance(Board::At(card->GetNode()), Board::At(work->Slots()[0]->GetNode())), 1e-3f) << "placed";
         // Two sentences start the reading of the filled one, which stops the voice in any case.
-        if (work->ShownTask()->sentences.size() == 1) EXPECT_EQ(atDrop, c.stopsVoice ? 1 : 0);
+        if (work->ShownTask()->sentences.size() == 1) {
+            EXPECT_EQ(atDrop, c.stopsVoice ? 1 : 0);
+        }
         EXPECT_EQ(hopped, c.cardHops);
     }
 }

@@ -127,7 +127,9 @@ TEST(NumberSubtractRemain3, EveryCardFitsASlotOfItsNumberAndTheThirdEndsTheTask)
             board.Drop(cards[i], slot);
             EXPECT_TRUE(board.Placed(cards[i], slot)) << "card " << i << " into slot " << slot;
             filled[slot] = true;
-            if (i < 2) EXPECT_TRUE(board.host.answers.empty()) << "the task waits for all three";
+            if (i < 2) {
+                EXPECT_TRUE(board.host.answers.empty()) << "the task waits for all three";
+            }
         }
         ASSERT_TRUE(board.engine.RunUntil([&] { return !board.host.answers.empty(); }, 6'000));
         EXPECT_EQ(board.host.answers, std::vector<bool>{true});
@@ -187,7 +189,9 @@ TEST(NumberSubtractRemain3, TheHandShowsOnTheFirstTaskOfMissionsOneToFive) {
         }
         EXPECT_LT(nearest[slot], 0.05f) << "the hand reaches slot " << slot;
         for (int k = 0; k < 3; ++k)
-            if (k != slot) EXPECT_GT(nearest[k], 0.05f) << "not slot " << k;
+            if (k != slot) {
+                EXPECT_GT(nearest[k], 0.05f) << "not slot " << k;
+            }
     }
 }
 
