@@ -208,6 +208,14 @@ protected:
         ASSERT_TRUE(engine.RunUntil([&] { return seal.IsCompleted(); }, TestSupport::kWorkerWaitFrames));
         seal.GetResult();
     }
+    // The first page played and sealed, then the map entered again from theme work select (on page 1).
+    void OpenWithFirstPageSealed() {
+        OpenFromSelect();
+        ASSERT_TRUE(WaitForMap()) << Errors();
+        ASSERT_NO_FATAL_FAILURE(PlayAndSeal(10));
+        OpenFromSelect();
+        ASSERT_TRUE(WaitForMap()) << Errors();
+    }
     // Only while shown.
     ThemeWorkStageSelect::TweenPageTransition* PageTransition() const {
         Platform::Node* node = Platform::UITestInput::Find("PageTransition");
@@ -643,11 +651,7 @@ TEST_F(StageMapTest, OnlyTheClearedStagesPickGoesIntoTheNewPlayLog) {
 
 // A page turn closes the window over the map to a point, sets the page up behind it and opens it again.
 TEST_F(StageMapTest, APageTurnClosesTheWindowSetsThePageUpAndOpensIt) {
-    OpenFromSelect();
-    ASSERT_TRUE(WaitForMap()) << Errors();
-    ASSERT_NO_FATAL_FAILURE(PlayAndSeal(10));
-    OpenFromSelect();
-    ASSERT_TRUE(WaitForMap()) << Errors();
+    ASSERT_NO_FATAL_FAILURE(OpenWithFirstPageSealed());
     ASSERT_EQ(Map()->SelectedPageIndex(), 1) << "the focus is stage 11";
     EXPECT_EQ(PageTransition(), nullptr) << "hidden until a page turns";
 
@@ -675,11 +679,7 @@ TEST_F(StageMapTest, APageTurnClosesTheWindowSetsThePageUpAndOpensIt) {
 // A tap on a page's earned stamp glides the map to it over three quarters of a second, not in one jump,
 // while the full-screen stamp comes up.
 TEST_F(StageMapTest, TappingAnEarnedStampGlidesTheMapToIt) {
-    OpenFromSelect();
-    ASSERT_TRUE(WaitForMap()) << Errors();
-    ASSERT_NO_FATAL_FAILURE(PlayAndSeal(10));
-    OpenFromSelect();
-    ASSERT_TRUE(WaitForMap()) << Errors();
+    ASSERT_NO_FATAL_FAILURE(OpenWithFirstPageSealed());
     Platform::UITestInput::Tap("Canvas/PageButtons/Page0");
     ASSERT_TRUE(engine.RunUntil([&] { return Map()->SelectedPageIndex() == 0 && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames));
     auto* scroll = Platform::UITestInput::Find("Canvas/Map")->GetComponent<Platform::ScrollRect>();
