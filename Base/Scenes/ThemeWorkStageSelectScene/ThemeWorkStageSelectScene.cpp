@@ -45,6 +45,8 @@
 #include "Platform/Tasks/Waits.h"
 #include "Platform/Tasks/WhenAll.h"
 #include "Platform/UI/Image.h"
+#include "Platform/Tween/Ease.h"
+#include "Platform/Tween/Tweens.h"
 #include "Platform/UI/ScrollRect.h"
 
 namespace MyProject {
@@ -52,6 +54,10 @@ namespace MyProject {
 PLATFORM_REGISTER_COMPONENT(ThemeWorkStageSelectScene, ThemeWorkStageSelectScene);
 
 namespace Utils = ThemeWorkStageSelectSceneUtils;
+
+namespace {
+constexpr float STAMP_SCROLL_DURATION = 0.75f;
+}  // namespace
 
 Platform::Task<void> ThemeWorkStageSelectScene::DoStart(Platform::CancellationToken ct) {
     const std::shared_ptr<ThemeWorkStageSelectSceneData> data = EntryData();
@@ -248,8 +254,16 @@ Platform::Task<void> ThemeWorkStageSelectScene::SetupAsync(int playedStageNumber
     if (auto* stamp = m_themeWorkStageStamp.Get()) {
         const bool isOn = Utils::IsClearedPage(page, progress) && (isAlreadyCleared || !Utils::IsPlayedLastStagePerPage(playedStageNumber));
         stamp->Setup(isOn, [this] {
-            auto* scroll = m_scrollRect.Get();
-            if (auto* target = m_themeWorkStageStamp.Get(); scroll && target) Sorvel::ScrollRectExtension::JumpTo(scroll, target);
+            // The map glides to the stamp while the full-screen stamp comes up.
+            Platform::Ref<Platform::ScrollRect> scroll(m_scrollRect.Get());
+            if (auto* target = m_themeWorkStageStamp.Get(); scroll && target)
+                Platform::Virtual::Float(scroll->horizontalNormalizedPosition(), Sorvel::ScrollRectExtension::GetHorizontalNormalizedPosition(scroll.Get(), target),
+                                         STAMP_SCROLL_DURATION,
+                                         [scroll](float x) {
+                                             if (auto* s = scroll.Get()) s->SetHorizontalNormalizedPosition(x);
+                                         })
+                    .SetEase(Platform::Ease::OutCubic)
+                    .SetLink(GetNode());
             if (auto* effect = m_tweenStampEffect.Get()) effect->Play();
         });
     }

@@ -46,6 +46,7 @@ Platform::EngineLocal<Sorvel::Selectable<int>> ThemeWorkSelectScene::m_selectedW
 
 namespace {
 constexpr int WORK_LEVEL_COUNT = 5;
+constexpr size_t ENTRANCE_FOLDER_COUNT = 3;
 
 // An empty list, or one naming every choice, leaves nothing out.
 template <class T>
@@ -114,6 +115,10 @@ Platform::Task<void> ThemeWorkSelectScene::DoStart(Platform::CancellationToken) 
     };
     if (auto* back = m_backButton.Get()) AndroidBackKey::Add(this, back);
     if (!selectedThemeWorkId.empty()) JumpToThemeWork(selectedThemeWorkId);
+    // A fresh visit with no theme to point at: the first folders come in one after another.
+    if (isReset && selectedThemeWorkId.empty())
+        for (size_t i = 0; i < std::min<size_t>(ENTRANCE_FOLDER_COUNT, m_themeWorkFolderCells.size()); ++i)
+            if (auto* cell = m_themeWorkFolderCells[i].Get()) cell->Play(static_cast<int>(i));
 
     Platform::Task<void> fadeIn = Fade::FadeInAsync();
     co_await std::move(fadeIn);

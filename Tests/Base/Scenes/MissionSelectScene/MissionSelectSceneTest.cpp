@@ -301,12 +301,12 @@ TEST_F(MissionSelectScreenshot, AFinishedMissionShowsItsSealAndTheNextNumberIsOp
     Platform::Image image = window->Device().ReadBackBuffer();
     image.WritePng((TestSupport::ShotFolder("MYPROJECT_MISSION_SELECT_SHOTS") / "MissionSelectScene_one_done.png").string());
     EXPECT_GT(Scene()->MissionDatas()[0]->SealId(), 0);
-    // The first button shows the child's sticker, in colour.
+    // The first button shows the child's sticker in its outline form, the form the seal choice lands in.
     auto* seal = Buttons()[0]->GetNode()->GetComponentInChildren<SealIcon>();
     ASSERT_NE(seal, nullptr);
     auto* sealImage = seal->GetNode()->GetComponent<Platform::UI::Image>();
     ASSERT_NE(sealImage->sprite(), nullptr);
-    EXPECT_EQ(sealImage->sprite(), Platform::Resources::Load<Platform::Sprite>("seal/" + SealMasterTable::FindBySealId(1)->FileName()));
+    EXPECT_EQ(sealImage->sprite(), Platform::Resources::Load<Platform::Sprite>("seal_outline/" + SealMasterTable::FindBySealId(1)->OutlinedFileName()));
 }
 
 // The work's level star beside its name and the stars on the cards of the similar works, on screens of

@@ -14,6 +14,9 @@
 #include "Base/Scripts/System/Data/ThemeWorkFolderData.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/Resources/Resources.h"
+#include "Platform/UI/CanvasGroup.h"
 #include "Platform/Render/Window.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/ScrollRect.h"
@@ -32,7 +35,7 @@ class ThemeWorkStageSelectScene final : public StandIn<ThemeWorkStageSelectScene
 
 namespace {
 
-constexpr const char* kCell = "Canvas/Folders/Content/ThemeWorkFolderCell/Row/Content/ThemeWorkButtonUnlockCell";
+constexpr const char* kCell = "Canvas/Folders/Content/ThemeWorkFolderCell/Body/Row/Content/ThemeWorkButtonUnlockCell";
 
 // Over the shipped tables; expectations are read from the child's folders, so new content keeps them true.
 class ThemeWorkSelectTest : public MenuFixture {
@@ -99,13 +102,14 @@ TEST_P(ThemeWorkSelectLayout, EveryNameStaysInsideItsCardAndRow) {
     EXPECT_GT(themes, 3);
 
     const std::string row = "Canvas/Folders/Content/ThemeWorkFolderCell";
-    Platform::Node* rowNode = Platform::UITestInput::Find(row + "/Background");
-    Platform::Node* name = Platform::UITestInput::Find(row + "/Name");
-    Platform::Node* detail = Platform::UITestInput::Find(row + "/Detail");
-    Platform::Node* level = Platform::UITestInput::Find(row + "/Level");
+    Platform::Node* rowNode = Platform::UITestInput::Find(row + "/Body/Background");
+    Platform::Node* name = Platform::UITestInput::Find(row + "/Body/Name");
+    Platform::Node* detail = Platform::UITestInput::Find(row + "/Body/Detail");
+    Platform::Node* level = Platform::UITestInput::Find(row + "/Body/Level");
     ASSERT_TRUE(rowNode && name && detail && level);
     const TestSupport::ScreenBox background = TestSupport::BoxOf(rowNode);
-    const TestSupport::ScreenBox levelBox = TestSupport::GlyphBox(level);
+    const TestSupport::ScreenBox levelBox = TestSupport::BoxOf(level);
+    EXPECT_TRUE(background.Holds(levelBox)) << "the level picture " << levelBox << " leaves its row " << background;
     int folders = 0;
     for (const auto& folder : child->GetThemeWorkFolderDatas()) {
         auto* nameText = name->GetComponent<Platform::TextBase>();
@@ -287,6 +291,89 @@ TEST_F(ThemeWorkSelectTest, TappingAThemeOpensItsStageMapWhoseBackReturnsHereAtT
     Platform::UITestInput::Tap("Canvas/BackButton");
     engine.Step(5);
     EXPECT_EQ(backToMode, 1) << "the opener's Back is handed on through the stage map";
+}
+
+// Each folder shows the level picture of its level and each open theme's card that of the theme.
+TEST_F(ThemeWorkSelectTest, FoldersAndThemeCardsShowTheirLevelPictures) {
+    auto child = Child();
+    Open(std::make_shared<ThemeWorkSelectSceneData>(child, true, "", nullptr, std::vector<std::string>{}));
+    engine.Step(10);
+    auto levelPicture = [](int level) { return Platform::Resources::Load<Platform::Sprite>("level/" + std::to_string(level)); };
+    auto shownSprite = [](Platform::Node* node) -> std::shared_ptr<Platform::Sprite> {
+        auto* image = node ? node->GetComponent<Platform::UI::Image>() : nullptr;
+        return image ? image->sprite() : nullptr;
+    };
+    int cards = 0;
+    ASSERT_FALSE(Menu()->ShownFolders().empty());
+    for (const ThemeWorkFolderData* folder : Menu()->ShownFolders()) {
+        SCOPED_TRACE(folder->ThemeWorkFolderName());
+        ThemeWorkFolderCell* cell = Menu()->FolderCellOf(*folder);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NE(levelPicture(folder->WorkLevel()), nullptr);
+        EXPECT_EQ(shownSprite(cell->GetNode()->Find("Body/Level")), levelPicture(folder->WorkLevel()));
+        for (const auto& rect : cell->Cells()) {
+            auto* card = rect.Get() ? rect->GetNode()->GetComponent<ThemeWorkButtonUnlockCell>() : nullptr;
+            if (!card) continue;
+            EXPECT_EQ(shownSprite(card->GetNode()->Find("Button/Level")), levelPicture(card->Data()->WorkLevel())) << card->Data()->ThemeWorkId();
+            ++cards;
+        }
+    }
+    EXPECT_GT(cards, 0);
+}
+
+// A fresh visit with no theme to point at brings the first three folders in, one after another, sliding
+// and fading; a visit that points at a theme, or a return, shows them at once.
+TEST_F(ThemeWorkSelectTest, OnlyAFreshVisitWithoutAThemeBringsTheFirstFoldersIn) {
+    auto child = Child();
+    std::vector<const ThemeWorkFolderData*> firsts;
+    for (const auto& folder : child->GetThemeWorkFolderDatas())
+        if (folder->IsEnable() && firsts.size() < 4) firsts.push_back(folder.get());
+    ASSERT_EQ(firsts.size(), 4u) << "a fourth folder, which stays put";
+    const std::string firstTheme = firsts[0]->ThemeWorkLinkedDatas().front().ThemeWorkData()->ThemeWorkId();
+    struct Case {
+        const char* name;
+        bool isReset;
+        std::string themeWorkId;
+        bool entrance;
+    };
+    for (const Case& c : {Case{"fresh", true, "", true}, Case{"pointing at a theme", true, firstTheme, false}, Case{"return", false, "", false}}) {
+        SCOPED_TRACE(c.name);
+        const MyProject::ThemeWorkSelectScene* before = Menu();
+        SceneBaseLoader::Load(std::make_shared<ThemeWorkSelectSceneData>(child, c.isReset, c.themeWorkId, nullptr, std::vector<std::string>{}));
+        // Per folder: the least opacity seen and the frame it was first whole again after that.
+        std::vector<float> least(firsts.size(), 1.0f);
+        std::vector<int> whole(firsts.size(), -1);
+        int frame = 0, settled = 0;
+        engine.RunUntil([&] {
+            ++frame;
+            auto* menu = Menu();
+            if (!menu || menu == before) return false;
+            for (size_t i = 0; i < firsts.size(); ++i) {
+                ThemeWorkFolderCell* cell = menu->FolderCellOf(*firsts[i]);
+                Platform::Node* body = cell ? cell->GetNode()->Find("Body") : nullptr;
+                auto* group = body ? body->GetComponent<Platform::CanvasGroup>() : nullptr;
+                if (!group) continue;
+                least[i] = std::min(least[i], group->alpha());
+                if (least[i] < 0.5f && whole[i] < 0 && group->alpha() > 0.999f) whole[i] = frame;
+            }
+            return menu->IsInitialized() && ++settled > 90;
+        }, 200000);
+        ASSERT_NE(Menu(), nullptr) << Errors();
+        for (size_t i = 0; i < firsts.size(); ++i) {
+            SCOPED_TRACE(firsts[i]->ThemeWorkFolderName());
+            const bool comesIn = c.entrance && i < 3;
+            // The first folder starts at once, so a frame may pass before its opacity is seen.
+            if (comesIn) EXPECT_LT(least[i], 0.5f) << "it starts unseen";
+            else EXPECT_GT(least[i], 0.999f) << "it is never faded";
+            if (comesIn) EXPECT_GT(whole[i], 0) << "it ends whole";
+            auto* body = Menu()->FolderCellOf(*firsts[i])->GetNode()->Find("Body")->GetComponent<Platform::RectTransform>();
+            EXPECT_NEAR(body->anchoredPosition().x, 0.0f, 1e-3) << "it ends in its place";
+        }
+        if (c.entrance) {
+            EXPECT_LT(whole[0], whole[1]) << "one after another";
+            EXPECT_LT(whole[1], whole[2]);
+        }
+    }
 }
 
 TEST_F(ThemeWorkSelectTest, BackWithoutABackActionOpensModeSelectAtTheThemeWorksButton) {

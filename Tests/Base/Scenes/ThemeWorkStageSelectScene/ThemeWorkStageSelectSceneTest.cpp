@@ -35,6 +35,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/Core/RectTransform.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/UIScrollRectExtension.h"
+#include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/ThemeWorkStageStamp.h"
 #include "Platform/UI/ScrollRect.h"
 #include "Platform/UI/UILineRenderer.h"
 #include "Platform/Spline/SplineContainer.h"
@@ -207,6 +208,14 @@ protected:
         Platform::Task<> seal = ThemeWorkStageDataExtensionMethods::UpdateThemeWorkStageSealForDebugAsync(played, Map());
         ASSERT_TRUE(engine.RunUntil([&] { return seal.IsCompleted(); }, TestSupport::kWorkerWaitFrames));
         seal.GetResult();
+    }
+    // The first page played and sealed, then the map entered again from theme work select (on page 1).
+    void OpenWithFirstPageSealed() {
+        OpenFromSelect();
+        ASSERT_TRUE(WaitForMap()) << Errors();
+        ASSERT_NO_FATAL_FAILURE(PlayAndSeal(10));
+        OpenFromSelect();
+        ASSERT_TRUE(WaitForMap()) << Errors();
     }
     // Only while shown.
     ThemeWorkStageSelect::TweenPageTransition* PageTransition() const {
@@ -685,11 +694,7 @@ TEST_F(StageMapTest, OnlyTheClearedStagesPickGoesIntoTheNewPlayLog) {
 
 // A page turn closes the window over the map to a point, sets the page up behind it and opens it again.
 TEST_F(StageMapTest, APageTurnClosesTheWindowSetsThePageUpAndOpensIt) {
-    OpenFromSelect();
-    ASSERT_TRUE(WaitForMap()) << Errors();
-    ASSERT_NO_FATAL_FAILURE(PlayAndSeal(10));
-    OpenFromSelect();
-    ASSERT_TRUE(WaitForMap()) << Errors();
+    ASSERT_NO_FATAL_FAILURE(OpenWithFirstPageSealed());
     ASSERT_EQ(Map()->SelectedPageIndex(), 1) << "the focus is stage 11";
     EXPECT_EQ(PageTransition(), nullptr) << "hidden until a page turns";
 
@@ -712,6 +717,28 @@ TEST_F(StageMapTest, APageTurnClosesTheWindowSetsThePageUpAndOpensIt) {
     EXPECT_NEAR(WindowScale(transition), 2.5f, 1e-3) << "fully open when it hides";
     EXPECT_EQ(Map()->PageStages()[0]->StageNumber(), 1);
     EXPECT_TRUE(engine.RunUntil([&] { return !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames));
+}
+
+// A tap on a page's earned stamp glides the map to it over three quarters of a second, not in one jump,
+// while the full-screen stamp comes up.
+TEST_F(StageMapTest, TappingAnEarnedStampGlidesTheMapToIt) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithFirstPageSealed());
+    Platform::UITestInput::Tap("Canvas/PageButtons/Page0");
+    ASSERT_TRUE(engine.RunUntil([&] { return Map()->SelectedPageIndex() == 0 && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames));
+    auto* scroll = Platform::UITestInput::Find("Canvas/Map")->GetComponent<Platform::ScrollRect>();
+    ASSERT_NEAR(scroll->horizontalNormalizedPosition(), 0.0f, 1e-3) << "the turned page starts at its left end";
+    const float target = Sorvel::ScrollRectExtension::GetHorizontalNormalizedPosition(
+        scroll, Platform::UITestInput::Find("Canvas/Map/Viewport/Content/Stamp")->GetComponent<ThemeWorkStageSelect::ThemeWorkStageStamp>());
+    ASSERT_GT(target, 0.1f) << "the stamp lies beyond the first screen";
+
+    Platform::UITestInput::Tap("Canvas/Map/Viewport/Content/Stamp/On");
+    engine.Step(15);
+    const float early = scroll->horizontalNormalizedPosition();
+    EXPECT_GT(early, 0.0f) << "on its way";
+    EXPECT_LT(early, target - 0.01f) << "not there in one jump";
+    engine.Step(60);
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), target, 1e-3) << "there after three quarters of a second";
+    EXPECT_TRUE(Active("Canvas/StampEffect")) << "the full-screen stamp";
 }
 
 TEST_F(StageMapTest, TheFirstClearOfTheFortiethStageHandsOverToTheCertificate) {

@@ -29,8 +29,8 @@ void MissionButton::Setup(const MissionButtonData& data) {
     const int index = mission.MissionIndex();
     if (auto* image = m_baseImage.Get(); image && index >= 0 && index < static_cast<int>(sprites->size()))
         image->SetSprite((*sprites)[static_cast<size_t>(index)].Shared());
-    // The child's sticker in colour; no seal shows nothing.
-    if (auto* seal = m_sealIcon.Get()) seal->Setup(mission.SealId(), false);
+    // The child's sticker in its outline form, as the chosen seal lands on the button; no seal shows nothing.
+    if (auto* seal = m_sealIcon.Get()) seal->Setup(mission.SealId(), true);
 
     m_isSelectable = mission.CanSelect();
     ButtonEvent* button = m_buttonEvent.Get();

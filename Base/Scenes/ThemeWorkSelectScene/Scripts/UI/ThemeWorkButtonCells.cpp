@@ -3,6 +3,7 @@
 #include "Base/Scripts/System/Data/ThemeWorkData.h"
 #include "Base/Scripts/System/Data/ThemeWorkFolderData.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/UI/Icon/LevelIcon.h"
 #include "Platform/UI/Image.h"
 #include "Base/Scripts/UI/Navigation/TweenScaleInPlayer.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/UICanvasGroupExtensionMethods.h"
@@ -47,6 +48,7 @@ void ThemeWorkButtonUnlockCell::Setup(const ThemeWorkLinkedData& data) {
     m_themeWorkData = data.ThemeWorkData();
     const ThemeWorkData& theme = *m_themeWorkData;
     if (auto* name = m_nameText.Get()) name->SetText(theme.ThemeWorkName());
+    if (auto* level = m_levelIcon.Get()) level->Setup(theme.WorkLevel());
     const bool isCompleted = theme.IsCompleted();
     if (auto* aging = m_agingButton.Get()) aging->GetNode()->SetActive(WorkAgingTest::CanAging(theme) && !isCompleted);
     if (auto* arrow = m_arrowImage.Get()) arrow->SetColor(data.ThemeWorkFolderData().TextColor());

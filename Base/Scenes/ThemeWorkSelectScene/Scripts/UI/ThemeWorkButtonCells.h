@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "Base/Scripts/UI/Icon/LevelIcon.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -54,6 +55,7 @@ private:
     Platform::Ref<ButtonEvent> m_button;
     Platform::Ref<Sorvel::UIAgingButton> m_agingButton;
     Platform::Ref<Platform::Text> m_nameText;
+    Platform::Ref<LevelIcon> m_levelIcon;
     std::vector<Platform::Ref<ThemeWorkButtonCellProgressStar>> m_progressStars;
     Platform::Ref<Platform::Node> m_certificateOffBase;
     Platform::Ref<Platform::Node> m_certificateOnBase;
@@ -65,7 +67,7 @@ private:
     std::unique_ptr<SpriteLoader> m_spriteLoader;
 
 public:
-    PLATFORM_FIELDS(ThemeWorkButtonUnlockCell, m_tweenButton, m_button, m_agingButton, m_nameText, m_progressStars, m_certificateOffBase,
+    PLATFORM_FIELDS(ThemeWorkButtonUnlockCell, m_tweenButton, m_button, m_agingButton, m_nameText, m_levelIcon, m_progressStars, m_certificateOffBase,
                     m_certificateOnBase, m_certificateButton, m_arrowCanvasGroup, m_arrowImage, m_thumbnailImage)
 };
 

@@ -1,7 +1,7 @@
 #include "Base/Scenes/ThemeWorkSelectScene/Scripts/UI/ThemeWorkFolderCell.h"
 #include "Base/Scenes/ThemeWorkSelectScene/Scripts/UI/ThemeWorkButtonCells.h"
 #include "Base/Scripts/System/Data/ThemeWorkFolderData.h"
-#include "Base/Scripts/System/Utils/MyProjectUtils.h"
+#include "Base/Scripts/UI/Icon/LevelIcon.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/UICanvasGroupExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/UIScrollRectExtension.h"
 #include "Platform/Core/Instantiate.h"
@@ -10,6 +10,8 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/CanvasGroup.h"
+#include "Platform/Tween/Sequence.h"
+#include "Platform/Tween/Tweens.h"
 #include "Platform/UI/Graphic.h"
 
 namespace MyProject {
@@ -28,7 +30,7 @@ void ThemeWorkFolderCell::Setup(const ThemeWorkFolderData& themeWorkFolderData, 
         detail->SetColor(themeWorkFolderData.TextColor());
         detail->SetText(themeWorkFolderData.Detail());
     }
-    if (auto* level = m_levelText.Get()) level->SetText(MyProjectUtils::GetWorkLevelText(themeWorkFolderData.WorkLevel()));
+    if (auto* level = m_levelIcon.Get()) level->Setup(themeWorkFolderData.WorkLevel());
 
     auto* parent = m_themeWorkButtonCellParent.Get();
     const auto& links = themeWorkFolderData.ThemeWorkLinkedDatas();
@@ -60,6 +62,16 @@ void ThemeWorkFolderCell::JumpTo(int index) {
 
 void ThemeWorkFolderCell::ResetScrollPosition() {
     if (auto* scroll = m_scrollRect.Get()) scroll->SetHorizontalNormalizedPosition(0.0f);
+}
+
+void ThemeWorkFolderCell::Play(int index) {
+    auto* target = m_tweenTarget.Get();
+    if (!target) return;
+    auto sequence = Platform::Sequence::Create();
+    // Both start values hold from the call on, so the body waits out of place and unseen through its delay.
+    sequence.Join(Platform::DOAnchorPosX(target, 0.0f, m_duration).From(m_fromValue, true).SetEase(m_ease));
+    if (auto* group = m_tweenTargetCanvasGroup.Get()) sequence.Join(Platform::DOFade(group, 1.0f, m_duration).From(0.0f, true).SetEase(m_ease));
+    sequence.SetDelay(m_delay * static_cast<float>(index)).SetLink(GetNode()).Play();
 }
 
 void ThemeWorkFolderCell::SetVisible(bool isVisible) { Sorvel::CanvasGroupExtensionMethods::SetVisible(m_rootCanvasGroup.Get(), isVisible); }

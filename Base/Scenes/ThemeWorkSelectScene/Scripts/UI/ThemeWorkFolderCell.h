@@ -1,5 +1,6 @@
 #pragma once
 #include <vector>
+#include "Base/Scripts/UI/Icon/LevelIcon.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -9,6 +10,7 @@
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Graphic.h"
 #include "Platform/UI/ScrollRect.h"
+#include "Platform/Tween/Ease.h"
 
 namespace MyProject {
 
@@ -46,26 +48,35 @@ public:
     // Centres the row on the cell of the folder's theme work at `index`; any other index does nothing.
     void JumpTo(int index);
     void ResetScrollPosition();
+    // The entrance: the body slides in from the side and fades in, `m_delay` x index seconds after the call.
+    void Play(int index);
     // The rectangles of the row's cells, in the folder's order.
     const std::vector<Platform::Ref<Platform::RectTransform>>& Cells() const { return m_cells; }
 
 private:
     Platform::Ref<Platform::RectTransform> m_root;
     Platform::Ref<Platform::CanvasGroup> m_rootCanvasGroup;
+    Platform::Ref<Platform::RectTransform> m_tweenTarget;
+    Platform::Ref<Platform::CanvasGroup> m_tweenTargetCanvasGroup;
     Platform::Ref<Platform::Graphic> m_backgroundImage;
     Platform::Ref<Platform::Text> m_nameText;
     Platform::Ref<Platform::Text> m_detailText;
-    Platform::Ref<Platform::Text> m_levelText;
+    Platform::Ref<LevelIcon> m_levelIcon;
     Platform::Ref<Platform::RectTransform> m_themeWorkButtonCellParent;
     Platform::Ref<Platform::Node> m_themeWorkButtonUnlockCellSource;
     Platform::Ref<Platform::Node> m_themeWorkButtonLockCellSource;
     Platform::Ref<Platform::ScrollRect> m_scrollRect;
+    float m_duration = 0.4f;
+    float m_delay = 0.1f;
+    float m_fromValue = 400.0f;
+    Platform::Ease m_ease = Platform::Ease::OutCubic;
     std::vector<Platform::Ref<Platform::RectTransform>> m_cells;
     const ThemeWorkFolderData* m_themeWorkFolderData = nullptr;
 
 public:
-    PLATFORM_FIELDS(ThemeWorkFolderCell, m_root, m_rootCanvasGroup, m_backgroundImage, m_nameText, m_detailText, m_levelText,
-                    m_themeWorkButtonCellParent, m_themeWorkButtonUnlockCellSource, m_themeWorkButtonLockCellSource, m_scrollRect)
+    PLATFORM_FIELDS(ThemeWorkFolderCell, m_root, m_rootCanvasGroup, m_tweenTarget, m_tweenTargetCanvasGroup, m_backgroundImage, m_nameText,
+                    m_detailText, m_levelIcon, m_themeWorkButtonCellParent, m_themeWorkButtonUnlockCellSource, m_themeWorkButtonLockCellSource,
+                    m_scrollRect, m_duration, m_delay, m_fromValue, m_ease)
 };
 
 }  // namespace MyProject
