@@ -363,9 +363,13 @@ TEST_F(ThemeWorkSelectTest, OnlyAFreshVisitWithoutAThemeBringsTheFirstFoldersIn)
             SCOPED_TRACE(firsts[i]->ThemeWorkFolderName());
             const bool comesIn = c.entrance && i < 3;
             // The first folder starts at once, so a frame may pass before its opacity is seen.
-            if (comesIn) EXPECT_LT(least[i], 0.5f) << "it starts unseen";
+            if (comesIn) {
+                EXPECT_LT(least[i], 0.5f) << "it starts unseen";
+            }
             else EXPECT_GT(least[i], 0.999f) << "it is never faded";
-            if (comesIn) EXPECT_GT(whole[i], 0) << "it ends whole";
+            if (comesIn) {
+                EXPECT_GT(whole[i], 0) << "it ends whole";
+            }
             auto* body = Menu()->FolderCellOf(*firsts[i])->GetNode()->Find("Body")->GetComponent<Platform::RectTransform>();
             EXPECT_NEAR(body->anchoredPosition().x, 0.0f, 1e-3) << "it ends in its place";
         }
