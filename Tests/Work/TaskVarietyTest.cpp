@@ -713,8 +713,9 @@ TEST_P(TaskVarietyTest, MissionOneAndAnyDrawnMissionMoveTheirRightAnswerAndAskNo
     size_t pool = 0;
     const std::string firstFault = VarietyFault(work, 1, fixedByDesign, &pool);
     EXPECT_EQ(firstFault, "") << work.workId << " mission 1";
-    if (firstFault.empty() && fixedByDesign.empty() && !OpenFirstMissionRepeats().contains(work.workId))
+    if (firstFault.empty() && fixedByDesign.empty() && !OpenFirstMissionRepeats().contains(work.workId)) {
         EXPECT_EQ(RepeatedUnderSeeds(work, pool), "") << work.workId << " mission 1, played again under the check's seeds";
+    }
     std::string drawnFixedByDesign = "not drawn";
     if (const std::vector<int> asked = AskedMissions(); !asked.empty()) {
         for (const int mission : asked) {
