@@ -10,6 +10,8 @@
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Packages/Sorvel.UIAgingButton/Runtime/UIAgingButton.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Sprite.h"
@@ -327,6 +329,18 @@ TEST(NumberCoordinateTargets, TheRunPickerComesRoundToEveryCellWithoutRepeatingA
     }
     EXPECT_EQ(seen.size(), 9u);
     EXPECT_EQ(seenFromOne.size(), 8u);
+}
+
+// A mission replayed asks no cell twice, though the run's memory of a 3 x 3 table turns over within it.
+TEST(NumberCoordinateTargets, AReplayedMissionAsksNoCellTwice) {
+    Platform::Engine engine;
+    const TableSize size(3, 3);
+    for (int mission = 0; mission < 12; ++mission) {
+        Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
+        std::set<int> asked;
+        for (int task = 0; task < 5; ++task)
+            EXPECT_TRUE(asked.insert(NumberCoordinateTable::PickTarget(size).Value()).second) << "mission " << mission << ", task " << task;
+    }
 }
 
 // Choices come from the target's row and column only: one is the target alone, C + R - 1 all of them.

@@ -1,11 +1,14 @@
 #include "Work/Scripts/Pattern/1.Moji/LongVowel/Common/LongVowelPictures.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaSortLongVowelMasters.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/MasterText/MasterText.h"
 #include "Platform/Core/Exceptions.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 
@@ -43,7 +46,11 @@ void Validate(const Table& table, const std::string& tableName) {
 
 const CommonSpriteMaster& Pick(const std::shared_ptr<const Table>& table, const WorkMixPatternSetupData& setupData) {
     const WorkLongVowelSelect2Master& row = KanaTaskTable::FindTaskRow(table, setupData, &Validate);
-    const CommonSpriteMaster* picture = UsedCommonSpriteManager::UnusedElementAtRandom(Candidates(row));
+    // The run's picture picker starts a new pass over a row's few pictures in the middle of a mission; the
+    // mission asks each picture once while the row has others.
+    const std::vector<const CommonSpriteMaster*> candidates = Candidates(row);
+    const CommonSpriteMaster* picture = AskedInScene::DrawNew([&] { return UsedCommonSpriteManager::UnusedElementAtRandom(candidates); },
+                                                              [](const CommonSpriteMaster* p) { return "long-vowel:" + (p ? p->CommonSpriteId() : std::string()); });
     if (!picture) throw Platform::InvalidOperationException(KanaTaskTable::TableName(table != nullptr, setupData) + " task " + std::to_string(row.TaskId()) + ": no picture");
     return *picture;
 }

@@ -15,6 +15,7 @@
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceChoice/ChoiceTapAnswer.h"
@@ -81,7 +82,10 @@ Platform::Task<> LongSentence1Controller::SetupAsync(const WorkMixPatternSetupDa
                 if (std::string why = TaskFault(row, OfGrade(patterns, row.Grade())); !why.empty())
                     throw MasterDataException(work + path + " task " + std::to_string(row.TaskId()) + ": " + why);
         });
-    m_cards = DrawCards(*UsedPatternMasters::Get(OfGrade(patterns, task.Grade())), task.ChoiceCount());
+    // The run's picker turns over within a replayed mission: a picture this scene showed is drawn again.
+    const auto picture = [](const WorkLongSentence1PatternMaster* row) { return "long_sentence:" + row->SpritePath(); };
+    const std::vector<const WorkLongSentence1PatternMaster*> pool = OfGrade(patterns, task.Grade());
+    m_cards = DrawCards(*AskedInScene::DrawNew([&] { return UsedPatternMasters::Get(pool); }, picture, picture), task.ChoiceCount());
 
     const Platform::Ref<Platform::Component> alive(this);
     const auto sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*m_cards.row, this);

@@ -1,5 +1,6 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberCoordinate/Scripts/Common/NumberCoordinateTable.h"
 #include <map>
+#include <string>
 #include <utility>
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
@@ -22,6 +23,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValues.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberCoordinate/Master/Generated/Scripts/Runtime/WorkNumberCoordinate1Master.h"
@@ -133,7 +135,12 @@ TableIndex PickTarget(const TableSize& size, int from) {
     std::vector<const TableIndex*> pool;
     for (const TableIndex& cell : cells)
         if (cell.Value() >= from) pool.push_back(&cell);
-    return *UsedPatternMasters::Get(pool);
+    // The run's memory turns over within a replayed mission: a cell this scene asked is drawn again. The
+    // cell is also the answer, so a scene that has asked every cell still never gives the last one again.
+    const auto cellName = [&](const TableIndex* cell) {
+        return "coordinate:" + std::to_string(size.Column()) + "x" + std::to_string(size.Row()) + ":" + std::to_string(cell->Value());
+    };
+    return *AskedInScene::DrawNew([&] { return UsedPatternMasters::Get(pool); }, cellName, cellName);
 }
 
 Reading ReadingOf(const WorkMixPatternSetupData& setupData, const std::vector<std::string>& horizontals, const std::vector<std::string>& verticals,
