@@ -21,6 +21,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberPair/Scripts/Common/NumberPairRules.h"
@@ -51,7 +52,11 @@ Platform::Task<> NumberPair2Controller::SetupAsync(const WorkMixPatternSetupData
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
     const bool isLargest = setupData.TaskNumber() % 2 == 1;
-    const std::vector<int> answer = NumberPairRules::AnswerDigits(UsedValuesStatic::GetMultiple(candidates, kDigits), isLargest);
+    // The digit pool turns over after three tasks: a later task draws again while it would ask a side and
+    // digits asked before.
+    const std::vector<int> answer = AskedInScene::DrawNew(
+        [&] { return NumberPairRules::AnswerDigits(UsedValuesStatic::GetMultiple(candidates, kDigits), isLargest); },
+        [](const std::vector<int>& digits) { return "pair2:" + std::to_string(NumberPairRules::NumberOf(digits)); });
     const std::vector<int> cardDigits = Sorvel::EnumerableExtensionMethods::ShuffleDistinctSafe(answer);
     context->correctNumber = NumberPairRules::NumberOf(answer);
 

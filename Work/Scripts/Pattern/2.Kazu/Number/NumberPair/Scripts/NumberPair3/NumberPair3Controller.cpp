@@ -23,6 +23,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberPair/Scripts/Common/NumberPairRules.h"
 
@@ -53,7 +54,14 @@ Platform::Task<> NumberPair3Controller::SetupAsync(const WorkMixPatternSetupData
     context->scene = setupData.WorkMixScene();
     const int category = UsedValuesStatic::Get(categories);
     const std::vector<const CommonSpriteMaster*> candidates = NumberPairRules::PicturesOf(category);
-    const std::vector<const CommonSpriteMaster*> pictures = UsedCommonSpriteManager::UnusedElementsAtRandom(candidates, kPictures);
+    // A small category turns its pictures over within a mission: draw again while the same three were asked.
+    const std::vector<const CommonSpriteMaster*> pictures = AskedInScene::DrawNew(
+        [&] { return UsedCommonSpriteManager::UnusedElementsAtRandom(candidates, kPictures); },
+        [](const std::vector<const CommonSpriteMaster*>& drawn) {
+            std::vector<std::string> ids;
+            for (const CommonSpriteMaster* picture : drawn) ids.push_back(picture->CommonSpriteId());
+            return "pair3:" + AskedInScene::Unordered(std::move(ids));
+        });
     std::vector<const CommonSpriteMaster*> cardPictures;
     for (const CommonSpriteMaster* picture : pictures) cardPictures.insert(cardPictures.end(), 2, picture);
 

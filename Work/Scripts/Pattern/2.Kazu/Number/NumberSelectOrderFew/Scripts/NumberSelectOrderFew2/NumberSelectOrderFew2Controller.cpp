@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <string>
+#include <utility>
 #include "Base/Master/NumberWorkMaster/Master/Generated/Scripts/Runtime/NumberWorkTaskMasters.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
@@ -18,6 +20,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteCategoryMasterManager.h"
 #include "Work/Scripts/Common/Rows/TaskTable.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderFew/Scripts/Common/OrderDirection.h"
@@ -71,14 +74,28 @@ Platform::Task<> NumberSelectOrderFew2Controller::SetupAsync(const WorkMixPatter
     const auto& table = TaskTable::Load<WorkNumberBeginnerPatternMaster>(setup, [](const std::string& path, const auto& rows) { CheckRows(path, rows); });
     const WorkNumberBeginnerPatternMaster& row = TaskTable::TaskRow(table.All(), setup);
     const bool isMostFirst = NumberSelectOrderFew::IsMostFirst(setup.TaskId());
-    const std::vector<int> counts = Sorvel::EnumerableExtensionMethods::RandomElements(row.Numbers(), static_cast<int>(std::min(row.Numbers().size(), kMostPanels)));
+    // A mission's rows give the same counts, and the categories turn over: draw again while the direction,
+    // the counts and their pictures were asked, in any order of the panels.
+    using Drawn = std::pair<std::vector<int>, std::vector<const CommonSpriteMaster*>>;
+    const auto [counts, masters] = AskedInScene::DrawNew(
+        [&] {
+            std::vector<int> drawnCounts =
+                Sorvel::EnumerableExtensionMethods::RandomElements(row.Numbers(), static_cast<int>(std::min(row.Numbers().size(), kMostPanels)));
+            const CommonSpriteCategoryMaster* category = UsedCommonSpriteCategoryMasterManager::Find(&NumberSelectOrderFew2Controller::IsUsableCategory);
+            if (!category) throw Platform::InvalidOperationException("order by count: no category holds three narrow counting pictures");
+            std::vector<const CommonSpriteMaster*> pictures =
+                Sorvel::EnumerableExtensionMethods::RandomElements(NarrowPictures(*category), static_cast<int>(drawnCounts.size()));
+            return Drawn(std::move(drawnCounts), std::move(pictures));
+        },
+        [isMostFirst](const Drawn& drawn) {
+            std::vector<std::string> panels;
+            for (size_t i = 0; i < drawn.first.size(); ++i) panels.push_back(std::to_string(drawn.first[i]) + ":" + drawn.second[i]->CommonSpriteId());
+            return std::string(isMostFirst ? "few2:most:" : "few2:fewest:") + AskedInScene::Unordered(std::move(panels));
+        });
     m_correctIndex = 0;
     m_correctNumbers = CorrectNumbers(counts, isMostFirst);
     const int largest = *std::max_element(counts.begin(), counts.end());
 
-    const CommonSpriteCategoryMaster* category = UsedCommonSpriteCategoryMasterManager::Find(&NumberSelectOrderFew2Controller::IsUsableCategory);
-    if (!category) throw Platform::InvalidOperationException("order by count: no category holds three narrow counting pictures");
-    const std::vector<const CommonSpriteMaster*> masters = Sorvel::EnumerableExtensionMethods::RandomElements(NarrowPictures(*category), static_cast<int>(counts.size()));
     const std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await CommonSpriteLoader::LoadAsyncFromMasters(this, masters);
 
     m_panels = CloneExtensionMethods::Clone(m_countPanelSource.Get(), static_cast<int>(counts.size()), 1, glm::vec2(0.0f, m_layoutSpacing));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
@@ -18,6 +19,7 @@
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
 #include "Work/Scripts/Common/Rows/TaskTable.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderSmall/Scripts/Common/NumberSelectOrderSmallRows.h"
@@ -65,8 +67,17 @@ Platform::Task<> NumberSelectOrderSmall1Controller::SetupAsync(const WorkMixPatt
     const WorkNumberSelectOrderSmall1Master& row = TaskTable::TaskRow(table.All(), setupData);
     const bool isDescending = IsDescending(setupData.TaskId());
     const std::vector<int> ordered = Ordered(row.Numbers(), isDescending);
-    const std::vector<int> mixed = Mixed(ordered);
-    const std::vector<CommonSpriteColorType> colors = UsedColorTypes::UnusedElementsAtRandom(ALL_COLOR_TYPES, 2);
+    // A mission's rows give the same numbers, so two rows of the same colours in the same direction read as
+    // a task asked again whatever the mixed row: draw both again while the direction and colours were asked.
+    using Drawn = std::pair<std::vector<int>, std::vector<CommonSpriteColorType>>;
+    const auto [mixed, colors] = AskedInScene::DrawNew(
+        [&] { return Drawn(Mixed(ordered), UsedColorTypes::UnusedElementsAtRandom(ALL_COLOR_TYPES, 2)); },
+        [isDescending](const Drawn& drawn) {
+            const std::string question = isDescending ? "small1:large:" : "small1:small:";
+            std::vector<std::string> colours;
+            for (const CommonSpriteColorType colour : drawn.second) colours.push_back(std::to_string(static_cast<int>(colour)));
+            return question + AskedInScene::Unordered(std::move(colours));
+        });
 
     m_orderedIndex = Sorvel::RandomUtils::FalseOrTrue() ? 0 : 1;
     // One column of two, row 0 on top.

@@ -52,7 +52,16 @@ Platform::Task<> NumberOrder1CoreWork::SetupAsync(const WorkMixPatternSetupData&
     } else {
         const auto& row = TaskRow<WorkNumberSkip2Master>(setup, core->SlotCount());
         numbers = row.Numbers();
-        NumberOrderRows::SkipGaps gaps = NumberOrderRows::DrawSkipGaps(numbers, row.IncorrectCount());
+        // A mission's rows give the same sequence: it draws its blanks again while they were asked.
+        NumberOrderRows::SkipGaps gaps = AskedInScene::DrawNew(
+            [&] { return NumberOrderRows::DrawSkipGaps(numbers, row.IncorrectCount()); },
+            [&numbers](const NumberOrderRows::SkipGaps& drawn) {
+                std::vector<std::string> blankParts, wrongParts;
+                for (const int blank : drawn.blanks) blankParts.push_back(std::to_string(blank));
+                for (const int card : drawn.wrong) wrongParts.push_back(std::to_string(card));
+                return "skip-gaps:" + std::to_string(numbers.front()) + "," + std::to_string(numbers.back()) + ":" +
+                       AskedInScene::Unordered(std::move(blankParts)) + ":" + AskedInScene::Unordered(std::move(wrongParts));
+            });
         blanks = std::move(gaps.blanks);
         wrong = std::move(gaps.wrong);
     }
