@@ -440,8 +440,7 @@ TEST(CharacterWriteResultCell1, ACellShowsModelAndDrawingAndItsDialogReplaysTheS
     ASSERT_GE(replay->Strokes().size(), 2u);
     ASSERT_EQ(replay->Lines().size(), replay->Strokes().size());
     // The first line is drawn first; the others wait for it.
-    level.player.Player().Step(2);
-    EXPECT_GT(Shown(replay->Lines(), 0), 0u);
+    ASSERT_TRUE(level.player.Engine().RunUntil([&] { return Shown(replay->Lines(), 0) > 0u; }, 60)) << "the first line is drawn";
     EXPECT_EQ(Shown(replay->Lines(), 1), 0u);
     level.player.Engine().RunUntil([&] { return !replay->IsPlaying(); }, 200'000);
     for (size_t i = 0; i < replay->Strokes().size(); ++i) {

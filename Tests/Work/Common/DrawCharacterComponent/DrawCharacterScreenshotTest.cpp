@@ -28,10 +28,10 @@ protected:
         Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
         camera = MakeCamera({0, 0, -10}, Color(0.97f, 0.95f, 0.9f, 1));
         camera->SetOrthographicSize(5.4f);
-        const auto work =
-            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() / "Resources" / "Work";
-        library = Platform::TemplateLibrary::FromFolder(work.string());
-        Node* canvas = Platform::Instantiate(*library->GetTemplate("Common/DrawCharacter/DrawCharacter"));
+        // The whole resource folder: the canvas nests templates from outside the works' folder.
+        const auto resources = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() / "Resources";
+        library = Platform::TemplateLibrary::FromFolder(resources.string());
+        Node* canvas = Platform::Instantiate(*library->GetTemplate("Work/Common/DrawCharacter/DrawCharacter"));
         canvas->Find("Root/Paint")->GetComponent<MyProject::PaintManager>()->SetData(camera, [] { return Platform::Rect{0, 0, 19.2f, 10.8f}; });
         return canvas;
     }

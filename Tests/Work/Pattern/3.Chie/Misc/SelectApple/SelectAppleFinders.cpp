@@ -25,7 +25,8 @@ std::string LabelOf(Platform::Node* button) {
 }
 
 std::vector<Platform::Node*> Named(Platform::Node* task, bool isRight) {
-    const std::string asked = WorkPlayerSupport::EmphasisedTitleText();
+    // The title and the labels are read as shown: a long-vowel mark may carry its reading in either.
+    const std::string asked = WorkPlayerSupport::ShownText(WorkPlayerSupport::EmphasisedTitleText());
     std::vector<Platform::Node*> out;
     if (asked.empty()) return out;
     for (Platform::Node* button : Buttons(task))

@@ -11,6 +11,7 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Text/TextBase.h"
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/DrawPoint/DrawPointScreenBoard.h"
@@ -21,7 +22,6 @@ namespace MyProject::BasicStudyShape2 {
 namespace {
 
 using Row = WorkBasicStudyShape2Master;
-
 TEST(BasicStudyShape2Rows, ATaskShowsItsPicturesInShapeOrderAndIsRefusedNamingItWhenItCannot) {
     AdditionCoreTest::Board b;
     // Shipped picture ids: 1 a red circle, 5 a red triangle, 101 a named triangle, 13 a red star.
@@ -78,7 +78,7 @@ TEST(BasicStudyShape2Screen, EveryPictureIsTouchedOnceBeforeTheTaskEnds) {
         ASSERT_EQ(buttons.size(), taskId == 1 ? 3u : 5u);
         // Each picture is named by its shape, shapes in their order.
         std::vector<std::string> labels, order;
-        for (SpriteButtonWithCheckmark* button : buttons) labels.push_back(button->GetNode()->Find("Label")->GetComponent<Platform::TextBase>()->text());
+        for (SpriteButtonWithCheckmark* button : buttons) labels.push_back(WorkPlayerSupport::ShownText(button->GetNode()->Find("Label")->GetComponent<Platform::TextBase>()->text()));
         for (const ChieShapeMaster& shape : ChieShapeMasterTable::All())
             if (std::find(labels.begin(), labels.end(), shape.Name()) != labels.end()) order.push_back(shape.Name());
         EXPECT_EQ(labels, order) << "one name a shape, circle first, heart last";
