@@ -209,11 +209,11 @@ protected:
         ASSERT_TRUE(engine.RunUntil([&] { return seal.IsCompleted(); }, TestSupport::kWorkerWaitFrames));
         seal.GetResult();
     }
-    // The first page played and sealed, then the map entered again from theme work select (on page 1).
-    void OpenWithFirstPageSealed() {
+    // Stages 1 to `count` played and sealed, then the map entered again from theme work select.
+    void OpenWithStagesSealed(int count) {
         OpenFromSelect();
         ASSERT_TRUE(WaitForMap()) << Errors();
-        ASSERT_NO_FATAL_FAILURE(PlayAndSeal(10));
+        ASSERT_NO_FATAL_FAILURE(PlayAndSeal(count));
         OpenFromSelect();
         ASSERT_TRUE(WaitForMap()) << Errors();
     }
@@ -356,11 +356,7 @@ TEST_F(StageMapTest, AnAchievementTheFirstClearCompletedFollowsTheClearEffect) {
 
 // After a page's tenth stage the map turns to the next page first and shows the achievements there.
 TEST_F(StageMapTest, AfterAPagesLastStageTheAchievementsShowOnTheNextPage) {
-    OpenFromSelect();
-    ASSERT_TRUE(WaitForMap()) << Errors();
-    ASSERT_NO_FATAL_FAILURE(PlayAndSeal(9));
-    OpenFromSelect();
-    ASSERT_TRUE(WaitForMap()) << Errors();
+    ASSERT_NO_FATAL_FAILURE(OpenWithStagesSealed(9));
     const std::shared_ptr<WorkSceneData> record = StartStage(9);
     ASSERT_NE(record, nullptr) << Errors();
     ClearWork(*record);
@@ -461,12 +457,8 @@ TEST_F(StageMapTest, TheSealChoicesChangeButtonStandsInsideItsDialog) {
 // stamp), every one on the cubic curve that the segment's handles shape between those two buttons,
 // and the path bends rather than running straight.
 TEST_F(StageMapTest, EachSegmentIsItsCurveSampledAtSixtyFourPointsBetweenItsButtons) {
-    OpenFromSelect();
-    ASSERT_TRUE(WaitForMap()) << Errors();
     // Six stages cleared, so the shot shows six segments drawn.
-    ASSERT_NO_FATAL_FAILURE(PlayAndSeal(6));
-    OpenFromSelect();
-    ASSERT_TRUE(WaitForMap()) << Errors();
+    ASSERT_NO_FATAL_FAILURE(OpenWithStagesSealed(6));
     // Segments after locked stages are hidden but laid out all the same.
     Platform::Node* content = Platform::UITestInput::Find(kContent);
     ASSERT_NE(content, nullptr);
@@ -694,7 +686,7 @@ TEST_F(StageMapTest, OnlyTheClearedStagesPickGoesIntoTheNewPlayLog) {
 
 // A page turn closes the window over the map to a point, sets the page up behind it and opens it again.
 TEST_F(StageMapTest, APageTurnClosesTheWindowSetsThePageUpAndOpensIt) {
-    ASSERT_NO_FATAL_FAILURE(OpenWithFirstPageSealed());
+    ASSERT_NO_FATAL_FAILURE(OpenWithStagesSealed(10));
     ASSERT_EQ(Map()->SelectedPageIndex(), 1) << "the focus is stage 11";
     EXPECT_EQ(PageTransition(), nullptr) << "hidden until a page turns";
 
@@ -722,7 +714,7 @@ TEST_F(StageMapTest, APageTurnClosesTheWindowSetsThePageUpAndOpensIt) {
 // A tap on a page's earned stamp glides the map to it over three quarters of a second, not in one jump,
 // while the full-screen stamp comes up.
 TEST_F(StageMapTest, TappingAnEarnedStampGlidesTheMapToIt) {
-    ASSERT_NO_FATAL_FAILURE(OpenWithFirstPageSealed());
+    ASSERT_NO_FATAL_FAILURE(OpenWithStagesSealed(10));
     Platform::UITestInput::Tap("Canvas/PageButtons/Page0");
     ASSERT_TRUE(engine.RunUntil([&] { return Map()->SelectedPageIndex() == 0 && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames));
     auto* scroll = Platform::UITestInput::Find("Canvas/Map")->GetComponent<Platform::ScrollRect>();
@@ -742,11 +734,7 @@ TEST_F(StageMapTest, TappingAnEarnedStampGlidesTheMapToIt) {
 }
 
 TEST_F(StageMapTest, TheFirstClearOfTheFortiethStageHandsOverToTheCertificate) {
-    OpenFromSelect();
-    ASSERT_TRUE(WaitForMap()) << Errors();
-    ASSERT_NO_FATAL_FAILURE(PlayAndSeal(39));
-    OpenFromSelect();
-    ASSERT_TRUE(WaitForMap()) << Errors();
+    ASSERT_NO_FATAL_FAILURE(OpenWithStagesSealed(39));
     ASSERT_EQ(Map()->SelectedPageIndex(), 3) << "the focus is stage 40";
     const std::shared_ptr<WorkSceneData> last = StartStage(9);
     ASSERT_NE(last, nullptr) << Errors();
@@ -885,11 +873,7 @@ TEST_F(SealPanelTest, TheChangeButtonSwitchesSetsAndTheLastSwitchHoldsForTheNext
 // A stage of the third page: the dialog rings its place on the page, offers the third background's
 // seals, and the pick goes to stage 23 alone.
 TEST_F(SealPanelTest, StageTwentyThreeIsThirdOnItsPageAndTakesTheThirdBackgroundsSeals) {
-    OpenFromSelect();
-    ASSERT_TRUE(WaitForMap()) << Errors();
-    ASSERT_NO_FATAL_FAILURE(PlayAndSeal(22));
-    OpenFromSelect();
-    ASSERT_TRUE(WaitForMap()) << Errors();
+    ASSERT_NO_FATAL_FAILURE(OpenWithStagesSealed(22));
     ASSERT_EQ(Map()->SelectedPageIndex(), 2) << "the focus is stage 23";
     const std::vector<int> third = PageRowSealIds(2);
     ASSERT_FALSE(third.empty());
