@@ -34,6 +34,14 @@ OUTLINE = script_module(HERE / "outline-works.py")
 ref, panel, answer, checkmark = OUTLINE.ref, OUTLINE.panel, OUTLINE.answer, OUTLINE.checkmark
 CREAM = OUTLINE.CREAM
 
+def pinned_voice(words):
+    """The title's voice at the number samemove-voices.json pins for its words: another work's voice may say
+    the same words at a lower number."""
+    said = plain(words)
+    pinned = [key for key, text in load(VOICES).items() if text == said]
+    return pinned[0] + ".ogg" if pinned else header_voice(said)
+
+
 MOTIONS_TABLE, PICTURES_TABLE = "work_same_move_1_pattern", "work_same_move_1_sprite_pattern"
 TABLES = {"motions": f"Master/{MOTIONS_TABLE}", "pictures": f"Master/{PICTURES_TABLE}"}
 
@@ -168,7 +176,7 @@ def kind(name):
 
 def work_row(work_id, name, words):
     return {"id": work_id, "name": f"{name}Controller", "kind": name, "params": {},
-            "tables": {"tasks": f"Master/work_{work_id}", **TABLES}, "title": title(words, header_voice(plain(words)))}
+            "tables": {"tasks": f"Master/work_{work_id}", **TABLES}, "title": title(words, pinned_voice(words))}
 
 
 # --- same picture ------------------------------------------------------------------------------------
@@ -247,7 +255,7 @@ def picture_kind(name):
 
 def picture_row(work_id, name, words):
     return {"id": work_id, "name": f"{name}Controller", "kind": name, "params": {},
-            "tables": {"tasks": f"Master/work_{work_id}", "patterns": f"Master/{PAIRS_TABLE}"}, "title": title(words, header_voice(plain(words)))}
+            "tables": {"tasks": f"Master/work_{work_id}", "patterns": f"Master/{PAIRS_TABLE}"}, "title": title(words, pinned_voice(words))}
 
 
 # --- same as the sample ------------------------------------------------------------------------------
@@ -312,7 +320,7 @@ SAMPLE_KIND = {"kind": "SameSample1", "comment": "A sample grid with shapes in s
 def sample_row():
     work_id, name, *_, words = SAMPLE_WORK
     return {"id": work_id, "name": f"{name}Controller", "kind": name, "params": {}, "tables": {"tasks": f"Master/work_{work_id}"},
-            "title": title(words, header_voice(plain(words)))}
+            "title": title(words, pinned_voice(words))}
 
 
 # --- fit the frame ------------------------------------------------------------------------------------

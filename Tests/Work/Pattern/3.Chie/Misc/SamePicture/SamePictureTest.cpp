@@ -11,6 +11,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/SamePicture/SamePictureFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -128,6 +129,15 @@ TEST(SamePicturePlay, TheTwoSidedAndTheGroupWorksTakeOnlyTheRightAnswer) {
             EXPECT_TRUE(sawSame && sawDifferent) << c.workId << ": both answers in five tasks of one seed";
         }
     }
+}
+
+// Each work says its own title: the left-and-right work's words are also another work's voice, at a lower number.
+TEST(SamePictureContent, EachWorkShowsAndSaysItsOwnTitle) {
+    TestSupport::ExpectRowTitles({
+        {"same_picture_1", "ひだりと  みぎの  えは  <style=em>おなじ</style>  かな？", {"work_header_2/720_work_header_2.ogg"}},
+        {"same_picture_2", "すべて  <style=em>おなじ  え</style>  かな？", {"work_header_2/721_work_header_2.ogg"}},
+        {"same_picture_3", "<style=em>おなじ  え</style>で  あつまっているのは  どちらかな？", {"work_header_2/722_work_header_2.ogg"}},
+    });
 }
 
 }  // namespace
