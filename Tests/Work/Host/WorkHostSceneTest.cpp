@@ -7,6 +7,7 @@
 #include "Base/Scenes/WorkCanvasScene/WorkCanvasScene.h"
 #include "Base/Scenes/WorkMixScene/WorkMixScene.h"
 #include "Base/Scripts/System/Analytics/CrashReportWithLog.h"
+#include "Base/Scripts/System/SaveData/PlayerSaveDataManager.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/System/WorkBackground/WorkBackgroundComponent.h"
 #include "Base/Scripts/Work/Common/WorkMiss.h"
@@ -224,6 +225,24 @@ TEST(WorkMixSceneBackground, ABlankBackgroundPathShowsTheFirstBackgroundOfTheTab
         const Platform::Color camera = Platform::UITestInput::Find("Main Camera")->GetComponent<Platform::Camera>()->backgroundColor();
         EXPECT_EQ(camera, colour->Color()) << "the camera takes the background's colour";
     }
+    Platform::Log::SetEcho(true);
+}
+
+// The background is loaded before the host counts a played work or starts the work's pickers: a
+// background that cannot be loaded ends the start with neither.
+TEST(WorkMixSceneBackground, AMissingBackgroundEndsTheStartBeforeAPlayIsCounted) {
+    Platform::Log::SetEcho(false);
+    WorkPlayer one(TestWork::AllContents());
+    int initialized = 0;
+    auto signals = Sorvel::MessageBroker::Add<InitializeWorkSceneSignal>([&](const InitializeWorkSceneSignal&) { ++initialized; });
+    const int32_t played = PlayerSaveDataManager::WorkPlayCount();
+    WorkPlayerSupport::PlayOptions opening;
+    opening.backgroundTemplatePath = "Work/Background/nowhere";
+    EXPECT_FALSE(one.Open(WorkId(TestWork::TEST_WORK_ID), MissionNumber(1), opening));
+    EXPECT_EQ(PlayerSaveDataManager::WorkPlayCount(), played) << "no play is counted";
+    EXPECT_EQ(initialized, 0) << "the work's pickers were not started";
+    EXPECT_FALSE(TapBlocker::IsBlock());
+    signals->Dispose();
     Platform::Log::SetEcho(true);
 }
 
