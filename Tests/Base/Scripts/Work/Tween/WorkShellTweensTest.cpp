@@ -14,6 +14,7 @@
 #include "Base/Scripts/Work/Tween/TweenWorkAreaOut.h"
 #include "Base/Scripts/Work/Tween/TweenWorkEntrance.h"
 #include "Base/Scripts/Work/Common/WorkAreaComponent.h"
+#include "Packages/Sorvel.Library/Runtime/Components/DefaultTransform.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Tasks/Task.h"
@@ -57,7 +58,10 @@ TEST_F(ShellPieceTest, TheStarFliesToTheHeaderTargetAndVanishesWithItsTwoSounds)
     auto* target = targetNode->AddComponent<TweenStarTarget>();
     targetNode->SetPosition({6.0f, 4.0f, 0.0f});
     auto* star = Instantiate("Work/Shell/Star")->GetComponent<WorkCommon::TweenStar>();
-    const float scale = star->GetNode()->LocalScale().x;
+    // At rest it is shrunk to nothing, as after each flight: a tall screen sees well below the work area.
+    EXPECT_EQ(star->GetNode()->LocalScale().x, 0.0f);
+    const float scale = star->GetNode()->GetComponent<Sorvel::DefaultTransform>()->DefaultLocalScale().x;
+    EXPECT_GT(scale, 0.0f);
     auto play = star->PlayAsync();
     screen.Step(2);
     EXPECT_EQ(sounds, std::vector<AudioSeam::SeType>{AudioSeam::SeType::STAR_APPEAR});
