@@ -53,13 +53,14 @@ Platform::Task<> WorkCommonOutsourcingScene::PlayProgressBarInAsync() {
         co_await std::move(progressBar);
         token.ThrowIfCancellationRequested();
     }
-    if (auto* loop = m_tweenProgressBarLoop.Get()) loop->Play(1);
+    // The first-task state shows the loop object, hidden since the shell was readied.
+    if (auto* loop = m_tweenProgressBarLoop.Get()) loop->Play();
 }
 
 void WorkCommonOutsourcingScene::CompleteIn() {
     Entrance().Complete();
     if (auto* tween = m_tweenProgressBarIn.Get()) tween->Complete();
-    if (auto* loop = m_tweenProgressBarLoop.Get()) loop->Play(1);
+    if (auto* loop = m_tweenProgressBarLoop.Get()) loop->Play();
 }
 
 Platform::Task<> WorkCommonOutsourcingScene::AnswerAsync() {

@@ -66,7 +66,11 @@ protected:
     Platform::Task<void> DoStart(Platform::CancellationToken ct) override {
         auto block = TapBlocker::Block("WorkHostScene.DoStart");
         const std::shared_ptr<WorkSceneData> data = this->EntryData();
-        co_await m_host.StartAsync(*this, *this, data, [this] { ReadyEntrances(); }, m_cameraPositionAndSize, m_clearEffectCamera);
+        // Named before it is awaited: no temporary of the call may be left to a failing await.
+        Platform::Task<> start = m_host.StartAsync(
+            *this, *this, data, [this, data] { return LoadBackgroundAsync(data); }, [this] { ReadyEntrances(); }, m_cameraPositionAndSize,
+            m_clearEffectCamera);
+        co_await std::move(start);
         if (WorkHeaderBackButton* back = m_workHeaderBackButton.Get()) back->Setup(m_host.IsEnableBackCheckDialog(), this, m_host.OnClickBackButton());
         if (WorkHeaderProgressBar* bar = m_workHeaderProgressBar.Get()) bar->Setup(this);
         co_await OnBeforeFirstTaskAsync(data);
@@ -78,6 +82,8 @@ protected:
         SpeechTitleText();
     }
 
+    // The background, loaded and placed right after the entry is copied.
+    virtual Platform::Task<> LoadBackgroundAsync(std::shared_ptr<WorkSceneData>) { co_return; }
     // The entrances put into their start state before the camera rule.
     virtual void ReadyEntrances() = 0;
     virtual Platform::Task<> OnBeforeFirstTaskAsync(std::shared_ptr<WorkSceneData>) { co_return; }

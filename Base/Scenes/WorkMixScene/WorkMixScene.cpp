@@ -23,13 +23,14 @@ PLATFORM_REGISTER_COMPONENT(WorkMixScene, WorkMixScene);
 
 void WorkMixScene::ReadyEntrances() {
     if (auto* entrance = dynamic_cast<TweenWorkAreaIn*>(m_tweenWorkAreaIn.Get())) entrance->SetWorkAreaNode(m_workArea.Get());
+    WorkSceneHost::ReadyIf(m_tweenBackgroundIn);
     WorkSceneHost::ReadyIf(m_tweenHeaderSideIn);
     WorkSceneHost::ReadyIf(m_tweenWorkAreaIn);
     WorkSceneHost::ReadyIf(m_tweenHeaderCenterIn);
     WorkSceneHost::ReadyIf(m_tweenClearEffect);
 }
 
-Platform::Task<> WorkMixScene::OnBeforeFirstTaskAsync(std::shared_ptr<WorkSceneData> data) {
+Platform::Task<> WorkMixScene::LoadBackgroundAsync(std::shared_ptr<WorkSceneData> data) {
     std::string path = data->BackgroundTemplatePath;
     if (Sorvel::StringExtensionMethods::IsNullOrWhiteSpace(path)) {
         const auto& rows = WorkBackgroundMasterTable::All();
@@ -48,10 +49,14 @@ Platform::Task<> WorkMixScene::OnBeforeFirstTaskAsync(std::shared_ptr<WorkSceneD
         canvas->SetWorldCamera(m_camera.Get());
     }
     m_tweenBackgroundIn = copy->GetComponentInChildren<TweenBackgroundIn>(true);
-    WorkSceneHost::ReadyIf(m_tweenBackgroundIn);
-    if (const WorkBackgroundComponent* colour = copy->GetComponentInChildren<WorkBackgroundComponent>(true))
-        if (Platform::Camera* camera = m_camera.Get()) camera->SetBackgroundColor(colour->Color());
+    m_background = copy->GetComponentInChildren<WorkBackgroundComponent>(true);
+}
+
+Platform::Task<> WorkMixScene::OnBeforeFirstTaskAsync(std::shared_ptr<WorkSceneData>) {
+    if (const WorkBackgroundComponent* background = m_background.Get())
+        if (Platform::Camera* camera = m_camera.Get()) camera->SetBackgroundColor(background->Color());
     if (Platform::SpriteMask* mask = m_spriteMask.Get()) mask->SetEnabled(true);
+    co_return;
 }
 
 Platform::Task<> WorkMixScene::SetupTaskAsync() {

@@ -9,6 +9,8 @@
 
 namespace MyProject {
 
+class WorkBackgroundComponent;
+
 // The host scene of a work: one mission of five tasks from the first set-up to the clear, the play log
 // and the return to the opener, with the work area masked and each task moved out and in.
 class WorkMixScene final : public WorkHostScene<WorkMixScene> {
@@ -18,8 +20,9 @@ public:
     Platform::Task<> Answer(bool isOnlyFadeOut, std::function<Platform::Task<>()> onFadeOutAsync) override;
 
 protected:
+    Platform::Task<> LoadBackgroundAsync(std::shared_ptr<WorkSceneData> data) override;
     void ReadyEntrances() override;
-    // The background and the mask.
+    // The background's colour on the camera and the mask.
     Platform::Task<> OnBeforeFirstTaskAsync(std::shared_ptr<WorkSceneData> data) override;
     Platform::Task<> SetupFirstTaskAsync() override { return SetupTaskAsync(); }
     Platform::Task<> PlayInAsync() override;
@@ -41,8 +44,9 @@ private:
     // The node the work-area entrance and drop move: the area, its mask and the task parent.
     Platform::Ref<WorkAreaComponent> m_workArea;
 
-    // The copy of the background's entrance under m_tweenBackgroundInParent.
+    // The copy of the background's entrance under m_tweenBackgroundInParent, and its colour.
     Platform::Ref<TweenControllerBase> m_tweenBackgroundIn;
+    Platform::Ref<WorkBackgroundComponent> m_background;
 
     PLATFORM_FIELDS_BASE(WorkMixScene, WorkHostScene<WorkMixScene>, m_spriteMask, m_tweenWorkAreaOut, m_frontFrame, m_tweenTaskOut1,
                          m_tweenTaskOut2, m_tweenTaskIn, m_tweenWorkAreaIn, m_tweenBackgroundInParent, m_workArea)

@@ -86,11 +86,16 @@ void WorkSceneHost::Subscribe(IWorkMixScene& scene) {
 }
 
 Platform::Task<> WorkSceneHost::StartAsync(IWorkMixScene& scene, const IHasWorkStatus& status, std::shared_ptr<WorkSceneData> data,
-                                           std::function<void()> readyEntrances, Platform::Ref<CameraPositionAndSize> cameraRule,
-                                           Platform::Ref<Platform::Camera> clearEffectCamera) {
+                                           std::function<Platform::Task<>()> loadBackground, std::function<void()> readyEntrances,
+                                           Platform::Ref<CameraPositionAndSize> cameraRule, Platform::Ref<Platform::Camera> clearEffectCamera) {
     co_await SceneInitializer::InitializeAssetBundles(m_owner.Get());
     WorkSceneUtils::PlayBgm();
     CopyEntry(data);
+    // Before anything is counted or started: a work whose background cannot be had does not begin.
+    if (loadBackground) {
+        Platform::Task<> background = loadBackground();
+        co_await std::move(background);
+    }
     LeftHandedComponent::SetIsLeft(data->IsLeftHanded);
     if (readyEntrances) readyEntrances();
     if (CameraPositionAndSize* rule = cameraRule.Get()) co_await rule->ApplyAsync();

@@ -49,13 +49,13 @@ public:
     WorkSceneHost& operator=(const WorkSceneHost&) = delete;
 
     // The start routine up to the first task: bundles, music, the entry's copy (the play log is read
-    // from the record at each call), the left-handed flag, readyEntrances, the camera rule, the clear
+    // from the record at each call), loadBackground, the left-handed flag, readyEntrances, the camera rule, the clear
     // camera off, the device's play count, crash keys, the scene set as the engine's miss counter (for
     // the widgets that judge a drop themselves), the signal subscriptions (BeginDragSignal and
     // StopWorkVoiceSignal stop the title voice), InitializeWorkSceneSignal and the mission's task rows.
     Platform::Task<> StartAsync(IWorkMixScene& scene, const IHasWorkStatus& status, std::shared_ptr<WorkSceneData> data,
-                                std::function<void()> readyEntrances, Platform::Ref<CameraPositionAndSize> cameraRule,
-                                Platform::Ref<Platform::Camera> clearEffectCamera);
+                                std::function<Platform::Task<>()> loadBackground, std::function<void()> readyEntrances,
+                                Platform::Ref<CameraPositionAndSize> cameraRule, Platform::Ref<Platform::Camera> clearEffectCamera);
     // The opener's fade-in, awaited; else the global one, not awaited.
     static Platform::Task<> FadeInAsync(std::shared_ptr<WorkSceneData> data);
 

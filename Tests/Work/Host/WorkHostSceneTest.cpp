@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 #include "Base/Scenes/WorkCanvasScene/WorkCanvasScene.h"
 #include "Base/Scenes/WorkMixScene/WorkMixScene.h"
 #include "Base/Scripts/System/Analytics/CrashReportWithLog.h"
+#include "Base/Scripts/System/SaveData/PlayerSaveDataManager.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/System/WorkBackground/WorkBackgroundComponent.h"
 #include "Base/Scripts/Work/Common/WorkMiss.h"
@@ -16,6 +18,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Camera.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Host/HostParts.h"
@@ -224,6 +227,58 @@ TEST(WorkMixSceneBackground, ABlankBackgroundPathShowsTheFirstBackgroundOfTheTab
         const Platform::Color camera = Platform::UITestInput::Find("Main Camera")->GetComponent<Platform::Camera>()->backgroundColor();
         EXPECT_EQ(camera, colour->Color()) << "the camera takes the background's colour";
     }
+    Platform::Log::SetEcho(true);
+}
+
+// The background is loaded before the host counts a played work or starts the work's pickers: a
+// background that cannot be loaded ends the start with neither.
+TEST(WorkMixSceneBackground, AMissingBackgroundEndsTheStartBeforeAPlayIsCounted) {
+    Platform::Log::SetEcho(false);
+    WorkPlayer one(TestWork::AllContents());
+    int initialized = 0;
+    auto signals = Sorvel::MessageBroker::Add<InitializeWorkSceneSignal>([&](const InitializeWorkSceneSignal&) { ++initialized; });
+    const int32_t played = PlayerSaveDataManager::WorkPlayCount();
+    WorkPlayerSupport::PlayOptions opening;
+    opening.backgroundTemplatePath = "Work/Background/nowhere";
+    EXPECT_FALSE(one.Open(WorkId(TestWork::TEST_WORK_ID), MissionNumber(1), opening));
+    EXPECT_EQ(PlayerSaveDataManager::WorkPlayCount(), played) << "no play is counted";
+    EXPECT_EQ(initialized, 0) << "the work's pickers were not started";
+    EXPECT_FALSE(TapBlocker::IsBlock());
+    signals->Dispose();
+    Platform::Log::SetEcho(true);
+}
+
+// The mix host shows the record's background and clips what a task draws to the work area; the canvas
+// host reads no background path and leaves a task's pictures as the task made them.
+TEST(WorkHostBackgroundAndMask, OnlyTheMixHostShowsTheBackgroundAndClipsTheTask) {
+    Platform::Log::SetEcho(false);
+    struct Case {
+        const char* scene;
+        bool hasBackground;
+        Platform::SpriteMaskInteraction mask;
+    };
+    std::optional<Platform::Color> backgroundColour;
+    for (const Case& c : {Case{"WorkMixScene", true, Platform::SpriteMaskInteraction::VisibleInsideMask},
+                          Case{"WorkCanvasScene", false, Platform::SpriteMaskInteraction::None}}) {
+        SCOPED_TRACE(c.scene);
+        WorkPlayer one(TestWork::AllContents());
+        WorkPlayerSupport::PlayOptions opening;
+        opening.sceneName = c.scene;
+        opening.backgroundTemplatePath = "Work/Background/うみ";
+        ASSERT_TRUE(one.Open(WorkId(TestWork::TEST_WORK_ID), MissionNumber(1), opening)) << one.Failure();
+        const WorkBackgroundComponent* background = Platform::UITestInput::Find(c.scene)->GetComponentInChildren<WorkBackgroundComponent>(true);
+        EXPECT_EQ(background != nullptr, c.hasBackground);
+        const Platform::Color camera = Platform::UITestInput::Find("Main Camera")->GetComponent<Platform::Camera>()->backgroundColor();
+        if (background) {
+            backgroundColour = background->Color();
+        } else if (backgroundColour) {
+            EXPECT_NE(camera, *backgroundColour) << "the camera keeps the scene file's colour";
+        }
+        const auto renderers = one.TaskRoot()->GetComponentsInChildren<Platform::SpriteRenderer>(true);
+        ASSERT_FALSE(renderers.empty());
+        for (const Platform::SpriteRenderer* r : renderers) EXPECT_EQ(r->maskInteraction(), c.mask) << r->GetNode()->Name();
+    }
+    EXPECT_TRUE(backgroundColour.has_value());
     Platform::Log::SetEcho(true);
 }
 

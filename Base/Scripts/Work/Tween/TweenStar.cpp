@@ -21,7 +21,12 @@ namespace MyProject::WorkCommon {
 
 PLATFORM_REGISTER_COMPONENT(TweenStar, WorkCommonTweenStar);
 
-void TweenStar::Awake() { Defaults(); }
+void TweenStar::Awake() {
+    // The size it flies at is taken first; then it rests as each flight ends, shrunk away, so that
+    // no screen shape shows it waiting below the work.
+    Defaults();
+    SetLocalScale(glm::vec3(m_setting.ScaleOutTo()));
+}
 
 Sorvel::DefaultTransform* TweenStar::Defaults() { return DefaultTransformOf(m_defaultTransform, GetNode()); }
 

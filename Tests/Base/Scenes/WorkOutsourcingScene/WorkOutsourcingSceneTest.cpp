@@ -27,6 +27,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/UITestInput.h"
 #include "Base/Scripts/Work/Tween/TweenClearEffect.h"
+#include "Base/Scripts/Work/Tween/TweenProgressBarLoop.h"
 #include "Base/Scripts/Work/Tween/TweenStar.h"
 
 namespace MyProject::Outsourcing {
@@ -74,7 +75,10 @@ const char* const kShellScene = R"({"roots": [{
     "m_camera": {"node": "Shell/Camera", "component": "Camera"}}],
   "children": [
     {"name": "WorkAreaIn", "components": [{"type": "TweenWorkAreaIn"}]},
-    {"name": "Progress", "components": [{"type": "TweenProgressBarLoop"}]},
+    {"name": "Progress", "components": [{"type": "TweenProgressBarLoop",
+       "m_tweenCircleOnArray": [{"node": "Shell/Progress/Dot5", "component": "TweenProgressBarLoopCircleOn"}]}],
+     "children": [{"name": "Dot5", "components": [{"type": "Image", "m_color": [1, 1, 1, 0]},
+       {"type": "TweenProgressBarLoopCircleOn", "m_number": 5, "m_image": {"node": "Shell/Progress/Dot5", "component": "Image"}}]}]},
     {"name": "Clear", "components": [{"type": "WorkCommonTweenClearEffect"}]},
     {"name": "Star", "components": [{"type": "DefaultTransform"}, {"type": "WorkCommonTweenStar"}]},
     {"name": "StarTarget", "position": [0, 4, 0], "components": [{"type": "TweenStarTarget"}]},
@@ -245,6 +249,7 @@ TEST(WorkOutsourcingScene, StartLoadsTheShellOverTheHostAndSetsUpTaskOneBeforeTh
     EXPECT_FALSE(mainCamera->SeesLayer(Layers::ClearEffect().Index()));
     EXPECT_FALSE(run.Shell()->GetNode()->Find("Camera")->ActiveSelf()) << "the shell's own camera is only a model";
     EXPECT_FALSE(run.Shell()->GetNode()->Find("ClearCamera")->ActiveSelf());
+    EXPECT_TRUE(run.ShellNode("Progress")->ActiveSelf()) << "after its entrance the progress bar shows the first task";
 
     // The task's pictures and lines, hidden ones included, draw only inside the work area.
     Platform::Node* task = run.Find("WorkArea/Parent")->GetChild(0);
@@ -252,6 +257,17 @@ TEST(WorkOutsourcingScene, StartLoadsTheShellOverTheHostAndSetsUpTaskOneBeforeTh
               Platform::SpriteMaskInteraction::VisibleInsideMask);
     EXPECT_EQ(task->Find("Line")->GetComponent<Platform::LineRenderer>()->maskInteraction(),
               Platform::SpriteMaskInteraction::VisibleInsideMask);
+}
+
+// Completing the entrance at once shows the same first-task state, also over a hidden progress bar.
+TEST(WorkOutsourcingScene, CompletingTheEntranceShowsTheFirstTaskProgress) {
+    HostRun run("[]");
+    run.Start();
+    run.ShellNode("Progress")->GetComponent<TweenProgressBarLoop>()->Ready();
+    ASSERT_FALSE(run.ShellNode("Progress")->ActiveSelf());
+    run.Shell()->CompleteIn();
+    EXPECT_TRUE(run.ShellNode("Progress")->ActiveSelf());
+    EXPECT_FLOAT_EQ(run.ShellNode("Progress/Dot5")->GetComponent<Platform::UI::Image>()->color().a, 0) << "task 5 is still to come";
 }
 
 TEST(WorkOutsourcingScene, AWrongAnswerOnlyRaisesTheMissCount) {
@@ -313,6 +329,7 @@ TEST(WorkOutsourcingScene, TheFifthRightAnswerPlaysTheStarAndTheClearWithoutCove
     run.engine.Step(10);
     EXPECT_FLOAT_EQ(star->LocalScale().x, 0) << "the star flew";
     EXPECT_TRUE(run.Shell()->IsFinishAllTask());
+    EXPECT_FLOAT_EQ(run.ShellNode("Progress/Dot5")->GetComponent<Platform::UI::Image>()->color().a, 1) << "dot 5 is lit";
     EXPECT_TRUE(run.ShellNode("Clear")->ActiveSelf()) << "the clear effect shows";
     EXPECT_TRUE(run.ShellNode("ClearCamera")->ActiveSelf());
     for (const char* cover : {"TaskOut1", "TaskOut2", "TaskIn"}) EXPECT_FLOAT_EQ(run.CoverAlpha(cover), 0.5f) << cover << " did not play";
@@ -367,6 +384,10 @@ TEST(WorkOutsourcingScene, TheShippedScenesLoadTogether) {
     Platform::Node* shell = shellScene->GetRootNodes().front();
     EXPECT_FALSE(shell->Find("ClearEffect")->ActiveSelf()) << "the clear effect waits, hidden";
     EXPECT_FALSE(shell->Find("Camera")->ActiveSelf());
+    // The header shows the title line and the progress bar only: this host has no way out and no title voice.
+    EXPECT_FALSE(shell->Find("Canvas/WorkHeader/Side/BackButton")->ActiveSelf());
+    EXPECT_FALSE(shell->Find("Canvas/WorkHeader/Center/Speaker")->ActiveSelf());
+    EXPECT_TRUE(shell->Find("Canvas/WorkHeader/Center/Title")->ActiveSelf());
     Platform::Node* host = engine.Scenes().GetSceneByName("WorkOutsourcingScene")->GetRootNodes().front();
     EXPECT_TRUE(host->Find("WorkArea")->GetComponent<Platform::SpriteMask>()->Enabled());
     EXPECT_EQ(shell->Find("Canvas")->GetComponent<Platform::Canvas>()->worldCamera(), host->Find("Main Camera")->GetComponent<Platform::Camera>());

@@ -6,6 +6,7 @@
 #include "Base/Scripts/Audio/Audio/Player/IStoppableVoice.h"
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceTextTable.h"
+#include "Base/Scripts/System/AgingTest/WorkAgingTest.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayerComponent.h"
@@ -243,6 +244,25 @@ TEST_F(WorkVoicePlayerTest, WaitHelpersWaitForTheEndEvenWithAFalseCondition) {
     EXPECT_FALSE(whole.IsCompleted()) << "outside the automatic run the whole voice is awaited";
     Advance(0.2f);
     EXPECT_EQ(whole.Status(), TaskStatus::Succeeded);
+}
+
+// An unattended run hears the voices but never waits for them.
+TEST_F(WorkVoicePlayerTest, InAnAutomaticPlayRunNothingWaitsForAVoiceThatStillSounds) {
+    WorkAgingTest::Set({WorkAgingSceneType::ALL, 1, 1.0});
+    auto player = WorkVoicePlayer::Create(ownerA);
+    auto first = player->PlayAsync("t/long.wav");
+    Await(first);
+    Advance(0.05f);
+    ASSERT_EQ(PlayingCount(), 1);
+    EXPECT_TRUE(player->Task().IsCompleted()) << "the voice plays, yet its end is not waited for";
+
+    stopSignalCount = 0;
+    auto whole = player->PlayForWorkAgingTestAsync("t/short.wav");
+    EXPECT_EQ(whole.Status(), TaskStatus::Succeeded) << "it returns in the call";
+    EXPECT_GE(stopSignalCount, 1) << "the other voices were told to stop first";
+    ASSERT_TRUE(RunUntil([&] { return PlayingCount() == 1; }));
+    EXPECT_FLOAT_EQ(player->Length(), 0.8f) << "the new voice is the one that sounds";
+    EXPECT_TRUE(player->Task().IsCompleted());
 }
 
 TEST_F(WorkVoicePlayerTest, TheComponentFormMakesItsPlayerOnFirstUse) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "Base/Scripts/Audio/Audio/Utils/AudioMasterRows.h"
+#include "Base/Scripts/System/AgingTest/WorkAgingTest.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/GlobalInstance/Neighbours/TweenClearEffectHooks.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
@@ -13,6 +14,7 @@
 #include "Base/Scripts/Work/Tween/TweenWorkAreaOut.h"
 #include "Base/Scripts/Work/Tween/TweenWorkEntrance.h"
 #include "Base/Scripts/Work/Common/WorkAreaComponent.h"
+#include "Packages/Sorvel.Library/Runtime/Components/DefaultTransform.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Tasks/Task.h"
@@ -56,7 +58,10 @@ TEST_F(ShellPieceTest, TheStarFliesToTheHeaderTargetAndVanishesWithItsTwoSounds)
     auto* target = targetNode->AddComponent<TweenStarTarget>();
     targetNode->SetPosition({6.0f, 4.0f, 0.0f});
     auto* star = Instantiate("Work/Shell/Star")->GetComponent<WorkCommon::TweenStar>();
-    const float scale = star->GetNode()->LocalScale().x;
+    // At rest it is shrunk to nothing, as after each flight: a tall screen sees well below the work area.
+    EXPECT_EQ(star->GetNode()->LocalScale().x, 0.0f);
+    const float scale = star->GetNode()->GetComponent<Sorvel::DefaultTransform>()->DefaultLocalScale().x;
+    EXPECT_GT(scale, 0.0f);
     auto play = star->PlayAsync();
     screen.Step(2);
     EXPECT_EQ(sounds, std::vector<AudioSeam::SeType>{AudioSeam::SeType::STAR_APPEAR});
@@ -100,6 +105,60 @@ TEST_F(ShellPieceTest, TheClearEffectWaitsForItsButtonAndTheBackKeyTapsIt) {
     effect->ClearButton()->Click();
     screen.Step();
     EXPECT_EQ(again.Status(), TaskStatus::Succeeded);
+}
+
+// An unattended run must not stall on a cover, the star or the clear button: each ends in the call
+// itself, before any frame, leaving its picture as it was and without a sound.
+TEST_F(ShellPieceTest, InAnAutomaticPlayRunTheCoversTheStarAndTheClearEffectEndAtOnce) {
+    WorkAgingTest::Set({WorkAgingSceneType::ALL, 1, 1.0});
+    for (const char* path : {"Work/Shell/TaskCoverIn", "Work/Shell/TaskCoverOut"}) {
+        SCOPED_TRACE(path);
+        Node* node = Instantiate(path);
+        auto* renderer = node->GetComponent<Platform::SpriteRenderer>();
+        const float alpha = renderer->color().a;
+        auto play = node->GetComponent<TweenTaskCover>()->PlayAsync();
+        EXPECT_EQ(play.Status(), TaskStatus::Succeeded);
+        screen.Step(30);
+        EXPECT_EQ(renderer->color().a, alpha) << "no fade was started";
+    }
+
+    Node* targetNode = Node::Create("HeaderStarTarget");
+    targetNode->AddComponent<TweenStarTarget>();
+    targetNode->SetPosition({6.0f, 4.0f, 0.0f});
+    auto* star = Instantiate("Work/Shell/Star")->GetComponent<WorkCommon::TweenStar>();
+    const glm::vec3 starAt = star->GetNode()->Position();
+    auto fly = star->PlayAsync();
+    EXPECT_EQ(fly.Status(), TaskStatus::Succeeded);
+    screen.Step(30);
+    EXPECT_EQ(star->GetNode()->Position(), starAt) << "the star did not fly";
+
+    int cheers = 0;
+    TweenClearEffectHooks::OnPlayVoice = [&] { ++cheers; };
+    auto* effect = Instantiate("Work/Shell/ClearEffect")->GetComponent<WorkCommon::TweenClearEffect>();
+    effect->Ready();
+    auto clear = effect->PlayAsync();
+    EXPECT_EQ(clear.Status(), TaskStatus::Succeeded) << "no wait for the clear button";
+    EXPECT_FALSE(effect->GetNode()->ActiveSelf()) << "the effect is not shown";
+    EXPECT_EQ(cheers, 0);
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_EQ(AndroidBackKey::Count(), 0) << "nothing waits on the Back key";
+}
+
+// The hook the app shell installs: with it saying "automatic play", the effect still plays (the
+// cheer included) but ends without the child's tap.
+TEST_F(ShellPieceTest, TheClearEffectDoesNotWaitForItsButtonWhenTheAutomaticPlayHookSaysSo) {
+    int cheers = 0;
+    TweenClearEffectHooks::OnPlayVoice = [&] { ++cheers; };
+    TweenClearEffectHooks::OnIsAgingTest = [] { return true; };
+    auto* effect = Instantiate("Work/Shell/ClearEffect")->GetComponent<WorkCommon::TweenClearEffect>();
+    effect->Ready();
+    auto play = effect->PlayAsync();
+    screen.StepUntilDone(play, 120);
+    EXPECT_EQ(play.Status(), TaskStatus::Succeeded);
+    EXPECT_TRUE(effect->GetNode()->ActiveSelf());
+    EXPECT_EQ(cheers, 1);
+    EXPECT_EQ(sounds, std::vector<AudioSeam::SeType>{AudioSeam::SeType::CHEERS});
+    EXPECT_EQ(AndroidBackKey::Count(), 0) << "the clear button was never put on the Back key";
 }
 
 TEST_F(ShellPieceTest, TheClearButtonSinksAndLightsWhilePressed) {

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include <glm/gtc/quaternion.hpp>
+#include "Base/Scripts/System/AgingTest/WorkAgingTest.h"
 #include "Tests/Work/Common/Component/NumberKeypad/NumberKeypadTestSupport.h"
 
 namespace MyProject {
@@ -151,6 +153,24 @@ TEST_F(NumberKeypadTest, ASecondTaskGetsPlacesForItsOwnAnswerAndKeepsTheMisses) 
     k.Press("5");
     EXPECT_EQ(k.Places(), (Places{"5", "-"}));
     EXPECT_THROW(k.keypad->Setup(-1, [](int) {}), Platform::ArgumentOutOfRangeException);
+}
+
+// An unattended run must get past a number task: a complete entry is reported as typed or, about
+// every other time, as the right number.
+TEST_F(NumberKeypadTest, InAnAutomaticPlayRunACompleteEntryIsSometimesTakenAsTheRightNumber) {
+    WorkAgingTest::Set({WorkAgingSceneType::ALL, 7, 1.0});
+    k.Setup(35);
+    for (int entry = 0; entry < 40; ++entry) {
+        k.Press("9");
+        k.Press("1");
+        k.Press("clear");
+    }
+    ASSERT_EQ(k.ends.size(), 40u);
+    const auto rights = std::count(k.ends.begin(), k.ends.end(), 35);
+    EXPECT_EQ(rights + std::count(k.ends.begin(), k.ends.end(), 91), 40) << "the typed number or the right one, nothing else";
+    EXPECT_GT(rights, 5);
+    EXPECT_LT(rights, 35);
+    EXPECT_EQ(k.changes.back(), (std::vector<int>{9, 1})) << "the typing itself is reported as typed";
 }
 
 TEST(NumberKeypad, GetNumberReadsTheDigitsMostSignificantFirst) {
