@@ -695,7 +695,7 @@ const std::set<std::string>& OpenFirstMissionRepeats() {
         "number_addition_grid_4", "number_addition_trump_1", "number_addition_trump_4", "number_addition_trump_5",
         "number_area_12", "number_draw_square_1", "number_organize_1", "number_subtract_carry_down_4", "number_subtract_remain_1",
         "number_subtract_result_maze_1", "number_subtract_ten_new_4", "number_table_13", "number_trump_5",
-        "shape_listen_select_1", "trump_pattern_12",
+        "trump_pattern_12",
         "wisdom_fall_shape_1",
     };
     return works;
