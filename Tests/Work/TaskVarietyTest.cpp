@@ -30,6 +30,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Physics/Collider2D.h"
 #include "Platform/Render/LineRenderer.h"
+#include "Platform/Render/Material.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Render/SpriteRenderer.h"
@@ -93,6 +94,17 @@ std::string ColourName(const Platform::Color& c) {
     return text;
 }
 
+// A picture seen through a window of itself (a crop material's offset and scale: two pairs showing the
+// same part of their pictures) is that window too, to a hundredth; "" for a picture shown whole.
+std::string WindowOf(const Platform::Renderer* renderer) {
+    const Platform::Material* material = renderer->material();
+    if (!material || !material->HasProperty("_UVOffset") || !material->HasProperty("_UVScale")) return {};
+    const glm::vec4 offset = material->GetVector("_UVOffset"), scale = material->GetVector("_UVScale");
+    std::string window = "[window";
+    for (const float value : {offset.x, offset.y, scale.x, scale.y}) window += " " + std::to_string(std::lround(value * 100));
+    return window + "]";
+}
+
 std::string Joined(const std::vector<std::string>& parts) {
     std::string out;
     for (const std::string& part : parts) out += part + "|";
@@ -138,7 +150,8 @@ std::vector<std::string> ShownUnder(Platform::Node* node, const Hidden& hidden =
     // A picture drawn at a size set from code (a vessel's water) shows that size too, to a tenth.
     for (Platform::SpriteRenderer* renderer : node->GetComponentsInChildren<Platform::SpriteRenderer>(false))
         if (renderer->Enabled() && renderer->color().a > 0.0f && renderer->sprite()) {
-            std::string picture = PictureName(renderer->sprite().get()) + ColourName(renderer->color()) + LayerTurn(renderer->GetNode());
+            std::string picture =
+                PictureName(renderer->sprite().get()) + ColourName(renderer->color()) + WindowOf(renderer) + LayerTurn(renderer->GetNode());
             if (renderer->drawMode() != Platform::SpriteDrawMode::Simple)
                 picture += "@" + std::to_string(std::lround(renderer->size().x * 10)) + "x" + std::to_string(std::lround(renderer->size().y * 10));
             shown.push_back(std::move(picture));
@@ -222,7 +235,7 @@ std::vector<std::string> PlacedUnder(Platform::Node* task, const Hidden& hidden)
     for (Platform::TextBase* text : task->GetComponentsInChildren<Platform::TextBase>(false)) addShown(NodeOf(text), WorkPlayerSupport::ShownText(text->text()));
     for (Platform::SpriteRenderer* renderer : task->GetComponentsInChildren<Platform::SpriteRenderer>(false))
         if (renderer->Enabled() && renderer->color().a > 0.0f && renderer->sprite())
-            addShown(renderer->GetNode(), PictureName(renderer->sprite().get()) + ColourName(renderer->color()));
+            addShown(renderer->GetNode(), PictureName(renderer->sprite().get()) + ColourName(renderer->color()) + WindowOf(renderer));
     std::vector<std::string> placed;
     while (!byParent.empty()) {
         auto group = byParent.begin();
@@ -678,11 +691,11 @@ const std::set<std::pair<std::string, int>>& OpenContentFaults() {
 // under the seeds until then.
 const std::set<std::string>& OpenFirstMissionRepeats() {
     static const std::set<std::string> works = {
-        "block_count_1", "block_puzzle_1", "direction_cube_draw_1", "draw_fall_shape_1", "draw_number_subtraction_2", "kanji_category_3",
-        "kanji_crossword_2", "number_addition_grid_4", "number_addition_trump_1", "number_addition_trump_4", "number_addition_trump_5",
+        "block_count_1", "block_puzzle_1", "direction_cube_draw_1", "draw_fall_shape_1", "draw_number_subtraction_2",
+        "number_addition_grid_4", "number_addition_trump_1", "number_addition_trump_4", "number_addition_trump_5",
         "number_area_12", "number_draw_square_1", "number_organize_1", "number_subtract_carry_down_4", "number_subtract_remain_1",
-        "number_subtract_result_maze_1", "number_subtract_ten_new_4", "number_table_13", "number_trump_5", "same_picture_1", "same_sample_1",
-        "select_color_6", "select_wanted_sprite_2", "select_wanted_sprite_5", "sentence_verb_5", "shape_listen_select_1", "trump_pattern_12",
+        "number_subtract_result_maze_1", "number_subtract_ten_new_4", "number_table_13", "number_trump_5",
+        "trump_pattern_12",
         "wisdom_fall_shape_1",
     };
     return works;
@@ -794,14 +807,23 @@ TEST(TaskVariety, ATaskIsReadFromWhatItsNodesShow) {
         std::vector<std::string> right = {"1", "2", "3"};
         // A sample ribbon's length, as its slider's value; none when negative.
         float ribbon = -1;
+        // The apples seen through a window of half their size from this corner; whole when negative.
+        float window = -1;
     };
     auto read = [&](const Shown& shown) {
         Platform::Node* root = Platform::Node::Create("Task");
         for (const std::string& text : shown.texts) Platform::Node::Create("Label", root)->AddComponent<Platform::Text>()->SetText(text);
+        std::shared_ptr<Platform::Material> window;
+        if (shown.window >= 0) {
+            window = Platform::Material::Create();
+            window->SetVector("_UVOffset", {shown.window, shown.window, 0, 0});
+            window->SetVector("_UVScale", {0.5f, 0.5f, 0, 0});
+        }
         for (const Platform::Color& tint : shown.apples) {
             auto* renderer = Platform::Node::Create("Apple", root)->AddComponent<Platform::SpriteRenderer>();
             renderer->SetSprite(apple);
             renderer->SetColor(tint);
+            if (window) renderer->SetMaterial(window);
         }
         if (shown.ribbon >= 0) Platform::Node::Create("Ribbon", root)->AddComponent<Platform::Slider>()->SetValueWithoutNotify(shown.ribbon);
         if (shown.hiddenSeven) {
@@ -833,6 +855,11 @@ TEST(TaskVariety, ATaskIsReadFromWhatItsNodesShow) {
     const Shown ribbon{{"3", "+", "4"}, {red, blue}, false, {"1", "2", "3"}, 0.4f};
     EXPECT_EQ(read(ribbon), read(Shown{{"3", "+", "4"}, {red, blue}, false, {"1", "2", "3"}, 0.4f})) << "the same length";
     EXPECT_NE(read(ribbon), read(Shown{{"3", "+", "4"}, {red, blue}, false, {"1", "2", "3"}, 0.7f})) << "a sample of another length";
+    // Two pictures compared through one window of both: the part of them shown is the question.
+    const Shown centre{{"3", "+", "4"}, {red, red}, false, {"1", "2", "3"}, -1, 0.25f};
+    EXPECT_EQ(read(centre), read(Shown{{"3", "+", "4"}, {red, red}, false, {"1", "2", "3"}, -1, 0.25f})) << "the same window";
+    EXPECT_NE(read(centre), read(Shown{{"3", "+", "4"}, {red, red}, false, {"1", "2", "3"}, -1, 0.0f})) << "the pictures through another window";
+    EXPECT_NE(read(centre), read(Shown{{"3", "+", "4"}, {red, red}})) << "the same pictures shown whole";
     const std::string first = read(asked);
     EXPECT_NE(first.find("いくつかな"), std::string::npos) << "the title is read without its markup: " << first;
     for (const auto& c : cases) EXPECT_EQ(read(c.other) == first, c.alike) << c.what;

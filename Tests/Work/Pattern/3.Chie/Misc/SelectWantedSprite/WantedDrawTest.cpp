@@ -169,6 +169,24 @@ TEST(WantedGroups, ThePickerHandsOutEveryGroupBeforeAnyTwiceAndNeverTheSameTwice
     EXPECT_THROW(UsedWantedSpriteGroupIds::Get({}), Platform::InvalidOperationException);
 }
 
+// A board is its right picture and the pictures beside it in any order: one the work scene asked is
+// drawn again until a new one comes.
+TEST_F(WantedDrawTest, ABoardTheSceneAskedIsDrawnAgain) {
+    Platform::Engine engine;
+    const auto board = [&](const char* right, std::vector<const char*> shown) {
+        Board drawn;
+        drawn.right = &Row(right);
+        for (const char* id : shown) drawn.shown.push_back(&Row(id));
+        return drawn;
+    };
+    const std::vector<Board> draws{board("a1", {"a3", "b1"}), board("a1", {"b1", "a3"}), board("a1", {"a3", "b2"}), board("a3", {"a1", "b1"})};
+    size_t next = 0;
+    std::vector<const WantedSpriteMaster*> beside;
+    for (int task = 0; task < 3; ++task) beside.push_back(DrawNewBoard([&] { return draws.at(next++); }).shown.back());
+    EXPECT_EQ(next, 4u) << "the same pictures in another order are the board asked first";
+    EXPECT_EQ(beside, (std::vector<const WantedSpriteMaster*>{&Row("b1"), &Row("b2"), &Row("b1")}));
+}
+
 template <class Row>
 std::string Refusal(const Row& row, const Needs& needs) {
     try {

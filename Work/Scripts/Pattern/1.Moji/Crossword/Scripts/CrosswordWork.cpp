@@ -15,6 +15,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringHiraganaKatakanaExtensionMethods.h"
 #include "Platform/Diagnostics/Exceptions.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Core/Crossword/CrosswordUsedCharacters.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 
@@ -36,7 +37,16 @@ Task Draw(const WorkMixPatternSetupData& setupData) {
     });
     task.isKanji = setupData.Row().Is("words", "kanji");
     task.isKatakana = !task.isKanji && task.row->IsKatakana();
-    task.crossword = &Crossword::UsedCharacters::Get(patterns, task.row->Grade());
+    // The picker's memory lasts the app's run, so turning over mid-mission it can hand out a crossword
+    // this mission asked; the grid with its gap is the question, the gap's character the answer.
+    const auto drawn = [&] { return &Crossword::UsedCharacters::Get(patterns, task.row->Grade()); };
+    task.crossword = AskedInScene::DrawNew(
+        drawn,
+        [&](const WorkCrosswordPatternMaster* crossword) {
+            const std::string kana = task.isKatakana ? "crossword:katakana:" : "crossword:";
+            return kana + crossword->Text() + "#" + std::to_string(crossword->EmptyIndex());
+        },
+        [](const WorkCrosswordPatternMaster* crossword) { return crossword->CorrectCharacter(); });
     return task;
 }
 

@@ -35,7 +35,8 @@ struct Words {
 };
 
 // The task row of the setup (its table checked once per work scene: every grade it names has
-// crosswords) and a crossword of its grade, drawn without repeating recent answers.
+// crosswords) and a crossword of its grade, drawn without repeating recent answers nor a crossword
+// the work scene has asked.
 Task Draw(const WorkMixPatternSetupData& setupData);
 
 // The two words in random order: kana words by the catalogue's pictures (labels in katakana when the

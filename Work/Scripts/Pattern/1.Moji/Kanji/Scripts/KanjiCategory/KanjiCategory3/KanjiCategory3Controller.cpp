@@ -20,6 +20,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCharacters.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCategory/Common/KanjiCategoryBoard.h"
 
@@ -54,13 +55,29 @@ Platform::Task<> KanjiCategory3Controller::SetupAsync(const WorkMixPatternSetupD
     if (!m_scene) throw Platform::ArgumentNullException("setupData.WorkMixScene");
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
     const KanjiCategoryBoard::PatternTable& patterns = setupData.Tables().Get<Category>("patterns");
-    const auto [task, category] = KanjiCategoryBoard::Draw(setupData, DemandOver(patterns));
-    m_right = category;
-    m_categories = {category, IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), ElementAtRandom(category->IncorrectPatternIds()))};
+    struct Asked {
+        const Category* right = nullptr;
+        const Category* other = nullptr;
+        std::vector<std::string> kanjis;
+    };
+    // A category of few kanji shows all of them each time: drawn a second time in a mission with the same
+    // other name, it would ask its earlier task again.
+    const Asked asked = AskedInScene::DrawNew(
+        [&] {
+            const auto [task, category] = KanjiCategoryBoard::Draw(setupData, DemandOver(patterns));
+            const int count = std::min(task->ChoiceCount(), static_cast<int>(category->Kanjis().size()));
+            const Category* other = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), ElementAtRandom(category->IncorrectPatternIds()));
+            return Asked{category, other, UsedCharacters::UnusedElementsAtRandom(category->Kanjis(), count)};
+        },
+        [](const Asked& a) {
+            return "kanji_category_3:" + a.right->CategoryName() + ">" + a.other->CategoryName() + ":" + AskedInScene::Unordered(a.kanjis);
+        });
+    m_right = asked.right;
+    m_categories = {asked.right, asked.other};
     Shuffle(m_categories);
 
-    const int count = std::min(task->ChoiceCount(), static_cast<int>(category->Kanjis().size()));
-    const std::vector<std::string> kanjis = UsedCharacters::UnusedElementsAtRandom(category->Kanjis(), count);
+    const std::vector<std::string>& kanjis = asked.kanjis;
+    const int count = static_cast<int>(kanjis.size());
     m_kanjiButtons = CloneExtensionMethods::Clone(m_kanjiButtonSource.Get(), count, m_kanjiButtonLayoutSpacing);
     KanjiCategoryBoard::Speaking(m_kanjiButtons, kanjis, m_workVoicePlayer);
 

@@ -17,6 +17,7 @@
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Diagnostics/Exceptions.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCharacters.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
@@ -173,12 +174,25 @@ void ListenSelectSources::CheckShape(const WorkShapeListen1Master& row, const st
 Platform::Task<> ListenSelectSources::Shape(ListenSelectCore1Controller& work, const WorkMixPatternSetupData& setupData) {
     const auto& row = TaskRow<WorkShapeListen1Master>(setupData, &CheckShape);
     SentenceSpriteListenSelectCore1Controller& core = work.SentenceCore(setupData.Row());
-    // Drawn for the whole run: a shape given as the wrong one is not soon the right one.
-    const ChieShapeMaster& right = *UsedPatternMasters::Get(ShapeTypeExtensionMethods::GetMasters(row.CorrectShapeTypes()));
-    const ChieShapeMaster& wrong = *UsedPatternMasters::Get(ShapeTypeExtensionMethods::GetMasters(Without(row.IncorrectShapeTypes(), right.GetShapeType())));
-    const ShapeSpriteMaster& picture = *UsedPatternMasters::Get(ShapePictures(right.GetShapeType()));
+    struct Drawn {
+        const ChieShapeMaster* right;
+        const ChieShapeMaster* wrong;
+        const ShapeSpriteMaster* picture;
+    };
+    // Drawn for the whole run: a shape given as the wrong one is not soon the right one. Turning over
+    // within a mission, the pickers can hand out a picture and names the mission asked: the picture
+    // with the two names heard is the question.
+    const Drawn drawn = AskedInScene::DrawNew(
+        [&] {
+            const ChieShapeMaster* right = UsedPatternMasters::Get(ShapeTypeExtensionMethods::GetMasters(row.CorrectShapeTypes()));
+            const ChieShapeMaster* wrong =
+                UsedPatternMasters::Get(ShapeTypeExtensionMethods::GetMasters(Without(row.IncorrectShapeTypes(), right->GetShapeType())));
+            return Drawn{right, wrong, UsedPatternMasters::Get(ShapePictures(right->GetShapeType()))};
+        },
+        [](const Drawn& d) { return "listen shape:" + d.picture->SpritePath() + "\n" + d.right->Name() + "\n" + d.wrong->Name(); },
+        [](const Drawn& d) { return d.right->Name(); });
     setupData.SetRowTitle({});
-    return core.SetupAsync(setupData, right.Name(), picture.SpritePath(), right.VoiceFileName(), wrong.VoiceFileName());
+    return core.SetupAsync(setupData, drawn.right->Name(), drawn.picture->SpritePath(), drawn.right->VoiceFileName(), drawn.wrong->VoiceFileName());
 }
 
 Platform::Task<> ListenSelectSources::Onomatopoeia(ListenSelectCore1Controller& work, const WorkMixPatternSetupData& setupData) {

@@ -4,6 +4,7 @@
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceChoice/DrawnPatternRow.h"
 
 namespace MyProject::SentenceVerb::SentenceVerb4 {
@@ -12,8 +13,17 @@ PLATFORM_REGISTER_COMPONENT(SentenceVerb5Controller, SentenceVerb5Controller);
 
 Platform::Task<> SentenceVerb5Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     Begin(setupData);
-    const auto drawn = SentenceChoice::DrawPatternRow<VerbRow>(setupData, &PartnerFault);
-    m_pairs = Draw(drawn.table, drawn.row);
+    // A later task's row may be this one's partner and draw this row beside it: the two pictures with
+    // the shown verb are the question, in either order.
+    m_pairs = AskedInScene::DrawNew(
+        [&] {
+            const auto drawn = SentenceChoice::DrawPatternRow<VerbRow>(setupData, &PartnerFault);
+            return Draw(drawn.table, drawn.row);
+        },
+        [](const VerbPairs& pairs) {
+            return "verb pairs:" + pairs.verb + "\n" +
+                   AskedInScene::Unordered({std::to_string(pairs.rows[0]->PatternId()), std::to_string(pairs.rows[1]->PatternId())});
+        });
 
     const Platform::Ref<Platform::Component> alive(this);
     const auto sprites =

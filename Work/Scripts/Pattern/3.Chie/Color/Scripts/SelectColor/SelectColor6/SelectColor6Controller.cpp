@@ -25,6 +25,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/PlaceColorCard.h"
 
@@ -51,16 +52,40 @@ Platform::Task<> SelectColor6Controller::SetupAsync(const WorkMixPatternSetupDat
     m_voicePlayer = WorkVoicePlayer::Create(this, m_scene);
     const WorkSelectColor6Master& row = SelectColor::TaskRow(setupData, Needs());
 
-    const int count = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.TotalCounts());
-    const int correctCount = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.CorrectCounts());
-    const CommonSpriteColorType asked = UsedColorTypes::UnusedElementAtRandom(row.CorrectColorTypes());
-    std::vector<CommonSpriteColorType> colors = SelectColor::WrongColors(row, asked);
-    Sorvel::EnumerableExtensionMethods::Shuffle(colors);
-    colors.resize(static_cast<size_t>(count - correctCount));
-    colors.insert(colors.end(), static_cast<size_t>(correctCount), asked);
-    Sorvel::EnumerableExtensionMethods::Shuffle(colors);
-    std::vector<ShapeType> shapes{ShapeType::CIRCLE, ShapeType::TRIANGLE, ShapeType::SQUARE, ShapeType::STAR, ShapeType::HEART};
-    Sorvel::EnumerableExtensionMethods::Shuffle(shapes);
+    struct Drawn {
+        int count = 0, correctCount = 0;
+        CommonSpriteColorType asked{};
+        std::vector<CommonSpriteColorType> colors;
+        std::vector<ShapeType> shapes;
+    };
+    // A mission of two buttons asks each of a few colours and then one of them again: its other colour
+    // and the shapes may come again too. The question is the asked colour and each button's colour and shape.
+    const Drawn drawn = AskedInScene::DrawNew(
+        [&] {
+            Drawn d;
+            d.count = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.TotalCounts());
+            d.correctCount = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.CorrectCounts());
+            d.asked = UsedColorTypes::UnusedElementAtRandom(row.CorrectColorTypes());
+            d.colors = SelectColor::WrongColors(row, d.asked);
+            Sorvel::EnumerableExtensionMethods::Shuffle(d.colors);
+            d.colors.resize(static_cast<size_t>(d.count - d.correctCount));
+            d.colors.insert(d.colors.end(), static_cast<size_t>(d.correctCount), d.asked);
+            Sorvel::EnumerableExtensionMethods::Shuffle(d.colors);
+            d.shapes = {ShapeType::CIRCLE, ShapeType::TRIANGLE, ShapeType::SQUARE, ShapeType::STAR, ShapeType::HEART};
+            Sorvel::EnumerableExtensionMethods::Shuffle(d.shapes);
+            return d;
+        },
+        [](const Drawn& d) {
+            std::vector<std::string> buttons;
+            for (size_t i = 0; i < d.colors.size(); ++i)
+                buttons.push_back(std::to_string(static_cast<int>(d.colors[i])) + ":" + std::to_string(static_cast<int>(d.shapes[i])));
+            return "select_color_6:" + std::to_string(static_cast<int>(d.asked)) + "\n" + AskedInScene::Unordered(std::move(buttons));
+        },
+        [](const Drawn& d) { return std::to_string(static_cast<int>(d.asked)); });
+    const int count = drawn.count, correctCount = drawn.correctCount;
+    const CommonSpriteColorType asked = drawn.asked;
+    const std::vector<CommonSpriteColorType>& colors = drawn.colors;
+    const std::vector<ShapeType>& shapes = drawn.shapes;
     m_correctIndices = CorrectIndices::Create(colors, asked);
 
     std::vector<const CommonSpriteColorMaster*> colorRows;

@@ -20,6 +20,7 @@
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SameSample/Master/Generated/Scripts/Runtime/WorkSameSample1Master.h"
 
 namespace MyProject::SameSample::SameSample1 {
@@ -56,8 +57,35 @@ Platform::Task<> SameSample1Controller::SetupAsync(const WorkMixPatternSetupData
     if (!task) throw Platform::InvalidOperationException(tasksName + ": no row for task id " + std::to_string(setupData.TaskId()));
     const int n = task->Size(), cellCount = n * n;
 
-    const Cells sample = DrawPlayableSample(*task, tasksName);
-    std::vector<Cells> answers = DrawWrongArrangements(sample, n, task->ChoiceCount() - 1);
+    // Shape number j (from 1) shows the j-th of the drawn pictures; index 0 is an empty cell.
+    const int shapeKinds = *std::max_element(task->ShapeNumbers().begin(), task->ShapeNumbers().end());
+    struct Drawn {
+        Cells sample;
+        std::vector<Cells> wrongs;
+        std::vector<int> files;
+    };
+    // A small grid of two shapes has few samples: one drawn again with its pictures would ask a
+    // task of the mission again. The question is each panel's pictures in their cells.
+    const Drawn drawn = AskedInScene::DrawNew(
+        [&] {
+            Drawn d;
+            d.sample = DrawPlayableSample(*task, tasksName);
+            d.wrongs = DrawWrongArrangements(d.sample, n, task->ChoiceCount() - 1);
+            d.files = Sorvel::EnumerableExtensionMethods::RandomElements(task->ShapeSpriteFileNames(), shapeKinds);
+            return d;
+        },
+        [](const Drawn& d) {
+            const auto shown = [&d](const Cells& cells) {
+                std::string pictures;
+                for (const int cell : cells) pictures += (cell > 0 ? std::to_string(d.files[static_cast<size_t>(cell - 1)]) : "0") + ",";
+                return pictures;
+            };
+            std::vector<std::string> wrongs;
+            for (const Cells& wrong : d.wrongs) wrongs.push_back(shown(wrong));
+            return "same_sample:" + shown(d.sample) + "\n" + AskedInScene::Unordered(std::move(wrongs));
+        });
+    const Cells& sample = drawn.sample;
+    std::vector<Cells> answers = drawn.wrongs;
     answers.push_back(sample);
     Sorvel::EnumerableExtensionMethods::Shuffle(answers);
     m_correctIndex = static_cast<int>(std::find(answers.begin(), answers.end(), sample) - answers.begin());
@@ -69,10 +97,8 @@ Platform::Task<> SameSample1Controller::SetupAsync(const WorkMixPatternSetupData
     if (layout == layouts.end() || layout->Number() < task->ChoiceCount())
         throw Platform::InvalidOperationException("SameSample1Controller: no layout \"" + layoutName + "\" of " + std::to_string(task->ChoiceCount()));
 
-    // Shape number j (from 1) shows the j-th of the drawn pictures; index 0 is an empty cell.
-    const int shapeKinds = *std::max_element(task->ShapeNumbers().begin(), task->ShapeNumbers().end());
     std::vector<Platform::Task<std::shared_ptr<Platform::Sprite>>> loads;
-    for (int file : Sorvel::EnumerableExtensionMethods::RandomElements(task->ShapeSpriteFileNames(), shapeKinds))
+    for (int file : drawn.files)
         loads.push_back(ILoadableSpriteExtensionMethods::LoadSpriteAsync("Sprites/shape_sprite/" + std::to_string(file) + ".png", this));
     std::vector<std::shared_ptr<Platform::Sprite>> pictures{nullptr};
     for (auto& load : loads) pictures.push_back(co_await load);

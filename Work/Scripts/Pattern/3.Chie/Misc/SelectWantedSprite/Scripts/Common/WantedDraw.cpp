@@ -6,6 +6,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Exceptions.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/PickerMemory.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedObjects.h"
 #include "Work/Scripts/Common/Rows/TaskTable.h"
@@ -185,6 +186,14 @@ WantedTask DrawTask(const WorkMixPatternSetupData& setupData, const Needs& needs
 
 WantedTask DrawSentenceTask(const WorkMixPatternSetupData& setupData, const Needs& needs) {
     return DrawFrom<WorkSelectWantedSprite1Master>(setupData, needs);
+}
+
+Board DrawNewBoard(const std::function<Board()>& draw) {
+    return AskedInScene::DrawNew(draw, [](const Board& board) {
+        std::vector<std::string> ids;
+        for (const WantedSpriteMaster* p : board.shown) ids.push_back(p->WantedSpriteId());
+        return "wanted:" + board.right->WantedSpriteId() + "\n" + AskedInScene::Unordered(std::move(ids));
+    });
 }
 
 }  // namespace MyProject::SelectWantedSprite

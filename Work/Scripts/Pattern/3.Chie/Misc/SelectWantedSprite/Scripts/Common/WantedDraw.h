@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -87,5 +88,15 @@ struct WantedTask {
 WantedTask DrawTask(const WorkMixPatternSetupData& setupData, const Needs& needs);
 // The same from the sentence work's table.
 WantedTask DrawSentenceTask(const WorkMixPatternSetupData& setupData, const Needs& needs);
+
+// A task's board: its draw, the right picture and the pictures shown beside it, in any order.
+struct Board {
+    WantedTask task;
+    const WantedSpriteMaster* right = nullptr;
+    Pictures shown;
+};
+// draw() made again while it gives a board the work scene has asked: the group picker lasts the run, so
+// turning over within a mission it can hand out a group the mission asked, and a small group its board.
+Board DrawNewBoard(const std::function<Board()>& draw);
 
 }  // namespace MyProject::SelectWantedSprite

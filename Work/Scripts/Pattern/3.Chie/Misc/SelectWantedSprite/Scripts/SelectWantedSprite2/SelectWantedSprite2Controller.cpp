@@ -17,12 +17,16 @@ SelectWantedSprite::Needs SelectWantedSprite2Controller::Needs() { return {.leas
 Platform::Task<> SelectWantedSprite2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     using namespace SelectWantedSprite;
     const WorkMixPatternSetupData data = setupData;
-    const WantedTask task = DrawTask(data, Needs());
-    const WantedSpriteMaster& right = PickOne(task.group, task.groupId, "picture");
-    const int distractors = task.total - 1;
-    const Pictures shown = DrawMix(task.group, right, {distractors, Sorvel::RandomUtils::Range(2, std::max(distractors, 4))});
-    std::vector<const ILoadableSprite*> list(shown.begin(), shown.end());
-    co_await m_coreController->SetupAsync(data, &right, std::move(list));
+    const Board board = DrawNewBoard([&] {
+        Board drawn;
+        drawn.task = DrawTask(data, Needs());
+        drawn.right = &PickOne(drawn.task.group, drawn.task.groupId, "picture");
+        const int distractors = drawn.task.total - 1;
+        drawn.shown = DrawMix(drawn.task.group, *drawn.right, {distractors, Sorvel::RandomUtils::Range(2, std::max(distractors, 4))});
+        return drawn;
+    });
+    std::vector<const ILoadableSprite*> list(board.shown.begin(), board.shown.end());
+    co_await m_coreController->SetupAsync(data, board.right, std::move(list));
     data.SetRowTitle({});
 }
 
