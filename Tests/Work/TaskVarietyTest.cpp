@@ -681,7 +681,7 @@ const std::set<std::string>& OpenFirstMissionRepeats() {
         "block_count_1", "block_puzzle_1", "direction_cube_draw_1", "draw_fall_shape_1", "draw_number_subtraction_2", "kanji_category_3",
         "kanji_crossword_2", "number_addition_grid_4", "number_addition_trump_1", "number_addition_trump_4", "number_addition_trump_5",
         "number_draw_square_1",
-        "number_subtract_result_maze_1", "number_trump_5", "same_picture_1", "same_sample_1",
+        "number_trump_5", "same_picture_1", "same_sample_1",
         "select_color_6", "select_wanted_sprite_2", "select_wanted_sprite_5", "sentence_verb_5", "shape_listen_select_1", "trump_pattern_12",
         "wisdom_fall_shape_1",
     };
