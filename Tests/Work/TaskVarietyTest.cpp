@@ -678,7 +678,7 @@ const std::set<std::pair<std::string, int>>& OpenContentFaults() {
 // under the seeds until then.
 const std::set<std::string>& OpenFirstMissionRepeats() {
     static const std::set<std::string> works = {
-        "block_count_1", "block_puzzle_1", "direction_cube_draw_1", "draw_fall_shape_1", "draw_number_subtraction_2", "kanji_category_3",
+        "block_count_1", "block_puzzle_1", "direction_cube_draw_1", "draw_fall_shape_1", "kanji_category_3",
         "kanji_crossword_2", "number_addition_grid_4", "number_addition_trump_1", "number_addition_trump_4", "number_addition_trump_5",
         "number_draw_square_1",
         "number_trump_5", "same_picture_1", "same_sample_1",
