@@ -88,11 +88,12 @@ UP_TO_NINETEEN_TASKS = [[12, 13, 14, 15], [13, 14, 15], [14, 15, 16], [15, 16, 1
 # Within one hundred: a pattern id / 10 is the minuend's tens digit.
 UP_TO_HUNDRED_TASKS = [[20], [30], [40], [50], [60], [70], [80], [90], [20, 30, 40, 50], [20, 30, 40, 50, 60, 70, 80, 90]]
 # Ten: a pattern id is a minuend. 10 taken or 10 left from 11 to 20; 10 taken leaving less than ten from
-# 11 to 19, one problem a minuend, so the first mission lists five; more than ten taken leaving 1 to 9
+# 11 to 19, one problem a minuend, so every mission lists five at least; more than ten taken leaving 1 to 9
 # from 12 to 19 (both numbers on the line from 11 to 19).
 TEN_NEW_TASKS = [[11, 12, 13], [12, 13, 14], [13, 14, 15], [14, 15, 16], [15, 16, 17], [16, 17, 18], [17, 18, 19], [18, 19, 20], [11, 12, 13, 14, 15],
                  list(range(11, 21))]
-TEN_NEW_TAKE_TEN_TASKS = [[11, 12, 13, 14, 15], [12, 13], [13, 14], [14, 15], [15, 16], [16, 17], [17, 18], [18, 19], [11, 12, 13, 14, 15], list(range(11, 20))]
+TEN_NEW_TAKE_TEN_TASKS = [list(range(11, 16)), list(range(12, 17)), list(range(13, 18)), list(range(14, 19)), list(range(15, 20)), list(range(14, 20)),
+                          list(range(13, 20)), list(range(12, 20)), list(range(11, 16)), list(range(11, 20))]
 TEN_NEW_OVER_TEN_TASKS = [[12, 13, 14], [13, 14], [14, 15], [15, 16], [16, 17], [17, 18], [18, 19], [12, 13, 14, 15], [15, 16, 17, 18, 19],
                           list(range(12, 20))]
 TASK_TABLES = [
