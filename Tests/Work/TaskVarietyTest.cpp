@@ -28,6 +28,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Physics/BoxCollider2D.h"
 #include "Platform/Physics/Collider2D.h"
 #include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/Material.h"
@@ -202,9 +203,14 @@ std::vector<std::string> ShownUnder(Platform::Node* node, const Hidden& hidden =
     return shown;
 }
 
-// Whether a node takes touches: a button, or a collider something is dropped on or dragged by.
+// Whether a node takes touches: a button, or a collider something is dropped on or dragged by. A button
+// whose colliders are all switched off takes none: a table's numbers that read themselves aloud when
+// tapped are switched off on a screen answered by dragging, and stand in the table's lines.
 bool TakesTouches(Platform::Node* node) {
-    return node->GetComponent<ButtonEvent>() || node->GetComponent<Platform::Collider2D>() || node->GetComponent<Platform::Selectable>();
+    if (node->GetComponent<Platform::Selectable>()) return true;
+    const std::vector<Platform::Collider2D*> colliders = node->GetComponents<Platform::Collider2D>();
+    if (colliders.empty()) return node->GetComponent<ButtonEvent>() != nullptr;
+    return std::any_of(colliders.begin(), colliders.end(), [](const Platform::Collider2D* collider) { return collider->Enabled(); });
 }
 
 // The parts of a task that stand in line with their siblings (a formula's terms in a row, a sample's
@@ -691,11 +697,8 @@ const std::set<std::pair<std::string, int>>& OpenContentFaults() {
 // under the seeds until then.
 const std::set<std::string>& OpenFirstMissionRepeats() {
     static const std::set<std::string> works = {
-        "block_count_1", "block_puzzle_1", "direction_cube_draw_1", "draw_fall_shape_1", "draw_number_subtraction_2",
-        "number_addition_grid_4", "number_addition_trump_1", "number_addition_trump_4", "number_addition_trump_5",
-        "number_area_12", "number_draw_square_1", "number_organize_1", "number_subtract_carry_down_4", "number_subtract_remain_1",
-        "number_subtract_result_maze_1", "number_subtract_ten_new_4", "number_table_13", "number_trump_5",
-        "trump_pattern_12",
+        "block_count_1", "block_puzzle_1", "direction_cube_draw_1", "draw_fall_shape_1", "number_addition_trump_1", "number_addition_trump_4",
+        "number_addition_trump_5", "number_draw_square_1", "number_trump_5", "trump_pattern_12",
         "wisdom_fall_shape_1",
     };
     return works;
@@ -878,13 +881,15 @@ TEST(TaskVariety, PartsThatTakeNoTouchReadInTheirPlacesWhereTheyStandInLine) {
     };
     const std::shared_ptr<Platform::Sprite> fill = sprite("fill"), frame = sprite("frame"), apple = sprite("apple");
     const Platform::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, grey{0.6f, 0.6f, 0.6f, 1};
-    // One part: a text, or a square of painted colour, at a place; touched: a choice button.
+    // One part: a text, or a square of painted colour, at a place; touched: a choice button; switchedOff: a
+    // button whose collider is off.
     struct Part {
         std::string text;
         float x = 0, y = 0;
         bool touched = false;
         bool square = false;
         Platform::Color colour{1, 1, 1, 1};
+        bool switchedOff = false;
     };
     auto read = [&](const std::vector<Part>& parts) {
         Platform::Node* root = Platform::Node::Create("Task");
@@ -892,7 +897,10 @@ TEST(TaskVariety, PartsThatTakeNoTouchReadInTheirPlacesWhereTheyStandInLine) {
         for (const Part& part : parts) {
             Platform::Node* node = Platform::Node::Create("Part", row);
             node->SetLocalPosition({part.x, part.y, 0});
-            if (part.touched) node->AddComponent<ButtonEvent>();
+            if (part.touched || part.switchedOff) {
+                node->AddComponent<ButtonEvent>();
+                node->AddComponent<Platform::BoxCollider2D>()->SetEnabled(!part.switchedOff);
+            }
             if (part.square) {
                 for (const auto& [picture, tint] : {std::pair{fill, part.colour}, std::pair{frame, grey}}) {
                     auto* layer = Platform::Node::Create("Layer", node)->AddComponent<Platform::SpriteRenderer>();
@@ -910,6 +918,7 @@ TEST(TaskVariety, PartsThatTakeNoTouchReadInTheirPlacesWhereTheyStandInLine) {
         Platform::DestroyImmediate(root);
         return out;
     };
+    const auto switchedOff = [](const char* text, float x, float y) { return Part{.text = text, .x = x, .y = y, .switchedOff = true}; };
     const auto square = [](float x, float y, Platform::Color colour) {
         Part part;
         part.x = x;
@@ -926,6 +935,12 @@ TEST(TaskVariety, PartsThatTakeNoTouchReadInTheirPlacesWhereTheyStandInLine) {
         {"a formula and its terms swapped", {{"5", -2}, {"+", -1}, {"7", 0}, {"=", 1}}, {{"7", -2}, {"+", -1}, {"5", 0}, {"=", 1}}, false},
         {"the same formula", {{"5", -2}, {"+", -1}, {"7", 0}}, {{"5", -2}, {"+", -1}, {"7", 0}}, true},
         {"choice buttons shuffled", {{"3", -2, 0, true}, {"4", 0, 0, true}, {"5", 2, 0, true}}, {{"5", -2, 0, true}, {"3", 0, 0, true}, {"4", 2, 0, true}}, true},
+        // 1 and 2 on top, 1 on the left and its sum 2 is not 2 and 1 on top and the sum 2 in the other cell.
+        {"a table's switched-off numbers with the same numbers in other cells",
+         {switchedOff("1", 0, 1), switchedOff("2", 1, 1), switchedOff("1", -1, 0), switchedOff("2", 0, 0)},
+         {switchedOff("2", 0, 1), switchedOff("1", 1, 1), switchedOff("1", -1, 0), switchedOff("2", 1, 0)}, false},
+        {"the same table", {switchedOff("1", 0, 1), switchedOff("2", 1, 1), switchedOff("1", -1, 0)},
+         {switchedOff("1", 0, 1), switchedOff("2", 1, 1), switchedOff("1", -1, 0)}, true},
         {"a pattern of the same colours painted elsewhere",
          {square(0, 0, red), square(1, 0, blue), square(0, 1, blue), square(1, 1, red)},
          {square(0, 0, blue), square(1, 0, red), square(0, 1, blue), square(1, 1, red)}, false},

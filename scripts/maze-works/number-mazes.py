@@ -177,7 +177,9 @@ TEN_MISSIONS = [(3, 3, [10], [], [])] * 3 + [(3, 3, [10], list(range(1, 10)), []
 THREE_MISSIONS = [(3, 3, [5, 6]), (3, 3, [6, 7]), (4, 3, [7, 8]), (4, 3, [8, 9]), (4, 3, [9, 10]), (4, 4, [10, 11]), (4, 4, [11, 12]),
                   (4, 4, [12, 13]), (4, 4, [14, 15]), (4, 4, [16, 17, 18])]
 # Result mazes (columns, rows, numbers taken, targets): 3 x 2 grids first, drawn at the override scale.
-RESULT_MISSIONS = [(3, 2, [1], [2, 3, 4, 5]), (3, 2, [2], [3, 4, 5, 6]), (3, 3, [1, 2], [4, 5, 6, 7, 8]), (3, 3, [3], [5, 6, 7, 8, 9]),
+# With one number taken a target has a single right formula, so the 3 x 2 missions list five targets: a
+# target drawn again on the grid's few paths showed the same maze twice.
+RESULT_MISSIONS = [(3, 2, [1], [2, 3, 4, 5, 6]), (3, 2, [2], [3, 4, 5, 6, 7]), (3, 3, [1, 2], [4, 5, 6, 7, 8]), (3, 3, [3], [5, 6, 7, 8, 9]),
                    (3, 3, [1, 2, 3], [5, 6, 7, 8, 9]), (4, 3, [4, 5], [5, 6, 7, 8, 9, 10]), (4, 3, [2, 3, 4, 5], [6, 7, 8, 9, 10]),
                    (4, 3, [6, 7], [5, 6, 7, 8, 9, 10]), (4, 3, list(range(1, 10)), [10, 11, 12]), (4, 3, list(range(1, 10)), [5, 6, 7, 8, 9, 10])]
 # Three numbers: the second and the third both taken from the row's numbers.

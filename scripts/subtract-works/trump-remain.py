@@ -41,6 +41,9 @@ def trump_rows(numbers=TRUMP_NUMBERS):
 
 TASKS = "Master/work_number_subtract_{}"
 LEFT_RISING = [[2, 3], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 10], [5, 6, 7, 8, 9, 10], [2, 3, 4, 5, 6, 7, 8, 9, 10]]
+# Two buttons of pictures take some and leave some: 2 and 3 make only three problems (2 - 1, 3 - 1, 3 - 2)
+# for a mission's five tasks, so the first mission takes from 4 too.
+LEFT_RISING_SOME_LEFT = [[2, 3, 4]] + LEFT_RISING[1:]
 # The missing-result card offers numbers below 9 besides the answer, so results stay within 9.
 LEFT_TO_NINE = [[2, 3], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [6, 7, 8, 9], [4, 5, 6, 7, 8, 9], [2, 3, 4, 5, 6, 7, 8, 9]]
 # A whole of 2 offers only 1 and 2, which cannot answer 2 - 2: the splits start at 3. The four splits of
@@ -76,7 +79,7 @@ WORKS = [
     RemainWork("number_subtract_trump_5", "NumberSubtractTrump5", "うらがえしの\nトランプ", "うらがえしの  トランプの  かずを  こたえよう",
      2, "subtract_trump", "trump_5", LEFT_RISING),
     RemainWork("number_subtract_remain_1", "NumberSubtractRemain1", "のこりを\nえで  えらぼう", "とった  あとに  のこる  えの  ボタンを  えらぼう",
-     1, "subtract_remain", "remain_1", LEFT_RISING),
+     1, "subtract_remain", "remain_1", LEFT_RISING_SOME_LEFT),
     RemainWork("number_subtract_remain_2", "NumberSubtractRemain2", "のりものが\nいなくなると", "いなくなった  あとに  なんだい  のこるか  こたえよう",
      1, "subtract_remain", "remain_2", LEFT_RISING),
     RemainWork("number_subtract_remain_3", "NumberSubtractRemain3", "のこりの\nしきを  つくろう", "かずに  あう  すうじで  ひきざんの  しきを  つくろう",

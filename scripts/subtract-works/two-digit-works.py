@@ -77,8 +77,10 @@ TABLES = {"carry_down": CARRY_DOWN, "carry_down_no_9": CARRY_DOWN, "carry_down_p
 # subtrahend but 2 has two minuends.
 # The rising rows of the borrowing and ten tables hold three values: two give fewer than five problems at
 # times (9 and 8 borrowed, 12 and 13 with ten), and a mission asks none twice. The within-nineteen table's
-# first row holds three values for the same reason.
-CARRY_DOWN_TASKS = [[2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 9], [7, 8, 9], [2, 3, 4, 5], [6, 7, 8, 9], list(range(2, 10))]
+# first row holds three values for the same reason. The borrowing table's first row holds four: the pair
+# screen leaves 2 out, and 3 and 4 alone make four pairs for five tasks (11 and 12 less 3, two of 11 to 13
+# less 4).
+CARRY_DOWN_TASKS = [[2, 3, 4, 5], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 9], [7, 8, 9], [2, 3, 4, 5], [6, 7, 8, 9], list(range(2, 10))]
 # Within nineteen: a pattern id is a minuend, from 12: 11 leaves more than ten only when nothing is taken.
 # Every row's minuends share the subtrahend 1, so the pair screen always has one to draw.
 UP_TO_NINETEEN_TASKS = [[12, 13, 14, 15], [13, 14, 15], [14, 15, 16], [15, 16, 17], [16, 17], [17, 18], [18, 19], [12, 13, 14, 15], [15, 16, 17, 18, 19],
@@ -86,10 +88,12 @@ UP_TO_NINETEEN_TASKS = [[12, 13, 14, 15], [13, 14, 15], [14, 15, 16], [15, 16, 1
 # Within one hundred: a pattern id / 10 is the minuend's tens digit.
 UP_TO_HUNDRED_TASKS = [[20], [30], [40], [50], [60], [70], [80], [90], [20, 30, 40, 50], [20, 30, 40, 50, 60, 70, 80, 90]]
 # Ten: a pattern id is a minuend. 10 taken or 10 left from 11 to 20; 10 taken leaving less than ten from
-# 11 to 19; more than ten taken leaving 1 to 9 from 12 to 19 (both numbers on the line from 11 to 19).
+# 11 to 19, one problem a minuend, so every mission lists five at least; more than ten taken leaving 1 to 9
+# from 12 to 19 (both numbers on the line from 11 to 19).
 TEN_NEW_TASKS = [[11, 12, 13], [12, 13, 14], [13, 14, 15], [14, 15, 16], [15, 16, 17], [16, 17, 18], [17, 18, 19], [18, 19, 20], [11, 12, 13, 14, 15],
                  list(range(11, 21))]
-TEN_NEW_TAKE_TEN_TASKS = [[11, 12], [12, 13], [13, 14], [14, 15], [15, 16], [16, 17], [17, 18], [18, 19], [11, 12, 13, 14, 15], list(range(11, 20))]
+TEN_NEW_TAKE_TEN_TASKS = [list(range(11, 16)), list(range(12, 17)), list(range(13, 18)), list(range(14, 19)), list(range(15, 20)), list(range(14, 20)),
+                          list(range(13, 20)), list(range(12, 20)), list(range(11, 16)), list(range(11, 20))]
 TEN_NEW_OVER_TEN_TASKS = [[12, 13, 14], [13, 14], [14, 15], [15, 16], [16, 17], [17, 18], [18, 19], [12, 13, 14, 15], [15, 16, 17, 18, 19],
                           list(range(12, 20))]
 TASK_TABLES = [

@@ -9,6 +9,7 @@
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/DrawNumberFlow/Master/Generated/WorkNumberDrawNumberMasters.h"
 
 namespace MyProject::DrawNumberFlow {
@@ -70,7 +71,12 @@ template const WorkNumberDrawNumberSelectCountMaster& TaskRow(const WorkMixPatte
 template const WorkNumberDrawNumberSelectLargeNumberMaster& TaskRow(const WorkMixPatternSetupData&);
 
 const NumberSubtractDatas::Data& DrawFact(const WorkNumberDrawNumberSubtraction1Master& row) {
-    return NumberSubtractDatas::Get(row.ResultNumbers(), row.LeftNumbers(), IsWrittenFact);
+    // The facts' memory lasts the run and starts over when a row's few facts are used up, so it may hand
+    // out a fact this mission asked: the mission asks each fact once while the row has another.
+    return *AskedInScene::DrawNew([&] { return &NumberSubtractDatas::Get(row.ResultNumbers(), row.LeftNumbers(), IsWrittenFact); },
+                                  [](const NumberSubtractDatas::Data* fact) {
+                                      return "written-fact:" + std::to_string(fact->LeftNumber) + "-" + std::to_string(fact->RightNumber);
+                                  });
 }
 
 Platform::Task<> PlayReadOutAsync(const Platform::Component* owner, std::vector<ReadOutStep> steps) {

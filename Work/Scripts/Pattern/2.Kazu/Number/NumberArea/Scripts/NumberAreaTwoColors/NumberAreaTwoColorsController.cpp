@@ -26,6 +26,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
@@ -87,9 +88,15 @@ Platform::Task<> NumberAreaTwoColorsController::SetupAsync(const WorkMixPatternS
     auto task = std::make_shared<Task>();
     task->scene = setupData.WorkMixScene();
     task->tableColumn = row.TableColumn();
-    const int size = UsedValuesStatic::Get(row.FillCounts());
     const float scale = ColumnRowScaleDataExtensionMethods::FindBy(m_scaleDatas, row.TableColumnRow()).Scale();
-    task->cells = GridGenerator::Generate(row.TableColumnRow(), size);
+    // The same squares in the same places ask the same, whatever the colours: a small grid's few shapes
+    // of one size come round again, so the mission asks each grid once while its row has another.
+    task->cells = AskedInScene::DrawNew([&] { return GridGenerator::Generate(row.TableColumnRow(), UsedValuesStatic::Get(row.FillCounts())); },
+                                        [](const std::vector<int>& cells) {
+                                            std::string question = "area-colours:";
+                                            for (const int cell : cells) question += std::to_string(cell);
+                                            return question;
+                                        });
     task->cellTransforms = NumberAreaShape::CloneGrid(m_cellTransformSource.Get(), row.TableColumn(), row.TableColumnRow().Count(), m_cellTransformLayoutSpacing);
     const std::vector<CommonSpriteColorType>& pair = UsedPatternMasters::Get(pairs)->ColorTypesWithoutNone();
     task->colorTypes.assign(pair.begin(), pair.begin() + 2);

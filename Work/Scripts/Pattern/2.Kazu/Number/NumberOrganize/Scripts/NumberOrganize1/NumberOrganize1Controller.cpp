@@ -35,6 +35,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To0/TweenScaleOneShot1To0.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberOrganize/Master/Generated/Scripts/Runtime/WorkNumberOrganize1Master.h"
 #include "Work/Scripts/Common/Rows/TaskTable.h"
@@ -131,15 +132,28 @@ Platform::Task<> NumberOrganize1Controller::SetupAsync(const WorkMixPatternSetup
     tables.CheckOnce([&] { CheckRows(path, tasks, data.Row().TablePath("patterns"), patterns, data.Row().TablePath("wired"), wired); });
     const WorkNumberOrganize1Master* task = &TaskTable::TaskRow(tasks, data);
     const WorkNumberOrganize1Master& t = *task;
-    const WorkNumberOrganize1PatternMaster& pattern = *Sorvel::EnumerableExtensionMethods::ElementAtRandom(
+    std::vector<const WorkNumberOrganize1PatternMaster*> matching;
+    for (const auto& p : patterns)
+        if (Matches(p, t)) matching.push_back(&p);
+    // The same kinds with the same counts ask the same, wherever the shapes lie: four shape sets come
+    // round again within five tasks, so the mission asks each kinds-and-counts once while it has another.
+    struct Drawn {
+        std::vector<int> kinds;
+        std::vector<int> counts;
+    };
+    const auto [kinds, counts] = AskedInScene::DrawNew(
         [&] {
-            std::vector<const WorkNumberOrganize1PatternMaster*> matching;
-            for (const auto& p : patterns)
-                if (Matches(p, t)) matching.push_back(&p);
-            return matching;
-        }());
-    const auto& set = SHAPE_SPRITE_IDS_ARRAY[static_cast<size_t>(UsedValuesStatic::Get(kShapeSetIndexes))];
-    const std::vector<int> kinds = Sorvel::EnumerableExtensionMethods::RandomElements(std::vector<int>(set.begin(), set.end()), t.ShapeCount());
+            const WorkNumberOrganize1PatternMaster& pattern = *Sorvel::EnumerableExtensionMethods::ElementAtRandom(matching);
+            const auto& set = SHAPE_SPRITE_IDS_ARRAY[static_cast<size_t>(UsedValuesStatic::Get(kShapeSetIndexes))];
+            std::vector<int> drawnKinds = Sorvel::EnumerableExtensionMethods::RandomElements(std::vector<int>(set.begin(), set.end()), t.ShapeCount());
+            return Drawn{std::move(drawnKinds), OrderCounts(pattern.Counts(), s_oldCounts)};
+        },
+        [](const Drawn& drawn) {
+            std::vector<std::string> columns;
+            for (size_t i = 0; i < drawn.kinds.size() && i < drawn.counts.size(); ++i)
+                columns.push_back(std::to_string(drawn.kinds[i]) + "x" + std::to_string(drawn.counts[i]));
+            return "organize:" + AskedInScene::Unordered(std::move(columns));
+        });
     std::vector<const ShapeSpriteMaster*> shapes;
     for (int id : kinds) {
         const ShapeSpriteMaster* shape = ShapeSpriteMasterTable::FindByShapeSpriteId(id);
@@ -159,7 +173,7 @@ Platform::Task<> NumberOrganize1Controller::SetupAsync(const WorkMixPatternSetup
 
     const std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(loadable, this);
 
-    m_counts = OrderCounts(pattern.Counts(), s_oldCounts);
+    m_counts = counts;
     s_oldCounts = m_counts;
 
     std::vector<size_t> kindOf;

@@ -1,6 +1,8 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberTable/Scripts/Common/FruitTableScreen.h"
 #include <algorithm>
 #include <limits>
+#include <tuple>
+#include <utility>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
@@ -17,6 +19,7 @@
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectNumberEffect/CorrectNumberEffect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCharacters.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Common/Rows/TaskTable.h"
@@ -74,12 +77,22 @@ Platform::Task<> FruitReadingControllerBase::SetupAsync(const WorkMixPatternSetu
     m_screen.scene = setup.WorkMixScene();
     const FruitRowRule rule = Rule(workRow);
     const WorkNumberTable2Master& row = TaskRow(setup, rule);
-    m_screen.fruits = DrawFruits(setup);
-    const int total = UsedValuesStatic::Get(row.TotalCounts());
     m_screen.maxCount = row.MaxCount();
     m_screen.isLarge = row.IsLarge();
-    const auto [first, second] = NumberTableUtils2::GetFruitCounts(total, m_screen.maxCount, rule.canSame);
-    m_screen.fruitCounts = {first, second};
+    // Two fruits with the same counts, in either row, ask the same: a low mission's few totals make few
+    // splits, so the mission asks each table once while its row has another.
+    std::tie(m_screen.fruits, m_screen.fruitCounts) = AskedInScene::DrawNew(
+        [&] {
+            FruitPair fruits = DrawFruits(setup);
+            const int total = UsedValuesStatic::Get(row.TotalCounts());
+            const auto [first, second] = NumberTableUtils2::GetFruitCounts(total, m_screen.maxCount, rule.canSame);
+            return std::pair{std::move(fruits), std::array<int, 2>{first, second}};
+        },
+        [](const std::pair<FruitPair, std::array<int, 2>>& table) {
+            std::vector<std::string> rows;
+            for (size_t k = 0; k < 2; ++k) rows.push_back(table.first.ids[k] + "x" + std::to_string(table.second[k]));
+            return "fruit-table:" + AskedInScene::Unordered(std::move(rows));
+        });
 
     m_screen.numberTexts = CloneExtensionMethods::CloneLeftTop(m_sampleNumberTextSource.Get(), m_screen.maxCount, m_cellLayoutSpacing);
     for (size_t k = 0; k < 2; ++k) m_screen.cells[k] = CloneRow(m_cellSpriteRendererSource.Get(), m_screen.maxCount, m_parents[k].Get(), m_cellLayoutSpacing);
