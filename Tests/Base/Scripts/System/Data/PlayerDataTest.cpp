@@ -554,6 +554,9 @@ TEST_F(PlayerDataModelTest, EmptyAchievementListsAndBlankIdsAnswerTrueWithoutASt
         [&] { return model->RemoveUnlockEffectViewedAchievementIdsAsync(owner, " \t"); },
         [&] { return model->AddCollectionViewedAchievementIdsAsync(owner, "  "); },
         [&] { return model->RemoveCollectionViewedAchievementIdsAsync(owner, std::string_view()); },
+        // White space beyond ASCII: the full-width space of Japanese input and a no-break space.
+        [&] { return model->AddUnlockEffectViewedAchievementIdsAsync(owner, "\u3000"); },
+        [&] { return model->AddCollectionViewedAchievementIdsAsync(owner, " \u00A0\u3000"); },
     };
     for (size_t i = 0; i < writes.size(); ++i) EXPECT_TRUE(Done(writes[i]())) << i;
     EXPECT_TRUE(watch.taken.empty());
