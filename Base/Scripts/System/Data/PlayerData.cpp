@@ -1,7 +1,6 @@
 #include "Base/Scripts/System/Data/PlayerData.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -23,6 +22,7 @@
 #include "Base/Scripts/UserData/Interface/ISelectionWorkRecord.h"
 #include "Base/Scripts/UserData/Interface/IThemeWorkRecord.h"
 #include "Base/Scripts/UserData/PlayTime/IReadOnlyPlayTime.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NumericFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextWhiteSpace.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Engine.h"
@@ -45,11 +45,8 @@ std::map<std::string, std::shared_ptr<PlayerData>, std::less<>>& Registry() {
 
 bool Contains(const IPlayerAchievement::IdSet& ids, std::string_view id) { return ids.find(id) != ids.end(); }
 
-std::string OneDecimal(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.1f", value);
-    return buffer;
-}
+// The "0.0" number format: a midpoint rounds away from zero.
+std::string OneDecimal(double value) { return Sorvel::NumericFormat::FormatDouble(value, "0.0"); }
 
 const char* StateName(PlayTimeState state) {
     switch (state) {
