@@ -1,7 +1,6 @@
 #include "Base/Scripts/System/Data/PlayerData.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -23,6 +22,8 @@
 #include "Base/Scripts/UserData/Interface/ISelectionWorkRecord.h"
 #include "Base/Scripts/UserData/Interface/IThemeWorkRecord.h"
 #include "Base/Scripts/UserData/PlayTime/IReadOnlyPlayTime.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NumericFormat.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextWhiteSpace.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
@@ -42,17 +43,10 @@ std::map<std::string, std::shared_ptr<PlayerData>, std::less<>>& Registry() {
     return Platform::Engine::Current().GetSystem<PlayerDataRegistry>().playerDatas;
 }
 
-bool IsBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
-}
-
 bool Contains(const IPlayerAchievement::IdSet& ids, std::string_view id) { return ids.find(id) != ids.end(); }
 
-std::string OneDecimal(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.1f", value);
-    return buffer;
-}
+// The "0.0" number format: a midpoint rounds away from zero.
+std::string OneDecimal(double value) { return Sorvel::NumericFormat::FormatDouble(value, "0.0"); }
 
 const char* StateName(PlayTimeState state) {
     switch (state) {
@@ -331,7 +325,7 @@ Platform::Task<bool> WriteAchievementIds(std::shared_ptr<IPlayer> player, const 
 
 Platform::Task<bool> WriteAchievementId(std::shared_ptr<IPlayer> player, const Platform::Component* owner, std::string_view id,
                                         AchievementWriter writer) {
-    if (IsBlank(id)) return Platform::Tasks::FromResult(true);
+    if (Sorvel::TextWhiteSpace::IsEmptyOrWhiteSpace(id)) return Platform::Tasks::FromResult(true);
     return WriteAchievementIds(std::move(player), owner, std::vector<std::string>{std::string(id)}, writer);
 }
 }  // namespace

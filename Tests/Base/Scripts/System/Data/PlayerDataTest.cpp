@@ -472,6 +472,13 @@ TEST_F(PlayerDataModelTest, PlayTimeJsonShowsTheClockInOrder) {
     EXPECT_EQ(json["left_play_time_seconds"], "510.0");
     EXPECT_EQ(json["is_rest_time"], false);
     EXPECT_NE(model->ToPlayTimeJson().find("\n    \"name\""), std::string::npos) << "indented";
+
+    // A midpoint rounds away from zero, as the "0.0" format does: 90.25 played, 509.75 left.
+    playTime.Advance(std::chrono::milliseconds(250));
+    model->UpdatePlayTime();
+    const auto midpoint = nlohmann::ordered_json::parse(model->ToPlayTimeJson());
+    EXPECT_EQ(midpoint["play_time_seconds"], "90.3");
+    EXPECT_EQ(midpoint["left_play_time_seconds"], "509.8");
 }
 
 // --- play logs and seals --------------------------------------------------------------------------------------
@@ -554,6 +561,9 @@ TEST_F(PlayerDataModelTest, EmptyAchievementListsAndBlankIdsAnswerTrueWithoutASt
         [&] { return model->RemoveUnlockEffectViewedAchievementIdsAsync(owner, " \t"); },
         [&] { return model->AddCollectionViewedAchievementIdsAsync(owner, "  "); },
         [&] { return model->RemoveCollectionViewedAchievementIdsAsync(owner, std::string_view()); },
+        // White space beyond ASCII: the full-width space of Japanese input and a no-break space.
+        [&] { return model->AddUnlockEffectViewedAchievementIdsAsync(owner, "\u3000"); },
+        [&] { return model->AddCollectionViewedAchievementIdsAsync(owner, " \u00A0\u3000"); },
     };
     for (size_t i = 0; i < writes.size(); ++i) EXPECT_TRUE(Done(writes[i]())) << i;
     EXPECT_TRUE(watch.taken.empty());
