@@ -114,7 +114,9 @@ Platform::Task<VoicePlayer::ClipPtr> VoicePlayer::Load(std::string audioClipFile
     Platform::Ref<VoicePlayer> self(this);
     // The caller's cancellation abandons the wait; the load belongs to the player and runs on, but
     // only a caller that saw it through keeps its clip.
-    Entry entry = co_await Platform::AttachExternalCancellation(source->GetTask(), std::move(cancellationToken));
+    Entry entry = co_await Platform::AttachExternalCancellation(source->GetTask(), cancellationToken);
+    // The owner may have gone in the frame the clip arrived, before its cancellation was delivered.
+    cancellationToken.ThrowIfCancellationRequested();
     if (auto* p = self.Get(); p && entry.clip) p->m_audioClipTable[path] = entry;
     co_return entry.clip;
 }

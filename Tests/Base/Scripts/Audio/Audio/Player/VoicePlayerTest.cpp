@@ -201,8 +201,10 @@ TEST_F(VoicePlayerFixture, ALoadWhoseOwnerGoesMidwayIsNotKeptUnlessAnotherCaller
     auto* going = Node::Create("Going")->AddComponent<AudioSource>();
     auto cancelled = VoicePlayer::LoadAsync(going, "talk/001_talk.ogg");
     auto kept = VoicePlayer::LoadAsync(owner, "talk/001_talk.ogg");
+    ASSERT_FALSE(cancelled.IsCompleted()) << "spoken again: the first load was not kept";
     DestroyImmediate(going->transform());
     auto clip = Await(kept);
+    engine.RunUntil([&] { return cancelled.IsCompleted(); }, 60);
     EXPECT_EQ(cancelled.Status(), TaskStatus::Canceled);
     ASSERT_NE(clip, nullptr);
     EXPECT_TRUE(player->IsLoaded(path));
