@@ -6,6 +6,7 @@
 #include <string>
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/FrameClock.h"
 #include "Platform/Core/Heap.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Scene.h"
@@ -20,9 +21,6 @@ namespace {
 Engine* g_engine = nullptr;
 constexpr uint8_t kBits[3] = {Component::kUpdate, Component::kLateUpdate, Component::kFixedUpdate};
 
-int64_t NowTicks() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 }  // namespace
 
 Engine::Engine() : Engine(Settings{}) {}
@@ -34,7 +32,7 @@ Engine::Engine(Settings settings) : m_settings(settings) {
     m_scheduler = std::make_unique<TaskScheduler>();
     TaskScheduler::SetCurrent(m_scheduler.get());
     m_scenes = std::make_unique<SceneManager>();
-    m_lastTicks = NowTicks();
+    m_lastTicks = FrameClock::Now(*this);
 }
 
 Engine::~Engine() {
@@ -68,11 +66,12 @@ Engine& Engine::Current() {
 Engine* Engine::CurrentOrNull() { return g_engine; }
 
 void Engine::AdvanceClock() {
-    int64_t now = NowTicks();
+    int64_t now = FrameClock::Now(*this);
     double wall = (now - m_lastTicks) / 1e9;
     m_lastTicks = now;
     m_clock.realtime += wall;
-    double dt = m_settings.fixedFrameStep ? *m_settings.fixedFrameStep : std::min(wall, 1.0 / 3.0);
+    const bool onWallClock = !m_settings.fixedFrameStep || FrameClock::IsDriven(*this);
+    double dt = onWallClock ? std::min(wall, 1.0 / 3.0) : *m_settings.fixedFrameStep;
     m_clock.unscaledDeltaTime = static_cast<float>(dt);
     m_clock.deltaTime = static_cast<float>(dt * m_clock.timeScale);
     m_clock.unscaledTime += dt;

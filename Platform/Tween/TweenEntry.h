@@ -64,6 +64,8 @@ struct TweenEntry {
     bool started = false;
     bool autoKill = true;
     bool pausedByLink = false;
+    // The frame it was made in: time that frame had already used up before the tween existed.
+    int madeInFrame = -1;
 
     // Ease.
     Ease ease = Ease::OutQuad;

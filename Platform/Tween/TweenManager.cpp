@@ -127,6 +127,7 @@ uint32_t TweenManager::Allocate() {
     }
     TweenEntry& e = Slot(index);
     e.alive = true;
+    e.madeInFrame = Time::frameCount();
     m_active.push_back(index);
     return index;
 }
@@ -179,9 +180,12 @@ void TweenManager::OnPhase(FramePhase phase) {
     Compact();
     float dt = Time::deltaTime();
     float udt = Time::unscaledDeltaTime();
-    // Tweens made from here on (by callbacks) wait for the next update.
+    // Tweens made from here on (by callbacks) wait for the next update; so do those made earlier in
+    // this frame, whose delta was spent before they existed: a long frame would cut them short.
+    const int frame = Time::frameCount();
     size_t count = m_active.size();
-    for (size_t i = 0; i < count; ++i) UpdateTop(m_active[i], dt, udt);
+    for (size_t i = 0; i < count; ++i)
+        if (Slot(m_active[i]).madeInFrame != frame) UpdateTop(m_active[i], dt, udt);
     Compact();
 }
 

@@ -14,6 +14,10 @@ finds=(
     "work hiragana_incorrect_4 mission 10|--seed 31122026 --works ^hiragana_incorrect_4\$ --device mouse --size 1280x720 --only 8"
     "work hiragana_incorrect_4 mission 10|--seed 31122026 --works ^hiragana_incorrect_4\$ --device mouse --size 1280x720 --only 17"
     "work hiragana_incorrect_4 mission 5|--seed 31122026 --works ^hiragana_incorrect_4\$ --device mouse --size 1280x720 --only 31"
+    # after a wrong drop the right answer pressed the dropped block on its glide home, where it passed
+    # over another block's home, and took that block instead: the frame stayed unfilled
+    "work rotate_block_puzzle_1 mission 9|--seed 1 --works ^rotate_block_puzzle_1\$ --device finger --size 1024x768 --only 51"
+    "work rotate_block_puzzle_1 mission 10|--seed 1 --works ^rotate_block_puzzle_1\$ --device finger --size 1024x768 --only 8"
 )
 failed=0
 for find in "${finds[@]}"; do

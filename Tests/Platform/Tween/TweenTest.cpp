@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/FrameClock.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/RectTransform.h"
 #include "Platform/Tween/AnimationCurve.h"
@@ -650,6 +652,52 @@ TEST_F(TweenTest, TweensMadeDuringAnUpdateStartAtTheNextOne) {
     EXPECT_NEAR(other->LocalPosition().x, 10.0f / 60, 1e-4f);
     engine.Step(60);
     EXPECT_EQ(secondDone, 120);
+}
+
+namespace {
+// Makes a one-second move on its first update, as a screen's code does in the middle of a frame.
+class MoveOnFirstUpdate final : public Component {
+public:
+    explicit MoveOnFirstUpdate(Node* target) : m_target(target) {}
+    void Update() override {
+        if (madeAt >= 0) return;
+        madeAt = Time::time();
+        DOMoveX(m_target, 1, 1).SetEase(Ease::Linear).OnComplete([this] { doneAt = Time::time(); });
+    }
+    double madeAt = -1, doneAt = -1;
+
+private:
+    Node* m_target;
+};
+}  // namespace
+
+// The frame a tween is made in had used up its time before the tween existed: counted, a long frame
+// (a window's, a loaded machine's) would cut the tween short by that much.
+TEST(TweenMadeInAFrame, LastsItsWholeLengthHoweverLongItsFirstFrame) {
+    struct Case {
+        const char* clock;
+        std::vector<double> frames;
+    };
+    for (const Case& c : {Case{"fixed step", {}}, Case{"one long frame first", {0.3, 0.016}}, Case{"uneven frames", {0.12, 0.008, 0.03}}}) {
+        Engine engine;
+        Node* target = Node::Create("Target");
+        auto* mover = Node::Create("Mover")->AddComponent<MoveOnFirstUpdate>(target);
+        if (!c.frames.empty()) FrameClock::Drive(engine);
+        double longest = 1.0 / 60;
+        for (size_t k = 0; k < 1000 && mover->doneAt < 0; ++k) {
+            if (!c.frames.empty()) {
+                FrameClock::Advance(engine, c.frames[k % c.frames.size()]);
+                longest = std::max(longest, c.frames[k % c.frames.size()]);
+            }
+            engine.Step();
+            if (mover->doneAt < 0) {
+                EXPECT_LT(target->LocalPosition().x, 1.0f) << c.clock;
+            }
+        }
+        ASSERT_GE(mover->doneAt, 0) << c.clock;
+        EXPECT_GE(mover->doneAt - mover->madeAt, 1.0 - 1e-6) << c.clock << ": the tween ended early";
+        EXPECT_LT(mover->doneAt - mover->madeAt, 1.0 + longest) << c.clock << ": the tween ended a frame late";
+    }
 }
 
 TEST_F(TweenTest, KillingFromCallbacksIsSafe) {

@@ -111,18 +111,21 @@ Platform::Task<VoicePlayer::ClipPtr> VoicePlayer::Load(std::string audioClipFile
         m_loading[path] = source;
         LoadInto(Platform::Ref<VoicePlayer>(this), audioClipFileName, path, source).Forget();
     }
-    // The caller's cancellation abandons the wait; the load belongs to the player and runs on.
-    co_return co_await Platform::AttachExternalCancellation(source->GetTask(), std::move(cancellationToken));
+    Platform::Ref<VoicePlayer> self(this);
+    // The caller's cancellation abandons the wait; the load belongs to the player and runs on, but
+    // only a caller that saw it through keeps its clip.
+    Entry entry = co_await Platform::AttachExternalCancellation(source->GetTask(), cancellationToken);
+    // The owner may have gone in the frame the clip arrived, before its cancellation was delivered.
+    cancellationToken.ThrowIfCancellationRequested();
+    if (auto* p = self.Get(); p && entry.clip) p->m_audioClipTable[path] = entry;
+    co_return entry.clip;
 }
 
 Platform::Task<void> VoicePlayer::LoadInto(Platform::Ref<VoicePlayer> self, std::string fileName, std::string path,
                                            std::shared_ptr<LoadSource> result) {
     auto finish = [&](ClipPtr clip, std::shared_ptr<Sorvel::IAssetLoaderHandle<Platform::AudioClip>> handle) {
-        if (auto* p = self.Get()) {
-            p->m_loading.erase(path);
-            if (clip) p->m_audioClipTable[path] = Entry{std::move(handle), clip};
-        }
-        result->TrySetResult(std::move(clip));
+        if (auto* p = self.Get()) p->m_loading.erase(path);
+        result->TrySetResult(Entry{std::move(handle), std::move(clip)});
     };
     try {
         auto* player = self.Get();

@@ -77,11 +77,11 @@ public:
     bool IsLoaded(const std::string& audioClipPath) const { return m_audioClipTable.count(audioClipPath) != 0; }
 
 private:
-    using LoadSource = Platform::TaskCompletionSource<ClipPtr>;
     struct Entry {
         std::shared_ptr<Sorvel::IAssetLoaderHandle<Platform::AudioClip>> handle;  // none for a spoken voice
         ClipPtr clip;
     };
+    using LoadSource = Platform::TaskCompletionSource<Entry>;
 
     Platform::Task<ClipPtr> Load(std::string audioClipFileName, Platform::CancellationToken cancellationToken);
     static Platform::Task<void> LoadInto(Platform::Ref<VoicePlayer> self, std::string fileName, std::string path,

@@ -182,6 +182,34 @@ TEST_F(VoicePlayerFixture, AGoneOwnerFailsAtOnceAndAnOwnerDestroyedWhileLoadingC
     }
 }
 
+// A spoken voice is rendered over several frames. A caller whose owner goes meanwhile ends cancelled
+// and keeps nothing; a caller still waiting on the same load keeps the clip.
+TEST_F(VoicePlayerFixture, ALoadWhoseOwnerGoesMidwayIsNotKeptUnlessAnotherCallerWaitsForIt) {
+    if (!Platform::TextToSpeech::Get().IsSupported()) GTEST_SKIP() << "no speech engine on this machine";
+    const std::string path = VoicePlayer::GetAudioClipPath("talk/001_talk.ogg");
+    auto* leaving = Node::Create("Leaving")->AddComponent<AudioSource>();
+    auto alone = VoicePlayer::PlayAsync(leaving, "talk/001_talk.ogg");
+    ASSERT_FALSE(alone.IsCompleted()) << "the voice is spoken, not read from a file";
+    DestroyImmediate(leaving->transform());
+    engine.Step(1);
+    Platform::TextToSpeech::WaitForSynthesis();
+    engine.Step(3);
+    EXPECT_EQ(alone.Status(), TaskStatus::Canceled);
+    EXPECT_FALSE(player->IsLoaded(path)) << "the clip of a cancelled load is not kept";
+    EXPECT_FALSE(sources[0]->isPlaying());
+
+    auto* going = Node::Create("Going")->AddComponent<AudioSource>();
+    auto cancelled = VoicePlayer::LoadAsync(going, "talk/001_talk.ogg");
+    auto kept = VoicePlayer::LoadAsync(owner, "talk/001_talk.ogg");
+    ASSERT_FALSE(cancelled.IsCompleted()) << "spoken again: the first load was not kept";
+    DestroyImmediate(going->transform());
+    auto clip = Await(kept);
+    engine.RunUntil([&] { return cancelled.IsCompleted(); }, 60);
+    EXPECT_EQ(cancelled.Status(), TaskStatus::Canceled);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(player->IsLoaded(path));
+}
+
 TEST_F(VoicePlayerFixture, WithoutARegisteredPlayerNothingLoadsOrPlays) {
     DestroyImmediate(node);
     EXPECT_EQ(VoicePlayer::Instance(), nullptr);

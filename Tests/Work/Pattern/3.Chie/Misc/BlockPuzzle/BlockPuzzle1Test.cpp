@@ -228,6 +228,31 @@ TEST(BlockPuzzleScreen, ABlockHeldWhileTheScreenGoesIsLetGoWithoutAFailure) {
     EXPECT_FALSE(block->IsPlaced());
 }
 
+// The automatic play answers wrong, then right: the wrong drop glides home across the other blocks'
+// homes, and a press aimed at it on the way can take the block it passes over, which then lands on the
+// dropped block's cells and leaves the frame unfilled.
+template <class Screen>
+void WrongThenRight(int mission) {
+    AdditionCoreTest::Board b;
+    SetUpTask<Screen>(b, mission);
+    auto step = [&](int frames) { b.engine.Step(frames); };
+    ASSERT_TRUE(BlockPuzzleWorkFinder::Answer(b.root, false, step));
+    for (BlockComponent* block : b.root->GetComponentsInChildren<BlockComponent>()) {
+        if (block->BlockId() <= 0) continue;
+        EXPECT_LT(glm::length(block->localPositionXY() - block->DefaultLocalPosition()), 1e-3f) << "block " << block->BlockId() << " is not home yet";
+        EXPECT_FALSE(block->IsPlaced());
+    }
+    EXPECT_TRUE(b.host.answers.empty());
+    ASSERT_TRUE(BlockPuzzleWorkFinder::Answer(b.root, true, step));
+    b.engine.RunUntil([&] { return !b.host.answers.empty(); }, 300);
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
+}
+
+TEST(BlockPuzzleFinder, AWrongDropIsHomeBeforeTheRightAnswerFillsTheFrame) {
+    WrongThenRight<BlockPuzzle1Controller>(8);
+    WrongThenRight<RotateBlockPuzzle1Controller>(9);
+}
+
 TEST(RotateBlockPuzzleScreen, TheButtonTurnsOnlyTheBlocksOffTheBoardAndKeepsTheirPicturesUpright) {
     AdditionCoreTest::Board b;
     RotateBlockPuzzle1Controller* screen = SetUpTask<RotateBlockPuzzle1Controller>(b, 9);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Camera.h"
@@ -91,33 +92,41 @@ void DragBlock(const Move& move) {
     Platform::UITestInput::DragScreen(Platform::UITestInput::ScreenPosition(move.piece), ScreenOf(move.to), 8);
 }
 
+bool Answer(Platform::Node* task, bool isRight, const std::function<void(int)>& step) {
+    if (!task) return false;
+    // Found first: the last drop ends the task and takes its nodes.
+    const std::vector<Move> moves = Solution(task);
+    if (moves.empty()) return false;
+    if (!isRight) {
+        // Well left of the board: no shift brings it on.
+        Move away = moves.front();
+        away.to = glm::vec2(-8.5f, WorldOf(away.piece).y);
+        BlockComponent* dropped = away.piece->GetComponentInParent<BlockComponent>();
+        DragBlock(away);
+        step(12);
+        for (int k = 0; k < 600 && TapBlocker::IsBlock(); ++k) step(1);
+        // On its way home the block crosses the others' homes: a press aimed at it there may take the
+        // block it passes over, so the next answer waits until it is back.
+        for (int k = 0; k < 120 && glm::length(dropped->localPositionXY() - dropped->DefaultLocalPosition()) > 1e-3f; ++k) step(1);
+        return true;
+    }
+    int turned = 0;
+    for (const Move& move : moves) {
+        for (; turned < move.turns; ++turned) {
+            Platform::UITestInput::Tap(RotateButton(task));
+            step(3);
+            for (int k = 0; k < 600 && TapBlocker::IsBlock(); ++k) step(1);
+        }
+        DragBlock(move);
+        step(12);
+    }
+    return true;
+}
+
 WorkPlayerSupport::AnswerFinder Finder() {
     WorkPlayerSupport::AnswerFinder finder;
     finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
-        if (!task) return false;
-        // Found first: the last drop ends the task and takes its nodes.
-        const std::vector<Move> moves = Solution(task);
-        if (moves.empty()) return false;
-        if (!isRight) {
-            // Well left of the board: no shift brings it on.
-            Move away = moves.front();
-            away.to = glm::vec2(-8.5f, WorldOf(away.piece).y);
-            DragBlock(away);
-            player.Step(12);
-            for (int k = 0; k < 600 && TapBlocker::IsBlock(); ++k) player.Step();
-            return true;
-        }
-        int turned = 0;
-        for (const Move& move : moves) {
-            for (; turned < move.turns; ++turned) {
-                Platform::UITestInput::Tap(RotateButton(task));
-                player.Step(3);
-                for (int k = 0; k < 600 && TapBlocker::IsBlock(); ++k) player.Step();
-            }
-            DragBlock(move);
-            player.Step(12);
-        }
-        return true;
+        return Answer(task, isRight, [&player](int frames) { player.Step(frames); });
     };
     finder.wrongTaken = [](Platform::Node*) { return true; };
     return finder;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 #include <glm/vec2.hpp>
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
@@ -10,9 +11,9 @@ class Node;
 // How the work player answers the block puzzle (Work/BlockPuzzle1), from the screen: the frame is the
 // shown slots without a marker over them, the shapes are where each block's squares stand, and a
 // search lays the shapes, as shown, on the frame. Right drags each block there; wrong drops the first
-// block beside the board, which glides home and is no miss. On the turning work (a RotateButton under
-// Board) the shapes may be laid turned: the blocks that need no turn go first, then the button is
-// pressed and those needing one go, and so on.
+// block beside the board, which glides home and is no miss, and waits until it is back. On the turning
+// work (a RotateButton under Board) the shapes may be laid turned: the blocks that need no turn go
+// first, then the button is pressed and those needing one go, and so on.
 namespace MyProject::BlockPuzzleWorkFinder {
 
 struct Move {
@@ -30,6 +31,8 @@ glm::vec2 ScreenOf(glm::vec2 world);
 // Presses on the piece, moves the finger to the world point in a few frames and lifts it.
 void DragBlock(const Move& move);
 
+// One answer on the task, the frames passed through step.
+bool Answer(Platform::Node* task, bool isRight, const std::function<void(int)>& step);
 WorkPlayerSupport::AnswerFinder Finder();
 
 }  // namespace MyProject::BlockPuzzleWorkFinder
