@@ -679,10 +679,10 @@ const std::set<std::pair<std::string, int>>& OpenContentFaults() {
 const std::set<std::string>& OpenFirstMissionRepeats() {
     static const std::set<std::string> works = {
         "block_count_1", "block_puzzle_1", "direction_cube_draw_1", "draw_fall_shape_1", "draw_number_subtraction_2", "kanji_category_3",
-        "kanji_crossword_2", "number_addition_grid_4", "number_addition_trump_1", "number_addition_trump_4", "number_addition_trump_5",
+        "kanji_crossword_2", "number_addition_grid_4",
         "number_area_12", "number_draw_square_1", "number_organize_1", "number_subtract_carry_down_4", "number_subtract_remain_1",
-        "number_subtract_result_maze_1", "number_subtract_ten_new_4", "number_table_13", "number_trump_5", "same_picture_1", "same_sample_1",
-        "select_color_6", "select_wanted_sprite_2", "select_wanted_sprite_5", "sentence_verb_5", "shape_listen_select_1", "trump_pattern_12",
+        "number_subtract_result_maze_1", "number_subtract_ten_new_4", "number_table_13", "same_picture_1", "same_sample_1",
+        "select_color_6", "select_wanted_sprite_2", "select_wanted_sprite_5", "sentence_verb_5", "shape_listen_select_1",
         "wisdom_fall_shape_1",
     };
     return works;
