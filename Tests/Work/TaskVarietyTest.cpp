@@ -779,7 +779,7 @@ const std::set<std::pair<std::string, int>>& OpenContentFaults() {
 // under the seeds until then.
 const std::set<std::string>& OpenFirstMissionRepeats() {
     static const std::set<std::string> works = {
-        "block_puzzle_1", "draw_number_subtraction_2", "kanji_category_3",
+        "draw_number_subtraction_2", "kanji_category_3",
         "kanji_crossword_2", "number_addition_grid_4",
         "number_area_12", "number_draw_square_1", "number_organize_1", "number_subtract_carry_down_4", "number_subtract_remain_1",
         "number_subtract_result_maze_1", "number_subtract_ten_new_4", "number_table_13", "same_picture_1", "same_sample_1",
