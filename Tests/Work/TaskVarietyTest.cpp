@@ -781,7 +781,7 @@ const std::set<std::string>& OpenFirstMissionRepeats() {
     static const std::set<std::string> works = {
         "draw_number_subtraction_2", "kanji_category_3",
         "kanji_crossword_2", "number_addition_grid_4",
-        "number_area_12", "number_draw_square_1", "number_organize_1", "number_subtract_carry_down_4", "number_subtract_remain_1",
+        "number_area_12", "number_organize_1", "number_subtract_carry_down_4", "number_subtract_remain_1",
         "number_subtract_result_maze_1", "number_subtract_ten_new_4", "number_table_13", "same_picture_1", "same_sample_1",
         "select_color_6", "select_wanted_sprite_2", "select_wanted_sprite_5", "sentence_verb_5", "shape_listen_select_1",
     };
