@@ -8,10 +8,12 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
+#include <glm/common.hpp>
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMasterExtras.h"
@@ -30,6 +32,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Physics/BoxCollider2D.h"
 #include "Platform/Physics/Collider2D.h"
+#include "Platform/Render/Bounds.h"
 #include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/Sprite.h"
@@ -192,10 +195,17 @@ std::vector<std::string> ShownUnder(Platform::Node* node, const Hidden& hidden =
     }
     // A picture cut into meshes at run time (a jigsaw's pieces) is the texture they draw, by its name: an
     // address would tell apart plays of one task, and a texture made at run time (a paint area's) by its size.
+    // A solid built of plain meshes (a stack of cubes a camera looks at) is each mesh's colour at its place
+    // in the world, to a tenth: a mesh sits at the origin of the cube or tile that holds it.
     for (Platform::MeshRenderer* mesh : node->GetComponentsInChildren<Platform::MeshRenderer>(false))
         if (const Platform::Texture* texture = mesh->Enabled() ? mesh->DrawnTexture() : nullptr)
             shown.push_back("mesh:" + (texture->Name().empty() ? std::to_string(texture->width()) + "x" + std::to_string(texture->height())
                                                                : texture->Name()));
+        else if (mesh->Enabled() && mesh->GetColor().a > 0.0f) {
+            const glm::vec3 at = mesh->GetNode()->Position();
+            shown.push_back("solid" + ColourName(mesh->GetColor()) + "@" + std::to_string(std::lround(at.x * 10)) + "," + std::to_string(std::lround(at.y * 10)) +
+                            "," + std::to_string(std::lround(at.z * 10)));
+        }
     for (Platform::RawImage* image : node->GetComponentsInChildren<Platform::RawImage>(false))
         if (image->Enabled() && image->texture()) shown.push_back("rendered" + ColourName(image->color()));
     // A question asked aloud is what its listen button says, in the order it says it.
@@ -216,33 +226,91 @@ bool TakesTouches(Platform::Node* node) {
 // The parts of a task that stand in line with their siblings (a formula's terms in a row, a sample's
 // squares on a grid, a clock's numerals about its dial), read in their places, one entry a parent: 5 + 7
 // is not 7 + 5, nor one painted pattern another of the same colours. The layers of one place (a square's
-// fill and frame) are one part at their parent's place. What takes touches (a choice, a card) has no
-// place of its own, since choices are shuffled: only its parts' places within it are read. Pictures
-// strewn at random stand in no line, so they still read as a set.
+// fill and frame) are one part at their parent's place, and so are the parts of one figure (a ball with
+// its face and shadow beside it) at the figure's place among its siblings. What takes touches (a choice,
+// a card) has no place of its own, since choices are shuffled: only its parts' places within it are read.
+// Pictures strewn at random stand in no line, so they still read as a set; pictures that overlap one
+// another are one figure built of them (a heap of blocks), read in their places.
 std::vector<std::string> PlacedUnder(Platform::Node* task, const Hidden& hidden) {
+    struct Box {
+        glm::vec2 lo, hi;
+    };
     struct Part {
         long y, x;
         std::string shown;
+        // The parts of one figure at several places, read as one.
+        bool figure = false;
+        // Where the part's pictures are drawn on the screen; none for a text.
+        std::optional<Box> box;
     };
     const auto depth = [](const Platform::Node* node) {
         int d = 0;
         for (; node; node = node->Parent()) ++d;
         return d;
     };
+    const auto around = [](const std::vector<Part>& parts) {
+        std::optional<Box> box;
+        for (const Part& part : parts)
+            if (part.box) box = box ? Box{glm::min(box->lo, part.box->lo), glm::max(box->hi, part.box->hi)} : *part.box;
+        return box;
+    };
+    // Every part covers a quarter of itself or of another part: pictures strewn apart never do.
+    const auto overlapping = [](const std::vector<Part>& parts) {
+        const auto area = [](const Box& b) { return (b.hi.x - b.lo.x) * (b.hi.y - b.lo.y); };
+        return std::all_of(parts.begin(), parts.end(), [&](const Part& part) {
+            return part.box && std::any_of(parts.begin(), parts.end(), [&](const Part& other) {
+                       if (&other == &part || !other.box) return false;
+                       const Box common{glm::max(part.box->lo, other.box->lo), glm::min(part.box->hi, other.box->hi)};
+                       return common.hi.x > common.lo.x && common.hi.y > common.lo.y &&
+                              area(common) >= 0.25f * std::min(area(*part.box), area(*other.box));
+                   });
+        });
+    };
     // Deepest parents first, so a place of layers joins its parent's parts before those are read.
     std::map<std::pair<int, Platform::Node*>, std::vector<Part>> byParent;
-    const auto add = [&](Platform::Node* node, std::string shown) {
+    const auto add = [&](Platform::Node* node, std::string shown, bool figure, std::optional<Box> box) {
         const glm::vec3 at = node->LocalPosition();
-        byParent[{-depth(node->Parent()), node->Parent()}].push_back({-std::lround(at.y * 100), std::lround(at.x * 100), std::move(shown)});
+        byParent[{-depth(node->Parent()), node->Parent()}].push_back({-std::lround(at.y * 100), std::lround(at.x * 100), std::move(shown), figure, box});
     };
-    const auto addShown = [&](Platform::Node* node, std::string shown) {
-        if (node && node != task && !shown.empty() && !hidden.contains(node) && !TakesTouches(node)) add(node, std::move(shown));
+    const auto addShown = [&](Platform::Node* node, std::string shown, std::optional<Box> box) {
+        if (node && node != task && !shown.empty() && !hidden.contains(node) && !TakesTouches(node)) add(node, std::move(shown), false, box);
     };
-    for (Platform::TextBase* text : task->GetComponentsInChildren<Platform::TextBase>(false)) addShown(NodeOf(text), WorkPlayerSupport::ShownText(text->text()));
+    for (Platform::TextBase* text : task->GetComponentsInChildren<Platform::TextBase>(false))
+        addShown(NodeOf(text), WorkPlayerSupport::ShownText(text->text()), std::nullopt);
     for (Platform::SpriteRenderer* renderer : task->GetComponentsInChildren<Platform::SpriteRenderer>(false))
-        if (renderer->Enabled() && renderer->color().a > 0.0f && renderer->sprite())
-            addShown(renderer->GetNode(), PictureName(renderer->sprite().get()) + ColourName(renderer->color()) + WindowOf(renderer));
+        if (renderer->Enabled() && renderer->color().a > 0.0f && renderer->sprite()) {
+            const Platform::Bounds drawn = renderer->bounds();
+            addShown(renderer->GetNode(), PictureName(renderer->sprite().get()) + ColourName(renderer->color()) + WindowOf(renderer),
+                     Box{glm::vec2(drawn.min()), glm::vec2(drawn.max())});
+        }
     std::vector<std::string> placed;
+    // Touch targets that all look alike and stand in line (the cells of a block, the squares of a grid to
+    // paint) are read in their places too: no shuffle moves one look to another place, so where they
+    // stand is what they show.
+    std::map<Platform::Node*, std::vector<std::pair<glm::ivec2, std::string>>> touchedUnder;
+    std::set<Platform::Node*> touched;
+    const auto addTouched = [&](const Platform::Component* component) {
+        Platform::Node* node = component->GetNode();
+        if (!node || node == task || hidden.contains(node) || !touched.insert(node).second) return;
+        std::vector<std::string> looks = ShownUnder(node, hidden);
+        if (looks.empty()) return;
+        std::sort(looks.begin(), looks.end());
+        const glm::vec3 at = node->LocalPosition();
+        touchedUnder[node->Parent()].push_back({{static_cast<int>(std::lround(at.x * 100)), static_cast<int>(std::lround(at.y * 100))}, Joined(looks)});
+    };
+    for (const Platform::Collider2D* collider : task->GetComponentsInChildren<Platform::Collider2D>(false)) addTouched(collider);
+    for (const ButtonEvent* button : task->GetComponentsInChildren<ButtonEvent>(false)) addTouched(button);
+    for (const Platform::Selectable* selectable : task->GetComponentsInChildren<Platform::Selectable>(false)) addTouched(selectable);
+    for (auto& [parent, targets] : touchedUnder) {
+        std::set<int> xs, ys;
+        for (const auto& [at, looks] : targets) xs.insert(at.x), ys.insert(at.y);
+        const bool alike = std::all_of(targets.begin(), targets.end(), [&](const auto& target) { return target.second == targets.front().second; });
+        if (targets.size() < 2 || !alike || (xs.size() == targets.size() && ys.size() == targets.size())) continue;
+        std::sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return std::tie(a.first.y, a.first.x) > std::tie(b.first.y, b.first.x); });
+        std::string line = "alike:" + targets.front().second;
+        for (const auto& [at, looks] : targets) line += "@" + std::to_string(at.x) + "," + std::to_string(at.y) + " ";
+        placed.push_back(std::move(line));
+    }
     while (!byParent.empty()) {
         auto group = byParent.begin();
         Platform::Node* parent = group->first.second;
@@ -254,16 +322,23 @@ std::vector<std::string> PlacedUnder(Platform::Node* task, const Hidden& hidden)
             xs.insert(part.x);
         }
         std::sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return std::tie(a.y, a.x, a.shown) < std::tie(b.y, b.x, b.shown); });
-        if (ys.size() == 1 && xs.size() == 1 && parent && parent != task && !TakesTouches(parent)) {
+        const bool joinsParent = parent && parent != task && !TakesTouches(parent);
+        if (ys.size() == 1 && xs.size() == 1 && joinsParent) {
             std::string layers;
             for (const Part& part : parts) layers += (layers.empty() ? "" : "+") + part.shown;
-            add(parent, std::move(layers));
+            add(parent, std::move(layers), std::any_of(parts.begin(), parts.end(), [](const Part& part) { return part.figure; }), around(parts));
             continue;
         }
-        if (parts.size() < 2 || (ys.size() == parts.size() && xs.size() == parts.size())) continue;
+        if (parts.size() < 2 || (ys.size() == parts.size() && xs.size() == parts.size() && !overlapping(parts))) {
+            // Strewn: each figure among them is still read as it stands.
+            for (Part& part : parts)
+                if (part.figure) placed.push_back(std::move(part.shown));
+            continue;
+        }
         std::string line = "placed:";
         for (const Part& part : parts) line += part.shown + "@" + std::to_string(part.x) + "," + std::to_string(-part.y) + " ";
-        placed.push_back(std::move(line));
+        if (joinsParent) add(parent, "{" + line + "}", true, around(parts));
+        else placed.push_back(std::move(line));
     }
     return placed;
 }
@@ -313,6 +388,32 @@ bool SplitsPairs(const std::vector<Platform::Node*>& right) {
     return std::all_of(cards.begin(), cards.end(), [](const auto& card) { return !card.first.empty() && card.second == 2; });
 }
 
+// The right answer goes in turn through every touch target of one parent, each of its own look
+// (numbered squares painted in counting order): the way it goes is the question, so the places it
+// visits, from its first, are read; "" for any other answer.
+std::string PathOf(const std::vector<Platform::Node*>& right) {
+    if (right.size() < 2 || !right.front()->Parent()) return {};
+    Platform::Node* parent = right.front()->Parent();
+    const std::set<Platform::Node*> visited(right.begin(), right.end());
+    std::set<std::string> looks;
+    for (Platform::Node* node : right)
+        if (node->Parent() != parent || !looks.insert(Joined(ShownUnder(node))).second) return {};
+    if (visited.size() != right.size()) return {};
+    for (int i = 0; i < parent->ChildCount(); ++i) {
+        Platform::Node* child = parent->GetChild(i);
+        const bool touchable = child->ActiveInHierarchy() && (TakesTouches(child) || child->GetComponentInChildren<Platform::Collider2D>(false) ||
+                                                              child->GetComponentInChildren<ButtonEvent>(false));
+        if (touchable && !visited.contains(child)) return {};
+    }
+    std::string path = "\npath:";
+    const glm::vec3 from = right.front()->LocalPosition();
+    for (Platform::Node* node : right) {
+        const glm::vec3 at = node->LocalPosition() - from;
+        path += std::to_string(std::lround(at.x * 100)) + "," + std::to_string(std::lround(at.y * 100)) + " ";
+    }
+    return path;
+}
+
 // An answer is a choice among places when a wrong answer touches other places than the right one (a
 // tapped choice, a card dragged into a box). A drawing or a stepped value has no place to learn.
 SeenTask See(Platform::Node* task, const std::string& title, const WorkPlayerSupport::AnswerFinder& finder, bool wrongIsNoMiss, const Hidden& hidden) {
@@ -331,7 +432,7 @@ SeenTask See(Platform::Node* task, const std::string& title, const WorkPlayerSup
         seen.shown = ShownOf(task, title, {}, hidden);
         return seen;
     }
-    seen.shown = ShownOf(task, title, right, hidden);
+    seen.shown = ShownOf(task, title, right, hidden) + PathOf(right);
     seen.rightPlace = PlacesOf(right);
     for (Platform::Node* node : right) {
         std::string reads;
@@ -693,14 +794,10 @@ const std::set<std::pair<std::string, int>>& OpenContentFaults() {
 }
 
 // Works whose mission 1 a sweep of 20 seeds (MYPROJECT_VARIETY_SEEDS=20, and MYPROJECT_RUN_SEED=20270103 with 4)
-// found asking a task twice, still to be mended in their pickers or generators; they are not played again
-// under the seeds until then.
+// finds asking a task twice, while they wait for their picker or generator to be mended; they are not played
+// again under the seeds until then. None waits now.
 const std::set<std::string>& OpenFirstMissionRepeats() {
-    static const std::set<std::string> works = {
-        "block_count_1", "block_puzzle_1", "direction_cube_draw_1", "draw_fall_shape_1", "number_addition_trump_1", "number_addition_trump_4",
-        "number_addition_trump_5", "number_draw_square_1", "number_trump_5", "trump_pattern_12",
-        "wisdom_fall_shape_1",
-    };
+    static const std::set<std::string> works = {};
     return works;
 }
 
@@ -796,8 +893,8 @@ TEST(TaskVariety, TheChecksFindARightAnswerThatNeverMovesAndATaskAskedTwice) {
 }
 
 // What a task shows is read off its nodes: the same texts and pictures in another order are the same
-// question; another number, another tint, one picture more or the right answer's labels in another
-// order are not.
+// question; another number, another tint, one picture more, the right answer's labels in another order
+// or a stack of cubes built otherwise are not.
 TEST(TaskVariety, ATaskIsReadFromWhatItsNodesShow) {
     Platform::Engine engine;
     const std::shared_ptr<Platform::Sprite> apple = Platform::Sprite::Create(Platform::Texture2D::Create(2, 2));
@@ -866,12 +963,28 @@ TEST(TaskVariety, ATaskIsReadFromWhatItsNodesShow) {
     const std::string first = read(asked);
     EXPECT_NE(first.find("いくつかな"), std::string::npos) << "the title is read without its markup: " << first;
     for (const auto& c : cases) EXPECT_EQ(read(c.other) == first, c.alike) << c.what;
+
+    // A stack of plain cubes reads where each cube stands.
+    auto cubes = [&](std::vector<glm::vec3> places) {
+        Platform::Node* root = Platform::Node::Create("Task");
+        for (const glm::vec3& at : places) {
+            Platform::Node* cube = Platform::Node::Create("Cube", root);
+            cube->SetLocalPosition(at);
+            Platform::Node::Create("Mesh", cube)->AddComponent<Platform::MeshRenderer>();
+        }
+        const std::string out = ShownOf(root, "", {});
+        Platform::DestroyImmediate(root);
+        return out;
+    };
+    EXPECT_NE(cubes({{0, 0, 0}, {1, 0, 0}}), cubes({{0, 0, 0}, {0, 1, 0}})) << "two cubes side by side and two stacked";
+    EXPECT_EQ(cubes({{0, 0, 0}, {1, 0, 0}}), cubes({{1, 0, 0}, {0, 0, 0}})) << "the same stack built in another order";
 }
 
 // Parts that take no touch read in their places where they stand in line: a formula's terms in a row,
-// a sample's squares (a fill and a frame each) on a grid. Choices that take touches, and pictures strewn
-// at random, read as a set: the same question with its choices shuffled or its apples thrown again is
-// still the same.
+// a sample's squares (a fill and a frame each) or balls with their shadows on a grid, and the blocks of a
+// heap, which overlap; so do touch targets that all look alike (a block's cells). Choices that take
+// touches, and pictures strewn at random, read as a set: the same question with its choices shuffled or
+// its apples thrown again is still the same.
 TEST(TaskVariety, PartsThatTakeNoTouchReadInTheirPlacesWhereTheyStandInLine) {
     Platform::Engine engine;
     const auto sprite = [](const char* name) {
@@ -879,7 +992,11 @@ TEST(TaskVariety, PartsThatTakeNoTouchReadInTheirPlacesWhereTheyStandInLine) {
         picture->SetName(name);
         return picture;
     };
-    const std::shared_ptr<Platform::Sprite> fill = sprite("fill"), frame = sprite("frame"), apple = sprite("apple");
+    const std::shared_ptr<Platform::Sprite> fill = sprite("fill"), frame = sprite("frame"), apple = sprite("apple"), ball = sprite("ball"),
+                                            face = sprite("face"), shadow = sprite("shadow");
+    // A block as large as a heap's (1.75 by 2), so neighbours overlap.
+    const std::shared_ptr<Platform::Sprite> block = Platform::Sprite::Create(Platform::Texture2D::Create(175, 200));
+    block->SetName("block");
     const Platform::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, grey{0.6f, 0.6f, 0.6f, 1};
     // One part: a text, or a square of painted colour, at a place; touched: a choice button; switchedOff: a
     // button whose collider is off.
@@ -907,9 +1024,16 @@ TEST(TaskVariety, PartsThatTakeNoTouchReadInTheirPlacesWhereTheyStandInLine) {
                     layer->SetSprite(picture);
                     layer->SetColor(tint);
                 }
-            } else if (part.text == "apple") {
+            } else if (part.text == "apple" || part.text == "block") {
                 auto* renderer = node->AddComponent<Platform::SpriteRenderer>();
-                renderer->SetSprite(apple);
+                renderer->SetSprite(part.text == "apple" ? apple : block);
+            } else if (part.text == "ball") {
+                // A ball with its face, and its shadow beside it.
+                for (const auto& [picture, offset] : {std::pair{ball, 0.0f}, std::pair{face, 0.0f}, std::pair{shadow, 0.03f}}) {
+                    Platform::Node* layer = Platform::Node::Create("Layer", node);
+                    layer->SetLocalPosition({offset, -offset, 0});
+                    layer->AddComponent<Platform::SpriteRenderer>()->SetSprite(picture);
+                }
             } else {
                 node->AddComponent<Platform::Text>()->SetText(part.text);
             }
@@ -941,14 +1065,52 @@ TEST(TaskVariety, PartsThatTakeNoTouchReadInTheirPlacesWhereTheyStandInLine) {
          {switchedOff("2", 0, 1), switchedOff("1", 1, 1), switchedOff("1", -1, 0), switchedOff("2", 1, 0)}, false},
         {"the same table", {switchedOff("1", 0, 1), switchedOff("2", 1, 1), switchedOff("1", -1, 0)},
          {switchedOff("1", 0, 1), switchedOff("2", 1, 1), switchedOff("1", -1, 0)}, true},
+        {"a block of cells to drag in another shape", {{"■", 0, 0, true}, {"■", 1, 0, true}, {"■", 0, 1, true}},
+         {{"■", 0, 0, true}, {"■", 1, 0, true}, {"■", 1, 1, true}}, false},
         {"a pattern of the same colours painted elsewhere",
          {square(0, 0, red), square(1, 0, blue), square(0, 1, blue), square(1, 1, red)},
          {square(0, 0, blue), square(1, 0, red), square(0, 1, blue), square(1, 1, red)}, false},
         {"the same pattern", {square(0, 0, red), square(1, 0, blue)}, {square(0, 0, red), square(1, 0, blue)}, true},
         {"apples thrown again", {{"apple", 0.13f, 1.7f}, {"apple", 2.41f, -0.6f}, {"apple", -1.9f, 0.35f}},
          {{"apple", -0.7f, 2.2f}, {"apple", 1.05f, -1.3f}, {"apple", 2.9f, 0.8f}}, true},
+        {"balls with their shadows thrown again", {{"ball", 0.13f, 1.7f}, {"ball", 2.41f, -0.6f}}, {{"ball", -0.7f, 2.2f}, {"ball", 1.05f, -1.3f}}, true},
+        {"balls with their shadows stacked elsewhere on a grid", {{"ball", 0, 0}, {"ball", 1, 0}, {"ball", 1, 1}},
+         {{"ball", 0, 0}, {"ball", 1, 0}, {"ball", 0, 1}}, false},
+        {"a heap of two blocks side by side, and one behind the other", {{"block", 0, 0}, {"block", 1.0625f, -0.3125f}},
+         {{"block", 0, 0}, {"block", -0.625f, -0.5625f}}, false},
+        {"the same heap", {{"block", 0, 0}, {"block", 1.0625f, -0.3125f}}, {{"block", 0, 0}, {"block", 1.0625f, -0.3125f}}, true},
     };
     for (const auto& c : cases) EXPECT_EQ(read(c.one) == read(c.other), c.alike) << c.what << "\n" << read(c.one) << "\n" << read(c.other);
+}
+
+// An answer that paints every numbered square in counting order reads the way it goes: the same squares
+// laid out in another order are another task. Two of three choices, cards that look alike or one
+// square have no way of their own.
+TEST(TaskVariety, AnAnswerThroughEveryNumberedSquareReadsItsWay) {
+    Platform::Engine engine;
+    Platform::Node* root = Platform::Node::Create("Task");
+    auto grid = [&](std::vector<std::pair<const char*, glm::vec2>> squares) {
+        Platform::Node* parent = Platform::Node::Create("Grid", root);
+        std::vector<Platform::Node*> nodes;
+        for (const auto& [label, at] : squares) {
+            Platform::Node* node = Platform::Node::Create("Square", parent);
+            node->SetLocalPosition({at.x, at.y, 0});
+            node->AddComponent<ButtonEvent>();
+            Platform::Node::Create("Label", node)->AddComponent<Platform::Text>()->SetText(label);
+            nodes.push_back(node);
+        }
+        return nodes;
+    };
+    const std::vector<Platform::Node*> clockwise = grid({{"1", {0, 1}}, {"2", {1, 1}}, {"3", {1, 0}}, {"4", {0, 0}}});
+    const std::vector<Platform::Node*> back = grid({{"1", {0, 1}}, {"2", {0, 0}}, {"3", {1, 0}}, {"4", {1, 1}}});
+    EXPECT_NE(PathOf(clockwise), "");
+    EXPECT_NE(PathOf(clockwise), PathOf(back)) << "the same four squares painted the other way round";
+    EXPECT_EQ(PathOf(clockwise), PathOf(grid({{"1", {0, 1}}, {"2", {1, 1}}, {"3", {1, 0}}, {"4", {0, 0}}}))) << "the same way";
+    const std::vector<Platform::Node*> choices = grid({{"3", {0, 0}}, {"4", {1, 0}}, {"5", {2, 0}}});
+    EXPECT_EQ(PathOf({choices[0], choices[2]}), "") << "two of three choices";
+    EXPECT_EQ(PathOf(grid({{"?", {0, 0}}, {"?", {1, 0}}})), "") << "cards that look alike";
+    EXPECT_EQ(PathOf({clockwise[0]}), "") << "one square";
+    Platform::DestroyImmediate(root);
 }
 
 // The exemption holds only where the design fixes the task: a row that writes out its one problem, or a

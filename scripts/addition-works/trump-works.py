@@ -28,8 +28,10 @@ FOLDER, FOLDER_TITLE = "addition_trump", "トランプで\nたしざん"
 # Totals by mission (ten lists), rising, the last missions mixing them. The shared problem table holds
 # totals 2 to 10, so every screen's limit holds: the result card offers two wrong numbers below 9 only
 # up to a total of 9; the right card of screen 4 stays within 10; screen 5 always has an addend within 10.
-TOTALS_TO_TEN = [[2, 3], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 10], [5, 6, 7, 8, 9, 10], [2, 3, 4, 5, 6, 7, 8, 9, 10]]
-TOTALS_TO_NINE = [[2, 3], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [6, 7, 8, 9], [4, 5, 6, 7, 8, 9], [2, 3, 4, 5, 6, 7, 8, 9]]
+# The first mission reaches 4: totals 2 and 3 alone give three formulas from 1 (1 + 1, 1 + 2, 2 + 1), too
+# few for five different tasks.
+TOTALS_TO_TEN = [[2, 3, 4], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 10], [5, 6, 7, 8, 9, 10], [2, 3, 4, 5, 6, 7, 8, 9, 10]]
+TOTALS_TO_NINE = [[2, 3, 4], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [6, 7, 8, 9], [4, 5, 6, 7, 8, 9], [2, 3, 4, 5, 6, 7, 8, 9]]
 
 SHARED = {"sign": "plus", "picker": "total"}
 # The wrong numbers: two of the right one's neighbours within two, strictly between choice_min and choice_max.

@@ -114,9 +114,11 @@ def boards(rng, turn):
             groups = cut(width, height, set(outside), count, rng)
             if not groups:
                 continue
-            # Sorted top-left first so that the same cut is not shipped twice.
+            # Sorted top-left first so that the same cut is not shipped twice. Unturned, the same blocks cut
+            # at other places are the same task too: the child places the blocks, so a frame ships each set
+            # of blocks once.
             blocks = [shape_text(set(g)) for g in sorted(groups, key=lambda g: min((y, x) for x, y in g))]
-            key = (width, height, tuple(blocks))
+            key = (width, height, tuple(blocks) if turn else tuple(sorted(blocks)))
             if key in seen:
                 continue
             if turn:

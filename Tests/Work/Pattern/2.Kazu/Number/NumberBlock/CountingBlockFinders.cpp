@@ -154,6 +154,13 @@ WorkPlayerSupport::AnswerFinder PaintInOrder() {
         return true;
     };
     finder.wrongTaken = [](Platform::Node*) { return true; };
+    // The squares in counting order, and the out-of-turn square a wrong answer touches.
+    finder.picks = [unpainted](Platform::Node* task, bool isRight) {
+        std::vector<Platform::Node*> nodes;
+        const std::vector<NumberDrawSquare::NumberSquare*> squares = unpainted(task);
+        for (size_t i = isRight ? 0 : 1; i < (isRight ? squares.size() : std::min<size_t>(squares.size(), 2)); ++i) nodes.push_back(squares[i]->GetNode());
+        return nodes;
+    };
     return finder;
 }
 

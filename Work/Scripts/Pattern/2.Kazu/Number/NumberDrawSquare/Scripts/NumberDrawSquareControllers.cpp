@@ -1,6 +1,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberDrawSquare/Scripts/NumberDrawSquareControllers.h"
 #include <algorithm>
 #include <numeric>
+#include <string>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
@@ -25,6 +26,7 @@
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCharacters.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
@@ -155,12 +157,21 @@ Platform::Task<> NumberDrawSquare1Controller::SetupAsync(const WorkMixPatternSet
     const auto& grids = setupData.Tables().Get<WorkNumberDrawSquare2PatternMaster>("grids");
     setupData.Tables().CheckOnce([&] { NumberDrawSquareRows::Check(path, tasks.All(), gridPath, grids.All(), static_cast<int>(m_scales.size())); });
     const WorkNumberDrawSquare2Master& task = TaskRow(tasks, setupData, path);
-    const WorkNumberDrawSquare2PatternMaster& grid = PatternRow(grids, UsedPatternIds::GetUnusedPatternId(task), gridPath);
     m_scene = setupData.WorkMixScene();
 
-    const bool reverse = grid.CanReverse() && Sorvel::RandomUtils::FalseOrTrue();
-    const int turns = grid.CanRotate() ? Sorvel::RandomUtils::Range(4) : 0;
-    const Order order = Arrange(grid, reverse, turns);
+    // A row's grid turned and reversed comes out the same again: the mission paints each order once.
+    const Order order = AskedInScene::DrawNew(
+        [&] {
+            const WorkNumberDrawSquare2PatternMaster& grid = PatternRow(grids, UsedPatternIds::GetUnusedPatternId(task), gridPath);
+            const bool reverse = grid.CanReverse() && Sorvel::RandomUtils::FalseOrTrue();
+            const int turns = grid.CanRotate() ? Sorvel::RandomUtils::Range(4) : 0;
+            return Arrange(grid, reverse, turns);
+        },
+        [&](const Order& drawn) {
+            std::string question = "paint-in-order:" + std::to_string(task.StartNumber()) + ":" + std::to_string(drawn.column) + ":";
+            for (int v : drawn.values) question += std::to_string(v) + ",";
+            return question;
+        });
     const CommonSpriteColorType color = UsedColorTypes::UnusedElementAtRandom(m_colorTypes);
 
     m_count = static_cast<int>(order.values.size());

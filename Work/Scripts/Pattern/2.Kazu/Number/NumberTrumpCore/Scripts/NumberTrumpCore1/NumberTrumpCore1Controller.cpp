@@ -1,8 +1,11 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberTrumpCore/Scripts/NumberTrumpCore1/NumberTrumpCore1Controller.h"
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 #include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Master/TrumpMaster/TrumpType.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEventExtensionMethods.h"
@@ -17,6 +20,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTrump/Master/Generated/Scripts/Runtime/WorkNumberTrump1Master.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTrump/Master/Generated/Scripts/Runtime/WorkNumberTrumpOrder1Master.h"
@@ -103,11 +107,32 @@ Platform::Task<> NumberTrumpCore1Controller::SetupAsync(const WorkMixPatternSetu
     const std::vector<int> pool = WrongPool(numbers, allChoiceNumbers);
     if (pool.empty()) throw Platform::InvalidOperationException("card row: no wrong card outside the row");
 
-    screen->missingNumber = UsedValuesStatic::Get(numbers);
+    // A row of three cards hides each of them once in five tasks: the mission still shows each gap with its
+    // wrong card and suit once.
+    struct Gap {
+        int missing = 0;
+        std::vector<int> choices;
+        TrumpType suit{};
+    };
+    const Gap gap = AskedInScene::DrawNew(
+        [&] {
+            Gap drawn;
+            drawn.missing = UsedValuesStatic::Get(numbers);
+            drawn.choices = Sorvel::EnumerableExtensionMethods::RandomElements2(pool, drawn.missing, choiceCount);
+            drawn.suit = NumberTrumpSeries::PickSuit();
+            return drawn;
+        },
+        [&](const Gap& drawn) {
+            std::string question = "trump-gap:" + TrumpTypeExtensionMethods::GetName(drawn.suit) + ":" + std::to_string(drawn.missing) + ":";
+            for (int n : numbers) question += std::to_string(n) + ",";
+            std::vector<std::string> choices;
+            for (int n : drawn.choices) choices.push_back(std::to_string(n));
+            return question + ":" + AskedInScene::Unordered(std::move(choices));
+        });
+    screen->missingNumber = gap.missing;
     screen->missingIndex = static_cast<size_t>(std::find(numbers.begin(), numbers.end(), screen->missingNumber) - numbers.begin());
-    const std::vector<int> choices = Sorvel::EnumerableExtensionMethods::RandomElements2(pool, screen->missingNumber, choiceCount);
-
-    const TrumpType suit = NumberTrumpSeries::PickSuit();
+    const std::vector<int>& choices = gap.choices;
+    const TrumpType suit = gap.suit;
     const NumberTrumpCards::Cards cards = NumberTrumpCards::Load(setup);
     const NumberTrumpCards::Cards rowCards = NumberTrumpSeries::SuitCards(cards, suit, numbers);
     const NumberTrumpCards::Cards choiceCards = NumberTrumpSeries::SuitCards(cards, suit, choices);

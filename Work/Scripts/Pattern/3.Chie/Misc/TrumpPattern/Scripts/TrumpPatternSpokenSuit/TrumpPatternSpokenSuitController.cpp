@@ -2,6 +2,9 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 #include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
@@ -57,11 +60,12 @@ std::vector<size_t> WithSuit(const Cards& cards, TrumpType suit) {
     return places;
 }
 
+// The buttons and cards in any order: the same card with its two names swapped is the same question.
 std::string Question(const std::string& rule, const TrumpPatternSpokenSuitController::Draw& d) {
-    std::string question = "trump_suit:" + rule;
-    for (TrumpType suit : d.choices) question += ":" + TrumpTypeExtensionMethods::GetName(suit);
-    for (const WorkTrumpSpriteMaster* card : d.cards) question += ":" + card->SpritePath();
-    return question;
+    std::vector<std::string> parts;
+    for (TrumpType suit : d.choices) parts.push_back("name:" + TrumpTypeExtensionMethods::GetName(suit));
+    for (const WorkTrumpSpriteMaster* card : d.cards) parts.push_back("card:" + card->SpritePath());
+    return "trump_suit:" + rule + ":" + AskedInScene::Unordered(std::move(parts));
 }
 
 // The card copies show their suit's name in its colour; it pops when tapped.

@@ -1,6 +1,9 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionTrump/NumberAdditionTrump5/NumberAdditionTrump5Controller.h"
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
@@ -15,6 +18,7 @@
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTrump/NumberTrumpCards.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTrump/NumberTrumpProblem.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionTrump/Common/NumberAdditionTrumpChoices.h"
@@ -44,10 +48,20 @@ Platform::Task<> NumberAdditionTrump5Controller::SetupAsync(const WorkMixPattern
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
     context->workVoicePlayer = WorkVoicePlayer::Create(this, context->scene);
-    context->problem = NumberTrumpProblem::Pick(setupData);
+    // The child sees the total and three cards in a row: 1 + 2 and 2 + 1, with the same third card, are
+    // one task, so the mission asks each total with its three cards once.
+    std::tie(context->problem, context->choiceNumbers) = AskedInScene::DrawNew(
+        [&] {
+            const NumberTrumpProblem::Problem problem = NumberTrumpProblem::Pick(setupData);
+            return std::pair{problem, NumberAdditionTrumpChoices::WithNeighbour(setupData.Row(), problem.firstNumber, problem.secondNumber, setupData.TaskId())};
+        },
+        [](const std::pair<NumberTrumpProblem::Problem, std::vector<int>>& drawn) {
+            std::vector<std::string> cards;
+            for (int n : drawn.second) cards.push_back(std::to_string(n));
+            return "trump-total:" + std::to_string(drawn.first.resultNumber) + ":" + AskedInScene::Unordered(std::move(cards));
+        });
     const int a = context->problem.firstNumber;
     const int b = context->problem.secondNumber;
-    context->choiceNumbers = NumberAdditionTrumpChoices::WithNeighbour(setupData.Row(), a, b, setupData.TaskId());
     context->trumpCards = CloneExtensionMethods::Clone(m_trumpCardSource.Get(), 3, m_trumpCardLayoutSpacings);
     const auto cards = NumberTrumpCards::FindAllByNumbersUnique(NumberTrumpCards::Load(setupData), context->choiceNumbers);
     const auto sprites = co_await NumberTrumpCards::LoadSpritesAsync(cards, this);
