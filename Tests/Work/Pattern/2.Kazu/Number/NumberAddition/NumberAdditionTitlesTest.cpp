@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Tests/Support/ShippedWorkRow.h"
 
 namespace {
@@ -93,6 +94,19 @@ TEST(NumberAdditionTitles, EachLayoutAsksItsQuestionInItsOwnWordsAndVoices) {
         EXPECT_EQ(title.text, c.text);
         EXPECT_EQ(title.voices, c.voices);
     }
+}
+
+// The words the screens read out after a right answer, and the yes and no of layout 2.
+TEST(NumberAdditionTitles, TheWordsReadAfterTheAnswerSayTheirOwnVoices) {
+    const struct {
+        const char* key;
+        std::string voice;
+    } words[] = {
+        {"formula.plus", "common/040_common.ogg"}, {"formula.equal", "common/041_common.ogg"}, {"formula.and", "common/042_common.ogg"},
+        {"formula.make", Kazu(69)},                {"how_many_more.than", Kazu(16)},           {"how_many_more.more", Kazu(37)},
+        {"answer.yes", "common/090_common.ogg"},   {"answer.no", "common/091_common.ogg"},
+    };
+    for (const auto& w : words) EXPECT_EQ(MyProject::WorkTexts::Shipped(w.key).voice, w.voice) << w.key;
 }
 
 }  // namespace
