@@ -107,6 +107,10 @@ TEST(NumberAdditionTitles, TheWordsReadAfterTheAnswerSayTheirOwnVoices) {
         {"answer.yes", "common/090_common.ogg"},   {"answer.no", "common/091_common.ogg"},
     };
     for (const auto& w : words) EXPECT_EQ(MyProject::WorkTexts::Shipped(w.key).voice, w.voice) << w.key;
+    // The keypad formula reads its signs from its row.
+    const TestSupport::ShippedWorkRow keypad("number_addition_carry_up_41_1");
+    EXPECT_EQ(keypad.Row().String("plus_voice"), "common/040_common.ogg");
+    EXPECT_EQ(keypad.Row().String("equal_voice"), "common/041_common.ogg");
 }
 
 }  // namespace
