@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Platform/UI/UITestInput.h"
 #include "Work/Scripts/Common/Common/Component/HalfSprite/HalfSprite.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore6/NumberAdditionCore6Controller.h"
 
@@ -48,6 +50,21 @@ TEST(NumberAdditionCore6, TheCountStepsWithinItsBoundsAndOnlyTheRightNumberAnswe
         }
         EXPECT_EQ(board.host.answers, c.answers) << "no miss on the way";
     }
+}
+
+// A count on the way only pulses: the next press is taken at once, while the pulse still runs, so a
+// child pressing plus three times quickly reaches 3.
+TEST(NumberAdditionCore6, APressOnTheWayLeavesTheButtonsFreeWhileTheCountPulses) {
+    Core6Board board;
+    board.Build(4, 3);
+    for (const char* expected : {"1", "2", "3"}) {
+        Platform::UITestInput::Tap(board.root->Find("Plus"));
+        board.engine.Step(6);
+        EXPECT_EQ(board.Count(), expected);
+    }
+    EXPECT_TRUE(MyProject::TapBlocker::IsBlock()) << "the right count holds the taps through its finale";
+    board.engine.RunUntil([] { return !MyProject::TapBlocker::IsBlock(); }, 3'000);
+    EXPECT_EQ(board.host.answers, std::vector<bool>{true});
 }
 
 }  // namespace

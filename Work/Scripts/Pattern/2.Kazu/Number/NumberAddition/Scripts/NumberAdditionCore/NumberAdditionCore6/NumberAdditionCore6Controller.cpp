@@ -6,7 +6,6 @@
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
-#include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Node.h"
@@ -74,15 +73,17 @@ Platform::Task<> NumberAdditionCore6Controller::AnswerAsync(std::shared_ptr<Answ
     for (size_t k = 0; k < context->halfSprites.size(); ++k) context->halfSprites[k]->Play(static_cast<int>(k) + 1 <= context->currentNumber);
 
     if (context->currentNumber != context->correctNumber) {
-        // Not the answer: no miss and no sound, only the count pulses.
+        // Not the answer: no miss and no sound, only the count pulses, and the next press is taken at once.
         Platform::Node* node = label->AsComponent()->GetNode();
-        Platform::Sequence pulse = Platform::Sequence::Create()
-                                       .Append(Platform::DOScale(node, kPulseScale, kPulseSeconds).SetEase(Platform::Ease::OutCubic))
-                                       .Append(Platform::DOScale(node, 1.0f, kPulseSeconds).SetEase(Platform::Ease::OutCubic));
-        co_await TweenAddToExtensionMethods::AddTo(pulse, this);
+        m_pulse.Kill(true);
+        m_pulse = Platform::Sequence::Create()
+                      .Append(Platform::DOScale(node, kPulseScale, kPulseSeconds).SetEase(Platform::Ease::OutCubic))
+                      .Append(Platform::DOScale(node, 1.0f, kPulseSeconds).SetEase(Platform::Ease::OutCubic))
+                      .SetLink(GetNode());
         co_return;
     }
 
+    m_pulse.Kill(true);
     SeTypeExtensionMethods::Play(true);
     for (const auto& tween : m_tweenSpriteCorrects)
         if (TweenSpriteCorrect* t = tween.Get()) t->Play();

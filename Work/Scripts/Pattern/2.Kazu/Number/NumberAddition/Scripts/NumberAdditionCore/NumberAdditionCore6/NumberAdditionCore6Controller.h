@@ -8,6 +8,7 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tasks/Task.h"
 #include "Platform/Text/TextBase.h"
+#include "Platform/Tween/Sequence.h"
 #include "Work/Scripts/Common/Common/Component/HalfSprite/HalfSprite.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
@@ -51,6 +52,8 @@ private:
     Platform::Ref<ButtonEvent> m_minusButton;
     float m_spriteButtonLayoutSpacing = 1.75f;
     int m_spriteButtonColumn = 10;
+    // The count's running pulse: a new step restarts it instead of waiting for it.
+    Platform::Sequence m_pulse;
     PLATFORM_FIELDS(NumberAdditionCore6Controller, m_tweenSpriteCorrects, m_spriteButtonSource, m_halfSpriteSource, m_leftNumberText,
                     m_rightNumberText, m_plusButton, m_minusButton, m_spriteButtonLayoutSpacing, m_spriteButtonColumn)
 };
