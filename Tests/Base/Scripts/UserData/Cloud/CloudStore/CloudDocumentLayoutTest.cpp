@@ -197,7 +197,7 @@ TEST_F(CloudDocumentLayoutTest, AchievementsAndDayCountsRoundTrip) {
     auto back = PlayerAchievementEntity::FromMap(Read("achievement/v1/users/u/players/p"));
     EXPECT_EQ(back.unlockEffectViewedAchievementIds, (std::vector<std::string>{"a1", "a2"}));
     EXPECT_EQ(back.collectionViewedAchievementIds, (std::vector<std::string>{"a1"}));
-    EXPECT_EQ(back.achievementUnlockTimestamps.at("a1"), (Timestamp{10, 5}));
+    EXPECT_EQ(back.achievementUnlockTimestamps.at("a1").AsTimestamp(), (Timestamp{10, 5}));
 
     // Made on a fresh account: empty arrays, not nothing.
     Map empty = PlayerAchievementEntity().ToMap();

@@ -273,6 +273,29 @@ TEST_F(CloudStorePlayerTest, UnlockEffectIdsCarryTheirTimeAndCollectionIdsNone) 
     EXPECT_TRUE(Stored(achievement + player->PlayerId()).at("collectionViewedAchievementIds").AsArray().empty());
 }
 
+TEST_F(CloudStorePlayerTest, UnlockStampsThatAreNoTimeAreRefusedWhenAskedAndKeptWhenSaved) {
+    const std::string path = "achievement/v1/users/u/players/p";
+    Map stamps{{"odd", Value(std::string("yesterday"))}, {"blank", Value::Null()}, {"kept", Value(Platform::Cloud::Timestamp{10, 0})}};
+    PlayerAchievementEntity stored({"odd", "blank", "kept"}, {}, {});
+    Map fields = stored.ToMap();
+    fields.insert_or_assign("achievementUnlockTimestamps", Value(stamps));
+    Done(local.db.Document(path).SetAsync(fields));
+    CloudStorePlayer built("u", "p", PlayerPlayEntity(), PlayerPreferenceEntity(), PlayerStateEntity(),
+                           PlayerAchievementEntity::FromMap(Stored(path)), manager, playTime.context);
+
+    EXPECT_THROW(built.GetAchievementUnlockDateTime("odd"), Platform::InvalidCastException);
+    EXPECT_FALSE(built.GetAchievementUnlockDateTime("blank").has_value()) << "an empty entry";
+    EXPECT_FALSE(built.GetAchievementUnlockDateTime("never").has_value());
+    EXPECT_EQ(built.GetAchievementUnlockDateTime("kept"), (Platform::Cloud::Timestamp{10, 0}.ToTimePoint()));
+
+    // The whole stored map goes back with the next save: nothing the child had stored is dropped.
+    EXPECT_TRUE(Done(built.AddUnlockEffectViewedAchievementIdsAsync({"new"})));
+    const Map back = Stored(path).at("achievementUnlockTimestamps").AsMap();
+    EXPECT_EQ(back.size(), 4u);
+    EXPECT_EQ(back.at("odd").AsString(), "yesterday");
+    EXPECT_TRUE(back.at("new").AsTimestamp().has_value());
+}
+
 TEST_F(CloudStorePlayerTest, ProgressReadsTheStoredIntegerAndZeroWithoutAnEntry) {
     PlayerPlayEntity play;
     play.selectionWorkProgress.emplace("w1_progress", Value(int64_t{7}));
