@@ -140,6 +140,20 @@ TEST_F(CloudStorePlayerTest, ThemeStagesCompleteWithoutGapsAndFinishOnce) {
     EXPECT_EQ(log.at("d").AsInt32(), 2);
 }
 
+TEST_F(CloudStorePlayerTest, AFinishTimeThatIsNoTimeStampIsRefusedWhenAskedAndKeptWhenTheRecordIsSaved) {
+    const std::string path = Play() + "/themeWorkRecords/t1";
+    ThemeWorkRecordEntity finished;
+    finished.CompleteAllForDebug(40);
+    Map fields = finished.ToMap();
+    fields.insert_or_assign("finishedAt", Value(std::string("someday")));
+    Done(local.db.Document(path).SetAsync(fields));
+
+    auto theme = Done(player->LoadThemeWorkRecordInternal("t1"));
+    EXPECT_THROW(theme->FinishedAt(), Platform::InvalidCastException);
+    Done(player->AddThemeWorkPlayLog("t1", 40, "w1", 1, WorkResult::AllCorrect, theme));
+    EXPECT_EQ(Stored(path).at("finishedAt").AsString(), "someday") << "neither dropped nor stamped anew";
+}
+
 TEST_F(CloudStorePlayerTest, SealsAreStoredInTheRecordAndNumbersOutsideTheWorkAreRefused) {
     auto record = Record("w1");
     EXPECT_TRUE(Done(player->UpdateSelectionWorkMissionSeal("w1", 4, 12, record)));
