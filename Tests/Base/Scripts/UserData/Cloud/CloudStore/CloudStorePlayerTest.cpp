@@ -303,11 +303,13 @@ TEST_F(CloudStorePlayerTest, UnlockStampsThatAreNoTimeAreRefusedWhenAskedAndKept
     EXPECT_EQ(built.GetAchievementUnlockDateTime("kept"), (Platform::Cloud::Timestamp{10, 0}.ToTimePoint()));
 
     // The whole stored map goes back with the next save: nothing the child had stored is dropped.
-    EXPECT_TRUE(Done(built.AddUnlockEffectViewedAchievementIdsAsync({"new"})));
+    EXPECT_TRUE(Done(built.AddUnlockEffectViewedAchievementIdsAsync({"new", "kept"})));
     const Map back = Stored(path).at("achievementUnlockTimestamps").AsMap();
     EXPECT_EQ(back.size(), 4u);
     EXPECT_EQ(back.at("odd").AsString(), "yesterday");
     EXPECT_TRUE(back.at("new").AsTimestamp().has_value());
+    EXPECT_GT(*back.at("kept").AsTimestamp(), (Platform::Cloud::Timestamp{10, 0})) << "seen again: its time moves to now";
+    EXPECT_EQ(built.Achievement().UnlockEffectViewedAchievementIds().size(), 4u);
 }
 
 TEST_F(CloudStorePlayerTest, ProgressReadsTheStoredIntegerAndZeroWithoutAnEntry) {
