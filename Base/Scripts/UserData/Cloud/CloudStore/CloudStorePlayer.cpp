@@ -320,7 +320,7 @@ Task<IPlayer::WorkPlayCounts> CloudStorePlayer::LoadWorkPlayCounts() { return m_
 
 Map CloudStorePlayer::CreateUnlockEffectViewedAchievementIdsDictionary() const {
     return Map{{"unlockEffectViewedAchievementIds", ToArray(m_achievement.UnlockEffectViewedAchievementIds())},
-               {"achievementUnlockTimestamps", PlayerAchievementEntity::ToValue(m_achievement.AchievementUnlockTimestamps())}};
+               {"achievementUnlockTimestamps", m_achievement.AchievementUnlockTimestamps()}};
 }
 
 Map CloudStorePlayer::CreateCollectionViewedAchievementIdsDictionary() const {
@@ -333,7 +333,7 @@ Task<bool> CloudStorePlayer::AddUnlockEffectViewedAchievementIdsAsync(std::vecto
     if (achievementIds.empty()) return Platform::Tasks::FromResult(true);
     for (const std::string& id : achievementIds) {
         m_achievement.UnlockEffectViewed().insert(id);
-        m_achievement.AchievementUnlockTimestamps().insert_or_assign(id, Platform::Cloud::Timestamp::Now());
+        m_achievement.AchievementUnlockTimestamps().insert_or_assign(id, Value(Platform::Cloud::Timestamp::Now()));
     }
     return SaveAchievement(CreateUnlockEffectViewedAchievementIdsDictionary());
 }
@@ -362,8 +362,10 @@ Task<bool> CloudStorePlayer::RemoveCollectionViewedAchievementIdsAsync(std::vect
 std::optional<std::chrono::system_clock::time_point> CloudStorePlayer::GetAchievementUnlockDateTime(const std::string& achievementId) const {
     const auto& stamps = m_achievement.AchievementUnlockTimestamps();
     auto it = stamps.find(achievementId);
-    if (it == stamps.end()) return std::nullopt;
-    return it->second.ToTimePoint();
+    if (it == stamps.end() || it->second.IsNull()) return std::nullopt;
+    const std::optional<Platform::Cloud::Timestamp> stamp = it->second.AsTimestamp();
+    if (!stamp) throw Platform::InvalidCastException("The unlock time of achievement " + achievementId + " is not a time stamp.");
+    return stamp->ToTimePoint();
 }
 
 Task<void> CloudStorePlayer::AddComprehensionTestPlayLog(std::string comprehensionTestId, int32_t correctAnswerCount) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Base/Scripts/System/Const/ArgumentOutOfRange.h"
+#include "Platform/Core/Exceptions.h"
 
 namespace MyProject {
 
@@ -10,8 +11,10 @@ CloudStoreThemeWorkRecord::CloudStoreThemeWorkRecord(ThemeWorkRecordEntity entit
     : m_entity(std::move(entity)), m_completes(m_entity.complete), m_seals(m_entity.seal) {}
 
 std::optional<std::chrono::system_clock::time_point> CloudStoreThemeWorkRecord::FinishedAt() const {
-    if (!m_entity.finishedAt) return std::nullopt;
-    return m_entity.finishedAt->ToTimePoint();
+    if (m_entity.finishedAt.IsNull()) return std::nullopt;
+    const std::optional<Platform::Cloud::Timestamp> stamp = m_entity.finishedAt.AsTimestamp();
+    if (!stamp) throw Platform::InvalidCastException("The finish time of the theme work is not a time stamp.");
+    return stamp->ToTimePoint();
 }
 
 void CloudStoreThemeWorkRecord::SetSeal(int32_t stageNumber, int32_t seal) {

@@ -10,7 +10,9 @@ namespace MyProject {
 // What a child has seen of its achievements.
 class PlayerAchievementEntity {
 public:
-    using Timestamps = std::map<std::string, Platform::Cloud::Timestamp, std::less<>>;
+    // Achievement id to the time its unlock effect was seen, kept as stored: an entry that is no time stamp
+    // goes back with the next save as it came.
+    using Timestamps = Platform::Cloud::Map;
 
     PlayerAchievementEntity() = default;
     PlayerAchievementEntity(std::vector<std::string> unlockEffectViewedAchievementIds, std::vector<std::string> collectionViewedAchievementIds,
@@ -21,7 +23,6 @@ public:
 
     static PlayerAchievementEntity FromMap(const Platform::Cloud::Map& fields);
     Platform::Cloud::Map ToMap() const;
-    static Platform::Cloud::Value ToValue(const Timestamps& stamps);
 
     std::vector<std::string> unlockEffectViewedAchievementIds;
     std::vector<std::string> collectionViewedAchievementIds;

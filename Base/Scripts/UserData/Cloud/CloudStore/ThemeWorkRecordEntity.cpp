@@ -9,14 +9,14 @@ using namespace EntityFieldCodec;
 ThemeWorkRecordEntity ThemeWorkRecordEntity::FromMap(const Map& fields) {
     ThemeWorkRecordEntity e;
     e.ReadFields(fields);
-    if (auto v = Find(fields, "finishedAt")) e.finishedAt = v->AsTimestamp();
+    if (auto v = Find(fields, "finishedAt")) e.finishedAt = *v;
     return e;
 }
 
 Map ThemeWorkRecordEntity::ToMap() const {
     Map m;
     WriteFields(m);
-    m.emplace("finishedAt", finishedAt ? Value(*finishedAt) : Value::Null());
+    m.emplace("finishedAt", finishedAt);
     return m;
 }
 
@@ -28,7 +28,7 @@ bool ThemeWorkRecordEntity::IsCompleted(int stageNumber) const {
 void ThemeWorkRecordEntity::Complete(int stageNumber) {
     UpdateTimestamp();
     SetComplete(stageNumber);
-    if (complete[Count - 1] && !finishedAt) finishedAt = Platform::Cloud::Timestamp::Now();
+    if (complete[Count - 1] && finishedAt.IsNull()) finishedAt = Value(Platform::Cloud::Timestamp::Now());
 }
 
 void ThemeWorkRecordEntity::SetSeal(int stageNumber, int32_t sealId) {

@@ -1,6 +1,6 @@
 #pragma once
-#include <optional>
 #include "Base/Scripts/UserData/Cloud/CloudStore/WorkRecordFields.h"
+#include "Platform/Cloud/Value.h"
 
 namespace MyProject {
 
@@ -22,7 +22,8 @@ public:
     void AddPlayLog(int stageNumber, std::string logPath);
     void CompleteAllForDebug(int progress);
 
-    std::optional<Platform::Cloud::Timestamp> finishedAt;
+    // Null while the theme is not finished; a stored value that is no time stamp is kept as it came.
+    Platform::Cloud::Value finishedAt;
 };
 
 }  // namespace MyProject

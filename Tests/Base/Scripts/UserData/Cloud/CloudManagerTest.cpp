@@ -219,7 +219,7 @@ TEST_F(CloudManagerTest, StartUpHandsTheDeviceAndNetworkCheckersToTheStore) {
     auto read = store.LoadPlayerPreferenceEntities("u");
     EXPECT_EQ(probes, 1);
     EXPECT_EQ(read.Status(), Platform::TaskStatus::Canceled);
-    EXPECT_EQ(signals, std::vector<std::string>{ErrorSignal::PersistenceDisable});
+    EXPECT_EQ(signals, std::vector<std::string>{"PersistenceDisableException"});
 }
 
 TEST_F(CloudManagerTest, TheReadyWaitEndsAfterTenSecondsOfGameTimeAndNeverWhileTimeStands) {
@@ -256,7 +256,7 @@ TEST_F(CloudManagerTest, AnAnonymousAccountIsMadeOnceWithItsDisplayName) {
     EXPECT_FALSE(cloud.UserId().has_value());
     ASSERT_TRUE(Done(cloud.CreateAnonymousUser()));
     const std::string id = *cloud.UserId();
-    EXPECT_EQ(auth->CurrentUser()->displayName, CloudManager::AnonymousUserDisplayName);
+    EXPECT_EQ(auth->CurrentUser()->displayName, "ぺりまろプラスユーザー");
     EXPECT_FALSE(cloud.IsRegisteredMail());
     EXPECT_TRUE(Done(cloud.CreateAnonymousUser()));
     EXPECT_EQ(*cloud.UserId(), id) << "no second account";
@@ -359,7 +359,7 @@ TEST_F(CloudManagerTest, AReloadWithoutNetworkSignalsAndCancels) {
     ASSERT_TRUE(Done(cloud.CreateAnonymousUser()));
     auth->SetNetworkEnabled(false);
     EXPECT_THROW(Done(cloud.ReloadStatus()), Platform::OperationCanceledException);
-    EXPECT_EQ(signals, std::vector<std::string>{ErrorSignal::NetworkErrorHasOccurred});
+    EXPECT_EQ(signals, std::vector<std::string>{"NetworkErrorHasOccurredException"});
 }
 
 TEST_F(CloudManagerTest, LoggingOutLeavesNobodySignedIn) {

@@ -115,20 +115,20 @@ TEST_F(CloudDocumentLayoutTest, StageFortyFinishesTheThemeOnceAndChangesRefreshT
     theme.updatedAt = TimeValue::Of(Timestamp{1, 0});
     theme.Complete(39);
     EXPECT_TRUE(theme.updatedAt.IsServerTimestamp());
-    EXPECT_FALSE(theme.finishedAt.has_value());
+    EXPECT_TRUE(theme.finishedAt.IsNull());
 
     const Timestamp before = Timestamp::Now();
     theme.Complete(40);
-    ASSERT_TRUE(theme.finishedAt.has_value());
-    EXPECT_GE(*theme.finishedAt, before);
+    ASSERT_TRUE(theme.finishedAt.AsTimestamp().has_value());
+    EXPECT_GE(*theme.finishedAt.AsTimestamp(), before);
 
     theme.finishedAt = Timestamp{42, 0};  // the first completion, long ago
     theme.Complete(40);
-    EXPECT_EQ(theme.finishedAt, (Timestamp{42, 0}));
+    EXPECT_EQ(theme.finishedAt.AsTimestamp(), (Timestamp{42, 0}));
 
     Write("play/v1/users/u/players/p/themeWorkRecords/t1", theme.ToMap());
     auto stored = ThemeWorkRecordEntity::FromMap(Read("play/v1/users/u/players/p/themeWorkRecords/t1"));
-    EXPECT_EQ(stored.finishedAt, (Timestamp{42, 0}));
+    EXPECT_EQ(stored.finishedAt.AsTimestamp(), (Timestamp{42, 0}));
     EXPECT_TRUE(stored.IsCompleted(40));
     EXPECT_FALSE(stored.IsCompleted(1));
 }
@@ -197,7 +197,7 @@ TEST_F(CloudDocumentLayoutTest, AchievementsAndDayCountsRoundTrip) {
     auto back = PlayerAchievementEntity::FromMap(Read("achievement/v1/users/u/players/p"));
     EXPECT_EQ(back.unlockEffectViewedAchievementIds, (std::vector<std::string>{"a1", "a2"}));
     EXPECT_EQ(back.collectionViewedAchievementIds, (std::vector<std::string>{"a1"}));
-    EXPECT_EQ(back.achievementUnlockTimestamps.at("a1"), (Timestamp{10, 5}));
+    EXPECT_EQ(back.achievementUnlockTimestamps.at("a1").AsTimestamp(), (Timestamp{10, 5}));
 
     // Made on a fresh account: empty arrays, not nothing.
     Map empty = PlayerAchievementEntity().ToMap();

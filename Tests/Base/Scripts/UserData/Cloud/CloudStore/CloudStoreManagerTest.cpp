@@ -218,7 +218,7 @@ TEST_F(CloudStoreManagerTest, AFailedRecordReadCancelsInsteadOfReadingAsMissing)
     auto records = manager.LoadSelectionWorkRecordEntities("u", "p1");
     auto counts = manager.LoadWorkPlayCountEntities("u", "p1");
     for (TaskStatus status : {single.Status(), theme.Status(), day.Status(), records.Status(), counts.Status()}) EXPECT_EQ(status, TaskStatus::Canceled);
-    EXPECT_EQ(signals, std::vector<std::string>(5, ErrorSignal::FailedToGetDocumentsFromServer));
+    EXPECT_EQ(signals, std::vector<std::string>(5, "FailedToGetDocumentsFromServerException"));
 
     // The stored documents are as they were.
     local.store->SetNetworkEnabled(true);
@@ -257,7 +257,7 @@ TEST_F(CloudStoreManagerTest, AnOfflineDeprecatedDeviceCancelsEveryReadButTheCou
     statuses.push_back(manager.LoadSelectionWorkRecordEntities("u", "p1").Status());
     statuses.push_back(manager.LoadWorkPlayCountEntities("u", "p1").Status());
     EXPECT_EQ(statuses, std::vector<TaskStatus>(9, TaskStatus::Canceled));
-    EXPECT_EQ(signals, std::vector<std::string>(9, ErrorSignal::PersistenceDisable));
+    EXPECT_EQ(signals, std::vector<std::string>(9, "PersistenceDisableException"));
     EXPECT_EQ(Done(manager.LoadSelectionWorkRecordCount("u", "p1")), 0);
 }
 
@@ -268,7 +268,7 @@ TEST_F(CloudStoreManagerTest, TheSourceFollowsTheDeviceAndTheProbe) {
     deprecated = true;
     EXPECT_EQ(manager.GetSource(true), ReadSource::Server);
     EXPECT_THROW(manager.GetSource(false), Platform::OperationCanceledException);
-    EXPECT_EQ(signals, std::vector<std::string>{ErrorSignal::PersistenceDisable});
+    EXPECT_EQ(signals, std::vector<std::string>{"PersistenceDisableException"});
 }
 
 TEST_F(CloudStoreManagerTest, PlayLogReadsGiveTheNewestHundredNewestFirst) {
@@ -299,10 +299,10 @@ TEST_F(CloudStoreManagerTest, PerAccountLoadFailuresAreClassifiedIntoSignals) {
     };
     const Case cases[] = {
         {"permission", ErrorKind::MissingOrInsufficientPermissions, "Missing or insufficient permissions.", false,
-         ErrorSignal::MissingOrInsufficientPermissions},
-        {"denied text on state", ErrorKind::Internal, "PERMISSION_DENIED", true, ErrorSignal::MissingOrInsufficientPermissions},
+         "MissingOrInsufficientPermissionsException"},
+        {"denied text on state", ErrorKind::Internal, "PERMISSION_DENIED", true, "MissingOrInsufficientPermissionsException"},
         {"denied text on preference", ErrorKind::Internal, "PERMISSION_DENIED", false, nullptr},
-        {"server", ErrorKind::FailedToGetDocumentsFromServer, "unreachable", true, ErrorSignal::FailedToGetDocumentsFromServer},
+        {"server", ErrorKind::FailedToGetDocumentsFromServer, "unreachable", true, "FailedToGetDocumentsFromServerException"},
         {"other", ErrorKind::DatabaseDamaged, "damaged", false, nullptr},
     };
     for (const Case& c : cases) {
@@ -343,18 +343,18 @@ TEST_F(CloudStoreManagerTest, EachFailureBecomesOneSignalAndTheDialogOfItsKind) 
         ErrorType readDialog;
     };
     const Case cases[] = {
-        {"permission kind", CloudException(ErrorKind::MissingOrInsufficientPermissions, "refused"), ErrorSignal::MissingOrInsufficientPermissions,
-         ErrorSignal::MissingOrInsufficientPermissions, ErrorType::COMMON_ACCOUNT},
+        {"permission kind", CloudException(ErrorKind::MissingOrInsufficientPermissions, "refused"), "MissingOrInsufficientPermissionsException",
+         "MissingOrInsufficientPermissionsException", ErrorType::COMMON_ACCOUNT},
         {"permission words", CloudException(ErrorKind::Internal, "Missing or insufficient permissions."),
-         ErrorSignal::MissingOrInsufficientPermissions, ErrorSignal::MissingOrInsufficientPermissions, ErrorType::COMMON_ACCOUNT},
+         "MissingOrInsufficientPermissionsException", "MissingOrInsufficientPermissionsException", ErrorType::COMMON_ACCOUNT},
         {"server kind", CloudException(ErrorKind::FailedToGetDocumentsFromServer, "unreachable"), ErrorSignal::FailedToWriteDocument,
-         ErrorSignal::FailedToGetDocumentsFromServer, ErrorType::NETWORK},
+         "FailedToGetDocumentsFromServerException", ErrorType::NETWORK},
         {"server words", CloudException(ErrorKind::Internal, "Failed to get documents from server."), ErrorSignal::FailedToWriteDocument,
-         ErrorSignal::FailedToGetDocumentsFromServer, ErrorType::NETWORK},
-        {"network kind", CloudException(ErrorKind::NetworkError, "cut"), ErrorSignal::NetworkErrorHasOccurred, ErrorSignal::NetworkErrorHasOccurred,
+         "FailedToGetDocumentsFromServerException", ErrorType::NETWORK},
+        {"network kind", CloudException(ErrorKind::NetworkError, "cut"), "NetworkErrorHasOccurredException", "NetworkErrorHasOccurredException",
          ErrorType::NETWORK},
-        {"network words", CloudException(ErrorKind::Internal, "Network error (such as timeout) has occurred."), ErrorSignal::NetworkErrorHasOccurred,
-         ErrorSignal::NetworkErrorHasOccurred, ErrorType::NETWORK},
+        {"network words", CloudException(ErrorKind::Internal, "Network error (such as timeout) has occurred."), "NetworkErrorHasOccurredException",
+         "NetworkErrorHasOccurredException", ErrorType::NETWORK},
         {"full disk", CloudException(ErrorKind::ResourceExhausted, "disk is full"), ErrorSignal::DiskFull, ErrorSignal::DiskFull, ErrorType::OUT_OF_SPACE},
         {"damaged file", CloudException(ErrorKind::DatabaseDamaged, "damaged"), ErrorSignal::FailedToWriteDocument, ErrorSignal::FailedToReadDocument,
          ErrorType::DEFAULT},
@@ -388,6 +388,7 @@ TEST_F(CloudStoreManagerTest, ServerTimeIsTheStampTheServerWrote) {
     auto time = Done(manager.GetServerTimeStampAsync("u"));
     EXPECT_EQ(time, UserDataTest::kServerTime.ToTimePoint());
     EXPECT_EQ(Stored("timestamp/v1/users/u").size(), 1u);
+    EXPECT_TRUE(Stored("timestamp/v1/users/u").at("time_stamp").AsTimestamp().has_value());
     EXPECT_TRUE(crashes->reports.empty());
 }
 
@@ -397,7 +398,7 @@ TEST_F(CloudStoreManagerTest, ServerTimeFallsBackToTheDeviceWhenItCannotBeRead) 
     const auto before = std::chrono::system_clock::now();
     auto time = Done(manager.GetServerTimeStampAsync("u"));
     EXPECT_GE(time, before);
-    EXPECT_EQ(signals, std::vector<std::string>{ErrorSignal::PersistenceDisable});
+    EXPECT_EQ(signals, std::vector<std::string>{"PersistenceDisableException"});
     ASSERT_EQ(crashes->reports.size(), 1u);
     // No account id in the report.
     EXPECT_EQ(crashes->reports[0].find("users/u"), std::string::npos);

@@ -140,6 +140,20 @@ TEST_F(CloudStorePlayerTest, ThemeStagesCompleteWithoutGapsAndFinishOnce) {
     EXPECT_EQ(log.at("d").AsInt32(), 2);
 }
 
+TEST_F(CloudStorePlayerTest, AFinishTimeThatIsNoTimeStampIsRefusedWhenAskedAndKeptWhenTheRecordIsSaved) {
+    const std::string path = Play() + "/themeWorkRecords/t1";
+    ThemeWorkRecordEntity finished;
+    finished.CompleteAllForDebug(40);
+    Map fields = finished.ToMap();
+    fields.insert_or_assign("finishedAt", Value(std::string("someday")));
+    Done(local.db.Document(path).SetAsync(fields));
+
+    auto theme = Done(player->LoadThemeWorkRecordInternal("t1"));
+    EXPECT_THROW(theme->FinishedAt(), Platform::InvalidCastException);
+    Done(player->AddThemeWorkPlayLog("t1", 40, "w1", 1, WorkResult::AllCorrect, theme));
+    EXPECT_EQ(Stored(path).at("finishedAt").AsString(), "someday") << "neither dropped nor stamped anew";
+}
+
 TEST_F(CloudStorePlayerTest, SealsAreStoredInTheRecordAndNumbersOutsideTheWorkAreRefused) {
     auto record = Record("w1");
     EXPECT_TRUE(Done(player->UpdateSelectionWorkMissionSeal("w1", 4, 12, record)));
@@ -271,6 +285,31 @@ TEST_F(CloudStorePlayerTest, UnlockEffectIdsCarryTheirTimeAndCollectionIdsNone) 
     EXPECT_EQ(player->Achievement().CollectionViewedAchievementIds().count("c1"), 1u);
     EXPECT_TRUE(Done(player->RemoveCollectionViewedAchievementIdsAsync({"c1"})));
     EXPECT_TRUE(Stored(achievement + player->PlayerId()).at("collectionViewedAchievementIds").AsArray().empty());
+}
+
+TEST_F(CloudStorePlayerTest, UnlockStampsThatAreNoTimeAreRefusedWhenAskedAndKeptWhenSaved) {
+    const std::string path = "achievement/v1/users/u/players/p";
+    Map stamps{{"odd", Value(std::string("yesterday"))}, {"blank", Value::Null()}, {"kept", Value(Platform::Cloud::Timestamp{10, 0})}};
+    PlayerAchievementEntity stored({"odd", "blank", "kept"}, {}, {});
+    Map fields = stored.ToMap();
+    fields.insert_or_assign("achievementUnlockTimestamps", Value(stamps));
+    Done(local.db.Document(path).SetAsync(fields));
+    CloudStorePlayer built("u", "p", PlayerPlayEntity(), PlayerPreferenceEntity(), PlayerStateEntity(),
+                           PlayerAchievementEntity::FromMap(Stored(path)), manager, playTime.context);
+
+    EXPECT_THROW(built.GetAchievementUnlockDateTime("odd"), Platform::InvalidCastException);
+    EXPECT_FALSE(built.GetAchievementUnlockDateTime("blank").has_value()) << "an empty entry";
+    EXPECT_FALSE(built.GetAchievementUnlockDateTime("never").has_value());
+    EXPECT_EQ(built.GetAchievementUnlockDateTime("kept"), (Platform::Cloud::Timestamp{10, 0}.ToTimePoint()));
+
+    // The whole stored map goes back with the next save: nothing the child had stored is dropped.
+    EXPECT_TRUE(Done(built.AddUnlockEffectViewedAchievementIdsAsync({"new", "kept"})));
+    const Map back = Stored(path).at("achievementUnlockTimestamps").AsMap();
+    EXPECT_EQ(back.size(), 4u);
+    EXPECT_EQ(back.at("odd").AsString(), "yesterday");
+    EXPECT_TRUE(back.at("new").AsTimestamp().has_value());
+    EXPECT_GT(*back.at("kept").AsTimestamp(), (Platform::Cloud::Timestamp{10, 0})) << "seen again: its time moves to now";
+    EXPECT_EQ(built.Achievement().UnlockEffectViewedAchievementIds().size(), 4u);
 }
 
 TEST_F(CloudStorePlayerTest, ProgressReadsTheStoredIntegerAndZeroWithoutAnEntry) {
