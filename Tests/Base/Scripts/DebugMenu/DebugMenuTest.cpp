@@ -12,6 +12,7 @@
 #include "Base/Scripts/DebugMenu/DebugMenuOpener.h"
 #include "Base/Scripts/DebugMenu/Toast/Internal/DebugToastComponent.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
+#include "Base/Scripts/System/InternetChecker/PingUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
@@ -30,7 +31,11 @@ namespace {
 
 class DebugMenuTest : public ::testing::Test {
 protected:
-    void SetUp() override { Platform::Log::SetEcho(false); }
+    void SetUp() override {
+        Platform::Log::SetEcho(false);
+        // Offline whatever this machine's network: a completion on a cloud account runs only then.
+        PingUtils::OnIsReachable = [] { return false; };
+    }
     void TearDown() override { Platform::Log::SetEcho(true); }
 
     DebugMenu* OpenMenu() {
