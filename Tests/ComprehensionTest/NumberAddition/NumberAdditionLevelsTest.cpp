@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -10,7 +11,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Base/Scripts/Work/Rows/WorkRows.h"
-#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
@@ -393,6 +393,29 @@ TEST(NumberAdditionTestLevels, TheTakeAwayGridShowsTheMinuendWithTheSubtrahendsP
     }
 }
 
+TEST(NumberAdditionTestLevels, TheSubtractionLevelsAskForASubtractionOrForTheMinuendsSplit) {
+    const std::string split = " は  <style=em>いくつ</style>と  <style=em>いくつ</style>に  <style=em>わけられる</style>  かな";
+    for (const char* level : {"number_subtract_11", "number_subtract_12", "number_subtract_14", "number_subtract_16", "number_subtract_up_to_hundred_11",
+                              "number_subtract_up_to_hundred_12", "number_subtract_up_to_hundred_16"}) {
+        SCOPED_TRACE(level);
+        auto played = SetUpLevel(level);
+        ASSERT_NE(played, nullptr);
+        const SetupData1& q = *played->question;
+        ASSERT_TRUE(q.m_formulaMaster->IsSubtract());
+        const int minuend = q.m_formulaMaster->Numbers().front();
+        if (std::string_view(level).ends_with("_11")) {
+            char voice[40];
+            std::snprintf(voice, sizeof voice, "number_basic/%03d_number_basic.ogg", minuend);
+            EXPECT_EQ(played->board.host.titleText, "<style=em>" + std::to_string(minuend) + "</style>" + split);
+            EXPECT_EQ(played->board.host.titleVoices, (std::vector<std::string>{voice, "work_header/191_work_header.ogg"}));
+        } else {
+            EXPECT_EQ(played->board.host.titleText, "<style=em>ひきざん</style>を  してね");
+            EXPECT_EQ(played->board.host.titleVoices, (std::vector<std::string>{"work_header_kazu_1/047_work_header_kazu_1.ogg"}));
+        }
+        Platform::DestroyImmediate(played->root);
+    }
+}
+
 // The pictures shown under a node of the screen.
 int PicturesUnder(const Platform::Node* root, const char* path) {
     const Platform::Node* node = root->Find(path);
@@ -420,8 +443,7 @@ TEST(NumberAdditionTestLevels, ADecompositionReadsTheMinuendSplitIntoTheSubtrahe
         std::vector<std::string> labels;
         for (Platform::TextMesh* text : FormulaLabels(played->root)) labels.emplace_back(text->text());
         std::sort(labels.begin(), labels.end());
-        std::vector<std::string> expected{std::to_string(minuend), std::to_string(subtrahend), std::to_string(difference), WorkTexts::Shipped("formula.equal").text,
-                                          WorkTexts::Shipped("formula.and").text};
+        std::vector<std::string> expected{std::to_string(minuend), std::to_string(subtrahend), std::to_string(difference), "は", "と"};
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(labels, expected) << "no operator, no equals sign";
         EXPECT_EQ(played->board.host.titleText.rfind("<style=em>" + std::to_string(minuend) + "</style> は", 0), 0u) << played->board.host.titleText;
