@@ -416,6 +416,55 @@ TEST(NumberAdditionTestLevels, TheSubtractionLevelsAskForASubtractionOrForTheMin
     }
 }
 
+// A difference of 0 takes every picture away; a counting unit of 10 draws one picture per ten, one of 0 none;
+// a split whose difference is 0 leaves the question mark without pictures.
+TEST(NumberAdditionTestLevels, TheTakeAwayGridAndTheSplitAtTheirEdges) {
+    ComprehensionTestSupport::TableFixture fixture("myproject-number-subtract-edges");
+    struct Case {
+        const char* what;
+        const char* level;
+        const char* templateName;
+        int difference;
+        int unit;
+    };
+    const Case cases[] = {
+        {"a difference of 0", "number_subtract_12", "NumberSubtractController12", 0, 1},
+        {"a difference of 0, one picture per ten", "number_subtract_12", "NumberSubtractController12", 0, 10},
+        {"a counting unit of 0", "number_subtract_16", "NumberSubtractController16", 3, 0},
+        {"a split into the subtrahend and 0", "number_subtract_11", "NumberSubtractController11", 0, 1},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string table = fixture.Write("ns_edges_" + std::to_string(n++), R"([{"a": ")" + std::string(c.level) + R"(", "b": 3, "c": [)" +
+                                                                                   std::to_string(c.difference) + R"(], "d": [1, 2, 4, 5], "e": )" +
+                                                                                   std::to_string(c.unit) + R"(, "f": false, "g": false}])");
+        const ComprehensionTestMaster* level = ComprehensionTestSupport::LevelWithTemplate(c.templateName);
+        ASSERT_NE(level, nullptr);
+        Platform::Node* root = Platform::Instantiate(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath())->Get());
+        root->GetComponentInChildren<SetupDataCreator1>(true)->m_masterTable = table;
+        auto* controller = root->GetComponent<Controller>();
+        auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(fixture.board.Question(c.level, 1)));
+        ASSERT_TRUE(fixture.board.engine.RunUntil([&] { return setup.IsCompleted(); }, 200'000));
+        ASSERT_NO_THROW(setup.GetResult());
+        const auto [minuend, subtrahend, difference] = controller->Question()->m_formulaMaster->Deconstruct();
+        ASSERT_EQ(difference, c.difference);
+        const int drawn = c.unit > 0 ? minuend / c.unit : 0;
+        if (std::string_view(c.level) == "number_subtract_11") {
+            int shown = 0;
+            for (auto* picture : root->GetComponentsInChildren<SetSpriteComponent>(false)) shown += picture->GetNode()->ActiveInHierarchy() ? 1 : 0;
+            EXPECT_EQ(shown, subtrahend) << "only the subtrahend's group has pictures";
+        } else {
+            std::vector<Platform::SpriteRenderer*> pictures;
+            for (auto* picture : root->Find("Pictures")->GetComponentsInChildren<SetSpriteComponent>(false))
+                pictures.push_back(picture->GetNode()->GetComponent<Platform::SpriteRenderer>());
+            ASSERT_EQ(static_cast<int>(pictures.size()), drawn);
+            for (size_t i = 0; i < pictures.size(); ++i) EXPECT_LT(pictures[i]->color().a, 1.0f) << "picture " << i << " is taken away";
+        }
+        Platform::DestroyImmediate(root);
+    }
+}
+
 // The pictures shown under a node of the screen.
 int PicturesUnder(const Platform::Node* root, const char* path) {
     const Platform::Node* node = root->Find(path);
