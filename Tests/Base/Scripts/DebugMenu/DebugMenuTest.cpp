@@ -112,6 +112,23 @@ TEST_F(DebugMenuTest, WithoutAChildTheCompletionSaysSo) {
     EXPECT_EQ(TapAndHear(menu, 0), menu->GetTexts().noChild);
 }
 
+// A cloud account's works are completed only while offline: online, the toast says so and nothing is written.
+TEST_F(DebugMenuTest, OnlineTheCompletionSaysItWaitsForOffline) {
+    SKIP_WITHOUT_DEBUG_TOOLS();
+    struct Answered final : PingUtils::IEcho {
+        bool IsDone() const override { return true; }
+        int32_t TimeMilliseconds() const override { return 1; }
+    };
+    PingUtils::OnIsReachable = [] { return true; };
+    PingUtils::OnStartEcho = [](const std::string&, int) -> std::unique_ptr<PingUtils::IEcho> { return std::make_unique<Answered>(); };
+    layer.SignIn();
+    const std::string id = layer.AddChild("テスト");
+    DebugMenu* menu = OpenMenu();
+    EXPECT_EQ(TapAndHear(menu, 0), menu->GetTexts().onlyOffline);
+    const std::shared_ptr<PlayerData> child = PlayerData::Create(layer.Child(id));
+    for (const WorkMaster& row : WorkMasterTable::All()) ASSERT_EQ(child->GetSelectionWorkProgress(row.WorkId()), 0) << row.WorkId().Value();
+}
+
 TEST_F(DebugMenuTest, F12ShowsAndPutsAwayThePanelAndTheCommandLineCanShowItAtStart) {
     SKIP_WITHOUT_DEBUG_TOOLS();
     for (const bool openAtStart : {false, true}) {
