@@ -156,6 +156,7 @@ MENU_TEXTS = {
     "completeAll": "さくひんと テーマを\nぜんぶ クリア",
     "completedAll": "さくひんと テーマを ぜんぶ クリアしました",
     "noChild": "こどもが いません",
+    "onlyOffline": "オンラインの あいだは クリア できません",
     "cardsEarned": "カード: ぜんぶ もっている",
     "cardsEarnedDone": "カードを ぜんぶ もっている ことに しました",
     "cardsNotEarned": "カード: ぜんぶ もっていない",

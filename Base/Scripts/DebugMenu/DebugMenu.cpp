@@ -12,6 +12,7 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Core/Ref.h"
 #include "Platform/Core/TypeRegistry.h"
 
 namespace MyProject {
@@ -67,6 +68,15 @@ Platform::Task<> DebugMenu::CompleteAllAsync() {
     if (!children.empty()) child = co_await UserDataManagerWrapper::GetCurrentPlayer(this, true);
     if (!child) {
         DebugToast::Open(m_texts.noChild);
+        co_return;
+    }
+    // A run that may not go says nothing itself: the menu tells why.
+    Platform::Ref<DebugMenu> self(this);
+    Platform::Task<bool> canRun = PlayerDataForDebug::CanRunAsync();
+    const bool isAllowed = co_await std::move(canRun);
+    if (!self) co_return;
+    if (!isAllowed) {
+        DebugToast::Open(m_texts.onlyOffline);
         co_return;
     }
     PlayerDataForDebug::CompleteAllForDebug(child, this, [this] { DebugToast::Open(m_texts.completedAll); });

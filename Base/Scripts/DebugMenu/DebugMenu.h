@@ -14,11 +14,11 @@ namespace MyProject {
 class DebugMenu final : public Sorvel::CacheableBehaviour {
 public:
     struct Texts {
-        std::string completeAll, completedAll, noChild;
+        std::string completeAll, completedAll, noChild, onlyOffline;
         std::string cardsEarned, cardsEarnedDone, cardsNotEarned, cardsNotEarnedDone, cardsReal, cardsRealDone;
         std::string nearlyComplete, nearlyCompleteOn, nearlyCompleteOff;
         std::string profiler, profilerShown, profilerHidden;
-        PLATFORM_RECORD(Texts, completeAll, completedAll, noChild, cardsEarned, cardsEarnedDone, cardsNotEarned, cardsNotEarnedDone,
+        PLATFORM_RECORD(Texts, completeAll, completedAll, noChild, onlyOffline, cardsEarned, cardsEarnedDone, cardsNotEarned, cardsNotEarnedDone,
                         cardsReal, cardsRealDone, nearlyComplete, nearlyCompleteOn, nearlyCompleteOff, profiler, profilerShown, profilerHidden)
     };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -10,7 +11,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Base/Scripts/Work/Rows/WorkRows.h"
-#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
@@ -393,6 +393,78 @@ TEST(NumberAdditionTestLevels, TheTakeAwayGridShowsTheMinuendWithTheSubtrahendsP
     }
 }
 
+TEST(NumberAdditionTestLevels, TheSubtractionLevelsAskForASubtractionOrForTheMinuendsSplit) {
+    const std::string split = " は  <style=em>いくつ</style>と  <style=em>いくつ</style>に  <style=em>わけられる</style>  かな";
+    for (const char* level : {"number_subtract_11", "number_subtract_12", "number_subtract_14", "number_subtract_16", "number_subtract_up_to_hundred_11",
+                              "number_subtract_up_to_hundred_12", "number_subtract_up_to_hundred_16"}) {
+        SCOPED_TRACE(level);
+        auto played = SetUpLevel(level);
+        ASSERT_NE(played, nullptr);
+        const SetupData1& q = *played->question;
+        ASSERT_TRUE(q.m_formulaMaster->IsSubtract());
+        const int minuend = q.m_formulaMaster->Numbers().front();
+        if (std::string_view(level).ends_with("_11")) {
+            char voice[40];
+            std::snprintf(voice, sizeof voice, "number_basic/%03d_number_basic.ogg", minuend);
+            EXPECT_EQ(played->board.host.titleText, "<style=em>" + std::to_string(minuend) + "</style>" + split);
+            EXPECT_EQ(played->board.host.titleVoices, (std::vector<std::string>{voice, "work_header/191_work_header.ogg"}));
+        } else {
+            EXPECT_EQ(played->board.host.titleText, "<style=em>ひきざん</style>を  してね");
+            EXPECT_EQ(played->board.host.titleVoices, (std::vector<std::string>{"work_header_kazu_1/047_work_header_kazu_1.ogg"}));
+        }
+        Platform::DestroyImmediate(played->root);
+    }
+}
+
+// A difference of 0 takes every picture away; a counting unit of 10 draws one picture per ten, one of 0 none;
+// a split whose difference is 0 leaves the question mark without pictures.
+TEST(NumberAdditionTestLevels, TheTakeAwayGridAndTheSplitAtTheirEdges) {
+    ComprehensionTestSupport::TableFixture fixture("myproject-number-subtract-edges");
+    struct Case {
+        const char* what;
+        const char* level;
+        const char* templateName;
+        int difference;
+        int unit;
+    };
+    const Case cases[] = {
+        {"a difference of 0", "number_subtract_12", "NumberSubtractController12", 0, 1},
+        {"a difference of 0, one picture per ten", "number_subtract_12", "NumberSubtractController12", 0, 10},
+        {"a counting unit of 0", "number_subtract_16", "NumberSubtractController16", 3, 0},
+        {"a split into the subtrahend and 0", "number_subtract_11", "NumberSubtractController11", 0, 1},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string table = fixture.Write("ns_edges_" + std::to_string(n++), R"([{"a": ")" + std::string(c.level) + R"(", "b": 3, "c": [)" +
+                                                                                   std::to_string(c.difference) + R"(], "d": [1, 2, 4, 5], "e": )" +
+                                                                                   std::to_string(c.unit) + R"(, "f": false, "g": false}])");
+        const ComprehensionTestMaster* level = ComprehensionTestSupport::LevelWithTemplate(c.templateName);
+        ASSERT_NE(level, nullptr);
+        Platform::Node* root = Platform::Instantiate(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath())->Get());
+        root->GetComponentInChildren<SetupDataCreator1>(true)->m_masterTable = table;
+        auto* controller = root->GetComponent<Controller>();
+        auto setup = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(fixture.board.Question(c.level, 1)));
+        ASSERT_TRUE(fixture.board.engine.RunUntil([&] { return setup.IsCompleted(); }, 200'000));
+        ASSERT_NO_THROW(setup.GetResult());
+        const auto [minuend, subtrahend, difference] = controller->Question()->m_formulaMaster->Deconstruct();
+        ASSERT_EQ(difference, c.difference);
+        const int drawn = c.unit > 0 ? minuend / c.unit : 0;
+        if (std::string_view(c.level) == "number_subtract_11") {
+            int shown = 0;
+            for (auto* picture : root->GetComponentsInChildren<SetSpriteComponent>(false)) shown += picture->GetNode()->ActiveInHierarchy() ? 1 : 0;
+            EXPECT_EQ(shown, subtrahend) << "only the subtrahend's group has pictures";
+        } else {
+            std::vector<Platform::SpriteRenderer*> pictures;
+            for (auto* picture : root->Find("Pictures")->GetComponentsInChildren<SetSpriteComponent>(false))
+                pictures.push_back(picture->GetNode()->GetComponent<Platform::SpriteRenderer>());
+            ASSERT_EQ(static_cast<int>(pictures.size()), drawn);
+            for (size_t i = 0; i < pictures.size(); ++i) EXPECT_LT(pictures[i]->color().a, 1.0f) << "picture " << i << " is taken away";
+        }
+        Platform::DestroyImmediate(root);
+    }
+}
+
 // The pictures shown under a node of the screen.
 int PicturesUnder(const Platform::Node* root, const char* path) {
     const Platform::Node* node = root->Find(path);
@@ -420,8 +492,7 @@ TEST(NumberAdditionTestLevels, ADecompositionReadsTheMinuendSplitIntoTheSubtrahe
         std::vector<std::string> labels;
         for (Platform::TextMesh* text : FormulaLabels(played->root)) labels.emplace_back(text->text());
         std::sort(labels.begin(), labels.end());
-        std::vector<std::string> expected{std::to_string(minuend), std::to_string(subtrahend), std::to_string(difference), WorkTexts::Shipped("formula.equal").text,
-                                          WorkTexts::Shipped("formula.and").text};
+        std::vector<std::string> expected{std::to_string(minuend), std::to_string(subtrahend), std::to_string(difference), "は", "と"};
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(labels, expected) << "no operator, no equals sign";
         EXPECT_EQ(played->board.host.titleText.rfind("<style=em>" + std::to_string(minuend) + "</style> は", 0), 0u) << played->board.host.titleText;

@@ -222,6 +222,22 @@ TEST(NumberAdditionSentenceContent, EveryLevelRowPassesTheLoadChecksAndNoStoryOr
     }
 }
 
+// The title asks for the level's operation, and for the answer of it where the buttons show results.
+TEST(NumberAdditionSentenceContent, EachLevelsTitleAsksForItsOperationAndKindOfButton) {
+    Platform::Engine engine;
+    const Tables tables = Shipped();
+    const std::string head = "<style=em>ぶんしょう</style> に  あう";
+    for (const Level& level : tables.levels->All()) {
+        SCOPED_TRACE(level.ComprehensionTestId());
+        const std::string operation = level.IsSubtract() ? "<style=em>ひきざん</style>" : "<style=em>たしざん</style>";
+        const bool isResult = level.GetButtonType() == ButtonType::RESULT;
+        const int voice = isResult ? (level.IsSubtract() ? 25 : 26) : (level.IsSubtract() ? 23 : 24);
+        const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(level.ComprehensionTestId());
+        EXPECT_EQ(title.text, isResult ? head + "\n" + operation + "の  <style=em>こたえ</style>を  えらんでね" : head + "  " + operation + "を  えらんでね");
+        EXPECT_EQ(title.voices, (std::vector<std::string>{"comprehension_test_header/0" + std::to_string(voice) + "_comprehension_test_header.ogg"}));
+    }
+}
+
 // --- the screen -------------------------------------------------------------------------------------------
 
 struct Board {

@@ -6,7 +6,7 @@
 #include <vector>
 #include "Base/Scenes/WorkAgingScene/Scripts/Run/WorkAgingPlan.h"
 #include "Base/Scenes/WorkAgingScene/Scripts/Run/WorkAgingSoak.h"
-#include "Base/Scenes/WorkAgingScene/Scripts/WorkAgingSceneData.h"
+#include "Base/Scenes/WorkAgingScene/Scripts/SceneData/WorkAgingSceneData.h"
 #include "Base/Scripts/System/Scene/SceneBase.h"
 #include "Platform/Core/EngineLocal.h"
 

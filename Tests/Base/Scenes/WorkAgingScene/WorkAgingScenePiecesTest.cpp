@@ -2,8 +2,8 @@
 #include <map>
 #include <string>
 #include <vector>
-#include "Base/Scenes/WorkAgingScene/Scripts/VolumeScope.h"
-#include "Base/Scenes/WorkAgingScene/Scripts/WorkAgingSceneData.h"
+#include "Base/Scenes/WorkAgingScene/Scripts/Scope/VolumeScope.h"
+#include "Base/Scenes/WorkAgingScene/Scripts/SceneData/WorkAgingSceneData.h"
 #include "Base/Scripts/Audio/Audio/Player/BgmPlayer.h"
 #include "Base/Scripts/Audio/Audio/Player/SePlayer.h"
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"

@@ -12,6 +12,7 @@
 #include "Base/Scripts/DebugMenu/DebugMenuOpener.h"
 #include "Base/Scripts/DebugMenu/Toast/Internal/DebugToastComponent.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
+#include "Base/Scripts/System/InternetChecker/PingUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
@@ -30,7 +31,11 @@ namespace {
 
 class DebugMenuTest : public ::testing::Test {
 protected:
-    void SetUp() override { Platform::Log::SetEcho(false); }
+    void SetUp() override {
+        Platform::Log::SetEcho(false);
+        // Offline whatever this machine's network: a completion on a cloud account runs only then.
+        PingUtils::OnIsReachable = [] { return false; };
+    }
     void TearDown() override { Platform::Log::SetEcho(true); }
 
     DebugMenu* OpenMenu() {
@@ -105,6 +110,23 @@ TEST_F(DebugMenuTest, WithoutAChildTheCompletionSaysSo) {
     layer.SignIn();
     DebugMenu* menu = OpenMenu();
     EXPECT_EQ(TapAndHear(menu, 0), menu->GetTexts().noChild);
+}
+
+// A cloud account's works are completed only while offline: online, the toast says so and nothing is written.
+TEST_F(DebugMenuTest, OnlineTheCompletionSaysItWaitsForOffline) {
+    SKIP_WITHOUT_DEBUG_TOOLS();
+    struct Answered final : PingUtils::IEcho {
+        bool IsDone() const override { return true; }
+        int32_t TimeMilliseconds() const override { return 1; }
+    };
+    PingUtils::OnIsReachable = [] { return true; };
+    PingUtils::OnStartEcho = [](const std::string&, int) -> std::unique_ptr<PingUtils::IEcho> { return std::make_unique<Answered>(); };
+    layer.SignIn();
+    const std::string id = layer.AddChild("テスト");
+    DebugMenu* menu = OpenMenu();
+    EXPECT_EQ(TapAndHear(menu, 0), menu->GetTexts().onlyOffline);
+    const std::shared_ptr<PlayerData> child = PlayerData::Create(layer.Child(id));
+    for (const WorkMaster& row : WorkMasterTable::All()) ASSERT_EQ(child->GetSelectionWorkProgress(row.WorkId()), 0) << row.WorkId().Value();
 }
 
 TEST_F(DebugMenuTest, F12ShowsAndPutsAwayThePanelAndTheCommandLineCanShowItAtStart) {

@@ -14,27 +14,29 @@
 namespace MyProject {
 namespace {
 
-// The desktop's stores are files on this machine (Platform/Cloud): no live server can race what a
-// completion writes, so the online check, which guards such a server, is not asked.
-constexpr bool kStoresOnServer = false;
-
 constexpr int32_t kWorkProgress = 10;
 constexpr int32_t kThemeWorkProgress = 40;
 
 Platform::Task<void> Finish(Platform::Task<bool> run, std::function<void()> onCompleted) {
-    if (co_await std::move(run) && onCompleted) onCompleted();
+    const bool completed = co_await std::move(run);
+    if (completed && onCompleted) onCompleted();
 }
 
 }  // namespace
 
 Platform::Task<bool> PlayerDataForDebug::CanRunAsync() {
-    if (UserDataManagerWrapper::IsLocal() || DeprecatedDeviceChecker::IsDeprecated() || !kStoresOnServer) co_return true;
-    co_return !co_await InternetChecker::IsOnlineAsync(false);
+    // Only where the writes cannot reach the live server at once.
+    if (UserDataManagerWrapper::IsLocal() || DeprecatedDeviceChecker::IsDeprecated()) co_return true;
+    // Named before awaiting: the probe suspends (Platform/Tasks/README.md, compiler workarounds).
+    Platform::Task<bool> online = InternetChecker::IsOnlineAsync(false);
+    const bool isOnline = co_await std::move(online);
+    co_return !isOnline;
 }
 
 Platform::Task<bool> PlayerDataForDebug::CompleteAllWorkDataForDebugAsync(std::shared_ptr<PlayerData> playerData, const Platform::Component* component) {
     const std::shared_ptr<TapBlocker> block = TapBlocker::Block("PlayerDataForDebug");
-    if (!co_await CanRunAsync()) co_return false;
+    Platform::Task<bool> canRun = CanRunAsync();
+    if (!co_await std::move(canRun)) co_return false;
     std::vector<std::string> ids;
     for (const WorkData* work : playerData->WorkDatas()) ids.push_back(work->WorkId().Value());
     std::vector<int32_t> progresses(ids.size(), kWorkProgress);
@@ -45,7 +47,8 @@ Platform::Task<bool> PlayerDataForDebug::CompleteAllWorkDataForDebugAsync(std::s
 Platform::Task<bool> PlayerDataForDebug::CompleteAllThemeWorkDataForDebugAsync(std::shared_ptr<PlayerData> playerData,
                                                                               const Platform::Component* component) {
     const std::shared_ptr<TapBlocker> block = TapBlocker::Block("PlayerDataForDebug");
-    if (!co_await CanRunAsync()) co_return false;
+    Platform::Task<bool> canRun = CanRunAsync();
+    if (!co_await std::move(canRun)) co_return false;
     std::vector<std::string> ids;
     for (const ThemeWorkData* work : playerData->ThemeWorkDatas()) ids.push_back(work->ThemeWorkId());
     std::vector<int32_t> progresses(ids.size(), kThemeWorkProgress);
@@ -68,9 +71,13 @@ namespace {
 Platform::Task<bool> CompleteAll(std::shared_ptr<PlayerData> playerData, const Platform::Component* component) {
     // The outer block stays while each part takes and releases its own.
     const std::shared_ptr<TapBlocker> block = TapBlocker::Block("PlayerDataForDebug");
-    if (!co_await PlayerDataForDebug::CanRunAsync()) co_return false;
-    if (!co_await PlayerDataForDebug::CompleteAllWorkDataForDebugAsync(playerData, component)) co_return false;
-    co_return co_await PlayerDataForDebug::CompleteAllThemeWorkDataForDebugAsync(playerData, component);
+    Platform::Task<bool> canRun = PlayerDataForDebug::CanRunAsync();
+    if (!co_await std::move(canRun)) co_return false;
+    Platform::Task<bool> works = PlayerDataForDebug::CompleteAllWorkDataForDebugAsync(playerData, component);
+    if (!co_await std::move(works)) co_return false;
+    Platform::Task<bool> themeWorks = PlayerDataForDebug::CompleteAllThemeWorkDataForDebugAsync(playerData, component);
+    const bool completed = co_await std::move(themeWorks);
+    co_return completed;
 }
 
 }  // namespace

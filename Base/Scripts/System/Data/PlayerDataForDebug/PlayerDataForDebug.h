@@ -19,8 +19,8 @@ class PlayerDataForDebug final {
 public:
     PlayerDataForDebug() = delete;
 
-    // Whether a completion may run now: always for a local account, a deprecated device, or stores that
-    // are files on this machine (the desktop's); a store on a live server only while offline.
+    // Whether a completion may run now: always for a local account or a deprecated device, otherwise
+    // only while the device is offline.
     static Platform::Task<bool> CanRunAsync();
 
     // False, writing nothing, when it may not run.

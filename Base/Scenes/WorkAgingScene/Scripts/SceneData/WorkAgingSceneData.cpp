@@ -1,4 +1,4 @@
-#include "Base/Scenes/WorkAgingScene/Scripts/WorkAgingSceneData.h"
+#include "Base/Scenes/WorkAgingScene/Scripts/SceneData/WorkAgingSceneData.h"
 #include "Base/Scripts/UserData/Interface/UseCloudSetting.h"
 
 namespace MyProject {

@@ -22,17 +22,4 @@ private:
     bool m_isDisposed = false;
 };
 
-// Opened by the automatic-play scene around a run; disposal only marks it.
-class WorkAgingTestScope final : public Sorvel::IDisposable {
-public:
-    WorkAgingTestScope(bool isNew, bool isUpdate);
-    ~WorkAgingTestScope() override = default;
-
-    void Dispose() override { m_isDisposed = true; }
-    bool IsDisposed() const { return m_isDisposed; }
-
-private:
-    bool m_isDisposed = false;
-};
-
 }  // namespace MyProject

@@ -1,4 +1,4 @@
-#include "Base/Scenes/WorkAgingScene/Scripts/VolumeScope.h"
+#include "Base/Scenes/WorkAgingScene/Scripts/Scope/VolumeScope.h"
 #include "Base/Scripts/Audio/Audio/Player/BgmPlayer.h"
 #include "Base/Scripts/Audio/Audio/Player/SePlayer.h"
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
@@ -27,7 +27,5 @@ void VolumeScope::Dispose() {
     if (!VoicePlayer::Instance()) return;
     VoicePlayer::SetOptionVolume(static_cast<float>(m_voiceVolume) / 100.0f);
 }
-
-WorkAgingTestScope::WorkAgingTestScope(bool, bool) {}
 
 }  // namespace MyProject
