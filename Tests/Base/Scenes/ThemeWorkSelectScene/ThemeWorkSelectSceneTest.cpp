@@ -293,6 +293,48 @@ TEST_F(ThemeWorkSelectTest, TappingAThemeOpensItsStageMapWhoseBackReturnsHereAtT
     EXPECT_EQ(backToMode, 1) << "the opener's Back is handed on through the stage map";
 }
 
+// A theme behind an unfinished one shows the cut-out of its row's picture in its folder's colour, half
+// seen, and no card to tap; forty stages of the one before it open it. Every locked card of the shipped
+// folders is checked, so a theme row naming a picture with no cut-out fails here.
+TEST_F(ThemeWorkSelectTest, ALockedThemeShowsItsSilhouetteUntilTheOneBeforeItIsFinished) {
+    auto child = Child();
+    std::vector<std::string> firsts;
+    for (const auto& folder : child->GetThemeWorkFolderDatas())
+        if (folder->IsEnable() && folder->ThemeWorkLinkedDatas().size() > 1) firsts.push_back(folder->ThemeWorkLinkedDatas()[0].ThemeWorkData()->ThemeWorkId());
+    ASSERT_FALSE(firsts.empty()) << "the shipped folders hold a chain of themes";
+    for (int progress : {39, 40}) {
+        SCOPED_TRACE(progress);
+        UserDataTest::Done(child->CompleteThemeWorkForDebugAsync(Asker(), firsts, std::vector<int32_t>(firsts.size(), progress)));
+        Open(std::make_shared<ThemeWorkSelectSceneData>(child, true, "", nullptr, std::vector<std::string>{}));
+        engine.Step(10);
+        int locked = 0;
+        for (const ThemeWorkFolderData* folder : Menu()->ShownFolders()) {
+            const auto& cells = Menu()->FolderCellOf(*folder)->Cells();
+            ASSERT_EQ(cells.size(), folder->ThemeWorkLinkedDatas().size());
+            for (size_t i = 1; i < cells.size(); ++i) {
+                const ThemeWorkData& theme = *folder->ThemeWorkLinkedDatas()[i].ThemeWorkData();
+                SCOPED_TRACE(theme.ThemeWorkId());
+                Platform::Node* node = cells[i]->GetNode();
+                const bool isLock = progress < 40 && i == 1;
+                EXPECT_EQ(node->GetComponent<ThemeWorkButtonLockCell>() != nullptr, isLock);
+                EXPECT_EQ(node->GetComponent<ThemeWorkButtonUnlockCell>() != nullptr, !isLock);
+                if (!isLock) continue;
+                ++locked;
+                ASSERT_NE(node->Find("Card/Silhouette"), nullptr);
+                auto* silhouette = node->Find("Card/Silhouette")->GetComponent<Platform::UI::Image>();
+                const auto picture = Platform::Resources::Load<Platform::Sprite>(theme.SilhouetteSpriteResourcesPath());
+                ASSERT_NE(picture, nullptr) << theme.SilhouetteSpriteResourcesPath() << " is drawn";
+                EXPECT_TRUE(silhouette->Enabled());
+                EXPECT_EQ(silhouette->sprite(), picture);
+                Platform::Color tint = folder->TextColor();
+                tint.a = 0.5f;
+                EXPECT_EQ(silhouette->color(), tint);
+            }
+        }
+        EXPECT_EQ(locked > 0, progress < 40);
+    }
+}
+
 // Each folder shows the level picture of its level and each open theme's card that of the theme.
 TEST_F(ThemeWorkSelectTest, FoldersAndThemeCardsShowTheirLevelPictures) {
     auto child = Child();
