@@ -29,7 +29,10 @@
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Tween/TweenStartTransition.h"
 #include "Base/Scripts/System/PlayerRestTimeChecker/PlayerRestTimeChecker.h"
 #include "Base/Scripts/UI/Navigation/BackButton.h"
+#include "Base/Scripts/System/Data/WorkPlayCountData.h"
+#include "Base/Scripts/UI/Player/PlayTimePanel.h"
 #include "Base/Scripts/UI/Player/PlayerIcon.h"
+#include "Base/Scripts/UI/WorkDetail/WorkPlayCountPanel.h"
 #include "Base/Scripts/UI/RestStartDialog/RestStartDialog.h"
 #include "Base/Scripts/UI/SealSelect/SelectSealAction.h"
 #include "Base/Scripts/UI/SealSelect/TweenSealIcon.h"
@@ -50,9 +53,10 @@ public:
     using Stages = std::vector<std::shared_ptr<ThemeWorkStageData>>;
 
     void OnClickBackButton();
-    // Callers keep the page within 0 to 3.
-    Platform::Task<void> SetPageIndexAsync(int pageIndex, float horizontalNormalizedPosition);
-    void SetPageIndex(int pageIndex, float horizontalNormalizedPosition);
+    // Callers keep the page within 0 to 3. A play count given plays the play-count panel once the page is open.
+    Platform::Task<void> SetPageIndexAsync(int pageIndex, float horizontalNormalizedPosition,
+                                           std::optional<WorkPlayCountData> workPlayCountData = std::nullopt);
+    void SetPageIndex(int pageIndex, float horizontalNormalizedPosition, std::optional<WorkPlayCountData> workPlayCountData = std::nullopt);
 
     int SelectedPageIndex() const { return m_selectedPageIndex.Value(); }
     const ThemeWorkData* ThemeWork() const { return m_themeWorkData; }
@@ -83,6 +87,7 @@ private:
     Platform::Ref<Platform::Camera> m_camera;
     Platform::Ref<BackButton> m_backButton;
     Platform::Ref<PlayerIcon> m_playerIcon;
+    Platform::Ref<PlayTimePanel> m_playTimePanel;
     Platform::Ref<RestStartDialog> m_restStartDialog;
     Platform::Ref<Platform::ScrollRect> m_scrollRect;
     Platform::Ref<ThemeWorkStageSelect::ArrowButton> m_leftArrowButton;
@@ -107,6 +112,7 @@ private:
     Platform::Ref<ThemeWorkStageSelect::TweenPageTransition> m_tweenPageTransition;
     std::vector<Platform::Ref<ThemeWorkStageSelect::TweenArrowMoveLoop>> m_tweenArrowMoveLoops;
     Platform::Ref<ThemeWorkStageSelect::TweenThemeWorkStageStampLoop> m_tweenThemeWorkStageStampLoop;
+    Platform::Ref<WorkPlayCountPanel> m_workPlayCountPanel;
     Platform::Ref<AchievementUnlockEffectPlayer> m_achievementUnlockEffectPlayer;
     // Carried for the developer's tools; nothing of the map fills them.
     Platform::Ref<Sorvel::DebugPanel> m_debugPanel;
@@ -114,6 +120,8 @@ private:
 
     Sorvel::Selectable<int> m_selectedPageIndex;
     std::shared_ptr<PlayerData> m_currentPlayerData;
+    // Today's play count, loaded at the start; the panel shows it after a clear.
+    std::optional<WorkPlayCountData> m_workPlayCountData;
     const ThemeWorkData* m_themeWorkData = nullptr;
     Stages m_allThemeWorkStageDatas;
     Stages m_themeWorkStageDatas;
@@ -128,12 +136,12 @@ private:
     bool m_isClearEffectPlayed = false;
 
 public:
-    PLATFORM_FIELDS(ThemeWorkStageSelectScene, m_camera, m_backButton, m_playerIcon, m_restStartDialog, m_scrollRect, m_leftArrowButton,
+    PLATFORM_FIELDS(ThemeWorkStageSelectScene, m_camera, m_backButton, m_playerIcon, m_playTimePanel, m_restStartDialog, m_scrollRect, m_leftArrowButton,
                     m_rightArrowButton, m_themeWorkStageSetButtons, m_themeWorkStageButtons, m_themeWorkStageButtonLines, m_tweenSealIcons,
                     m_selectSealAction, m_playerRestTimeChecker, m_moveToWorkSceneAction, m_groundBackgroundImage, m_skyBackgroundImage,
                     m_themeWorkStageButtonLineEditor, m_splineToLineRenderers, m_tweenStampEffect, m_themeWorkStageStamp, m_sealSelectDialogPanel, m_tweenClearEffect,
                     m_tweenClearStampEffect, m_tweenStartTransition, m_tweenPageTransition,
-                    m_tweenArrowMoveLoops, m_tweenThemeWorkStageStampLoop, m_achievementUnlockEffectPlayer, m_debugPanel, m_debugText)
+                    m_tweenArrowMoveLoops, m_tweenThemeWorkStageStampLoop, m_workPlayCountPanel, m_achievementUnlockEffectPlayer, m_debugPanel, m_debugText)
 
 protected:
     void OnDestroy() override;

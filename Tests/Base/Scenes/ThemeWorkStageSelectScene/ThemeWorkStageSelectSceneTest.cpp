@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "Base/Scenes/ThemeWorkSelectScene/ThemeWorkSelectSceneData.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/ThemeWorkStageSelectScene.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Tween/TweenWorkTransition.h"
+#include "Base/Scripts/UI/Player/PlayerIcon.h"
 #include "Base/Scripts/UI/Work/WorkNameText.h"
 #include "Base/Scripts/Scene/Common/WorkSceneData/WorkSceneData.h"
 #include "Base/Master/Generated/Scripts/Runtime/SealMaster.h"
@@ -31,6 +33,7 @@
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
+#include "Platform/Text/Text.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Image.h"
 #include "Platform/Core/RectTransform.h"
@@ -217,6 +220,17 @@ protected:
         OpenFromSelect();
         ASSERT_TRUE(WaitForMap()) << Errors();
     }
+    // Today's count panel: the count it shows while it stands on the screen, or nothing while it is away.
+    static std::optional<std::string> ShownPlayCount() {
+        Platform::Node* base = Platform::UITestInput::Find("Canvas/WorkPlayCountPanel/MoveBase");
+        Platform::Node* count = Platform::UITestInput::Find("Canvas/WorkPlayCountPanel/MoveBase/Count");
+        if (!base || !count || base->GetComponent<Platform::CanvasGroup>()->alpha() < 1.0f) return std::nullopt;
+        return count->GetComponent<Platform::Text>()->text();
+    }
+    // Whether the panel comes up within `frames`, ending once it shows today's count.
+    bool PlayCountShows(int frames) {
+        return engine.RunUntil([&] { return ShownPlayCount() == std::to_string(PlayCount()); }, frames);
+    }
     // Only while shown.
     ThemeWorkStageSelect::TweenPageTransition* PageTransition() const {
         Platform::Node* node = Platform::UITestInput::Find("PageTransition");
@@ -367,6 +381,7 @@ TEST_F(StageMapTest, AfterAPagesLastStageTheAchievementsShowOnTheNextPage) {
     ASSERT_TRUE(engine.RunUntil([&] { return UnlockEffect() != nullptr; }, TestSupport::kWorkerWaitFrames)) << Errors();
     EXPECT_EQ(Map()->SelectedPageIndex(), 1) << "the page has turned first";
     EXPECT_EQ(PageTransition(), nullptr) << "and the window is open again";
+    EXPECT_TRUE(ShownPlayCount()) << "today's count comes up on the new page";
     int frame = 0;
     EXPECT_TRUE(engine.RunUntil(
         [&] {
@@ -374,6 +389,29 @@ TEST_F(StageMapTest, AfterAPagesLastStageTheAchievementsShowOnTheNextPage) {
             return UnlockEffect() == nullptr;
         },
         TestSupport::kWorkerWaitFrames));
+}
+
+// The child's icon and time left stand in the header; today's count comes up after a clear of a stage
+// that does not close its page, not on an entry from theme work select.
+TEST_F(StageMapTest, TheHeaderShowsTheChildAndAClearShowsTodaysPlayCount) {
+    layer.Child(childId)->Preference().TimeLimitOnce(30);
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    for (const char* path : {"Canvas/PlayerIcon/Picture", "Canvas/PlayTimePanel/Base/Time", "Canvas/WorkPlayCountPanel/MoveBase/Count"})
+        ASSERT_NE(Platform::UITestInput::Find(path), nullptr) << path;
+    EXPECT_NE(Platform::UITestInput::Find("Canvas/PlayerIcon/Picture")->GetComponent<PlayerIcon>(), nullptr) << "the child's icon";
+    EXPECT_TRUE(Active("Canvas/PlayTimePanel/Base"));
+    EXPECT_EQ(Platform::UITestInput::Find("Canvas/PlayTimePanel/Base/Time")->GetComponent<Platform::Text>()->text(), "30") << "minutes left of 30";
+    EXPECT_FALSE(PlayCountShows(180)) << "no play yet on this visit";
+
+    const std::shared_ptr<WorkSceneData> record = StartStage(0);
+    ASSERT_NE(record, nullptr) << Errors();
+    ClearWork(*record);
+    ASSERT_TRUE(PickSeal(1, 0)) << Errors();
+    ASSERT_EQ(PlayCount(), 1);
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    EXPECT_TRUE(PlayCountShows(TestSupport::kWorkerWaitFrames)) << "the count of today, 1, after the clear";
+    Shot("ThemeWorkStageSelectScene_play_count.png");
 }
 
 TEST_F(StageMapTest, ALockedStageOpensNothing) {
