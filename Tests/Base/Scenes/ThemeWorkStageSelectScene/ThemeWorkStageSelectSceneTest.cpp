@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <set>
@@ -16,6 +17,7 @@
 #include "Base/Scenes/ThemeWorkStageSelectScene/ThemeWorkStageSelectScene.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Tween/TweenWorkTransition.h"
 #include "Base/Scripts/UI/Player/PlayerIcon.h"
+#include "Base/Scripts/UI/WorkDetail/WorkPlayCountPanel.h"
 #include "Base/Scripts/UI/Work/WorkNameText.h"
 #include "Base/Scripts/Scene/Common/WorkSceneData/WorkSceneData.h"
 #include "Base/Master/Generated/Scripts/Runtime/SealMaster.h"
@@ -33,6 +35,7 @@
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
+#include "Platform/Render/Screen.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Image.h"
@@ -412,6 +415,26 @@ TEST_F(StageMapTest, TheHeaderShowsTheChildAndAClearShowsTodaysPlayCount) {
     ASSERT_TRUE(WaitForMap()) << Errors();
     EXPECT_TRUE(PlayCountShows(TestSupport::kWorkerWaitFrames)) << "the count of today, 1, after the clear";
     Shot("ThemeWorkStageSelectScene_play_count.png");
+}
+
+// Today's count rises from the screen's bottom edge, on a wide screen and a tall one alike, far below
+// the Back button at the top.
+TEST_F(StageMapTest, TodaysCountStandsAtTheBottomOfAWideAndATallScreen) {
+    for (const TestSupport::WindowSize size : {TestSupport::WindowSize{1920, 1080}, TestSupport::WindowSize{420, 800}}) {
+        SCOPED_TRACE(size.width);
+        Platform::Screen::SetSize(size.width, size.height);
+        OpenFromSelect();
+        ASSERT_TRUE(WaitForMap()) << Errors();
+        auto* panel = Platform::UITestInput::Find("Canvas/WorkPlayCountPanel")->GetComponent<WorkPlayCountPanel>();
+        panel->PlayAsync(3).Forget();
+        ASSERT_TRUE(engine.RunUntil([&] { return ShownPlayCount() == "3"; }, 600));
+        const TestSupport::ScreenBox count = TestSupport::BoxOf(Platform::UITestInput::Find("Canvas/WorkPlayCountPanel/MoveBase"));
+        const TestSupport::ScreenBox back = TestSupport::BoxOf(Platform::UITestInput::Find("Canvas/BackButton"));
+        EXPECT_TRUE(size.Whole().Holds(count)) << count;
+        const float apart = std::abs(0.5f * (count.min.y + count.max.y) - 0.5f * (back.min.y + back.max.y));
+        EXPECT_GT(apart, 0.75f * static_cast<float>(size.height)) << count << " and Back " << back;
+    }
+    Platform::Screen::SetSize(1920, 1080);
 }
 
 TEST_F(StageMapTest, ALockedStageOpensNothing) {
