@@ -243,11 +243,12 @@ Platform::Task<void> ThemeWorkStageSelectScene::SetupAsync(int playedStageNumber
     const std::shared_ptr<Platform::Sprite> ground = co_await groundLoad;
     const std::shared_ptr<Platform::Sprite> sky = co_await skyLoad;
 
-    for (auto [ref, sprite] : {std::pair{m_groundBackgroundImage.Get(), ground}, std::pair{m_skyBackgroundImage.Get(), sky}})
-        if (ref) {
-            ref->SetSprite(sprite);
-            ref->SetEnabled(sprite != nullptr);
-        }
+    if (auto* image = m_groundBackgroundImage.Get()) image->Setup(ground);
+    if (auto* image = m_skyBackgroundImage.Get()) {
+        image->Setup(sky);
+        image->SetBottom(row->Bottom());
+    }
+    if (auto* parallax = m_skyBackgroundParallaxB.Get()) parallax->SetMultiplier(row->Multiplier());
     if (auto* editor = m_themeWorkStageButtonLineEditor.Get(); editor && map) editor->Restore(map->bytes(), row->ThemeWorkMapTextAssetPath());
     if (auto* lines = m_splineToLineRenderers.Get()) lines->Rebuild();
 

@@ -16,6 +16,7 @@
 #include "Platform/Resources/TextAsset.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Action/MoveToWorkSceneAction.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/ArrowButton.h"
+#include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/BackgroundImage.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/SealSelectDialogPanel.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/ThemeWorkStageButton.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/ThemeWorkStageButtonLine.h"
@@ -99,8 +100,9 @@ private:
     Platform::Ref<SelectSealAction> m_selectSealAction;
     Platform::Ref<PlayerRestTimeChecker> m_playerRestTimeChecker;
     Platform::Ref<ThemeWorkStageSelect::MoveToWorkSceneAction> m_moveToWorkSceneAction;
-    Platform::Ref<Platform::UI::Image> m_groundBackgroundImage;
-    Platform::Ref<Platform::UI::Image> m_skyBackgroundImage;
+    Platform::Ref<ThemeWorkStageSelect::BackgroundImage> m_groundBackgroundImage;
+    Platform::Ref<ThemeWorkStageSelect::BackgroundImage> m_skyBackgroundImage;
+    Platform::Ref<ThemeWorkStageSelect::ParallaxBackground> m_skyBackgroundParallaxB;
     Platform::Ref<ThemeWorkStageSelect::ThemeWorkStageButtonLineEditor> m_themeWorkStageButtonLineEditor;
     Platform::Ref<ThemeWorkStageSelect::SplineToLineRenderers> m_splineToLineRenderers;
     Platform::Ref<TweenStampEffect> m_tweenStampEffect;
@@ -138,7 +140,7 @@ private:
 public:
     PLATFORM_FIELDS(ThemeWorkStageSelectScene, m_camera, m_backButton, m_playerIcon, m_playTimePanel, m_restStartDialog, m_scrollRect, m_leftArrowButton,
                     m_rightArrowButton, m_themeWorkStageSetButtons, m_themeWorkStageButtons, m_themeWorkStageButtonLines, m_tweenSealIcons,
-                    m_selectSealAction, m_playerRestTimeChecker, m_moveToWorkSceneAction, m_groundBackgroundImage, m_skyBackgroundImage,
+                    m_selectSealAction, m_playerRestTimeChecker, m_moveToWorkSceneAction, m_groundBackgroundImage, m_skyBackgroundImage, m_skyBackgroundParallaxB,
                     m_themeWorkStageButtonLineEditor, m_splineToLineRenderers, m_tweenStampEffect, m_themeWorkStageStamp, m_sealSelectDialogPanel, m_tweenClearEffect,
                     m_tweenClearStampEffect, m_tweenStartTransition, m_tweenPageTransition,
                     m_tweenArrowMoveLoops, m_tweenThemeWorkStageStampLoop, m_workPlayCountPanel, m_achievementUnlockEffectPlayer, m_debugPanel, m_debugText)

@@ -22,6 +22,7 @@
 #include "Base/Scripts/Scene/Common/WorkSceneData/WorkSceneData.h"
 #include "Base/Master/Generated/Scripts/Runtime/SealMaster.h"
 #include "Base/Master/ThemeWorkMaster/Master/Generated/Scripts/Runtime/ThemeWorkMaster.h"
+#include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/BackgroundImage.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/SealSelectDialogPanel.h"
 #include "Base/Scripts/System/Const/MyProjectConst.h"
 #include "Base/Scripts/System/Data/ThemeWorkData.h"
@@ -35,6 +36,7 @@
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
+#include "Platform/Render/Texture2D.h"
 #include "Platform/Render/Screen.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/CanvasGroup.h"
@@ -435,6 +437,32 @@ TEST_F(StageMapTest, TodaysCountStandsAtTheBottomOfAWideAndATallScreen) {
         EXPECT_GT(apart, 0.75f * static_cast<float>(size.height)) << count << " and Back " << back;
     }
     Platform::Screen::SetSize(1920, 1080);
+}
+
+// The sky drifts with the map by its page's share: its texture shifts from none at the map's left end to
+// (content - view) / texture width x the page's multiplier at the right end; it rests at the page's bottom.
+TEST_F(StageMapTest, TheSkyDriftsMoreSlowlyThanTheMapByThePagesShare) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    const ThemeWorkBackgroundMaster& row = *Map()->ThemeWork()->WorkBackgroundMasters().at(static_cast<size_t>(Map()->SelectedPageIndex()));
+    Platform::Node* sky = Platform::UITestInput::Find("Canvas/Sky");
+    auto* parallax = sky->GetComponent<ThemeWorkStageSelect::ParallaxBackground>();
+    auto* picture = sky->GetComponent<Platform::UI::Image>();
+    ASSERT_NE(parallax, nullptr);
+    ASSERT_TRUE(picture->sprite() && picture->sprite()->texture()) << "the page's sky";
+    EXPECT_FLOAT_EQ(parallax->Multiplier(), row.Multiplier());
+    EXPECT_FLOAT_EQ(sky->Rect()->offsetMin().y, row.Bottom());
+    auto* scroll = Platform::UITestInput::Find("Canvas/Map")->GetComponent<Platform::ScrollRect>();
+    const float travel = (scroll->content()->rect().width - scroll->GetNode()->Rect()->rect().width) /
+                         static_cast<float>(picture->sprite()->texture()->width());
+    ASSERT_GT(travel, 0.0f) << "the map scrolls";
+    for (float p : {0.0f, 0.5f, 1.0f}) {
+        SCOPED_TRACE(p);
+        scroll->StopMovement();
+        scroll->SetHorizontalNormalizedPosition(p);
+        engine.Step(1);
+        EXPECT_NEAR(parallax->OffsetX(), travel * p * row.Multiplier(), 1e-4f);
+    }
 }
 
 TEST_F(StageMapTest, ALockedStageOpensNothing) {
