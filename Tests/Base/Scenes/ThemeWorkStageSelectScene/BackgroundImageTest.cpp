@@ -43,5 +43,28 @@ TEST_F(BackgroundImageTest, TheHeightFollowsThePictureOnlyWhereAskedAndTheBottom
     }
 }
 
+// A picture fitted to the height is drawn as high as its rectangle at one scale both ways, also after the
+// rectangle changes shape (a window turned upright), so it is never stretched.
+TEST_F(BackgroundImageTest, AFittedPictureIsAsHighAsItsRectangleAtEveryShape) {
+    constexpr const char* kFitted = R"({"name": "Sky", "components": [
+        {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]},
+        {"type": "Image", "m_type": 2},
+        {"type": "ThemeWorkStageSelectBackgroundImage", "m_rectTransform": {"node": "", "component": "RectTransform"},
+         "m_image": {"node": "", "component": "Image"}, "m_isFitHeight": true}]})";
+    Platform::Node* node = Platform::Instantiate(*Platform::Template::Parse(kFitted, "sky"), canvas);
+    auto* image = node->GetComponent<Platform::UI::Image>();
+    node->GetComponent<BackgroundImage>()->Setup(Platform::Sprite::Create(Platform::Texture2D::Create(64, 32)));
+    for (glm::ivec2 screen : {glm::ivec2{400, 300}, glm::ivec2{120, 480}, glm::ivec2{900, 100}}) {
+        SCOPED_TRACE(screen.x);
+        Platform::Screen::SetSize(screen.x, screen.y);
+        // The canvas takes the new size as the frame ends; the picture follows in the next.
+        Step(2);
+        ASSERT_FLOAT_EQ(node->Rect()->rect().height, canvas->Rect()->rect().height);
+        ASSERT_GT(node->Rect()->rect().height, 0.0f);
+        const float height = node->Rect()->rect().height;
+        EXPECT_NEAR(image->sprite()->rect().height / image->pixelsPerUnit(), height, 1e-3f * height) << "as high as the rectangle";
+    }
+}
+
 }  // namespace
 }  // namespace MyProject::ThemeWorkStageSelect

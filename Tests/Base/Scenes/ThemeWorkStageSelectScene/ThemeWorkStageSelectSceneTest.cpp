@@ -37,6 +37,8 @@
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
 #include "Platform/Render/Texture2D.h"
+#include "Platform/Render/Material.h"
+#include "Platform/UI/VertexHelper.h"
 #include "Platform/Render/Screen.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/CanvasGroup.h"
@@ -440,7 +442,7 @@ TEST_F(StageMapTest, TodaysCountStandsAtTheBottomOfAWideAndATallScreen) {
 }
 
 // The sky drifts with the map by its page's share: its texture shifts from none at the map's left end to
-// (content - view) / texture width x the page's multiplier at the right end; it rests at the page's bottom.
+// (content - view) / drawn picture width x the page's multiplier at the right end; it rests at the page's bottom.
 TEST_F(StageMapTest, TheSkyDriftsMoreSlowlyThanTheMapByThePagesShare) {
     OpenFromSelect();
     ASSERT_TRUE(WaitForMap()) << Errors();
@@ -454,7 +456,7 @@ TEST_F(StageMapTest, TheSkyDriftsMoreSlowlyThanTheMapByThePagesShare) {
     EXPECT_FLOAT_EQ(sky->Rect()->offsetMin().y, row.Bottom());
     auto* scroll = Platform::UITestInput::Find("Canvas/Map")->GetComponent<Platform::ScrollRect>();
     const float travel = (scroll->content()->rect().width - scroll->GetNode()->Rect()->rect().width) /
-                         static_cast<float>(picture->sprite()->texture()->width());
+                         (static_cast<float>(picture->sprite()->texture()->width()) / picture->pixelsPerUnitMultiplier());
     ASSERT_GT(travel, 0.0f) << "the map scrolls";
     for (float p : {0.0f, 0.5f, 1.0f}) {
         SCOPED_TRACE(p);
@@ -464,6 +466,54 @@ TEST_F(StageMapTest, TheSkyDriftsMoreSlowlyThanTheMapByThePagesShare) {
         EXPECT_NEAR(parallax->OffsetX(), travel * p * row.Multiplier(), 1e-4f);
     }
 }
+
+// On a wide and a tall window the sky reaches from the page's bottom to the top edge, with no band of the
+// camera's colour, and its picture is drawn at one scale both ways: every piece of its mesh shows texels as
+// wide as they are high (the texture's own scale counted in). MYPROJECT_SCREENSHOT_DIR=<folder> keeps the
+// pictures.
+class StageMapShape : public StageMapTest, public ::testing::WithParamInterface<TestSupport::WindowSize> {};
+
+TEST_P(StageMapShape, TheSkyCoversTheScreenAboveThePagesBottomUnstretched) {
+    const TestSupport::WindowSize size = GetParam();
+    if (window) window->Device().SetBackBufferSize(size.width, size.height);
+    Platform::Screen::SetSize(size.width, size.height);
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    engine.Step(2);
+    Platform::Node* sky = Platform::UITestInput::Find("Canvas/Sky");
+    auto* picture = sky->GetComponent<Platform::UI::Image>();
+    ASSERT_TRUE(picture->Enabled() && picture->sprite() && picture->sprite()->texture()) << "the page's sky";
+    const TestSupport::ScreenBox box = TestSupport::BoxOf(sky);
+    EXPECT_TRUE(box.max.y >= static_cast<float>(size.height) - 0.5f && box.min.x <= 0.5f && box.max.x >= static_cast<float>(size.width) - 0.5f)
+        << "the sky " << box << " leaves a band of a " << size.width << " x " << size.height << " screen";
+    const glm::vec4 st = picture->material() ? picture->material()->GetVector("_MainTex_ST") : glm::vec4(1, 1, 0, 0);
+    const glm::vec2 texels(static_cast<float>(picture->sprite()->texture()->width()) * st.x,
+                           static_cast<float>(picture->sprite()->texture()->height()) * st.y);
+    const std::vector<Platform::UIVertex>& vertices = picture->Mesh().Vertices();
+    ASSERT_FALSE(vertices.empty());
+    int pieces = 0;
+    for (size_t i = 0; i + 3 < vertices.size(); i += 4) {
+        glm::vec2 lo(vertices[i].position), hi = lo, uvLo(vertices[i].uv0), uvHi = uvLo;
+        for (size_t k = i; k < i + 4; ++k) {
+            lo = glm::min(lo, glm::vec2(vertices[k].position));
+            hi = glm::max(hi, glm::vec2(vertices[k].position));
+            uvLo = glm::min(uvLo, vertices[k].uv0);
+            uvHi = glm::max(uvHi, vertices[k].uv0);
+        }
+        // Slivers under a unit high or wide say nothing of the scale.
+        if (hi.x - lo.x < 1.0f || hi.y - lo.y < 1.0f) continue;
+        ++pieces;
+        const float texelWidth = (hi.x - lo.x) / ((uvHi.x - uvLo.x) * texels.x);
+        const float texelHeight = (hi.y - lo.y) / ((uvHi.y - uvLo.y) * texels.y);
+        EXPECT_NEAR(texelWidth / texelHeight, 1.0f, 0.01f) << "a texel drawn " << texelWidth << " wide and " << texelHeight << " high";
+    }
+    EXPECT_GT(pieces, 0);
+    Shot("ThemeWorkStageSelectScene_sky_" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StageMapShape,
+                         ::testing::Values(TestSupport::WindowSize{1280, 720}, TestSupport::WindowSize{420, 800}, TestSupport::WindowSize{2560, 1080}),
+                         TestSupport::SizeName);
 
 TEST_F(StageMapTest, ALockedStageOpensNothing) {
     OpenFromSelect();

@@ -1,4 +1,5 @@
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/BackgroundImage.h"
+#include <cmath>
 #include <utility>
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Material.h"
@@ -70,6 +71,8 @@ void BackgroundImage::Setup(std::shared_ptr<Platform::Sprite> sprite) {
     if (!image) return;
     image->SetSprite(sprite);
     image->SetEnabled(sprite != nullptr);
+    // The shift counts in drawn picture widths, so the scale comes first.
+    FitHeight();
     if (auto* parallax = m_parallaxBackground.Get()) parallax->Setup();
     auto* rect = m_rectTransform.Get();
     if (m_isChangeHeight && rect && sprite && sprite->texture()) {
@@ -80,6 +83,26 @@ void BackgroundImage::Setup(std::shared_ptr<Platform::Sprite> sprite) {
 
 void BackgroundImage::SetBottom(float bottom) {
     if (auto* rect = m_rectTransform.Get()) rect->SetOffsetMin({rect->offsetMin().x, bottom});
+    if (FitHeight())
+        if (auto* parallax = m_parallaxBackground.Get()) parallax->Setup();
+}
+
+bool BackgroundImage::FitHeight() {
+    auto* image = m_image.Get();
+    auto* rect = m_rectTransform.Get();
+    if (!m_isFitHeight || !image || !rect || !image->sprite()) return false;
+    const float height = rect->rect().height;
+    const float drawn = image->sprite()->rect().height / image->pixelsPerUnit();
+    if (height <= 0.0f || drawn <= 0.0f || std::abs(drawn - height) <= 1e-5f * height) return false;
+    image->SetPixelsPerUnitMultiplier(image->pixelsPerUnitMultiplier() * drawn / height);
+    return true;
+}
+
+// The window's shape can change under the picture at any frame (the canvas takes it as the frame ends, so
+// the picture follows a frame later).
+void BackgroundImage::LateUpdate() {
+    if (FitHeight())
+        if (auto* parallax = m_parallaxBackground.Get()) parallax->Setup();
 }
 
 }  // namespace MyProject::ThemeWorkStageSelect

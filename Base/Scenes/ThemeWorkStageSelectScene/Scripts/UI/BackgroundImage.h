@@ -46,20 +46,29 @@ public:
     PLATFORM_FIELDS(ParallaxBackground, m_image, m_scrollRect, m_multiplier)
 };
 
-// A page's ground or sky picture; the rectangle's height may follow the picture.
+// A page's ground or sky picture; the rectangle's height may follow the picture, or the picture's scale
+// the rectangle's height (m_isFitHeight: drawn uniformly as high as the rectangle, so a tiled picture
+// repeats sideways on a wide screen and shows its middle on a tall one, never stretched).
 class BackgroundImage final : public Sorvel::CacheableBehaviour {
 public:
     void Setup(std::shared_ptr<Platform::Sprite> sprite);
     void SetBottom(float bottom);
 
+protected:
+    void LateUpdate() override;
+
 private:
+    // True when the scale changed.
+    bool FitHeight();
+
     Platform::Ref<ParallaxBackground> m_parallaxBackground;
     Platform::Ref<Platform::RectTransform> m_rectTransform;
     Platform::Ref<Platform::UI::Image> m_image;
     bool m_isChangeHeight = false;
+    bool m_isFitHeight = false;
 
 public:
-    PLATFORM_FIELDS(BackgroundImage, m_parallaxBackground, m_rectTransform, m_image, m_isChangeHeight)
+    PLATFORM_FIELDS(BackgroundImage, m_parallaxBackground, m_rectTransform, m_image, m_isChangeHeight, m_isFitHeight)
 };
 
 }  // namespace MyProject::ThemeWorkStageSelect
