@@ -451,5 +451,48 @@ TEST_F(ThemeWorkSelectScreenshot, TheFolderShowsItsThemeWorkWithTwoPagesOfStars)
     EXPECT_TRUE(panel.r > 240 && panel.g > 240 && panel.b > 240) << "the open theme work's panel";
 }
 
+// The arrow from a theme to the next one of its folder is its picture in the folder's colour and nothing
+// behind it: the corners of its box show the row under it, its middle the folder's colour, on a wide and
+// a tall window. MYPROJECT_SCREENSHOT_DIR=<folder> keeps the pictures.
+class ThemeWorkSelectShape : public WindowFirst, public ThemeWorkSelectTest, public ::testing::WithParamInterface<TestSupport::WindowSize> {};
+
+TEST_P(ThemeWorkSelectShape, TheArrowToTheNextThemeShowsOnlyItsPictureOverTheRow) {
+    ASSERT_TRUE(window);
+    const TestSupport::WindowSize size = GetParam();
+    window->Device().SetBackBufferSize(size.width, size.height);
+    auto child = Child();
+    UserDataTest::Done(child->CompleteThemeWorkForDebugAsync(Asker(), {"theme_moji_1"}, {20}));
+    Open(std::make_shared<ThemeWorkSelectSceneData>(child, true, "", nullptr, std::vector<std::string>{}));
+    engine.Step(90);
+    ASSERT_FALSE(Menu()->ShownFolders().empty());
+    Platform::Node* arrow = Platform::UITestInput::Find(std::string(kCell) + "/Arrow");
+    ASSERT_TRUE(arrow && arrow->ActiveInHierarchy());
+    ASSERT_GT(arrow->GetComponent<Platform::CanvasGroup>()->alpha(), 0.99f) << "the theme has a next one";
+    const Platform::Image image = window->Device().ReadBackBuffer();
+    ASSERT_EQ(image.width, size.width);
+    image.WritePng((TestSupport::ShotFolder("MYPROJECT_SCREENSHOT_DIR") /
+                    ("ThemeWorkSelectScene_" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png"))
+                       .string());
+    const TestSupport::ScreenBox box = TestSupport::BoxOf(arrow);
+    const auto at = [&](float fx, float fy) {
+        return image.GetPixel(static_cast<int>(box.min.x + fx * (box.max.x - box.min.x)), static_cast<int>(box.min.y + fy * (box.max.y - box.min.y)));
+    };
+    const auto near = [](Platform::Color32 a, Platform::Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 24; };
+    // The row just right of the arrow.
+    const Platform::Color32 row = at(1.3f, 0.5f);
+    for (const auto& [fx, fy] : {std::pair{0.95f, 0.95f}, std::pair{0.95f, 0.05f}, std::pair{0.5f, 0.95f}, std::pair{0.5f, 0.05f}}) {
+        const Platform::Color32 corner = at(fx, fy);
+        EXPECT_TRUE(near(corner, row)) << "at " << fx << ", " << fy << " of the arrow " << box << ": " << int(corner.r) << " " << int(corner.g) << " "
+                                       << int(corner.b) << " over a row of " << int(row.r) << " " << int(row.g) << " " << int(row.b);
+    }
+    const Platform::Color32 middle = at(0.4f, 0.5f);
+    const Platform::Color32 folder = Platform::Color32::FromColor(Menu()->ShownFolders().front()->TextColor());
+    EXPECT_TRUE(near(middle, folder)) << "the arrow's middle " << int(middle.r) << " " << int(middle.g) << " " << int(middle.b) << ", the folder's colour "
+                                      << int(folder.r) << " " << int(folder.g) << " " << int(folder.b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ThemeWorkSelectShape, ::testing::Values(TestSupport::WindowSize{1280, 720}, TestSupport::WindowSize{420, 800}),
+                         TestSupport::SizeName);
+
 }  // namespace
 }  // namespace MyProject::MenuTest
