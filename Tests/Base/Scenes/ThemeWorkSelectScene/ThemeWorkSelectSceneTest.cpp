@@ -1,5 +1,7 @@
 #include "Base/Scenes/ThemeWorkSelectScene/Scripts/ThemeWorkSelectScene.h"
 #include <gtest/gtest.h>
+#include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 #include "Platform/Text/TextBase.h"
 #include "Support/ScreenBoxes.h"
 #include "Platform/Render/Screen.h"
@@ -25,6 +27,7 @@
 #include "Base/Scripts/System/Data/PlayerData.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/ModeSelectScene/MenuSceneTestSupport.h"
+#include "Tests/Base/Scripts/UI/Common/OnScreen.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 
 namespace MyProject::MenuTest {
@@ -493,6 +496,125 @@ TEST_P(ThemeWorkSelectShape, TheArrowToTheNextThemeShowsOnlyItsPictureOverTheRow
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ThemeWorkSelectShape, ::testing::Values(TestSupport::WindowSize{1280, 720}, TestSupport::WindowSize{420, 800}),
                          TestSupport::SizeName);
+
+// Every shape of window: the header (Back, the child's icon, the counts, the time left) along the top edge,
+// the level tabs under it and the folder list under them down to the foot; every part whole on the screen,
+// each folder the list shows whole with its name and its first card legible. In a tall window every target
+// is a finger wide. MYPROJECT_SCREENSHOT_DIR=<folder> keeps the pictures.
+class ThemeWorkSelectScreenShape : public Testing::ShapedWindow, public ThemeWorkSelectTest, public ::testing::WithParamInterface<Testing::ScreenShape> {
+protected:
+    ThemeWorkSelectScreenShape() { UseWindowSize(); }
+    static TestSupport::ScreenBox Box(const std::string& path) { return TestSupport::BoxOf(Platform::UITestInput::Find(path)); }
+    // Below about this many pixels a kana's strokes run together.
+    static constexpr float kReadableGlyph = 7.0f;
+};
+
+TEST_P(ThemeWorkSelectScreenShape, TheHeaderSitsAtTheTopAndEveryPartLiesWholeOnScreen) {
+    ASSERT_TRUE(window);
+    const Testing::ScreenShape shape = GetParam();
+    const bool tall = shape.height > shape.width;
+    const float height = static_cast<float>(shape.height);
+    auto child = Child();
+    // Settings that hide some levels, so the notice at the foot shows too.
+    ASSERT_TRUE(UserDataTest::Done(child->SaveCanPlayThemeWorkLevelsAsync(Asker(), {1, 2})));
+    Open(std::make_shared<ThemeWorkSelectSceneData>(child, true, "", nullptr, std::vector<std::string>{}));
+    engine.Step(90);
+    Shot("MYPROJECT_SCREENSHOT_DIR", "ThemeWorkSelectScene");
+
+    // Screen y runs up. Back, the icon and the time left line the top edge; a tall window puts the counts under them.
+    float headerBottom = height;
+    for (const char* path : {"Canvas/BackButton", "Canvas/Header/PlayerIcon", "Canvas/Header/PlayTimePanel", "Canvas/Header/Counts"}) {
+        EXPECT_TRUE(Testing::WhollyOnScreen(path));
+        const TestSupport::ScreenBox box = Box(path);
+        if (std::string(path) != "Canvas/Header/Counts") {
+            EXPECT_LE(height - box.max.y, 0.05f * height) << path << " " << box << " stands below the top edge";
+        }
+        headerBottom = std::min(headerBottom, box.min.y);
+    }
+    std::vector<std::pair<std::string, TestSupport::ScreenBox>> targets = {{"back", Box("Canvas/BackButton")}};
+    float tabsBottom = height;
+    for (int tab = 0; tab < 6; ++tab) {
+        const std::string path = "Canvas/Tabs/Tab" + std::to_string(tab);
+        EXPECT_TRUE(Testing::WhollyOnScreen(path));
+        const TestSupport::ScreenBox box = Box(path);
+        EXPECT_LE(box.max.y, headerBottom + 0.5f) << path << " " << box << " reaches into the header";
+        tabsBottom = std::min(tabsBottom, box.min.y);
+        targets.emplace_back("tab " + std::to_string(tab), box);
+    }
+    EXPECT_TRUE(Testing::WhollyOnScreen("Canvas/Folders"));
+    const TestSupport::ScreenBox list = Box("Canvas/Folders");
+    EXPECT_LE(list.max.y, tabsBottom + 0.5f) << "the folder list " << list << " reaches into the tabs";
+    EXPECT_LE(list.min.y, 0.15f * height) << "the folder list " << list << " leaves the foot of the window empty";
+    EXPECT_TRUE(Testing::WhollyOnScreen("Canvas/LockText"));
+    const TestSupport::ScreenBox notice = TestSupport::GlyphBox(Platform::UITestInput::Find("Canvas/LockText"));
+    EXPECT_TRUE(shape.Whole().Holds(notice)) << "the notice's text " << notice << " leaves the screen";
+    EXPECT_LE(notice.max.y, list.min.y + 0.5f) << "the notice " << notice << " lies across the folder list " << list;
+
+    int whole = 0;
+    for (const ThemeWorkFolderData* folder : Menu()->ShownFolders()) {
+        ThemeWorkFolderCell* cell = Menu()->FolderCellOf(*folder);
+        ASSERT_NE(cell, nullptr);
+        const TestSupport::ScreenBox row = TestSupport::BoxOf(cell->GetNode()->Find("Body/Background"));
+        if (row.min.y < list.min.y - 1 || row.max.y > list.max.y + 1) continue;  // scrolled partly out
+        ++whole;
+        const std::string what = folder->ThemeWorkFolderName();
+        EXPECT_TRUE(list.Grown(0.5f).Holds(row)) << what << ": its row " << row << " runs out of the list " << list;
+        const float name = Testing::TallestGlyph(cell->GetNode()->Find("Body/Name"));
+        EXPECT_GE(name, kReadableGlyph) << what << ": its name is drawn " << name << " px high";
+        ASSERT_FALSE(cell->Cells().empty()) << what;
+        Platform::Node* card = cell->Cells().front()->GetNode();
+        const TestSupport::ScreenBox cardBox = TestSupport::BoxOf(card);
+        EXPECT_TRUE(row.Grown(0.5f).Holds(cardBox)) << what << ": its first card " << cardBox << " runs out of the row " << row;
+        if (Platform::Node* cardName = card->Find("Button/Name")) {
+            const float glyph = Testing::TallestGlyph(cardName);
+            EXPECT_GE(glyph, kReadableGlyph) << what << ": its first card's name is drawn " << glyph << " px high";
+        }
+        targets.emplace_back(what, cardBox);
+    }
+    EXPECT_GE(whole, 1) << "the list shows no folder whole";
+    if (tall) Testing::ExpectTouchTargets(shape.Whole(), targets);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ThemeWorkSelectScreenShape,
+                         ::testing::Values(Testing::ScreenShape{1280, 720}, Testing::ScreenShape{1920, 1080}, Testing::ScreenShape{420, 800},
+                                           Testing::ScreenShape{720, 1280}, Testing::ScreenShape{800, 800}, Testing::ScreenShape{1024, 768}),
+                         TestSupport::SizeName);
+
+// A wide window turned upright and back: the header, the tabs, the list and a folder's own parts take their
+// tall places, the folder's row inside the narrow screen, and every place comes back exactly as it was.
+using ThemeWorkSelectTurn = ThemeWorkSelectScreenShape;
+
+TEST_P(ThemeWorkSelectTurn, TurningTheWindowUprightAndBackRestoresEveryPlace) {
+    ASSERT_TRUE(window);
+    auto child = Child();
+    Open(std::make_shared<ThemeWorkSelectSceneData>(child, true, "", nullptr, std::vector<std::string>{}));
+    engine.Step(90);
+    const std::string folder = "Canvas/Folders/Content/ThemeWorkFolderCell/Body/";
+    const std::vector<std::string> paths = {"Canvas/BackButton", "Canvas/Header/Counts", "Canvas/Header/PlayTimePanel", "Canvas/Tabs/Tab0",
+                                            "Canvas/Tabs/Tab5",  "Canvas/Folders",       folder + "Background",        folder + "Name",
+                                            folder + "Detail",   folder + "Row"};
+    const auto boxes = [&] {
+        std::vector<TestSupport::ScreenBox> out;
+        for (const std::string& path : paths) out.push_back(Box(path));
+        return out;
+    };
+    const auto before = boxes();
+    Platform::Screen::SetSize(420, 800);
+    engine.Step(3);
+    for (const std::string& path : paths) EXPECT_TRUE(Testing::WhollyOnScreen(path)) << "upright";
+    EXPECT_FALSE(Box(folder + "Name").Overlaps(Box(folder + "Detail"))) << "upright, the folder's name runs into its line";
+    EXPECT_FALSE(Box(folder + "Detail").Overlaps(Box(folder + "Row"))) << "upright, the folder's line runs into its row";
+    Platform::Screen::SetSize(GetParam().width, GetParam().height);
+    engine.Step(3);
+    const auto after = boxes();
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const bool same = glm::all(glm::lessThanEqual(glm::abs(after[i].min - before[i].min), glm::vec2(0.5f))) &&
+                          glm::all(glm::lessThanEqual(glm::abs(after[i].max - before[i].max), glm::vec2(0.5f)));
+        EXPECT_TRUE(same) << paths[i] << " " << after[i] << " against " << before[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SixteenByNine, ThemeWorkSelectTurn, ::testing::Values(Testing::ScreenShape{1280, 720}), TestSupport::SizeName);
 
 }  // namespace
 }  // namespace MyProject::MenuTest
