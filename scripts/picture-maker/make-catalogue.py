@@ -183,6 +183,23 @@ SEAL_SHAPES = {
 }
 
 
+def theme_silhouette_pictures(sprites):
+    # A locked theme card shows the grey cut-out of the catalogue picture its row names, tinted by its folder.
+    by_path = {p["path"]: p for p in sprites}
+    out, seen = [], set()
+    for row in table_rows("theme_work"):
+        sprite_id = row["j"]
+        if sprite_id in seen:
+            continue
+        seen.add(sprite_id)
+        picture = by_path.get(f"{SPRITE_DIRECTORY}/id{sprite_id}")
+        if picture is None or not ("emoji" in picture or "layers" in picture):
+            raise SystemExit(f"make-catalogue: the theme work '{row['a']}' names the picture {sprite_id}, which has no emoji to cut out")
+        drawing = {k: v for k, v in picture.items() if k not in ("path", "outline", "silhouette", "style")}
+        out.append({"path": f"silhouette/{sprite_id}", **drawing, "style": "silhouette"})
+    return out
+
+
 def seal_pictures():
     with open(os.path.join(REPO, "Resources/Master/seal.json"), encoding="utf-8") as f:
         seals = json.load(f)["m_all"]
@@ -1561,6 +1578,7 @@ def main(argv):
     pictures += sentence_question_pictures.pictures(_scene, THUMBNAIL_LABELS)
     pictures += shape_pictures()
     pictures += seal_pictures()
+    pictures += theme_silhouette_pictures(pictures)
     pictures += listen_pictures.pictures(_scene, THUMBNAIL_LABELS)
     pictures += sentence_build_pictures.pictures(THUMBNAIL_LABELS)
     pictures += thumbnail_pictures()

@@ -72,7 +72,10 @@ Platform::Task<void> ThemeWorkStageSelectScene::DoStart(Platform::CancellationTo
         m_currentPlayerData = co_await current;
     }
     if (!m_currentPlayerData) throw Platform::InvalidOperationException("the stage map has no child");
+    Platform::Task<WorkPlayCountData> playCount = m_currentPlayerData->LoadWorkPlayCount(this);
+    m_workPlayCountData = co_await std::move(playCount);
     if (auto* icon = m_playerIcon.Get()) icon->Setup(*m_currentPlayerData);
+    if (auto* panel = m_playTimePanel.Get()) panel->Setup(*m_currentPlayerData);
     co_await Platform::NextFrame(ct);
 
     const std::string themeWorkId = data->ThemeWorkId();
@@ -140,12 +143,15 @@ Platform::Task<void> ThemeWorkStageSelectScene::DoStart(Platform::CancellationTo
         if (!self) co_return;
     }
     AndroidBackKey::Add(this, m_backButton.Get());
+    // A page's last stage shows the count on the next page instead.
+    if (isCleared && !isLastStagePerPage)
+        if (auto* panel = m_workPlayCountPanel.Get()) panel->PlayAsync(m_workPlayCountData ? &*m_workPlayCountData : nullptr).Forget();
     m_isStarted = true;
 }
 
 Platform::Task<void> ThemeWorkStageSelectScene::NextPageAsync() {
     Platform::Ref<ThemeWorkStageSelectScene> self(this);
-    co_await SetPageIndexAsync(m_selectedPageIndex.Value() + 1, 0.0f);
+    co_await SetPageIndexAsync(m_selectedPageIndex.Value() + 1, 0.0f, m_workPlayCountData);
     if (!self) co_return;
     co_await PlayUnlockEffectAndCheckRestAsync();
 }
@@ -237,11 +243,12 @@ Platform::Task<void> ThemeWorkStageSelectScene::SetupAsync(int playedStageNumber
     const std::shared_ptr<Platform::Sprite> ground = co_await groundLoad;
     const std::shared_ptr<Platform::Sprite> sky = co_await skyLoad;
 
-    for (auto [ref, sprite] : {std::pair{m_groundBackgroundImage.Get(), ground}, std::pair{m_skyBackgroundImage.Get(), sky}})
-        if (ref) {
-            ref->SetSprite(sprite);
-            ref->SetEnabled(sprite != nullptr);
-        }
+    if (auto* image = m_groundBackgroundImage.Get()) image->Setup(ground);
+    if (auto* image = m_skyBackgroundImage.Get()) {
+        image->Setup(sky);
+        image->SetBottom(row->Bottom());
+    }
+    if (auto* parallax = m_skyBackgroundParallaxB.Get()) parallax->SetMultiplier(row->Multiplier());
     if (auto* editor = m_themeWorkStageButtonLineEditor.Get(); editor && map) editor->Restore(map->bytes(), row->ThemeWorkMapTextAssetPath());
     if (auto* lines = m_splineToLineRenderers.Get()) lines->Rebuild();
 
@@ -297,12 +304,14 @@ Platform::Task<void> ThemeWorkStageSelectScene::SetupAsync(int playedStageNumber
     }
 }
 
-void ThemeWorkStageSelectScene::SetPageIndex(int pageIndex, float horizontalNormalizedPosition) {
-    SetPageIndexAsync(pageIndex, horizontalNormalizedPosition).Forget();
+void ThemeWorkStageSelectScene::SetPageIndex(int pageIndex, float horizontalNormalizedPosition, std::optional<WorkPlayCountData> workPlayCountData) {
+    SetPageIndexAsync(pageIndex, horizontalNormalizedPosition, std::move(workPlayCountData)).Forget();
 }
 
-Platform::Task<void> ThemeWorkStageSelectScene::SetPageIndexAsync(int pageIndex, float horizontalNormalizedPosition) {
+Platform::Task<void> ThemeWorkStageSelectScene::SetPageIndexAsync(int pageIndex, float horizontalNormalizedPosition,
+                                                                  std::optional<WorkPlayCountData> workPlayCountData) {
     if (pageIndex == m_selectedPageIndex.Value()) co_return;
+    Platform::Ref<ThemeWorkStageSelectScene> self(this);
     auto block = TapBlocker::Block("ThemeWorkStageSelectScene.SetPageIndexAsync");
     Platform::Ref<ThemeWorkStageSelect::TweenPageTransition> transition(m_tweenPageTransition.Get());
     if (auto* t = transition.Get()) co_await t->PlayOutAsync();
@@ -314,6 +323,8 @@ Platform::Task<void> ThemeWorkStageSelectScene::SetPageIndexAsync(int pageIndex,
     co_await SetupAndSelectSeal();
     if (auto* scroll = m_scrollRect.Get()) scroll->SetHorizontalNormalizedPosition(horizontalNormalizedPosition);
     if (auto* t = transition.Get()) co_await t->PlayInAsync();
+    if (self && workPlayCountData)
+        if (auto* panel = m_workPlayCountPanel.Get()) panel->PlayAsync(&*workPlayCountData).Forget();
 }
 
 Platform::Task<void> ThemeWorkStageSelectScene::SetupAndSelectSeal() {

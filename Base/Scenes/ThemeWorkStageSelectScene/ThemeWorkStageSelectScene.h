@@ -16,6 +16,7 @@
 #include "Platform/Resources/TextAsset.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Action/MoveToWorkSceneAction.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/ArrowButton.h"
+#include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/BackgroundImage.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/SealSelectDialogPanel.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/ThemeWorkStageButton.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/ThemeWorkStageButtonLine.h"
@@ -29,7 +30,10 @@
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Tween/TweenStartTransition.h"
 #include "Base/Scripts/System/PlayerRestTimeChecker/PlayerRestTimeChecker.h"
 #include "Base/Scripts/UI/Navigation/BackButton.h"
+#include "Base/Scripts/System/Data/WorkPlayCountData.h"
+#include "Base/Scripts/UI/Player/PlayTimePanel.h"
 #include "Base/Scripts/UI/Player/PlayerIcon.h"
+#include "Base/Scripts/UI/WorkDetail/WorkPlayCountPanel.h"
 #include "Base/Scripts/UI/RestStartDialog/RestStartDialog.h"
 #include "Base/Scripts/UI/SealSelect/SelectSealAction.h"
 #include "Base/Scripts/UI/SealSelect/TweenSealIcon.h"
@@ -50,9 +54,10 @@ public:
     using Stages = std::vector<std::shared_ptr<ThemeWorkStageData>>;
 
     void OnClickBackButton();
-    // Callers keep the page within 0 to 3.
-    Platform::Task<void> SetPageIndexAsync(int pageIndex, float horizontalNormalizedPosition);
-    void SetPageIndex(int pageIndex, float horizontalNormalizedPosition);
+    // Callers keep the page within 0 to 3. A play count given plays the play-count panel once the page is open.
+    Platform::Task<void> SetPageIndexAsync(int pageIndex, float horizontalNormalizedPosition,
+                                           std::optional<WorkPlayCountData> workPlayCountData = std::nullopt);
+    void SetPageIndex(int pageIndex, float horizontalNormalizedPosition, std::optional<WorkPlayCountData> workPlayCountData = std::nullopt);
 
     int SelectedPageIndex() const { return m_selectedPageIndex.Value(); }
     const ThemeWorkData* ThemeWork() const { return m_themeWorkData; }
@@ -83,6 +88,7 @@ private:
     Platform::Ref<Platform::Camera> m_camera;
     Platform::Ref<BackButton> m_backButton;
     Platform::Ref<PlayerIcon> m_playerIcon;
+    Platform::Ref<PlayTimePanel> m_playTimePanel;
     Platform::Ref<RestStartDialog> m_restStartDialog;
     Platform::Ref<Platform::ScrollRect> m_scrollRect;
     Platform::Ref<ThemeWorkStageSelect::ArrowButton> m_leftArrowButton;
@@ -94,8 +100,9 @@ private:
     Platform::Ref<SelectSealAction> m_selectSealAction;
     Platform::Ref<PlayerRestTimeChecker> m_playerRestTimeChecker;
     Platform::Ref<ThemeWorkStageSelect::MoveToWorkSceneAction> m_moveToWorkSceneAction;
-    Platform::Ref<Platform::UI::Image> m_groundBackgroundImage;
-    Platform::Ref<Platform::UI::Image> m_skyBackgroundImage;
+    Platform::Ref<ThemeWorkStageSelect::BackgroundImage> m_groundBackgroundImage;
+    Platform::Ref<ThemeWorkStageSelect::BackgroundImage> m_skyBackgroundImage;
+    Platform::Ref<ThemeWorkStageSelect::ParallaxBackground> m_skyBackgroundParallaxB;
     Platform::Ref<ThemeWorkStageSelect::ThemeWorkStageButtonLineEditor> m_themeWorkStageButtonLineEditor;
     Platform::Ref<ThemeWorkStageSelect::SplineToLineRenderers> m_splineToLineRenderers;
     Platform::Ref<TweenStampEffect> m_tweenStampEffect;
@@ -107,6 +114,7 @@ private:
     Platform::Ref<ThemeWorkStageSelect::TweenPageTransition> m_tweenPageTransition;
     std::vector<Platform::Ref<ThemeWorkStageSelect::TweenArrowMoveLoop>> m_tweenArrowMoveLoops;
     Platform::Ref<ThemeWorkStageSelect::TweenThemeWorkStageStampLoop> m_tweenThemeWorkStageStampLoop;
+    Platform::Ref<WorkPlayCountPanel> m_workPlayCountPanel;
     Platform::Ref<AchievementUnlockEffectPlayer> m_achievementUnlockEffectPlayer;
     // Carried for the developer's tools; nothing of the map fills them.
     Platform::Ref<Sorvel::DebugPanel> m_debugPanel;
@@ -114,6 +122,8 @@ private:
 
     Sorvel::Selectable<int> m_selectedPageIndex;
     std::shared_ptr<PlayerData> m_currentPlayerData;
+    // Today's play count, loaded at the start; the panel shows it after a clear.
+    std::optional<WorkPlayCountData> m_workPlayCountData;
     const ThemeWorkData* m_themeWorkData = nullptr;
     Stages m_allThemeWorkStageDatas;
     Stages m_themeWorkStageDatas;
@@ -128,12 +138,12 @@ private:
     bool m_isClearEffectPlayed = false;
 
 public:
-    PLATFORM_FIELDS(ThemeWorkStageSelectScene, m_camera, m_backButton, m_playerIcon, m_restStartDialog, m_scrollRect, m_leftArrowButton,
+    PLATFORM_FIELDS(ThemeWorkStageSelectScene, m_camera, m_backButton, m_playerIcon, m_playTimePanel, m_restStartDialog, m_scrollRect, m_leftArrowButton,
                     m_rightArrowButton, m_themeWorkStageSetButtons, m_themeWorkStageButtons, m_themeWorkStageButtonLines, m_tweenSealIcons,
-                    m_selectSealAction, m_playerRestTimeChecker, m_moveToWorkSceneAction, m_groundBackgroundImage, m_skyBackgroundImage,
+                    m_selectSealAction, m_playerRestTimeChecker, m_moveToWorkSceneAction, m_groundBackgroundImage, m_skyBackgroundImage, m_skyBackgroundParallaxB,
                     m_themeWorkStageButtonLineEditor, m_splineToLineRenderers, m_tweenStampEffect, m_themeWorkStageStamp, m_sealSelectDialogPanel, m_tweenClearEffect,
                     m_tweenClearStampEffect, m_tweenStartTransition, m_tweenPageTransition,
-                    m_tweenArrowMoveLoops, m_tweenThemeWorkStageStampLoop, m_achievementUnlockEffectPlayer, m_debugPanel, m_debugText)
+                    m_tweenArrowMoveLoops, m_tweenThemeWorkStageStampLoop, m_workPlayCountPanel, m_achievementUnlockEffectPlayer, m_debugPanel, m_debugText)
 
 protected:
     void OnDestroy() override;

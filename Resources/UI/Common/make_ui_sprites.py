@@ -63,6 +63,23 @@ def disc(name, size):
     write_png(os.path.join(HERE, name + ".png"), size, size, px)
 
 
+def arrow(name, size, margin):
+    """White triangle pointing right (a way on to the next thing), its edges smoothed over a pixel."""
+    corners = [(margin, margin), (size - margin, size / 2), (margin, size - margin)]
+    edges = []
+    for (ax, ay), (bx, by) in zip(corners, corners[1:] + corners[:1]):
+        length = math.hypot(bx - ax, by - ay)
+        # Inward normal of an edge of corners listed clockwise in image rows (y down).
+        edges.append((ax, ay, -(by - ay) / length, (bx - ax) / length))
+    px = []
+    for y in range(size):
+        for x in range(size):
+            d = min((x + 0.5 - ax) * nx + (y + 0.5 - ay) * ny for ax, ay, nx, ny in edges)
+            a = max(0.0, min(1.0, d + 0.5))
+            px += [255, 255, 255, int(a * 255)]
+    write_png(os.path.join(HERE, name + ".png"), size, size, px)
+
+
 def square(name, size):
     """Plain white square, for filled gauges."""
     write_png(os.path.join(HERE, name + ".png"), size, size, [255] * (size * size * 4))
@@ -74,3 +91,4 @@ if __name__ == "__main__":
     frame("rounded_frame", 128, 40, 12)
     disc("circle", 128)
     square("white", 8)
+    arrow("arrow_right", 64, 6)

@@ -20,6 +20,7 @@
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
 #include "Base/Master/Generated/Scripts/Runtime/SealMaster.h"
 #include "Base/Master/Generated/Scripts/Runtime/WorkBackgroundMaster.h"
+#include "Base/Master/ThemeWorkMaster/Master/Generated/Scripts/Runtime/ThemeWorkMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryColorMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkFolderMaster.h"
@@ -399,6 +400,8 @@ TEST_F(ShippedContentPaths, EveryPictureTheTablesNameResolves) {
         for (bool outline : {false, true}) pictures[seal.GetSpriteResourcesPath(outline)].insert("seal");
     for (const auto& background : Parse<MyProject::WorkBackgroundMaster>("work_background"))
         pictures[background.PreviewSpriteResourcesPath()].insert("work_background");
+    // Named without an extension, so the scan above passes them by.
+    for (const auto& theme : Parse<MyProject::ThemeWorkMaster>("theme_work")) pictures[theme.SilhouetteSpriteResourcesPath()].insert("theme_work");
 
     const std::vector<std::string> missing = Missing(pictures, PictureExists);
     EXPECT_TRUE(missing.empty()) << missing.size() << " pictures missing:" << Join(missing);

@@ -345,7 +345,7 @@ TEST_P(MissionSelectShape, TheLevelStarsOfTheWorkAndOfItsSimilarWorksLieOnTheScr
     ExpectStarsOnScreen(dialog, "the similar works");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, MissionSelectShape, Testing::ScreenShapes(), TestSupport::SizeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, MissionSelectShape, Testing::EveryScreenShape(), TestSupport::SizeName);
 
 }  // namespace
 }  // namespace MyProject::MissionSelectTest

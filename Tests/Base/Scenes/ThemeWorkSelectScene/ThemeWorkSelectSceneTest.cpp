@@ -1,5 +1,7 @@
 #include "Base/Scenes/ThemeWorkSelectScene/Scripts/ThemeWorkSelectScene.h"
 #include <gtest/gtest.h>
+#include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 #include "Platform/Text/TextBase.h"
 #include "Support/ScreenBoxes.h"
 #include "Platform/Render/Screen.h"
@@ -25,6 +27,7 @@
 #include "Base/Scripts/System/Data/PlayerData.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/ModeSelectScene/MenuSceneTestSupport.h"
+#include "Tests/Base/Scripts/UI/Common/OnScreen.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 
 namespace MyProject::MenuTest {
@@ -293,6 +296,48 @@ TEST_F(ThemeWorkSelectTest, TappingAThemeOpensItsStageMapWhoseBackReturnsHereAtT
     EXPECT_EQ(backToMode, 1) << "the opener's Back is handed on through the stage map";
 }
 
+// A theme behind an unfinished one shows the cut-out of its row's picture in its folder's colour, half
+// seen, and no card to tap; forty stages of the one before it open it. Every locked card of the shipped
+// folders is checked, so a theme row naming a picture with no cut-out fails here.
+TEST_F(ThemeWorkSelectTest, ALockedThemeShowsItsSilhouetteUntilTheOneBeforeItIsFinished) {
+    auto child = Child();
+    std::vector<std::string> firsts;
+    for (const auto& folder : child->GetThemeWorkFolderDatas())
+        if (folder->IsEnable() && folder->ThemeWorkLinkedDatas().size() > 1) firsts.push_back(folder->ThemeWorkLinkedDatas()[0].ThemeWorkData()->ThemeWorkId());
+    ASSERT_FALSE(firsts.empty()) << "the shipped folders hold a chain of themes";
+    for (int progress : {39, 40}) {
+        SCOPED_TRACE(progress);
+        UserDataTest::Done(child->CompleteThemeWorkForDebugAsync(Asker(), firsts, std::vector<int32_t>(firsts.size(), progress)));
+        Open(std::make_shared<ThemeWorkSelectSceneData>(child, true, "", nullptr, std::vector<std::string>{}));
+        engine.Step(10);
+        int locked = 0;
+        for (const ThemeWorkFolderData* folder : Menu()->ShownFolders()) {
+            const auto& cells = Menu()->FolderCellOf(*folder)->Cells();
+            ASSERT_EQ(cells.size(), folder->ThemeWorkLinkedDatas().size());
+            for (size_t i = 1; i < cells.size(); ++i) {
+                const ThemeWorkData& theme = *folder->ThemeWorkLinkedDatas()[i].ThemeWorkData();
+                SCOPED_TRACE(theme.ThemeWorkId());
+                Platform::Node* node = cells[i]->GetNode();
+                const bool isLock = progress < 40 && i == 1;
+                EXPECT_EQ(node->GetComponent<ThemeWorkButtonLockCell>() != nullptr, isLock);
+                EXPECT_EQ(node->GetComponent<ThemeWorkButtonUnlockCell>() != nullptr, !isLock);
+                if (!isLock) continue;
+                ++locked;
+                ASSERT_NE(node->Find("Card/Silhouette"), nullptr);
+                auto* silhouette = node->Find("Card/Silhouette")->GetComponent<Platform::UI::Image>();
+                const auto picture = Platform::Resources::Load<Platform::Sprite>(theme.SilhouetteSpriteResourcesPath());
+                ASSERT_NE(picture, nullptr) << theme.SilhouetteSpriteResourcesPath() << " is drawn";
+                EXPECT_TRUE(silhouette->Enabled());
+                EXPECT_EQ(silhouette->sprite(), picture);
+                Platform::Color tint = folder->TextColor();
+                tint.a = 0.5f;
+                EXPECT_EQ(silhouette->color(), tint);
+            }
+        }
+        EXPECT_EQ(locked > 0, progress < 40);
+    }
+}
+
 // Each folder shows the level picture of its level and each open theme's card that of the theme.
 TEST_F(ThemeWorkSelectTest, FoldersAndThemeCardsShowTheirLevelPictures) {
     auto child = Child();
@@ -408,6 +453,168 @@ TEST_F(ThemeWorkSelectScreenshot, TheFolderShowsItsThemeWorkWithTwoPagesOfStars)
     const Platform::Color32 panel = image.GetPixel(static_cast<int>(image.width / 2 - 790), static_cast<int>(image.height / 2 - 137));
     EXPECT_TRUE(panel.r > 240 && panel.g > 240 && panel.b > 240) << "the open theme work's panel";
 }
+
+// The arrow from a theme to the next one of its folder is its picture in the folder's colour and nothing
+// behind it: the corners of its box show the row under it, its middle the folder's colour, on a wide and
+// a tall window. MYPROJECT_SCREENSHOT_DIR=<folder> keeps the pictures.
+class ThemeWorkSelectShape : public WindowFirst, public ThemeWorkSelectTest, public ::testing::WithParamInterface<TestSupport::WindowSize> {};
+
+TEST_P(ThemeWorkSelectShape, TheArrowToTheNextThemeShowsOnlyItsPictureOverTheRow) {
+    ASSERT_TRUE(window);
+    const TestSupport::WindowSize size = GetParam();
+    window->Device().SetBackBufferSize(size.width, size.height);
+    auto child = Child();
+    UserDataTest::Done(child->CompleteThemeWorkForDebugAsync(Asker(), {"theme_moji_1"}, {20}));
+    Open(std::make_shared<ThemeWorkSelectSceneData>(child, true, "", nullptr, std::vector<std::string>{}));
+    engine.Step(90);
+    ASSERT_FALSE(Menu()->ShownFolders().empty());
+    Platform::Node* arrow = Platform::UITestInput::Find(std::string(kCell) + "/Arrow");
+    ASSERT_TRUE(arrow && arrow->ActiveInHierarchy());
+    ASSERT_GT(arrow->GetComponent<Platform::CanvasGroup>()->alpha(), 0.99f) << "the theme has a next one";
+    const Platform::Image image = window->Device().ReadBackBuffer();
+    ASSERT_EQ(image.width, size.width);
+    image.WritePng((TestSupport::ShotFolder("MYPROJECT_SCREENSHOT_DIR") /
+                    ("ThemeWorkSelectScene_" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png"))
+                       .string());
+    const TestSupport::ScreenBox box = TestSupport::BoxOf(arrow);
+    const auto at = [&](float fx, float fy) {
+        return image.GetPixel(static_cast<int>(box.min.x + fx * (box.max.x - box.min.x)), static_cast<int>(box.min.y + fy * (box.max.y - box.min.y)));
+    };
+    const auto near = [](Platform::Color32 a, Platform::Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 24; };
+    // The row just right of the arrow.
+    const Platform::Color32 row = at(1.3f, 0.5f);
+    for (const auto& [fx, fy] : {std::pair{0.95f, 0.95f}, std::pair{0.95f, 0.05f}, std::pair{0.5f, 0.95f}, std::pair{0.5f, 0.05f}}) {
+        const Platform::Color32 corner = at(fx, fy);
+        EXPECT_TRUE(near(corner, row)) << "at " << fx << ", " << fy << " of the arrow " << box << ": " << int(corner.r) << " " << int(corner.g) << " "
+                                       << int(corner.b) << " over a row of " << int(row.r) << " " << int(row.g) << " " << int(row.b);
+    }
+    const Platform::Color32 middle = at(0.4f, 0.5f);
+    const Platform::Color32 folder = Platform::Color32::FromColor(Menu()->ShownFolders().front()->TextColor());
+    EXPECT_TRUE(near(middle, folder)) << "the arrow's middle " << int(middle.r) << " " << int(middle.g) << " " << int(middle.b) << ", the folder's colour "
+                                      << int(folder.r) << " " << int(folder.g) << " " << int(folder.b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ThemeWorkSelectShape, ::testing::Values(TestSupport::WindowSize{1280, 720}, TestSupport::WindowSize{420, 800}),
+                         TestSupport::SizeName);
+
+// Every shape of window: the header (Back, the child's icon, the counts, the time left) along the top edge,
+// the level tabs under it and the folder list under them down to the foot; every part whole on the screen,
+// each folder the list shows whole with its name and its first card legible. In a tall window every target
+// is a finger wide. MYPROJECT_SCREENSHOT_DIR=<folder> keeps the pictures.
+class ThemeWorkSelectScreenShape : public Testing::ShapedWindow, public ThemeWorkSelectTest, public ::testing::WithParamInterface<Testing::ScreenShape> {
+protected:
+    ThemeWorkSelectScreenShape() { UseWindowSize(); }
+    static TestSupport::ScreenBox Box(const std::string& path) { return TestSupport::BoxOf(Platform::UITestInput::Find(path)); }
+    // Below about this many pixels a kana's strokes run together.
+    static constexpr float kReadableGlyph = 7.0f;
+};
+
+TEST_P(ThemeWorkSelectScreenShape, TheHeaderSitsAtTheTopAndEveryPartLiesWholeOnScreen) {
+    ASSERT_TRUE(window);
+    const Testing::ScreenShape shape = GetParam();
+    const bool tall = shape.height > shape.width;
+    const float height = static_cast<float>(shape.height);
+    auto child = Child();
+    // Settings that hide some levels, so the notice at the foot shows too.
+    ASSERT_TRUE(UserDataTest::Done(child->SaveCanPlayThemeWorkLevelsAsync(Asker(), {1, 2})));
+    Open(std::make_shared<ThemeWorkSelectSceneData>(child, true, "", nullptr, std::vector<std::string>{}));
+    engine.Step(90);
+    Shot("MYPROJECT_SCREENSHOT_DIR", "ThemeWorkSelectScene");
+
+    // Screen y runs up. Back, the icon and the time left line the top edge; a tall window puts the counts under them.
+    float headerBottom = height;
+    for (const char* path : {"Canvas/BackButton", "Canvas/Header/PlayerIcon", "Canvas/Header/PlayTimePanel", "Canvas/Header/Counts"}) {
+        EXPECT_TRUE(Testing::WhollyOnScreen(path));
+        const TestSupport::ScreenBox box = Box(path);
+        if (std::string(path) != "Canvas/Header/Counts") {
+            EXPECT_LE(height - box.max.y, 0.05f * height) << path << " " << box << " stands below the top edge";
+        }
+        headerBottom = std::min(headerBottom, box.min.y);
+    }
+    std::vector<std::pair<std::string, TestSupport::ScreenBox>> targets = {{"back", Box("Canvas/BackButton")}};
+    float tabsBottom = height;
+    for (int tab = 0; tab < 6; ++tab) {
+        const std::string path = "Canvas/Tabs/Tab" + std::to_string(tab);
+        EXPECT_TRUE(Testing::WhollyOnScreen(path));
+        const TestSupport::ScreenBox box = Box(path);
+        EXPECT_LE(box.max.y, headerBottom + 0.5f) << path << " " << box << " reaches into the header";
+        tabsBottom = std::min(tabsBottom, box.min.y);
+        targets.emplace_back("tab " + std::to_string(tab), box);
+    }
+    EXPECT_TRUE(Testing::WhollyOnScreen("Canvas/Folders"));
+    const TestSupport::ScreenBox list = Box("Canvas/Folders");
+    EXPECT_LE(list.max.y, tabsBottom + 0.5f) << "the folder list " << list << " reaches into the tabs";
+    EXPECT_LE(list.min.y, 0.15f * height) << "the folder list " << list << " leaves the foot of the window empty";
+    EXPECT_TRUE(Testing::WhollyOnScreen("Canvas/LockText"));
+    const TestSupport::ScreenBox notice = TestSupport::GlyphBox(Platform::UITestInput::Find("Canvas/LockText"));
+    EXPECT_TRUE(shape.Whole().Holds(notice)) << "the notice's text " << notice << " leaves the screen";
+    EXPECT_LE(notice.max.y, list.min.y + 0.5f) << "the notice " << notice << " lies across the folder list " << list;
+
+    int whole = 0;
+    for (const ThemeWorkFolderData* folder : Menu()->ShownFolders()) {
+        ThemeWorkFolderCell* cell = Menu()->FolderCellOf(*folder);
+        ASSERT_NE(cell, nullptr);
+        const TestSupport::ScreenBox row = TestSupport::BoxOf(cell->GetNode()->Find("Body/Background"));
+        if (row.min.y < list.min.y - 1 || row.max.y > list.max.y + 1) continue;  // scrolled partly out
+        ++whole;
+        const std::string what = folder->ThemeWorkFolderName();
+        EXPECT_TRUE(list.Grown(0.5f).Holds(row)) << what << ": its row " << row << " runs out of the list " << list;
+        const float name = Testing::TallestGlyph(cell->GetNode()->Find("Body/Name"));
+        EXPECT_GE(name, kReadableGlyph) << what << ": its name is drawn " << name << " px high";
+        ASSERT_FALSE(cell->Cells().empty()) << what;
+        Platform::Node* card = cell->Cells().front()->GetNode();
+        const TestSupport::ScreenBox cardBox = TestSupport::BoxOf(card);
+        EXPECT_TRUE(row.Grown(0.5f).Holds(cardBox)) << what << ": its first card " << cardBox << " runs out of the row " << row;
+        if (Platform::Node* cardName = card->Find("Button/Name")) {
+            const float glyph = Testing::TallestGlyph(cardName);
+            EXPECT_GE(glyph, kReadableGlyph) << what << ": its first card's name is drawn " << glyph << " px high";
+        }
+        targets.emplace_back(what, cardBox);
+    }
+    EXPECT_GE(whole, 1) << "the list shows no folder whole";
+    if (tall) Testing::ExpectTouchTargets(shape.Whole(), targets);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ThemeWorkSelectScreenShape,
+                         ::testing::Values(Testing::ScreenShape{1280, 720}, Testing::ScreenShape{1920, 1080}, Testing::ScreenShape{420, 800},
+                                           Testing::ScreenShape{720, 1280}, Testing::ScreenShape{800, 800}, Testing::ScreenShape{1024, 768}),
+                         TestSupport::SizeName);
+
+// A wide window turned upright and back: the header, the tabs, the list and a folder's own parts take their
+// tall places, the folder's row inside the narrow screen, and every place comes back exactly as it was.
+using ThemeWorkSelectTurn = ThemeWorkSelectScreenShape;
+
+TEST_P(ThemeWorkSelectTurn, TurningTheWindowUprightAndBackRestoresEveryPlace) {
+    ASSERT_TRUE(window);
+    auto child = Child();
+    Open(std::make_shared<ThemeWorkSelectSceneData>(child, true, "", nullptr, std::vector<std::string>{}));
+    engine.Step(90);
+    const std::string folder = "Canvas/Folders/Content/ThemeWorkFolderCell/Body/";
+    const std::vector<std::string> paths = {"Canvas/BackButton", "Canvas/Header/Counts", "Canvas/Header/PlayTimePanel", "Canvas/Tabs/Tab0",
+                                            "Canvas/Tabs/Tab5",  "Canvas/Folders",       folder + "Background",        folder + "Name",
+                                            folder + "Detail",   folder + "Row"};
+    const auto boxes = [&] {
+        std::vector<TestSupport::ScreenBox> out;
+        for (const std::string& path : paths) out.push_back(Box(path));
+        return out;
+    };
+    const auto before = boxes();
+    Platform::Screen::SetSize(420, 800);
+    engine.Step(3);
+    for (const std::string& path : paths) EXPECT_TRUE(Testing::WhollyOnScreen(path)) << "upright";
+    EXPECT_FALSE(Box(folder + "Name").Overlaps(Box(folder + "Detail"))) << "upright, the folder's name runs into its line";
+    EXPECT_FALSE(Box(folder + "Detail").Overlaps(Box(folder + "Row"))) << "upright, the folder's line runs into its row";
+    Platform::Screen::SetSize(GetParam().width, GetParam().height);
+    engine.Step(3);
+    const auto after = boxes();
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const bool same = glm::all(glm::lessThanEqual(glm::abs(after[i].min - before[i].min), glm::vec2(0.5f))) &&
+                          glm::all(glm::lessThanEqual(glm::abs(after[i].max - before[i].max), glm::vec2(0.5f)));
+        EXPECT_TRUE(same) << paths[i] << " " << after[i] << " against " << before[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SixteenByNine, ThemeWorkSelectTurn, ::testing::Values(Testing::ScreenShape{1280, 720}), TestSupport::SizeName);
 
 }  // namespace
 }  // namespace MyProject::MenuTest

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,10 +16,13 @@
 #include "Base/Scenes/ThemeWorkSelectScene/ThemeWorkSelectSceneData.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/ThemeWorkStageSelectScene.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Tween/TweenWorkTransition.h"
+#include "Base/Scripts/UI/Player/PlayerIcon.h"
+#include "Base/Scripts/UI/WorkDetail/WorkPlayCountPanel.h"
 #include "Base/Scripts/UI/Work/WorkNameText.h"
 #include "Base/Scripts/Scene/Common/WorkSceneData/WorkSceneData.h"
 #include "Base/Master/Generated/Scripts/Runtime/SealMaster.h"
 #include "Base/Master/ThemeWorkMaster/Master/Generated/Scripts/Runtime/ThemeWorkMaster.h"
+#include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/BackgroundImage.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/SealSelectDialogPanel.h"
 #include "Base/Scripts/System/Const/MyProjectConst.h"
 #include "Base/Scripts/System/Data/ThemeWorkData.h"
@@ -31,6 +36,11 @@
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
+#include "Platform/Render/Texture2D.h"
+#include "Platform/Render/Material.h"
+#include "Platform/UI/VertexHelper.h"
+#include "Platform/Render/Screen.h"
+#include "Platform/Text/Text.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Image.h"
 #include "Platform/Core/RectTransform.h"
@@ -217,6 +227,17 @@ protected:
         OpenFromSelect();
         ASSERT_TRUE(WaitForMap()) << Errors();
     }
+    // Today's count panel: the count it shows while it stands on the screen, or nothing while it is away.
+    static std::optional<std::string> ShownPlayCount() {
+        Platform::Node* base = Platform::UITestInput::Find("Canvas/WorkPlayCountPanel/MoveBase");
+        Platform::Node* count = Platform::UITestInput::Find("Canvas/WorkPlayCountPanel/MoveBase/Count");
+        if (!base || !count || base->GetComponent<Platform::CanvasGroup>()->alpha() < 1.0f) return std::nullopt;
+        return count->GetComponent<Platform::Text>()->text();
+    }
+    // Whether the panel comes up within `frames`, ending once it shows today's count.
+    bool PlayCountShows(int frames) {
+        return engine.RunUntil([&] { return ShownPlayCount() == std::to_string(PlayCount()); }, frames);
+    }
     // Only while shown.
     ThemeWorkStageSelect::TweenPageTransition* PageTransition() const {
         Platform::Node* node = Platform::UITestInput::Find("PageTransition");
@@ -367,6 +388,7 @@ TEST_F(StageMapTest, AfterAPagesLastStageTheAchievementsShowOnTheNextPage) {
     ASSERT_TRUE(engine.RunUntil([&] { return UnlockEffect() != nullptr; }, TestSupport::kWorkerWaitFrames)) << Errors();
     EXPECT_EQ(Map()->SelectedPageIndex(), 1) << "the page has turned first";
     EXPECT_EQ(PageTransition(), nullptr) << "and the window is open again";
+    EXPECT_TRUE(ShownPlayCount()) << "today's count comes up on the new page";
     int frame = 0;
     EXPECT_TRUE(engine.RunUntil(
         [&] {
@@ -375,6 +397,123 @@ TEST_F(StageMapTest, AfterAPagesLastStageTheAchievementsShowOnTheNextPage) {
         },
         TestSupport::kWorkerWaitFrames));
 }
+
+// The child's icon and time left stand in the header; today's count comes up after a clear of a stage
+// that does not close its page, not on an entry from theme work select.
+TEST_F(StageMapTest, TheHeaderShowsTheChildAndAClearShowsTodaysPlayCount) {
+    layer.Child(childId)->Preference().TimeLimitOnce(30);
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    for (const char* path : {"Canvas/PlayerIcon/Picture", "Canvas/PlayTimePanel/Base/Time", "Canvas/WorkPlayCountPanel/MoveBase/Count"})
+        ASSERT_NE(Platform::UITestInput::Find(path), nullptr) << path;
+    EXPECT_NE(Platform::UITestInput::Find("Canvas/PlayerIcon/Picture")->GetComponent<PlayerIcon>(), nullptr) << "the child's icon";
+    EXPECT_TRUE(Active("Canvas/PlayTimePanel/Base"));
+    EXPECT_EQ(Platform::UITestInput::Find("Canvas/PlayTimePanel/Base/Time")->GetComponent<Platform::Text>()->text(), "30") << "minutes left of 30";
+    EXPECT_FALSE(PlayCountShows(180)) << "no play yet on this visit";
+
+    const std::shared_ptr<WorkSceneData> record = StartStage(0);
+    ASSERT_NE(record, nullptr) << Errors();
+    ClearWork(*record);
+    ASSERT_TRUE(PickSeal(1, 0)) << Errors();
+    ASSERT_EQ(PlayCount(), 1);
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    EXPECT_TRUE(PlayCountShows(TestSupport::kWorkerWaitFrames)) << "the count of today, 1, after the clear";
+    Shot("ThemeWorkStageSelectScene_play_count.png");
+}
+
+// Today's count rises from the screen's bottom edge, on a wide screen and a tall one alike, far below
+// the Back button at the top.
+TEST_F(StageMapTest, TodaysCountStandsAtTheBottomOfAWideAndATallScreen) {
+    for (const TestSupport::WindowSize size : {TestSupport::WindowSize{1920, 1080}, TestSupport::WindowSize{420, 800}}) {
+        SCOPED_TRACE(size.width);
+        Platform::Screen::SetSize(size.width, size.height);
+        OpenFromSelect();
+        ASSERT_TRUE(WaitForMap()) << Errors();
+        auto* panel = Platform::UITestInput::Find("Canvas/WorkPlayCountPanel")->GetComponent<WorkPlayCountPanel>();
+        panel->PlayAsync(3).Forget();
+        ASSERT_TRUE(engine.RunUntil([&] { return ShownPlayCount() == "3"; }, 600));
+        const TestSupport::ScreenBox count = TestSupport::BoxOf(Platform::UITestInput::Find("Canvas/WorkPlayCountPanel/MoveBase"));
+        const TestSupport::ScreenBox back = TestSupport::BoxOf(Platform::UITestInput::Find("Canvas/BackButton"));
+        EXPECT_TRUE(size.Whole().Holds(count)) << count;
+        const float apart = std::abs(0.5f * (count.min.y + count.max.y) - 0.5f * (back.min.y + back.max.y));
+        EXPECT_GT(apart, 0.75f * static_cast<float>(size.height)) << count << " and Back " << back;
+    }
+    Platform::Screen::SetSize(1920, 1080);
+}
+
+// The sky drifts with the map by its page's share: its texture shifts from none at the map's left end to
+// (content - view) / drawn picture width x the page's multiplier at the right end; it rests at the page's bottom.
+TEST_F(StageMapTest, TheSkyDriftsMoreSlowlyThanTheMapByThePagesShare) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    const ThemeWorkBackgroundMaster& row = *Map()->ThemeWork()->WorkBackgroundMasters().at(static_cast<size_t>(Map()->SelectedPageIndex()));
+    Platform::Node* sky = Platform::UITestInput::Find("Canvas/Sky");
+    auto* parallax = sky->GetComponent<ThemeWorkStageSelect::ParallaxBackground>();
+    auto* picture = sky->GetComponent<Platform::UI::Image>();
+    ASSERT_NE(parallax, nullptr);
+    ASSERT_TRUE(picture->sprite() && picture->sprite()->texture()) << "the page's sky";
+    EXPECT_FLOAT_EQ(parallax->Multiplier(), row.Multiplier());
+    EXPECT_FLOAT_EQ(sky->Rect()->offsetMin().y, row.Bottom());
+    auto* scroll = Platform::UITestInput::Find("Canvas/Map")->GetComponent<Platform::ScrollRect>();
+    const float travel = (scroll->content()->rect().width - scroll->GetNode()->Rect()->rect().width) /
+                         (static_cast<float>(picture->sprite()->texture()->width()) / picture->pixelsPerUnitMultiplier());
+    ASSERT_GT(travel, 0.0f) << "the map scrolls";
+    for (float p : {0.0f, 0.5f, 1.0f}) {
+        SCOPED_TRACE(p);
+        scroll->StopMovement();
+        scroll->SetHorizontalNormalizedPosition(p);
+        engine.Step(1);
+        EXPECT_NEAR(parallax->OffsetX(), travel * p * row.Multiplier(), 1e-4f);
+    }
+}
+
+// On a wide and a tall window the sky reaches from the page's bottom to the top edge, with no band of the
+// camera's colour, and its picture is drawn at one scale both ways: every piece of its mesh shows texels as
+// wide as they are high (the texture's own scale counted in). MYPROJECT_SCREENSHOT_DIR=<folder> keeps the
+// pictures.
+class StageMapShape : public StageMapTest, public ::testing::WithParamInterface<TestSupport::WindowSize> {};
+
+TEST_P(StageMapShape, TheSkyCoversTheScreenAboveThePagesBottomUnstretched) {
+    const TestSupport::WindowSize size = GetParam();
+    if (window) window->Device().SetBackBufferSize(size.width, size.height);
+    Platform::Screen::SetSize(size.width, size.height);
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    engine.Step(2);
+    Platform::Node* sky = Platform::UITestInput::Find("Canvas/Sky");
+    auto* picture = sky->GetComponent<Platform::UI::Image>();
+    ASSERT_TRUE(picture->Enabled() && picture->sprite() && picture->sprite()->texture()) << "the page's sky";
+    const TestSupport::ScreenBox box = TestSupport::BoxOf(sky);
+    EXPECT_TRUE(box.max.y >= static_cast<float>(size.height) - 0.5f && box.min.x <= 0.5f && box.max.x >= static_cast<float>(size.width) - 0.5f)
+        << "the sky " << box << " leaves a band of a " << size.width << " x " << size.height << " screen";
+    const glm::vec4 st = picture->material() ? picture->material()->GetVector("_MainTex_ST") : glm::vec4(1, 1, 0, 0);
+    const glm::vec2 texels(static_cast<float>(picture->sprite()->texture()->width()) * st.x,
+                           static_cast<float>(picture->sprite()->texture()->height()) * st.y);
+    const std::vector<Platform::UIVertex>& vertices = picture->Mesh().Vertices();
+    ASSERT_FALSE(vertices.empty());
+    int pieces = 0;
+    for (size_t i = 0; i + 3 < vertices.size(); i += 4) {
+        glm::vec2 lo(vertices[i].position), hi = lo, uvLo(vertices[i].uv0), uvHi = uvLo;
+        for (size_t k = i; k < i + 4; ++k) {
+            lo = glm::min(lo, glm::vec2(vertices[k].position));
+            hi = glm::max(hi, glm::vec2(vertices[k].position));
+            uvLo = glm::min(uvLo, vertices[k].uv0);
+            uvHi = glm::max(uvHi, vertices[k].uv0);
+        }
+        // Slivers under a unit high or wide say nothing of the scale.
+        if (hi.x - lo.x < 1.0f || hi.y - lo.y < 1.0f) continue;
+        ++pieces;
+        const float texelWidth = (hi.x - lo.x) / ((uvHi.x - uvLo.x) * texels.x);
+        const float texelHeight = (hi.y - lo.y) / ((uvHi.y - uvLo.y) * texels.y);
+        EXPECT_NEAR(texelWidth / texelHeight, 1.0f, 0.01f) << "a texel drawn " << texelWidth << " wide and " << texelHeight << " high";
+    }
+    EXPECT_GT(pieces, 0);
+    Shot("ThemeWorkStageSelectScene_sky_" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StageMapShape,
+                         ::testing::Values(TestSupport::WindowSize{1280, 720}, TestSupport::WindowSize{420, 800}, TestSupport::WindowSize{2560, 1080}),
+                         TestSupport::SizeName);
 
 TEST_F(StageMapTest, ALockedStageOpensNothing) {
     OpenFromSelect();

@@ -78,6 +78,8 @@ void ThemeWorkButtonLockCell::Setup(const ThemeWorkLinkedData& data) {
         Platform::Color half = color;
         half.a = 0.5f;
         silhouette->SetColor(half);
+        const std::string path = data.ThemeWorkData()->SilhouetteSpriteResourcesPath();
+        ImageSpriteLoad::Start(this, silhouette, m_spriteLoader, [path] { return path; });
     }
     Sorvel::CanvasGroupExtensionMethods::SetVisible(m_arrowCanvasGroup.Get(), data.HasNext());
 }

@@ -76,11 +76,15 @@ class ThemeWorkButtonLockCell final : public Sorvel::CacheableBehaviour {
 public:
     void Setup(const ThemeWorkLinkedData& data);
 
+protected:
+    void OnDestroy() override { ImageSpriteLoad::Release(m_spriteLoader); }
+
 private:
     Platform::Ref<Platform::Graphic> m_dotImage;
-    Platform::Ref<Platform::Graphic> m_silhouetteImage;
+    Platform::Ref<Platform::UI::Image> m_silhouetteImage;
     Platform::Ref<Platform::CanvasGroup> m_arrowCanvasGroup;
     Platform::Ref<Platform::Graphic> m_arrowImage;
+    std::unique_ptr<SpriteLoader> m_spriteLoader;
 
 public:
     PLATFORM_FIELDS(ThemeWorkButtonLockCell, m_dotImage, m_silhouetteImage, m_arrowCanvasGroup, m_arrowImage)

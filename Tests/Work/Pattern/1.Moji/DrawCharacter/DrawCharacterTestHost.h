@@ -18,6 +18,7 @@ public:
     void SetTitleText(const std::string& t, const std::vector<std::string>& voices) override {
         text = t;
         voiceFileNames = voices;
+        if (onSet) onSet();
     }
     void SpeechTitleText() override {}
     void StopSpeechTitleText() override { ++speechStops; }
@@ -25,6 +26,8 @@ public:
     std::string text;
     int speechStops = 0;
     std::vector<std::string> voiceFileNames;
+    // Called each time a title is set, to see what stands on the screen at that moment.
+    std::function<void()> onSet;
 };
 
 // The whole screen of 19.2 x 10.8 units is the work area, unless the test gives one (x, y its centre).

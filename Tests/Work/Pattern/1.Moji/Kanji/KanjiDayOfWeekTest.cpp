@@ -33,6 +33,8 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiDayOfWeek/KanjiDayOfWeek2/KanjiDayOfWeek2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiDayOfWeek/KanjiDayOfWeek4/KanjiDayOfWeek4Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiDayOfWeek/KanjiDayOfWeek5/KanjiDayOfWeek5Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTraceSample/KanjiTraceSampleController.h"
+#include "Work/Scripts/Common/Core/TraceCharacterSampleCore/TraceCharacterSampleCoreController.h"
 
 namespace MyProject {
 namespace {
@@ -206,6 +208,42 @@ TEST(KanjiDayOfWeek1, TheHiddenPieceIsTracedThenShowsInRedAndTheCalendarHopsTwic
         EXPECT_EQ(word.HideText()->color(), CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::RED));
     }
     EXPECT_EQ(hidden.size(), 2u) << "either hidden index is drawn";
+}
+
+// The tracing work asks once its tracing area stands; the trace-with-sample work asks before its core
+// builds the screen.
+TEST(KanjiDayOfWeek, TheTracingWorkTitlesItsTaskAfterTheTracingAreaAndTheSampleWorkBefore) {
+    struct Case {
+        const char* kind;
+        bool areaFirst;
+    };
+    for (const Case& c : {Case{"KanjiDayOfWeek1", true}, Case{"KanjiTraceSample", false}}) {
+        SCOPED_TRACE(c.kind);
+        KanjiRowFixture fixture({"kinds.json", "moji_kanji_day_of_week.json"}, RowsOf(c.kind), {{"Master/week_fixture", kThreeDays}});
+        RowBoard board(fixture, "t");
+        const std::string& templatePath = fixture.Row("t").Kind().templatePath;
+        IWorkMixPatternBase* work = nullptr;
+        TraceComponent* trace = nullptr;
+        if (c.areaFirst) {
+            auto* tracing = board.Place<KanjiDayOfWeek1::KanjiDayOfWeek1Controller>(templatePath);
+            work = tracing;
+            trace = tracing->m_traceComponent.Get();
+        } else {
+            auto* sample = board.Place<Kanji::KanjiTraceSample::KanjiTraceSampleController>(templatePath);
+            work = sample;
+            trace = sample->m_coreController->m_traceComponent.Get();
+        }
+        ASSERT_NE(trace, nullptr);
+        std::vector<bool> areaAtTitle;
+        board.host->title.onSet = [&] { areaAtTitle.push_back(trace->m_splineGroupRenderer->GetSplineGroup() != nullptr); };
+        const WorkMixPatternSetupData data = board.Data(1);
+        Platform::Task<> setup = work->SetupAsync(data);
+        ASSERT_TRUE(board.Finish(setup));
+        setup.GetResult();
+        ASSERT_NE(trace->m_splineGroupRenderer->GetSplineGroup(), nullptr) << "the tracing area stands";
+        EXPECT_EQ(areaAtTitle, std::vector<bool>{c.areaFirst}) << "one title, set " << (c.areaFirst ? "after" : "before") << " the tracing area";
+        EXPECT_EQ(board.host->title.text, "t");
+    }
 }
 
 // The two tracing works carry their own titles and voices.

@@ -1,6 +1,7 @@
 // The mirror kanji works: the patterns' load check, the kanji offered beside the answer, and the tap
 // work's answers: a wrong kanji is a miss, the right one turns the left half over into the mirror image.
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,12 +36,13 @@ struct Played : KanjiRowFixtureTest::PlayedRow<KanjiReverse1Controller> {
         : PlayedRow({"moji_kanji_own_b.json"}, kRows, {{"Master/reverse_fixture", tasks}, {"Master/reverse_fixture_pattern", patterns}}) {}
 };
 
+constexpr const char* kWriteRows = R"({"rows": [{"id": "t", "name": "T", "kind": "KanjiReverse2",
+    "tables": {"tasks": "Master/reverse_fixture", "patterns": "Master/reverse_fixture_pattern"}, "title": {"text": "t", "voices": []}}]})";
+
 // The writing work over the same fixture tables.
 struct Written : KanjiRowFixtureTest::PlayedRow<KanjiReverse2Controller> {
     explicit Written(const std::string& patterns)
-        : PlayedRow({"moji_kanji_own_b.json"}, std::string(R"({"rows": [{"id": "t", "name": "T", "kind": "KanjiReverse2",
-    "tables": {"tasks": "Master/reverse_fixture", "patterns": "Master/reverse_fixture_pattern"}, "title": {"text": "t", "voices": []}}]})"),
-                    {{"Master/reverse_fixture", R"([{"a": 1, "b": [1]}])"}, {"Master/reverse_fixture_pattern", patterns}}) {}
+        : PlayedRow({"moji_kanji_own_b.json"}, kWriteRows, {{"Master/reverse_fixture", R"([{"a": 1, "b": [1]}])"}, {"Master/reverse_fixture_pattern", patterns}}) {}
 };
 
 // The left picture's turn from where it stood, in degrees, frame by frame from now until the host has
@@ -205,6 +207,50 @@ TEST(KanjiReverse2, NothingTurnsUntilTheKanjiIsWrittenThenTheLineFadesAndThePict
     EXPECT_GT(turn.At(start + 30), 72.0f) << "the same eased turn";
     EXPECT_GE(turn.answered - start, 60 + 55) << "the turn and the second after it come before the answer";
     EXPECT_FLOAT_EQ(work.m_borderSpriteRenderer->color().a, 0.0f);
+}
+
+// One task of a mirror work set up while its title is watched: what stood when the title was set, and
+// how many titles were set.
+struct AtTitle {
+    int titles = 0;
+    bool pictures = false;  // both halves show the pattern's picture
+    bool answers = false;   // the work's own way of answering stands
+};
+template <class Work>
+AtTitle WatchTitle(const char* rows, const std::function<bool(Work&)>& answersStand) {
+    KanjiRowFixtureTest::KanjiRowFixture fixture({"moji_kanji_own_b.json"}, rows,
+                                                 {{"Master/reverse_fixture", R"([{"a": 1, "b": [1]}])"},
+                                                  {"Master/reverse_fixture_pattern", Pattern("木", R"("本", "林")")}});
+    KanjiRowFixtureTest::RowBoard board(fixture, "t");
+    Work* work = board.Place<Work>(fixture.Row("t").Kind().templatePath);
+    AtTitle seen;
+    board.host->title.onSet = [&] {
+        ++seen.titles;
+        seen.pictures = work->m_leftSpriteRenderer->sprite() && work->m_rightSpriteRenderer->sprite();
+        seen.answers = answersStand(*work);
+    };
+    const WorkMixPatternSetupData data = board.Data(1);
+    Platform::Task<> setup = work->SetupAsync(data);
+    EXPECT_TRUE(board.Finish(setup));
+    setup.GetResult();
+    EXPECT_EQ(board.host->title.text, "t");
+    return seen;
+}
+
+// The question is asked last: once both halves show the picture and the kanji buttons stand, or, in the
+// writing work, once the canvas holds the answer's patterns.
+TEST(KanjiReverse, TheTitleIsSetOnlyOnceThePictureAndTheWayToAnswerStand) {
+    const AtTitle choice = WatchTitle<KanjiReverse1Controller>(kRows, [](KanjiReverse1Controller& w) {
+        return !w.Buttons().empty() && w.Buttons().size() == w.Offered().size();
+    });
+    EXPECT_EQ(choice.titles, 1);
+    EXPECT_TRUE(choice.pictures) << "choice work";
+    EXPECT_TRUE(choice.answers) << "choice work: the kanji buttons";
+    const AtTitle writing =
+        WatchTitle<KanjiReverse2Controller>(kWriteRows, [](KanjiReverse2Controller& w) { return w.m_drawCharacterComponent->PatternCount() > 0; });
+    EXPECT_EQ(writing.titles, 1);
+    EXPECT_TRUE(writing.pictures) << "writing work";
+    EXPECT_TRUE(writing.answers) << "writing work: the canvas";
 }
 
 TEST(KanjiReverse, EachMirrorWorkHasItsTitleAndVoice) {

@@ -56,10 +56,13 @@ void KanjiMirror::Draw(const WorkMixPatternSetupData& setupData) {
                    .pattern;
 }
 
-Platform::Task<> KanjiMirror::ShowAsync() const {
-    const std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(pattern->SpritePath(), owner);
+Platform::Task<std::shared_ptr<Platform::Sprite>> KanjiMirror::LoadAsync() const {
+    return ILoadableSpriteExtensionMethods::LoadSpriteAsync(pattern->SpritePath(), owner);
+}
+
+void KanjiMirror::Show(std::shared_ptr<Platform::Sprite> sprite) const {
     right->SetSprite(sprite);
-    left->SetSprite(sprite);
+    left->SetSprite(std::move(sprite));
 }
 
 void KanjiMirror::PlayCorrect() const {

@@ -6,6 +6,7 @@
 
 namespace Platform {
 class Component;
+class Sprite;
 class SpriteRenderer;
 }  // namespace Platform
 
@@ -38,8 +39,10 @@ struct KanjiMirror {
     // The setup's task row of the work row's "tasks" and a pattern of it not drawn before in the work
     // scene ("patterns"), both tables checked once per work scene; the voice player made.
     void Draw(const WorkMixPatternSetupData& setupData);
-    // The pattern's picture on both sides.
-    Platform::Task<> ShowAsync() const;
+    // The pattern's picture, loaded for the owner.
+    Platform::Task<std::shared_ptr<Platform::Sprite>> LoadAsync() const;
+    // The picture on both sides.
+    void Show(std::shared_ptr<Platform::Sprite> sprite) const;
     // Both pictures hop, left then right, and the line fades out.
     void PlayCorrect() const;
     // 1 s, the left picture turns over, both hop again (then `hop`, where given) with the right sound,

@@ -9,6 +9,7 @@
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Platform/Render/Sprite.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
@@ -38,9 +39,7 @@ Platform::Task<> KanjiReverse1Controller::SetupAsync(const WorkMixPatternSetupDa
     m_offered = RandomElements(wrongs, kWrongCount);
     m_offered.push_back(answer);
     Shuffle(m_offered);
-    // The title first: the setup record need not outlive the picture's load.
-    setupData.SetRowTitle({});
-    co_await m_mirror.ShowAsync();
+    m_mirror.Show(co_await m_mirror.LoadAsync());
 
     m_buttons = CloneExtensionMethods::Clone(m_characterButtonSource.Get(), static_cast<int>(m_offered.size()), m_layoutSpacing);
     for (size_t i = 0; i < m_buttons.size(); ++i) {
@@ -48,6 +47,8 @@ Platform::Task<> KanjiReverse1Controller::SetupAsync(const WorkMixPatternSetupDa
         button->Setup(m_offered[i], [this, i, button] { AnswerAsync(static_cast<int>(i), button).Forget(); });
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_buttons);
+    // The question is asked once its picture and its answers stand.
+    setupData.SetRowTitle({});
 }
 
 Platform::Task<> KanjiReverse1Controller::AnswerAsync(int index, ClickableCharacterText* button) {

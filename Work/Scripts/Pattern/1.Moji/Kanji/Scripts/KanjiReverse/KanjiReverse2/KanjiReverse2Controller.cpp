@@ -8,6 +8,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Platform/Render/Sprite.h"
 
 namespace MyProject::Kanji::KanjiReverse::KanjiReverse2 {
 
@@ -17,13 +18,15 @@ Platform::Task<> KanjiReverse2Controller::SetupAsync(const WorkMixPatternSetupDa
     m_mirror = {this, m_borderSpriteRenderer.Get(), m_rightSpriteRenderer.Get(), m_leftSpriteRenderer.Get(), m_rotateDuration, m_rotateEase, nullptr, nullptr};
     m_mirror.Draw(setupData);
     const std::string& answer = m_mirror.pattern->Kanji();
-    setupData.SetRowTitle({});
     // The picture loads while the canvas reads the answer's patterns.
-    Platform::Task<> picture = m_mirror.ShowAsync();
+    Platform::Task<std::shared_ptr<Platform::Sprite>> picture = m_mirror.LoadAsync();
     Platform::Task<> canvas =
         m_drawCharacterComponent->SetupAsync(setupData, answer, std::vector<std::string>{answer}, [this] { return RevealAsync(); }, true, false);
-    co_await picture;
-    co_await canvas;
+    std::shared_ptr<Platform::Sprite> sprite = co_await std::move(picture);
+    co_await std::move(canvas);
+    m_mirror.Show(std::move(sprite));
+    // The question is asked once its picture and the canvas stand.
+    setupData.SetRowTitle({});
 }
 
 Platform::Task<> KanjiReverse2Controller::RevealAsync() {
