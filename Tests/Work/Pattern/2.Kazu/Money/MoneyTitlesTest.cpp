@@ -4,6 +4,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Work/Scripts/Common/Common/Component/MoneyButton/MoneyAmountText.h"
 
 namespace {
 
@@ -47,6 +48,14 @@ TEST(MoneyTitles, EveryRowAsksItsOwnQuestionInItsOwnVoices) {
         EXPECT_EQ(title.text, c.text);
         EXPECT_EQ(title.voices, c.voices);
     }
+}
+
+// Answer buttons and the tray read an amount in ordinary digits, coins and panel totals in full-width ones.
+TEST(MoneyTitles, AmountsReadInYen) {
+    EXPECT_EQ(MoneyAmountText::Of(150), "150えん");
+    EXPECT_EQ(MoneyAmountText::Of(0), "0えん");
+    EXPECT_EQ(MoneyAmountText::FullWidth(100), "１００えん");
+    EXPECT_EQ(MoneyAmountText::FullWidth(10000), "１００００えん");
 }
 
 }  // namespace
