@@ -1,10 +1,11 @@
-// Every shipped money row asks with the text and voices its work must show and say, each title case
-// filled with a stand-in amount so the pieces the screen puts around it are held too.
+// Every shipped money row asks with the text and voices its work must show and say (each title case
+// filled with stand-in values so the pieces around them are held too), shows its amounts in yen and its tasks.
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Work/Scripts/Common/Common/Component/MoneyButton/MoneyAmountText.h"
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinBasic/MoneyCoinBasicController.h"
 
 namespace {
 
@@ -50,8 +51,21 @@ TEST(MoneyTitles, EveryRowAsksItsOwnQuestionInItsOwnVoices) {
     }
 }
 
+// The learn-the-money tasks: three of each coin or note, then each set of three side by side twice.
+TEST(MoneyShippedRows, TheLearnTheMoneyTasksShowTheirThreePieces) {
+    using C = MoneyCoinBasic::MoneyCoinBasicController;
+    const WorkRow& work = TestSupport::ShippedWorkRow("money_coin_basic_1_1").Row();
+    const std::vector<std::vector<int>> tasks = {{1, 1, 1},          {5, 5, 5},          {10, 10, 10},       {1, 5, 10},
+                                                 {1, 5, 10},         {50, 50, 50},       {100, 100, 100},    {500, 500, 500},
+                                                 {50, 100, 500},     {50, 100, 500},     {1000, 1000, 1000}, {5000, 5000, 5000},
+                                                 {10000, 10000, 10000}, {1000, 5000, 10000}, {1000, 5000, 10000}};
+    ASSERT_EQ(C::TaskCount(work), static_cast<int>(tasks.size()));
+    for (int taskId = 1; taskId <= C::TaskCount(work); ++taskId) EXPECT_EQ(C::GetValues(work, taskId), tasks[static_cast<size_t>(taskId - 1)]) << taskId;
+    EXPECT_THROW(C::GetValues(work, 16), Platform::ArgumentOutOfRangeException);
+}
+
 // Answer buttons and the tray read an amount in ordinary digits, coins and panel totals in full-width ones.
-TEST(MoneyTitles, AmountsReadInYen) {
+TEST(MoneyShippedRows, AmountsReadInYen) {
     EXPECT_EQ(MoneyAmountText::Of(150), "150えん");
     EXPECT_EQ(MoneyAmountText::Of(0), "0えん");
     EXPECT_EQ(MoneyAmountText::FullWidth(100), "１００えん");
