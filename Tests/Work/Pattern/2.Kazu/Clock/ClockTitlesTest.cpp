@@ -71,4 +71,17 @@ TEST(ClockTitles, EveryRowAsksItsOwnQuestionInItsOwnVoices) {
     EXPECT_EQ(longHand.voices, (std::vector<std::string>{Header2("556"), "minute.ogg", Header2("557")}));
 }
 
+// The minute works' time texts: at most 8 on the find-the-time screen, 10 beside the clocks to join;
+// the hour works keep their template's size.
+TEST(ClockTitles, MinuteTextsTakeTheirFontSizes) {
+    const auto sizeOf = [](const char* rowId, const char* param) {
+        const WorkRow& row = TestSupport::ShippedWorkRow(rowId).Row();
+        return row.Kind().FindParam(param) ? row.Float(param) : 0.0f;
+    };
+    EXPECT_EQ(sizeOf("clock_minute_analog_3_1", "text_font_size_max"), 8.0f);
+    EXPECT_EQ(sizeOf("clock_analog_3_1", "text_font_size_max"), 0.0f);
+    EXPECT_EQ(sizeOf("clock_minute_analog_4_1", "text_font_size"), 10.0f);
+    EXPECT_EQ(sizeOf("clock_analog_4_1", "text_font_size"), 0.0f);
+}
+
 }  // namespace
