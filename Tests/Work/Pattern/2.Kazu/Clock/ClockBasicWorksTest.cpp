@@ -125,6 +125,11 @@ TEST(RightDial, WrongDialsFollowTheTaskNumber) {
     EXPECT_EQ(ClockBasic2Controller::WrongDial(3)[0], 11) << "counter-clockwise";
     EXPECT_EQ(ClockBasic2Controller::WrongDial(5)[0], 2);
     EXPECT_EQ(ClockBasic2Controller::WrongDial(5)[11], 1);
+    EXPECT_EQ(ClockBasic2Controller::RightDial(), (Dial{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(ClockBasic2Controller::WrongDial(2), (Dial{7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(ClockBasic2Controller::WrongDial(3), (Dial{11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 12}));
+    EXPECT_EQ(ClockBasic2Controller::WrongDial(4), (Dial{5, 4, 3, 2, 1, 12, 11, 10, 9, 8, 7, 6}));
+    EXPECT_EQ(ClockBasic2Controller::WrongDial(5), (Dial{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1}));
     for (int taskNumber = 1; taskNumber <= 5; ++taskNumber) EXPECT_NE(ClockBasic2Controller::WrongDial(taskNumber), ClockBasic2Controller::RightDial());
     EXPECT_THROW(ClockBasic2Controller::WrongDial(0), Platform::ArgumentOutOfRangeException);
     EXPECT_THROW(ClockBasic2Controller::WrongDial(6), Platform::ArgumentOutOfRangeException);
@@ -262,6 +267,12 @@ TEST(MovingHands, WrongMoversFollowTheMissionAndTaskNumber) {
     struct Case { int mission, taskNumber, mover; };
     for (const Case& c : {Case{5, 1, 2}, Case{5, 2, 6}, Case{5, 5, 4}, Case{1, 3, 8}, Case{10, 1, 9}, Case{10, 3, 7}, Case{6, 5, 3}})
         EXPECT_EQ(ClockBasic5Controller::IncorrectMoverNumber(c.mission, c.taskNumber), c.mover) << c.mission << "/" << c.taskNumber;
+    // Every task number of the two missions the movers were drawn for.
+    const int movers[2][5] = {{2, 6, 8, 1, 4}, {9, 1, 7, 5, 3}};
+    for (int taskNumber = 1; taskNumber <= 5; ++taskNumber) {
+        EXPECT_EQ(ClockBasic5Controller::IncorrectMoverNumber(5, taskNumber), movers[0][taskNumber - 1]) << taskNumber;
+        EXPECT_EQ(ClockBasic5Controller::IncorrectMoverNumber(10, taskNumber), movers[1][taskNumber - 1]) << taskNumber;
+    }
     for (auto [mission, taskNumber] : {std::pair{0, 1}, std::pair{11, 1}, std::pair{5, 0}, std::pair{5, 6}})
         EXPECT_THROW(ClockBasic5Controller::IncorrectMoverNumber(mission, taskNumber), Platform::ArgumentOutOfRangeException) << mission << "/" << taskNumber;
 }

@@ -57,6 +57,19 @@ struct ListenAndChoose : ::testing::Test {
     std::vector<ClockTime> times;
 };
 
+// The clocks stand in their row's parent wherever the template keeps its source clock.
+TEST_F(ListenAndChoose, TheClocksStandUnderTheRowParent) {
+    KanaCoreBoard board;
+    board.Place<ClockListenCore1Controller>("Work/Common/Clock/ClockAnalogListenCore1");
+    auto* analog = board.task->GetComponent<ClockAnalogListenCore1Controller>();
+    auto* core = board.task->GetComponent<ClockListenCore1Controller>();
+    ASSERT_TRUE(analog && core);
+    analog->m_clockButtonSource->GetNode()->SetParent(board.task);
+    board.Await(analog->SetupAsync(work.Attach(board.SetupData()), {ClockUtils::HourTime(2, false), ClockUtils::HourTime(5, false)}, 0));
+    ASSERT_EQ(core->Buttons().size(), 2u);
+    for (Platform::Component* button : core->Buttons()) EXPECT_EQ(button->GetNode()->Parent(), core->m_clockButtonParent.Get());
+}
+
 TEST_F(ListenAndChoose, ClocksAppearAfterTheVoiceAndOnlyTheRightTapShowsTheTime) {
     for (const char* path : {"Work/Common/Clock/ClockAnalogListenCore1", "Work/Common/Clock/ClockDigitalListenCore1"}) {
         KanaCoreBoard board;

@@ -85,6 +85,8 @@ TEST(ClockMaze, DigitalHourMazesSetTheirLookAlikeHoursOffTheRoad) {
     const WorkGridMaze1PatternMaster& grid = board.Grid(4, 4);
     EXPECT_EQ(ClockMaze::DigitalIncorrectHours(2), (Ints{3, 12}));
     EXPECT_EQ(ClockMaze::DigitalIncorrectHours(12), (Ints{10, 11}));
+    const Ints lookAlikes[12] = {{10, 11}, {3, 12}, {5, 9}, {7, 9}, {3, 6}, {5, 8}, {1, 3}, {6, 9}, {3, 8}, {1, 11}, {10, 12}, {10, 11}};
+    for (int hour = 1; hour <= 12; ++hour) EXPECT_EQ(ClockMaze::DigitalIncorrectHours(hour), lookAlikes[hour - 1]) << hour;
     EXPECT_THROW(ClockMaze::DigitalIncorrectHours(13), Platform::ArgumentOutOfRangeException);
     for (bool near : {true, false}) {
         std::set<int> hours;

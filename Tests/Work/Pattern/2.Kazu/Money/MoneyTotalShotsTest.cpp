@@ -7,11 +7,13 @@
 #include <vector>
 #include <memory>
 #include <gtest/gtest.h>
+#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/Text.h"
+#include "Tests/Base/Scripts/Audio/AudioTestSupport.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
@@ -118,6 +120,19 @@ TEST_F(MoneyTotalShot, CountingAndPickingTheTotalAmount) {
     b.Seconds(3.0f);
     EXPECT_EQ(b.host.answers, (std::vector<bool>{false, true}));
     EXPECT_TRUE(b.host.blockedAtRightAnswer);
+}
+
+// Both total screens have the voice of every coin and note at hand before the child can touch one.
+TEST_F(MoneyTotalShot, EveryMoneyVoiceIsLoadedWithTheScreen) {
+    for (bool grid : {false, true}) {
+        VoicePlayer* voices = AudioTest::InstallVoicePlayer(2);
+        if (grid)
+            SetUpTask<MoneyCoinSelectCorrect2Controller>("Work/Common/Money/MoneyCoinSelectCorrect2", "money_coin_select_correct_2", 1, 1, true);
+        else
+            SetUpTask<MoneyCoinSelectCorrect1Controller>("Work/Common/Money/MoneyCoinSelectCorrect1", "money_coin_select_correct_1", 4, 1);
+        for (const MoneyMaster& money : MoneyMasterTable::All())
+            EXPECT_TRUE(voices->IsLoaded(VoicePlayer::GetAudioClipPath(money))) << money.Value() << (grid ? " on the grid" : "");
+    }
 }
 
 // A group of the grid leaves its empty places empty; groups drawn since the first task are not drawn

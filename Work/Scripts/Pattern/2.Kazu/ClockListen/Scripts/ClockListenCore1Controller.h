@@ -33,12 +33,12 @@ class ClockListenCore1Controller final : public Sorvel::CacheableBehaviour {
 public:
     using FaceLoader = std::function<Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>>(int count)>;
 
-    // One copy of clockButtonSource per time, in a centred row. A right index outside the times fails
+    // One copy of clockButtonSource per time, in a centred row under m_clockButtonParent. A right index outside the times fails
     // the setup with ArgumentOutOfRangeException. Ends once the screen is built; the core reports the answer.
     template <class Button>
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, std::vector<ClockTime> times, int rightIndex, Button* clockButtonSource,
                                 FaceLoader loadFaces) {
-        const std::vector<Button*> copies = CloneExtensionMethods::Clone(clockButtonSource, static_cast<int>(times.size()), m_layoutSpacing);
+        const std::vector<Button*> copies = CloneExtensionMethods::Clone(clockButtonSource, static_cast<int>(times.size()), m_clockButtonParent.Get(), m_layoutSpacing);
         return BuildAsync(setupData, std::move(times), rightIndex, std::vector<Platform::Component*>(copies.begin(), copies.end()),
                           std::vector<IClockButton*>(copies.begin(), copies.end()), std::move(loadFaces));
     }

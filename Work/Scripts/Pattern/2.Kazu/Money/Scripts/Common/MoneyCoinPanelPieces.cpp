@@ -18,6 +18,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyPieces.h"
 
 namespace MyProject {
 
@@ -83,9 +84,7 @@ void OnCount(const std::array<const MoneyCoinPanelPieces*, 2>& panels, int total
 
 Platform::Task<std::array<std::vector<glm::vec2>, 2>> LoadAsync(const Platform::Component* owner, std::array<int, 2> counts, ColumnRowData limits,
                                                                 std::vector<std::string> excludeNames, glm::vec2 spacing) {
-    std::vector<const IHasVoiceFileName*> kinds;
-    for (const MoneyMaster& kind : MoneyMasterTable::All()) kinds.push_back(&kind);
-    Platform::Task<std::vector<VoicePlayer::ClipPtr>> clips = VoicePlayer::LoadAsync(owner, kinds);
+    Platform::Task<> clips = MoneyPieces::LoadEveryMoneyVoiceAsync(owner);
     std::array<std::vector<glm::vec2>, 2> positions;
     for (size_t i = 0; i < 2; ++i) {
         const CommonLayoutMasterArgs args(counts[i], limits, excludeNames);

@@ -30,6 +30,12 @@ Platform::Task<std::vector<glm::vec2>> LoadAsync(const Platform::Component* owne
     co_return layout->GetLocalPositions(spacing);
 }
 
+Platform::Task<> LoadEveryMoneyVoiceAsync(const Platform::Component* owner) {
+    std::vector<const IHasVoiceFileName*> kinds;
+    for (const MoneyMaster& kind : MoneyMasterTable::All()) kinds.push_back(&kind);
+    co_await VoicePlayer::LoadAsync(owner, kinds);
+}
+
 Platform::Task<> FinishRightAsync(const Platform::Component* owner, WorkVoicePlayer& voicePlayer, IWorkMixScene& scene) {
     co_await voicePlayer.Task();
     co_await WorkMixConst::DelayCorrectSeconds(owner);

@@ -45,6 +45,9 @@ bool HasBill(std::span<const int> values);
 Platform::Task<std::vector<glm::vec2>> LoadAsync(const Platform::Component* owner, std::vector<const MoneyMaster*> pieces, glm::vec2 spacing,
                                                  ColumnRowData limits);
 
+// The voice clips of every coin and note, for the screens whose pieces may be any money.
+Platform::Task<> LoadEveryMoneyVoiceAsync(const Platform::Component* owner);
+
 // The end of a right answer on the money screens: the voice ends, WorkMixConst::DelayCorrectSeconds,
 // then the host is told.
 Platform::Task<> FinishRightAsync(const Platform::Component* owner, WorkVoicePlayer& voicePlayer, IWorkMixScene& scene);

@@ -55,7 +55,9 @@ Platform::Task<> MoneyCoinSelectCorrect1Controller::SetupAsync(const WorkMixPatt
     Sorvel::EnumerableExtensionMethods::Shuffle(choices);
 
     const std::vector<const MoneyMaster*> masters = MoneyMasterTable::FindByValues(row->Values());
+    Platform::Task<> voices = MoneyPieces::LoadEveryMoneyVoiceAsync(this);
     const std::vector<glm::vec2> positions = co_await MoneyPieces::LoadAsync(this, masters, m_layoutSpacing, ColumnRowData(m_maxColumn, m_maxRow));
+    co_await std::move(voices);
     m_choices->SetupPieces(CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_moneyButtonSource.Get(), positions), masters);
     m_choices->SetupChoices(m_textButtons, choices, total);
     m_choices->SetTitle(setup);
@@ -67,6 +69,8 @@ std::vector<std::vector<int>>& MoneyCoinSelectCorrect2Controller::UsedValues() {
 }
 
 Platform::Task<> MoneyCoinSelectCorrect2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    // Kept: the caller's record need not outlive the voice load.
+    const WorkMixPatternSetupData setup = setupData;
     m_choices = std::make_shared<MoneyAmountChoices>(this, setupData);
 
     const WorkMoneyCoinSelectCorrect2Master* row = &MoneyTaskTable::TaskRow(
@@ -95,11 +99,11 @@ Platform::Task<> MoneyCoinSelectCorrect2Controller::SetupAsync(const WorkMixPatt
 
     std::vector<const MoneyMaster*> masters;
     for (int value : drawn) masters.push_back(value == 0 ? nullptr : &MoneyMasterTable::FindByValue(value));
+    co_await MoneyPieces::LoadEveryMoneyVoiceAsync(this);
     const auto positions = LayoutPositionCalculator::GetPositions(static_cast<int>(drawn.size()), kMaxColumn, glm::vec2(kSpacing));
     m_choices->SetupPieces(CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_moneyButtonSource.Get(), positions), masters);
     m_choices->SetupChoices(m_textButtons, choices, Sum(drawn));
-    m_choices->SetTitle(setupData);
-    co_return;
+    m_choices->SetTitle(setup);
 }
 
 }  // namespace MyProject
