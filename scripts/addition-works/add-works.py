@@ -370,8 +370,10 @@ def work_row(work):
             # The line holds the left number and at most eight hops.
             params.update({"picker": "pattern_total_on_line", "totals_below": 18, "right_numbers_below": 9})
         elif tables == GREATER_TASKS:
-            # The greater-than lines start at 1 and choose below ten.
+            # The greater-than lines start at 1 and choose below ten; the first of them opens on 1 more than 2.
             params["start_number"] = 1
+            if layout == 26:
+                params["picker"] = "greater_than_totals_first_fixed"
         elif tables != "utils":
             params["start_number"] = 11 if layout == 44 else 10
         if layout == 27:

@@ -77,7 +77,7 @@ TITLE_6 = {
  "values": ["picture", "other_picture"],
  "default": title("{picture}は  {other_picture}より\nいくつ  <style=em>おおい</style>  かな？", "{picture}", "common/041_common.ogg", "{other_picture}", kazu_header("より  いくつ  おおい  かな？")),
 }
-PICKER_2 = {"type": "choice", "choices": [*PICKS, "greater_than_totals", "round_number", "up_to_hundred"]}
+PICKER_2 = {"type": "choice", "choices": [*PICKS, "greater_than_totals", "greater_than_totals_first_fixed", "round_number", "up_to_hundred"]}
 START_NUMBER = {"type": "int", "min": 0, "max": 19, "default": 0, "comment": "the line's first number; 0 starts it at the left number"}
 LINE_START = {
  "type": "choice",

@@ -8,7 +8,9 @@
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Exceptions.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/CardScreenBoard.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionGreaterThan/Common/NumberAdditionGreaterThanPicks.h"
 
 namespace {
@@ -62,7 +64,7 @@ TEST(NumberAdditionGreaterThanPicks, TheFirstTaskIsFixedAndTheTwoTotalsDiffer) {
     Platform::Engine engine;
     Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
     const WorkNumberAddition1PatternMaster fixed =
-        NumberAdditionGreaterThan::PickProblem({}, WorkNumberAddition1PatternMasterTableObject(std::vector<WorkNumberAddition1PatternMaster>{}), 1);
+        NumberAdditionGreaterThan::PickProblem({}, WorkNumberAddition1PatternMasterTableObject(std::vector<WorkNumberAddition1PatternMaster>{}), 1, true);
     EXPECT_EQ(fixed.FirstNumber(), 2);
     EXPECT_EQ(fixed.SecondNumber(), 1);
     EXPECT_EQ(fixed.ResultNumber(), 3);
@@ -74,6 +76,40 @@ TEST(NumberAdditionGreaterThanPicks, TheFirstTaskIsFixedAndTheTwoTotalsDiffer) {
         EXPECT_EQ(pick.amount, 2);
         EXPECT_NE(pick.totals.first, pick.totals.second);
         for (int total : {pick.totals.first, pick.totals.second}) EXPECT_TRUE(total >= 3 && total <= 5) << total;
+    }
+}
+
+
+// Only the make-it-larger work starts on 1 more than 2; the works after it draw their first task from
+// its row like every other task, so within one work scene it comes out as each of the row's totals.
+TEST(NumberAdditionGreaterThanPicks, OnlyTheFirstWorkFixesItsFirstTask) {
+    Platform::Engine engine;
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    const std::vector<GreaterThanTask> rows = NumberAdditionGreaterThan::LoadTasks(kTasks);
+    const auto first = std::find_if(rows.begin(), rows.end(), [](const GreaterThanTask& r) { return r.taskId == 1; });
+    ASSERT_NE(first, rows.end());
+    const std::set<int> rowTotals(first->totalNumbers.begin(), first->totalNumbers.end());
+    ASSERT_GT(rowTotals.size(), 1u) << "a row of one total would not tell the two apart";
+    for (int n : {1, 2, 5, 6}) {
+        const std::string rowId = "number_addition_greater_than_" + std::to_string(n) + "_1";
+        SCOPED_TRACE(rowId);
+        const TestSupport::ShippedWorkRow row(rowId);
+        Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
+        std::set<int> totals;
+        for (size_t k = 0; k < rowTotals.size(); ++k) {
+            const WorkMixPatternSetupData data(nullptr, WorkId(rowId), MissionNumber(1), 1, 1, false, false);
+            const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(row.Attach(data));
+            if (n == 1) {
+                EXPECT_EQ(problem.FirstNumber(), 2);
+                EXPECT_EQ(problem.SecondNumber(), 1);
+            }
+            totals.insert(problem.ResultNumber());
+        }
+        if (n == 1) {
+            EXPECT_EQ(totals, (std::set<int>{3}));
+        } else {
+            EXPECT_EQ(totals, rowTotals);
+        }
     }
 }
 

@@ -28,6 +28,22 @@ TEST(NumberAdditionProblemPicker, FindsTheFirstTaskRowAndFailsOnWhatIsMissing) {
     EXPECT_THROW(Picker::PickNearTotal(problems, 9), Platform::InvalidOperationException);
 }
 
+// A task row prints as indented JSON under its stored names and reads back the same; the how-many-more
+// row keeps its options though no work reads them.
+TEST(NumberAdditionProblemPicker, TaskRowsPrintTheirStoredFieldsAndReadBack) {
+    const WorkNumberAddition1Master row(12, {3, 4});
+    EXPECT_EQ(row.ToString(), "{\n    \"a\": 12,\n    \"b\": [\n        3,\n        4\n    ]\n}");
+    const auto rows = WorkNumberAddition1Master::ParseTable("{\"m_all\": [" + row.ToString() + "]}", "work_number_addition_1");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].TaskId(), 12);
+    EXPECT_EQ(rows[0].TotalNumbers(), (std::vector<int>{3, 4}));
+    const WorkNumberLack1Master lack(5, {6}, {1, 2});
+    const auto lacks = WorkNumberLack1Master::ParseTable("{\"m_all\": [" + lack.ToString() + "]}", "work_number_lack_1");
+    ASSERT_EQ(lacks.size(), 1u);
+    EXPECT_EQ(lacks[0].Options(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(lacks[0].ToString(), lack.ToString());
+}
+
 // The near problem is one above or one below, never the total itself, whichever the table holds.
 TEST(NumberAdditionProblemPicker, TheNearProblemIsOneAwayFromTheTotal) {
     Platform::Engine engine;

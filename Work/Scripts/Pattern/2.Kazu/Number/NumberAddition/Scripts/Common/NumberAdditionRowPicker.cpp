@@ -74,8 +74,9 @@ int DrawTotal(const WorkMixPatternSetupData& setupData) {
 namespace {
 
 WorkNumberAddition1PatternMaster PickOnce(const WorkMixPatternSetupData& setupData) {
-    // Its first task is fixed, so it draws its problem whole.
-    if (setupData.Row().Is("picker", "greater_than_totals")) return NumberAdditionGreaterThan::PickRowProblem(setupData);
+    // The first work's first task is fixed, so they draw their problem whole.
+    if (setupData.Row().Is("picker", "greater_than_totals") || setupData.Row().Is("picker", "greater_than_totals_first_fixed"))
+        return NumberAdditionGreaterThan::PickRowProblem(setupData);
     // The additions up to one hundred draw the total and the second addend together.
     if (setupData.Row().Is("picker", "round_number"))
         return NumberAdditionRoundNumber::GetPatternMaster(setupData.Tables().Get<WorkNumberAdditionRoundNumber1Master>("tasks"), Problems(setupData),

@@ -26,8 +26,8 @@ enum class NumberEffectSpeedType : int;
 // - "pattern_total_on_line": the same with the totals below the row's "totals_below" and among the
 //   problems whose right number is below its "right_numbers_below" (0: no bound), so a short line holds them.
 // - "greater_than_totals" (Pick only): the greater-than rows (WorkNumberGreaterThan1Master, checked as
-//   NumberAdditionGreaterThan checks them); task 1 asks 1 more than 2, the others a total of the task
-//   row not drawn yet and a random problem with it.
+//   NumberAdditionGreaterThan checks them): a total of the task row not drawn yet and a random problem
+//   with it; "greater_than_totals_first_fixed" the same, but task 1 asks 1 more than 2.
 // - "round_number" (Pick only): the round-ten additions (WorkNumberAdditionRoundNumber1Master, see
 //   NumberAdditionRoundNumberUtils); "up_to_hundred" (Pick only): a one-digit number added to a two-digit
 //   one (WorkNumberAdditionUpToHundred1Master, see NumberAdditionUpToHundredUtils). Both check the task

@@ -71,20 +71,21 @@ GreaterThanTask FindTask(const std::vector<GreaterThanTask>& rows, const std::st
 }
 
 WorkNumberAddition1PatternMaster PickProblem(const std::vector<GreaterThanTask>& rows, const WorkNumberAddition1PatternMasterTableObject& problems,
-                                             int taskId) {
-    if (taskId == kFixedTaskId) return FixedProblem();
+                                             int taskId, bool fixesFirstTask) {
+    if (fixesFirstTask && taskId == kFixedTaskId) return FixedProblem();
     const auto row = std::find_if(rows.begin(), rows.end(), [taskId](const GreaterThanTask& r) { return r.taskId == taskId; });
     if (row == rows.end()) throw Platform::InvalidOperationException("greater-than work: no task row for task id " + std::to_string(taskId));
     return Picker::PickByTotal(problems, Picker::DrawTotal(row->totalNumbers));
 }
 
 WorkNumberAddition1PatternMaster PickRowProblem(const WorkMixPatternSetupData& setupData) {
-    if (setupData.TaskId() == kFixedTaskId) return FixedProblem();
+    const bool fixesFirstTask = setupData.Row().Is("picker", "greater_than_totals_first_fixed");
+    if (fixesFirstTask && setupData.TaskId() == kFixedTaskId) return FixedProblem();
     WorkRowTables& tables = setupData.Tables();
     const auto& problems = tables.GetObject<WorkNumberAddition1PatternMasterTableObject>("problems");
     const std::vector<GreaterThanTask> rows = TasksOf(tables.Get<WorkNumberGreaterThan1Master>("tasks"));
     CheckTaskRows(rows, problems, setupData.Row().TablePath("tasks"), false);
-    return PickProblem(rows, problems, setupData.TaskId());
+    return PickProblem(rows, problems, setupData.TaskId(), fixesFirstTask);
 }
 
 AmountAndTotals PickAmountAndTotals(const GreaterThanTask& row, const WorkNumberAddition1PatternMasterTableObject& problems) {

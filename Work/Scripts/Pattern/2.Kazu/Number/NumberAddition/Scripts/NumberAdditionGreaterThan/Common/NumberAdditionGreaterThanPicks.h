@@ -39,9 +39,9 @@ void CheckTaskRows(const std::vector<GreaterThanTask>& rows, const WorkNumberAdd
                    const std::string& tableName, bool isPairs);
 
 // The line screens' problem: a total of the row not drawn yet in the work scene and a random problem with
-// it. The first task asks 1 more than 2, whatever the table holds.
+// it. With fixesFirstTask the first task asks 1 more than 2, whatever the table holds.
 WorkNumberAddition1PatternMaster PickProblem(const std::vector<GreaterThanTask>& rows, const WorkNumberAddition1PatternMasterTableObject& problems,
-                                             int taskId);
+                                             int taskId, bool fixesFirstTask);
 
 // The card screen's amount d and two different totals of the row, each with a problem that adds d.
 struct AmountAndTotals {
@@ -51,7 +51,8 @@ struct AmountAndTotals {
 AmountAndTotals PickAmountAndTotals(const GreaterThanTask& row, const WorkNumberAddition1PatternMasterTableObject& problems);
 
 // The line screens' problem from a work row's tables "tasks" and "problems" (the rows checked first):
-// the row picker "greater_than_totals" (NumberAdditionRowPicker).
+// the row pickers "greater_than_totals" and "greater_than_totals_first_fixed" (its first task fixed as
+// above; NumberAdditionRowPicker).
 WorkNumberAddition1PatternMaster PickRowProblem(const WorkMixPatternSetupData& setupData);
 
 // Checks the rows, then finds the task's row; InvalidOperationException when none has it; masterTable
