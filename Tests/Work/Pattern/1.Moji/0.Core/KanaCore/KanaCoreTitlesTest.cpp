@@ -128,6 +128,7 @@ TEST_F(KanaCoreTitles, EveryCharacterWorkShowsAndSpeaksItsOwnTitle) {
         {"CharacterTableSelectFindCore", "", "「<style=em>か</style>」は  どこかな？\nさがして  えらんでね", {"か.ogg", "work_header/250_work_header.ogg"}},
         {"CharacterTableDrawCore", "katakana", "○ に  <style=em>はいる</style>  カタカナを  かいてね", {"work_header/222_work_header.ogg"}},
         {"CharacterTableDrawCore", "hiragana", "○ に  <style=em>はいる</style>  ひらがなを  かいてね", {"work_header/223_work_header.ogg"}},
+        {"DrawCharacterFillCore", "hiragana", "○ に  <style=em>はいる</style>  ひらがなを  かいてね", {"work_header/223_work_header.ogg"}},
         {"character_table_picture_1_1", "", "ひらがなを  ゆびで  うごかして\n<style=em>ひょう</style>を  かんせいさせてね", {}},
         {"character_find_1_1", "", "えに  あう  <style=em>なまえ</style>を  みつけて  えらんでね", {"work_header/249_work_header.ogg"}},
         {"long_vowel_small_character_1_1", "", "ただしい  <style=em>ぶんしょう</style>を  えらんでね", {"work_header_2/276_work_header_2.ogg"}},
