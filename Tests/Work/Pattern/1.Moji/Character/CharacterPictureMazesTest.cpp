@@ -292,6 +292,28 @@ TEST(CharacterPictureMazes, TheWrongLabelsFollowEachWorksRule) {
     EXPECT_EQ(CharacterCapitalMaze1Controller::Label(*dog, true), Sorvel::StringHiraganaKatakanaExtensionMethods::ToKatakana(dog->Name()));
 }
 
+TEST(CharacterPictureMazes, TheCapitalMazeAsksPicturesOfNoCategoryTooAndTheOtherMazesDoNot) {
+    // The first-kana maze filters by name length alone; the other picture mazes want a category.
+    const CommonSpriteMaster* loose = nullptr;
+    for (const CommonSpriteMaster* picture : CommonSpriteMasterTable::DistinctAll()) {
+        const size_t length = Sorvel::StringExtensionMethods::SplitByOneCharacter(picture->Name()).size();
+        if (picture->IsIndependent() && length >= 2 && length <= 6) {
+            loose = picture;
+            break;
+        }
+    }
+    ASSERT_NE(loose, nullptr) << "the catalogue has a picture of no category";
+    const CharacterPictureMaze::Pools pools = CharacterCapitalMaze1Controller::PoolsFor(loose->Capital());
+    EXPECT_NE(std::find(pools.road.begin(), pools.road.end(), loose), pools.road.end()) << loose->Name();
+    for (const char* other : {"か", "ぬ"}) {
+        if (loose->Capital() == other) continue;
+        const CharacterPictureMaze::Pools others = CharacterCapitalMaze1Controller::PoolsFor(other);
+        EXPECT_NE(std::find(others.other.begin(), others.other.end(), loose), others.other.end()) << loose->Name() << " off the road of " << other;
+    }
+    const CharacterPictureMaze::Pictures named = CharacterPictureMaze::Named(false);
+    EXPECT_EQ(std::find(named.begin(), named.end(), loose), named.end()) << loose->Name();
+}
+
 TEST(CharacterPictureMazes, OnlyAThreeByTwoGridTakesTheOverrideScale) {
     EXPECT_EQ(ScaleFor32(Grid(1, 3, 2, 0, 5, {1, 2, 3, 0, 0, 4}), 1.25f), 1.25f);
     EXPECT_FALSE(ScaleFor32(Grid(1, 3, 3, 0, 8, {1, 2, 3, 0, 0, 4, 0, 0, 5}), 1.25f).has_value());

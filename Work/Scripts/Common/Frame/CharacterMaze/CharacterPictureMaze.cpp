@@ -66,13 +66,19 @@ WorkTitle RowTitle(const WorkMixPatternSetupData& setupData, std::string_view ti
     return WorkRowTitleFormat::Format(setupData.Row().Title(titleCase), values);
 }
 
-Pictures Named(bool isKatakana) {
+Pictures OfNameLength(bool isKatakana) {
     Pictures out;
     for (const CommonSpriteMaster* row : CommonSpriteMasterTable::DistinctAll()) {
-        if (row->IsIndependent()) continue;
         const size_t length = Length(row->GetName(isKatakana));
         if (length >= 2 && length <= 6) out.push_back(row);
     }
+    return out;
+}
+
+Pictures Named(bool isKatakana) {
+    Pictures out;
+    for (const CommonSpriteMaster* row : OfNameLength(isKatakana))
+        if (!row->IsIndependent()) out.push_back(row);
     return out;
 }
 

@@ -65,8 +65,9 @@ struct Pools {
     Pictures other;
 };
 
-// The catalogue's pictures of one group each that are not independent and whose name in the script has
-// 2 to 6 kana.
+// The catalogue's pictures of one group each whose name in the script has 2 to 6 kana.
+Pictures OfNameLength(bool isKatakana);
+// Those of them that belong to a category.
 Pictures Named(bool isKatakana);
 // The template fields every picture maze has; its work row names the tables ("tasks", "grids" and
 // for some "characters") and its title.

@@ -26,7 +26,8 @@ using namespace CharacterPictureMaze;
 
 Pools CharacterCapitalMaze1Controller::PoolsFor(const std::string& capital) {
     Pools pools;
-    for (const CommonSpriteMaster* row : Named(false)) (row->Capital() == capital ? pools.road : pools.other).push_back(row);
+    // Any picture may start with the kana, of a category or not.
+    for (const CommonSpriteMaster* row : OfNameLength(false)) (row->Capital() == capital ? pools.road : pools.other).push_back(row);
     return pools;
 }
 
