@@ -434,6 +434,21 @@ TEST_P(MissionSelectShape, TheHeaderSitsAtTheTopAndEveryPartLiesWholeOnScreen) {
     Platform::UITestInput::Tap(Platform::UITestInput::Find("Canvas/Dialogs/SimilarWorkDialog/Window/CloseButton"));
     engine.Step(60);
 
+    // The other dialogs' windows as they open, shown here without their flows.
+    for (const char* dialog : {"Dialogs/SealSelectDialog", "Dialogs/SealResetDialog", "Dialogs/RestStartDialog",
+                               "Dialogs/ParentalGateDialog/NormalParentalGateDialog", "Dialogs/ParentalGateDialog/HardParentalGateDialog"}) {
+        Platform::Node* node = canvas->Find(dialog);
+        ASSERT_NE(node, nullptr) << dialog;
+        for (Platform::Node* n = node; n != canvas; n = n->Parent()) n->SetActive(true);
+        engine.Step(1);
+        Platform::Node* frame = node->Find("Window");
+        ASSERT_NE(frame, nullptr) << dialog;
+        const TestSupport::ScreenBox window = TestSupport::BoxOf(frame);
+        EXPECT_GT(window.max.x - window.min.x, 0.3f * static_cast<float>(shape.width)) << dialog << ": its window " << window << " is not drawn open";
+        EXPECT_TRUE(shape.Whole().Grown(0.5f).Holds(window)) << dialog << ": its window " << window << " leaves the screen";
+        node->SetActive(false);
+    }
+
     // The medal effect where its parts come to rest: the medal with its label and its stars.
     Platform::Node* effect = canvas->Find("MedalEffect");
     ASSERT_NE(effect, nullptr);
