@@ -466,5 +466,46 @@ TEST_P(MissionSelectShape, TheHeaderSitsAtTheTopAndEveryPartLiesWholeOnScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MissionSelectShape, Testing::EveryScreenShape(), TestSupport::SizeName);
 
+// A wide window turned upright and back: the header, the level beside the name and the ten buttons take
+// their tall places (three a row), and every place comes back as it was, the level again at the name's edge.
+using MissionSelectTurn = MissionSelectShape;
+
+TEST_P(MissionSelectTurn, TurningTheWindowUprightAndBackRestoresEveryPlace) {
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(Open(Fresh()));
+    engine.Step(90);
+    for (MissionButton* button : Buttons()) button->ReadyScaleLoop();  // the next number's pulse would move its box
+    engine.Step(2);
+    std::vector<std::string> paths = {"Canvas/Header/BackButton", "Canvas/Header/PlayTime", "Canvas/Header/PlayerIcon",
+                                      "Canvas/Header/IconAnchor/Level", "Canvas/Header/WorkNameButton", "Canvas/SimilarWorkButton"};
+    const auto boxes = [&] {
+        std::vector<TestSupport::ScreenBox> out;
+        for (const std::string& path : paths) out.push_back(TestSupport::BoxOf(Platform::UITestInput::Find(path)));
+        for (MissionButton* button : Buttons()) out.push_back(TestSupport::BoxOf(button->Button()->GetNode()));
+        return out;
+    };
+    const auto before = boxes();
+    Platform::Screen::SetSize(420, 800);
+    engine.Step(3);
+    for (const std::string& path : paths) EXPECT_TRUE(Testing::WhollyOnScreen(path)) << "upright";
+    const auto upright = boxes();
+    const size_t first = paths.size();
+    // Three a row: the fifth button starts the second row's middle under the second.
+    EXPECT_NEAR(upright[first + 4].min.x, upright[first + 1].min.x, 0.5f);
+    EXPECT_LT(upright[first + 4].max.y, upright[first + 1].min.y);
+    const TestSupport::ScreenBox name = TestSupport::GlyphBox(Platform::UITestInput::Find("Canvas/Header/WorkNameButton/WorkName"));
+    EXPECT_FALSE(name.Overlaps(upright[3])) << "upright, the name " << name << " runs into the level " << upright[3];
+    Platform::Screen::SetSize(GetParam().width, GetParam().height);
+    engine.Step(3);
+    const auto after = boxes();
+    for (size_t i = 0; i < after.size(); ++i) {
+        const bool same = glm::all(glm::lessThanEqual(glm::abs(after[i].min - before[i].min), glm::vec2(0.5f))) &&
+                          glm::all(glm::lessThanEqual(glm::abs(after[i].max - before[i].max), glm::vec2(0.5f)));
+        EXPECT_TRUE(same) << (i < first ? paths[i] : "mission button " + std::to_string(i - first + 1)) << " " << after[i] << " against " << before[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SixteenByNine, MissionSelectTurn, ::testing::Values(Testing::ScreenShape{1280, 720}), TestSupport::SizeName);
+
 }  // namespace
 }  // namespace MyProject::MissionSelectTest
