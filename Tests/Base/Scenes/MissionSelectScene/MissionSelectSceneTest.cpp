@@ -499,9 +499,7 @@ TEST_P(MissionSelectTurn, TurningTheWindowUprightAndBackRestoresEveryPlace) {
     engine.Step(3);
     const auto after = boxes();
     for (size_t i = 0; i < after.size(); ++i) {
-        const bool same = glm::all(glm::lessThanEqual(glm::abs(after[i].min - before[i].min), glm::vec2(0.5f))) &&
-                          glm::all(glm::lessThanEqual(glm::abs(after[i].max - before[i].max), glm::vec2(0.5f)));
-        EXPECT_TRUE(same) << (i < first ? paths[i] : "mission button " + std::to_string(i - first + 1)) << " " << after[i] << " against " << before[i];
+        EXPECT_TRUE(after[i].SamePlace(before[i])) << (i < first ? paths[i] : "mission button " + std::to_string(i - first + 1)) << " " << after[i] << " against " << before[i];
     }
 }
 
