@@ -3,6 +3,7 @@
 // node's rect through its canvas, a world renderer's bounds through the main camera, and a text's
 // drawn glyphs (not the rect it is laid out in, which may be larger than what shows).
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -42,6 +43,11 @@ struct ScreenBox {
     }
     bool Overlaps(const ScreenBox& other) const {
         return !IsEmpty() && !other.IsEmpty() && min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
+    // The same place to within half a pixel on every edge (rounding).
+    bool SamePlace(const ScreenBox& other) const {
+        const auto near = [](glm::vec2 a, glm::vec2 b) { return std::abs(a.x - b.x) <= 0.5f && std::abs(a.y - b.y) <= 0.5f; };
+        return near(min, other.min) && near(max, other.max);
     }
 };
 

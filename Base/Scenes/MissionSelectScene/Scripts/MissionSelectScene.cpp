@@ -22,6 +22,7 @@
 #include "Base/Scripts/System/Data/WorkData.h"
 #include "Base/Scripts/System/Data/WorkDatas.h"
 #include "Base/Scripts/System/Fade/Fade.h"
+#include "Base/Scripts/System/LayoutRule/TallWindowLayout.h"
 #include "Base/Scripts/System/PlayerRestTimeChecker/PlayerRestTimeChecker.h"
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
@@ -136,6 +137,11 @@ Platform::Task<void> MissionSelectScene::DoStart(Platform::CancellationToken) {
         });
 
     Setup(isFirstClearedLastMission);
+    // Another window shape puts the name row back in its place and sizes the name anew.
+    if (auto* tall = m_iconAnchor.Get() ? m_iconAnchor.Get()->GetNode()->GetComponentInParent<TallWindowLayout>() : nullptr)
+        tall->SetOnReflowed([self] {
+            if (auto* scene = self.Get()) scene->PlaceHeaderIcons();
+        });
     // Built under the cover; what the child sees and hears begins as the screen is shown, as it did when
     // the scene was built after the cover had come.
     while (Platform::InHiddenScene(GetNode())) co_await Platform::NextFrame(GetNode()->DestroyToken());
@@ -207,6 +213,19 @@ Platform::Task<void> MissionSelectScene::DoStart(Platform::CancellationToken) {
     m_isStarted = true;
 }
 
+void MissionSelectScene::PlaceHeaderIcons() {
+    auto* name = m_workNameText.Get();
+    if (!name) return;
+    name->ForceMeshUpdate();
+    if (auto* anchor = m_iconAnchor.Get()) {
+        // A tall window gives the level or medal a line of its own over the name.
+        if (auto* tall = anchor->GetNode()->GetComponentInParent<TallWindowLayout>(); tall && tall->Tall()) return;
+        glm::vec2 p = anchor->anchoredPosition();
+        p.x = name->LeftEdge();
+        anchor->SetAnchoredPosition(p);
+    }
+}
+
 void MissionSelectScene::Setup(bool isFirstClearedLastMission) {
     std::vector<MissionButtonData> buttons;
     for (const auto& mission : m_missionDatas) {
@@ -216,15 +235,8 @@ void MissionSelectScene::Setup(bool isFirstClearedLastMission) {
                                                     action->Run(m_currentPlayerData, m_workCategoryColorId, m_workData, mission, m_workDatas, m_onBack);
                                             }});
     }
-    if (auto* name = m_workNameText.Get()) {
-        name->Setup(*m_workData, true);
-        name->ForceMeshUpdate();
-        if (auto* anchor = m_iconAnchor.Get()) {
-            glm::vec2 p = anchor->anchoredPosition();
-            p.x = name->LeftEdge();
-            anchor->SetAnchoredPosition(p);
-        }
-    }
+    if (auto* name = m_workNameText.Get()) name->Setup(*m_workData, true);
+    PlaceHeaderIcons();
     const bool completed = m_workData->IsCompleted();
     if (auto* level = m_levelIcon.Get()) {
         level->Setup(m_workData->WorkLevel());

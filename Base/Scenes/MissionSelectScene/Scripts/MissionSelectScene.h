@@ -62,6 +62,8 @@ protected:
 
 private:
     void OnClickBack();
+    // The level or medal beside the name's left edge.
+    void PlaceHeaderIcons();
     Platform::Task<void> UpdateSealAsync(std::shared_ptr<MissionData> mission, const SealMaster* seal, MissionSelectSceneData::OnUpdateSeal onUpdateSeal);
     void SetVoice(std::shared_ptr<Sorvel::StoppableAudioHandle> voice);
 

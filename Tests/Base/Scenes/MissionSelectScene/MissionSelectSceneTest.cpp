@@ -9,6 +9,7 @@
 #include <vector>
 #include "Base/Scenes/MissionSelectScene/Scripts/UI/MissionButton.h"
 #include "Base/Scenes/MissionSelectScene/Scripts/UI/PlayCountLimitDialog.h"
+#include "Base/Scripts/UI/WorkDetail/WorkPlayCountPanel.h"
 #include "Base/Scenes/WorkSelectScene/WorkSelectSceneData.h"
 #include "Base/Scripts/Scene/Common/WorkSceneData/WorkSceneData.h"
 #include "Base/Scripts/System/Const/MyProjectConst.h"
@@ -345,7 +346,164 @@ TEST_P(MissionSelectShape, TheLevelStarsOfTheWorkAndOfItsSimilarWorksLieOnTheScr
     ExpectStarsOnScreen(dialog, "the similar works");
 }
 
+// Every shape of window: Back, the time left and the child's icon along the top edge, the level and the
+// name under them, the ten buttons under the header in a grid that takes the window's height, the
+// similar works at the foot; the play-count panel, the medal and the dialogs whole on the screen. In a
+// tall window every target is a finger wide. The pulse of the next number is stopped for the picture,
+// so two builds' pictures compare byte for byte.
+TEST_P(MissionSelectShape, TheHeaderSitsAtTheTopAndEveryPartLiesWholeOnScreen) {
+    ASSERT_TRUE(window);
+    const Testing::ScreenShape shape = GetParam();
+    const bool tall = shape.height > shape.width;
+    const float height = static_cast<float>(shape.height);
+    ASSERT_TRUE(Open(Fresh()));
+    engine.Step(90);
+    for (MissionButton* button : Buttons()) button->ReadyScaleLoop();
+    engine.Step(2);
+    Shot("MYPROJECT_MISSION_SELECT_SHOTS", "MissionSelectScreen");
+
+    const auto box = [](const std::string& path) {
+        Platform::Node* node = Platform::UITestInput::Find(path);
+        return node ? TestSupport::BoxOf(node) : TestSupport::ScreenBox{};
+    };
+    // Shown or not, under the canvas.
+    Platform::Node* canvas = Platform::UITestInput::Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    // Screen y runs up.
+    std::vector<std::pair<std::string, TestSupport::ScreenBox>> header;
+    for (const char* path : {"Canvas/Header/BackButton", "Canvas/Header/PlayTime", "Canvas/Header/PlayerIcon"}) {
+        EXPECT_TRUE(Testing::WhollyOnScreen(path));
+        EXPECT_LE(height - box(path).max.y, 0.05f * height) << path << " " << box(path) << " stands below the top edge";
+        header.emplace_back(path, box(path));
+    }
+    EXPECT_TRUE(Testing::WhollyOnScreen("Canvas/Header/IconAnchor/Level"));
+    const TestSupport::ScreenBox title = TestSupport::GlyphBox(Platform::UITestInput::Find("Canvas/Header/WorkNameButton/WorkName"));
+    ASSERT_FALSE(title.IsEmpty());
+    EXPECT_TRUE(shape.Whole().Holds(title)) << "the name " << title << " leaves the screen";
+    header.emplace_back("the level", box("Canvas/Header/IconAnchor/Level"));
+    float headerBottom = title.min.y;
+    for (const auto& [what, part] : header) {
+        EXPECT_FALSE(title.Overlaps(part)) << "the name " << title << " runs into " << what << " " << part;
+        headerBottom = std::min(headerBottom, part.min.y);
+    }
+
+    std::vector<std::pair<std::string, TestSupport::ScreenBox>> targets = {{"back", box("Canvas/Header/BackButton")}};
+    float top = 0.0f, bottom = height;
+    for (MissionButton* button : Buttons()) {
+        const std::string what = "mission button " + std::to_string(targets.size());
+        const TestSupport::ScreenBox face = TestSupport::BoxOf(button->Button()->GetNode());
+        EXPECT_TRUE(shape.Whole().Grown(0.5f).Holds(face)) << what << " " << face << " leaves the screen";
+        EXPECT_LE(face.max.y, headerBottom + 0.5f) << what << " " << face << " reaches into the header";
+        top = std::max(top, face.max.y);
+        bottom = std::min(bottom, face.min.y);
+        targets.emplace_back(what, face);
+    }
+    ASSERT_EQ(targets.size(), 11u);
+    // A tall window's grid takes its height rather than a strip across its middle.
+    if (tall) {
+        EXPECT_GE(top - bottom, 0.5f * height) << "the buttons fill " << bottom << " to " << top << " of " << height;
+    }
+    EXPECT_TRUE(Testing::WhollyOnScreen("Canvas/SimilarWorkButton"));
+    EXPECT_LE(box("Canvas/SimilarWorkButton").max.y, bottom + 0.5f) << "the similar works lie across the buttons";
+    targets.emplace_back("similar works", box("Canvas/SimilarWorkButton"));
+    if (tall) Testing::ExpectTouchTargets(shape.Whole(), targets);
+
+    // Today's count slides up from the foot.
+    auto* panel = canvas->Find("WorkPlayCountPanel")->GetComponent<WorkPlayCountPanel>();
+    ASSERT_NE(panel, nullptr);
+    panel->PlayAsync(3).Forget();
+    engine.Step(60);
+    EXPECT_TRUE(Testing::WhollyOnScreen("Canvas/WorkPlayCountPanel/MoveBase"));
+
+    // The notice of today's limit.
+    auto* notice = canvas->Find("Dialogs/PlayCountLimitDialog")->GetComponent<PlayCountLimitDialog>();
+    ASSERT_NE(notice, nullptr);
+    notice->OpenAsync(*child).Forget();
+    engine.Step(60);
+    for (const char* path : {"Canvas/Dialogs/PlayCountLimitDialog/Window", "Canvas/Dialogs/PlayCountLimitDialog/Window/CloseButton"})
+        EXPECT_TRUE(Testing::WhollyOnScreen(path));
+    Shot("MYPROJECT_MISSION_SELECT_SHOTS", "PlayCountLimitDialog");
+    if (tall) Testing::ExpectTouchTargets(shape.Whole(), {{"close", box("Canvas/Dialogs/PlayCountLimitDialog/Window/CloseButton")}});
+    Platform::UITestInput::Tap(Platform::UITestInput::Find("Canvas/Dialogs/PlayCountLimitDialog/Window/CloseButton"));
+    engine.Step(60);
+
+    // The similar works.
+    Platform::UITestInput::Tap(Platform::UITestInput::Find("Canvas/SimilarWorkButton"));
+    engine.Step(90);
+    EXPECT_TRUE(Testing::WhollyOnScreen("Canvas/Dialogs/SimilarWorkDialog/Window"));
+    Platform::UITestInput::Tap(Platform::UITestInput::Find("Canvas/Dialogs/SimilarWorkDialog/Window/CloseButton"));
+    engine.Step(60);
+
+    // The other dialogs' windows as they open, shown here without their flows.
+    for (const char* dialog : {"Dialogs/SealSelectDialog", "Dialogs/SealResetDialog", "Dialogs/RestStartDialog",
+                               "Dialogs/ParentalGateDialog/NormalParentalGateDialog", "Dialogs/ParentalGateDialog/HardParentalGateDialog"}) {
+        Platform::Node* node = canvas->Find(dialog);
+        ASSERT_NE(node, nullptr) << dialog;
+        for (Platform::Node* n = node; n != canvas; n = n->Parent()) n->SetActive(true);
+        engine.Step(1);
+        Platform::Node* frame = node->Find("Window");
+        ASSERT_NE(frame, nullptr) << dialog;
+        const TestSupport::ScreenBox window = TestSupport::BoxOf(frame);
+        EXPECT_GT(window.max.x - window.min.x, 0.3f * static_cast<float>(shape.width)) << dialog << ": its window " << window << " is not drawn open";
+        EXPECT_TRUE(shape.Whole().Grown(0.5f).Holds(window)) << dialog << ": its window " << window << " leaves the screen";
+        node->SetActive(false);
+    }
+
+    // The medal effect where its parts come to rest: the medal with its label and its stars.
+    Platform::Node* effect = canvas->Find("MedalEffect");
+    ASSERT_NE(effect, nullptr);
+    effect->SetActive(true);  // its first waking readies it, hidden
+    engine.Step(1);
+    effect->SetActive(true);
+    canvas->Find("MedalEffect/Center")->SetLocalPosition({0.0f, 0.0f, 0.0f});  // where the drop lands
+    engine.Step(2);
+    for (const char* path : {"Canvas/MedalEffect/Center/Medal", "Canvas/MedalEffect/Center/Label", "Canvas/MedalEffect/Confetti/Star0",
+                             "Canvas/MedalEffect/Confetti/Star1", "Canvas/MedalEffect/Confetti/Star2", "Canvas/MedalEffect/Confetti/Star3",
+                             "Canvas/MedalEffect/Confetti/Star4", "Canvas/MedalEffect/Confetti/Star5"})
+        EXPECT_TRUE(Testing::WhollyOnScreen(path));
+    Shot("MYPROJECT_MISSION_SELECT_SHOTS", "MedalEffect");
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, MissionSelectShape, Testing::EveryScreenShape(), TestSupport::SizeName);
+
+// A wide window turned upright and back: the header, the level beside the name and the ten buttons take
+// their tall places (three a row), and every place comes back as it was, the level again at the name's edge.
+using MissionSelectTurn = MissionSelectShape;
+
+TEST_P(MissionSelectTurn, TurningTheWindowUprightAndBackRestoresEveryPlace) {
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(Open(Fresh()));
+    engine.Step(90);
+    for (MissionButton* button : Buttons()) button->ReadyScaleLoop();  // the next number's pulse would move its box
+    engine.Step(2);
+    std::vector<std::string> paths = {"Canvas/Header/BackButton", "Canvas/Header/PlayTime", "Canvas/Header/PlayerIcon",
+                                      "Canvas/Header/IconAnchor/Level", "Canvas/Header/WorkNameButton", "Canvas/SimilarWorkButton"};
+    const auto boxes = [&] {
+        std::vector<TestSupport::ScreenBox> out;
+        for (const std::string& path : paths) out.push_back(TestSupport::BoxOf(Platform::UITestInput::Find(path)));
+        for (MissionButton* button : Buttons()) out.push_back(TestSupport::BoxOf(button->Button()->GetNode()));
+        return out;
+    };
+    const auto before = boxes();
+    Platform::Screen::SetSize(420, 800);
+    engine.Step(3);
+    for (const std::string& path : paths) EXPECT_TRUE(Testing::WhollyOnScreen(path)) << "upright";
+    const auto upright = boxes();
+    const size_t first = paths.size();
+    // Three a row: the fifth button starts the second row's middle under the second.
+    EXPECT_NEAR(upright[first + 4].min.x, upright[first + 1].min.x, 0.5f);
+    EXPECT_LT(upright[first + 4].max.y, upright[first + 1].min.y);
+    const TestSupport::ScreenBox name = TestSupport::GlyphBox(Platform::UITestInput::Find("Canvas/Header/WorkNameButton/WorkName"));
+    EXPECT_FALSE(name.Overlaps(upright[3])) << "upright, the name " << name << " runs into the level " << upright[3];
+    Platform::Screen::SetSize(GetParam().width, GetParam().height);
+    engine.Step(3);
+    const auto after = boxes();
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_TRUE(after[i].SamePlace(before[i])) << (i < first ? paths[i] : "mission button " + std::to_string(i - first + 1)) << " " << after[i] << " against " << before[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SixteenByNine, MissionSelectTurn, ::testing::Values(Testing::ScreenShape{1280, 720}), TestSupport::SizeName);
 
 }  // namespace
 }  // namespace MyProject::MissionSelectTest

@@ -608,9 +608,7 @@ TEST_P(ThemeWorkSelectTurn, TurningTheWindowUprightAndBackRestoresEveryPlace) {
     engine.Step(3);
     const auto after = boxes();
     for (size_t i = 0; i < paths.size(); ++i) {
-        const bool same = glm::all(glm::lessThanEqual(glm::abs(after[i].min - before[i].min), glm::vec2(0.5f))) &&
-                          glm::all(glm::lessThanEqual(glm::abs(after[i].max - before[i].max), glm::vec2(0.5f)));
-        EXPECT_TRUE(same) << paths[i] << " " << after[i] << " against " << before[i];
+        EXPECT_TRUE(after[i].SamePlace(before[i])) << paths[i] << " " << after[i] << " against " << before[i];
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Platform/UI/GridLayoutGroup.h"
 #include "Platform/UI/Image.h"
 
 namespace MyProject {
@@ -63,6 +64,18 @@ void MissionButtonArray::VisitFields(Platform::FieldVisitor& visitor) {
     CloneableComponentLayoutBase::VisitFields(visitor);
     visitor.Visit("m_delay", Platform::ValueOf(m_delay));
     visitor.Visit("m_tweenFadeInPlayerSetting", Platform::ValueOf(m_tweenFadeInPlayerSetting));
+}
+
+// The buttons' grid is the parent the copies go under.
+static Platform::GridLayoutGroup* GridOf(Platform::Node* parent) { return parent ? parent->GetComponent<Platform::GridLayoutGroup>() : nullptr; }
+
+int MissionButtonArray::Columns() const {
+    const auto* grid = GridOf(parent());
+    return grid ? grid->constraintCount() : 0;
+}
+
+void MissionButtonArray::SetColumns(int columns) {
+    if (auto* grid = GridOf(parent())) grid->SetConstraintCount(columns);
 }
 
 std::vector<MissionButton*> MissionButtonArray::Buttons() const {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include "Base/Scripts/System/CellView/IHasColumns.h"
 #include "Base/Scripts/UI/Button/ButtonSe.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/FadeInPlayer/TweenFadeInPlayer.h"
@@ -63,9 +64,13 @@ private:
                     m_tweenSealIcon, m_baseSpritesMoji, m_baseSpritesKazu, m_baseSpritesChie)
 };
 
-// The ten mission buttons, one copy of the button template per mission.
-class MissionButtonArray final : public Sorvel::CloneableComponentLayoutBase<MissionButton, MissionButtonData> {
+// The ten mission buttons, one copy of the button template per mission. Their grid takes as many per
+// row as the window's shape gives it.
+class MissionButtonArray final : public Sorvel::CloneableComponentLayoutBase<MissionButton, MissionButtonData>, public IHasColumns {
 public:
+    int Columns() const override;
+    void SetColumns(int columns) override;
+
     // The staggered fade-in unless skipped.
     void Play(bool isSkipTween);
     Platform::Sequence Play();
