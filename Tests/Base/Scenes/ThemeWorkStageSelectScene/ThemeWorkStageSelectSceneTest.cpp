@@ -166,6 +166,13 @@ protected:
             if (dialog->IsOpen()) return dialog;
         return nullptr;
     }
+    // Clears the stage at `position` of the page shown and waits until the seal choice takes taps.
+    bool ClearUntilSealChoice(int position) {
+        const std::shared_ptr<WorkSceneData> record = StartStage(position);
+        if (!record) return false;
+        ClearWork(*record);
+        return engine.RunUntil([&] { return OpenSealDialog() && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames);
+    }
     // Waits for the seal dialog, picks its seal at `index` and waits until stage `number` holds a seal.
     bool PickSeal(int number, size_t index) {
         if (!engine.RunUntil([&] { return OpenSealDialog() && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames)) return false;
@@ -572,10 +579,7 @@ TEST_F(StageMapTest, AClearedStageIsStoredWithItsSealAndTheMapShowsItCleared) {
 TEST_F(StageMapTest, TheSealChoicesChangeButtonStandsInsideItsDialog) {
     OpenFromSelect();
     ASSERT_TRUE(WaitForMap()) << Errors();
-    const std::shared_ptr<WorkSceneData> record = StartStage(0);
-    ASSERT_NE(record, nullptr) << Errors();
-    ClearWork(*record);
-    ASSERT_TRUE(engine.RunUntil([&] { return OpenSealDialog() && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames)) << Errors();
+    ASSERT_TRUE(ClearUntilSealChoice(0)) << Errors();
     engine.Step(60);
     Shot("ThemeWorkStageSelectScene_seal_choice.png");
     Platform::Node* dialog = OpenSealDialog()->GetNode();
@@ -641,10 +645,7 @@ TEST_F(StageMapTest, EachSegmentIsItsCurveSampledAtSixtyFourPointsBetweenItsButt
 TEST_F(StageMapTest, TheFirstClearDrawsTheSegmentAndRevealsTheNextStage) {
     OpenFromSelect();
     ASSERT_TRUE(WaitForMap()) << Errors();
-    const std::shared_ptr<WorkSceneData> record = StartStage(0);
-    ASSERT_NE(record, nullptr) << Errors();
-    ClearWork(*record);
-    ASSERT_TRUE(engine.RunUntil([&] { return OpenSealDialog() && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames)) << Errors();
+    ASSERT_TRUE(ClearUntilSealChoice(0)) << Errors();
     auto* line = Platform::UITestInput::Find(std::string(kContent) + "/Line0")->GetComponent<ThemeWorkStageSelect::TweenThemeWorkStageButtonLine>();
     auto* circle = Platform::UITestInput::Find(std::string(kContent) + "/Stage1/Press/Circle")->GetComponent<Platform::CanvasGroup>();
     ASSERT_NE(line, nullptr);
@@ -875,10 +876,7 @@ TEST_F(StageMapTest, TappingAnEarnedStampGlidesTheMapToIt) {
 TEST_F(StageMapTest, TheFirstClearOfTheFortiethStageHandsOverToTheCertificate) {
     ASSERT_NO_FATAL_FAILURE(OpenWithStagesSealed(39));
     ASSERT_EQ(Map()->SelectedPageIndex(), 3) << "the focus is stage 40";
-    const std::shared_ptr<WorkSceneData> last = StartStage(9);
-    ASSERT_NE(last, nullptr) << Errors();
-    ClearWork(*last);
-    ASSERT_TRUE(engine.RunUntil([&] { return OpenSealDialog() && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames));
+    ASSERT_TRUE(ClearUntilSealChoice(9)) << Errors();
     engine.Step(60);
     Platform::UITestInput::Tap(OpenSealDialog()->Buttons()[0].Get()->GetNode());
     // The page's stamp comes first and waits for the child's tap, with taps free.
@@ -929,10 +927,7 @@ protected:
     }
     // Clears the stage at `position` of the page shown and waits for the seal dialog to take taps.
     SealSelectDialog* ClearAndWaitForSeals(int position) {
-        const std::shared_ptr<WorkSceneData> record = StartStage(position);
-        if (!record) return nullptr;
-        ClearWork(*record);
-        if (!engine.RunUntil([&] { return OpenSealDialog() && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames)) return nullptr;
+        if (!ClearUntilSealChoice(position)) return nullptr;
         engine.Step(60);
         return OpenSealDialog();
     }
