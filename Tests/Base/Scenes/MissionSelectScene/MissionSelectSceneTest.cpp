@@ -327,6 +327,16 @@ protected:
         }
         EXPECT_GT(checked, 0) << where << ": no level star shown";
     }
+    // The cards come from a worker: the dialog, once they are read, or null.
+    Platform::Node* OpenSimilarWorks() {
+        Platform::UITestInput::Tap(Platform::UITestInput::Find("Canvas/SimilarWorkButton"));
+        Platform::Node* dialog = nullptr;
+        const bool open = engine.RunUntil([&] {
+            dialog = Platform::UITestInput::Find("Canvas/Dialogs/SimilarWorkDialog");
+            return dialog && !dialog->GetComponentsInChildren<LevelIcon>(false).empty();
+        }, TestSupport::kWorkerWaitFrames);
+        return open ? dialog : nullptr;
+    }
 };
 
 TEST_P(MissionSelectShape, TheLevelStarsOfTheWorkAndOfItsSimilarWorksLieOnTheScreen) {
@@ -335,12 +345,8 @@ TEST_P(MissionSelectShape, TheLevelStarsOfTheWorkAndOfItsSimilarWorksLieOnTheScr
     engine.Step(60);
     Shot("MYPROJECT_MISSION_SELECT_SHOTS", "MissionSelectScene");
     ExpectStarsOnScreen(Platform::UITestInput::Find("Canvas"), "mission select");
-    Platform::UITestInput::Tap(Platform::UITestInput::Find("Canvas/SimilarWorkButton"));
-    Platform::Node* dialog = nullptr;
-    ASSERT_TRUE(engine.RunUntil([&] {
-        dialog = Platform::UITestInput::Find("Canvas/Dialogs/SimilarWorkDialog");
-        return dialog && !dialog->GetComponentsInChildren<LevelIcon>(false).empty();
-    }, TestSupport::kWorkerWaitFrames)) << "the similar works did not open";
+    Platform::Node* dialog = OpenSimilarWorks();
+    ASSERT_NE(dialog, nullptr) << "the similar works did not open";
     engine.Step(60);
     Shot("MYPROJECT_MISSION_SELECT_SHOTS", "SimilarWorkDialog");
     ExpectStarsOnScreen(dialog, "the similar works");
@@ -428,7 +434,7 @@ TEST_P(MissionSelectShape, TheHeaderSitsAtTheTopAndEveryPartLiesWholeOnScreen) {
     engine.Step(60);
 
     // The similar works.
-    Platform::UITestInput::Tap(Platform::UITestInput::Find("Canvas/SimilarWorkButton"));
+    ASSERT_NE(OpenSimilarWorks(), nullptr) << "the similar works did not open";
     engine.Step(90);
     EXPECT_TRUE(Testing::WhollyOnScreen("Canvas/Dialogs/SimilarWorkDialog/Window"));
     Platform::UITestInput::Tap(Platform::UITestInput::Find("Canvas/Dialogs/SimilarWorkDialog/Window/CloseButton"));
