@@ -1,6 +1,7 @@
 #include "Platform/Text/TextLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <glm/common.hpp>
@@ -24,6 +25,12 @@ constexpr float kEmCentre = 0.38f;
 constexpr float kBoxWidth = 0.5f, kBoxHeight = 0.7f;
 
 enum class Kind : uint8_t { Glyph, Space, LineFeed, Continuation, Box };
+
+// Where a line may start, worst to best. Children's texts part words with two spaces: a line ends there
+// before it ends at one space, and never inside a word unless the word is longer than the line. A nobr run
+// (the readings over katakana leave theirs open to the end of the text) gives way at its spaces only where
+// the line offers nothing better.
+enum BreakRank : uint8_t { kNoBreak, kBetweenCharacters, kSpaceInNobr, kSpace, kWideSpaceInNobr, kWideSpace, kBreakRanks };
 
 // A character after font choice and shaping, in em of its own size.
 struct Shaped {
@@ -59,8 +66,8 @@ struct TextLayout::Prepared {
 
     RichText rich;
     std::vector<Shaped> shaped;
-    std::vector<uint8_t> breakBefore;  // a line may start at this character
-    std::vector<uint8_t> afterSpace;   // ... and it follows a space: a break between words
+    // How good a line start this character is (BreakRank; 0: a line never starts here).
+    std::vector<uint8_t> breakRank;
     std::vector<std::shared_ptr<Font>> fonts;
     float ascender = 1.16f, descender = -0.288f, lineGap = 0;
 
@@ -217,13 +224,19 @@ void TextLayout::Prepared::Build(const TextLayoutSettings& s) {
         }
     }
 
-    breakBefore.assign(n, 0);
-    afterSpace.assign(n, 0);
+    breakRank.assign(n, 0);
     for (size_t i = 1; i < n; ++i) {
         const RichCharacter& a = rich.characters[i - 1];
         const RichCharacter& b = rich.characters[i];
-        breakBefore[i] = TC::CanBreakBetween(a.character, b.character) && !(a.nobr && b.nobr);
-        afterSpace[i] = breakBefore[i] && TC::IsWhitespace(a.character);
+        if (!TC::CanBreakBetween(a.character, b.character)) continue;
+        const bool nobr = a.nobr && b.nobr;
+        if (!TC::IsWhitespace(a.character)) {
+            breakRank[i] = nobr ? 0 : kBetweenCharacters;
+            continue;
+        }
+        // Two spaces part words; one keeps a number or a mark with its counter or particle ("3 つ", "● に").
+        const bool wide = i >= 2 && TC::IsWhitespace(rich.characters[i - 2].character);
+        breakRank[i] = wide ? (nobr ? kWideSpaceInNobr : kWideSpace) : (nobr ? kSpaceInNobr : kSpace);
     }
 }
 
@@ -323,12 +336,13 @@ void Pass::BreakLines(float limit, bool wrap) {
     bool endsWithLineFeed = false;
     while (start < n) {
         float pen = 0, width = 0;
-        int lastBreak = -1, lastWordBreak = -1, i = start;
+        std::array<int, kBreakRanks> lastBreak;
+        lastBreak.fill(-1);
+        int i = start;
         bool hard = false, inked = false;
         for (; i < n; ++i) {
             const Shaped& sh = m_p.shaped[i];
-            if (i > start && m_p.breakBefore[i]) lastBreak = i;
-            if (i > start && m_p.afterSpace[i]) lastWordBreak = i;
+            if (i > start && m_p.breakRank[i]) lastBreak[m_p.breakRank[i]] = i;
             if (sh.kind == Kind::LineFeed) {
                 ++i;
                 hard = true;
@@ -338,12 +352,12 @@ void Pass::BreakLines(float limit, bool wrap) {
             float end = pen + m.pre + m.advance;
             bool ink = sh.kind == Kind::Glyph || sh.kind == Kind::Box;
             if (wrap && ink && inked && end > limit + kEpsilon) {
-                // Children's texts put spaces between words: a line with a space ends there, never inside a
-                // word; only a word longer than the line breaks between its characters.
-                if (lastWordBreak > start) {
-                    i = lastWordBreak;
-                } else if (lastBreak > start) {
-                    i = lastBreak;
+                // The line ends at its best kind of break (BreakRank); without one it is cut here.
+                int best = -1;
+                for (int rank = kBreakRanks - 1; rank > 0 && best < 0; --rank)
+                    if (lastBreak[rank] > start) best = lastBreak[rank];
+                if (best >= 0) {
+                    i = best;
                 } else {
                     m_emergency = true;
                 }

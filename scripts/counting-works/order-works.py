@@ -493,7 +493,7 @@ KINDS = {
 }
 ROWS = {
     "number_order_1": {"tables": {"tasks": TABLES["order_1"]},
-                       "title": title("すうじの  <style=em>じゅんばん</style>を  みて\n<style=em>？</style>に  はいる  すうじを  えらんでね",
+                       "title": title("すうじの  <style=em>じゅんばん</style>を  みて\n<style=em>？</style> に  はいる  すうじを えらんでね",
                                       header("すうじの  じゅんばんを  みて  はてなに  はいる  すうじを  えらんでね", "work_header_2"))},
     "number_order_2": {"tables": {"tasks": TABLES["order_2"]},
                        "title": title("すうじを  ゆびで  うごかして\n<style=em>ちいさい</style>  すうじから  <style=em>じゅんばん</style>に  ならべてね",

@@ -287,8 +287,8 @@ def line_title(side):
 
 
 def grid_title(across, down):
-    return title(f"<style=em>{across}</style>から  <style=em>{{across}}  ばんめ</style>、<style=em>{down}</style>から  "
-                 f"<style=em>{{down}}  ばんめ</style>に\n{{picture}}を  うごかしてね",
+    return title(f"<style=em>{across}</style>から <style=em>{{across}} ばんめ</style>、<style=em>{down}</style>から "
+                 f"<style=em>{{down}} ばんめ</style>に\n{{picture}}を  うごかしてね",
                  h2(across + "から"), "{across}", h2("ばんめ"), h2(down + "から"), "{down}", h2("ばんめに"), "{picture}", h2("を  うごかしてね"))
 
 

@@ -33,7 +33,7 @@ TEMPLATES = ROOT / "Resources/Work/Common/WisdomDrawSquare"
 VOICES = HERE / "paint-voices.json"
 
 # The header holds about twenty characters a line: a longer title breaks between words itself.
-COPY_TITLE = "マスを  <style=em>なぞって</style>  みほんと\n<style=em>おなじ  かたち</style>を  つくってね"
+COPY_TITLE = "マスを  <style=em>なぞって</style>  みほんと  <style=em>おなじ  かたち</style>を  つくってね"
 PALETTE_TITLE = "みほんと  <style=em>おなじ</style>に  なるように  いろを  <style=em>ぬってね</style>"
 MIRROR_TITLE = "まんなかの  せんで  <style=em>はんたい</style>に  なるように\nマスを  <style=em>なぞって</style>  いろを  ぬってね"
 

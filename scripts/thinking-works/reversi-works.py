@@ -168,9 +168,9 @@ KINDS = [{
 
 def row():
     return {"id": f"{WORK}_1", "name": "WisdomReversi1Controller", "kind": "WisdomReversi1", "tables": {"tasks": f"Master/{TASKS}"},
-            "title": {"one": {"text": "●に  <style=em>はさまれている</style>  ☆を  さわってね",
+            "title": {"one": {"text": "● に  <style=em>はさまれている</style>  ☆ を  さわってね",
                               "voices": [header_voice("まるに  はさまれている  ほしを  さわってね")]},
-                      "all": {"text": "●に  <style=em>はさまれている</style>  <style=em>すべて</style>の  ☆を  さわってね",
+                      "all": {"text": "● に  <style=em>はさまれている</style>  <style=em>すべて</style>の  ☆ を  さわってね",
                               "voices": [header_voice("まるに  はさまれている  すべての  ほしを  さわってね")]}}}
 
 

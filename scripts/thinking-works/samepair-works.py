@@ -321,7 +321,8 @@ def rows():
           "title": title(SPRITE_WORK[4], header_voice(spoken(SPRITE_WORK[4]), "work_header"))}] + \
         [{"id": PICTURE_WORK[0], "name": "SelectSamePicture1Controller", "kind": "SelectSamePicture1", "params": {},
           "tables": {"tasks": f"Master/work_{PICTURE_WORK[0]}", "patterns": f"Master/{PAIRS}"},
-          "title": title(PICTURE_WORK[4], header_voice(plain(PICTURE_WORK[4])))}] + \
+          # Two voices say these words; this work's is the later one.
+          "title": title(PICTURE_WORK[4], header_voice(plain(PICTURE_WORK[4]), take=2))}] + \
         [{"id": CONNECT_WORK[0], "name": "SelectSamePicture2Controller", "kind": "SelectSamePicture2", "params": {},
           "tables": {"tasks": f"Master/work_{CONNECT_WORK[0]}", "patterns": f"Master/{PAIRS}"},
           "title": title(CONNECT_WORK[4], header_voice(plain(CONNECT_WORK[4])))}] + \

@@ -260,9 +260,10 @@ SHADOW_PLATE = 2.8
 # The tilt the turned shadow stands at until the right tap turns it upright.
 DOUBLE2_TILT = 90
 DOUBLE_TITLES = {
-    DOUBLE_WORKS[0]: ("かげに  <style=em>かくれている</style>ものを\n<style=em>すべて</style>  えらんでね", True),
+    # The title and the words of its voice.
+    DOUBLE_WORKS[0]: ("かげに  <style=em>かくれている</style>ものを\n<style=em>すべて</style>  えらんでね", "かげに  かくれている  ものを  すべて  えらんでね"),
     # Shown without a voice.
-    DOUBLE_WORKS[1]: ("かげに  <style=em>かくれている</style>ものを  えらんでね", False),
+    DOUBLE_WORKS[1]: ("かげに  <style=em>かくれている</style>ものを  えらんでね", None),
 }
 
 
@@ -330,8 +331,8 @@ DOUBLE_KINDS = [{
 def double_rows():
     rows = []
     for n, work_id in enumerate(DOUBLE_WORKS, start=1):
-        text, spoken = DOUBLE_TITLES[work_id]
-        voices = [header_voice(plain(text), "work_header")] if spoken else []
+        text, words = DOUBLE_TITLES[work_id]
+        voices = [header_voice(words, "work_header")] if words else []
         rows.append({"id": f"{work_id}_1", "name": f"SelectWhichShadowDouble{n}Controller", "kind": f"SelectWhichShadowDouble{n}",
                      "tables": {"tasks": f"Master/work_{work_id}", "patterns": f"Master/work_{work_id}_pattern"},
                      "title": title(text, *voices)})

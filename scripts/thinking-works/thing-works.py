@@ -185,7 +185,7 @@ def rows():
          "title": {"text": "<style=em>{thing}</style>を  えらんでね", "voices": ["{thing}", header_voice("を  えらんでね")]}},
         {"id": "wisdom_select_thing_2_1", "name": "WisdomSelectThing2Controller", "kind": "WisdomSelectThing2",
          "tables": {"tasks": "Master/work_wisdom_select_thing_2", **THING_TABLES},
-         "title": {"text": "<style=em>{thing}</style>は  どんな  もの  かな？", "voices": ["{thing}", header_voice("わ  どんな  もの  かな？")]}},
+         "title": {"text": "<style=em>{thing}</style>は どんな もの かな？", "voices": ["{thing}", header_voice("わ  どんな  もの  かな？")]}},
         {"id": "wisdom_hidden_name_1_1", "name": "WisdomHiddenName1Controller", "kind": "WisdomHiddenName1",
          "title": {"text": "なまえの  なかに  <style=em>かくれている</style>  {category}を\nゆびで  うごかしてね",
                    "voices": [header_voice("なまえの  なかに  かくれている"), "{category}", header_voice("を  ゆびで  うごかしてね")]}},

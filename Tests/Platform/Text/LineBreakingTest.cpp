@@ -109,6 +109,23 @@ TEST(LineBreaking, NobrKeepsItsCharactersTogether) {
     probe.enableWordWrapping = false;
     float width = TextLayout::Compute(probe).lineInfo.at(0).width;
     EXPECT_EQ(Join(Lines(TextLayout::Compute(Settings("xy <nobr>ab cd</nobr>", 10, width + 1)))), "xy |ab cd");
+    // A run too long for any line ends a line at its last space that fits, not inside a word.
+    EXPECT_EQ(Join(Lines(TextLayout::Compute(Settings("あ<nobr>いう  えおか", 10, 60)))), "あいう  |えおか");
+    EXPECT_EQ(Join(Lines(TextLayout::Compute(Settings("あ<nobr>いう  えおかきくけこ", 10, 60)))), "あいう  |えおかきくけ|こ");
+}
+
+// Two spaces part words; one keeps a mark or a number with its particle or counter.
+TEST(LineBreaking, ALineEndsBetweenWordsBeforeItEndsAtASingleSpace) {
+    struct Case {
+        const char* text;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {"あい  うえ おか", "あい  |うえ おか"},
+        {"あ<nobr>い  うえ おか", "あい  |うえ おか"},
+        {"あいうえ おかき", "あいうえ |おかき"},  // no wider break on the line
+    };
+    for (const Case& c : cases) EXPECT_EQ(Join(Lines(TextLayout::Compute(Settings(c.text, 10, 60)))), c.lines) << c.text;
 }
 
 TEST(LineBreaking, BreakOpportunityTable) {
