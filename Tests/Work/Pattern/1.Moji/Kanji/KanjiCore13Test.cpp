@@ -77,11 +77,26 @@ TEST(KanjiCore13, TheWordsFirstOccurrenceOfTheKanjiIsRedWithoutReadingsBesideIts
     }
 }
 
-TEST(KanjiCore13, AsManyWrongReadingsAsTheTemplateHasButtonsLessOne) {
-    Board board;
-    board.Setup(Row({"火"}, {"花火"}, {"あ", "い", "う", "え", "お", "か", "き", "く"}));
-    EXPECT_EQ(board.core->Rubies().size(), board.core->m_rubyButtons.size());
-    for (const auto& button : board.core->m_rubyButtons) EXPECT_TRUE(button->GetNode()->ActiveSelf());
+// At most the template's buttons less one wrong readings; with none but the right one, its button
+// alone shows and answers.
+TEST(KanjiCore13, AsManyWrongReadingsAsTheTemplateHasButtonsLessOneAndTheRightOneAlways) {
+    struct Case {
+        std::vector<std::string> wrongReadings;
+        size_t shown;  // 0: every button
+    };
+    for (const Case& c : {Case{{"あ", "い", "う", "え", "お", "か", "き", "く"}, 0}, Case{{"び", "び"}, 1}}) {
+        SCOPED_TRACE(c.wrongReadings.size());
+        Board board;
+        board.Setup(Row({"火"}, {"花火"}, c.wrongReadings));
+        const size_t shown = c.shown ? c.shown : board.core->m_rubyButtons.size();
+        EXPECT_EQ(board.core->Rubies().size(), shown);
+        for (size_t i = 0; i < board.core->m_rubyButtons.size(); ++i) EXPECT_EQ(board.Button(static_cast<int>(i))->GetNode()->ActiveSelf(), i < shown) << i;
+        if (c.shown != 1) continue;
+        EXPECT_EQ(board.Button(0)->Text()->text(), "び");
+        board.Tap(0);
+        ASSERT_TRUE(board.UntilAnswers(1));
+        EXPECT_EQ(board.host->answers, std::vector<bool>{true});
+    }
 }
 
 TEST(KanjiCore13, AWrongTapIsOneMissAndShowsNothingTheRightOneWritesTheReadingAboveTheRedKanjiAndAnswers) {
@@ -129,7 +144,6 @@ TEST(KanjiCore13, ARowTheScreenCannotBeBuiltFromFailsTheSetupNamingTaskAndWord) 
         {"no word", Row({"火"}, {}, {"ひ"}), "task 3"},
         {"a word without a row", Row({"火"}, {"ひばな"}, {"ひ"}), "ひばな"},
         {"a word without the kanji", Row({"水"}, {"花火"}, {"ひ"}), "花火"},
-        {"no wrong reading but the right one", Row({"火"}, {"花火"}, {"び", "び"}), "花火"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);

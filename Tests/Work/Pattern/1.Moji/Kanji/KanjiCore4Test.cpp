@@ -64,9 +64,9 @@ TEST(KanjiCore4, TheReadingsLettersAndWrongOnesOfTheOtherWordMakeFiveButtonsUnde
         size_t buttons;
     };
     // Two letters take three wrong ones; five or six take none; a letter the reading repeats has a
-    // button each time.
+    // button each time, and so has a letter the other word repeats (みみ gives two: four buttons).
     for (const Case& c : {Case{"山", "花火", 5}, Case{"学校", "花火", 5}, Case{"森林", "貝", 5}, Case{"百円", "花火", 5},
-                          Case{"町たんけん", "花火", 6}}) {
+                          Case{"町たんけん", "花火", 6}, Case{"山", "耳", 4}}) {
         SCOPED_TRACE(c.word);
         Board board;
         board.Setup(c.word, c.other);
@@ -84,7 +84,8 @@ TEST(KanjiCore4, TheReadingsLettersAndWrongOnesOfTheOtherWordMakeFiveButtonsUnde
         for (const std::string& wrong : letters) {
             EXPECT_NE(std::find(other.begin(), other.end(), wrong), other.end()) << wrong;
             EXPECT_EQ(std::find(reading.begin(), reading.end(), wrong), reading.end()) << wrong;
-            EXPECT_EQ(std::count(letters.begin(), letters.end(), wrong), 1) << "each wrong letter once";
+            EXPECT_LE(std::count(letters.begin(), letters.end(), wrong), std::count(other.begin(), other.end(), wrong))
+                << "a wrong letter as often as the other word has it";
         }
         std::string line = ColorTagExtensionMethods::GetColorTag(CommonSpriteColorType::AQUA, "○");
         for (size_t i = 1; i < reading.size(); ++i) line += "○";

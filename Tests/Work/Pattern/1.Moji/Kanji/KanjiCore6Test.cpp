@@ -52,7 +52,8 @@ TEST(KanjiCore6, ThreeWrongPicturesBesideTheRightOneEachLabelledInHiraganaUnderT
         size_t choices;
     };
     // The pool may hold the right row itself: it is never a wrong choice. A small pool gives fewer pictures.
-    for (const Case& c : {Case{{"花火", "雨", "月", "犬", "山", "川"}, 4}, Case{{"雨", "花火"}, 2}, Case{{"雨", "月"}, 3}}) {
+    // A pool of the right row alone leaves it the one picture.
+    for (const Case& c : {Case{{"花火", "雨", "月", "犬", "山", "川"}, 4}, Case{{"雨", "花火"}, 2}, Case{{"雨", "月"}, 3}, Case{{"花火"}, 1}, Case{{}, 1}}) {
         SCOPED_TRACE(c.choices);
         Board board;
         board.Setup("火", "花火", c.pool);
@@ -120,15 +121,14 @@ TEST(KanjiCore6, TappingTheKanjiReadsAWordAndDoesNotAnswer) {
     EXPECT_FALSE(TapBlocker::IsBlock());
 }
 
-TEST(KanjiCore6, ARightWordWithoutTheKanjiAWrongWordWithItOrNoWrongWordFailsTheSetupNamingIt) {
+TEST(KanjiCore6, ARightWordWithoutTheKanjiOrAWrongWordWithItFailsTheSetupNamingIt) {
     struct Case {
         const char* kanji;
         const char* correct;
         std::vector<std::string> pool;
         const char* named;
     };
-    for (const Case& c : {Case{"水", "花火", {"雨", "月"}, "花火"}, Case{"花", "花火", {"雨", "花"}, "花"},
-                          Case{"火", "花火", {"花火"}, "花火"}, Case{"火", "花火", {}, "花火"}}) {
+    for (const Case& c : {Case{"水", "花火", {"雨", "月"}, "花火"}, Case{"花", "花火", {"雨", "花"}, "花"}}) {
         SCOPED_TRACE(c.named);
         Board board;
         KanjiChoiceCoreTest::ExpectRefused(board, board.Place()->SetupAsync(board.SetupData(), c.kanji, *Word(c.correct), Words(c.pool)),

@@ -22,6 +22,7 @@
 #include "Platform/Resources/TemplateAsset.h"
 #include "Tests/Base/Scripts/System/SplineGroup/SplineFigure.h"
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Support/SoundLog.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiRowFixture.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
@@ -208,6 +209,98 @@ TEST(KanjiDayOfWeek1, TheHiddenPieceIsTracedThenShowsInRedAndTheCalendarHopsTwic
         EXPECT_EQ(word.HideText()->color(), CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::RED));
     }
     EXPECT_EQ(hidden.size(), 2u) << "either hidden index is drawn";
+}
+
+// What the end of each frame shows of a right answer's run.
+struct AnswerFrame {
+    int corrects = 0;
+    int voiceStops = 0;  // every stop of the task's voice player, and every play, stops the host's voice
+    bool blocked = false;
+    bool calendarUp = false;
+    std::vector<bool> textsUp;
+    size_t answers = 0;
+};
+
+struct FrameProbe final : Platform::EngineSystem {
+    void OnPhase(Platform::FramePhase phase) override {
+        if (phase == Platform::FramePhase::EndOfFrame && onFrame) onFrame();
+    }
+    std::function<void()> onFrame;
+};
+
+// The right answer's order and waits: at the tracing the right sound and the calendar's hop under a
+// tap block; 1 s on, the word's voice and its characters' jumps, every character one; the calendar's
+// second hop once the last has started; 1 s on, the answer. Taps stay blocked throughout.
+TEST(KanjiDayOfWeek1, ATracedKanjiIsAnsweredSoundAndHopThenASecondThenTheWordReadThenHopAndASecond) {
+    KanjiRowFixture fixture({"kinds.json", "moji_kanji_day_of_week.json"}, RowsOf("KanjiDayOfWeek1"),
+                            {{"Master/week_fixture", R"([{"a": 1, "b": ["水"], "c": ["水よう日"], "d": [], "e": [0]}])"}});
+    TestSupport::SoundLog sounds;
+    RowBoard board(fixture, "t");
+    auto* work = board.Place<KanjiDayOfWeek1::KanjiDayOfWeek1Controller>(fixture.Row("t").Kind().templatePath);
+    board.Await(work->SetupAsync(board.Data(1)));
+    const auto& texts = work->m_kanjiRubyWordText->Texts();
+    ASSERT_GT(texts.size(), 1u);
+    Platform::Node* calendar = work->m_calendar.Get();
+    const float calendarRest = calendar->LocalPosition().y;
+    std::vector<float> textRest;
+    for (const Platform::TextMesh* text : texts) textRest.push_back(text->GetNode()->LocalPosition().y);
+
+    std::vector<AnswerFrame> frames;
+    FrameProbe& probe = board.engine.GetSystem<FrameProbe>();
+    probe.onFrame = [&] {
+        AnswerFrame f;
+        f.corrects = sounds.Count(SeType::CORRECT);
+        f.voiceStops = board.host->stops;
+        f.blocked = TapBlocker::IsBlock();
+        f.calendarUp = calendar->LocalPosition().y > calendarRest + 1e-3f;
+        for (size_t i = 0; i < texts.size(); ++i) f.textsUp.push_back(texts[i]->GetNode()->LocalPosition().y > textRest[i] + 1e-3f);
+        f.answers = board.host->answers.size();
+        frames.push_back(std::move(f));
+    };
+    SplineFigureTest::TraceEveryStroke(board.engine, *work->m_traceComponent->m_splineGroupRenderer.Get());
+    ASSERT_TRUE(board.UntilAnswers(1, 1200));
+    board.engine.Step(2);
+    probe.onFrame = nullptr;
+    EXPECT_EQ(board.host->answers, std::vector<bool>{true}) << "no miss, one answer";
+
+    const auto first = [&](size_t from, const std::function<bool(const AnswerFrame&)>& holds) {
+        for (size_t i = from; i < frames.size(); ++i)
+            if (holds(frames[i])) return i;
+        return frames.size();
+    };
+    const size_t traced = first(0, [](const AnswerFrame& f) { return f.corrects > 0; });
+    const size_t answered = first(0, [](const AnswerFrame& f) { return f.answers > 0; });
+    ASSERT_LT(answered, frames.size());
+    ASSERT_LT(traced, answered);
+    EXPECT_EQ(frames.back().corrects, 1) << "one right sound";
+    // The block goes with the routine, in the frame of the answer.
+    for (size_t i = traced; i < answered; ++i) EXPECT_TRUE(frames[i].blocked) << "taps free at frame " << i - traced;
+
+    const size_t hop1 = first(traced, [](const AnswerFrame& f) { return f.calendarUp; });
+    EXPECT_LE(hop1 - traced, 1u) << "the calendar hops with the right sound";
+    const int stopsAtTracing = frames[traced].voiceStops;
+    const size_t read = first(traced, [&](const AnswerFrame& f) { return f.voiceStops > stopsAtTracing; });
+    ASSERT_LT(read, answered) << "the word's voice plays";
+    EXPECT_GE(read - traced, 60u) << "a second before the word is read";
+    EXPECT_LE(read - traced, 62u);
+
+    std::vector<size_t> jumps;
+    for (size_t t = 0; t < texts.size(); ++t) {
+        jumps.push_back(first(traced, [t](const AnswerFrame& f) { return f.textsUp[t]; }));
+        EXPECT_GE(jumps.back(), read) << "character " << t << " jumps with the voice";
+        EXPECT_LT(jumps.back(), answered) << "character " << t << " jumps";
+        if (t > 0) {
+            EXPECT_GT(jumps[t], jumps[t - 1]) << "one after another";
+        }
+    }
+    const size_t fallen = first(hop1, [](const AnswerFrame& f) { return !f.calendarUp; });
+    const size_t hop2 = first(std::max(fallen, read), [](const AnswerFrame& f) { return f.calendarUp; });
+    ASSERT_LT(hop2, answered) << "a second hop";
+    EXPECT_GE(hop2, jumps.back()) << "after the characters' jumps";
+    // A hop shows from the frame after it starts.
+    EXPECT_GE(answered - hop2, 59u) << "a second between the second hop and the answer";
+    EXPECT_LE(answered - hop2, 62u);
+    EXPECT_TRUE(board.UntilFree());
 }
 
 // The tracing work asks once its tracing area stands; the trace-with-sample work asks before its core

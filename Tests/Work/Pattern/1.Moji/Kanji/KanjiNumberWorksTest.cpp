@@ -13,6 +13,8 @@
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMasterTable.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
+#include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupRenderer.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
@@ -167,6 +169,21 @@ TEST(KanjiNumberPictures, TheWrongNumbersOfTheChoiceAndCardWorksLieNearTheTasks)
     };
     for (const Case& c : {Case{1, {2, 3, 4}}, Case{10, {7, 8, 9}}, Case{5, {2, 3, 4, 6, 7, 8}}})
         EXPECT_EQ(Kanji::KanjiNumber::NearNumbers(c.number, 3), c.wrong) << c.number;
+}
+
+// The tracing and panel works may count every picture the number works use, the second picture of
+// a group as well as the first.
+TEST(KanjiNumberPictures, EveryPictureOfTheNumberWorksMayBeCountedEachOfAGroupToo) {
+    MasterTest::RootScope tables{MasterTest::ShippedRoot()};
+    const std::vector<const CommonSpriteMaster*> counted = Kanji::KanjiNumber::CountedPictures();
+    std::set<std::string> groups;
+    int later = 0;
+    for (const CommonSpriteMaster& row : CommonSpriteMasterTable::All()) {
+        const bool isCounted = std::find(counted.begin(), counted.end(), &row) != counted.end();
+        EXPECT_EQ(isCounted, row.IsUseWorkNumber()) << row.CommonSpriteId();
+        if (!groups.insert(row.CommonSpriteGroupId()).second && row.IsUseWorkNumber()) ++later;
+    }
+    EXPECT_GT(later, 0) << "the shipped table has a group of two number pictures";
 }
 
 TEST(KanjiNumberPictures, AWrongKanjiIsOneMissThatKeepsTheButtonsAndTheRightOneCountsAndAnswers) {

@@ -70,9 +70,8 @@ Platform::Task<> KanjiCore13Controller::SetupAsync(const WorkMixPatternSetupData
     std::vector<std::string> incorrect;
     for (const std::string& ruby : master.IncorrectKanjis())
         if (ruby != correctRuby) incorrect.push_back(ruby);
-    // One button alone would be no choice.
-    if (incorrect.empty() || m_rubyButtons.size() < 2)
-        throw Platform::InvalidOperationException(where + "no wrong reading beside " + correctRuby);
+    // Fewer wrong readings show fewer buttons; the right one always shows.
+    if (m_rubyButtons.empty()) throw Platform::InvalidOperationException(where + "no button for the reading " + correctRuby);
     m_rubies = Sorvel::EnumerableExtensionMethods::RandomElements(incorrect, static_cast<int>(m_rubyButtons.size()) - 1);
     m_rubies.push_back(correctRuby);
     Sorvel::EnumerableExtensionMethods::Shuffle(m_rubies);

@@ -54,12 +54,10 @@ Platform::Task<> KanjiCore4Controller::SetupAsync(const WorkMixPatternSetupData&
         throw Platform::InvalidOperationException(where + "reads " + correctKanjiWordMaster.HiraganaWord() + ", over " +
                                                   std::to_string(area.Count()) + " kana");
 
-    // Each wrong letter once: two same buttons would only puzzle.
+    // Every letter of the other word that the reading lacks, as often as that word has it.
     std::vector<std::string> wrong;
     for (const std::string& letter : Sorvel::StringExtensionMethods::SplitByOneCharacter(incorrectKanjiWordMaster.HiraganaWord()))
-        if (std::find(m_correctHiraganas.begin(), m_correctHiraganas.end(), letter) == m_correctHiraganas.end() &&
-            std::find(wrong.begin(), wrong.end(), letter) == wrong.end())
-            wrong.push_back(letter);
+        if (std::find(m_correctHiraganas.begin(), m_correctHiraganas.end(), letter) == m_correctHiraganas.end()) wrong.push_back(letter);
     m_hiraganas = Sorvel::EnumerableExtensionMethods::RandomElements(wrong, std::max(0, kButtonCount - answerCount));
     m_hiraganas.insert(m_hiraganas.end(), m_correctHiraganas.begin(), m_correctHiraganas.end());
     Sorvel::EnumerableExtensionMethods::Shuffle(m_hiraganas);

@@ -55,7 +55,6 @@ Platform::Task<> KanjiCore6Controller::SetupAsync(const WorkMixPatternSetupData&
         if (Holds(*word, kanji)) throw Platform::InvalidOperationException(where + "the wrong word " + word->KanjiWord() + " holds " + kanji);
         pool.push_back(word);
     }
-    if (pool.empty()) throw Platform::InvalidOperationException(where + "no wrong word beside " + correctKanjiWordMaster.KanjiWord());
 
     m_kanjiWordMasters = Sorvel::EnumerableExtensionMethods::RandomElements(pool, kIncorrectCount);
     m_kanjiWordMasters.push_back(&correctKanjiWordMaster);

@@ -8,7 +8,9 @@
 #include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/System/CommonSpriteLoader/CommonSpriteLoader.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/System/Const/MyProjectConst.h"
@@ -40,6 +42,15 @@ std::vector<int> NearNumbers(int number, int within) {
 }
 
 std::string KanjiOf(int number) { return KanjiVoiceMasterExtensionMethods::FindByNumber(KanjiVoiceMasterTable::All(), number).Kanji(); }
+
+std::vector<const CommonSpriteMaster*> CountedPictures() {
+    std::vector<const CommonSpriteMaster*> out;
+    for (const CommonSpriteMaster& row : CommonSpriteMasterTable::All())
+        if (row.IsUseWorkNumber()) out.push_back(&row);
+    return out;
+}
+
+const CommonSpriteMaster* CountedPictureAtRandom() { return Sorvel::EnumerableExtensionMethods::ElementAtRandom(CountedPictures()); }
 
 Pictures PlaceCountingPictures(SpriteButtonWithNumberSimple* source, int count, const ColumnRowData& grid, float spacing,
                                const std::shared_ptr<Platform::Sprite>& sprite, IWorkMixScene& scene) {

@@ -30,6 +30,11 @@ std::vector<int> NearNumbers(int number, int within);
 // The kanji numeral of 1 to 10 (its kanji_voice row); the lookup fails for any other number.
 std::string KanjiOf(int number);
 
+// Every picture the number works may count, each variant of a picture group too.
+std::vector<const CommonSpriteMaster*> CountedPictures();
+// One of them at random; it may come again in a later task.
+const CommonSpriteMaster* CountedPictureAtRandom();
+
 // count copies of source at a stored layout for that many within grid (not the one drawn last, none
 // of MyProjectConst::ExcludeNames), positions times spacing, all showing sprite. A tap on a picture
 // stops the title voice and shows and reads its number: 1, 2, 3 ... in the order the pictures are first

@@ -8,7 +8,6 @@
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumber/Common/KanjiNumberPictures.h"
@@ -21,9 +20,7 @@ Platform::Task<> KanjiNumber2Controller::SetupAsync(const WorkMixPatternSetupDat
     m_scene = setupData.WorkMixScene();
     m_number = setupData.TaskId();
     const std::string kanji = KanjiOf(m_number);
-    // Any picture counted in the number works; one may come again in a later task.
-    const CommonSpriteMaster* picture = Sorvel::EnumerableExtensionMethods::ElementAtRandom(
-        CommonSpriteMasterTable::DistinctAll(), [](const CommonSpriteMaster* row) { return row->IsUseWorkNumber(); });
+    const CommonSpriteMaster* picture = CountedPictureAtRandom();
     const TracedCount parts{this, m_scene, m_spriteButtonSource.Get(), m_spriteButtonBase.Get(), m_traceComponent.Get(), &m_layout};
     m_spriteButtons = co_await SetupTracedCountAsync(parts, m_number, kanji, picture, [this] { AnswerAsync().Forget(); });
     setupData.SetRowTitle({{"name", picture->Name(), picture->VoiceFileName()}});

@@ -30,8 +30,7 @@ Platform::Task<> KanjiNumber6Controller::SetupAsync(const WorkMixPatternSetupDat
     m_scene = setupData.WorkMixScene();
     m_number = setupData.TaskId();
     NumeralWord(m_number);  // a task id without a numeral word fails here
-    const CommonSpriteMaster* picture = Sorvel::EnumerableExtensionMethods::ElementAtRandom(
-        CommonSpriteMasterTable::DistinctAll(), [](const CommonSpriteMaster* row) { return row->IsUseWorkNumber(); });
+    const CommonSpriteMaster* picture = CountedPictureAtRandom();
     std::vector<int> others;
     for (int n = kSmallest; n <= kLargest; ++n)
         if (n != m_number) others.push_back(n);
