@@ -911,10 +911,24 @@ def colour_shape_pictures():
     return [{"path": f"Work/SelectColor6/{shape}", "shape": shape, "color": "#ffffff"} for shape in ("circle", "triangle", "square", "star", "heart")]
 
 
+def rocket_pictures(folder, file_of):
+    """One rocket in each named colour, file_of(colour name) naming its file in the folder."""
+    return [{"path": f"{folder}/rocket_{file_of(name)}", "shape": "rocket", "color": paint} for name, paint in PAINT_COLOURS.items()]
+
+
 def colour_rocket_pictures():
     """The rockets of the colour rocket work, one in each named colour, and its white star, which the work tints."""
-    return [{"path": f"Work/SelectColor5/rocket_{name}", "shape": "rocket", "color": paint} for name, paint in PAINT_COLOURS.items()] + \
-        [{"path": "Work/SelectColor5/star", "shape": "star", "color": "#ffffff"}]
+    return rocket_pictures("Work/SelectColor5", lambda name: name) + [{"path": "Work/SelectColor5/star", "shape": "star", "color": "#ffffff"}]
+
+
+# The rocket pens of the rocket line tracing work, among the move-rocket work's pictures, under the
+# names the line work looks them up by (its RocketSpriteSetting).
+LINE_ROCKET_FILES = {"red": "aka", "green": "midori", "blue": "ao", "yellow": "kiiro", "orange": "daidai", "yellow_green": "kimidori",
+                     "aqua": "mizuiro", "purple": "murasaki", "black": "kuro", "pink": "pink", "brown": "chairo", "gray": "haiiro"}
+
+
+def line_rocket_pictures():
+    return rocket_pictures("Work/MoveRocket", LINE_ROCKET_FILES.__getitem__)
 
 
 def cut_knife_pictures():
@@ -1625,6 +1639,7 @@ def main(argv):
     pictures += colour_shape_pictures()
     pictures += overlap_shape_pictures()
     pictures += colour_rocket_pictures()
+    pictures += line_rocket_pictures()
     pictures += cut_knife_pictures()
     pictures += script_module(os.path.join(REPO, "scripts/thinking-works/fall-shape-works.py")).ball_pictures()
     pictures += move_rocket_pictures()

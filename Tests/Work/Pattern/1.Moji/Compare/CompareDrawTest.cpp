@@ -26,6 +26,7 @@
 namespace MyProject {
 namespace {
 
+using CompareDraw::CompareDrawController;
 using KanaCoreTest::KanaCoreBoard;
 
 struct Board : KanaCoreBoard {

@@ -24,6 +24,8 @@
 namespace MyProject {
 namespace {
 
+using CompareFillSingle::CompareFillSingleController;
+using CompareFillMultiple::CompareFillMultipleController;
 using KanaCoreTest::KanaCoreBoard;
 using Picture = CompareTasks::Picture;
 

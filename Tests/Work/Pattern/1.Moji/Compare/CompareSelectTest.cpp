@@ -23,6 +23,7 @@
 namespace MyProject {
 namespace {
 
+using CompareSelect::CompareSelectController;
 using KanaCoreTest::KanaCoreBoard;
 using Manager = UsedCompareSpriteGroupIdManager;
 

@@ -15,6 +15,8 @@
 namespace MyProject::CorrectHiraganaWorks {
 
 namespace {
+
+using CorrectHiragana::CorrectHiragana2::CorrectHiragana2Controller;
 using Pattern = WorkCorrectHiragana1PatternMaster;
 
 std::shared_ptr<const MasterTableObject<Pattern>> Sentences(const char* row) {

@@ -24,6 +24,7 @@
 namespace MyProject {
 namespace {
 
+using CorrectHiragana::CorrectHiragana2::CorrectHiragana2Controller;
 using KanaCoreTest::KanaCoreBoard;
 using Patterns = CorrectHiraganaPatterns;
 using Row = WorkCorrectHiragana1Master;

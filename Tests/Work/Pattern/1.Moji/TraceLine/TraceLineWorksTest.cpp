@@ -12,6 +12,7 @@
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Audio/Audio/Utils/AudioMasterRows.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
+#include "Base/Scripts/System/AssetLoader/AssetLoader.h"
 #include "Base/Scripts/System/SplineGroup/SplineGroup/LineRendererController.h"
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupRenderer.h"
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupTracer.h"
@@ -124,15 +125,22 @@ TEST(TraceLine2, APictureIsItsPatternIdInThreeDigits) {
         EXPECT_EQ(TraceLine2::TraceLine2Controller::TemplatePath(id), path);
 }
 
-TEST(TraceLine2, EveryRocketColourHasItsOwnPictureAndOtherColoursFail) {
+TEST(TraceLine2, EveryRocketColourHasItsOwnPictureFileAndOtherColoursFail) {
     LineBoard board;  // the built pictures are found from here
-    std::set<std::string> paths;
-    for (int type = static_cast<int>(Type::RED); type <= static_cast<int>(Type::GRAY); ++type) {
-        const std::string path = TraceLine2::RocketSpriteSetting::GetRocketSpritePath(static_cast<Type>(type));
-        EXPECT_TRUE(Platform::Resources::Exists<Platform::Sprite>(path)) << path;
-        paths.insert(path);
+    struct Case { Type type; const char* file; };
+    const Case cases[] = {{Type::RED, "rocket_aka.png"},          {Type::GREEN, "rocket_midori.png"},   {Type::BLUE, "rocket_ao.png"},
+                          {Type::YELLOW, "rocket_kiiro.png"},     {Type::ORANGE, "rocket_daidai.png"},  {Type::YELLOW_GREEN, "rocket_kimidori.png"},
+                          {Type::AQUA, "rocket_mizuiro.png"},     {Type::PURPLE, "rocket_murasaki.png"}, {Type::BLACK, "rocket_kuro.png"},
+                          {Type::PINK, "rocket_pink.png"},        {Type::BROWN, "rocket_chairo.png"},   {Type::GRAY, "rocket_haiiro.png"}};
+    std::set<std::string> folders;
+    for (const Case& c : cases) {
+        const std::string path = TraceLine2::RocketSpriteSetting::GetRocketSpritePath(c.type);
+        const size_t slash = path.rfind('/');
+        EXPECT_EQ(path.substr(slash + 1), c.file) << static_cast<int>(c.type);
+        folders.insert(path.substr(0, slash));
+        EXPECT_TRUE(Platform::Resources::Exists<Platform::Sprite>(AssetLoader::ResourcesPathOf(path))) << path;
     }
-    EXPECT_EQ(paths.size(), 12u);
+    EXPECT_EQ(folders.size(), 1u) << "the rockets share one folder";
     for (Type outside : {Type::NONE, static_cast<Type>(13)}) {
         try {
             TraceLine2::RocketSpriteSetting::GetRocketSpritePath(outside);
@@ -184,7 +192,7 @@ TEST(TraceLine2, TasksInARowFlyRocketsOfAnotherColourWithStarsOfTheirOwn) {
             EXPECT_NE(colour, colours.back());
         }
         EXPECT_EQ(work->m_rocketSpriteRenderer->sprite(),
-                  Platform::Resources::Load<Platform::Sprite>(TraceLine2::RocketSpriteSetting::GetRocketSpritePath(colour)));
+                  Platform::Resources::Load<Platform::Sprite>(AssetLoader::ResourcesPathOf(TraceLine2::RocketSpriteSetting::GetRocketSpritePath(colour))));
         for (const auto* star : work->Stars()) EXPECT_EQ(star->m_spriteRenderer->GetColor(), CommonSpriteColorTypeExtensionMethods::GetColor(colour));
         colours.push_back(colour);
     }

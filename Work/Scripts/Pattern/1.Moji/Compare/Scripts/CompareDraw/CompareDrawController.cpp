@@ -24,7 +24,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Compare/Scripts/Common/CompareTasks.h"
 #include "Work/Scripts/Pattern/1.Moji/Compare/Scripts/Common/UsedCompareSpriteGroupIdManager.h"
 
-namespace MyProject {
+namespace MyProject::CompareDraw {
 
 PLATFORM_REGISTER_COMPONENT(CompareDrawController, CompareDrawController);
 
@@ -108,4 +108,4 @@ Platform::Task<> CompareDrawController::PlayCorrectAsync() {
     co_await WorkMixConst::DelayCorrectSeconds(this);
 }
 
-}  // namespace MyProject
+}  // namespace MyProject::CompareDraw

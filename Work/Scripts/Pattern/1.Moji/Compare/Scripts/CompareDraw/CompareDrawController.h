@@ -21,6 +21,8 @@ class WorkCompareSelectMaster;
 class WorkMixPatternSetupData;
 class WorkVoicePlayer;
 
+namespace CompareDraw {
+
 // The opposite word with one kana as an aqua circle, written by hand: the handwriting canvas tells it
 // apart from two other plain hiragana and answers the host itself after this screen's feedback.
 class CompareDrawController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
@@ -57,5 +59,7 @@ public:
     PLATFORM_FIELDS(CompareDrawController, m_drawCharacterComponent, m_charTweenerScale, m_charTweenerJump, m_tweenSpriteCorrect, m_firstTextSprite,
                     m_secondTextSprite, m_sampleText)
 };
+
+}  // namespace CompareDraw
 
 }  // namespace MyProject

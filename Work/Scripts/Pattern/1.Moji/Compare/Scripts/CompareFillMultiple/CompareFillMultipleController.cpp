@@ -20,7 +20,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Utils/SortPuzzleUtils.h"
 
-namespace MyProject {
+namespace MyProject::CompareFillMultiple {
 
 PLATFORM_REGISTER_COMPONENT(CompareFillMultipleController, CompareFillMultipleController);
 
@@ -81,4 +81,4 @@ Platform::Task<> CompareFillMultipleController::AnswerAsync(int boxIndex, Dragga
     co_await m_scene->Answer();
 }
 
-}  // namespace MyProject
+}  // namespace MyProject::CompareFillMultiple

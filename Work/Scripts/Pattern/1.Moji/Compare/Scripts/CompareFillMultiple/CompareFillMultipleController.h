@@ -9,6 +9,8 @@
 
 namespace MyProject {
 
+namespace CompareFillMultiple {
+
 // The opposite word with every box open and one card per kana, never in the word's own order. A card
 // fits a box of its kana (either box of a repeated kana); the last one closes the word up, which is then read.
 class CompareFillMultipleController final : public CompareFillControllerBase {
@@ -27,5 +29,7 @@ private:
 public:
     PLATFORM_FIELDS_BASE(CompareFillMultipleController, CompareFillControllerBase, m_tweenCorrect)
 };
+
+}  // namespace CompareFillMultiple
 
 }  // namespace MyProject

@@ -25,7 +25,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 
-namespace MyProject {
+namespace MyProject::CompareFillSingle {
 
 PLATFORM_REGISTER_COMPONENT(CompareFillSingleController, CompareFillSingleController);
 
@@ -89,4 +89,4 @@ Platform::Task<> CompareFillSingleController::AnswerAsync(DraggableTextCard* car
     co_await m_scene->Answer();
 }
 
-}  // namespace MyProject
+}  // namespace MyProject::CompareFillSingle

@@ -8,6 +8,8 @@
 
 namespace MyProject {
 
+namespace CompareFillSingle {
+
 // The opposite word with one kana left open and two cards: that kana and another of the 46 plain
 // hiragana. Only the open box takes a card; the right one closes the word up, which is then read.
 class CompareFillSingleController final : public CompareFillControllerBase {
@@ -31,5 +33,7 @@ private:
 public:
     PLATFORM_FIELDS_BASE(CompareFillSingleController, CompareFillControllerBase, m_tweenCorrect)
 };
+
+}  // namespace CompareFillSingle
 
 }  // namespace MyProject

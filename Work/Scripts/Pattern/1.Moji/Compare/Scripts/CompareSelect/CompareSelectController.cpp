@@ -23,7 +23,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Compare/Scripts/Common/CompareTasks.h"
 #include "Work/Scripts/Pattern/1.Moji/Compare/Scripts/Common/UsedCompareSpriteGroupIdManager.h"
 
-namespace MyProject {
+namespace MyProject::CompareSelect {
 
 PLATFORM_REGISTER_COMPONENT(CompareSelectController, CompareSelectController);
 
@@ -160,4 +160,4 @@ Platform::Task<> CompareSelectController::AnswerAsync(Platform::Ref<DragConnectD
     co_await m_scene->Answer();
 }
 
-}  // namespace MyProject
+}  // namespace MyProject::CompareSelect

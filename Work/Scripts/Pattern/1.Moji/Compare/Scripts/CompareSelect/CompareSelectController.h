@@ -16,6 +16,8 @@ class CompareSpriteMaster;
 class IWorkMixScene;
 class WorkVoicePlayer;
 
+namespace CompareSelect {
+
 // Opposite words joined with a line: a word on the left to its opposite on the right.
 //
 // Tasks 1 to 4 show the two pictures of one pair, its first word on the left and, on the right, its
@@ -53,5 +55,7 @@ public:
     PLATFORM_FIELDS(CompareSelectController, m_dragConnectComponent, m_spriteBase, m_compareSpriteRenderers, m_leftTextPanels, m_rightTextPanels,
                     m_tweenSpriteCorrect)
 };
+
+}  // namespace CompareSelect
 
 }  // namespace MyProject

@@ -6,7 +6,7 @@
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 
-namespace MyProject {
+namespace MyProject::CorrectHiragana::CorrectHiragana1 {
 
 PLATFORM_REGISTER_COMPONENT(CorrectHiragana1Controller, CorrectHiragana1Controller);
 
@@ -17,4 +17,4 @@ Platform::Task<> CorrectHiragana1Controller::SetupAsync(const WorkMixPatternSetu
                             pattern.VoiceFileName());
 }
 
-}  // namespace MyProject
+}  // namespace MyProject::CorrectHiragana::CorrectHiragana1

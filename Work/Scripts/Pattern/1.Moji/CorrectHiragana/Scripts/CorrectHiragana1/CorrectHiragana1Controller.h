@@ -8,6 +8,8 @@
 
 namespace MyProject {
 
+namespace CorrectHiragana::CorrectHiragana1 {
+
 // A picture and its sentence written with the wrong kana in the blank, shown as tappable kana on the sentence core; the child taps the wrong one.
 class CorrectHiragana1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
@@ -22,5 +24,7 @@ private:
 public:
     PLATFORM_FIELDS(CorrectHiragana1Controller, m_coreController)
 };
+
+}  // namespace CorrectHiragana::CorrectHiragana1
 
 }  // namespace MyProject

@@ -24,7 +24,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 
-namespace MyProject {
+namespace MyProject::CorrectHiragana::CorrectHiragana2 {
 
 PLATFORM_REGISTER_COMPONENT(CorrectHiragana2Controller, CorrectHiragana2Controller);
 
@@ -84,4 +84,4 @@ Platform::Task<> CorrectHiragana2Controller::AnswerAsync(int index, ClickableCha
     co_await m_scene->Answer();
 }
 
-}  // namespace MyProject
+}  // namespace MyProject::CorrectHiragana::CorrectHiragana2

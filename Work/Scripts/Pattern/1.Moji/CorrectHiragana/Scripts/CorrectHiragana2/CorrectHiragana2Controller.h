@@ -15,6 +15,8 @@ namespace MyProject {
 class IWorkMixScene;
 class WorkVoicePlayer;
 
+namespace CorrectHiragana::CorrectHiragana2 {
+
 // A picture and its sentence with a circle in the blank, one kana per button, and the two kana that
 // compete for it one above the other; the child taps the right one, which then fills the circle in red.
 class CorrectHiragana2Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
@@ -47,5 +49,7 @@ public:
     PLATFORM_FIELDS(CorrectHiragana2Controller, m_spriteRenderer, m_characterButtonSource, m_choiceButtonSource, m_characterButtonLayoutSpacing,
                     m_choiceButtonLayoutSpacing)
 };
+
+}  // namespace CorrectHiragana::CorrectHiragana2
 
 }  // namespace MyProject

@@ -8,7 +8,7 @@
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 
-namespace MyProject {
+namespace MyProject::CorrectHiragana::CorrectHiragana3 {
 
 PLATFORM_REGISTER_COMPONENT(CorrectHiragana3Controller, CorrectHiragana3Controller);
 
@@ -20,4 +20,4 @@ Platform::Task<> CorrectHiragana3Controller::SetupAsync(const WorkMixPatternSetu
                                           pattern.GetReplacedMultilineSentence(pattern.Correct()), pattern.VoiceFileName());
 }
 
-}  // namespace MyProject
+}  // namespace MyProject::CorrectHiragana::CorrectHiragana3

@@ -8,6 +8,8 @@
 
 namespace MyProject {
 
+namespace CorrectHiragana::CorrectHiragana3 {
+
 // A picture and its sentence with an aqua circle in the blank, on the handwriting sentence core; the child writes the right kana, told apart from the wrong one.
 class CorrectHiragana3Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
@@ -22,5 +24,7 @@ private:
 public:
     PLATFORM_FIELDS(CorrectHiragana3Controller, m_coreController)
 };
+
+}  // namespace CorrectHiragana::CorrectHiragana3
 
 }  // namespace MyProject

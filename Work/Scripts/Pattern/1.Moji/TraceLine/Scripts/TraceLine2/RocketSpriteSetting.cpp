@@ -9,12 +9,13 @@ namespace MyProject::TraceLine2::RocketSpriteSetting {
 
 namespace {
 using Type = CommonSpriteColorType;
-// The rockets of the colour rocket work.
-constexpr const char* kFolder = "Work/SelectColor5/rocket_";
+// Among the move-rocket work's pictures, by their files.
+constexpr const char* kFolder = "Work/MoveRocket/";
 constexpr std::array<std::pair<Type, const char*>, 12> kRockets{{
-    {Type::RED, "red"}, {Type::GREEN, "green"}, {Type::BLUE, "blue"}, {Type::YELLOW, "yellow"},
-    {Type::ORANGE, "orange"}, {Type::YELLOW_GREEN, "yellow_green"}, {Type::AQUA, "aqua"}, {Type::PURPLE, "purple"},
-    {Type::BLACK, "black"}, {Type::PINK, "pink"}, {Type::BROWN, "brown"}, {Type::GRAY, "gray"},
+    {Type::RED, "rocket_aka.png"}, {Type::GREEN, "rocket_midori.png"}, {Type::BLUE, "rocket_ao.png"}, {Type::YELLOW, "rocket_kiiro.png"},
+    {Type::ORANGE, "rocket_daidai.png"}, {Type::YELLOW_GREEN, "rocket_kimidori.png"}, {Type::AQUA, "rocket_mizuiro.png"},
+    {Type::PURPLE, "rocket_murasaki.png"}, {Type::BLACK, "rocket_kuro.png"}, {Type::PINK, "rocket_pink.png"}, {Type::BROWN, "rocket_chairo.png"},
+    {Type::GRAY, "rocket_haiiro.png"},
 }};
 }  // namespace
 

@@ -7,7 +7,8 @@ enum class CommonSpriteColorType : int;
 
 namespace MyProject::TraceLine2::RocketSpriteSetting {
 
-// The rocket picture of a colour (one of the twelve the rockets come in); any other colour, NONE
+// The rocket picture file of a colour (one of the twelve the rockets come in), named with its
+// extension as tables name pictures; any other colour, NONE
 // included: ArgumentOutOfRangeException naming colorType.
 std::string GetRocketSpritePath(CommonSpriteColorType colorType);
 
