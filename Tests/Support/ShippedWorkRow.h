@@ -35,18 +35,20 @@ private:
     std::unique_ptr<MyProject::WorkRowTables> m_tables;
 };
 
-// A shipped row's title held to the text and voices its work must show and say.
+// A shipped row's title (of a case, where its work has several) held to the text and voices its work
+// must show and say, with the values its work fills in.
 struct RowTitle {
     const char* rowId;
     const char* text;
     std::vector<std::string> voices;
+    const char* titleCase = "";
 };
-inline void ExpectRowTitles(const std::vector<RowTitle>& titles) {
+inline void ExpectRowTitles(const std::vector<RowTitle>& titles, const std::vector<MyProject::WorkTitleValue>& values = {}) {
     for (const RowTitle& t : titles) {
-        SCOPED_TRACE(t.rowId);
-        const ShippedWorkRow row(t.rowId);
-        EXPECT_EQ(row.Row().Title().text, t.text);
-        EXPECT_EQ(row.Row().Title().voices, t.voices);
+        SCOPED_TRACE(std::string(t.rowId) + " " + t.titleCase);
+        const MyProject::WorkTitle shown = ShippedWorkRow(t.rowId).Title(values, t.titleCase);
+        EXPECT_EQ(shown.text, t.text);
+        EXPECT_EQ(shown.voices, t.voices);
     }
 }
 

@@ -1,7 +1,7 @@
 // The kana cores' titles live in their kinds (Resources/Work/Rows/moji_kana_cores.json): every core a
 // driver names has a title for each script, every fixed voice of it is spoken, and a kind the rows lack
-// is refused by name rather than shown empty. The character works' titles are held word for word to
-// what the child must read and hear.
+// is refused by name rather than shown empty. The titles of the character works and of the kana
+// selection works are held word for word to what the child must read and hear.
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -58,7 +58,8 @@ struct ShownTitle {
 TEST_F(KanaCoreTitles, EveryCharacterWorkShowsAndSpeaksItsOwnTitle) {
     const std::vector<WorkTitleValue> values{{"character", "か", "か.ogg"}, {"kana", "か", "か.ogg"},       {"capital", "か", "か.ogg"},
                                              {"start", "か", "か.ogg"},     {"first", "か", "か.ogg"},      {"second", "が", "が.ogg"},
-                                             {"category", "たべもの", "たべもの.ogg"}, {"colour", "あか", "あか.ogg"}};
+                                             {"category", "たべもの", "たべもの.ogg"}, {"colour", "あか", "あか.ogg"},
+                                             {"sample", "か", "か.ogg"}};
     const std::string goal = "<style=em>ゴール</style>まで  すすもう";
     const std::vector<ShownTitle> titles{
         {"DragConnectCharacterCore", "", "ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  せんで  つなげてね",
@@ -132,6 +133,54 @@ TEST_F(KanaCoreTitles, EveryCharacterWorkShowsAndSpeaksItsOwnTitle) {
         {"character_table_picture_1_1", "", "ひらがなを  ゆびで  うごかして\n<style=em>ひょう</style>を  かんせいさせてね", {}},
         {"character_find_1_1", "", "えに  あう  <style=em>なまえ</style>を  みつけて  えらんでね", {"work_header/249_work_header.ogg"}},
         {"long_vowel_small_character_1_1", "", "ただしい  <style=em>ぶんしょう</style>を  えらんでね", {"work_header_2/276_work_header_2.ogg"}},
+        {"DrawCharacterFillCore", "katakana", "○ に  <style=em>はいる</style>  カタカナを  かいてね", {"work_header/222_work_header.ogg"}},
+        // The kana selection works: hiragana, katakana and numerals picked by sound, name, pair or odd one.
+        {"select_any_hiragana_1_1", "all", "<style=em>ひらがな</style>を  <style=em>すべて</style>  えらんでね", {"work_header_2/177_work_header_2.ogg"}},
+        {"select_any_hiragana_1_1", "one", "<style=em>ひらがな</style>を  えらんでね", {"work_header_2/178_work_header_2.ogg"}},
+        {"select_any_hiragana_2_1", "all", "<style=em>ひらがな</style>を  <style=em>すべて</style>  ゆびで  うごかしてね",
+         {"work_header_2/179_work_header_2.ogg"}},
+        {"select_any_hiragana_2_1", "one", "<style=em>ひらがな</style>を  ゆびで  うごかしてね", {"work_header_2/180_work_header_2.ogg"}},
+        {"select_any_number_1_1", "all", "<style=em>すうじ</style>を  <style=em>すべて</style>  えらんでね", {}},
+        {"select_any_number_1_1", "one", "<style=em>すうじ</style>を  えらんでね", {}},
+        {"select_any_number_2_1", "all", "<style=em>すうじ</style>を  <style=em>すべて</style>  うごかしてね", {}},
+        {"select_any_number_2_1", "one", "<style=em>すうじ</style>を  うごかしてね", {}},
+        {"select_hiragana_1_1", "all", "「<style=em>か</style>」を  <style=em>すべて</style>  えらんでね", {"か.ogg", "work_header/121_work_header.ogg"}},
+        {"select_hiragana_1_1", "one", "「<style=em>か</style>」を  えらんでね", {"か.ogg", "work_header/120_work_header.ogg"}},
+        {"select_capital_hiragana_1_1", "", "「<style=em>か</style>」から  <style=em>はじまる</style>ものを  えらんでね",
+         {"か.ogg", "work_header/123_work_header.ogg"}},
+        {"select_same_hiragana_1_1", "all", "<style=em>おなじ  ひらがな</style>を  <style=em>すべて</style>  ゆびで  うごかしてね",
+         {"work_header_2/181_work_header_2.ogg"}},
+        {"select_same_hiragana_1_1", "one", "<style=em>おなじ  ひらがな</style>を  ゆびで  うごかしてね", {"work_header_2/182_work_header_2.ogg"}},
+        {"select_same_hiragana_2_1", "", "<style=em>おなじ  ひらがな</style>を  せんで  つなげてね", {"work_header_2/183_work_header_2.ogg"}},
+        {"SelectAnyKatakana1Core", "all", "<style=em>カタカナ</style>を  <style=em>すべて</style>  えらんでね", {"work_header_2/199_work_header_2.ogg"}},
+        {"SelectAnyKatakana1Core", "one", "<style=em>カタカナ</style>を  えらんでね", {"work_header_2/190_work_header_2.ogg"}},
+        {"select_any_katakana_2_1", "", "<style=em>カタカナ</style>の  なまえを  えらんでね", {"work_header_2/191_work_header_2.ogg"}},
+        {"select_any_katakana_3_1", "", "<style=em>カタカナ</style>の  なまえを  <style=em>ゆびで  うごかしてね</style>", {"work_header_2/192_work_header_2.ogg"}},
+        {"similar_character_select_1_1", "katakana", "○ に  はいる  <style=em>カタカナ</style>を  えらんでね", {"work_header/164_work_header.ogg"}},
+        {"similar_character_select_1_1", "hiragana", "○ に  はいる  <style=em>ひらがな</style>を  えらんでね", {"work_header/182_work_header.ogg"}},
+        {"similar_character_select_4_1", "", "<style=em>ただしい  なまえ</style>を  <style=em>ゆびで  うごかしてね</style>", {"work_header_2/202_work_header_2.ogg"}},
+        {"SelectPairCharacter1Core", "katakana", "「<style=em>か</style>」と  <style=em>おなじ  よみかた</style>の  カタカナを\nゆびで  うごかしてね",
+         {"か.ogg", "work_header_2/193_work_header_2.ogg"}},
+        {"SelectPairCharacter1Core", "hiragana", "「<style=em>か</style>」と  <style=em>おなじ  よみかた</style>の  ひらがなを\nゆびで  うごかしてね",
+         {"か.ogg", "work_header_2/200_work_header_2.ogg"}},
+        {"SelectPairCharacter2Core", "katakana", "ひらがなと  <style=em>おなじ  よみかた</style>の  カタカナを\n<style=em>すべて</style>  ゆびで  うごかしてね",
+         {"work_header_2/194_work_header_2.ogg"}},
+        {"SelectPairCharacter2Core", "hiragana", "カタカナと  <style=em>おなじ  よみかた</style>の  ひらがなを\n<style=em>すべて</style>  ゆびで  うごかしてね",
+         {"work_header_2/201_work_header_2.ogg"}},
+        {"SelectCharacterForCore", "katakana", "みほんの  ひらがなと  <style=em>おなじ  よみかた</style>の\nカタカナを  えらんでね", {"work_header/236_work_header.ogg"}},
+        {"SelectCharacterForCore", "hiragana", "みほんの  カタカナと  <style=em>おなじ  よみかた</style>の\nひらがなを  えらんでね", {"work_header/156_work_header.ogg"}},
+        {"select_pair_hiragana_4_1", "", "ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  せんで  つなげてね",
+         {"work_header/216_work_header.ogg"}},
+        {"select_pair_hiragana_5_1", "katakana", "みほんの  ひらがなと  おなじ  よみかたの\n<style=em>カタカナ</style>を  かいてね", {"work_header/237_work_header.ogg"}},
+        {"select_pair_hiragana_5_1", "hiragana", "みほんの  カタカナと  おなじ  よみかたの\n<style=em>ひらがな</style>を  かいてね", {"work_header/238_work_header.ogg"}},
+        {"WhichCharacterCore", "", "どれの  <style=em>なまえ</style>かな", {"work_header/127_work_header.ogg"}},
+        {"select_katakana_name_3_1", "", "「<style=em>か</style>」から  <style=em>はじまる</style>ものを  えらんでね", {"か.ogg", "work_header/123_work_header.ogg"}},
+        {"select_incorrect_katakana_3_1", "", "<style=em>まちがっている  カタカナ</style>を  みつけて\n<style=em>ただしい  カタカナ</style>を  かいてね",
+         {"work_header_2/197_work_header_2.ogg"}},
+        {"small_character_trace_1_1", "katakana", "<style=em>ちいさい  カタカナ</style>を  なぞってみよう", {"work_header/239_work_header.ogg"}},
+        {"small_character_trace_1_1", "hiragana", "<style=em>ちいさい  ひらがな</style>を  なぞってみよう", {"work_header/240_work_header.ogg"}},
+        {"spot_the_difference_character_1", "katakana", "ひとつだけ  <style=em>ちがう</style>  カタカナを  えらんでね", {"work_header/163_work_header.ogg"}},
+        {"spot_the_difference_character_1", "hiragana", "ひとつだけ  <style=em>ちがう</style>  ひらがなを  えらんでね", {"work_header/162_work_header.ogg"}},
     };
     for (const ShownTitle& t : titles) {
         SCOPED_TRACE(std::string(t.owner) + " " + t.titleCase);

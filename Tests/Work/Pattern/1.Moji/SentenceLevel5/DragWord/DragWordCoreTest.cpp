@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include <glm/gtc/quaternion.hpp>
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
+#include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Physics/BoxCollider2D.h"
 #include "Platform/Text/TextMesh.h"
@@ -273,7 +276,7 @@ TEST(DragWordCore, TwoSentencesSideBySideStayOnTheWorkAreaAndApart) {
 
 // Whether any character of a fixed word of the shown sentences hops, frame by frame until the host
 // has the answer.
-bool HopsUntilAnswered(Board& board, SentenceAdjectiveCore1Controller* work) {
+bool HopsUntilAnswered(KanaCoreTest::KanaCoreBoard& board, SentenceAdjectiveCore1Controller* work) {
     std::vector<Platform::TextMesh*> words;
     for (size_t s = 0; s < work->ShownTask()->sentences.size(); ++s) {
         const std::vector<DragWord::Piece> pieces = DragWord::Task::Pieces(work->ShownTask()->sentences[s]);
@@ -303,6 +306,90 @@ TEST(DragWordCore, OnlyTheWorkThatReadsItsSentencesMakesItsTextsHop) {
         ASSERT_TRUE(board.UntilFree(30));
         board.Drop(CardFor(work, 1, true, {first}), work->Slots()[1]);
         EXPECT_EQ(HopsUntilAnswered(board, work), reads);
+        EXPECT_EQ(board.host->answers, (std::vector<bool>{true}));
+    }
+}
+
+// The seven word-class works with their sentence voices recorded: a picked-up card of one kana reads
+// that kana only where the work says so, a sentence of its own is read as soon as its blank is filled
+// while the other card can be taken, and a sentence of two blanks is read only once both are filled.
+TEST(DragWordCore, EachWordClassWorkReadsAPickedUpKanaAndItsSentencesWhenItsShapeAsks) {
+    using namespace SentenceRowFixtureTest;
+    struct Case {
+        const char* rowId;
+        const char* table;
+        const char* voices;  // the column of the pattern rows that holds the sentence voice, or both
+        bool readsKana;      // a picked-up card of one kana says it
+        bool readsEachSentence;
+    };
+    const Case cases[] = {
+        {"sentence_adjective_4_1", "work_sentence_adjective_2_pattern", "a6", true, true},
+        {"sentence_particle_3_1", "work_sentence_particle_1_pattern", "i", true, true},
+        {"sentence_subject_3_1", "work_sentence_subject_1_pattern", "i", false, true},
+        {"sentence_verb_4_1", "work_sentence_verb_1_pattern", "j", true, true},
+        {"sentence_particle_4_1", "work_sentence_particle_2_pattern", "k", false, false},
+        {"sentence_subject_4_1", "work_sentence_subject_2_pattern", "i", false, false},
+        {"sentence_verb_3_1", "work_sentence_verb_1_pattern", "j", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rowId);
+        const nlohmann::json patterns = ShippedPatterns(c.table);
+        SentenceRowFixture fixture("moji_sentence_drag.json", c.rowId, {patterns[0]["a"].get<int>()});
+        constexpr float kClip = 1.0f;
+        for (const nlohmann::json& r : patterns)
+            for (const nlohmann::json& name : r[c.voices].is_array() ? r[c.voices] : nlohmann::json::array({r[c.voices]})) {
+                fixture.Record(name.get<std::string>(), kClip);
+            }
+        SentenceRowBoard<SentenceAdjectiveCore1Controller> board(fixture, "Work/SentenceAdjectiveCore1");
+        std::vector<Platform::AudioSource*> voices;
+        AudioTest::InstallVoicePlayer(2, &voices);
+        auto* work = board.Open();
+        const auto speaking = [&voices] {
+            return std::any_of(voices.begin(), voices.end(), [](const Platform::AudioSource* v) { return v->isPlaying(); });
+        };
+        ASSERT_FALSE(speaking());
+
+        // Picked up and held: the card's kana voice, where it has one.
+        DraggableTextCard* first = CardFor(work, 0, true);
+        const std::optional<std::string> kana = VoiceUtils::GetVoiceFileName(first->CharacterText()->text());
+        // A particle card is one kana, so the particle works tell whether a kana is read; other cards read nothing.
+        if (std::string(c.rowId).find("particle") != std::string::npos) {
+            ASSERT_TRUE(kana.has_value()) << first->CharacterText()->text();
+        }
+        if (kana) fixture.Record(*kana, kClip);
+        const glm::vec2 from = Board::At(first->GetNode()), to = Board::At(work->Slots()[0]->GetNode());
+        Platform::UITestInput::Press(Board::Screen(from));
+        board.engine.Step();
+        bool saidKana = false;
+        for (int k = 1; k <= 30; ++k) {
+            if (k <= 6) Platform::UITestInput::MoveTo(Board::Screen(from + (to - from) * (static_cast<float>(k) / 12.0f)));
+            board.engine.Step();
+            saidKana = saidKana || speaking();
+        }
+        EXPECT_EQ(saidKana, c.readsKana && kana.has_value()) << "picking up " << first->CharacterText()->text();
+        for (int k = 7; k <= 12; ++k) {
+            Platform::UITestInput::MoveTo(Board::Screen(from + (to - from) * (static_cast<float>(k) / 12.0f)));
+            board.engine.Step();
+        }
+        Platform::UITestInput::Release(Board::Screen(to));
+        board.engine.Step(DragTest::FramesOf(0.5f));
+
+        // The first blank filled: taps are free; its sentence hops with its voice only when it is a sentence of its own.
+        ASSERT_TRUE(board.UntilFree(30));
+        const int sentence = work->ShownTask()->SentenceOfBlank(0);
+        const std::vector<DragWord::Piece> pieces = DragWord::Task::Pieces(work->ShownTask()->sentences[static_cast<size_t>(sentence)]);
+        const std::vector<Platform::TextMesh*> texts = work->SentenceTexts(sentence);
+        bool read = false;
+        for (int frame = 0; frame < DragTest::FramesOf(kClip + 0.5f); ++frame) {
+            board.engine.Step();
+            for (size_t i = 0; i < pieces.size(); ++i) read = read || (pieces[i].blank < 0 && Hops(texts[i]));
+        }
+        EXPECT_EQ(read, c.readsEachSentence) << "the sentence of the first blank";
+        EXPECT_TRUE(board.host->answers.empty());
+
+        // The second blank filled: the last sentence is read before the answer.
+        board.DragTo(Board::At(CardFor(work, 1, true, {first})->GetNode()), Board::At(work->Slots()[1]->GetNode()));
+        EXPECT_TRUE(HopsUntilAnswered(board, work)) << "the sentence of the last blank";
         EXPECT_EQ(board.host->answers, (std::vector<bool>{true}));
     }
 }
