@@ -14,6 +14,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Support/SoundLog.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiPlayedRow.h"
@@ -75,6 +76,28 @@ Platform::Node* ShakingNode(const ClickableCharacterText* button) {
     auto* tween = button->GetNode()->GetComponentInChildren<TweenSpriteCorrect>(true);
     return tween ? tween->GetNode() : button->GetNode();
 }
+
+// Counts the hops of a picture: runs of frames off the rest height of the node its hop moves, a few
+// frames at rest apart (one hop goes up and down twice).
+struct HopCount {
+    explicit HopCount(const Platform::Component* picture) {
+        auto* tween = picture->GetNode()->GetComponentInChildren<TweenSpriteCorrect>(true);
+        node = tween ? tween->GetNode() : picture->GetNode();
+        rest = node->LocalPosition().y;
+    }
+    void Sample() {
+        if (std::abs(node->LocalPosition().y - rest) > 1e-3f) {
+            if (still > 6) ++hops;
+            still = 0;
+        } else {
+            ++still;
+        }
+    }
+    Platform::Node* node;
+    float rest;
+    int hops = 0;
+    int still = 1000;
+};
 
 std::string Pattern(const char* kanji, const char* wrongs, const char* picture = "Sprites/kanji_mirror/mirror_01.png") {
     return std::string(R"([{"a": 1, "b": ")") + kanji + R"(", "c": [)" + wrongs + R"(], "d": ")" + picture + R"("}])";
@@ -183,6 +206,49 @@ TEST(KanjiReverse1, TheRightKanjiMarksItsButtonFadesTheLineAndTurnsThePictureASe
     EXPECT_NEAR(turn.answered, 180, 6) << "a second after the turn";
 }
 
+// The sounds and hops of both answers, and the reveal deaf to taps: a wrong kanji sounds wrong and
+// moves no picture; the right one sounds right, both halves hop, and after the turn both hop again with
+// the right sound once more. A wrong kanji tapped while the reveal runs is no miss.
+TEST(KanjiReverse1, TheRightKanjiSoundsTwiceBothHalvesHopTwiceAndTapsWaitForTheReveal) {
+    Played played(Pattern("木", R"("本", "林")"));
+    ASSERT_TRUE(played.finished);
+    played.PlayIn();
+    KanjiReverse1Controller& work = *played.work;
+    size_t right = 0;
+    while (work.Offered()[right] != "木") ++right;
+    Platform::Node* wrong = work.Buttons()[(right + 1) % work.Buttons().size()]->GetNode();
+    TestSupport::SoundLog sounds;
+    HopCount left(work.m_leftSpriteRenderer.Get());
+    HopCount rightHalf(work.m_rightSpriteRenderer.Get());
+    const auto watch = [&](int frames) {
+        for (int f = 0; f < frames; ++f) {
+            played.board.engine.Step();
+            left.Sample();
+            rightHalf.Sample();
+        }
+    };
+
+    played.board.TapNode(wrong);
+    watch(90);
+    EXPECT_EQ(sounds.Count(AudioSeam::SeType::IN_CORRECT), 1);
+    EXPECT_EQ(sounds.Count(AudioSeam::SeType::CORRECT), 0);
+    EXPECT_EQ(left.hops + rightHalf.hops, 0) << "a miss moves no picture";
+    EXPECT_EQ(played.board.host->answers, std::vector<bool>{false});
+
+    played.board.TapNode(work.Buttons()[right]->GetNode());
+    watch(30);
+    EXPECT_EQ(sounds.Count(AudioSeam::SeType::CORRECT), 1) << "at the tap";
+    played.board.TapNode(wrong);
+    watch(60);
+    played.board.TapNode(wrong);
+    for (int f = 0; f < 600 && played.board.host->answers.size() < 2; ++f) watch(1);
+    EXPECT_EQ(played.board.host->answers, (std::vector<bool>{false, true})) << "taps during the reveal are no misses";
+    EXPECT_EQ(sounds.Count(AudioSeam::SeType::CORRECT), 2) << "again after the turn";
+    EXPECT_EQ(sounds.Count(AudioSeam::SeType::IN_CORRECT), 1);
+    EXPECT_EQ(left.hops, 2);
+    EXPECT_EQ(rightHalf.hops, 2);
+}
+
 // The writing work: nothing moves until the canvas takes the kanji, then the same reveal, and the
 // canvas reports the answer.
 TEST(KanjiReverse2, NothingTurnsUntilTheKanjiIsWrittenThenTheLineFadesAndThePictureTurnsOver) {
@@ -207,6 +273,35 @@ TEST(KanjiReverse2, NothingTurnsUntilTheKanjiIsWrittenThenTheLineFadesAndThePict
     EXPECT_GT(turn.At(start + 30), 72.0f) << "the same eased turn";
     EXPECT_GE(turn.answered - start, 60 + 55) << "the turn and the second after it come before the answer";
     EXPECT_FLOAT_EQ(work.m_borderSpriteRenderer->color().a, 0.0f);
+}
+
+// The writing work's reveal: both halves hop as the canvas takes the kanji and again after the turn,
+// with the right sound once the turn is over.
+TEST(KanjiReverse2, BothHalvesHopTwiceAndTheTurnEndsWithTheRightSound) {
+    Written written(Pattern("木", ""));
+    ASSERT_TRUE(written.finished);
+    written.PlayIn();
+    KanjiReverse2Controller& work = *written.work;
+    const auto strokes = DrawCharacterWorks::StrokesOnSheet(written.board.task, "木");
+    ASSERT_FALSE(strokes.empty());
+    WorkPlayerSupport::DrawStrokes(written.board.engine, strokes);
+    TestSupport::SoundLog sounds;
+    HopCount left(work.m_leftSpriteRenderer.Get());
+    HopCount right(work.m_rightSpriteRenderer.Get());
+    Platform::UITestInput::Tap(work.m_drawCharacterComponent->GetNode()->Find("Root/CompleteButton"));
+    const glm::quat start = work.m_leftSpriteRenderer->GetNode()->LocalRotation();
+    int correctAtTurn = -1;
+    for (int f = 0; f < 1200 && written.board.host->answers.empty(); ++f) {
+        written.board.engine.Step();
+        left.Sample();
+        right.Sample();
+        if (correctAtTurn < 0 && std::abs(glm::dot(start, work.m_leftSpriteRenderer->GetNode()->LocalRotation())) < 0.9999f)
+            correctAtTurn = sounds.Count(AudioSeam::SeType::CORRECT);
+    }
+    EXPECT_EQ(written.board.host->answers, std::vector<bool>{true});
+    EXPECT_EQ(left.hops, 2);
+    EXPECT_EQ(right.hops, 2);
+    EXPECT_EQ(sounds.Count(AudioSeam::SeType::CORRECT), correctAtTurn + 1) << "the reveal's own right sound after the turn";
 }
 
 // One task of a mirror work set up while its title is watched: what stood when the title was set, and
