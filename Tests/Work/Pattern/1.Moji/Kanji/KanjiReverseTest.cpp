@@ -13,6 +13,7 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Support/HopCount.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Support/SoundLog.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
@@ -76,28 +77,6 @@ Platform::Node* ShakingNode(const ClickableCharacterText* button) {
     auto* tween = button->GetNode()->GetComponentInChildren<TweenSpriteCorrect>(true);
     return tween ? tween->GetNode() : button->GetNode();
 }
-
-// Counts the hops of a picture: runs of frames off the rest height of the node its hop moves, a few
-// frames at rest apart (one hop goes up and down twice).
-struct HopCount {
-    explicit HopCount(const Platform::Component* picture) {
-        auto* tween = picture->GetNode()->GetComponentInChildren<TweenSpriteCorrect>(true);
-        node = tween ? tween->GetNode() : picture->GetNode();
-        rest = node->LocalPosition().y;
-    }
-    void Sample() {
-        if (std::abs(node->LocalPosition().y - rest) > 1e-3f) {
-            if (still > 6) ++hops;
-            still = 0;
-        } else {
-            ++still;
-        }
-    }
-    Platform::Node* node;
-    float rest;
-    int hops = 0;
-    int still = 1000;
-};
 
 std::string Pattern(const char* kanji, const char* wrongs, const char* picture = "Sprites/kanji_mirror/mirror_01.png") {
     return std::string(R"([{"a": 1, "b": ")") + kanji + R"(", "c": [)" + wrongs + R"(], "d": ")" + picture + R"("}])";
@@ -218,8 +197,8 @@ TEST(KanjiReverse1, TheRightKanjiSoundsTwiceBothHalvesHopTwiceAndTapsWaitForTheR
     while (work.Offered()[right] != "木") ++right;
     Platform::Node* wrong = work.Buttons()[(right + 1) % work.Buttons().size()]->GetNode();
     TestSupport::SoundLog sounds;
-    HopCount left(work.m_leftSpriteRenderer.Get());
-    HopCount rightHalf(work.m_rightSpriteRenderer.Get());
+    TestSupport::HopCount left(work.m_leftSpriteRenderer.Get());
+    TestSupport::HopCount rightHalf(work.m_rightSpriteRenderer.Get());
     const auto watch = [&](int frames) {
         for (int f = 0; f < frames; ++f) {
             played.board.engine.Step();
@@ -286,8 +265,8 @@ TEST(KanjiReverse2, BothHalvesHopTwiceAndTheTurnEndsWithTheRightSound) {
     ASSERT_FALSE(strokes.empty());
     WorkPlayerSupport::DrawStrokes(written.board.engine, strokes);
     TestSupport::SoundLog sounds;
-    HopCount left(work.m_leftSpriteRenderer.Get());
-    HopCount right(work.m_rightSpriteRenderer.Get());
+    TestSupport::HopCount left(work.m_leftSpriteRenderer.Get());
+    TestSupport::HopCount right(work.m_rightSpriteRenderer.Get());
     Platform::UITestInput::Tap(work.m_drawCharacterComponent->GetNode()->Find("Root/CompleteButton"));
     const glm::quat start = work.m_leftSpriteRenderer->GetNode()->LocalRotation();
     int correctAtTurn = -1;

@@ -33,6 +33,7 @@ Platform::Task<> KanjiMulti2Controller::SetupAsync(const WorkMixPatternSetupData
 
     KanjiCore::KanjiWordPick::Screen screen{this, m_spriteButton.Get(), m_textButtonSource.Get(), 1, m_textButtonLayoutSpacing, true};
     screen.reading = m_hiraganaWordText.Get();
+    screen.readsAtOnce = true;
     setupData.SetRowTitle({});
     m_pick = co_await KanjiCore::KanjiWordPick::SetupAsync(setupData, screen, *word, KanjiMultiTables::SwappedWord(*pattern), "KanjiMulti2");
 }
