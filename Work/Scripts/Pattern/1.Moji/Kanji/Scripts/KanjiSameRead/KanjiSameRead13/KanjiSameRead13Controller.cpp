@@ -106,7 +106,8 @@ Platform::Task<> KanjiSameRead13Controller::SetupAsync(const WorkMixPatternSetup
 
     const std::string where = "KanjiSameRead13: task " + std::to_string(row.TaskId()) + ": ";
     m_kanjiWords.clear();
-    std::vector<int> redIndexes;
+    std::vector<int>& redIndexes = m_redIndexes;
+    redIndexes.clear();
     for (const WorkKanjiMissionData& pair : pairs) {
         const KanjiWordMaster* master = pair.KanjiWordMaster();
         if (!master) throw Platform::InvalidOperationException(where + pair.KanjiWord() + " has no row in kanji_word");
@@ -152,8 +153,8 @@ Platform::Task<> KanjiSameRead13Controller::AnswerAsync(int index, ClickableChar
     SeTypeExtensionMethods::Play(isCorrect);
     for (const auto& picture : m_spriteButtons) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(picture.Get(), isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    // The red kanji's word hops or shakes with it: the word carries the feedback, its texts the hops.
-    for (const auto& word : m_words) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(word.Get(), isCorrect);
+    for (size_t k = 0; k < kWordCount; ++k)
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_words[k]->Texts().at(static_cast<size_t>(m_redIndexes[k])), isCorrect);
     if (!isCorrect) {
         m_scene->Miss();
         co_return;
