@@ -2,6 +2,7 @@
 // work's answers: a wrong kanji is a miss, the right one turns the left half over into the mirror image.
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -283,48 +284,24 @@ TEST(KanjiReverse2, BothHalvesHopTwiceAndTheTurnEndsWithTheRightSound) {
     EXPECT_EQ(sounds.Count(AudioSeam::SeType::CORRECT), correctAtTurn + 1) << "the reveal's own right sound after the turn";
 }
 
-// One task of a mirror work set up while its title is watched: what stood when the title was set, and
-// how many titles were set.
-struct AtTitle {
-    int titles = 0;
-    bool pictures = false;  // both halves show the pattern's picture
-    bool answers = false;   // the work's own way of answering stands
-};
-template <class Work>
-AtTitle WatchTitle(const char* rows, const std::function<bool(Work&)>& answersStand) {
-    KanjiRowFixtureTest::KanjiRowFixture fixture({"moji_kanji_own_b.json"}, rows,
-                                                 {{"Master/reverse_fixture", R"([{"a": 1, "b": [1]}])"},
-                                                  {"Master/reverse_fixture_pattern", Pattern("木", R"("本", "林")")}});
-    KanjiRowFixtureTest::RowBoard board(fixture, "t");
-    Work* work = board.Place<Work>(fixture.Row("t").Kind().templatePath);
-    AtTitle seen;
-    board.host->title.onSet = [&] {
-        ++seen.titles;
-        seen.pictures = work->m_leftSpriteRenderer->sprite() && work->m_rightSpriteRenderer->sprite();
-        seen.answers = answersStand(*work);
-    };
-    const WorkMixPatternSetupData data = board.Data(1);
-    Platform::Task<> setup = work->SetupAsync(data);
-    EXPECT_TRUE(board.Finish(setup));
-    setup.GetResult();
-    EXPECT_EQ(board.host->title.text, "t");
-    return seen;
-}
-
 // The question is asked last: once both halves show the picture and the kanji buttons stand, or, in the
 // writing work, once the canvas holds the answer's patterns.
 TEST(KanjiReverse, TheTitleIsSetOnlyOnceThePictureAndTheWayToAnswerStand) {
-    const AtTitle choice = WatchTitle<KanjiReverse1Controller>(kRows, [](KanjiReverse1Controller& w) {
-        return !w.Buttons().empty() && w.Buttons().size() == w.Offered().size();
-    });
+    const std::map<std::string, std::string> tables{{"Master/reverse_fixture", R"([{"a": 1, "b": [1]}])"},
+                                                    {"Master/reverse_fixture_pattern", Pattern("木", R"("本", "林")")}};
+    const auto pictures = [](auto& w) { return w.m_leftSpriteRenderer->sprite() && w.m_rightSpriteRenderer->sprite(); };
+    const KanjiRowFixtureTest::TitleWatch choice = KanjiRowFixtureTest::WatchTitle<KanjiReverse1Controller>(
+        {"moji_kanji_own_b.json"}, kRows, tables,
+        [&](KanjiReverse1Controller& w) { return pictures(w) && !w.Buttons().empty() && w.Buttons().size() == w.Offered().size(); });
     EXPECT_EQ(choice.titles, 1);
-    EXPECT_TRUE(choice.pictures) << "choice work";
-    EXPECT_TRUE(choice.answers) << "choice work: the kanji buttons";
-    const AtTitle writing =
-        WatchTitle<KanjiReverse2Controller>(kWriteRows, [](KanjiReverse2Controller& w) { return w.m_drawCharacterComponent->PatternCount() > 0; });
+    EXPECT_TRUE(choice.stoodAtEach) << "choice work: both halves and the kanji buttons";
+    EXPECT_EQ(choice.text, "t");
+    const KanjiRowFixtureTest::TitleWatch writing = KanjiRowFixtureTest::WatchTitle<KanjiReverse2Controller>(
+        {"moji_kanji_own_b.json"}, kWriteRows, tables,
+        [&](KanjiReverse2Controller& w) { return pictures(w) && w.m_drawCharacterComponent->PatternCount() > 0; });
     EXPECT_EQ(writing.titles, 1);
-    EXPECT_TRUE(writing.pictures) << "writing work";
-    EXPECT_TRUE(writing.answers) << "writing work: the canvas";
+    EXPECT_TRUE(writing.stoodAtEach) << "writing work: both halves and the canvas";
+    EXPECT_EQ(writing.text, "t");
 }
 
 TEST(KanjiReverse, EachMirrorWorkHasItsTitleAndVoice) {
