@@ -87,6 +87,8 @@ void CheckRows(const MasterTableObject<WorkKanjiMissionMaster>& table, const std
 }
 
 Platform::Task<> KanjiSameRead13Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    // Read again once the screen stands: a copy outlives the caller's record.
+    const WorkMixPatternSetupData data = setupData;
     using namespace Sorvel::EnumerableExtensionMethods;
     m_scene = setupData.WorkMixScene();
     if (!m_scene) throw Platform::ArgumentNullException("setupData.WorkMixScene");
@@ -120,8 +122,6 @@ Platform::Task<> KanjiSameRead13Controller::SetupAsync(const WorkMixPatternSetup
     m_readings = RandomElements2(row.IncorrectKanjis(), right, buttonCount);
     m_correctIndex = static_cast<int>(std::find(m_readings.begin(), m_readings.end(), right) - m_readings.begin());
 
-    // The title first: the setup record need not outlive the pictures' load.
-    setupData.SetRowTitle({});
     const std::vector<std::shared_ptr<Platform::Sprite>> sprites =
         co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(m_kanjiWords), this);
     m_revealPieces.clear();
@@ -143,6 +143,8 @@ Platform::Task<> KanjiSameRead13Controller::SetupAsync(const WorkMixPatternSetup
         ClickableCharacterText* button = m_hiraganaButtons[i].Get();
         button->Setup(m_readings[i], [this, i, button] { AnswerAsync(static_cast<int>(i), button).Forget(); });
     }
+    // The question is asked once its screen stands.
+    data.SetRowTitle({});
 }
 
 Platform::Task<> KanjiSameRead13Controller::AnswerAsync(int index, ClickableCharacterText* button) {
