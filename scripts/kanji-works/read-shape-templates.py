@@ -42,7 +42,10 @@ def same_read_13():
     children = []
     for k, x in enumerate(xs, start=1):
         children.append(picture(f"Picture{k}", [x, 1.4, 0]))
-        children.append(ruby_word(f"Word{k}", [x, -1.9, 0], 9, "KanjiRubyWordText2"))
+        word = ruby_word(f"Word{k}", [x, -1.9, 0], 9, "KanjiRubyWordText2")
+        # The red kanji alone hops or shakes with an answer, so each character carries the feedback.
+        word["children"][0]["components"].append({"type": "TweenSpriteCorrect"})
+        children.append(word)
     children.append({"name": "Readings", "position": [5.4, 0, 0], "children": [
         character_button(f"Readings/Reading{i}", [4.2, 1.9], True, [0, 2.4 - 2.4 * i, 0], 7) for i in range(3)]})
     return {"name": "KanjiSameRead13", "components": [

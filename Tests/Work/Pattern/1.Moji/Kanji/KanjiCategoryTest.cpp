@@ -131,6 +131,27 @@ TEST(KanjiCategory1, AWrongTapIsOneMissAndTheTaskIsAnsweredOnlyOnceEveryRightKan
     EXPECT_EQ(board.host->answers, (std::vector<bool>{false, true}));
 }
 
+// The kanji of works 1 and 2 are the answers: they stand at full size as soon as the screen is built,
+// with no pop-in before the child may tap them.
+template <class Work>
+void ExpectButtonsStandOnceBuilt(const char* rowId) {
+    SCOPED_TRACE(rowId);
+    TestSupport::ShippedWorkRow row(rowId);
+    KanaCoreTest::KanaCoreBoard board;
+    auto* work = board.Place<Work>(row.Row().Kind().templatePath);
+    const WorkMixPatternSetupData data = row.Attach(board.SetupData(1));
+    Platform::Task<> setup = work->SetupAsync(data);
+    ASSERT_TRUE(board.Finish(setup));
+    setup.GetResult();
+    board.engine.Step(2);
+    ASSERT_FALSE(work->Buttons().empty());
+    for (const ClickableCharacterText* button : work->Buttons()) EXPECT_FLOAT_EQ(button->GetNode()->LocalScale().x, 1.0f) << button->Text()->text();
+}
+TEST(KanjiCategory, TheKanjiToTapStandAtFullSizeOnceTheScreenIsBuilt) {
+    ExpectButtonsStandOnceBuilt<KanjiCategory1Controller>("kanji_category_1_1");
+    ExpectButtonsStandOnceBuilt<Kanji::KanjiCategory::KanjiCategory2::KanjiCategory2Controller>("kanji_category_2_1");
+}
+
 // A category of three kanji and two others.
 constexpr const char* kSmallCategory =
     R"([{"a": 1, "b": "かずの  かんじ", "c": "work_header_2/1110_work_header_2.ogg", "d": "一二三", "e": "山川", "f": []}])";

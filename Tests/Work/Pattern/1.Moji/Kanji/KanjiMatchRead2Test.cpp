@@ -8,6 +8,7 @@
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMaster.h"
 #include "Platform/Core/Node.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiPlayedRow.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMatchRead/KanjiMatchRead2/KanjiMatchRead2Controller.h"
 
 namespace MyProject {
@@ -77,6 +78,15 @@ TEST(KanjiMatchRead2, ATappedKanjiOnlySpeaksAndNeverAnswers) {
     for (ClickableCharacterText* button : played.work->Buttons()) played.board.TapNode(button->GetNode());
     played.board.engine.Step(30);
     EXPECT_TRUE(played.board.host->answers.empty());
+}
+
+// The question is asked last, once the kanji buttons stand and the canvas holds the kanji's patterns.
+TEST(KanjiMatchRead2, TheTitleIsSetOnlyOnceTheButtonsAndTheCanvasStand) {
+    const KanjiRowFixtureTest::TitleWatch seen = KanjiRowFixtureTest::WatchTitle<KanjiMatchRead2Controller>(
+        {"moji_kanji_own_b.json"}, kRows, {{"Master/match_read_fixture", R"([{"a": 1, "b": ["山", "川", "田", "目", "口"], "c": [], "d": [], "e": []}])"}},
+        [](KanjiMatchRead2Controller& w) { return w.Buttons().size() == 5 && w.m_drawCharacterComponent->PatternCount() > 0; });
+    EXPECT_EQ(seen.titles, 1);
+    EXPECT_TRUE(seen.stoodAtEach);
 }
 
 }  // namespace

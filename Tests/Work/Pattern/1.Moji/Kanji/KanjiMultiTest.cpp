@@ -24,7 +24,11 @@
 #include "Platform/UI/UITestInput.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
+#include "Tests/Support/HopCount.h"
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -132,6 +136,37 @@ Platform::Node* ButtonOf(const KanjiMulti2::KanjiMulti2Controller& work, bool is
     for (size_t i = 0; i < buttons.size(); ++i)
         if ((static_cast<int>(i) == work.Pick().CorrectIndex()) == isRight) return buttons[i]->GetNode();
     return nullptr;
+}
+
+// The right word is read at once: neither the picture nor the chosen word hops at the tap; the word
+// turns red while it and the hiragana word jump with its voice, then the picture hops once, and a
+// second later the task is answered.
+TEST(KanjiMultiScreen, TheRightWordIsReadAtOnceAndThePictureHopsOnceAfterIt) {
+    TestSupport::ShippedWorkRow row("kanji_multi_2_1");
+    KanaCoreTest::KanaCoreBoard board;
+    auto* work = board.Place<KanjiMulti2::KanjiMulti2Controller>(row.Row().Kind().templatePath);
+    ASSERT_NE(work, nullptr);
+    board.Await(work->SetupAsync(row.Attach(board.SetupData(1))));
+    ASSERT_TRUE(work->HasPick());
+    const auto* chosen = work->Pick().Buttons().at(static_cast<size_t>(work->Pick().CorrectIndex()));
+    TestSupport::HopCount picture(work->m_spriteButton.Get());
+    TestSupport::HopCount word(chosen);
+    board.TapNode(chosen->GetNode());
+    int hopped = -1;
+    int answered = -1;
+    for (int frame = 0; frame < 1200 && answered < 0; ++frame) {
+        board.engine.Step();
+        picture.Sample();
+        word.Sample();
+        if (hopped < 0 && picture.hops > 0) hopped = frame;
+        if (!board.host->answers.empty()) answered = frame;
+    }
+    EXPECT_EQ(board.host->answers, std::vector<bool>{true});
+    EXPECT_EQ(picture.hops, 1) << "after the word was read, not at the tap";
+    EXPECT_EQ(word.hops, 0) << "the chosen word jumps, it does not hop";
+    EXPECT_EQ(chosen->Text()->color(), CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::RED));
+    ASSERT_GE(hopped, 0);
+    EXPECT_NEAR(answered - hopped, 60, 4) << "a second after the picture's hop";
 }
 
 TEST(KanjiMultiScreen, TheWordAndItsExchangedFormAreOfferedAndOnlyTheWrittenWordEndsTheTask) {

@@ -2,6 +2,7 @@
 // work's answers: a wrong kanji is a miss, the right one turns the left half over into the mirror image.
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Support/HopCount.h"
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Support/SoundLog.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiPlayedRow.h"
@@ -183,6 +186,49 @@ TEST(KanjiReverse1, TheRightKanjiMarksItsButtonFadesTheLineAndTurnsThePictureASe
     EXPECT_NEAR(turn.answered, 180, 6) << "a second after the turn";
 }
 
+// The sounds and hops of both answers, and the reveal deaf to taps: a wrong kanji sounds wrong and
+// moves no picture; the right one sounds right, both halves hop, and after the turn both hop again with
+// the right sound once more. A wrong kanji tapped while the reveal runs is no miss.
+TEST(KanjiReverse1, TheRightKanjiSoundsTwiceBothHalvesHopTwiceAndTapsWaitForTheReveal) {
+    Played played(Pattern("木", R"("本", "林")"));
+    ASSERT_TRUE(played.finished);
+    played.PlayIn();
+    KanjiReverse1Controller& work = *played.work;
+    size_t right = 0;
+    while (work.Offered()[right] != "木") ++right;
+    Platform::Node* wrong = work.Buttons()[(right + 1) % work.Buttons().size()]->GetNode();
+    TestSupport::SoundLog sounds;
+    TestSupport::HopCount left(work.m_leftSpriteRenderer.Get());
+    TestSupport::HopCount rightHalf(work.m_rightSpriteRenderer.Get());
+    const auto watch = [&](int frames) {
+        for (int f = 0; f < frames; ++f) {
+            played.board.engine.Step();
+            left.Sample();
+            rightHalf.Sample();
+        }
+    };
+
+    played.board.TapNode(wrong);
+    watch(90);
+    EXPECT_EQ(sounds.Count(AudioSeam::SeType::IN_CORRECT), 1);
+    EXPECT_EQ(sounds.Count(AudioSeam::SeType::CORRECT), 0);
+    EXPECT_EQ(left.hops + rightHalf.hops, 0) << "a miss moves no picture";
+    EXPECT_EQ(played.board.host->answers, std::vector<bool>{false});
+
+    played.board.TapNode(work.Buttons()[right]->GetNode());
+    watch(30);
+    EXPECT_EQ(sounds.Count(AudioSeam::SeType::CORRECT), 1) << "at the tap";
+    played.board.TapNode(wrong);
+    watch(60);
+    played.board.TapNode(wrong);
+    for (int f = 0; f < 600 && played.board.host->answers.size() < 2; ++f) watch(1);
+    EXPECT_EQ(played.board.host->answers, (std::vector<bool>{false, true})) << "taps during the reveal are no misses";
+    EXPECT_EQ(sounds.Count(AudioSeam::SeType::CORRECT), 2) << "again after the turn";
+    EXPECT_EQ(sounds.Count(AudioSeam::SeType::IN_CORRECT), 1);
+    EXPECT_EQ(left.hops, 2);
+    EXPECT_EQ(rightHalf.hops, 2);
+}
+
 // The writing work: nothing moves until the canvas takes the kanji, then the same reveal, and the
 // canvas reports the answer.
 TEST(KanjiReverse2, NothingTurnsUntilTheKanjiIsWrittenThenTheLineFadesAndThePictureTurnsOver) {
@@ -209,48 +255,53 @@ TEST(KanjiReverse2, NothingTurnsUntilTheKanjiIsWrittenThenTheLineFadesAndThePict
     EXPECT_FLOAT_EQ(work.m_borderSpriteRenderer->color().a, 0.0f);
 }
 
-// One task of a mirror work set up while its title is watched: what stood when the title was set, and
-// how many titles were set.
-struct AtTitle {
-    int titles = 0;
-    bool pictures = false;  // both halves show the pattern's picture
-    bool answers = false;   // the work's own way of answering stands
-};
-template <class Work>
-AtTitle WatchTitle(const char* rows, const std::function<bool(Work&)>& answersStand) {
-    KanjiRowFixtureTest::KanjiRowFixture fixture({"moji_kanji_own_b.json"}, rows,
-                                                 {{"Master/reverse_fixture", R"([{"a": 1, "b": [1]}])"},
-                                                  {"Master/reverse_fixture_pattern", Pattern("木", R"("本", "林")")}});
-    KanjiRowFixtureTest::RowBoard board(fixture, "t");
-    Work* work = board.Place<Work>(fixture.Row("t").Kind().templatePath);
-    AtTitle seen;
-    board.host->title.onSet = [&] {
-        ++seen.titles;
-        seen.pictures = work->m_leftSpriteRenderer->sprite() && work->m_rightSpriteRenderer->sprite();
-        seen.answers = answersStand(*work);
-    };
-    const WorkMixPatternSetupData data = board.Data(1);
-    Platform::Task<> setup = work->SetupAsync(data);
-    EXPECT_TRUE(board.Finish(setup));
-    setup.GetResult();
-    EXPECT_EQ(board.host->title.text, "t");
-    return seen;
+// The writing work's reveal: both halves hop as the canvas takes the kanji and again after the turn,
+// with the right sound once the turn is over.
+TEST(KanjiReverse2, BothHalvesHopTwiceAndTheTurnEndsWithTheRightSound) {
+    Written written(Pattern("木", ""));
+    ASSERT_TRUE(written.finished);
+    written.PlayIn();
+    KanjiReverse2Controller& work = *written.work;
+    const auto strokes = DrawCharacterWorks::StrokesOnSheet(written.board.task, "木");
+    ASSERT_FALSE(strokes.empty());
+    WorkPlayerSupport::DrawStrokes(written.board.engine, strokes);
+    TestSupport::SoundLog sounds;
+    TestSupport::HopCount left(work.m_leftSpriteRenderer.Get());
+    TestSupport::HopCount right(work.m_rightSpriteRenderer.Get());
+    Platform::UITestInput::Tap(work.m_drawCharacterComponent->GetNode()->Find("Root/CompleteButton"));
+    const glm::quat start = work.m_leftSpriteRenderer->GetNode()->LocalRotation();
+    int correctAtTurn = -1;
+    for (int f = 0; f < 1200 && written.board.host->answers.empty(); ++f) {
+        written.board.engine.Step();
+        left.Sample();
+        right.Sample();
+        if (correctAtTurn < 0 && std::abs(glm::dot(start, work.m_leftSpriteRenderer->GetNode()->LocalRotation())) < 0.9999f)
+            correctAtTurn = sounds.Count(AudioSeam::SeType::CORRECT);
+    }
+    EXPECT_EQ(written.board.host->answers, std::vector<bool>{true});
+    EXPECT_EQ(left.hops, 2);
+    EXPECT_EQ(right.hops, 2);
+    EXPECT_EQ(sounds.Count(AudioSeam::SeType::CORRECT), correctAtTurn + 1) << "the reveal's own right sound after the turn";
 }
 
 // The question is asked last: once both halves show the picture and the kanji buttons stand, or, in the
 // writing work, once the canvas holds the answer's patterns.
 TEST(KanjiReverse, TheTitleIsSetOnlyOnceThePictureAndTheWayToAnswerStand) {
-    const AtTitle choice = WatchTitle<KanjiReverse1Controller>(kRows, [](KanjiReverse1Controller& w) {
-        return !w.Buttons().empty() && w.Buttons().size() == w.Offered().size();
-    });
+    const std::map<std::string, std::string> tables{{"Master/reverse_fixture", R"([{"a": 1, "b": [1]}])"},
+                                                    {"Master/reverse_fixture_pattern", Pattern("木", R"("本", "林")")}};
+    const auto pictures = [](auto& w) { return w.m_leftSpriteRenderer->sprite() && w.m_rightSpriteRenderer->sprite(); };
+    const KanjiRowFixtureTest::TitleWatch choice = KanjiRowFixtureTest::WatchTitle<KanjiReverse1Controller>(
+        {"moji_kanji_own_b.json"}, kRows, tables,
+        [&](KanjiReverse1Controller& w) { return pictures(w) && !w.Buttons().empty() && w.Buttons().size() == w.Offered().size(); });
     EXPECT_EQ(choice.titles, 1);
-    EXPECT_TRUE(choice.pictures) << "choice work";
-    EXPECT_TRUE(choice.answers) << "choice work: the kanji buttons";
-    const AtTitle writing =
-        WatchTitle<KanjiReverse2Controller>(kWriteRows, [](KanjiReverse2Controller& w) { return w.m_drawCharacterComponent->PatternCount() > 0; });
+    EXPECT_TRUE(choice.stoodAtEach) << "choice work: both halves and the kanji buttons";
+    EXPECT_EQ(choice.text, "t");
+    const KanjiRowFixtureTest::TitleWatch writing = KanjiRowFixtureTest::WatchTitle<KanjiReverse2Controller>(
+        {"moji_kanji_own_b.json"}, kWriteRows, tables,
+        [&](KanjiReverse2Controller& w) { return pictures(w) && w.m_drawCharacterComponent->PatternCount() > 0; });
     EXPECT_EQ(writing.titles, 1);
-    EXPECT_TRUE(writing.pictures) << "writing work";
-    EXPECT_TRUE(writing.answers) << "writing work: the canvas";
+    EXPECT_TRUE(writing.stoodAtEach) << "writing work: both halves and the canvas";
+    EXPECT_EQ(writing.text, "t");
 }
 
 TEST(KanjiReverse, EachMirrorWorkHasItsTitleAndVoice) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
@@ -96,6 +97,35 @@ TEST(KanjiSameRead13, EachRedKanjiStandsWithoutItsReadingUntilTheRightTapShowsIt
     ASSERT_TRUE(played.board.UntilAnswers(2));
     EXPECT_EQ(played.board.host->answers, (std::vector<bool>{false, true}));
     for (const auto& word : work.m_words) EXPECT_NE(word->Texts()[0]->text().find("あま"), std::string::npos) << "both red kanji read あま";
+}
+
+// A wrong reading shakes the red kanji of both words, and only them: the other characters and the words
+// as a whole stand still.
+TEST(KanjiSameRead13, AWrongReadingShakesOnlyTheTwoRedKanji) {
+    Played played(kSky);
+    ASSERT_TRUE(played.finished);
+    played.PlayIn();
+    KanjiSameRead13Controller& work = *played.work;
+    std::vector<Platform::Node*> nodes;
+    for (const auto& word : work.m_words) {
+        nodes.push_back(word->GetNode());
+        for (Platform::TextMesh* text : word->Texts()) nodes.push_back(text->GetNode());
+    }
+    std::vector<float> turned(nodes.size(), 0.0f);
+    played.board.TapNode(work.m_hiraganaButtons[static_cast<size_t>((work.CorrectIndex() + 1) % 3)]->GetNode());
+    for (int frame = 0; frame < 60; ++frame) {
+        played.board.engine.Step();
+        for (size_t n = 0; n < nodes.size(); ++n) turned[n] = std::max(turned[n], std::abs(glm::eulerAngles(nodes[n]->LocalRotation()).z));
+    }
+    EXPECT_EQ(played.board.host->answers, std::vector<bool>{false});
+    // Per word: the word, then its characters; the red kanji is the first character of both words.
+    for (size_t w = 0; w < 2; ++w) {
+        const size_t word = w * 4;
+        EXPECT_EQ(turned[word], 0.0f) << "word " << w << " as a whole";
+        EXPECT_GT(turned[word + 1], 0.0f) << "word " << w << ": the red kanji";
+        EXPECT_EQ(turned[word + 2], 0.0f) << "word " << w << ": character 1";
+        EXPECT_EQ(turned[word + 3], 0.0f) << "word " << w << ": character 2";
+    }
 }
 
 }  // namespace

@@ -103,6 +103,35 @@ struct Board : KanaCoreBoard {
     TestSupport::MissRecorder misses{[this] { ++missCount; }};
 };
 
+// The cards pop in from left to right as they stand, never in the word's order, which would give the
+// answer away.
+TEST(KanjiWordSortPuzzle1, TheCardsPopInFromLeftToRightAsTheyStand) {
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        Board board;
+        board.work = board.Place<KanjiWordSortPuzzle1Controller>("Work/KanjiWordSortPuzzle1");
+        board.work->SetMasterTable(TableOf({"小学校"}));
+        const WorkMixPatternSetupData data =
+            board.shipped.Attach(WorkMixPatternSetupData(board.host.get(), WorkId("W_SORT_TEST"), MissionNumber(1), 1, 2, false, true));
+        Platform::Task<> setup = board.work->SetupAsync(data);
+        ASSERT_TRUE(board.Finish(setup));
+        setup.GetResult();
+        const std::vector<NumberCard*> row = board.Row();
+        ASSERT_EQ(row.size(), 3u);
+        Sorvel::MessageBroker::Send(AfterPlayInSignal{});
+        auto playIn = Sorvel::AsyncMessageBroker::SendAsync(AfterPlayInAsyncSignal{});
+        std::vector<int> grown(row.size(), -1);
+        for (int frame = 0; frame < 120; ++frame) {
+            board.engine.Step();
+            for (size_t place = 0; place < row.size(); ++place)
+                if (grown[place] < 0 && row[place]->GetNode()->LocalScale().x > 0.5f) grown[place] = frame;
+        }
+        for (size_t place = 0; place < row.size(); ++place) ASSERT_GE(grown[place], 0) << "place " << place;
+        EXPECT_LT(grown[0], grown[1]);
+        EXPECT_LT(grown[1], grown[2]);
+    }
+}
+
 TEST(KanjiWordSortPuzzle1, AWrongOrderCountsNothingAndTheRowThatReadsAsTheWordAnswersOnceAtTheSolvedSpacing) {
     Board board;
     board.Setup({"小学校"});

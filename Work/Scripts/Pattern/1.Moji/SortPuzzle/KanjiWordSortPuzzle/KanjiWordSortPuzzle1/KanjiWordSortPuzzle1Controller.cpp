@@ -87,7 +87,8 @@ Platform::Task<> KanjiWordSortPuzzle1Controller::SetupAsync(const WorkMixPattern
 
     setupData.SetRowTitle({});
 
-    TweenSequenceInExtensionMethods::TweenSequenceIn(m_numberCards);
+    // Left to right as they stand: popping in the word's order would spell the answer.
+    TweenSequenceInExtensionMethods::TweenSequenceIn(NumberCard::InPlaceOrder(m_numberCards));
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_arrows, false);
 
     const auto [from, to] = NumberCard::HintMove(m_numberCards, order);

@@ -15,7 +15,6 @@
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiFind/KanjiFindRound.h"
@@ -86,7 +85,6 @@ Dealt Deal(const WorkMixPatternSetupData& setupData, Platform::Component* owner,
     dealt.round = KanjiCore::KanjiFindRound::Create(setupData, owner, dealt.rights, look);
     dealt.buttons = LayOut(source, grid, spacing, kanjis.size());
     dealt.round->Wire(dealt.buttons, kanjis);
-    TweenSequenceInExtensionMethods::TweenSequenceIn(dealt.buttons);
     return dealt;
 }
 

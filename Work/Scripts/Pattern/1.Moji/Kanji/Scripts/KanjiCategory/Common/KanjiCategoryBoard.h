@@ -57,7 +57,7 @@ struct Dealt {
     std::shared_ptr<KanjiCore::KanjiFindRound> round;
 };
 // One copy of source per kanji on a layout of at most grid, each tap speaking its kanji and judged by
-// the round; the buttons pop in.
+// the round. The buttons stand at once: only the works whose kanji are no answers pop theirs in.
 Dealt Deal(const WorkMixPatternSetupData& setupData, Platform::Component* owner, ClickableCharacterText* source, const ColumnRowData& grid,
            float spacing, const std::vector<std::string>& kanjis, const std::vector<std::string>& rightKanjis);
 

@@ -42,12 +42,13 @@ Platform::Task<> KanjiCategory4Controller::SetupAsync(const WorkMixPatternSetupD
     m_buttons = KanjiCategoryBoard::LayOut(m_kanjiButtonSource.Get(), m_maxColumnRowData.Data(), m_layoutSpacing, m_kanjis.size());
     KanjiCategoryBoard::Speaking(m_buttons, m_kanjis, m_workVoicePlayer);
     m_rightButton = m_buttons.at(static_cast<size_t>(std::find(m_kanjis.begin(), m_kanjis.end(), m_rightKanji) - m_kanjis.begin()));
-    setupData.SetRowTitle({{"category", category->CategoryName(), category->VoiceFileName()}});
 
     // The canvas keeps the setup data it is handed while it reads the patterns.
     const WorkMixPatternSetupData data = setupData;
     co_await m_drawCharacterComponent->SetupAsync(data, m_rightKanji, m_kanjis, [this] { return PlayCorrectAsync(); }, true, false);
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_buttons);
+    // The question is asked once its screen stands.
+    data.SetRowTitle({{"category", category->CategoryName(), category->VoiceFileName()}});
 }
 
 Platform::Task<> KanjiCategory4Controller::PlayCorrectAsync() {

@@ -16,8 +16,8 @@
 namespace MyProject::Kanji::KanjiCore::KanjiWordAnswer {
 
 Platform::Task<> ReadWordAndAnswerAsync(Platform::Component* core, IWorkMixScene* scene, WorkVoicePlayer* player, const IHasVoiceFileName& word,
-                                        const Platform::Component* picture, std::function<Platform::Task<>()> hop) {
-    co_await WorkMixConst::DelayCorrectSeconds(core);
+                                        const Platform::Component* picture, std::function<Platform::Task<>()> hop, bool waitsFirst) {
+    if (waitsFirst) co_await WorkMixConst::DelayCorrectSeconds(core);
     co_await player->PlayAsync(word);
     co_await hop();
     if (picture) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(picture);

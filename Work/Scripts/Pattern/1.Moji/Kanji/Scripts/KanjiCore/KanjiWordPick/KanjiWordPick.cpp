@@ -81,16 +81,26 @@ Platform::Task<> KanjiWordPick::AnswerAsync(std::shared_ptr<KanjiWordPick> pick,
     const bool isCorrect = index == pick->m_correctIndex;
     ClickableCharacterText* button = pick->m_buttons.at(static_cast<size_t>(index));
     SeTypeExtensionMethods::Play(isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(pick->m_screen.picture, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    const bool atOnce = pick->m_screen.readsAtOnce;
     Platform::TextMesh* reading = pick->m_screen.reading;
+    if (!isCorrect || !atOnce) {
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(pick->m_screen.picture, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    }
     if (reading && !isCorrect) TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(reading);
     if (!isCorrect) {
         pick->m_scene->Miss();
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    SetColorComponentExtensionMethods::SetColor2All(button, CommonSpriteColorType::RED);
+    if (atOnce) {
+        TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(pick->m_screen.picture);
+        if (reading) TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(reading);
+        TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(pick->m_buttons);
+        SetColorComponentExtensionMethods::MarkAsRed2(button);
+    } else {
+        SetColorComponentExtensionMethods::SetColor2All(button, CommonSpriteColorType::RED);
+    }
     WorkVoicePlayer* player = pick->m_voicePlayer.get();
     const std::function<Platform::Task<>()> hop = [button, player, reading] {
         // The reading jumps alongside the chosen word, over the same voice.
@@ -98,7 +108,7 @@ Platform::Task<> KanjiWordPick::AnswerAsync(std::shared_ptr<KanjiWordPick> pick,
         return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpAsync(button, player->Length());
     };
     co_await KanjiWordAnswer::ReadWordAndAnswerAsync(pick->m_screen.core, pick->m_scene, player, *pick->m_kanjiWordMaster, pick->m_screen.picture,
-                                                     hop);
+                                                     hop, !atOnce);
 }
 
 }  // namespace MyProject::Kanji::KanjiCore

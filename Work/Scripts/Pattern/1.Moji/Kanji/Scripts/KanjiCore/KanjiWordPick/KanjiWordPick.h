@@ -40,6 +40,9 @@ public:
         // Where the screen also shows the word in hiragana: it jumps whenever the word is read and
         // shakes with a wrong tap.
         Platform::TextMesh* reading = nullptr;
+        // A right word is read at once and does not hop: running hops and shakes end, its first colour
+        // part turns red, and it jumps with the reading before the picture hops.
+        bool readsAtOnce = false;
     };
 
     // InvalidOperationException, naming `coreName` and the word, for a wrong word that is empty or the

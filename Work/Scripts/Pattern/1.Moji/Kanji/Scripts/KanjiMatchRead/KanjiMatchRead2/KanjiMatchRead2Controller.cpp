@@ -7,6 +7,7 @@
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
 #include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Base/Scripts/System/AgingTest/WorkAgingTest.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
@@ -78,10 +79,12 @@ Platform::Task<> KanjiMatchRead2Controller::SetupAsync(const WorkMixPatternSetup
         m_buttons[i]->Setup(m_kanjis[i], [player, voice] { player->Play(*voice); });
     }
 
-    // The title before the canvas's load: the setup record need not outlive it.
-    setupData.SetRowTitle({{"reading", m_askedVoice->Ruby(), m_askedVoice->VoiceFileName()}});
-    co_await m_drawCharacterComponent->SetupAsync(setupData, m_asked, m_kanjis, [this] { return CorrectAsync(); }, true, false);
+    // The canvas keeps the setup data it is handed while it reads the patterns.
+    const WorkMixPatternSetupData data = setupData;
+    co_await m_drawCharacterComponent->SetupAsync(data, m_asked, m_kanjis, [this] { return CorrectAsync(); }, true, false);
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_buttons);
+    // The question is asked once the kanji and the canvas stand.
+    data.SetRowTitle({{"reading", m_askedVoice->Ruby(), m_askedVoice->VoiceFileName()}});
 }
 
 Platform::Task<> KanjiMatchRead2Controller::CorrectAsync() {
@@ -90,6 +93,8 @@ Platform::Task<> KanjiMatchRead2Controller::CorrectAsync() {
     m_workVoicePlayer->Stop();
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_answerButton);
     SetColorComponentExtensionMethods::MarkAsRed2(m_answerButton);
+    // The automatic play moves on at once, without the kanji read aloud.
+    if (WorkAgingTest::IsEnable()) co_return;
     co_await m_workVoicePlayer->PlayAsync(*m_askedVoice);
     co_await WorkMixConst::DelayCorrectSeconds(this);
 }

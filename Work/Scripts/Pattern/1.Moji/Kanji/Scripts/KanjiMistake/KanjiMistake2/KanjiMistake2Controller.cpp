@@ -16,12 +16,12 @@ namespace MyProject::Kanji::KanjiMistake::KanjiMistake2 {
 PLATFORM_REGISTER_COMPONENT(KanjiMistake2Controller, KanjiMistake2Controller);
 
 Platform::Task<> KanjiMistake2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    // Read again once the screen stands: a copy outlives the caller's record.
+    const WorkMixPatternSetupData data = setupData;
     m_scene = setupData.WorkMixScene();
     if (!m_scene) throw Platform::ArgumentNullException("setupData.WorkMixScene");
     m_screen = {{this, m_spriteButton.Get(), m_hiraganaWordText.Get(), WorkVoicePlayer::Create(this, m_scene)}};
     m_problem = KanjiMistakeProblem::Draw(setupData);
-    // The title first: the setup record need not outlive the picture's load.
-    setupData.SetRowTitle({});
     co_await m_screen.SetupAsync(*m_problem.word, m_scaleRate);
 
     m_buttons = CloneExtensionMethods::Clone(m_textButtonSource.Get(), static_cast<int>(m_problem.shown.size()), m_textButtonLayoutSpacing);
@@ -30,6 +30,7 @@ Platform::Task<> KanjiMistake2Controller::SetupAsync(const WorkMixPatternSetupDa
         button->Setup(m_problem.shown[i], [this, i, button] { AnswerAsync(static_cast<int>(i), button).Forget(); });
         button->SetCollider2DEnabled(KatakanaUtils::IsNotHiraganaOrKatakana(m_problem.shown[i]));
     }
+    data.SetRowTitle({});
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_buttons);
 }
 

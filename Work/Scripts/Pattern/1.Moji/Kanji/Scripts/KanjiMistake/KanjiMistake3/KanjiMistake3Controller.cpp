@@ -17,11 +17,12 @@ namespace MyProject::Kanji::KanjiMistake::KanjiMistake3 {
 PLATFORM_REGISTER_COMPONENT(KanjiMistake3Controller, KanjiMistake3Controller);
 
 Platform::Task<> KanjiMistake3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    // Read again once the screen stands: a copy outlives the caller's record.
+    const WorkMixPatternSetupData data = setupData;
     IWorkMixScene* scene = setupData.WorkMixScene();
     if (!scene) throw Platform::ArgumentNullException("setupData.WorkMixScene");
     m_screen = {{this, m_spriteButton.Get(), m_hiraganaWordText.Get(), WorkVoicePlayer::Create(this, scene)}};
     m_problem = KanjiMistakeProblem::Draw(setupData);
-    setupData.SetRowTitle({});
 
     m_buttons = CloneExtensionMethods::Clone(m_characterButtonSource.Get(), static_cast<int>(m_problem.shown.size()), m_layoutSpacing);
     for (size_t i = 0; i < m_buttons.size(); ++i) {
@@ -36,6 +37,8 @@ Platform::Task<> KanjiMistake3Controller::SetupAsync(const WorkMixPatternSetupDa
     Platform::Task<> canvas = m_drawCharacterComponent->SetupAsync(setupData, m_problem.right, std::move(candidates),
                                                                    [this] { return CorrectAsync(); }, false, false);
     co_await picture;
+    // The question is asked once the picture stands, while the canvas may still read its patterns.
+    data.SetRowTitle({});
     co_await canvas;
     TweenSequenceInExtensionMethods::TweenSequenceIn(
         std::vector<const Platform::Component*>{m_spriteButton.Get(), m_hiraganaWordText.Get(), m_characterButtonParent.Get()});

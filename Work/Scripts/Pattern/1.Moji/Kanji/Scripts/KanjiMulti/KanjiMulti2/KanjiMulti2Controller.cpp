@@ -21,6 +21,8 @@ namespace MyProject::Kanji::KanjiMulti::KanjiMulti2 {
 PLATFORM_REGISTER_COMPONENT(KanjiMulti2Controller, KanjiMulti2Controller);
 
 Platform::Task<> KanjiMulti2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    // Read again once the screen stands: a copy outlives the caller's record.
+    const WorkMixPatternSetupData data = setupData;
     const auto drawn = KanjiPatternDraw::Draw<WorkKanjiMulti1PatternMaster>(
         setupData, [](const auto& patterns, const std::string& patternsName, const auto& tasks, const std::string& tasksName) {
             KanjiMultiTables::CheckPatternRows(patterns, patternsName);
@@ -33,8 +35,10 @@ Platform::Task<> KanjiMulti2Controller::SetupAsync(const WorkMixPatternSetupData
 
     KanjiCore::KanjiWordPick::Screen screen{this, m_spriteButton.Get(), m_textButtonSource.Get(), 1, m_textButtonLayoutSpacing, true};
     screen.reading = m_hiraganaWordText.Get();
-    setupData.SetRowTitle({});
+    screen.readsAtOnce = true;
     m_pick = co_await KanjiCore::KanjiWordPick::SetupAsync(setupData, screen, *word, KanjiMultiTables::SwappedWord(*pattern), "KanjiMulti2");
+    // The question is asked once its screen stands.
+    data.SetRowTitle({});
 }
 
 }  // namespace MyProject::Kanji::KanjiMulti::KanjiMulti2

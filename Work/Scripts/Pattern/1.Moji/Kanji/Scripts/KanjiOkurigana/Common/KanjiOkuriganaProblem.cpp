@@ -64,8 +64,6 @@ Platform::Task<KanjiOkuriganaProblem> KanjiOkuriganaProblem::DrawAndShowAsync(co
     if (!scene) throw Platform::ArgumentNullException("setupData.WorkMixScene");
     picture.player = WorkVoicePlayer::Create(picture.owner, scene);
     KanjiOkuriganaProblem problem = Draw(setupData);
-    // The title first: the setup record need not outlive the picture's load.
-    setupData.SetRowTitle({});
     co_await picture.SetupAsync(*problem.word, scaleRate);
     co_return problem;
 }

@@ -23,7 +23,7 @@ struct KanjiOkuriganaProblem {
     // The setup's task row of the work row's "tasks", a pattern of it not drawn before in the work
     // scene ("patterns") and one of its wrong forms; both tables checked once per work scene.
     static KanjiOkuriganaProblem Draw(const WorkMixPatternSetupData& setupData);
-    // Draw, the row's title, then the word's picture (and hiragana) on picture, whose voice player it
+    // Draw, then the word's picture (and hiragana) on picture, whose voice player it
     // makes for the host scene; completes when the picture has loaded.
     static Platform::Task<KanjiOkuriganaProblem> DrawAndShowAsync(const WorkMixPatternSetupData& setupData, KanjiPictureWord& picture,
                                                                   float scaleRate);

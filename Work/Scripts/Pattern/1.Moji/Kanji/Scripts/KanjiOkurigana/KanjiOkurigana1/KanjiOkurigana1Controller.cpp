@@ -33,6 +33,8 @@ std::string SingleSpaced(std::string form) {
 }  // namespace
 
 Platform::Task<> KanjiOkurigana1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    // Read again once the screen stands: a copy outlives the caller's record.
+    const WorkMixPatternSetupData data = setupData;
     m_picture = {this, m_spriteButton.Get(), m_hiraganaWordText.Get(), nullptr};
     m_scene = setupData.WorkMixScene();
     m_problem = co_await KanjiOkuriganaProblem::DrawAndShowAsync(setupData, m_picture, m_scaleRate);
@@ -44,6 +46,8 @@ Platform::Task<> KanjiOkurigana1Controller::SetupAsync(const WorkMixPatternSetup
         button->Setup(SingleSpaced(m_problem.forms[i]), [this, i, button] { AnswerAsync(static_cast<int>(i), button).Forget(); });
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_buttons);
+    // The question is asked once its screen stands.
+    data.SetRowTitle({});
 }
 
 Platform::Task<> KanjiOkurigana1Controller::AnswerAsync(int index, KanjiRubyButton* button) {

@@ -22,6 +22,8 @@ namespace MyProject::Kanji::KanjiOkurigana::KanjiOkurigana2 {
 PLATFORM_REGISTER_COMPONENT(KanjiOkurigana2Controller, KanjiOkurigana2Controller);
 
 Platform::Task<> KanjiOkurigana2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    // Read again once the screen stands: a copy outlives the caller's record.
+    const WorkMixPatternSetupData data = setupData;
     m_picture = {this, m_spriteButton.Get(), nullptr, nullptr};
     m_scene = setupData.WorkMixScene();
     m_problem = co_await KanjiOkuriganaProblem::DrawAndShowAsync(setupData, m_picture, m_scaleRate);
@@ -33,6 +35,8 @@ Platform::Task<> KanjiOkurigana2Controller::SetupAsync(const WorkMixPatternSetup
         button->Setup(m_problem.forms[i], [this, i, button] { AnswerAsync(static_cast<int>(i), button).Forget(); });
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_buttons);
+    // The question is asked once its screen stands.
+    data.SetRowTitle({});
 }
 
 Platform::Task<> KanjiOkurigana2Controller::AnswerAsync(int index, ClickableCharacterText* button) {

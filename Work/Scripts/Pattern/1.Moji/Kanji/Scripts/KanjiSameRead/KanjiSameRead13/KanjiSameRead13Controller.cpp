@@ -87,6 +87,8 @@ void CheckRows(const MasterTableObject<WorkKanjiMissionMaster>& table, const std
 }
 
 Platform::Task<> KanjiSameRead13Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    // Read again once the screen stands: a copy outlives the caller's record.
+    const WorkMixPatternSetupData data = setupData;
     using namespace Sorvel::EnumerableExtensionMethods;
     m_scene = setupData.WorkMixScene();
     if (!m_scene) throw Platform::ArgumentNullException("setupData.WorkMixScene");
@@ -106,7 +108,8 @@ Platform::Task<> KanjiSameRead13Controller::SetupAsync(const WorkMixPatternSetup
 
     const std::string where = "KanjiSameRead13: task " + std::to_string(row.TaskId()) + ": ";
     m_kanjiWords.clear();
-    std::vector<int> redIndexes;
+    std::vector<int>& redIndexes = m_redIndexes;
+    redIndexes.clear();
     for (const WorkKanjiMissionData& pair : pairs) {
         const KanjiWordMaster* master = pair.KanjiWordMaster();
         if (!master) throw Platform::InvalidOperationException(where + pair.KanjiWord() + " has no row in kanji_word");
@@ -119,8 +122,6 @@ Platform::Task<> KanjiSameRead13Controller::SetupAsync(const WorkMixPatternSetup
     m_readings = RandomElements2(row.IncorrectKanjis(), right, buttonCount);
     m_correctIndex = static_cast<int>(std::find(m_readings.begin(), m_readings.end(), right) - m_readings.begin());
 
-    // The title first: the setup record need not outlive the pictures' load.
-    setupData.SetRowTitle({});
     const std::vector<std::shared_ptr<Platform::Sprite>> sprites =
         co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(m_kanjiWords), this);
     m_revealPieces.clear();
@@ -142,6 +143,8 @@ Platform::Task<> KanjiSameRead13Controller::SetupAsync(const WorkMixPatternSetup
         ClickableCharacterText* button = m_hiraganaButtons[i].Get();
         button->Setup(m_readings[i], [this, i, button] { AnswerAsync(static_cast<int>(i), button).Forget(); });
     }
+    // The question is asked once its screen stands.
+    data.SetRowTitle({});
 }
 
 Platform::Task<> KanjiSameRead13Controller::AnswerAsync(int index, ClickableCharacterText* button) {
@@ -152,8 +155,8 @@ Platform::Task<> KanjiSameRead13Controller::AnswerAsync(int index, ClickableChar
     SeTypeExtensionMethods::Play(isCorrect);
     for (const auto& picture : m_spriteButtons) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(picture.Get(), isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    // The red kanji's word hops or shakes with it: the word carries the feedback, its texts the hops.
-    for (const auto& word : m_words) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(word.Get(), isCorrect);
+    for (size_t k = 0; k < kWordCount; ++k)
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_words[k]->Texts().at(static_cast<size_t>(m_redIndexes[k])), isCorrect);
     if (!isCorrect) {
         m_scene->Miss();
         co_return;

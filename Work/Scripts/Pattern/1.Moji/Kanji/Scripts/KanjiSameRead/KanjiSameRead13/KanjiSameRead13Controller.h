@@ -44,6 +44,8 @@ private:
     std::shared_ptr<WorkVoicePlayer> m_workVoicePlayer;
     std::vector<const KanjiWordMaster*> m_kanjiWords;
     std::vector<std::vector<KanjiRubyData>> m_revealPieces;
+    // Where each word's red kanji stands.
+    std::vector<int> m_redIndexes;
     std::vector<std::string> m_readings;
     int m_correctIndex = -1;
 

@@ -37,6 +37,8 @@ void KanjiSelect1Controller::CheckRows(const MasterTableObject<WorkKanjiMissionM
 }
 
 Platform::Task<> KanjiSelect1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    // Read again once the screen stands: a copy outlives the caller's record.
+    const WorkMixPatternSetupData data = setupData;
     using namespace Sorvel::EnumerableExtensionMethods;
     IWorkMixScene* scene = setupData.WorkMixScene();
     if (!scene) throw Platform::ArgumentNullException("setupData.WorkMixScene");
@@ -52,7 +54,6 @@ Platform::Task<> KanjiSelect1Controller::SetupAsync(const WorkMixPatternSetupDat
     m_choices = RandomElements(pool, kWrongCount);
     m_choices.push_back(m_asked);
     Shuffle(m_choices);
-    setupData.SetRowTitle({});
 
     const std::vector<std::shared_ptr<Platform::Sprite>> sprites =
         co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::vector<const ILoadableSprite*>(m_choices.begin(), m_choices.end()), this);
@@ -70,6 +71,8 @@ Platform::Task<> KanjiSelect1Controller::SetupAsync(const WorkMixPatternSetupDat
     m_kanjiWordButton->SetOnClick([player, asked] { player->Play(*asked); });
     m_kanjiWordText->SetText(m_asked->KanjiWord());
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_buttons);
+    // The question is asked once its screen stands.
+    data.SetRowTitle({});
 }
 
 }  // namespace MyProject::Kanji::KanjiSelect::KanjiSelect1

@@ -26,6 +26,8 @@ void KanjiStudy2Controller::CheckRows(const KanjiPictureWords::Table& table, con
 }
 
 Platform::Task<> KanjiStudy2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    // Read again once the screen stands: a copy outlives the caller's record.
+    const WorkMixPatternSetupData data = setupData;
     IWorkMixScene* scene = setupData.WorkMixScene();
     if (!scene) throw Platform::ArgumentNullException("setupData.WorkMixScene");
     std::shared_ptr<WorkVoicePlayer> player = WorkVoicePlayer::Create(this, scene);
@@ -35,10 +37,10 @@ Platform::Task<> KanjiStudy2Controller::SetupAsync(const WorkMixPatternSetupData
     KanjiPictureWords::WireChoices(m_buttons, m_drawn, answer, [](ClickableCharacterText& button, const KanjiWordMaster& word, std::function<void()> onTap) {
         button.Setup(word.KanjiWord(), std::move(onTap));
     });
-    setupData.SetRowTitle({});
-    TweenSequenceInExtensionMethods::TweenSequenceIn(m_buttons);
-    // Last: the setup data is not read once the picture is awaited.
     co_await KanjiPictureWords::ShowPictureAsync(*m_spriteButton, *m_drawn.asked, player, this);
+    TweenSequenceInExtensionMethods::TweenSequenceIn(m_buttons);
+    // The question is asked once its screen stands.
+    data.SetRowTitle({});
 }
 
 }  // namespace MyProject::Kanji::KanjiStudy::KanjiStudy2

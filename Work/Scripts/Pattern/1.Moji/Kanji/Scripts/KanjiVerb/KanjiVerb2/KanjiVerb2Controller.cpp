@@ -27,6 +27,8 @@ void KanjiVerb2Controller::CheckRows(const KanjiPictureWords::Table& table, cons
 }
 
 Platform::Task<> KanjiVerb2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    // Read again once the screen stands: a copy outlives the caller's record.
+    const WorkMixPatternSetupData data = setupData;
     m_scene = setupData.WorkMixScene();
     if (!m_scene) throw Platform::ArgumentNullException("setupData.WorkMixScene");
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
@@ -36,10 +38,10 @@ Platform::Task<> KanjiVerb2Controller::SetupAsync(const WorkMixPatternSetupData&
     KanjiPictureWords::WireChoices(m_buttons, m_drawn, answer, [](KanjiRubyButton& button, const KanjiWordMaster& word, std::function<void()> onTap) {
         button.Setup(word.KanjiRubyDatas(), std::move(onTap));
     });
-    setupData.SetRowTitle({});
-    TweenSequenceInExtensionMethods::TweenSequenceIn(m_buttons);
-    // Last: the setup data is not read once the picture is awaited.
     co_await KanjiPictureWords::ShowPictureAsync(*m_spriteButton, *m_drawn.asked, m_workVoicePlayer, this);
+    TweenSequenceInExtensionMethods::TweenSequenceIn(m_buttons);
+    // The question is asked once its screen stands.
+    data.SetRowTitle({});
 }
 
 }  // namespace MyProject::Kanji::KanjiVerb::KanjiVerb2

@@ -2,6 +2,7 @@
 
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiConnect/KanjiConnectRound.h"
@@ -22,13 +23,16 @@ void KanjiVerb4Controller::CheckRows(const KanjiPictureWords::Table& table, cons
 }
 
 Platform::Task<> KanjiVerb4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    // Read again once the screen stands: a copy outlives the caller's record.
+    const WorkMixPatternSetupData data = setupData;
     if (m_rightPanels.size() != kOthers + 1) throw Platform::InvalidOperationException("KanjiVerb4: the template needs two reading panels");
     m_drawn = KanjiPictureWords::Draw(KanjiCore::TaskRowOf(setupData, &CheckRows), kOthers, kDistinctReadings);
     m_round = KanjiCore::KanjiConnectRound::Create(setupData, this, 1);
     m_round->SetPicture(m_spriteButton.Get());
+    const KanjiWordMaster& asked = *m_drawn.asked;
+    co_await KanjiPictureWords::ShowPictureAsync(*m_spriteButton, asked, m_round->SharedVoicePlayer(), this);
 
     WorkVoicePlayer* player = m_round->VoicePlayer();
-    const KanjiWordMaster& asked = *m_drawn.asked;
     // A line matches panels holding the very same target: the kanji's and its own reading's.
     const Particle3::PanelTarget target = Particle3::PanelTarget::Of(&asked);
     m_leftPanel->Setup(asked.KanjiWord(), asked.VoiceFileName(), player, target);
@@ -38,9 +42,8 @@ Platform::Task<> KanjiVerb4Controller::SetupAsync(const WorkMixPatternSetupData&
         m_rightPanels[i]->Setup(choice->HiraganaWord(), choice->VoiceFileName(), player, choice == &asked ? target : Particle3::PanelTarget::Of(choice));
         panels.push_back(m_rightPanels[i].Get());
     }
-    m_round->Start(setupData, *m_dragConnectComponent, "KanjiVerb4", panels);
-    // Last: the setup data is not read once the picture is awaited.
-    co_await KanjiPictureWords::ShowPictureAsync(*m_spriteButton, asked, m_round->SharedVoicePlayer(), this);
+    // The question is asked once the picture and the panels stand.
+    m_round->Start(data, *m_dragConnectComponent, "KanjiVerb4", panels);
 }
 
 }  // namespace MyProject::Kanji::KanjiVerb::KanjiVerb4

@@ -86,6 +86,8 @@ std::string KanjiWordFind1Controller::ProgressText(const std::vector<std::string
 }
 
 Platform::Task<> KanjiWordFind1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    // Read again once the screen stands: a copy outlives the caller's record.
+    const WorkMixPatternSetupData data = setupData;
     m_scene = setupData.WorkMixScene();
     if (!m_scene) throw Platform::ArgumentNullException("setupData.WorkMixScene");
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
@@ -114,7 +116,6 @@ Platform::Task<> KanjiWordFind1Controller::SetupAsync(const WorkMixPatternSetupD
     ISetupWithButtonExtensionMethods::Setup(m_buttons, placement.cells, [this](int index, ClickableCharacterText* button) { return AnswerAsync(index, button); });
     const float scale = m_scales.at(static_cast<size_t>(size - 1));
     m_scaleBase->SetLocalScale({scale, scale, m_scaleBase->LocalScale().z});
-    setupData.SetRowTitle({});
     SetupWordText();
 
     const std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*m_word, this);
@@ -125,6 +126,8 @@ Platform::Task<> KanjiWordFind1Controller::SetupAsync(const WorkMixPatternSetupD
     std::vector<const Platform::Component*> texts;
     for (ClickableCharacterText* button : m_buttons) texts.push_back(button->Text());
     TweenSequenceInExtensionMethods::TweenSequenceIn(texts, true);
+    // The question is asked once its screen stands.
+    data.SetRowTitle({});
 }
 
 void KanjiWordFind1Controller::SetupWordText() { m_kanjiWordText->SetText(ProgressText(m_characters, m_found)); }
