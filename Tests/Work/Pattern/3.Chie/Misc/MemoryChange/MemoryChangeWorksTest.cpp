@@ -149,7 +149,7 @@ TEST(MemoryPicturesRows, ATaskWithoutItsRowPlaysTheSampleTask) {
     EXPECT_EQ(MemoryPictures::FindRow(rows, kPicturesWork, 2, 4), &rows[0]);
     EXPECT_EQ(MemoryPictures::FindRow(rows, kPicturesWork, 2, 5), nullptr) << "the other work's row is not this one's";
     const MemoryPicturesTaskMaster sample = MemoryPictures::SampleRow(kPicturesWork, 2, 5);
-    EXPECT_EQ(sample.SpriteCategoryId(), 1);
+    EXPECT_EQ(sample.SpriteCaterogyId(), 1);
     EXPECT_FALSE(sample.IsDisappearTask());
     EXPECT_EQ(sample.PictureCount(), 3);
     EXPECT_NO_THROW(MemoryPictures::Validate(sample, "tasks", 10)) << "category 1 holds the ten pictures the sample draws";

@@ -7,8 +7,12 @@
 #include <set>
 #include <string>
 #include <vector>
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
+#include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMasterTable.h"
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingPatternMasters.h"
+#include "Base/Scripts/System/Const/MyProjectConst.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Sprite.h"
@@ -136,6 +140,33 @@ TEST(MemoryCurtainShape, TheChoicesAreTheTasksCountOfOneGroupInTheRowsLook) {
             }
             EXPECT_EQ(pictures.size(), work->Choices().size()) << "different pictures";
             EXPECT_EQ(board.host->title.voiceFileNames, board.shipped.Row().Title("memorise").voices);
+        }
+    }
+}
+
+// The choices stand on a layout of the table times the spacing, never on one of the layouts that read
+// badly as choices: four choices keep off the plain square of two by two and its slanted twin.
+TEST(MemoryCurtainShape, TheChoicesNeverStandOnALayoutLeftOutForChoices) {
+    const auto& excluded = MyProjectConst::ExcludeNames2();
+    for (const char* id : kWorks) {
+        for (const int taskId : {1, 26, 50}) {
+            for (int draw = 0; draw < 8; ++draw) {
+                const std::string at = std::string(id) + " task " + std::to_string(taskId) + " draw " + std::to_string(draw);
+                ShapeBoard board(id);
+                MemoryCurtainShapeController* work = board.Setup(taskId);
+                const glm::vec2 spacing(work->m_columnSpacing, work->m_rowSpacing);
+                const CommonLayoutMaster* drawn = nullptr;
+                for (const CommonLayoutMaster& layout : CommonLayoutMasterTable::All()) {
+                    if (layout.Number() != static_cast<int>(work->Choices().size())) continue;
+                    const std::vector<glm::vec2> places = layout.GetLocalPositions(spacing);
+                    bool equal = true;
+                    for (size_t i = 0; i < places.size(); ++i)
+                        equal = equal && glm::length(places[i] - glm::vec2(work->Choices()[i]->GetNode()->LocalPosition())) < 1e-4f;
+                    if (equal) drawn = &layout;
+                }
+                ASSERT_NE(drawn, nullptr) << at << ": no layout times the spacing gives these places";
+                EXPECT_EQ(std::find(excluded.begin(), excluded.end(), drawn->FileName()), excluded.end()) << at << ": " << drawn->FileName();
+            }
         }
     }
 }

@@ -305,6 +305,37 @@ TEST(SelectOverlap2Screen, ACardOutOfTurnIsOneMissAndTheOrderPilesTheCardsUp) {
     WorkMiss::Leave(b.host);
 }
 
+// The titles as the child reads and hears them: the pile asks for its layer, the stack names its shapes
+// in brackets in their order (the nobr marks only keep a name on one line and are not shown).
+TEST(SelectOverlapContent, TheTitlesNameTheLayerAndTheShapesInTheirOrder) {
+    const TestSupport::ShippedWorkRow pile = ShippedPile();
+    struct Layer { int layer; const char* text; const char* voice; };
+    for (const Layer& c : {Layer{0, "<style=em>いちばん  した</style>に  あるものを  えらんでね", "work_header_2/206_work_header_2.ogg"},
+                           Layer{1, "<style=em>まんなか</style>に  あるものを  えらんでね", "work_header_2/207_work_header_2.ogg"},
+                           Layer{2, "<style=em>いちばん  うえ</style>に  あるものを  えらんでね", "work_header_2/208_work_header_2.ogg"}}) {
+        const WorkTitle title = pile.Title({}, kLayerCases[c.layer]);
+        EXPECT_EQ(title.text, c.text) << c.layer;
+        EXPECT_EQ(title.voices, std::vector<std::string>{c.voice}) << c.layer;
+    }
+    const TestSupport::ShippedWorkRow stack = ShippedStack();
+    const auto shown = [](std::string text) {
+        for (const std::string mark : {"<nobr>", "</nobr>"})
+            for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark)) text.erase(at, mark.size());
+        return text;
+    };
+    struct Order { std::vector<ShapeType> shapes; const char* text; std::vector<std::string> voices; };
+    const Order orders[] = {
+        {{ShapeType::STAR, ShapeType::CIRCLE}, "「ほし」「まる」の  じゅんばんで\n<style=em>かさねてね</style>",
+         {"common/033_common.ogg", "common/015_common.ogg", "work_header_2/209_work_header_2.ogg"}},
+        {{ShapeType::SQUARE}, "「しかく」の  じゅんばんで\n<style=em>かさねてね</style>", {"common/017_common.ogg", "work_header_2/209_work_header_2.ogg"}},
+    };
+    for (const Order& o : orders) {
+        const WorkTitle title = stack.Title({SelectOverlap2Controller::OrderValue(stack.Row().String("shape"), o.shapes)});
+        EXPECT_EQ(shown(title.text), o.text);
+        EXPECT_EQ(title.voices, o.voices);
+    }
+}
+
 // Every shipped task of both works passes its load check (the stack's with its template's card
 // layout), each work has ten missions of five, the pile's pictures are shape pictures, and every title is heard.
 TEST(SelectOverlapContent, EveryShippedTaskPassesItsCheckAndEveryTitleIsHeard) {

@@ -54,7 +54,7 @@ Platform::Task<> MemoryPicturesController::SetupAsync(const WorkMixPatternSetupD
     const MemoryPicturesTaskMaster* found = FindRow(table.All(), workId, missionNumber, setupData.TaskNumber());
     const MemoryPicturesTaskMaster& row = found ? *found : sample;
     // One picture of each group, each once: the draw never waits on a picture it already has.
-    _data = Draw(row, CommonSpriteMasterTable::FindAllBySpriteCategory(*CommonSpriteCategoryMasterTable::FindBy(row.SpriteCategoryId()), false));
+    _data = Draw(row, CommonSpriteMasterTable::FindAllBySpriteCategory(*CommonSpriteCategoryMasterTable::FindBy(row.SpriteCaterogyId()), false));
 
     Platform::Task<std::vector<CommonSpriteLoader::SpritePtr>> sourceLoad = CommonSpriteLoader::LoadAsyncFromMasters(this, _data.source);
     Platform::Task<std::vector<CommonSpriteLoader::SpritePtr>> destLoad = CommonSpriteLoader::LoadAsyncFromMasters(this, _data.dest);

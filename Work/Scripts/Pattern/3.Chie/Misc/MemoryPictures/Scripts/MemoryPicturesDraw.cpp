@@ -25,7 +25,7 @@ namespace {
 // the category does not have.
 Pictures DrawPool(const MemoryPicturesTaskMaster& row, const Pictures& categoryPictures) {
     if (static_cast<int>(categoryPictures.size()) < kPoolSize)
-        throw Platform::InvalidOperationException("picture set: category " + std::to_string(row.SpriteCategoryId()) + " has " +
+        throw Platform::InvalidOperationException("picture set: category " + std::to_string(row.SpriteCaterogyId()) + " has " +
                                                   std::to_string(categoryPictures.size()) + " pictures, the task draws " + std::to_string(kPoolSize));
     Pictures pool;
     while (static_cast<int>(pool.size()) < kPoolSize) {
@@ -72,8 +72,8 @@ TaskPictures Draw(const MemoryPicturesTaskMaster& row, const Pictures& categoryP
 void Validate(const MemoryPicturesTaskMaster& row, const std::string& tableName, int arrangements) {
     const std::string where = Where(tableName, row.WorkId(), row.MissionNumber(), row.TaskNumber());
     auto fail = [&](const std::string& why) { throw Platform::InvalidOperationException(where + why); };
-    const CommonSpriteCategoryMaster* category = CommonSpriteCategoryMasterTable::FindBy(row.SpriteCategoryId());
-    if (!category) fail("category " + std::to_string(row.SpriteCategoryId()) + " has no row");
+    const CommonSpriteCategoryMaster* category = CommonSpriteCategoryMasterTable::FindBy(row.SpriteCaterogyId());
+    if (!category) fail("category " + std::to_string(row.SpriteCaterogyId()) + " has no row");
     if (row.PictureCount() < 2) fail("a set of " + std::to_string(row.PictureCount()) + " pictures");
     if (row.IsDisappearTask() && row.AnswerCount() < 2) fail(std::to_string(row.AnswerCount()) + " buttons leave nothing wrong to pick");
     if (ButtonCount(row) > kMaxButtons)
@@ -82,7 +82,7 @@ void Validate(const MemoryPicturesTaskMaster& row, const std::string& tableName,
         fail("no arrangement for " + std::to_string(row.PictureCount()) + " pictures (the screen lays out " + std::to_string(arrangements) + ")");
     const int has = static_cast<int>(CommonSpriteMasterTable::FindAllBySpriteCategory(*category, false).size());
     if (has < kPoolSize)
-        fail("category " + std::to_string(row.SpriteCategoryId()) + " has " + std::to_string(has) + " pictures, the task draws " +
+        fail("category " + std::to_string(row.SpriteCaterogyId()) + " has " + std::to_string(has) + " pictures, the task draws " +
              std::to_string(kPoolSize));
 }
 

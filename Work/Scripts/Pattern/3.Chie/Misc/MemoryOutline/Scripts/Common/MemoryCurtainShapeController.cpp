@@ -6,6 +6,8 @@
 #include <glm/common.hpp>
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
+#include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMasterArgs.h"
+#include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMasterTable.h"
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingPatternMasters.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMaster.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMasterExtras.h"
@@ -14,6 +16,7 @@
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/System/Const/MyProjectConst.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
@@ -117,13 +120,14 @@ void MemoryCurtainShapeController::CheckOutlines(const Table& table, const Patte
 }
 
 void MemoryCurtainShapeController::CheckLayouts(const Table& table, const Where& where) const {
-    for (const WorkMemoryOutline1Master& row : table) {
-        try {
-            CommonLayoutLoaderStatic::Load(row.ChoiceCount(), ColumnRowData(m_maxColumn, m_maxRow));
-        } catch (const Platform::Exception& e) {
-            throw Platform::InvalidOperationException(where.Of(row.TaskId()) + e.what());
-        }
-    }
+    // Looked up, not drawn: a check must not use up the run's layout deck.
+    const ColumnRowData grid(m_maxColumn, m_maxRow);
+    for (const WorkMemoryOutline1Master& row : table)
+        if (CommonLayoutMasterTable::FindAllBy(CommonLayoutMasterTable::All(), CommonLayoutMasterArgs(row.ChoiceCount(), grid, MyProjectConst::ExcludeNames2()),
+                                               nullptr)
+                .empty())
+            throw Platform::InvalidOperationException(where.Of(row.TaskId()) + "no layout of " + std::to_string(row.ChoiceCount()) + " choices within " +
+                                                      std::to_string(m_maxColumn) + " x " + std::to_string(m_maxRow));
 }
 
 // Every picture the work's own tasks may draw is loaded once, so a picture without an outline is
@@ -167,7 +171,8 @@ Platform::Task<> MemoryCurtainShapeController::SetupAsync(const WorkMixPatternSe
     const std::vector<const CommonSpriteMaster*> shown = Sorvel::EnumerableExtensionMethods::RandomElements2(pool, remembered, m_master->ChoiceCount());
     m_correctIndex = static_cast<int>(std::find(shown.begin(), shown.end(), remembered) - shown.begin());
 
-    const CommonLayoutMaster* layout = co_await CommonLayoutLoaderStatic::LoadAsync(static_cast<int>(shown.size()), ColumnRowData(m_maxColumn, m_maxRow));
+    const CommonLayoutMaster* layout = co_await CommonLayoutLoaderStatic::LoadAsync(static_cast<int>(shown.size()), ColumnRowData(m_maxColumn, m_maxRow),
+                                                                                    MyProjectConst::ExcludeNames2());
     m_choices = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_choiceButtonSource.Get(), static_cast<int>(shown.size()),
                                                                           layout->GetLocalPositions(glm::vec2(m_columnSpacing, m_rowSpacing)));
     const Platform::Color lineColor =

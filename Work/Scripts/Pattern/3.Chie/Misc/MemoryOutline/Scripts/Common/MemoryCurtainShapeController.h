@@ -91,7 +91,7 @@ public:
                     m_colorTypes, m_maxColumn, m_maxRow, m_columnSpacing, m_rowSpacing, m_choicesParent, m_askingPlace)
 
 private:
-    // A layout of the shared layout table for every ChoiceCount, within m_maxColumn x m_maxRow.
+    // A layout of the shared layout table for every ChoiceCount within m_maxColumn x m_maxRow, leaving out those that read badly as choices.
     void CheckLayouts(const Table& table, const Where& where) const;
     Platform::Task<> CheckOutlinesAsync(const Table& table, Where where);
     Platform::Task<> MemoryAsync();

@@ -61,8 +61,8 @@ void SelectApple2Controller::Check(const std::string& path, std::span<const Work
     for (const WorkSelectApple2Master& row : rows) {
         const std::string where = path + " task " + std::to_string(row.TaskId()) + ": ";
         const auto fail = [&](const std::string& why) { throw Platform::InvalidOperationException(where + why); };
-        if (row.AnswerCount().empty() || row.ChoiceCount().empty()) fail("an empty count list");
-        const auto [fewestCopies, mostCopies] = std::minmax_element(row.AnswerCount().begin(), row.AnswerCount().end());
+        if (row.AsnwerCount().empty() || row.ChoiceCount().empty()) fail("an empty count list");
+        const auto [fewestCopies, mostCopies] = std::minmax_element(row.AsnwerCount().begin(), row.AsnwerCount().end());
         const auto [fewestShown, mostShown] = std::minmax_element(row.ChoiceCount().begin(), row.ChoiceCount().end());
         if (*fewestCopies < 1) fail("copy count " + std::to_string(*fewestCopies) + " leaves the named thing off the board");
         // Both counts are drawn apart, so every copy count must fit every board.
@@ -82,7 +82,7 @@ SelectApple2Controller::Board SelectApple2Controller::DrawBoard(const WorkSelect
     using namespace Sorvel::EnumerableExtensionMethods;
     const std::string where = "named-thing board task " + std::to_string(row.TaskId()) + ": ";
     Board board;
-    board.answerCount = ElementAtRandom(row.AnswerCount());
+    board.answerCount = ElementAtRandom(row.AsnwerCount());
     const int choiceCount = ElementAtRandom(row.ChoiceCount());
     if (choiceCount < board.answerCount) throw Platform::InvalidOperationException(where + "more copies than pictures");
     const CommonSpriteCategoryMaster& category = CategoryOf(row, where);

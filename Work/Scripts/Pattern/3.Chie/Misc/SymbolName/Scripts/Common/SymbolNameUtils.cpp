@@ -121,7 +121,7 @@ Problem Draw(const WorkSymbolName1Master& task, const MasterTableObject<WorkSymb
         problem.hidden = Sorvel::EnumerableExtensionMethods::ElementAtRandom(hidden);
         return problem;
     };
-    // The Part's draw may repeat a hidden name; a mission asks each once while the patterns last.
+    // A pattern may be drawn again; a mission asks each hidden name once while the patterns last.
     return AskedInScene::DrawNew(draw, [](const Problem& p) { return "symbol-name " + p.pattern->CorrectCommonSpriteName(); });
 }
 
