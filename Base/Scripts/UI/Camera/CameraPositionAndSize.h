@@ -22,7 +22,8 @@ private:
     CameraSize m_cameraSize;
     // The screen size of the last fit; zero until the first one has finished.
     glm::ivec2 m_fittedScreen{0, 0};
-    bool m_applying = false;
+    // Fits under way: the scene's own and those a resize starts may overlap.
+    int m_fitsUnderWay = 0;
     PLATFORM_FIELDS(CameraPositionAndSize, m_cameraPosition, m_cameraSize)
 };
 

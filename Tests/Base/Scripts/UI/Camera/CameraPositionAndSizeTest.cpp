@@ -156,6 +156,14 @@ TEST_F(CameraRulesTest, TheWorkScenesCameraSeesTheWholeWorkAreaOnEveryShapeAndAf
             EXPECT_GE(halfHeight, 5.4f - 1e-3f) << what << ": the top or bottom is cut off";
             EXPECT_NEAR(std::min(halfWidth / 9.6f, halfHeight / 5.4f), 1.0f, 1e-3f) << what << ": the area is smaller than the screen allows";
         }
+        // A resize between a fit's sizing frame and its placing frame is fitted again.
+        Platform::Screen::SetSize(1024, 768);
+        Step(4);
+        fit->ApplyAsync().Forget();
+        Step();
+        Platform::Screen::SetSize(2560, 1080);
+        Step(6);
+        EXPECT_NEAR(camera->orthographicSize(), 5.4f, 1e-3f) << sceneName << ": resized while a fit was under way";
     }
 }
 
