@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include <glm/vec2.hpp>
+#include "Base/Scripts/UI/Camera/CameraConst.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Event.h"
 #include "Platform/Core/RectTransform.h"
@@ -51,8 +52,8 @@ public:
 
     Platform::Material* Material() const;
     PaintCore* Core() const { return m_paintCore.Get(); }
-    // Screen pixels per world unit at 1920 x 1080, where the work camera shows 10.8 units top to bottom.
-    static constexpr float SHEET_PIXELS_PER_UNIT = 100.0f;
+    // Screen pixels per world unit at 1920 x 1080, where the work camera shows the base height (100).
+    static constexpr float SHEET_PIXELS_PER_UNIT = 1080.0f / (2.0f * CameraConst::BASE_CAMERA_SIZE);
     // Enough has been drawn to be judged.
     bool IsDraw() const { return m_distance >= MIN_DISTANCE; }
     float Distance() const { return m_distance; }
