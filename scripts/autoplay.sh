@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs the automatic-play program (Tests/AutoPlay/README.md) in shards side by side, half of them with
-# the mouse at 1280x720 and half with a finger at 1024x768, so the first round plays every shipped
-# work, theme stage and test level once; then random plays until the time limit.
+# Runs the automatic-play program (Tests/AutoPlay/README.md) in shards side by side, the shards taking
+# in turn the mouse at 1280x720, a finger at 1024x768 and a finger in a phone's upright 420x800 window,
+# so the first round plays every shipped work, theme stage and test level once, on one of the three;
+# then random plays until the time limit.
 #   scripts/autoplay.sh SECONDS [SEED] [extra options for every shard]
 # The seed defaults to the commit's (its first eight hex digits), so a run is the same on every machine
 # for one commit and moves with the next; `make test` gives a fresh one each run. The seed is printed
@@ -30,7 +31,11 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 ulimit -v "${AUTOPLAY_MEMORY_KB:-4000000}"
 pids=()
 for ((k = 0; k < SHARDS; k++)); do
-    if ((k % 2)); then device=(--device finger --size 1024x768); else device=(--device mouse --size 1280x720); fi
+    case $((k % 3)) in
+        0) device=(--device mouse --size 1280x720) ;;
+        1) device=(--device finger --size 1024x768) ;;
+        *) device=(--device finger --size 420x800) ;;
+    esac
     "$BUILD/myproject-autoplay" --seed "$SEED" --time-limit "$LIMIT" --shard "$k/$SHARDS" "${device[@]}" "$@" >"$LOGS/shard-$k.log" 2>&1 &
     pids+=($!)
 done

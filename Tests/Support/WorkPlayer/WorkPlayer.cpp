@@ -129,6 +129,13 @@ void WorkPlayer::Prepare() {
     Platform::DontDestroyOnLoad(effects);
     SePlayer::SetInstance(effects, effects->AddComponent<SePlayer>());
     state->silentPlayers = {Platform::Ref<Platform::Node>(music), Platform::Ref<Platform::Node>(effects)};
+    // The common dialogs as the app registers them at start-up: a too-short drawing's warning, say,
+    // shows the child's dialog instead of failing for want of one.
+    Platform::Node* dialogs = Platform::Node::Create("CommonDialogs");
+    Platform::DontDestroyOnLoad(dialogs);
+    std::vector<std::string> failures;
+    GlobalInstanceTemplate::RegisterCommonDialogs(dialogs, failures);
+    for (const std::string& failure : failures) Platform::Log::Error(failure);
 }
 
 void WorkPlayer::HearSound(const std::filesystem::path& wavFile) {

@@ -11,8 +11,11 @@
 #include "Base/Scripts/System/Fade/Fade.h"
 #include "Base/Scripts/System/Fade/FadeImage.h"
 #include "Base/Scripts/System/GlobalInstance/GlobalInstance.h"
+#include "Base/Scripts/UI/CloseDialog/ChildCloseDialog.h"
+#include "Base/Scripts/UI/CloseDialog/CloseDialog.h"
 #include "Base/Scripts/UI/CloseDialog/CloseDialogInstance.h"
 #include "Base/Scripts/UI/ErrorDialog/ErrorDialogInstance.h"
+#include "Base/Scripts/UI/YesNoDialog/YesNoDialog.h"
 #include "Base/Scripts/UI/YesNoDialog/YesNoDialogInstance.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Log.h"
@@ -131,6 +134,15 @@ Sorvel::StoppableAudioPlayer* BuildPool(Platform::Node* node, int size) {
 }
 
 }  // namespace
+
+void GlobalInstanceTemplate::RegisterCommonDialogs(Platform::Node* root, std::vector<std::string>& failures) {
+    GlobalInstance::Services services;
+    BuildDialogs(root, services);
+    if (auto* dialog = services.closeDialogInstance.Get()) CloseDialog::SetInstance(root, dialog);
+    if (auto* dialog = services.childCloseDialogInstance.Get()) ChildCloseDialog::SetInstance(root, dialog);
+    if (auto* dialog = services.yesNoDialogInstance.Get()) YesNoDialog::SetInstance(root, dialog);
+    failures.insert(failures.end(), services.failures.begin(), services.failures.end());
+}
 
 GlobalInstanceTemplate::AudioPlayers GlobalInstanceTemplate::InstantiateAudioPlayers(Platform::Node* root) {
     auto* bgmNode = Platform::Node::Create("BgmPlayer", root);

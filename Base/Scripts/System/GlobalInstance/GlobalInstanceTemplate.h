@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 
 namespace Platform {
 class Node;
@@ -28,6 +30,10 @@ public:
         VoicePlayer* voice = nullptr;
     };
     static AudioPlayers InstantiateAudioPlayers(Platform::Node* root);
+    // The common dialogs' canvas under root with the close, child close and yes/no dialogs registered
+    // while root lives, for a host run without the global instance (the work player); why one cannot
+    // be built goes to failures.
+    static void RegisterCommonDialogs(Platform::Node* root, std::vector<std::string>& failures);
 };
 
 }  // namespace MyProject

@@ -9,6 +9,8 @@
 #include <vector>
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Render/Screen.h"
+#include "Base/Scripts/UI/Camera/CameraSize.h"
 #include "Tests/Work/Common/DrawCharacterComponent/PaintBoard.h"
 
 namespace MyProject {
@@ -53,6 +55,30 @@ TEST_F(PaintManagerTest, DrawnLengthCountsFrom150ScreenPixels) {
     EXPECT_FALSE(manager().IsDraw()) << manager().Distance();
     board.Move(Texel(250, 100));
     EXPECT_TRUE(manager().IsDraw()) << manager().Distance();
+}
+
+// The length is the sheet's, as a 1920 x 1080 screen shows it: in a phone's upright window, where the
+// work camera shows the sheet a fifth as large, a stroke across the same part of it counts the same.
+TEST(PaintManagerWindows, DrawnLengthIsTheSheetsWhateverTheWindow) {
+    struct Window {
+        int width, height;
+    };
+    for (const Window w : {Window{1920, 1080}, Window{420, 800}, Window{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(w.width) + "x" + std::to_string(w.height));
+        Platform::Screen::SetSize(w.width, w.height);
+        {
+            PaintTest::PaintBoard board;
+            board.camera->SetOrthographicSize(CameraSize::OrthographicSize(1.0f, 1.0f, w.width, w.height));
+            auto at = [&](float x) { return glm::vec2(board.camera->WorldToScreenPoint({x, 0.0f, 0.0f})); };
+            board.Down(at(-2.0f));
+            board.Move(at(-0.51f));
+            EXPECT_FALSE(board.manager->IsDraw()) << board.manager->Distance();
+            board.Move(at(-0.49f));
+            EXPECT_TRUE(board.manager->IsDraw()) << board.manager->Distance();
+            EXPECT_NEAR(board.manager->Distance(), 151.0f, 0.5f);
+        }
+        Platform::Screen::ResetSize();
+    }
 }
 
 TEST_F(PaintManagerTest, ARestingFingerMakesNoRecords) {

@@ -102,12 +102,25 @@ void PaintManager::OnMoved(glm::vec2 screenPoint) {
     if (!core || !core->OnMoved(screenPoint)) return;
     // Across a gap too: the finger travelled it while the stroke went on.
     if (m_prevScreenPoint) {
-        const glm::vec2 d = screenPoint - *m_prevScreenPoint;
-        m_distance += std::sqrt(d.x * d.x + d.y * d.y);
+        m_distance += SheetLength(*m_prevScreenPoint, screenPoint);
     }
     m_prevScreenPoint = screenPoint;
     AddRecord(PaintRecordType::MOVED, *inside);
     m_onDraw.Invoke();
+}
+
+float PaintManager::SheetLength(glm::vec2 from, glm::vec2 to) const {
+    glm::vec2 d = to - from;
+    const Platform::Camera* camera = m_camera.Get();
+    const Platform::SpriteRenderer* area = m_paintArea.Get();
+    if (camera && area) {
+        // The paint area's world size over its size on screen: how many units a screen pixel spans.
+        const Platform::Bounds bounds = area->bounds();
+        const glm::vec3 low = camera->WorldToScreenPoint(bounds.min()), high = camera->WorldToScreenPoint(bounds.max());
+        const glm::vec2 onScreen{std::abs(high.x - low.x), std::abs(high.y - low.y)};
+        if (onScreen.x > 0.0f && onScreen.y > 0.0f) d *= glm::vec2(bounds.size()) / onScreen * SHEET_PIXELS_PER_UNIT;
+    }
+    return std::sqrt(d.x * d.x + d.y * d.y);
 }
 
 void PaintManager::OnEnded(glm::vec2 screenPoint) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include <glm/vec2.hpp>
+#include "Base/Scripts/UI/Camera/CameraConst.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Event.h"
 #include "Platform/Core/RectTransform.h"
@@ -28,7 +29,9 @@ namespace MyProject {
 class WorkArea;
 
 // Turns one finger on the canvas into brush strokes (through the painter), touch records and a drawn
-// length. A sample is recorded only when the painter painted something for it and it lies on the
+// length. The length is in the sheet's own pixels, as a 1920 x 1080 screen shows the work (the work
+// camera's world units at 100 pixels each), so a child writing in a small or upright window draws as
+// much as on a large one. A sample is recorded only when the painter painted something for it and it lies on the
 // paint area; a finger that leaves the area ends its stroke, and only a new touch starts the next.
 class PaintManager final : public Platform::Component {
 public:
@@ -49,6 +52,8 @@ public:
 
     Platform::Material* Material() const;
     PaintCore* Core() const { return m_paintCore.Get(); }
+    // Screen pixels per world unit at 1920 x 1080, where the work camera shows the base height (100).
+    static constexpr float SHEET_PIXELS_PER_UNIT = 1080.0f / (2.0f * CameraConst::BASE_CAMERA_SIZE);
     // Enough has been drawn to be judged.
     bool IsDraw() const { return m_distance >= MIN_DISTANCE; }
     float Distance() const { return m_distance; }
@@ -76,6 +81,8 @@ private:
     // The canvas point, or nothing beyond the kept range, where the painter forgets its brush point.
     std::optional<glm::vec2> PointInRange(glm::vec2 screenPoint);
     void AddRecord(PaintRecordType type, glm::vec2 point01);
+    // The sheet's pixels between two screen points; screen pixels without a camera or a paint area.
+    float SheetLength(glm::vec2 from, glm::vec2 to) const;
     Sorvel::SingleTouchEvent& Touch();
 
     Platform::Ref<PaintCore> m_paintCore;

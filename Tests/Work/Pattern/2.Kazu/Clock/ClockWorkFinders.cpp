@@ -11,6 +11,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Tests/Support/ScreenBoxes.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberButton.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/DigitalClockButton.h"
@@ -121,7 +122,10 @@ WorkPlayerSupport::Turn HandsTurn(Platform::Node* task, bool isRight) {
     if (!dial || target < 0 || shown < 0) return {};
     // Half a minute past the mark, as the reading rounds down; a counter at 0 reads hour 0.
     const float from = static_cast<float>(shown) + 0.5f;
-    WorkPlayerSupport::Turn turn{dial, 150.0f, {Angle(from)}};
+    // The finger on the minute hand, part way out: the dial's size on screen follows the window.
+    const TestSupport::ScreenBox face = TestSupport::BoxOf(dial->Find("Face"));
+    if (!(face.max.x > face.min.x)) return {};
+    WorkPlayerSupport::Turn turn{dial, 0.3f * (face.max.x - face.min.x), {Angle(from)}};
     if (!isRight) {
         // A small turn that misses the time: no miss, the hands just move.
         const float step = Reads(from + 2.0f, target) ? -2.0f : 2.0f;

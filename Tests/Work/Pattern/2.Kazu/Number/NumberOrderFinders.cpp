@@ -7,6 +7,7 @@
 #include "Tests/Support/WorkPlayer/NumberKeypadFinder.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Platform/Render/Screen.h"
 #include "Platform/UI/UITestInput.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberHundred/Scripts/NumberHundred2/NumberHundred2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberHundred/Scripts/NumberHundred4/NumberHundred4Controller.h"
@@ -78,10 +79,18 @@ WorkPlayerSupport::AnswerFinder ScrollToTheAskedNumber() {
             }
         // Leftward drags across the line's middle, each let settle, until the target is in the middle half.
         Platform::Node* line = task->Find("Line");
+        // The line's scale on screen, which follows the window: a drag of so many pixels moves it so far
+        // (a line of one number: a 4:3 tablet's).
+        Platform::Node* first = screen->Buttons().front()->GetNode();
+        Platform::Node* second = screen->Buttons().size() > 1 ? screen->Buttons()[1]->GetNode() : first;
+        const float apart = std::abs(second->Position().x - first->Position().x);
+        const float pixelsPerUnit = apart > 0.0f ? std::abs(Platform::UITestInput::ScreenPosition(second).x - Platform::UITestInput::ScreenPosition(first).x) / apart : 53.3f;
         for (int drag = 0; drag < 40 && std::abs(target->Position().x) > 4.5f; ++drag) {
             const glm::vec2 middle = Platform::UITestInput::ScreenPosition(line);
             // Shorter as the target comes near: the line glides on after a drag.
-            const float way = (target->Position().x > 0 ? -1.0f : 1.0f) * std::min(200.0f, std::abs(target->Position().x) * 12.0f);
+            // Within the line's strip, which spans no more than the window: a finger put down beyond it drags nothing.
+            const float most = std::min(200.0f, 0.4f * static_cast<float>(Platform::Screen::width()));
+            const float way = (target->Position().x > 0 ? -1.0f : 1.0f) * std::min(most, std::abs(target->Position().x) * 0.225f * pixelsPerUnit);
             Platform::UITestInput::DragScreen(middle - glm::vec2(way, 0), middle + glm::vec2(way, 0), 20);
             player.Step(60);
         }
