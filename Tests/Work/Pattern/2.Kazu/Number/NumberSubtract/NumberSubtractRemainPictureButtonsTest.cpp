@@ -64,8 +64,9 @@ TEST(NumberSubtractRemain1, TheButtonOfTheRemainingPicturesAnswersAfterTheTakenO
         board.Tap((buttons[0] == rightButton ? buttons[1] : buttons[0])->GetNode());
         EXPECT_EQ(board.host.answers, (std::vector<bool>{false}));
         Platform::UITestInput::Tap(rightButton->GetNode());
-        ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 8'000));
-        EXPECT_EQ(board.host.answers, (std::vector<bool>{false, true}));
+        const double pause = SecondsFromHopToHop(board, rightButton->GetNode()->Find("Numeral"), rightButton->GetNode()->Find("Button/Remain"));
+        ASSERT_EQ(board.host.answers, (std::vector<bool>{false, true}));
+        EXPECT_NEAR(pause, 0.5, 0.05) << "the numeral hops, and half a second later the word for what remains";
         for (int k = left - right; k < left; ++k) EXPECT_LT(group[static_cast<size_t>(k)]->GetNode()->LocalScale().x, 0.05f) << "taken " << k;
         for (auto* p : taken) EXPECT_LT(p->GetNode()->LocalScale().x, 0.05f);
         EXPECT_EQ(NumbersShown(rightButton->SpriteButtons()), OneTo(left - right));
