@@ -194,6 +194,17 @@ inline std::vector<int> OneTo(int n) {
     return out;
 }
 
+// Whether the node leaves the place it stands at within the given seconds, stepping the engine so long.
+inline bool MovesWithin(Board& board, Platform::Node* node, double seconds) {
+    const glm::vec3 rest = node->LocalPosition();
+    bool moved = false;
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+        board.engine.Step();
+        moved = moved || glm::length(node->LocalPosition() - rest) > 1e-3f;
+    }
+    return moved;
+}
+
 // Steps until the host has a right answer and gives the seconds from the last time `first` left its
 // place (the start of its last hop) to the next time `second` left its own; -1 when either never did.
 inline double SecondsFromHopToHop(Board& board, Platform::Node* first, Platform::Node* second, int limit = 8'000) {
