@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleManager.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleSetting.h"
@@ -191,6 +192,37 @@ inline std::vector<int> OneTo(int n) {
     std::vector<int> out;
     for (int k = 1; k <= n; ++k) out.push_back(k);
     return out;
+}
+
+// Whether the node leaves the place it stands at within the given seconds, stepping the engine so long.
+inline bool MovesWithin(Board& board, Platform::Node* node, double seconds) {
+    const glm::vec3 rest = node->LocalPosition();
+    bool moved = false;
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+        board.engine.Step();
+        moved = moved || glm::length(node->LocalPosition() - rest) > 1e-3f;
+    }
+    return moved;
+}
+
+// Steps until the host has a right answer and gives the seconds from the last time `first` left its
+// place (the start of its last hop) to the next time `second` left its own; -1 when either never did.
+inline double SecondsFromHopToHop(Board& board, Platform::Node* first, Platform::Node* second, int limit = 8'000) {
+    const glm::vec3 firstRest = first->LocalPosition(), secondRest = second->LocalPosition();
+    std::vector<int> firstSetOffs, secondSetOffs;
+    bool firstAway = false, secondAway = false;
+    for (int frame = 0; frame < limit && board.host.Rights() == 0; ++frame) {
+        board.engine.Step();
+        const bool a = glm::length(first->LocalPosition() - firstRest) > 1e-3f, b = glm::length(second->LocalPosition() - secondRest) > 1e-3f;
+        if (a && !firstAway) firstSetOffs.push_back(frame);
+        if (b && !secondAway) secondSetOffs.push_back(frame);
+        firstAway = a;
+        secondAway = b;
+    }
+    if (firstSetOffs.empty()) return -1;
+    for (int frame : secondSetOffs)
+        if (frame > firstSetOffs.back()) return (frame - firstSetOffs.back()) / 60.0;
+    return -1;
 }
 
 // A task root with the adapter on it over a copy of the shipped core template

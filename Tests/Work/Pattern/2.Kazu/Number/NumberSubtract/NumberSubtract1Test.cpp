@@ -94,9 +94,17 @@ TEST(NumberSubtract1, AWrongTapCountsAMissAndTheRightOneTakesAwayAndCountsTheRes
         EXPECT_EQ(board.host.answers, (std::vector<bool>{false, false})) << "each wrong tap is a miss";
         EXPECT_EQ(TextOf(board.root->Find("Formula/Total")->GetComponent<Platform::TextBase>()), "？");
 
+        Platform::Node* slot = board.root->Find("Formula/Total");
+        const float rest = slot->LocalPosition().y;
         Platform::UITestInput::Tap(right->GetNode());
         board.engine.Step(2);
         Platform::UITestInput::Tap(right->GetNode());  // blocked while the right answer plays
+        float highest = rest;
+        for (int frame = 0; frame < 30; ++frame) {
+            board.engine.Step(1);
+            highest = std::max(highest, slot->LocalPosition().y);
+        }
+        EXPECT_GT(highest, rest + 0.1f) << "the answer slot hops with the right button, before the formula is read";
         ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 6'000));
         EXPECT_EQ(board.host.answers, (std::vector<bool>{false, false, true}));
         EXPECT_TRUE(board.host.blockedAtRightAnswer);

@@ -121,8 +121,9 @@ TEST(NumberSubtractFew2, AWrongTapIsAMissAndTheRightOneCountsTheYPicturesWithout
         EXPECT_EQ(board.host.answers, (std::vector<bool>{false}));
 
         Platform::UITestInput::Tap(rightButton->GetNode());
-        ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 6'000));
-        EXPECT_EQ(board.host.answers, (std::vector<bool>{false, true}));
+        const double pause = SecondsFromHopToHop(board, board.root->Find("Sentence/Question"), board.root->Find("Sentence/Few"));
+        ASSERT_EQ(board.host.answers, (std::vector<bool>{false, true}));
+        EXPECT_NEAR(pause, 0.5, 0.05) << "the answer hops, and half a second later the word for fewer";
         EXPECT_EQ(TextOf(board.root->Find("Sentence/Question")->GetComponent<Platform::TextBase>()), std::to_string(left - right));
         EXPECT_EQ(NumbersShown(Pictures(y.begin() + right, y.end())), OneTo(left - right)) << "the Y pictures past the X group are counted";
     }
@@ -172,8 +173,9 @@ TEST(NumberSubtractFew1, TheRightButtonFillsTheGapOfTheSmallerGroupAndSlidesInto
         board.Tap(wrong->GetNode());
         EXPECT_EQ(board.host.answers, (std::vector<bool>{false}));
         Platform::UITestInput::Tap(rightButton->GetNode());
-        ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 6'000));
-        EXPECT_EQ(board.host.answers, (std::vector<bool>{false, true}));
+        const double pause = SecondsFromHopToHop(board, rightButton->GetNode()->Find("Numeral"), rightButton->GetNode()->Find("Button/sukunai"));
+        ASSERT_EQ(board.host.answers, (std::vector<bool>{false, true}));
+        EXPECT_NEAR(pause, 0.5, 0.05) << "the numeral hops, and half a second later the word for fewer";
         Pictures moved(rightButton->SpriteButtons().rbegin(), rightButton->SpriteButtons().rend());
         for (auto* p : moved) {
             EXPECT_EQ(p->GetNode()->Parent(), board.root->Find("XPictures")) << "joined the smaller group";
@@ -241,6 +243,7 @@ TEST(NumberSubtractFew4, ButtonsOnTheLineFromOneToNineAndTheRightOneHopsBackToTh
         board.Tap((*std::find_if(buttons.begin(), buttons.end(), [&](NumberButton* b) { return b != rightButton; }))->GetNode());
         EXPECT_EQ(board.host.answers, (std::vector<bool>{false}));
         Platform::UITestInput::Tap(rightButton->GetNode());
+        EXPECT_FALSE(MovesWithin(board, board.root->Find("Formula/Question"), 0.9)) << "the answer only pops in, red; it hops after the line";
         ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 6'000));
         EXPECT_EQ(board.host.answers, (std::vector<bool>{false, true}));
         // Arrow i joins the numerals i + 1 and i + 2: the hops run from left back to right.

@@ -86,6 +86,7 @@ TEST(NumberSubtractLessThan2, AWrongButtonIsAMissAndTheRightOneHopsBackFromTheLe
     board.Tap((*std::find_if(buttons.begin(), buttons.end(), [&](NumberButton* b) { return b != rightButton; }))->GetNode());
     EXPECT_EQ(board.host.answers, (std::vector<bool>{false}));
     Platform::UITestInput::Tap(rightButton->GetNode());
+    EXPECT_FALSE(MovesWithin(board, board.root->Find("Formula/Question"), 0.9)) << "the answer only pops in, red; it hops after the line";
     ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 6'000));
     EXPECT_EQ(board.host.answers, (std::vector<bool>{false, true}));
     EXPECT_EQ(TextOf(board.root->Find("Formula/Question")->GetComponent<Platform::TextBase>()), std::to_string(left - right));

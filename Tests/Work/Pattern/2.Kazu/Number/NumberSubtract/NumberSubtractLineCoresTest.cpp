@@ -3,6 +3,7 @@
 // reports one right answer; numbers the line cannot show are refused at setup.
 #include <string>
 #include <vector>
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
@@ -88,6 +89,31 @@ TEST(NumberSubtractCore2, AsksForTheSmallerNumberAndHopsBackFromTheLeftNumberToI
     EXPECT_EQ(NumeralOf(root, 3)->color(), Colour(MyProject::CommonSpriteColorType::RED)) << "the result is marked";
     // Arrow i joins numerals i and i + 1: three steps back from 7, counted from the left number's side.
     EXPECT_EQ(ShownHops(root), (std::vector<std::pair<int, std::string>>{{3, "3"}, {4, "2"}, {5, "1"}}));
+}
+
+// The written answer hops as it fills the slot where the row says so; the less-than line's answer hops
+// only after the line's hops.
+TEST(NumberSubtractCore2, TheWrittenAnswerHopsAsItFillsTheSlotWhereTheRowSaysSo) {
+    for (const auto& [rowId, hops] : {std::pair{"number_subtract_up_to_ten_2_1", true}, std::pair{kCore2Row, false}}) {
+        SCOPED_TRACE(rowId);
+        HandwritingBoard board;
+        const TestSupport::ShippedWorkRow work(rowId);
+        Core2* core = board.Make<Core2>(kCore2);
+        auto setup = core->SetupAsync(work.Attach(board.Setup()), WorkNumberSubtract1PatternMaster(7, 3, 4), 1, 9);
+        board.Await(setup);
+        Platform::Node* slot = board.root->Find("Formula/Question");
+        const glm::vec3 rest = slot->LocalPosition();
+        MyProject::WorkPlayerSupport::DrawStrokes(board.engine, MyProject::DrawCharacterWorks::StrokesOnSheet(board.root, "4"));
+        Platform::UITestInput::Tap(board.Canvas()->GetNode()->Find("Root/CompleteButton"));
+        bool moved = false;
+        ASSERT_TRUE(board.engine.RunUntil(
+            [&] {
+                moved = moved || glm::length(slot->LocalPosition() - rest) > 1e-3f;
+                return !ShownHops(board.root).empty();
+            },
+            6'000));
+        EXPECT_EQ(moved, hops) << "before the line's first hop";
+    }
 }
 
 // A result of 0 needs a line from 0; the line's ends are the adapter's.

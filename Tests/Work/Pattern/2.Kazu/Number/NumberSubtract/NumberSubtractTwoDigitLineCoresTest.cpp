@@ -273,7 +273,8 @@ TEST(NumberSubtractTwoDigitCore8, TheRightChoiceHopsBackFromTheMinuendToTheSubtr
     board.Tap(wrong->GetNode());
     EXPECT_EQ(board.host.answers, (std::vector<bool>{false}));
     EXPECT_EQ(LabelAt(root, "Formula/Question"), "？") << "a wrong tap leaves the slot";
-    board.Tap(ButtonShowing(root, 8)->GetNode());
+    Platform::UITestInput::Tap(ButtonShowing(root, 8)->GetNode());
+    EXPECT_TRUE(MovesWithin(board, root->Find("Formula/Question"), 0.9)) << "the slot hops as the result fills it";
     ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 6'000));
     EXPECT_EQ(board.host.answers, (std::vector<bool>{false, true}));
     EXPECT_EQ(LabelAt(root, "Formula/Question"), "8");

@@ -33,7 +33,7 @@ Platform::Task<> AnswerAsync(const Screen& screen, int number, int correctNumber
     if (!co_await NumberAdditionSharedSteps::JudgeChoiceAsync(s.core, s.scene, number, correctNumber, button, {}, s.questionText->AsComponent()))
         co_return;
     NumberAdditionSharedSteps::ShowRightChoice(button, s.questionText, correctNumber);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(s.questionText->AsComponent());
+    if (s.slotHops) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(s.questionText->AsComponent());
     if (s.tweenSpriteCorrect) s.tweenSpriteCorrect->PlayAnswer(true);
     Show show{s.core, s.markResult, s.hopsAsync, s.questionText->AsComponent()};
     co_await ReportAsync(std::move(show), s.scene);

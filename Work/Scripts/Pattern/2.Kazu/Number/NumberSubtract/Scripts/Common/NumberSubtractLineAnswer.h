@@ -33,7 +33,8 @@ Platform::Task<> PlayShowAsync(Show show);
 Platform::Task<> ReportAsync(Show show, IWorkMixScene* scene);
 
 // Number buttons under a tap block the caller holds: a wrong number shakes the answer slot and is one
-// miss; the right one fills the slot (red, hopping), plays the screen's correct piece and reports with the show.
+// miss; the right one fills the slot (red, and hopping where slotHops), plays the screen's correct piece
+// and reports with the show.
 struct Screen {
     const Platform::Component* core = nullptr;
     IWorkMixScene* scene = nullptr;
@@ -41,6 +42,7 @@ struct Screen {
     TweenSpriteCorrect* tweenSpriteCorrect = nullptr;  // may be null
     std::function<void()> markResult;                  // may be empty
     std::function<Platform::Task<>()> hopsAsync;
+    bool slotHops = false;  // the two-digit screens' slot hops as it fills; the others' only after the line
 };
 Platform::Task<> AnswerAsync(const Screen& screen, int number, int correctNumber, const NumberButton* button);
 

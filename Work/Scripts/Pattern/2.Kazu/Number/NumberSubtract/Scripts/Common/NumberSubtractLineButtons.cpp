@@ -25,7 +25,8 @@ Platform::Task<> AnswerAsync(std::shared_ptr<Context> context, int index, Number
     NumberLineSubtractLessThan* line = context->parts.numberLine;
     NumberSubtractLineAnswer::Screen screen{context->parts.owner, context->scene, context->parts.questionText, context->parts.tweenSpriteCorrect,
                                             [line, context] { line->HighlightResultNumberText(context->correctNumber); },
-                                            [line, context] { return line->PlayAsync(context->rightNumber, context->correctNumber, context->parts.hopSeconds); }};
+                                            [line, context] { return line->PlayAsync(context->rightNumber, context->correctNumber, context->parts.hopSeconds); },
+                                            context->parts.slotHops};
     co_await NumberSubtractLineAnswer::AnswerAsync(screen, context->choiceNumbers[static_cast<size_t>(index)], context->correctNumber, button);
 }
 }  // namespace

@@ -30,6 +30,7 @@ struct Parts {
     float layoutSpacing = 2.0f;
     int step = 1;              // the amount between two numerals
     float hopSeconds = 0.25f;  // between the hops back to the result
+    bool slotHops = false;     // the answer slot hops as the right number fills it
 };
 
 void Setup(const Parts& parts, IWorkMixScene* scene, const WorkNumberSubtract1PatternMaster& problem, int minNumber, int maxNumber,

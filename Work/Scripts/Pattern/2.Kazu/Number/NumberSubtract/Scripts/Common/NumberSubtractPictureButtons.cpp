@@ -46,9 +46,10 @@ Platform::Task<bool> JudgeAsync(const Platform::Component* owner, IWorkMixScene&
 }
 
 Platform::Task<> CloseAsync(const Platform::Component* owner, IWorkMixScene& scene, NumberSpriteButton* button, std::string voice, std::string wordPath) {
+    // The numeral's hop holds the short pause before the closing word itself.
     if (Platform::Node* numeral = button->GetNode()->Find("Numeral"))
         co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(numeral->GetComponent<Platform::TextBase>()->AsComponent());
-    co_await WorkMixConst::DelayCorrectSecondsShort(owner);
+    else co_await WorkMixConst::DelayCorrectSecondsShort(owner);
     VoicePlayer::Play(owner, voice);
     if (Platform::Node* word = button->GetNode()->Find(wordPath))
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(word->GetComponent<Platform::TextBase>()->AsComponent());

@@ -59,6 +59,8 @@ Platform::Task<> NumberSubtract1Controller::AnswerAsync(std::shared_ptr<Context>
                                                               m_totalText->AsComponent()))
         co_return;
     NumberAdditionSharedSteps::ShowRightChoice(button, m_totalText.Get(), context->correctCount);
+    // Here the answer slot hops with the button and the pictures; the shared step only ended its shakes.
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_totalText->AsComponent());
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await m_tweenCorrect->PlayAsync(context->firstNumber, context->secondNumber, pictures);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);

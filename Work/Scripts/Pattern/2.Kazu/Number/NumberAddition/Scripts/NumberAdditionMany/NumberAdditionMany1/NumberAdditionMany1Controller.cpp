@@ -140,8 +140,10 @@ Platform::Task<> NumberAdditionMany1Controller::AnswerAsync(std::shared_ptr<Cont
     co_await CountingChoice::GatherAsync(this, gather);
     co_await CountingChoice::CountUpAsync(this, gather.pictures, NumberEffectSpeedType::DEFAULT);
 
-    if (Platform::Node* numeral = button->GetNode()->Find("Numeral")) co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(numeral->GetComponent<Platform::TextBase>()->AsComponent());
-    co_await WorkMixConst::DelayCorrectSecondsShort(this);
+    // The hop holds the short pause itself.
+    if (Platform::Node* numeral = button->GetNode()->Find("Numeral"))
+        co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(numeral->GetComponent<Platform::TextBase>()->AsComponent());
+    else co_await WorkMixConst::DelayCorrectSecondsShort(this);
     VoicePlayer::Play(this, WorkTexts::Shipped("how_many_more.more").voice);
     if (Platform::Node* ooi = button->GetNode()->Find("Button/ooi")) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(ooi->GetComponent<Platform::TextBase>()->AsComponent());
     co_await CountingChoice::CorrectDelayAsync(this);

@@ -47,6 +47,7 @@ Platform::Task<> NumberSubtractCore2Controller::SetupAsync(const WorkMixPatternS
     context->rightNumber = rightNumber;
     context->resultNumber = resultNumber;
     context->workMixScene = data.WorkMixScene();
+    context->slotHops = data.Row().Bool("slot_hops");
 
     CountingChoice::ShowNumber(m_leftNumberText.Get(), leftNumber);
     CountingChoice::ShowNumber(m_rightNumberText.Get(), rightNumber);
@@ -62,7 +63,7 @@ Platform::Task<> NumberSubtractCore2Controller::SetupAsync(const WorkMixPatternS
 Platform::Task<> NumberSubtractCore2Controller::OnPlayCorrectAsync(std::shared_ptr<AnswerContext> context) {
     Platform::Component* question =
         NumberAdditionCore::Handwriting::ShowWrittenAnswer(this, context->workMixScene, m_questionText.Get(), context->resultNumber);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
+    if (context->slotHops) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
     m_numberLine->HighlightResultNumberText(context->resultNumber);
     co_await CountingChoice::CorrectDelayAsync(this);
     co_await m_numberLine->PlayAsync(context->rightNumber, context->resultNumber, kHopInterval);

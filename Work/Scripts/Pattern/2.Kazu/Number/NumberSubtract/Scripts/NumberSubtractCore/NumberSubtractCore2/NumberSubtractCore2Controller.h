@@ -34,6 +34,7 @@ private:
         int rightNumber = 0;
         int resultNumber = 0;
         IWorkMixScene* workMixScene = nullptr;
+        bool slotHops = true;  // the written answer hops as it fills the slot, not only after the line
     };
     Platform::Task<> OnPlayCorrectAsync(std::shared_ptr<AnswerContext> context);
 

@@ -9,7 +9,6 @@
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
@@ -28,7 +27,6 @@ PLATFORM_REGISTER_COMPONENT(NumberSubtractFew2Controller, NumberSubtractFew2Cont
 namespace {
 using Pictures = std::vector<SpriteButtonWithNumberSimple*>;
 constexpr int kRowColumn = 10;
-constexpr float kAfterQuestionSeconds = 0.5f;
 }  // namespace
 
 struct NumberSubtractFew2Controller::Context {
@@ -101,8 +99,8 @@ Platform::Task<> NumberSubtractFew2Controller::AnswerAsync(std::shared_ptr<Conte
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_yoriText->AsComponent(), context->yoriVoice);
     co_await SpriteButtonWithNumberSimpleExtensionMethods::PlaySequenceFastAsync(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(context->manySpriteButtons),
                                                                                this);
+    // The hop holds the short pause before the closing word itself.
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_questionText->AsComponent());
-    co_await Sorvel::TaskDelaySecondsExtensionMethods::DelaySeconds(this, kAfterQuestionSeconds);
     VoicePlayer::Play(this, context->fewVoice);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_fewText->AsComponent());
     co_await WorkMixConst::DelayCorrectSeconds(this);

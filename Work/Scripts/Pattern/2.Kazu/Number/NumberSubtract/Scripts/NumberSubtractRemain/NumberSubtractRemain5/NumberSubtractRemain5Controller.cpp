@@ -5,6 +5,7 @@
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
@@ -48,6 +49,9 @@ Platform::Task<> NumberSubtractRemain5Controller::SetupAsync(const WorkMixPatter
                                                  m_spriteButtonLayoutSpacing, picture.sprite);
     context->rightPictures = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), right, m_rightSpriteButtonParent.Get(), m_spriteButtonColumn,
                                                   m_spriteButtonLayoutSpacing, picture.sprite);
+    // The taken pictures stand on the group's first places, not on a grid of their own.
+    for (size_t k = 0; k < context->rightPictures.size() && k < context->leftPictures.size(); ++k)
+        context->rightPictures[k]->GetNode()->SetLocalPosition(context->leftPictures[k]->GetNode()->LocalPosition());
 
     NumberSubtractRowPicker::SetNumbersTitle(setupData, left, right);
     // The canvas answers: named first, not made inside the co_await (the compiler destroys such a temporary twice).

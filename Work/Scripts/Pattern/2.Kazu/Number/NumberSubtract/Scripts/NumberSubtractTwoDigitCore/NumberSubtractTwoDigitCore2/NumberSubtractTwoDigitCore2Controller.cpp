@@ -27,9 +27,10 @@ Platform::Task<> NumberSubtractTwoDigitCore2Controller::SetupAsync(const WorkMix
                                                                    int choiceMaxNumber, int choiceCount) {
     // Off the line the minuend has no numeral to mark and the hops no numeral to land on.
     NumberSubtractRowPicker::CheckOnLine(setupData.Row(), patternMaster, minNumber, maxNumber);
-    const NumberSubtractLineButtons::Parts parts{
+    NumberSubtractLineButtons::Parts parts{
         this, m_leftNumberText.Get(), m_rightNumberText.Get(), m_questionText.Get(), m_numberButtonSource.Get(), nullptr, m_numberLine.Get(),
         m_layoutSpacing};
+    parts.slotHops = true;
     NumberSubtractLineButtons::Setup(parts, setupData.WorkMixScene(), patternMaster, minNumber, maxNumber,
                                      ChoiceNumbersCreator::Create(patternMaster.ResultNumber(), kChoiceRange, choiceMaxNumber, choiceCount, 0));
     NumberSubtractRowPicker::SetNumbersTitle(setupData, patternMaster.LeftNumber(), patternMaster.RightNumber());

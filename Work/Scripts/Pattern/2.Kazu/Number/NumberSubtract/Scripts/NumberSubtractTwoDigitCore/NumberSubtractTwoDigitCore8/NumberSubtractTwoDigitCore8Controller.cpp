@@ -92,7 +92,8 @@ Platform::Task<> NumberSubtractTwoDigitCore8Controller::AnswerAsync(std::shared_
     auto block = TapBlocker::Block("NumberSubtractTwoDigitCore8.Answer");
     NumberLineSubtractSmall* line = m_numberLine.Get();
     const float interval = context->hopInterval;
-    NumberSubtractLineAnswer::Screen screen{this, context->scene, m_questionText.Get(), nullptr, {}, [line, interval] { return line->PlayAsync(interval); }};
+    NumberSubtractLineAnswer::Screen screen{this, context->scene, m_questionText.Get(), nullptr, {}, [line, interval] { return line->PlayAsync(interval); },
+                                            true};
     co_await NumberSubtractLineAnswer::AnswerAsync(screen, context->choiceNumbers[static_cast<size_t>(index)], context->correctNumber, button);
 }
 
