@@ -4,6 +4,7 @@
 // checks that the map and the buttons stand inside it; the frame goes to $MYPROJECT_WORK_SHOTS (else
 // the test's data folder).
 #include <cmath>
+#include <string>
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
@@ -50,11 +51,15 @@ TEST(CarTurnScreen, AWrongNumberIsAMissAndTheRightOneDrivesTheCarCountingItsTurn
 
     auto* car = b.root->GetComponentInChildren<RoadPuzzle::Car>();
     const glm::vec3 start = car->GetNode()->LocalPosition();
+    Platform::TextBase* counter = b.root->Find("Counter/Text")->GetComponent<Platform::TextBase>();
+    const std::string shown = AdditionCoreTest::TextOf(counter);
     Platform::UITestInput::Tap(rightButton->GetNode());
+    // The drive starts a second after the answer and reaches a turn half a second later at the soonest.
+    b.Seconds(1.2f);
+    EXPECT_EQ(AdditionCoreTest::TextOf(counter), shown) << "the counter keeps its text until the first turn";
     b.engine.RunUntil([&] { return b.host.answers.size() == 2; }, 60 * 20);
     EXPECT_EQ(b.host.answers, (std::vector<bool>{false, true}));
     EXPECT_TRUE(b.host.blockedAtRightAnswer);
-    Platform::TextBase* counter = b.root->Find("Counter/Text")->GetComponent<Platform::TextBase>();
     EXPECT_EQ(AdditionCoreTest::TextOf(counter), std::to_string(answer)) << "one count per turn in the asked direction";
     // The car stops on a tile away from its start.
     float nearest = 1e9f;

@@ -173,8 +173,8 @@ Platform::Task<> CarTurn1Controller::AnswerAsync(std::shared_ptr<Context> contex
                                                               m_turnText->AsComponent()))
         co_return;
 
+    // The counter keeps the template's text until the car reaches its first turn.
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    m_turnText->SetText("0");
     co_await WorkMixConst::DelayCorrectSeconds(this);
 
     m_car->SetIsEnabled(true);
