@@ -57,7 +57,7 @@ Platform::Task<bool> JudgeChoiceAsync(const Platform::Component* core, IWorkMixS
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(pictures, isCorrect);
     if (!isCorrect) {
-        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(questionText);
+        if (questionText) TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(questionText);
         scene->Miss();
     }
     co_return isCorrect;

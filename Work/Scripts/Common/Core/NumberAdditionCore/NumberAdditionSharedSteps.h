@@ -54,7 +54,7 @@ void ShowRightChoice(const NumberButton* button, Platform::TextBase* answerSlot,
 
 // The judging of a tapped choice under a tap block the caller holds: its voice (the title stops), the
 // right or wrong sound, the hop or shake of the button and of the pictures; when wrong the answer
-// slot shakes and one miss is reported. Whether it was right.
+// slot (when there is one) shakes and one miss is reported. Whether it was right.
 Platform::Task<bool> JudgeChoiceAsync(const Platform::Component* core, IWorkMixScene* scene, int number, int correctNumber, const NumberButton* button,
                                       const std::vector<SpriteButtonWithNumberSimple*>& pictures, const Platform::Component* questionText);
 

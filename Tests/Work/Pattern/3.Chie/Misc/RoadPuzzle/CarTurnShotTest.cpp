@@ -48,6 +48,7 @@ TEST(CarTurnScreen, AWrongNumberIsAMissAndTheRightOneDrivesTheCarCountingItsTurn
     ASSERT_EQ(buttons.size(), 3u);
     b.Tap((buttons[0] == rightButton ? buttons[1] : buttons[0])->GetNode());
     EXPECT_EQ(b.host.answers, (std::vector<bool>{false}));
+    EXPECT_EQ(b.root->Find("Counter/Text")->LocalEulerAngles().z, 0.0f) << "the pressed button shakes, the counter stays still";
 
     auto* car = b.root->GetComponentInChildren<RoadPuzzle::Car>();
     const glm::vec3 start = car->GetNode()->LocalPosition();

@@ -169,8 +169,7 @@ Platform::Task<> CarTurn1Controller::OnAfterPlayInAsync() {
 Platform::Task<> CarTurn1Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
     auto block = TapBlocker::Block("CarTurn1.Answer");
     const int number = context->choiceNumbers[static_cast<size_t>(index)];
-    if (!co_await NumberAdditionSharedSteps::JudgeChoiceAsync(this, context->scene, number, context->correctNumber, button, {},
-                                                              m_turnText->AsComponent()))
+    if (!co_await NumberAdditionSharedSteps::JudgeChoiceAsync(this, context->scene, number, context->correctNumber, button, {}, nullptr))
         co_return;
 
     // The counter keeps the template's text until the car reaches its first turn.
