@@ -298,7 +298,7 @@ def maze_kinds():
     kinds.append({"kind": "NumberSubtractResultMazeCore1", "comment": "A grid maze of subtractions without results; the road runs through those giving the target.",
                   "template": "Work/Common/NumberSubtractMaze/NumberSubtractResultMazeCore1", "params": {"formula": FORMULA_PARAM},
                   "tables": {"tasks": "WorkNumberSubtractResultMaze1Master", "formulas": MAZE_TABLES["formulas"]},
-                  "title": {"values": ["target"], "default": title("こたえが  {target|em} になる  ひきざんを  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("こたえが", take=2), "{target}", header_voice("に  なる  ひきざんを  なぞって  ゴールまで  すすもう"))}})
+                  "title": {"values": ["target"], "default": title("こたえが  {target|em} になる  ひきざんを  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("こたえが"), "{target}", header_voice("に  なる  ひきざんを  なぞって  ゴールまで  すすもう"))}})
     return kinds
 
 
