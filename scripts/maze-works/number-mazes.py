@@ -54,7 +54,7 @@ NUMBER_MAZE_KINDS = [
     NumberMaze("number_up_to_ten_maze_1", "NumberUpToTenMaze1", "Trace the cells holding the asked number of fruits ({count}: the number and its voice).",
      {"tasks": ("WorkNumberUpToTenMaze1Master", "Master/work_number_up_to_ten_maze_1"),
       "grids": ("WorkGridMaze1PatternMasterTableObject, the stored grids", "Master/work_grid_maze_1_pattern")}, ["count"],
-     title("くだものの  かずが  「{count|em}」の  ばしょを  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("くだものの  かずが"), "{count}", header_voice("の  ばしょを  なぞって  ゴールまで  すすもう", take=2))),
+     title("くだものの  かずが  「{count|em}」の  ばしょを  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("くだものの  かずが"), "{count}", header_voice("の  ばしょを  なぞって  ゴールまで  すすもう"))),
 ]
 SUBTRACT_FOLDER = "number_subtract_mazes"
 SUBTRACT_FOLDER_TITLE = "ひきざん\nめいろ"
