@@ -40,13 +40,14 @@ struct Groups {
 Groups MakeGroups(SpriteButtonWithNumberSimple* source, int leftNumber, Platform::Node* leftParent, int rightNumber, Platform::Node* rightParent,
                   int column, glm::vec2 spacing, const std::shared_ptr<Platform::Sprite>& sprite);
 
-// One button per choice on the centred grid, in random strong colours, popping in once the task is
-// played in unless told otherwise; a tap starts onTap(index, button) and does not wait for it.
+// One button per choice on the centred grid, in random strong colours (else the template's), popping in
+// once the task is played in unless told otherwise; a tap starts onTap(index, button) and does not wait for it.
 using OnTap = std::function<Platform::Task<>(int, NumberButton*)>;
 std::vector<NumberButton*> MakeChoiceButtons(NumberButton* source, const std::vector<int>& choiceNumbers, int column, float spacing, OnTap onTap,
-                                             bool isSequenceIn = true);
+                                             bool isSequenceIn = true, bool isColorAtRandom = true);
 // The same on buttons that stand in the template already, one per choice.
-void SetupChoiceButtons(const std::vector<NumberButton*>& buttons, const std::vector<int>& choiceNumbers, OnTap onTap, bool isSequenceIn = true);
+void SetupChoiceButtons(const std::vector<NumberButton*>& buttons, const std::vector<int>& choiceNumbers, OnTap onTap, bool isSequenceIn = true,
+                        bool isColorAtRandom = true);
 
 // The right choice in the answer slot: the checkmark under the tapped button; the slot stops its
 // shake and shows the number, popping in, in red.

@@ -13,6 +13,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/RoadPuzzle/CarTurnWorkFinder.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/CarTurn/CarTurn1Controller.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 
 namespace {
 
@@ -46,6 +47,9 @@ TEST(CarTurnScreen, AWrongNumberIsAMissAndTheRightOneDrivesTheCarCountingItsTurn
     ASSERT_NE(rightButton, nullptr) << "the counted turns are among the choices: " << answer;
     const std::vector<NumberButton*> buttons = AdditionCoreTest::Shown<NumberButton>(b.root);
     ASSERT_EQ(buttons.size(), 3u);
+    // The buttons keep the template's face: none is coloured at random.
+    const Platform::Color face = buttons[0]->GetNode()->GetComponentInChildren<SetColorComponent>(true)->GetColor();
+    for (NumberButton* button : buttons) EXPECT_EQ(button->GetNode()->GetComponentInChildren<SetColorComponent>(true)->GetColor(), face);
     b.Tap((buttons[0] == rightButton ? buttons[1] : buttons[0])->GetNode());
     EXPECT_EQ(b.host.answers, (std::vector<bool>{false}));
     EXPECT_EQ(b.root->Find("Counter/Text")->LocalEulerAngles().z, 0.0f) << "the pressed button shakes, the counter stays still";

@@ -146,9 +146,10 @@ Platform::Task<> CarTurn1Controller::SetupAsync(const WorkMixPatternSetupData& s
     RoadPuzzle::RoadExtensionMethods::Setup(context->roads, cells);
     m_car->Setup(map, context->roads);
 
+    // The buttons keep the template's face; no colour is drawn for them.
     const std::vector<NumberButton*> buttons = NumberAdditionSharedSteps::MakeChoiceButtons(
         m_numberButtonSource.Get(), context->choiceNumbers, 1, m_numberButtonLayoutSpacing,
-        [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
+        [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); }, true, false);
 
     setupData.SetRowTitle(pattern.IsRight() ? "right" : "left", {});
     co_return;
