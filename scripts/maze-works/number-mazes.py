@@ -54,7 +54,7 @@ NUMBER_MAZE_KINDS = [
     NumberMaze("number_up_to_ten_maze_1", "NumberUpToTenMaze1", "Trace the cells holding the asked number of fruits ({count}: the number and its voice).",
      {"tasks": ("WorkNumberUpToTenMaze1Master", "Master/work_number_up_to_ten_maze_1"),
       "grids": ("WorkGridMaze1PatternMasterTableObject, the stored grids", "Master/work_grid_maze_1_pattern")}, ["count"],
-     title("くだものの  かずが  「{count|em}」の  ばしょを  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("くだものの  かずが"), "{count}", header_voice("の  ばしょを  なぞって  ゴールまで  すすもう", take=2))),
+     title("くだものの  かずが  「{count|em}」の  ばしょを  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("くだものの  かずが"), "{count}", header_voice("の  ばしょを  なぞって  ゴールまで  すすもう"))),
 ]
 SUBTRACT_FOLDER = "number_subtract_mazes"
 SUBTRACT_FOLDER_TITLE = "ひきざん\nめいろ"
@@ -298,7 +298,7 @@ def maze_kinds():
     kinds.append({"kind": "NumberSubtractResultMazeCore1", "comment": "A grid maze of subtractions without results; the road runs through those giving the target.",
                   "template": "Work/Common/NumberSubtractMaze/NumberSubtractResultMazeCore1", "params": {"formula": FORMULA_PARAM},
                   "tables": {"tasks": "WorkNumberSubtractResultMaze1Master", "formulas": MAZE_TABLES["formulas"]},
-                  "title": {"values": ["target"], "default": title("こたえが  {target|em} になる  ひきざんを  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("こたえが", take=2), "{target}", header_voice("に  なる  ひきざんを  なぞって  ゴールまで  すすもう"))}})
+                  "title": {"values": ["target"], "default": title("こたえが  {target|em} になる  ひきざんを  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("こたえが"), "{target}", header_voice("に  なる  ひきざんを  なぞって  ゴールまで  すすもう"))}})
     return kinds
 
 

@@ -584,7 +584,7 @@ def maze_rows():
                      title("みほんと  <style=em>おなじ  かたち</style>の  かげを  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("みほんと  おなじ  かたちの  かげを  なぞって  ゴールまで  すすもう"))),
         maze(works["similar_sprite_maze_1"], {"tasks": table("WorkSimilarSpriteMaze1Master, the pair by catalogue names", "work_similar_sprite_maze_1"),
                                               "grids": GRIDS},
-             title("{picture|em}を  なぞって  <style=em>ゴール</style>まで  すすもう", "{picture}", header_voice("を  なぞって  ゴールまで  すすもう", take=2)), values=["picture"]),
+             title("{picture|em}を  なぞって  <style=em>ゴール</style>まで  すすもう", "{picture}", header_voice("を  なぞって  ゴールまで  すすもう")), values=["picture"]),
         maze(works["sample_picture_1"], choice_tables, title("みほんと  <style=em>おなじ</style>  えを  えらんでね", header_voice("みほんと  おなじ  えを  えらんでね"))),
         maze(works["sample_picture_2"], choice_tables, title("ひだりと  みぎの  えは  <style=em>おなじ</style>  かな？", header_voice("ひだりと  みぎの  えは  おなじ  かな？"))),
     ]

@@ -135,7 +135,7 @@ TEST_F(ColorSortShot, AWrongOrderIsNoMissAndTheSolvedRowAnswers) {
         for (const CommonSpriteColorMaster& row : CommonSpriteColorMasterTable::All())
             if (row.Name() == name->text()) color = &row;
         ASSERT_NE(color, nullptr) << name->text();
-        EXPECT_EQ(name->color(), color->StrongColor()) << "a name is written in its colour";
+        EXPECT_EQ(name->color(), color->Color()) << "a name is written in its colour";
     }
     for (auto* card : screen->Cards()) EXPECT_LT(std::abs(card->GetNode()->Position().x) + 1.7f, 9.6f) << "a card off the screen";
     Write("ColorSortPuzzle1.png");
@@ -153,6 +153,27 @@ TEST_F(ColorSortShot, AWrongOrderIsNoMissAndTheSolvedRowAnswers) {
     EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
     EXPECT_EQ(b.host.Misses(), 0);
     // Gone before the board's host: the screen's voice player stops the host when it goes.
+    Platform::DestroyImmediate(b.root);
+    b.root = nullptr;
+}
+
+// A card let go a little short of its place still settles there while the solved row hops and fades.
+TEST_F(ColorSortShot, ACardLetGoShortOfItsPlaceSettlesThereWhenTheRowIsSolved) {
+    AdditionCoreTest::Board& b = MakeBoard();
+    ColorSortPuzzle1Controller* screen = Open(b, false);
+    const std::vector<std::string> names = ColorSortPuzzleWorks::SlotNames(b.root);
+    const std::vector<SortPuzzle::NumberCard*> row = SortPuzzleRow::LeftToRight(screen->Cards());
+    size_t place = 0;
+    while (place + 1 < row.size() && SelectColorFinders::ColorNameOfPicture(row[place]->GetNode()->Find("Picture")) == names[place]) ++place;
+    ASSERT_LT(place + 1, row.size()) << "the row starts solved";
+    // The card standing right of its place moves left, stopping 0.4 short (50 pixels a unit).
+    SortPuzzle::NumberCard* moved = row[place + 1];
+    const float home = row[place]->GetNode()->LocalPosition().x;
+    const float pixels = (home - moved->GetNode()->LocalPosition().x + 0.4f) * 50.0f;
+    Platform::UITestInput::Drag(moved->GetNode(), {0, 0}, {pixels, 0}, 10);
+    ASSERT_TRUE(b.engine.RunUntil([&] { return !b.host.answers.empty(); }, 3'000));
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
+    EXPECT_NEAR(moved->GetNode()->LocalPosition().x, home, 0.02f);
     Platform::DestroyImmediate(b.root);
     b.root = nullptr;
 }

@@ -18,6 +18,8 @@
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 #include "Work/Scripts/Pattern/3.Chie/AppleMaze/AppleMaze1Controller.h"
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Support/WorkAreaFit.h"
+#include "Tests/Work/Host/HostScreenFixture.h"
 
 namespace MyProject {
 namespace {
@@ -95,6 +97,41 @@ TEST(AppleMaze1, TheRoadOfAStoredGridShowsTheNamedPicture) {
         EXPECT_EQ(board.host->title.text, named.text);
         EXPECT_EQ(board.host->title.voiceFileNames, named.voices);
         EXPECT_EQ(board.host->title.voiceFileNames.front(), road.VoiceFileName());
+    }
+}
+
+// The maze takes the core's scale for its number of rows at every width: a 4 by 3 grid is drawn as
+// large as a 3 by 3 one, a 4 by 4 smaller.
+TEST(AppleMaze1, TheMazeIsScaledByItsRowCountAlone) {
+    KanaCoreBoard board;
+    const TestSupport::ShippedWorkRow row("apple_maze_1_1");
+    auto scaleOf = [&](int column, int rowCount) {
+        auto* work = board.Place<AppleMaze1Controller>("Work/AppleMaze1");
+        work->SetMasterTables(Rows({Row(1, column, rowCount, "101", "102")}), Grids());
+        board.Await(work->SetupAsync(row.Attach(board.SetupData(1))));
+        return work->m_coreController->Maze()->GetNode()->LocalScale().x;
+    };
+    const float threeByThree = scaleOf(3, 3);
+    EXPECT_EQ(scaleOf(4, 3), threeByThree);
+    EXPECT_LT(scaleOf(4, 4), threeByThree);
+}
+
+// The fourth mission's 4 by 3 mazes, drawn at the core's scale for three rows, stand inside the work
+// area in a wide and in a tall window.
+class AppleMazeScreen : public TestSupport::HostScreen {};
+
+TEST_F(AppleMazeScreen, AFourByThreeMazeStandsInsideTheWorkArea) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{420, 800}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        player.reset();
+        window.reset();
+        window = DialogTest::HeadlessWindow(width, height);
+        player = std::make_unique<WorkPlayerSupport::WorkPlayer>(TestWork::AllContents());
+        player->PlayAs({Platform::PointerDevice::Mouse, width, height});
+        ASSERT_TRUE(player->Open(WorkId("apple_maze_1"), MissionNumber(4))) << player->Failure();
+        player->Step(90);
+        Shoot("AppleMaze1_4x3_" + std::to_string(width) + "x" + std::to_string(height));
+        TestSupport::ExpectInsideWorkArea(player->TaskRoot(), "apple_maze_1");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/SpriteRenderer.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
@@ -50,6 +51,16 @@ TEST(SimilarSpriteMaze1Content, EveryShippedRowPassesItsChecksAndTenMissionsOfFi
     for (const Task& row : *rows)
         for (const std::string& name : {row.CommonSpriteName1(), row.CommonSpriteName2()})
             EXPECT_FALSE(Controller::FindByName(name)->VoiceFileName().empty()) << "task " << row.TaskId() << " " << name;
+}
+
+// The title says the road's picture by its own voice, then the header voice the picture-path maze says too.
+TEST(SimilarSpriteMaze1Content, TheTitleSpeaksThePicturesNameThenTheMazesHeader) {
+    WorkPlayerSupport::WorkTestResources resources{TestWork::AllContents()};
+    Platform::Engine engine;
+    const TestSupport::ShippedWorkRow row("similar_sprite_maze_1_1");
+    const WorkTitle title = row.Title({{"picture", "とら", "tora.ogg"}});
+    EXPECT_EQ(title.text, "<style=em>とら</style>を  なぞって  <style=em>ゴール</style>まで  すすもう");
+    EXPECT_EQ(title.voices, (std::vector<std::string>{"tora.ogg", "work_header_2/522_work_header_2.ogg"}));
 }
 
 TEST(SimilarSpriteMaze1Screen, TheTitleNamesTheRoadsPictureAndEveryOtherCellShowsTheOther) {

@@ -57,22 +57,23 @@ Platform::Task<bool> JudgeChoiceAsync(const Platform::Component* core, IWorkMixS
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(pictures, isCorrect);
     if (!isCorrect) {
-        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(questionText);
+        if (questionText) TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(questionText);
         scene->Miss();
     }
     co_return isCorrect;
 }
 
 std::vector<NumberButton*> MakeChoiceButtons(NumberButton* source, const std::vector<int>& choiceNumbers, int column, float spacing, OnTap onTap,
-                                             bool isSequenceIn) {
+                                             bool isSequenceIn, bool isColorAtRandom) {
     std::vector<NumberButton*> buttons = CloneExtensionMethods::Clone(source, static_cast<int>(choiceNumbers.size()), column, spacing);
-    SetupChoiceButtons(buttons, choiceNumbers, std::move(onTap), isSequenceIn);
+    SetupChoiceButtons(buttons, choiceNumbers, std::move(onTap), isSequenceIn, isColorAtRandom);
     return buttons;
 }
 
-void SetupChoiceButtons(const std::vector<NumberButton*>& buttons, const std::vector<int>& choiceNumbers, OnTap onTap, bool isSequenceIn) {
+void SetupChoiceButtons(const std::vector<NumberButton*>& buttons, const std::vector<int>& choiceNumbers, OnTap onTap, bool isSequenceIn,
+                        bool isColorAtRandom) {
     ISetupWithButtonExtensionMethods::Setup(buttons, choiceNumbers, std::move(onTap));
-    NumberButtonExtensionMethods::SetColorAtRandom(TweenSequenceInExtensionMethods::AsComponents(buttons));
+    if (isColorAtRandom) NumberButtonExtensionMethods::SetColorAtRandom(TweenSequenceInExtensionMethods::AsComponents(buttons));
     if (isSequenceIn && !buttons.empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
 }
 

@@ -40,13 +40,14 @@ struct Groups {
 Groups MakeGroups(SpriteButtonWithNumberSimple* source, int leftNumber, Platform::Node* leftParent, int rightNumber, Platform::Node* rightParent,
                   int column, glm::vec2 spacing, const std::shared_ptr<Platform::Sprite>& sprite);
 
-// One button per choice on the centred grid, in random strong colours, popping in once the task is
-// played in unless told otherwise; a tap starts onTap(index, button) and does not wait for it.
+// One button per choice on the centred grid, in random strong colours (else the template's), popping in
+// once the task is played in unless told otherwise; a tap starts onTap(index, button) and does not wait for it.
 using OnTap = std::function<Platform::Task<>(int, NumberButton*)>;
 std::vector<NumberButton*> MakeChoiceButtons(NumberButton* source, const std::vector<int>& choiceNumbers, int column, float spacing, OnTap onTap,
-                                             bool isSequenceIn = true);
+                                             bool isSequenceIn = true, bool isColorAtRandom = true);
 // The same on buttons that stand in the template already, one per choice.
-void SetupChoiceButtons(const std::vector<NumberButton*>& buttons, const std::vector<int>& choiceNumbers, OnTap onTap, bool isSequenceIn = true);
+void SetupChoiceButtons(const std::vector<NumberButton*>& buttons, const std::vector<int>& choiceNumbers, OnTap onTap, bool isSequenceIn = true,
+                        bool isColorAtRandom = true);
 
 // The right choice in the answer slot: the checkmark under the tapped button; the slot stops its
 // shake and shows the number, popping in, in red.
@@ -54,7 +55,7 @@ void ShowRightChoice(const NumberButton* button, Platform::TextBase* answerSlot,
 
 // The judging of a tapped choice under a tap block the caller holds: its voice (the title stops), the
 // right or wrong sound, the hop or shake of the button and of the pictures; when wrong the answer
-// slot shakes and one miss is reported. Whether it was right.
+// slot (when there is one) shakes and one miss is reported. Whether it was right.
 Platform::Task<bool> JudgeChoiceAsync(const Platform::Component* core, IWorkMixScene* scene, int number, int correctNumber, const NumberButton* button,
                                       const std::vector<SpriteButtonWithNumberSimple*>& pictures, const Platform::Component* questionText);
 

@@ -47,11 +47,6 @@ void AppleMaze1Controller::SetMasterTables(std::shared_ptr<const Table> table, s
     m_grids = std::move(grids);
 }
 
-std::optional<float> AppleMaze1Controller::ScaleFor(int column, int row) const {
-    if (column == 4 && row == 3) return m_overrideScale43;
-    return std::nullopt;
-}
-
 Platform::Task<> AppleMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkAppleMaze1Master& row = KanaTaskTable::KeptTaskRow(
         m_table, m_masterTable, setupData, [this](WorkRowTables& tables) { m_grids = KanaTaskTable::Held(tables.GetObject<WorkGridMaze1PatternMasterTableObject>("grids")); },
@@ -69,8 +64,8 @@ Platform::Task<> AppleMaze1Controller::SetupAsync(const WorkMixPatternSetupData&
 
     const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {{"picture", road->Name(), road->VoiceFileName()}});
     IWorkMixSceneExtensionMethods::SetTitleText(*setupData.WorkMixScene(), title.text, title.voices);
-    Platform::Task<> core = m_coreController->SetupAsync(setupData, grid, std::vector<Core1::MazeCellBase*>(cells.begin(), cells.end()),
-                                                         ScaleFor(grid.Column(), grid.Row()));
+    // The core's own scale for the row count serves every grid of this maze.
+    Platform::Task<> core = m_coreController->SetupAsync(setupData, grid, std::vector<Core1::MazeCellBase*>(cells.begin(), cells.end()));
     co_await core;
 }
 

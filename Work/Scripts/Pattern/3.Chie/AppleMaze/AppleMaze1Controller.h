@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
@@ -26,12 +25,9 @@ public:
     // InvalidOperationException naming the table and the first task whose size has no stored grid or
     // whose picture id the catalogue lacks (the road's also needs a name and a voice for the title).
     static void Validate(const Table& table, const std::string& tableName, const WorkGridMaze1PatternMasterTableObject& grids);
-    // The scale a grid of this size is drawn at; none leaves the core's scale for the row count.
-    std::optional<float> ScaleFor(int column, int row) const;
 
     Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
     Platform::Ref<GridMazeCore::GridMazeCore1::SpriteRendererMazeCell> m_mazeCellSource;
-    float m_overrideScale43 = 0.90625f;
 
 private:
     std::string m_masterTable = "the given task table";  // the row's path, for messages
@@ -39,7 +35,7 @@ private:
     std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> m_grids;
 
 public:
-    PLATFORM_FIELDS(AppleMaze1Controller, m_coreController, m_mazeCellSource, m_overrideScale43)
+    PLATFORM_FIELDS(AppleMaze1Controller, m_coreController, m_mazeCellSource)
 };
 
 }  // namespace MyProject

@@ -120,6 +120,10 @@ struct Board {
     void Await(Platform::Task<>& setup) {
         ASSERT_TRUE(engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) << "the core's setup never ended";
         setup.GetResult();
+        PlayIn();
+    }
+    // The host's play-in signals, sent once the task is set up.
+    void PlayIn() {
         Sorvel::MessageBroker::Send(MyProject::AfterPlayInSignal{});
         auto playIn = Sorvel::AsyncMessageBroker::SendAsync(m_playIn);
         engine.RunUntil([&] { return playIn.IsCompleted(); }, 600);

@@ -156,6 +156,9 @@ TEST(NumberUpToTenMaze1, ThePathHoldsTheAskedCountAndEveryOtherCellAnotherOne) {
         const WorkTitle expected = row.Title({{"count", std::to_string(c.asked), VoiceUtils::GetVoiceFileName(c.asked)}});
         EXPECT_EQ(b.host.title.text, expected.text) << "task " << c.taskId;
         EXPECT_EQ(b.host.title.voiceFileNames, expected.voices) << "task " << c.taskId;
+        ASSERT_EQ(b.host.title.voiceFileNames.size(), 3u);
+        EXPECT_EQ(b.host.title.voiceFileNames[1], VoiceUtils::GetVoiceFileName(c.asked));
+        EXPECT_EQ(b.host.title.voiceFileNames[2], "work_header_2/537_work_header_2.ogg") << "the words after the number, as the block and money mazes say them";
     }
 }
 

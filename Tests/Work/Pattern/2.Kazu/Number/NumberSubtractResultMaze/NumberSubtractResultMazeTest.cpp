@@ -37,6 +37,9 @@ void ExpectTheRoadGivesTheTarget(const char* rowId, int taskId, size_t terms) {
     EXPECT_EQ(b.host.title.text, title.text);
     EXPECT_NE(b.host.title.text.find("<style=em>" + std::to_string(target) + "</style>"), std::string::npos);
     EXPECT_EQ(b.host.title.voiceFileNames, title.voices);
+    ASSERT_EQ(b.host.title.voiceFileNames.size(), 3u);
+    EXPECT_EQ(b.host.title.voiceFileNames[0], "work_header_2/569_work_header_2.ogg") << "こたえが, as the addition maze says it";
+    EXPECT_EQ(b.host.title.voiceFileNames[1], VoiceNumberUtils::GetVoiceFileName(target));
 
     // Only the short 3 x 2 grids take the override; the others keep the grid maze core's scale for their rows.
     const GridMazeCore::GridMazeCore1::GridMazeCore1Controller& grid = *core->m_coreController;

@@ -135,5 +135,24 @@ TEST(Aha1, AWrongTapIsOneMissAndTheRightOneRingsTheChange) {
     EXPECT_EQ(board.FrontAlpha(), 0.0f);
 }
 
+// A hint the child has opened stays over the picture while the right answer shows the change.
+TEST(Aha1, AnOpenedHintStaysThroughTheRightAnswer) {
+    AhaBoard board;
+    Aha1Controller* work = board.Setup();
+    board.PlayIn();
+    Platform::Node* button = work->GetNode()->Find("Hint/Button");
+    Platform::Node* pictures = work->GetNode()->Find("Hint/Sprites");
+    ASSERT_TRUE(button && pictures);
+    ASSERT_TRUE(board.engine.RunUntil([&] { return button->ActiveInHierarchy(); }, 60 * 60)) << "the hint button shows up";
+    board.engine.Step(60);
+    board.TapNode(button);
+    board.engine.Step(10);
+    ASSERT_TRUE(pictures->ActiveInHierarchy()) << "a tap on the hint button opens the hint";
+    board.TapNode(work->m_correctButton->GetNode());
+    ASSERT_TRUE(board.UntilAnswers(1, 600));
+    EXPECT_EQ(board.host->answers, std::vector<bool>{true});
+    EXPECT_TRUE(pictures->ActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace MyProject

@@ -78,8 +78,9 @@ TEST(CalendarContent, EveryShippedTaskLoadsAsItsWorkReadsIt) {
 
 // --- the screens ------------------------------------------------------------------------------------------
 
+// The screen set up, the host's play-in still to come.
 template <class Controller>
-void SetUpTask(AdditionCoreTest::Board& b, int work, int taskId) {
+void SetUpTaskBeforePlayIn(AdditionCoreTest::Board& b, int work, int taskId) {
     static const TestSupport::ShippedWorkRow rows[] = {TestSupport::ShippedWorkRow("calendar_1_1"), TestSupport::ShippedWorkRow("calendar_2_1"),
                                                        TestSupport::ShippedWorkRow("calendar_3_1")};
     const TestSupport::ShippedWorkRow& row = rows[work - 1];
@@ -87,7 +88,14 @@ void SetUpTask(AdditionCoreTest::Board& b, int work, int taskId) {
     if (!screen) throw std::runtime_error("no calendar screen");
     auto setup = screen->SetupAsync(row.Attach(WorkMixPatternSetupData(&b.host, WorkId("calendar_" + std::to_string(work)),
                                                                        MissionNumber((taskId - 1) / 5 + 1), taskId, 2, false, false)));
-    b.Await(setup);
+    ASSERT_TRUE(b.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) << "the setup never ended";
+    setup.GetResult();
+}
+
+template <class Controller>
+void SetUpTask(AdditionCoreTest::Board& b, int work, int taskId) {
+    SetUpTaskBeforePlayIn<Controller>(b, work, taskId);
+    b.PlayIn();
 }
 
 CalendarFinders::Title TitleOf(AdditionCoreTest::Board& b) {
@@ -145,6 +153,15 @@ TEST(CalendarScreens, TheFramedDatesReadingIsAmongThreeAndTheFramedDateTurnsRed)
     b.engine.RunUntil([&] { return b.host.answers.size() == 2; }, 60 * 10);
     EXPECT_EQ(b.host.answers, (std::vector<bool>{false, true}));
     EXPECT_NE(framed->Find("Text")->GetComponent<Platform::TextBase>()->color(), before) << "the framed date is marked";
+}
+
+// The readings stand with the page from the start: they do not pop in after the host's play-in.
+TEST(CalendarScreens, TheReadingsStandWithThePage) {
+    AdditionCoreTest::Board b;
+    SetUpTaskBeforePlayIn<Calendar3Controller>(b, 3, 46);
+    const auto readings = AdditionCoreTest::Shown<ClickableCharacterText>(b.root);
+    ASSERT_EQ(readings.size(), 3u);
+    for (auto* reading : readings) EXPECT_EQ(reading->GetNode()->LocalScale().x, 1.0f);
 }
 
 class CalendarShot : public AdditionCoreTest::CoreShot {

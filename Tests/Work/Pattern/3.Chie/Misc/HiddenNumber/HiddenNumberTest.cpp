@@ -101,6 +101,8 @@ TEST(HiddenNumber, AWrongTapIsAMissAndARightOneShowsTheNumberInRed) {
     ASSERT_TRUE(board.UntilFree());
     EXPECT_EQ(board.host->answers, std::vector<bool>{false});
     EXPECT_EQ(name->text(), plain);
+    board.engine.Step(5);
+    EXPECT_EQ(board.task->Find("Name")->LocalEulerAngles().z, 0.0f) << "the pressed button shakes, the name stays still";
 
     board.TapNode(finder.right(board.task));
     ASSERT_TRUE(board.UntilAnswers(2, 600));

@@ -4,6 +4,7 @@
 // checks that the map and the buttons stand inside it; the frame goes to $MYPROJECT_WORK_SHOTS (else
 // the test's data folder).
 #include <cmath>
+#include <string>
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
@@ -12,6 +13,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/RoadPuzzle/CarTurnWorkFinder.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/CarTurn/CarTurn1Controller.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 
 namespace {
 
@@ -45,16 +47,24 @@ TEST(CarTurnScreen, AWrongNumberIsAMissAndTheRightOneDrivesTheCarCountingItsTurn
     ASSERT_NE(rightButton, nullptr) << "the counted turns are among the choices: " << answer;
     const std::vector<NumberButton*> buttons = AdditionCoreTest::Shown<NumberButton>(b.root);
     ASSERT_EQ(buttons.size(), 3u);
+    // The buttons keep the template's face: none is coloured at random.
+    const Platform::Color face = buttons[0]->GetNode()->GetComponentInChildren<SetColorComponent>(true)->GetColor();
+    for (NumberButton* button : buttons) EXPECT_EQ(button->GetNode()->GetComponentInChildren<SetColorComponent>(true)->GetColor(), face);
     b.Tap((buttons[0] == rightButton ? buttons[1] : buttons[0])->GetNode());
     EXPECT_EQ(b.host.answers, (std::vector<bool>{false}));
+    EXPECT_EQ(b.root->Find("Counter/Text")->LocalEulerAngles().z, 0.0f) << "the pressed button shakes, the counter stays still";
 
     auto* car = b.root->GetComponentInChildren<RoadPuzzle::Car>();
     const glm::vec3 start = car->GetNode()->LocalPosition();
+    Platform::TextBase* counter = b.root->Find("Counter/Text")->GetComponent<Platform::TextBase>();
+    const std::string shown = AdditionCoreTest::TextOf(counter);
     Platform::UITestInput::Tap(rightButton->GetNode());
+    // The drive starts a second after the answer and reaches a turn half a second later at the soonest.
+    b.Seconds(1.2f);
+    EXPECT_EQ(AdditionCoreTest::TextOf(counter), shown) << "the counter keeps its text until the first turn";
     b.engine.RunUntil([&] { return b.host.answers.size() == 2; }, 60 * 20);
     EXPECT_EQ(b.host.answers, (std::vector<bool>{false, true}));
     EXPECT_TRUE(b.host.blockedAtRightAnswer);
-    Platform::TextBase* counter = b.root->Find("Counter/Text")->GetComponent<Platform::TextBase>();
     EXPECT_EQ(AdditionCoreTest::TextOf(counter), std::to_string(answer)) << "one count per turn in the asked direction";
     // The car stops on a tile away from its start.
     float nearest = 1e9f;

@@ -109,7 +109,6 @@ Platform::Task<> Aha1Controller::AnswerAsync(bool isCorrect) {
         m_scene->Miss();
         co_return;
     }
-    m_hintController->Hide();
     m_tweenScaleOneShot2->PlayTween();
     m_changeLoop.Kill();
     co_await WorkMixConst::DelayCorrectSecondsShort(this);

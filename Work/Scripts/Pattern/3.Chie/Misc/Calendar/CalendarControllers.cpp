@@ -21,7 +21,6 @@
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
@@ -221,7 +220,6 @@ Platform::Task<> Calendar3Controller::SetupAsync(const WorkMixPatternSetupData& 
                 .Forget();
         });
     }
-    TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
     setupData.SetRowTitle({});
     co_return;
 }

@@ -146,9 +146,10 @@ Platform::Task<> CarTurn1Controller::SetupAsync(const WorkMixPatternSetupData& s
     RoadPuzzle::RoadExtensionMethods::Setup(context->roads, cells);
     m_car->Setup(map, context->roads);
 
+    // The buttons keep the template's face; no colour is drawn for them.
     const std::vector<NumberButton*> buttons = NumberAdditionSharedSteps::MakeChoiceButtons(
         m_numberButtonSource.Get(), context->choiceNumbers, 1, m_numberButtonLayoutSpacing,
-        [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
+        [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); }, true, false);
 
     setupData.SetRowTitle(pattern.IsRight() ? "right" : "left", {});
     co_return;
@@ -169,12 +170,11 @@ Platform::Task<> CarTurn1Controller::OnAfterPlayInAsync() {
 Platform::Task<> CarTurn1Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
     auto block = TapBlocker::Block("CarTurn1.Answer");
     const int number = context->choiceNumbers[static_cast<size_t>(index)];
-    if (!co_await NumberAdditionSharedSteps::JudgeChoiceAsync(this, context->scene, number, context->correctNumber, button, {},
-                                                              m_turnText->AsComponent()))
+    if (!co_await NumberAdditionSharedSteps::JudgeChoiceAsync(this, context->scene, number, context->correctNumber, button, {}, nullptr))
         co_return;
 
+    // The counter keeps the template's text until the car reaches its first turn.
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    m_turnText->SetText("0");
     co_await WorkMixConst::DelayCorrectSeconds(this);
 
     m_car->SetIsEnabled(true);

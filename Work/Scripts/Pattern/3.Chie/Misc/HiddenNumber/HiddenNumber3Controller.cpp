@@ -53,7 +53,7 @@ Platform::Task<> HiddenNumber3Controller::AnswerAsync(int index, NumberButton* b
     auto block = TapBlocker::Block("HiddenNumber3.Answer");
     const int number = m_choices[static_cast<size_t>(index)];
     for (const auto& hop : m_correctHops) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(hop.Get(), number == m_correctNumber);
-    if (!co_await NumberAdditionSharedSteps::JudgeChoiceAsync(this, m_scene, number, m_correctNumber, button, {}, m_nameText->AsComponent()))
+    if (!co_await NumberAdditionSharedSteps::JudgeChoiceAsync(this, m_scene, number, m_correctNumber, button, {}, nullptr))
         co_return;
 
     m_nameText->SetText(m_correctName);

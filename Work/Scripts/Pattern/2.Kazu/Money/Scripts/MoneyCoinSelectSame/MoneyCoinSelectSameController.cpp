@@ -80,7 +80,9 @@ Platform::Task<> MoneyCoinSelectSameController::AnswerAsync(bool isCorrect, Plat
         m_scene->Miss();
         co_return;
     }
+    // The right hop starts over together with the checkmark.
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await MoneyCoinPanels::RevealAsync(this, Panels(), *m_voicePlayer, *m_scene);
 }

@@ -21,6 +21,7 @@
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/SelectColorTable.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorSpriteMasters.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
@@ -106,8 +107,8 @@ Platform::Task<> ColorMaze1Controller::SetupAsync(const WorkMixPatternSetupData&
     const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(candidates);
     std::vector<Core1::SpriteRendererMazeCell*> cells = Core1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), row, grid, *m_coreController.Get());
 
-    const std::vector<CommonSpriteColorType> wayColors(static_cast<size_t>(grid.MaxNumber()), way);
-    const std::vector<const ColorSpriteMaster*> wayPictures = SelectColor::UsedColorSpriteMasters::Get(wayColors);
+    // The way's pictures come from the app-wide memory of drawn rows, not from the colour works' own.
+    const std::vector<const ColorSpriteMaster*> wayPictures = UsedPatternMasters::Get(PicturesOf({way}), grid.MaxNumber());
     // The look-alike stays off the grid too, so only the named colour reads as the way.
     const std::vector<const ColorSpriteMaster*> otherPictures = PicturesOf(SelectColor::WrongColors(row.IncorrectColorTypes(), way, way));
     const std::vector<const ColorSpriteMaster*> pictures =

@@ -104,7 +104,7 @@ Platform::Task<> ColorSortPuzzle1Controller::SetupAsync(const WorkMixPatternSetu
     for (size_t k = 0; k < m_numberCards.size(); ++k) {
         const CommonSpriteColorMaster& color = *CommonSpriteColorMasterTable::FindByColorType(colors[k]);
         names[k]->SetText(color.Name());
-        names[k]->SetColor(color.StrongColor());
+        names[k]->SetColor(color.Color());
         const std::string voice = color.VoiceFileName();
         m_numberCards[k]->Setup(
             m_numberCards, startPlace[k], m_layoutPositions,
@@ -132,8 +132,7 @@ Platform::Task<> ColorSortPuzzle1Controller::AnswerAsync() {
     const std::vector<NumberCard*>& row = m_numberCards;
 
     SeTypeExtensionMethods::Play(SeType::CORRECT);
-    m_workVoicePlayer->Stop();
-    for (NumberCard* card : row) card->IsStop = true;
+    // The cards keep gliding to their places while they hop and fade.
     NumberCard::PlaySolved(row, m_arrows);
     m_tweenCheckmark->Play();
     co_await WorkMixConst::DelayCorrectSeconds(this);
