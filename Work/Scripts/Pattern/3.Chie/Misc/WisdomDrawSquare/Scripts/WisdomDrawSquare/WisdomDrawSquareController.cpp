@@ -110,7 +110,7 @@ Platform::Task<> WisdomDrawSquareController::SetupAsync(const WorkMixPatternSetu
     m_scene = setupData.WorkMixScene();
     setupData.SetRowTitle({});
 
-    // The copy and the palette ask no pattern twice in a work scene; the mirror none twice in the app's run.
+    // No pattern comes twice in a work scene: the copy and the palette through the task row, the mirror by its ids.
     const int patternId = mode == Mode::Mirror ? UsedValuesStatic::Get(task.PatternIds()) : UsedPatternIds::GetUnusedPatternId(task);
     const WorkDrawSquare2PatternMaster& pattern = *IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns, patternId);
     if (mode == Mode::Palette) {
