@@ -61,7 +61,8 @@ def thing_voice(kind):
 
 
 def kind_rows():
-    return [{"a": kind, "b": kind, "c": text, "d": text, "e": text, "f": text, "g": text, "h": excluded, "i": thing_voice(kind) + ".ogg"}
+    # The title's description (g) carries its own emphasis; the title adds only "を  えらんでね".
+    return [{"a": kind, "b": kind, "c": text, "d": text, "e": text, "f": text, "g": f"<style=em>{text}</style>", "h": excluded, "i": thing_voice(kind) + ".ogg"}
             for kind, (text, _, excluded) in enumerate(THING_KINDS, start=1)]
 
 
@@ -182,7 +183,7 @@ def rows():
     return [
         {"id": "wisdom_select_thing_1_1", "name": "WisdomSelectThing1Controller", "kind": "WisdomSelectThing1",
          "tables": {"tasks": "Master/work_wisdom_select_thing_1", **THING_TABLES},
-         "title": {"text": "<style=em>{thing}</style>を  えらんでね", "voices": ["{thing}", header_voice("を  えらんでね")]}},
+         "title": {"text": "{thing}を  えらんでね", "voices": ["{thing}", header_voice("を  えらんでね")]}},
         {"id": "wisdom_select_thing_2_1", "name": "WisdomSelectThing2Controller", "kind": "WisdomSelectThing2",
          "tables": {"tasks": "Master/work_wisdom_select_thing_2", **THING_TABLES},
          "title": {"text": "<style=em>{thing}</style>は どんな もの かな？", "voices": ["{thing}", header_voice("わ  どんな  もの  かな？")]}},

@@ -14,6 +14,8 @@
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Support/WorkPlayer/TextTapFinder.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/Thing/OpenThingWork.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/Thing/Scripts/Common/ThingTables.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/Thing/Scripts/WisdomSelectThing1/WisdomSelectThing1Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/Thing/Scripts/WisdomSelectThing2/WisdomSelectThing2Controller.h"
@@ -141,6 +143,18 @@ TEST(WisdomSelectThing, TheShippedRowsPassTheLoadCheck) {
         for (const WorkThingPatternMaster& kind : *thing.kinds)
             EXPECT_GE(WisdomSelectThing1Controller::WrongPictures(thing, kind).size(), 6u) << kind.Text();
     }
+}
+
+// The title is the kind's header text as it stands, then "を  えらんでね".
+TEST(WisdomSelectThing1, TheTitleIsTheKindsHeaderTextThenItsAsk) {
+    const TestSupport::ShippedWorkRow shipped("wisdom_select_thing_1_1");
+    WorkRowTables tables(shipped.Row());
+    std::vector<std::string> titles;
+    for (const WorkThingPatternMaster& kind : tables.Get<WorkThingPatternMaster>("kinds")) titles.push_back(kind.HeaderText() + "を  えらんでね");
+    const ThingFinders::OpenThingWork<WisdomSelectThing1Controller> open("wisdom_select_thing_1", 1);
+    ASSERT_NE(open.work, nullptr) << open.player.Failure();
+    const std::string title = WorkPlayerSupport::HeaderTitleText();
+    EXPECT_NE(std::find(titles.begin(), titles.end(), title), titles.end()) << title;
 }
 
 }  // namespace

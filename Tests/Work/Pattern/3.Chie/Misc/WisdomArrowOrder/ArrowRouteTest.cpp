@@ -1,4 +1,5 @@
-// The arrow-order work's route: found by a search that backs up from dead ends, or shown not to exist; and
+// The arrow-order work's route: drawn move by move and drawn again when stuck, found by a search that backs
+// up from dead ends, or shown not to exist; and
 // the task rows refused at load when a route cannot be drawn from every square.
 #include <algorithm>
 #include <random>
@@ -64,6 +65,34 @@ TEST(ArrowRoute, ARouteIsFoundWhereOneExistsAndNoneWhereNoneDoes) {
             if (route) ExpectSound(*route, c.width, c.height, c.start, c.count, c.what);
         }
     }
+}
+
+// Each move is drawn among the open ones and a stuck attempt drawn again whole: on 3 x 2 from a corner with
+// 4 moves that ends in the middle of the far row 2 times in 7 (a search that backs up, 1 in 4).
+TEST(ArrowRoute, ADrawnRouteKeepsTheRulesAndIsDrawnMoveByMove) {
+    std::mt19937 rng(41104);
+    const std::function<int(int)> pickAt = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    struct Case {
+        int width, height;
+        glm::ivec2 start;
+        int count;
+        bool exists;
+    };
+    for (const Case& c : {Case{2, 2, {0, 0}, 3, true}, Case{3, 3, {1, 1}, 8, true}, Case{3, 3, {1, 0}, 8, false}, Case{1, 3, {0, 1}, 2, false},
+                          Case{4, 4, {2, 1}, 6, true}}) {
+        const std::string what = std::to_string(c.width) + " x " + std::to_string(c.height) + ", " + std::to_string(c.count) + " moves";
+        const auto route = WisdomArrowOrder1::DrawRoute(c.width, c.height, c.start, c.count, pickAt);
+        ASSERT_EQ(route.has_value(), c.exists) << what;
+        if (route) ExpectSound(*route, c.width, c.height, c.start, c.count, what);
+    }
+    constexpr int kDraws = 7000;
+    int middle = 0;
+    for (int k = 0; k < kDraws; ++k) {
+        const auto route = WisdomArrowOrder1::DrawRoute(3, 2, {0, 0}, 4, pickAt);
+        ASSERT_TRUE(route);
+        middle += route->cells.back() == glm::ivec2(1, 1);
+    }
+    EXPECT_NEAR(static_cast<double>(middle) / kDraws, 2.0 / 7.0, 0.018);
 }
 
 TEST(ArrowRoute, FromTheCentreOfThreeByThreeTwoMovesTurnAndEndOnACorner) {

@@ -7,10 +7,12 @@
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/UI/UITestInput.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/WisdomDrawSquare/WisdomDrawSquareFinders.h"
@@ -178,6 +180,29 @@ TEST(WisdomDrawSquareScreen, EachMirrorSquareStandsMirroredAcrossTheLineFromItsS
 }
 
 Platform::Color FillOf(Platform::Node* node) { return node->Find("Fill")->GetComponent<Platform::SpriteRenderer>()->color(); }
+
+// The hand shows the drag on the very first copy task only; the palette's squares are entered one by one, so it never shows there.
+TEST(WisdomDrawSquareScreen, OnlyTheCopysFirstTaskShowsTheDragHand) {
+    const struct {
+        const char* workId;
+        int task;
+        bool shown;
+    } cases[] = {{"wisdom_draw_square_1", 1, true}, {"wisdom_draw_square_1", 2, false}, {"wisdom_draw_square_2", 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.workId) + " task " + std::to_string(c.task));
+        const TestSupport::ShippedWorkRow row(c.workId);
+        AdditionCoreTest::Board board;
+        auto* screen = board.Make<WisdomDrawSquareController>(WorkPatternTemplate::PathOf(row.Row()));
+        ASSERT_NE(screen, nullptr);
+        auto setup = screen->SetupAsync(Data(board, row, 1, c.task));
+        board.Await(setup);
+        Sorvel::MessageBroker::Send(AfterPlayInSignal{});
+        board.Seconds(0.2f);
+        auto* hand = board.root->Find("DragTutorial");
+        ASSERT_NE(hand, nullptr);
+        EXPECT_EQ(hand->GetComponent<DragTutorial>()->IsPlaying(), c.shown);
+    }
+}
 
 TEST(WisdomDrawSquareScreen, ThePotChosenPaintsEverySquareEnteredWhiteClearsAndTheSampleColoursSolveIt) {
     const TestSupport::ShippedWorkRow row("wisdom_draw_square_2");

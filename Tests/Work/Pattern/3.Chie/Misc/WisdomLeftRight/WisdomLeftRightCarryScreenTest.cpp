@@ -1,6 +1,6 @@
 // The carrying screens as a child plays them: the card goes to the left or the right place, or into a
 // row of two pictures; a drop on another place is a miss that leaves the task open (in the row it pops
-// that place's word), and the hand hint belongs to the first task. The front-back row turns round from
+// that place's word), and the hand hint belongs to the first task of the two-place carry. The front-back row turns round from
 // mission 8: its places read back to front and its pictures face the other way. Headless shots of the
 // start and the solved task go to $MYPROJECT_WORK_SHOTS (else the test's data folder).
 #include <algorithm>
@@ -115,6 +115,8 @@ TEST(WisdomLeftRightRowScreen, ThePlacesReadInTheRowsOrderAndEveryAskedPlaceCome
             Platform::Node* task = player.TaskRoot();
             const std::string shot = std::string(c.work) + "_mission" + std::to_string(c.mission);
             if (taskNumber == 1) Shoot(*window, shot + "_start");
+            // The hand hint is the two-place carry's alone; the rows go without it.
+            EXPECT_FALSE(IsHintPlaying(task));
             const auto places = WisdomLeftRightFinder::RowPlaces(task);
             ASSERT_EQ(places.size(), 3u);
             for (size_t i = 0; i < places.size(); ++i) EXPECT_EQ(places[i].second, c.words[i]) << "place " << i;

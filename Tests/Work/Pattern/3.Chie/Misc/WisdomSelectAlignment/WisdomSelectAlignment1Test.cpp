@@ -22,21 +22,34 @@ namespace {
 
 using WorkPlayerSupport::WorkPlayer;
 
-TEST(WisdomSelectAlignment1Draw, ADifferentPairExchangesExactlyTwoPlacesAndASamePairNone) {
+TEST(WisdomSelectAlignment1Draw, ADifferentPairIsAnyOtherOrderAndASamePairTheSame) {
     Platform::Engine engine;
     for (int count : {2, 3, 5, 6}) {
         for (bool isSame : {true, false}) {
+            int mostMoved = 0;
             for (int seed = 0; seed < 40; ++seed) {
+                SCOPED_TRACE("count " + std::to_string(count) + " seed " + std::to_string(seed));
                 Sorvel::RandomUtils::InitState(seed);
                 const auto [first, second] = WisdomSelectAlignment1Controller::DrawArrangements(count, isSame);
-                std::vector<int> sorted = first;
-                std::sort(sorted.begin(), sorted.end());
                 std::vector<int> identity(static_cast<size_t>(count));
                 for (int i = 0; i < count; ++i) identity[static_cast<size_t>(i)] = i;
-                ASSERT_EQ(sorted, identity) << "count " << count << " seed " << seed;
+                for (const std::vector<int>* order : {&first, &second}) {
+                    std::vector<int> sorted = *order;
+                    std::sort(sorted.begin(), sorted.end());
+                    ASSERT_EQ(sorted, identity);
+                }
                 int moved = 0;
                 for (size_t i = 0; i < first.size(); ++i) moved += first[i] != second[i];
-                EXPECT_EQ(moved, isSame ? 0 : 2) << "count " << count << " seed " << seed;
+                if (isSame) {
+                    EXPECT_EQ(moved, 0);
+                } else {
+                    EXPECT_GE(moved, 2);
+                }
+                mostMoved = std::max(mostMoved, moved);
+            }
+            // Not only two places exchanged: with three pictures or more some draw moves more of them.
+            if (!isSame && count >= 3) {
+                EXPECT_GT(mostMoved, 2) << "count " << count;
             }
         }
     }

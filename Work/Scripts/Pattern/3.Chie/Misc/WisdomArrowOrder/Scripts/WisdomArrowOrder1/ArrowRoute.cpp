@@ -48,6 +48,26 @@ std::optional<Route> FindRoute(int width, int height, glm::ivec2 start, int coun
     return search.route;
 }
 
+std::optional<Route> DrawRoute(int width, int height, glm::ivec2 start, int count, const std::function<int(int)>& pickAt) {
+    if (!FindRoute(width, height, start, count, nullptr)) return std::nullopt;
+    const auto onBoard = [&](glm::ivec2 c) { return c.x >= 0 && c.y >= 0 && c.x < width && c.y < height; };
+    for (;;) {
+        Route route{{}, {start}};
+        for (int i = 0; i < count; ++i) {
+            std::vector<DirectionType> open;
+            for (DirectionType move : MOVES) {
+                const glm::ivec2 next = route.cells.back() + NumberSelectOrder::DirectionTypeExtensionMethods::GetVector2Int(move);
+                if (onBoard(next) && std::find(route.cells.begin(), route.cells.end(), next) == route.cells.end()) open.push_back(move);
+            }
+            if (open.empty()) break;
+            const DirectionType move = open[static_cast<size_t>(pickAt(static_cast<int>(open.size())))];
+            route.moves.push_back(move);
+            route.cells.push_back(route.cells.back() + NumberSelectOrder::DirectionTypeExtensionMethods::GetVector2Int(move));
+        }
+        if (static_cast<int>(route.moves.size()) == count) return route;
+    }
+}
+
 std::string TaskFault(const WorkWisdomArrowOrder1Master& task, int scaleCount) {
     const int width = task.Width(), height = task.Height(), count = task.ArrowCount();
     if (width < 1 || height < 2) return "has a board of " + std::to_string(width) + " x " + std::to_string(height) + ", at least 1 x 2";

@@ -29,6 +29,11 @@ struct Route {
 // there. `shuffle` orders the moves tried at each cell, so routes vary.
 std::optional<Route> FindRoute(int width, int height, glm::ivec2 start, int count, const std::function<void(std::vector<DirectionType>&)>& shuffle);
 
+// The route a task shows: each move drawn at random (`pickAt(n)` gives an index below n) among those that
+// stay on the board and reach a new square, an attempt that gets stuck thrown away whole and drawn again;
+// none when FindRoute shows that no route exists, so the drawing always ends.
+std::optional<Route> DrawRoute(int width, int height, glm::ivec2 start, int count, const std::function<int(int)>& pickAt);
+
 // What keeps a task row from being played ("" when nothing): a route must fit on the board from every cell.
 std::string TaskFault(const WorkWisdomArrowOrder1Master& task, int scaleCount);
 

@@ -14,7 +14,7 @@
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
@@ -77,7 +77,7 @@ Platform::Task<> WisdomArrowOrder1Controller::SetupAsync(const WorkMixPatternSet
     Platform::Node* target = m_targetSprite->GetNode();
     target->SetLocalPosition(glm::vec3(at, target->LocalPosition().z));
 
-    const auto route = FindRoute(width, height, start, count, [](std::vector<DirectionType>& moves) { Sorvel::EnumerableExtensionMethods::Shuffle(moves); });
+    const auto route = DrawRoute(width, height, start, count, [](int n) { return Sorvel::RandomUtils::Range(0, n); });
     if (!route) throw Platform::InvalidOperationException(row.TablePath("tasks") + ": task " + std::to_string(task->TaskId()) + " has no route");
     m_moves = route->moves;
 

@@ -110,11 +110,11 @@ Platform::Task<> WisdomDrawSquareController::SetupAsync(const WorkMixPatternSetu
     m_scene = setupData.WorkMixScene();
     setupData.SetRowTitle({});
 
-    // The copy and the palette ask no pattern twice in a work scene; the mirror none twice in the app's run.
+    // No pattern comes twice in a work scene: the copy and the palette through the task row, the mirror by its ids.
     const int patternId = mode == Mode::Mirror ? UsedValuesStatic::Get(task.PatternIds()) : UsedPatternIds::GetUnusedPatternId(task);
     const WorkDrawSquare2PatternMaster& pattern = *IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns, patternId);
     if (mode == Mode::Palette) {
-        SetupPalette(setupData, pattern, colors);
+        SetupPalette(pattern, colors);
         co_return;
     }
     const WisdomFallShape1::ShapeData grid(pattern.Stage());
@@ -165,7 +165,7 @@ Platform::Task<> WisdomDrawSquareController::SetupAsync(const WorkMixPatternSetu
     co_return;
 }
 
-void WisdomDrawSquareController::SetupPalette(const WorkMixPatternSetupData& setupData, const WorkDrawSquare2PatternMaster& pattern,
+void WisdomDrawSquareController::SetupPalette(const WorkDrawSquare2PatternMaster& pattern,
                                               const MasterTableObject<WorkWisdomDrawSquare2ColorPatternMaster>& colorRows) {
     const WisdomDrawSquare2::Stage stage(pattern.Stage(), pattern.IsRotate());
     m_positions = LayoutPositionCalculator::GetPositions(stage.Count(), stage.Width(), m_layoutSpacing);
@@ -209,8 +209,6 @@ void WisdomDrawSquareController::SetupPalette(const WorkMixPatternSetupData& set
     }
     for (const auto& base : m_rotationBases)
         if (Platform::Node* node = base.Get()) node->SetLocalEulerAngles({0.0f, 0.0f, angle});
-    if (DragTutorial* t = m_dragTutorial.Get(); t && m_paletteSquares.size() > 1)
-        t->Setup(setupData.TaskId() == 1, m_paletteSquares.front(), m_paletteSquares.back());
 }
 
 void WisdomDrawSquareController::SelectPalette(int index) {

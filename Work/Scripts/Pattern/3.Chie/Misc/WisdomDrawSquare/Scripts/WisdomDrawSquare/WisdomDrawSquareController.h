@@ -61,7 +61,7 @@ public:
 private:
     // The first steps of both ends: hint stopped, the sound, the title voice stopped, the hops.
     void PlayCorrect();
-    void SetupPalette(const WorkMixPatternSetupData& setupData, const WorkDrawSquare2PatternMaster& pattern,
+    void SetupPalette(const WorkDrawSquare2PatternMaster& pattern,
                       const MasterTableObject<WorkWisdomDrawSquare2ColorPatternMaster>& colorRows);
     void SelectPalette(int index);
     void PaintPaletteSquare(int index);

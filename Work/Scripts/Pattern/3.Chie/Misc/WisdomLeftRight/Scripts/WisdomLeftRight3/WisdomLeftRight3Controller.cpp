@@ -115,7 +115,6 @@ Platform::Task<> WisdomLeftRight3Controller::SetupAsync(const WorkMixPatternSetu
     std::stable_sort(items.begin(), items.end(),
                      [](const Platform::Component* a, const Platform::Component* b) { return a->GetNode()->LocalPosition().x < b->GetNode()->LocalPosition().x; });
     TweenSequenceInExtensionMethods::TweenSequenceIn(items);
-    if (isFrontBack) m_dragTutorial->Setup(data.TaskNumber() == 1, m_spriteCard.Get(), m_correct);
     data.SetRowTitle(kTitleCases[position], {{"name", pictures[2]->Name(), pictures[2]->VoiceFileName()}});
     SetAgingButtonsEnabled(false);
 }

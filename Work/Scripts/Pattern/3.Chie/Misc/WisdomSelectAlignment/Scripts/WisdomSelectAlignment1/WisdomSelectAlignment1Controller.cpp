@@ -55,12 +55,9 @@ std::pair<std::vector<int>, std::vector<int>> WisdomSelectAlignment1Controller::
     for (int i = 0; i < count; ++i) first.push_back(i);
     Sorvel::EnumerableExtensionMethods::Shuffle(first);
     std::vector<int> second = first;
-    if (!isSame) {
-        // Two distinct entries exchanged: always different, in one draw.
-        const int a = Sorvel::RandomUtils::Range(0, count);
-        const int b = (a + 1 + Sorvel::RandomUtils::Range(0, count - 1)) % count;
-        std::swap(second[static_cast<size_t>(a)], second[static_cast<size_t>(b)]);
-    }
+    // Any other order may come, not only two places exchanged; with two pictures or more one soon does.
+    if (!isSame)
+        while (second == first) Sorvel::EnumerableExtensionMethods::Shuffle(second);
     return {first, second};
 }
 

@@ -41,7 +41,7 @@ public:
     // exists), fewer grid places than pictures, or a width without a panel scale.
     static void Check(const MasterTableObject<WorkWisdomSelectAlignment1Master>& tasks, const std::string& tasksName, size_t scaleCount);
     // Picture i stands at place first[i] on one panel and second[i] on the other: a shuffled order, and
-    // for a different pair the same order with two places exchanged.
+    // for a different pair another shuffle that differs from it somewhere.
     static std::pair<std::vector<int>, std::vector<int>> DrawArrangements(int count, bool isSame);
 
 private:
