@@ -20,6 +20,9 @@ class DraggableCardBase : public Sorvel::CacheableBehaviour, public IHasSortingO
 public:
     // A row setup draws its cards at this order and the picked card one above.
     static constexpr int ROW_SORTING_ORDER = 5;
+    // Screens whose targets, panels, checkmarks and placed cards draw at orders up to 24 lift their
+    // cards to this order (the picked one above), so a card in the finger passes over all of them.
+    static constexpr int LIFTED_SORTING_ORDER = 25;
 
     using IsCorrectDelegate = DragComponent::IsCorrectDelegate;
     using DropDelegate = DragComponent::DropDelegate;

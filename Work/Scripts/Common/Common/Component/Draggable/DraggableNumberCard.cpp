@@ -17,8 +17,8 @@ void DraggableNumberCard::Setup(int number, IsCorrectDelegate onIsCorrect, std::
 
 namespace DraggableNumberCardExtensionMethods {
 
-void Detail::BringToFrontAndSay(const std::vector<DraggableNumberCard*>& cards, DraggableNumberCard* card, bool isIgnoreTimeScale) {
-    IHasSortingOrderExtensionMethods::SetSortingOrders(cards, card, DraggableCardBase::ROW_SORTING_ORDER);
+void Detail::BringToFrontAndSay(const std::vector<DraggableNumberCard*>& cards, DraggableNumberCard* card, bool isIgnoreTimeScale, int sortingOrder) {
+    IHasSortingOrderExtensionMethods::SetSortingOrders(cards, card, sortingOrder);
     VoiceUtils::Play(card, card->Number(), nullptr, isIgnoreTimeScale);
 }
 

@@ -37,7 +37,8 @@ private:
 namespace DraggableNumberCardExtensionMethods {
 
 namespace Detail {
-void BringToFrontAndSay(const std::vector<DraggableNumberCard*>& cards, DraggableNumberCard* card, bool isIgnoreTimeScale);
+void BringToFrontAndSay(const std::vector<DraggableNumberCard*>& cards, DraggableNumberCard* card, bool isIgnoreTimeScale,
+                        int sortingOrder = DraggableCardBase::ROW_SORTING_ORDER);
 }
 
 inline void SetCanDrag(const std::vector<DraggableNumberCard*>& cards, bool canDrag) {
@@ -50,10 +51,12 @@ void Setup(const std::vector<DraggableNumberCard*>& cards, int correctNumber, co
            std::function<Platform::Task<>(DraggableNumberCard*)> onCorrect, std::function<void()> onIncorrect);
 
 // Card i shows numbers[i]; it is right on the target owned by numberPanels[k] when it shows
-// numberPanelNumbers[k]. The number is said on unscaled time.
+// numberPanelNumbers[k]. A pick-up gives every card sortingOrder, the picked one above; the number is
+// said on unscaled time.
 template <class TOwner>
 void Setup(const std::vector<DraggableNumberCard*>& cards, const std::vector<TOwner*>& numberPanels, const std::vector<int>& numberPanelNumbers,
-           const std::vector<int>& numbers, std::function<void(int, DraggableNumberCard*)> onCorrect, std::function<void()> onIncorrect) {
+           const std::vector<int>& numbers, std::function<void(int, DraggableNumberCard*)> onCorrect, std::function<void()> onIncorrect,
+           int sortingOrder = DraggableCardBase::ROW_SORTING_ORDER) {
     for (size_t i = 0; i < cards.size(); ++i) {
         DraggableNumberCard* card = cards[i];
         card->Setup<TOwner>(
@@ -61,7 +64,7 @@ void Setup(const std::vector<DraggableNumberCard*>& cards, const std::vector<TOw
             [card, numberPanelNumbers](DraggableData<TOwner> data) {
                 return data.Index < static_cast<int>(numberPanelNumbers.size()) && card->Number() == numberPanelNumbers[data.Index];
             },
-            [cards, card] { Detail::BringToFrontAndSay(cards, card, true); },
+            [cards, card, sortingOrder] { Detail::BringToFrontAndSay(cards, card, true, sortingOrder); },
             [card, onCorrect](DraggableData<TOwner> data) {
                 if (onCorrect) onCorrect(data.Index, card);
             },

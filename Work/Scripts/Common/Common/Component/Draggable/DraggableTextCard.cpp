@@ -61,8 +61,8 @@ void DraggableTextCard::ResetDefaultLocalPosition() {
 namespace DraggableTextCardExtensionMethods {
 
 namespace {
-void BringToFront(const std::vector<DraggableTextCard*>& cards, DraggableTextCard* card) {
-    IHasSortingOrderExtensionMethods::SetSortingOrders(cards, card, DraggableCardBase::ROW_SORTING_ORDER);
+void BringToFront(const std::vector<DraggableTextCard*>& cards, DraggableTextCard* card, int sortingOrder = DraggableCardBase::ROW_SORTING_ORDER) {
+    IHasSortingOrderExtensionMethods::SetSortingOrders(cards, card, sortingOrder);
 }
 std::string TextOf(DraggableTextCard* card) {
     Platform::TextMesh* text = card->CharacterText();
@@ -71,14 +71,14 @@ std::string TextOf(DraggableTextCard* card) {
 }  // namespace
 
 void Setup(const std::vector<DraggableTextCard*>& cards, const std::string& correctCharacter, const std::vector<std::string>& characters,
-           std::function<Platform::Task<>(DraggableTextCard*)> onCorrect, std::function<void()> onIncorrect) {
+           std::function<Platform::Task<>(DraggableTextCard*)> onCorrect, std::function<void()> onIncorrect, int sortingOrder) {
     for (size_t i = 0; i < cards.size(); ++i) {
         DraggableTextCard* card = cards[i];
         const std::string& character = characters.at(i);
         card->Setup(
             character, [card, correctCharacter](DropComponent*) { return TextOf(card) == correctCharacter; },
-            [cards, card, character] {
-                BringToFront(cards, card);
+            [cards, card, character, sortingOrder] {
+                BringToFront(cards, card, sortingOrder);
                 VoiceHiraganaTypeExtensionMethods::Play(card, character);
             },
             [card, onCorrect](DropComponent*) {

@@ -52,10 +52,11 @@ private:
 
 namespace DraggableTextCardExtensionMethods {
 
-// Card i shows characters[i]; a card is right when its text is correctCharacter. A pick-up brings
-// the card to the front and reads its kana.
+// Card i shows characters[i]; a card is right when its text is correctCharacter. A pick-up gives
+// every card sortingOrder, the picked one above, and reads its kana.
 void Setup(const std::vector<DraggableTextCard*>& cards, const std::string& correctCharacter, const std::vector<std::string>& characters,
-           std::function<Platform::Task<>(DraggableTextCard*)> onCorrect, std::function<void()> onIncorrect);
+           std::function<Platform::Task<>(DraggableTextCard*)> onCorrect, std::function<void()> onIncorrect,
+           int sortingOrder = DraggableCardBase::ROW_SORTING_ORDER);
 
 // Card i shows choiceCharacters[i]; it is right on the drop target owned by dropComponents[k] when
 // its text is correctCharacters[k]. onPlayVoice(i), when given, replaces the kana voice; with

@@ -44,7 +44,7 @@ Platform::Task<> SelectName1CoreController::SetupAsync(const WorkMixPatternSetup
         if (isCorrect) m_correctCard = card;
         card->Setup(
             entries[i].name, [isCorrect](DropComponent*) { return isCorrect; },
-            [this, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(m_textCards, card, 25); },
+            [this, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(m_textCards, card, DraggableCardBase::LIFTED_SORTING_ORDER); },
             [this, card](DropComponent*) { AnswerAsync(card).Forget(); },
             [this](DropComponent*) { m_tweenSpriteCorrect->PlayAnswer(false); });
     }

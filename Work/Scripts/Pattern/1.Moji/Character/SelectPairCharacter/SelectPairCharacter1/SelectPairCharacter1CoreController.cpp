@@ -35,7 +35,7 @@ Platform::Task<> SelectPairCharacter1CoreController::SetupAsync(const WorkMixPat
     m_cards = CloneExtensionMethods::Clone(m_textCardSource.Get(), static_cast<int>(characters.size()), m_textCardLayoutSpacing);
     DraggableTextCardExtensionMethods::Setup(
         m_cards, correctCharacter, characters, [this](DraggableTextCard* card) { return AnswerAsync(card); },
-        [this] { m_tweenSpriteCorrect->PlayAnswer(false); });
+        [this] { m_tweenSpriteCorrect->PlayAnswer(false); }, DraggableCardBase::LIFTED_SORTING_ORDER);
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_cards);
 
     KanaCoreTitle::Set(setupData, "SelectPairCharacter1Core", isKatakana, {{"sample", m_sample, VoiceUtils::GetVoiceFileName(m_sample).value_or("")}});

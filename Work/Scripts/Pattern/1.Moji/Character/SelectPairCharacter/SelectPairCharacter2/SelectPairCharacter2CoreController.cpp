@@ -66,7 +66,7 @@ Platform::Task<> SelectPairCharacter2CoreController::SetupAsync(const WorkMixPat
             m_panels, pair.character,
             [pairCharacter](DraggableData<CharacterPanel> data) { return data.Component->Character() == pairCharacter; },
             [cards, card, character = pair.character] {
-                IHasSortingOrderExtensionMethods::SetSortingOrders(cards, card, DraggableCardBase::ROW_SORTING_ORDER);
+                IHasSortingOrderExtensionMethods::SetSortingOrders(cards, card, DraggableCardBase::LIFTED_SORTING_ORDER);
                 VoiceHiraganaTypeExtensionMethods::Play(card, character);
             },
             [this, index = static_cast<int>(i), card](DraggableData<CharacterPanel> data) { AnswerAsync(index, card, data.Component).Forget(); },

@@ -35,7 +35,6 @@ PLATFORM_REGISTER_COMPONENT(SelectShape2Controller, SelectShape2Controller);
 namespace {
 // The base plate's colour goes round with the task id.
 constexpr CommonSpriteColorType kBaseColors[]{CommonSpriteColorType::ORANGE, CommonSpriteColorType::YELLOW_GREEN, CommonSpriteColorType::AQUA};
-constexpr int kDragSortingOrder = 25;
 constexpr int kHintTask = 11;
 
 std::string Question(const SelectShape2Controller::Draw& d) {
@@ -115,7 +114,7 @@ Platform::Task<> SelectShape2Controller::SetupAsync(const WorkMixPatternSetupDat
                 return false;
             },
             [s = screen, card, shape] {
-                IHasSortingOrderExtensionMethods::SetSortingOrders(s->cards, card, kDragSortingOrder);
+                IHasSortingOrderExtensionMethods::SetSortingOrders(s->cards, card, DraggableCardBase::LIFTED_SORTING_ORDER);
                 s->voicePlayer->PlayAsync(ShapeTypeExtensionMethods::GetVoiceFileName(shape), false).Forget();
             },
             {}, [this, s = screen, k, card](DropComponent*) { AnswerAsync(s, k, card).Forget(); });

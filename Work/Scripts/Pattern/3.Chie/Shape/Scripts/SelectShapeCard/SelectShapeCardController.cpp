@@ -16,6 +16,7 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Sprite.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CorrectIndices.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DraggableCardBase.h"
 #include "Work/Scripts/Common/Common/Data/UsedDatas/UsedDatas.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
@@ -29,7 +30,6 @@ PLATFORM_REGISTER_COMPONENT(SelectShapeCardController, SelectShapeCardController
 
 namespace {
 bool WithSamples(const std::string& rule) { return rule == "samples"; }
-constexpr int kDragSortingOrder = 25;
 
 std::string Question(const std::string& rule, const SelectShapeCardController::Draw& d) {
     std::vector<std::string> pictures;
@@ -141,7 +141,7 @@ Platform::Task<> SelectShapeCardController::SetUpAllAsync(std::shared_ptr<Screen
         card->Setup(
             sprites[static_cast<size_t>(i)], shapes.GetSprite(kind), [isRight](DropComponent*) { return isRight; },
             [this, s = screen, card, kind] {
-                IHasSortingOrderExtensionMethods::SetSortingOrders(s->cards, card, kDragSortingOrder);
+                IHasSortingOrderExtensionMethods::SetSortingOrders(s->cards, card, DraggableCardBase::LIFTED_SORTING_ORDER);
                 m_dragTutorial->Stop();
                 IWorkMixSceneExtensionMethods::StopSpeechTitleText(*s->scene);
                 s->voicePlayer->PlayAsync(ShapeTypeExtensionMethods::GetVoiceFileName(kind), false).Forget();
@@ -186,7 +186,7 @@ Platform::Task<> SelectShapeCardController::SetUpSamplesAsync(std::shared_ptr<Sc
         card->Setup(
             sprites[static_cast<size_t>(i)], shapes.GetSprite(picture->GetShapeType()), [isRight](DropComponent*) { return isRight; },
             [this, s = screen, card] {
-                IHasSortingOrderExtensionMethods::SetSortingOrders(s->cards, card, kDragSortingOrder);
+                IHasSortingOrderExtensionMethods::SetSortingOrders(s->cards, card, DraggableCardBase::LIFTED_SORTING_ORDER);
                 m_dragTutorial->Stop();
                 IWorkMixSceneExtensionMethods::StopSpeechTitleText(*s->scene);
             },

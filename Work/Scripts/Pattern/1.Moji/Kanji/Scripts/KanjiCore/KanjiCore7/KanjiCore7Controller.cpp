@@ -34,8 +34,6 @@ PLATFORM_REGISTER_COMPONENT(KanjiCore7Controller, KanjiCore7Controller);
 namespace {
 
 constexpr const char* kWhere = "kanji core 7: ";
-// A dragged card is drawn over the others.
-constexpr int kCardSortingOrder = 25;
 
 void LayOutInARow(const std::vector<Platform::Node*>& nodes, float spacing) {
     const std::vector<glm::vec2> xs =
@@ -147,7 +145,7 @@ Platform::Task<> KanjiCore7Controller::SetupAsync(const WorkMixPatternSetupData&
         const int slot = m_cardSlots[j];
         card->Setup<DropComponent>(
             drops, {PieceOf(m_datas[static_cast<size_t>(slot)])}, [this, slot](DraggableData<DropComponent> drop) { return Fits(slot, drop.Index); },
-            [cards, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(cards, card, kCardSortingOrder); },
+            [cards, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(cards, card, DraggableCardBase::LIFTED_SORTING_ORDER); },
             [this, card](DraggableData<DropComponent> drop) { AnswerAsync(drop.Index, card).Forget(); },
             [this](DraggableData<DropComponent> drop) {
                 if (drop.Index >= 0 && drop.Index < m_choiceCount)

@@ -27,9 +27,6 @@ PLATFORM_REGISTER_COMPONENT(KanjiCore8Controller, KanjiCore8Controller);
 
 namespace {
 
-// A dragged card is drawn over the others.
-constexpr int kCardSortingOrder = 25;
-
 // Whether the cards can fill every gap at once: for each gap's piece at least as many cards as gaps.
 bool CardsFillTheGaps(const std::vector<KanjiRubyData>& pieces, const std::vector<int>& hideIndexes, const std::vector<KanjiRubyData>& cards) {
     for (int gap : hideIndexes) {
@@ -88,7 +85,7 @@ Platform::Task<> KanjiCore8Controller::SetupAsync(const WorkMixPatternSetupData&
             [word, piece](DraggableData<DropComponent> drop) {
                 return drop.Index >= 0 && word->KanjiRubyDatas()[static_cast<size_t>(drop.Index)] == piece;
             },
-            [this, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, kCardSortingOrder); },
+            [this, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, DraggableCardBase::LIFTED_SORTING_ORDER); },
             [this, card](DraggableData<DropComponent> drop) { AnswerAsync(drop.Index, card).Forget(); },
             [button](DraggableData<DropComponent>) { TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(button); });
     }

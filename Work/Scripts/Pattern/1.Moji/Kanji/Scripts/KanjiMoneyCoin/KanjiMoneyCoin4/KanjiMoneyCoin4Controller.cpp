@@ -27,11 +27,6 @@ namespace MyProject::Kanji::KanjiMoneyCoin::KanjiMoneyCoin4 {
 
 PLATFORM_REGISTER_COMPONENT(KanjiMoneyCoin4Controller, KanjiMoneyCoin4Controller);
 
-namespace {
-// The cards lie at this order, the one in the finger above them.
-constexpr int kCardSortingOrder = 25;
-}  // namespace
-
 Platform::Task<> KanjiMoneyCoin4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_scene = setupData.WorkMixScene();
     if (!m_scene) throw Platform::ArgumentNullException("setupData.WorkMixScene");
@@ -55,7 +50,7 @@ Platform::Task<> KanjiMoneyCoin4Controller::SetupAsync(const WorkMixPatternSetup
         const bool isAsked = moneys[i] == m_asked;
         card->Setup(
             moneys[i]->KanjiRubyDatas(), [isAsked](DropComponent*) { return isAsked; },
-            [cards, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(cards, card, kCardSortingOrder); },
+            [cards, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(cards, card, DraggableCardBase::LIFTED_SORTING_ORDER); },
             [this, card](DropComponent*) { AnswerAsync(card).Forget(); },
             [this](DropComponent*) { TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(m_picture); });
     }

@@ -33,11 +33,6 @@ namespace MyProject::Kanji::KanjiMoneyCoin::KanjiMoneyCoin6 {
 
 PLATFORM_REGISTER_COMPONENT(KanjiMoneyCoin6Controller, KanjiMoneyCoin6Controller);
 
-namespace {
-// The cards lie at this order, the one in the finger above them.
-constexpr int kCardSortingOrder = 25;
-}  // namespace
-
 void KanjiMoneyCoin6Controller::SetTaskTable(std::shared_ptr<const MasterTableObject<WorkKanjiMoneyCoin1Master>> table) {
     m_taskTable = std::move(table);
 }
@@ -94,7 +89,7 @@ Platform::Task<> KanjiMoneyCoin6Controller::SetupAsync(const WorkMixPatternSetup
         card->Setup<DropComponent>(
             targets, {piece},
             [pieces, piece](DraggableData<DropComponent> drop) { return drop.Index >= 0 && pieces.at(static_cast<size_t>(drop.Index)) == piece; },
-            [cards, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(cards, card, kCardSortingOrder); },
+            [cards, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(cards, card, DraggableCardBase::LIFTED_SORTING_ORDER); },
             [this, i, card](DraggableData<DropComponent>) { AnswerAsync(static_cast<int>(i), card).Forget(); },
             [picture](DraggableData<DropComponent>) { TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(picture); });
     }

@@ -104,7 +104,7 @@ Platform::Task<> KanjiMulti1Controller::SetupAsync(const WorkMixPatternSetupData
         card->Setup<DropComponent>(
             m_drops, choice.Kanji().value_or(""),
             [word, choice](DraggableData<DropComponent> drop) { return word->KanjiRubyDatas()[static_cast<size_t>(drop.Index)] == choice; },
-            [this, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, CARD_SORTING_ORDER); },
+            [this, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, DraggableCardBase::LIFTED_SORTING_ORDER); },
             [this, card](DraggableData<DropComponent> drop) { AnswerAsync(drop.Index, card).Forget(); },
             [button](DraggableData<DropComponent>) { TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(button); });
     }

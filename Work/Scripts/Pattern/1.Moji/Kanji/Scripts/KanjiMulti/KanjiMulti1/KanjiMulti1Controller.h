@@ -36,8 +36,6 @@ class KanjiMulti1Controller final : public Sorvel::CacheableBehaviour, public IW
 public:
     // The picture as the word-picture works size it.
     static constexpr float SPRITE_SCALE_RATE = 0.5f;
-    // The dragged card goes in front of the others.
-    static constexpr int CARD_SORTING_ORDER = 25;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 

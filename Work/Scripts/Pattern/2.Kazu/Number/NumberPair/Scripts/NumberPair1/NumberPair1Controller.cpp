@@ -31,7 +31,6 @@ namespace MyProject::NumberPair::NumberPair1 {
 PLATFORM_REGISTER_COMPONENT(NumberPair1Controller, NumberPair1Controller);
 
 namespace {
-constexpr int kFrontOrder = 25;
 // The finished number's digits draw by their own orders, beside the panel's pictures.
 void RemoveSortingGroup(DraggableNumberCard* card) {
     if (auto* group = card->GetNode()->GetComponent<Platform::SortingGroup>()) Platform::Destroy(group);
@@ -73,7 +72,7 @@ Platform::Task<> NumberPair1Controller::SetupAsync(const WorkMixPatternSetupData
             context->slots, digit,
             [context, digit](DraggableData<DropComponent> data) { return NumberPairRules::AcceptsDigit(context->digits, data.Index / 2, data.Index % 2, digit); },
             [context, card, voicePlayer, digit] {
-                IHasSortingOrderExtensionMethods::SetSortingOrders(context->cards, card, kFrontOrder);
+                IHasSortingOrderExtensionMethods::SetSortingOrders(context->cards, card, DraggableCardBase::LIFTED_SORTING_ORDER);
                 voicePlayer->Play(VoiceUtils::GetVoiceFileName(digit), true);
             },
             [this, context, card, digit](DraggableData<DropComponent> data) {

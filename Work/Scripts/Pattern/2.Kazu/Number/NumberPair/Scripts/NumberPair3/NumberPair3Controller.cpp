@@ -33,7 +33,6 @@ PLATFORM_REGISTER_COMPONENT(NumberPair3Controller, NumberPair3Controller);
 
 namespace {
 constexpr int kPictures = 3;
-constexpr int kFrontOrder = 25;
 constexpr int kHintTaskId = 11;
 }  // namespace
 
@@ -84,7 +83,7 @@ Platform::Task<> NumberPair3Controller::SetupAsync(const WorkMixPatternSetupData
         card->Setup<DropComponent>(
             context->slots, sprites.at(i),
             [context, id](DraggableData<DropComponent> data) { return NumberPairRules::AcceptsPicture(context->ids, data.Index / 2, data.Index % 2, id); },
-            [context, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(context->cards, card, kFrontOrder); }, {},
+            [context, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(context->cards, card, DraggableCardBase::LIFTED_SORTING_ORDER); }, {},
             [this, context, card, id](DraggableData<DropComponent> data) {
                 const size_t p = static_cast<size_t>(data.Index / 2), k = static_cast<size_t>(data.Index % 2);
                 context->ids[p][k] = id;

@@ -86,7 +86,8 @@ Platform::Task<> NumberSelect2Controller::SetupAsync(const WorkMixPatternSetupDa
         m_cards, drops, m_numbers, cardNumbers, [this](int panelIndex, DraggableNumberCard* card) { AnswerAsync(panelIndex, card).Forget(); },
         [panels] {
             for (NumberPanel* panel : panels) panel->PlayAnswer(false);
-        });
+        },
+        DraggableCardBase::LIFTED_SORTING_ORDER);
     setup.SetRowTitle({});
 
     if (IsDragHintTask(setup.TaskId())) {

@@ -31,9 +31,6 @@ namespace MyProject::NumberTrumpCore::NumberTrumpCore1 {
 PLATFORM_REGISTER_COMPONENT(NumberTrumpCore1Controller, NumberTrumpCore1Controller);
 
 namespace {
-// Loose cards draw over the row while one is dragged, the dragged one above.
-constexpr int kDragSortingOrder = 25;
-
 void CheckRow(const std::string& where, std::span<const int> numbers, std::span<const int> choiceNumbers, int choiceCount,
               const NumberTrumpCards::Cards& cards) {
     NumberTrumpSeries::RequireDistinct(where, numbers, 2);
@@ -170,7 +167,7 @@ Platform::Task<> NumberTrumpCore1Controller::SetupAsync(const WorkMixPatternSetu
             [weak, card, number] {
                 auto s = weak.lock();
                 if (!s) return;
-                IHasSortingOrderExtensionMethods::SetSortingOrders(s->trumpCards, card, kDragSortingOrder);
+                IHasSortingOrderExtensionMethods::SetSortingOrders(s->trumpCards, card, DraggableCardBase::LIFTED_SORTING_ORDER);
                 s->voicePlayer->PlayAsync(VoiceUtils::GetVoiceFileName(number), true).Forget();
             },
             // The right drop holds the task's state once SetupAsync has returned.

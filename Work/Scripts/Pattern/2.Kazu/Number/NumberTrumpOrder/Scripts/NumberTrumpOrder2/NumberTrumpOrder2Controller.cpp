@@ -26,8 +26,7 @@ namespace MyProject::NumberTrumpOrder::NumberTrumpOrder2 {
 PLATFORM_REGISTER_COMPONENT(NumberTrumpOrder2Controller, NumberTrumpOrder2Controller);
 
 namespace {
-// Loose cards draw over the slots while one is dragged, the dragged one above; a placed card behind them.
-constexpr int kDragSortingOrder = 25;
+// A placed card draws behind the loose ones.
 constexpr int kPlacedSortingOrder = -47;
 }  // namespace
 
@@ -78,7 +77,7 @@ Platform::Task<> NumberTrumpOrder2Controller::SetupAsync(const WorkMixPatternSet
             [weak, card, number] {
                 auto s = weak.lock();
                 if (!s) return;
-                IHasSortingOrderExtensionMethods::SetSortingOrders(s->looseCards, card, kDragSortingOrder);
+                IHasSortingOrderExtensionMethods::SetSortingOrders(s->looseCards, card, DraggableCardBase::LIFTED_SORTING_ORDER);
                 s->voicePlayer->PlayAsync(VoiceUtils::GetVoiceFileName(number), true).Forget();
             },
             // The right drops hold the task's state once SetupAsync has returned.

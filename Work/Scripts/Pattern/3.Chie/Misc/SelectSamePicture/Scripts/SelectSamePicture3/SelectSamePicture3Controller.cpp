@@ -29,7 +29,6 @@ PLATFORM_REGISTER_COMPONENT(SelectSamePicture3Controller, SelectSamePicture3Cont
 namespace {
 // The task of each fifty whose hand hint shows the drag.
 constexpr int kHintTask = 11;
-constexpr int kDragSortingOrder = 25;
 }  // namespace
 
 Platform::Task<> SelectSamePicture3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
@@ -46,7 +45,7 @@ Platform::Task<> SelectSamePicture3Controller::SetupAsync(const WorkMixPatternSe
         DraggableSpriteCard* card = m_spriteCards[static_cast<size_t>(i)];
         card->Setup(
             pair.sprites[i == m_correctIndex ? 0 : 1], [this, i](DropComponent*) { return i == m_correctIndex; },
-            [this, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(m_spriteCards, card, kDragSortingOrder); }, {},
+            [this, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(m_spriteCards, card, DraggableCardBase::LIFTED_SORTING_ORDER); }, {},
             [this, card](DropComponent*) { AnswerAsync(card).Forget(); },
             [this](DropComponent*) { TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(m_sampleTransform->GetComponent<SetSpriteComponent>()); });
         SetSpriteComponentExtensionMethods::SetSpriteAndScale2(card, pair.sprites[i == m_correctIndex ? 0 : 1]);

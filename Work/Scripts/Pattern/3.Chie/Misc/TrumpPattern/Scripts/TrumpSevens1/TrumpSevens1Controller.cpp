@@ -34,8 +34,7 @@ namespace MyProject::TrumpSevens::TrumpSevens1 {
 PLATFORM_REGISTER_COMPONENT(TrumpSevens1Controller, TrumpSevens1Controller);
 
 namespace {
-// Offered cards draw over the board while one is dragged, the dragged one above; a placed card behind them.
-constexpr int kDragSortingOrder = 25;
+// A placed card draws behind the offered ones.
 constexpr int kPlacedSortingOrder = -47;
 
 using Cards = TrumpPattern::Cards;
@@ -170,7 +169,7 @@ Platform::Task<> TrumpSevens1Controller::SetupAsync(const WorkMixPatternSetupDat
         card->Setup<DropComponent>(
             slots, choicePictures.at(k), [board, shown](DraggableData<DropComponent> slot) { return board.at(static_cast<size_t>(slot.Index)) == shown; },
             [weak, card] {
-                if (auto s = weak.lock()) IHasSortingOrderExtensionMethods::SetSortingOrders(s->looseCards, card, kDragSortingOrder);
+                if (auto s = weak.lock()) IHasSortingOrderExtensionMethods::SetSortingOrders(s->looseCards, card, DraggableCardBase::LIFTED_SORTING_ORDER);
             },
             // The right drops hold the task's state once SetupAsync has returned.
             {}, [this, screen, card](DraggableData<DropComponent> slot) { AnswerAsync(screen, slot.Index, slot.Component, card).Forget(); },
