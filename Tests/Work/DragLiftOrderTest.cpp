@@ -50,6 +50,8 @@ const Case kCases[] = {
     {"select_shape_5", "shape cards onto the sample panels", kLifted},
     {"trump_sevens_1", "playing cards into the sevens board", kLifted},
     {"select_same_picture_3", "the same picture onto the sample", kLifted},
+    {"select_color_2", "colour cards onto the pictures of their colour", kLifted},
+    {"select_color_3", "colour cards onto the sample's colours", kLifted},
     // Screens whose cards stay at the row order.
     {"number_pair_2", "digit cards of the two-digit combination", kRow},
     {"select_same_hiragana_1", "the same hiragana into the slots", kRow},

@@ -69,7 +69,7 @@ Platform::Task<> SelectColor2Controller::SetupAsync(const WorkMixPatternSetupDat
             m_panels, color->Name(),
             [pictureColors, color](DraggableData<SelectColor2::ColorPanel> drop) { return pictureColors[static_cast<size_t>(drop.Index)] == color->ColorType(); },
             [this, card, color] {
-                IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, DraggableCardBase::ROW_SORTING_ORDER);
+                IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, DraggableCardBase::LIFTED_SORTING_ORDER);
                 if (auto* hint = m_dragTutorial.Get()) hint->Stop();
                 IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene);
                 m_voicePlayer->PlayAsync(*color).Forget();

@@ -66,7 +66,7 @@ Platform::Task<> SelectColor3Controller::SetupAsync(const WorkMixPatternSetupDat
         card->Setup(
             sprites[i], [isAsked](DropComponent*) { return isAsked; },
             [this, card, picture] {
-                IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, DraggableCardBase::ROW_SORTING_ORDER);
+                IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, DraggableCardBase::LIFTED_SORTING_ORDER);
                 m_voicePlayer->PlayAsync(*picture).Forget();
             },
             {}, [this, index, card](DropComponent*) { AnswerAsync(index, card).Forget(); });
