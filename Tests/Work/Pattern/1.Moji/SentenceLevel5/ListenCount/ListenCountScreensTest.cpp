@@ -188,7 +188,8 @@ TEST_F(ListenCountScreens, MoneyChoicesAreTheRightSetAndAWrongOneAndCoinsGoThree
         const auto sum = [](const std::vector<int>& v) { return std::accumulate(v.begin(), v.end(), 0); };
         const auto* right = w->Buttons()[static_cast<size_t>(w->CorrectIndex())];
         const auto* other = w->Buttons()[static_cast<size_t>(1 - w->CorrectIndex())];
-        EXPECT_EQ(w->m_sentenceText->text().rfind(std::to_string(sum(right->Values())), 0), 0u) << w->m_sentenceText->text();
+        // The label reads the amount as "{0}えん".
+        EXPECT_EQ(w->m_sentenceText->text(), std::to_string(sum(right->Values())) + "えん");
         EXPECT_NE(sum(other->Values()), sum(right->Values()));
         const auto& coins = right->Pictures();
         for (size_t k = 3; k < coins.size(); ++k)
