@@ -247,6 +247,11 @@ TEST_F(ListenCountScreens, CharacterScreensTakeTheirCaptionTitleAndVoiceFromTheR
                 if (t->GetNode()->Name() == "Caption") captions.push_back(t);
             ASSERT_FALSE(captions.empty());
             for (Platform::TextMesh* t : captions) EXPECT_EQ(t->text(), row.Row().Strings("captions").at(texts.captionIndex));
+            // The captions as written for each script: the listening work asks for a kanji's reading.
+            const bool isSelect = board.task->GetComponent<CharacterListenSelect1Controller>() != nullptr;
+            const std::vector<std::string> written = isSelect ? std::vector<std::string>{"ひらがなを  きく", "カタカナを  きく", "かんじを  きく"}
+                                                              : std::vector<std::string>{"ひらがなを  きく", "カタカナを  きく", "かんじの  よみかたを  きく"};
+            EXPECT_EQ(row.Row().Strings("captions"), written);
             const std::string voice = ListenRows::CharacterVoice(*asked, character);
             EXPECT_EQ(voice.rfind(taskId == 2 ? "hiragana/" : "kanji_voice/", 0), 0u) << voice;
         }
