@@ -204,7 +204,7 @@ ORDER2 = {
         {"name": "Arrows", "position": [0, -0.5, 0], "children": [
             {"name": "Arrow", "active": False, "components": [
                 {"type": "SpriteRenderer", "m_sprite": "Work/Common/GridMaze/arrow", "m_drawMode": "Sliced", "m_size": [0.45, 0.45],
-                 "m_color": [0.55, 0.6, 0.68, 1], "m_sortingOrder": 1}]}]},
+                 "m_color": [0.55, 0.6, 0.68, 1], "m_sortingOrder": -1}]}]},
         {"name": "Cards", "position": [0, -0.5, 0], "children": [{"template": "Work/Common/SortPuzzle/SortPuzzleCard", "name": "Card", "active": False}]},
         {**checkmark((0, 3.3)), "scale": [0.8, 0.8, 1]},
     ],

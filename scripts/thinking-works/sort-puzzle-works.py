@@ -275,7 +275,7 @@ def shape_template():
          "components": [{"type": "SpriteRenderer", "m_sortingOrder": 24}, {"type": "SetSpriteComponent"}]}]}
     arrow = {"name": "Arrow", "active": False, "components": [
         {"type": "SpriteRenderer", "m_sprite": "Work/Common/GridMaze/arrow", "m_drawMode": "Sliced", "m_size": [0.4, 0.4],
-         "m_color": [0.55, 0.6, 0.68, 1], "m_sortingOrder": 1}, {"type": "TweenFadeOutOneShot"}]}
+         "m_color": [0.55, 0.6, 0.68, 1], "m_sortingOrder": -1}, {"type": "TweenFadeOutOneShot"}]}
     checkmark = {"name": "Checkmark", "active": False, "position": [0, (LABELS_Y + CARDS_Y_SHAPE) / 2, 0], "scale": [0.5, 0.5, 1],
                  "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30},
                                 {"type": "TweenCheckmark"}]}

@@ -10,6 +10,7 @@
 #include "Base/Scripts/Audio/Audio/Player/BgmPlayer.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceTextTable.h"
+#include "Base/Scripts/Master/ChieMaster/ChieShapeMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/MasterText/MasterText.h"
@@ -26,6 +27,8 @@
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentenceRowFixture.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListen/Master/Generated/Scripts/Runtime/WorkListen1Masters.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListen/Scripts/SentenceListenCore1/ListenChoices.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListen/Scripts/SentenceListenCore1/ListenSources.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListen/Scripts/SentenceListenCore1/SentenceListenCore1Controller.h"
@@ -204,6 +207,29 @@ TEST_F(ListenCore, EveryShippedRowBuildsEveryTaskIntoAnAnswerableScreen) {
         }
     }
     EXPECT_GE(rows, 12);
+}
+
+// The asked shape comes from the run's picker of rows, the one the shape pictures are drawn with too:
+// with all but one of the task's shapes handed out by it, the task asks the one left.
+TEST_F(ListenCore, TheShapeAskedIsTheOneTheRunsPickerHasNotHandedOut) {
+    const TestSupport::ShippedWorkRow work{"shape_listen_1_1"};
+    KanaCoreBoard probe;
+    const auto& tasks = work.Attach(probe.SetupData(1)).Tables().Get<WorkShapeListen1Master>("tasks").All();
+    const auto widest = std::max_element(tasks.begin(), tasks.end(), [](const auto& a, const auto& b) {
+        return a.CorrectShapeTypes().size() < b.CorrectShapeTypes().size();
+    });
+    ASSERT_NE(widest, tasks.end());
+    ASSERT_GE(widest->CorrectShapeTypes().size(), 3u);
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        KanaCoreBoard board;
+        const std::vector<const ChieShapeMaster*> masters = ShapeTypeExtensionMethods::GetMasters(widest->CorrectShapeTypes());
+        std::set<const ChieShapeMaster*> left(masters.begin(), masters.end());
+        for (size_t k = 0; k + 1 < masters.size(); ++k) left.erase(UsedPatternMasters::Get(masters));
+        ASSERT_EQ(left.size(), 1u);
+        const ListenChoices choices = ListenSources::Build(work.Attach(board.SetupData(widest->TaskId())));
+        EXPECT_EQ(choices.sentence, (*left.begin())->Name());
+    }
 }
 
 // Shots of answered screens: four pictures, two with borders, two mirrored; every panel on screen.

@@ -188,7 +188,8 @@ TEST_F(ListenCountScreens, MoneyChoicesAreTheRightSetAndAWrongOneAndCoinsGoThree
         const auto sum = [](const std::vector<int>& v) { return std::accumulate(v.begin(), v.end(), 0); };
         const auto* right = w->Buttons()[static_cast<size_t>(w->CorrectIndex())];
         const auto* other = w->Buttons()[static_cast<size_t>(1 - w->CorrectIndex())];
-        EXPECT_EQ(w->m_sentenceText->text().rfind(std::to_string(sum(right->Values())), 0), 0u) << w->m_sentenceText->text();
+        // The label reads the amount as "{0}えん".
+        EXPECT_EQ(w->m_sentenceText->text(), std::to_string(sum(right->Values())) + "えん");
         EXPECT_NE(sum(other->Values()), sum(right->Values()));
         const auto& coins = right->Pictures();
         for (size_t k = 3; k < coins.size(); ++k)
@@ -246,6 +247,11 @@ TEST_F(ListenCountScreens, CharacterScreensTakeTheirCaptionTitleAndVoiceFromTheR
                 if (t->GetNode()->Name() == "Caption") captions.push_back(t);
             ASSERT_FALSE(captions.empty());
             for (Platform::TextMesh* t : captions) EXPECT_EQ(t->text(), row.Row().Strings("captions").at(texts.captionIndex));
+            // The captions as written for each script: the listening work asks for a kanji's reading.
+            const bool isSelect = board.task->GetComponent<CharacterListenSelect1Controller>() != nullptr;
+            const std::vector<std::string> written = isSelect ? std::vector<std::string>{"ひらがなを  きく", "カタカナを  きく", "かんじを  きく"}
+                                                              : std::vector<std::string>{"ひらがなを  きく", "カタカナを  きく", "かんじの  よみかたを  きく"};
+            EXPECT_EQ(row.Row().Strings("captions"), written);
             const std::string voice = ListenRows::CharacterVoice(*asked, character);
             EXPECT_EQ(voice.rfind(taskId == 2 ? "hiragana/" : "kanji_voice/", 0), 0u) << voice;
         }

@@ -26,7 +26,7 @@ class NumberCard final : public Sorvel::CacheableBehaviour,
 public:
     static constexpr float SMOOTH_TIME = 0.1f;
     // Every card draws at this order, the held one just above.
-    static constexpr int SORTING_ORDER = 5;
+    static constexpr int SORTING_ORDER = 0;
 
     void Setup(std::vector<NumberCard*> numberCards, int index, std::vector<glm::vec3> layoutPositions, std::function<void()> onPointerDown,
                std::function<void(NumberCard*)> onDrag, std::function<void()> onPointerUp);

@@ -21,7 +21,6 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
-#include "Work/Scripts/Common/Common/UsedValues/UsedShapeTypes.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceSourceRegistry.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceCompare/Master/Generated/Scripts/Runtime/WorkSentenceCompare1PatternMaster.h"
@@ -211,13 +210,19 @@ ListenChoices Shape(const WorkMixPatternSetupData& setupData) {
     const auto& task = TaskRow<WorkShapeListen1Master>(setupData);
     const int n = task.ChoiceCount();
     if (task.CorrectShapeTypes().empty()) Fail(setupData, "task " + std::to_string(task.TaskId()) + " asks no shape");
-    const ShapeType asked = UsedShapeTypes::UnusedElementAtRandom(task.CorrectShapeTypes());
+    // The shapes share the run's picker with the shape pictures: the masters stand for their shapes.
+    const auto draw = [&](const std::vector<ShapeType>& shapes) {
+        const ChieShapeMaster* master = UsedPatternMasters::Get(ShapeTypeExtensionMethods::GetMasters(shapes));
+        if (!master) Fail(setupData, "task " + std::to_string(task.TaskId()) + " lists a shape that has no name");
+        return master->GetShapeType();
+    };
+    const ShapeType asked = draw(task.CorrectShapeTypes());
     std::vector<ShapeType> others;
     for (ShapeType shape : task.IncorrectShapeTypes())
         if (shape != asked) others.push_back(shape);
     if (others.empty()) Fail(setupData, "task " + std::to_string(task.TaskId()) + " offers no other shape");
     std::vector<ShapeType> wrong;
-    for (int i = 0; i < n - 1; ++i) wrong.push_back(UsedShapeTypes::UnusedElementAtRandom(others));
+    for (int i = 0; i < n - 1; ++i) wrong.push_back(draw(others));
     const std::vector<ShapeType> shapes = Sorvel::EnumerableExtensionMethods::RandomElements2(wrong, asked, n);
     const auto pictures = OnePictureEach(setupData, shapes, ShapeSpriteMasterTable::All(), [](const ShapeSpriteMaster& p) { return p.PlainShapeType(); });
     const ShapeSpriteMaster* right = pictures.at(static_cast<size_t>(std::find(shapes.begin(), shapes.end(), asked) - shapes.begin()));

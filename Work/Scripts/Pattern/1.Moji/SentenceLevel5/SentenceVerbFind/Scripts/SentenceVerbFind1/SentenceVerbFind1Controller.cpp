@@ -113,7 +113,7 @@ Platform::Task<> SentenceVerbFind1Controller::SetupAsync(const WorkMixPatternSet
     std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*m_patternMaster, this);
     const float scale = m_scales.at(static_cast<size_t>(n - 1));
     if (Platform::Node* scaleBase = m_scaleBase.Get()) scaleBase->SetLocalScale({scale, scale, 1.0f});
-    SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
+    SpriteRendererExtensionMethods::SetSpriteAndScale(m_spriteRenderer.Get(), sprite);
     m_wordParticleText->SetText(m_patternMaster->Word() + m_patternMaster->Particle());
 
     ISetupWithButtonExtensionMethods::Setup(m_buttons, m_cells, [this](int index, ClickableCharacterText* button) { return AnswerAsync(index, button); });
