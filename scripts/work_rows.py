@@ -209,6 +209,17 @@ def title_voice_name(number):
     return f"{number:03d}_{TITLE_VOICES}"
 
 
+# Title voices a task's title plays by number beside the works' name voices: no work's name is numbered
+# onto them (a work that held one moves to a free number), and the family that plays one writes its words
+# (header_title_voice).
+HEADER_TITLE_VOICES = {358: "どちらの  えが  でてくるかな？", 611: "なにが  ちがう  かな？"}
+
+
+def header_title_voice(number):
+    """The voice-table row of title voice `number` of HEADER_TITLE_VOICES, for a family's extra voices."""
+    return {f"{TITLE_VOICES}/{title_voice_name(number)}": HEADER_TITLE_VOICES[number]}
+
+
 def title_voice_numbers(works, catalogue, voices):
     """works with every voice None numbered: a work the catalogue already has keeps the number of its
     title voice (its field n, when the voice table has that voice), a new one takes the next free number
@@ -216,12 +227,12 @@ def title_voice_numbers(works, catalogue, voices):
     catalogue: the rows of work.json; voices: the voice paths there are."""
     stored = {r["a"]: r.get("n") for r in catalogue}
     pattern = re.compile(rf"{TITLE_VOICES}/(\d+)_{TITLE_VOICES}")
-    used = {int(m[1]) for m in map(pattern.fullmatch, voices) if m} | {w.voice for w in works if w.voice is not None}
+    used = {int(m[1]) for m in map(pattern.fullmatch, voices) if m} | {w.voice for w in works if w.voice is not None} | set(HEADER_TITLE_VOICES)
     out = []
     for w in works:
         if w.voice is None:
             m = re.fullmatch(rf"(\d+)_{TITLE_VOICES}", stored.get(w.work_id) or "")
-            if m and f"{TITLE_VOICES}/{m[0]}" in voices:
+            if m and f"{TITLE_VOICES}/{m[0]}" in voices and int(m[1]) not in HEADER_TITLE_VOICES:
                 w = dataclasses.replace(w, voice=int(m[1]))
             else:
                 w = dataclasses.replace(w, voice=max(used, default=0) + 1)

@@ -33,7 +33,8 @@ TEXT_WIDTH = 2.0
 # The grid maze core's own scales leave the work area mostly empty; the whole core is drawn larger.
 CORE_SCALE = 1.5
 
-# (work id, controller, core, task table, formula table, title, description, voice number, level)
+# (work id, controller, core, task table, formula table, title, description, voice number, level); the three-number
+# maze's number is the library's (358 is a title voice a task's title plays)
 WORKS = [
     ("number_addition_maze_1", "NumberAdditionMaze1", "NumberAdditionMazeCore1", "Master/work_number_addition_maze_1", NO_ZERO_PROBLEMS,
      "たしざん\nめいろ", "こたえが  ただしい  たしざんを  なぞって  ゴールまで  すすもう", 350, 1),
@@ -46,7 +47,7 @@ WORKS = [
     ("number_addition_result_maze_1", "NumberAdditionResultMaze1", "NumberAdditionResultMazeCore1", "Master/work_number_addition_result_maze_1",
      NO_ZERO_PROBLEMS, "こたえの\nめいろ", "こたえが  その  かずに  なる  たしざんを  なぞって  ゴールまで  すすもう", 354, 1),
     ("number_addition_three_maze_1", "NumberAdditionThreeMaze1", "NumberAdditionMazeCore1", "Master/work_number_addition_three_maze_1",
-     THREE_PROBLEMS, "みっつの  たしざん\nめいろ", "みっつの  かずの  たしざんで  こたえが  ただしい  ものを  なぞろう", 358, 2),
+     THREE_PROBLEMS, "みっつの  たしざん\nめいろ", "みっつの  かずの  たしざんで  こたえが  ただしい  ものを  なぞろう", None, 2),
     ("number_addition_three_carry_up_maze_1", "NumberAdditionThreeCarryUpMaze1", "NumberAdditionMazeCore1",
      "Master/work_number_addition_three_carry_up_maze_1", THREE_PROBLEMS, "みっつの  くりあがり\nめいろ",
      "みっつの  かずの  くりあがりの  たしざんで  ただしい  ものを  なぞろう", 359, 3),

@@ -19,7 +19,7 @@ import appearing_pictures  # noqa: E402
 import spot_the_change  # noqa: E402
 import chie_maze_rows  # noqa: E402
 from chie_maze_rows import GRIDS, maze  # noqa: E402
-from work_rows import Work, add_voices, header_voice, MASTER, title, ROOT, save, script_module, task_ids, write_template, write_work_rows  # noqa: E402
+from work_rows import Work, add_voices, header_title_voice, header_voice, MASTER, title, ROOT, save, script_module, task_ids, write_template, write_work_rows  # noqa: E402
 
 ROADS_FOLDER = "thinking_roads"
 ROADS_FOLDER_TITLE = "くるまと\nみち"
@@ -110,7 +110,7 @@ PICTURE_WORKS = [
      "すこしずつ  はっきりする  えを  みて  どちらの  えか  こたえよう", None, 2),
 ]
 # The appearing picture's header: a title voice of this block, as 358 reads another work's title.
-PICTURE_VOICES = {"work_title/905_work_title": "どちらの  えが  でてくるかな？"}
+PICTURE_VOICES = header_title_voice(358)
 # Appearing-picture tasks by mission: how many of the pairs (appearing_pictures.PAIRS, easy first) a task draws from.
 APPEAR_MISSION_PAIRS = [5, 5, 5, 8, 8, 8, 12, 12, 12, 12]
 # Spot-the-change tasks by mission: the scenes (spot_the_change.SCENES, from 1) a task draws from.

@@ -67,7 +67,7 @@ WORKS = [
 # The colour studies are rows of their own controllers: each touches colours in its own way (one patch,
 # three circles, three pictures). They share one title.
 STUDY_TITLE = {"text": "<style=em>なにいろ</style>かな？\n<style=em>さわって</style>  かくにん  してみよう",
-               "voices": [header_voice("なにいろ  かな？  さわって  かくにん  してみよう")]}
+               "voices": [header_voice("なにいろ  かな？  さわって  かくにん  してみよう", "work_header")]}
 STUDY_KINDS = [
     {"kind": "BasicStudyColor2", "comment": "One large patch of a colour the task id names; the first touch speaks its name and answers.",
      "template": "Work/BasicStudyColor2", "title": {"values": []}},

@@ -97,9 +97,9 @@ FIND_ROWS = [
     {"id": "select_color_9_1", "name": "SelectColor9Controller", "kind": "SelectColorFind",
      "params": {"sample": True, "column_spacing": 3.8, "row_spacing": 3.8},
      "tables": {"tasks": "Master/work_select_color_9"},
-     "title": {"one": {"text": "みほんと  <style=em>おなじいろ</style>の  ものを  えらんでね", "voices": [header_voice("みほんと  おなじいろの  ものを  えらんでね")]},
+     "title": {"one": {"text": "みほんと  <style=em>おなじいろ</style>の  ものを  えらんでね", "voices": [header_voice("みほんと  おなじいろの  ものを  えらんでね", "work_header")]},
                "many": {"text": "みほんと  <style=em>おなじいろ</style>の  ものを  <style=em>すべて</style>  えらんでね",
-                        "voices": [header_voice("みほんと  おなじいろの  ものを  すべて  えらんでね")]}}},
+                        "voices": [header_voice("みほんと  おなじいろの  ものを  すべて  えらんでね", "work_header")]}}},
 ]
 
 # Works 1 to 6 are rows of their own controllers, each with its own way to answer; their task tables are

@@ -111,7 +111,7 @@ WORKS += [
      {"tasks": TASKS, "patterns": "WorkAppearIllustration1PatternMaster"}, None, [], "AppearIllustration1Controller", "appear_illustration_1_1",
      tables(tasks="work_appear_illustration_1", patterns="work_appear_illustration_1_pattern"),
      # The header of this work is a title voice, as the catalogue's work titles are.
-     {"text": "どちらの  えが  <style=em>でてくる</style>かな？", "voices": ["work_title/905_work_title.ogg"]}),
+     {"text": "どちらの  えが  <style=em>でてくる</style>かな？", "voices": ["work_title/358_work_title.ogg"]}),
     ("Gomoku1", "The doughnut dragged onto the one cell that makes two rows of three.", "Work/Gomoku1", {"tasks": TASKS}, None, [],
      "Gomoku1Controller", "gomoku_1_1", tables(tasks="work_gomoku_1"),
      {"text": "<style=em>ドーナツ</style> を  ゆびで  うごかして\n<style=em>3 この  ならび</style>を  <style=em>2 つ</style>  つくってね",

@@ -20,7 +20,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
-from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, save, script_module, task_ids, title, write_kind_rows, \
+from work_rows import MASTER, ROOT, add_voices, header_title_voice, header_voice, load, plain, save, script_module, task_ids, title, write_kind_rows, \
     write_template, write_work_rows  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/oddone-works.py"
@@ -335,8 +335,12 @@ def window_kinds():
 
 def window_rows():
     return [{"id": work_id, "name": f"{''.join(p.capitalize() for p in work_id.split('_'))}Controller", "kind": kind,
-             "tables": {"tasks": f"Master/work_{work_id}", "patterns": WINDOW_PAIRS}, "title": title(text, header_voice(plain(text)))}
+             "tables": {"tasks": f"Master/work_{work_id}", "patterns": WINDOW_PAIRS}, "title": title(text, WINDOW_TITLE_VOICES.get(work_id) or header_voice(plain(text)))}
             for work_id, kind, _, _, _, text in WINDOW_WORKS]
+
+
+# The what-differs work speaks the title voice its title names by number.
+WINDOW_TITLE_VOICES = {"select_different_type_1": f"{next(iter(header_title_voice(611)))}.ogg"}
 
 
 def main():
@@ -368,7 +372,8 @@ def main():
     write_kind_rows(ROWS_FILE, "The odd-one-out screens: buttons that all share something but one, which the child taps.\n"
                     "Written by scripts/thinking-works/oddone-works.py.", [core_kind(), kind(), outline_kind()] + window_kinds(),
                     rows() + outline_rows() + window_rows())
-    write_work_rows([(w, w, None, t, d, None, level) for w, _, t, d, level, _ in WORKS + OUTLINE_WORKS + WINDOW_WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
+    write_work_rows([(w, w, None, t, d, None, level) for w, _, t, d, level, _ in WORKS + OUTLINE_WORKS + WINDOW_WORKS], CATEGORY, FOLDER, FOLDER_TITLE,
+                    header_title_voice(611))
 
 
 if __name__ == "__main__":
