@@ -52,6 +52,11 @@ class TitleVoiceNumbers(unittest.TestCase):
         # A later family's new work comes after them.
         self.assertEqual(self.numbers([work("later")], catalogue, VOICES | paths), [15])
 
+    def test_title_voices_a_task_plays_are_no_works_numbers(self):
+        with mock.patch.dict(work_rows.HEADER_TITLE_VOICES, {7: "ask", 13: "ask"}, clear=True):
+            # "old" held 7: it moves on, and the next number skips 13.
+            self.assertEqual(self.numbers([work("old"), work("new_a")]), [14, 15])
+
     def test_empty_folder_starts_at_one(self):
         self.assertEqual(self.numbers([work("a"), work("b")], [], set()), [1, 2])
 

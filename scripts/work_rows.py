@@ -227,7 +227,7 @@ def title_voice_numbers(works, catalogue, voices):
     catalogue: the rows of work.json; voices: the voice paths there are."""
     stored = {r["a"]: r.get("n") for r in catalogue}
     pattern = re.compile(rf"{TITLE_VOICES}/(\d+)_{TITLE_VOICES}")
-    used = {int(m[1]) for m in map(pattern.fullmatch, voices) if m} | {w.voice for w in works if w.voice is not None} | set(HEADER_TITLE_VOICES)
+    used = {int(m[1]) for m in map(pattern.fullmatch, voices) if m} | {w.voice for w in works if w.voice is not None}
     out = []
     for w in works:
         if w.voice is None:
@@ -235,7 +235,10 @@ def title_voice_numbers(works, catalogue, voices):
             if m and f"{TITLE_VOICES}/{m[0]}" in voices and int(m[1]) not in HEADER_TITLE_VOICES:
                 w = dataclasses.replace(w, voice=int(m[1]))
             else:
-                w = dataclasses.replace(w, voice=max(used, default=0) + 1)
+                number = max(used, default=0) + 1
+                while number in HEADER_TITLE_VOICES:
+                    number += 1
+                w = dataclasses.replace(w, voice=number)
             used.add(w.voice)
         out.append(w)
     return out
