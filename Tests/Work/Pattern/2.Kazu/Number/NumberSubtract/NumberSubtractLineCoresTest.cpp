@@ -92,9 +92,10 @@ TEST(NumberSubtractCore2, AsksForTheSmallerNumberAndHopsBackFromTheLeftNumberToI
 }
 
 // The written answer hops as it fills the slot where the row says so; the less-than line's answer hops
-// only after the line's hops.
+// only after the line's hops, and its whole formula hops with the answer.
 TEST(NumberSubtractCore2, TheWrittenAnswerHopsAsItFillsTheSlotWhereTheRowSaysSo) {
     for (const auto& [rowId, hops] : {std::pair{"number_subtract_up_to_ten_2_1", true}, std::pair{kCore2Row, false}}) {
+        const bool formulaHops = !hops;
         SCOPED_TRACE(rowId);
         HandwritingBoard board;
         const TestSupport::ShippedWorkRow work(rowId);
@@ -103,16 +104,22 @@ TEST(NumberSubtractCore2, TheWrittenAnswerHopsAsItFillsTheSlotWhereTheRowSaysSo)
         board.Await(setup);
         Platform::Node* slot = board.root->Find("Formula/Question");
         const glm::vec3 rest = slot->LocalPosition();
+        Platform::Node* formula = board.root->Find("Formula");
+        const glm::vec3 formulaRest = formula->LocalPosition();
+        const glm::vec3 formulaScale = formula->LocalScale();
         MyProject::WorkPlayerSupport::DrawStrokes(board.engine, MyProject::DrawCharacterWorks::StrokesOnSheet(board.root, "4"));
         Platform::UITestInput::Tap(board.Canvas()->GetNode()->Find("Root/CompleteButton"));
-        bool moved = false;
+        bool moved = false, formulaMoved = false;
         ASSERT_TRUE(board.engine.RunUntil(
             [&] {
                 moved = moved || glm::length(slot->LocalPosition() - rest) > 1e-3f;
+                formulaMoved = formulaMoved || glm::length(formula->LocalPosition() - formulaRest) > 1e-3f ||
+                               glm::length(formula->LocalScale() - formulaScale) > 1e-3f;
                 return !ShownHops(board.root).empty();
             },
             6'000));
         EXPECT_EQ(moved, hops) << "before the line's first hop";
+        EXPECT_EQ(formulaMoved, formulaHops) << "the whole formula, before the line's first hop";
     }
 }
 

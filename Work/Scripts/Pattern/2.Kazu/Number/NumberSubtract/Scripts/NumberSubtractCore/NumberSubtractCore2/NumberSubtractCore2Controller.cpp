@@ -48,6 +48,7 @@ Platform::Task<> NumberSubtractCore2Controller::SetupAsync(const WorkMixPatternS
     context->resultNumber = resultNumber;
     context->workMixScene = data.WorkMixScene();
     context->slotHops = data.Row().Bool("slot_hops");
+    context->formulaHops = data.Row().Bool("formula_hops");
 
     CountingChoice::ShowNumber(m_leftNumberText.Get(), leftNumber);
     CountingChoice::ShowNumber(m_rightNumberText.Get(), rightNumber);
@@ -64,6 +65,7 @@ Platform::Task<> NumberSubtractCore2Controller::OnPlayCorrectAsync(std::shared_p
     Platform::Component* question =
         NumberAdditionCore::Handwriting::ShowWrittenAnswer(this, context->workMixScene, m_questionText.Get(), context->resultNumber);
     if (context->slotHops) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
+    if (context->formulaHops && m_tweenSpriteCorrect) m_tweenSpriteCorrect->PlayAnswer(true);
     m_numberLine->HighlightResultNumberText(context->resultNumber);
     co_await CountingChoice::CorrectDelayAsync(this);
     co_await m_numberLine->PlayAsync(context->rightNumber, context->resultNumber, kHopInterval);

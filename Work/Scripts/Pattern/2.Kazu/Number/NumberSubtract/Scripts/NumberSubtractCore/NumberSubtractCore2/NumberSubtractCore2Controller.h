@@ -7,6 +7,7 @@
 #include "Platform/Tasks/Task.h"
 #include "Platform/Text/TextBase.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineSubtractLessThan.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
 
 namespace MyProject {
@@ -35,6 +36,7 @@ private:
         int resultNumber = 0;
         IWorkMixScene* workMixScene = nullptr;
         bool slotHops = true;  // the written answer hops as it fills the slot, not only after the line
+        bool formulaHops = false;  // the whole formula hops with the right answer, as the less-than screens' does
     };
     Platform::Task<> OnPlayCorrectAsync(std::shared_ptr<AnswerContext> context);
 
@@ -43,7 +45,9 @@ private:
     Platform::Ref<Platform::TextBase> m_rightNumberText;
     Platform::Ref<Platform::TextBase> m_questionText;
     Platform::Ref<NumberLineSubtractLessThan> m_numberLine;
-    PLATFORM_FIELDS(NumberSubtractCore2Controller, m_drawCharacterComponent, m_leftNumberText, m_rightNumberText, m_questionText, m_numberLine)
+    Platform::Ref<TweenSpriteCorrect> m_tweenSpriteCorrect;
+    PLATFORM_FIELDS(NumberSubtractCore2Controller, m_drawCharacterComponent, m_leftNumberText, m_rightNumberText, m_questionText, m_numberLine,
+                    m_tweenSpriteCorrect)
 };
 
 }  // namespace MyProject::NumberSubtractCore::NumberSubtractCore2
