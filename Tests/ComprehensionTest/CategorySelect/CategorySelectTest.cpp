@@ -129,9 +129,7 @@ TEST(CategorySelectRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFault)
         {"an id without row", {L(level, 2, ids({a, 77}))}, good, false, "levels", level, "\"77\" has no row"},
         {"a category id twice", {L(level, 2, ids({a, v}))}, {good[0], good[0], good[1]}, false, "categories", la, "used twice"},
         // The empty lists shipped before gave a question of one choice.
-        {"no wrong categories", {L(level, 2, ids({a, v}))}, {Category(animals, {}), good[1], good[2]}, false, "categories", la, "0 wrong categories are fewer"},
-        {"too few wrong for the choices", {L(level, 3, ids({a, v, t}))}, {Category(animals, {v}), good[1], good[2]}, false, "categories", la,
-         "1 wrong categories are fewer than the 2"},
+        {"no wrong categories", {L(level, 2, ids({a, v}))}, {Category(animals, {}), good[1], good[2]}, false, "categories", la, "lists no wrong category"},
         {"itself among its wrong ones", {L(level, 2, ids({a, v}))}, {Category(animals, {v, a}), good[1], good[2]}, false, "categories", la, "lists itself"},
         {"an unknown wrong category", {L(level, 2, ids({a, v}))}, {Category(animals, {v, 77}), good[1], good[2]}, false, "categories", la, "77 has no row"},
         {"a category without pictures", {L(level, 2, ids({a, v, 88}))}, {good[0], good[1], good[2], Category(third, {a}, 88)}, false, "categories", "88",
@@ -151,6 +149,9 @@ TEST(CategorySelectRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFault)
         }
     }
     EXPECT_NO_THROW(Validate(LevelTable({L(level, 3, ids({a, v, t}))}), "levels", CategoryTable(good), "categories", CommonSpriteMasterTable::DistinctAll()));
+    // Fewer wrong categories than the level's choices are allowed: that question shows fewer choices.
+    EXPECT_NO_THROW(Validate(LevelTable({L(level, 3, ids({a, v, t}))}), "levels", CategoryTable({Category(animals, {v}), good[1], good[2]}), "categories",
+                             CommonSpriteMasterTable::DistinctAll()));
 }
 
 // --- question pickers -------------------------------------------------------------------------------------

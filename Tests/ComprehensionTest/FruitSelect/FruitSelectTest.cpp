@@ -94,7 +94,7 @@ TEST(FruitSelectRows, ThePoolLeavesOutNamesTooLongForAButtonAndTheLoadCheckRefus
         {"one choice", L(level, 1, shipped), level, "fewer than two choices"},
         {"a level the catalogue lacks", L("fruit_select_9", 2, shipped), "fruit_select_9", "no catalogue row"},
         {"an id that names no picture", L(level, 2, {shipped[0], "no_such_picture"}), level, "picture no_such_picture is not in"},
-        {"only long names beside one", L(level, 2, {longer->CommonSpriteId(), shorter->CommonSpriteId()}), level, "1 things with names that fit are fewer than the 2"},
+        {"only long names beside one", L(level, 2, {longer->CommonSpriteId(), shorter->CommonSpriteId()}), level, "1 things with names that fit leave no wrong choice"},
         {"one thing twice", L(level, 2, {shorter->CommonSpriteId(), shorter->CommonSpriteId()}), level, "1 things with names that fit"},
     };
     for (const Case& c : cases) {
@@ -108,6 +108,8 @@ TEST(FruitSelectRows, ThePoolLeavesOutNamesTooLongForAButtonAndTheLoadCheckRefus
             EXPECT_NE(message.find(c.fault), std::string::npos) << message;
         }
     }
+    // More choices than things to show is no fault: the question shows fewer choices.
+    EXPECT_NO_THROW(Validate(LevelTable(std::vector<L>{L(level, static_cast<int>(shipped.size()) + 1, shipped)}), "levels"));
 }
 
 // --- question picker --------------------------------------------------------------------------------------

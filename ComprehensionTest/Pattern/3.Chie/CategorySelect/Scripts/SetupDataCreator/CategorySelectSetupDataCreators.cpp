@@ -113,10 +113,9 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
                     if (picturesOf[id].count(picture))
                         RefuseRow(categoryTableName, row, "picture " + picture + " is both " + category.Name() + " and its wrong " + other->second->Name());
             }
-            if (static_cast<int>(WrongIds(category).size()) < level.ChoiceCount() - 1)
-                RefuseRow(categoryTableName, row,
-                          std::to_string(WrongIds(category).size()) + " wrong categories are fewer than the " + std::to_string(level.ChoiceCount() - 1) +
-                              " that the choices of " + name + " need");
+            // Fewer wrong categories than the level asks show fewer choices; none would leave a question of one choice
+            // (and no wrong caption at level 5).
+            if (WrongIds(category).empty()) RefuseRow(categoryTableName, row, category.Name() + " lists no wrong category");
         }
     }
 }

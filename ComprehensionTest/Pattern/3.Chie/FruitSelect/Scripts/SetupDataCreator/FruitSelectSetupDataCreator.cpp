@@ -57,9 +57,8 @@ void Validate(const LevelTable& levels, const std::string& levelTableName) {
             if (item->VoiceFileName().empty()) RefuseRow(levelTableName, name, "picture " + id + " (" + item->Name() + ") has no voice");
             if (NameFits(*item)) groups.insert(item->CommonSpriteGroupId());
         }
-        if (static_cast<int>(groups.size()) < level.ChoiceCount())
-            RefuseRow(levelTableName, name,
-                      std::to_string(groups.size()) + " things with names that fit are fewer than the " + std::to_string(level.ChoiceCount()) + " choices");
+        // A pool smaller than the choice count shows fewer choices; one thing alone would leave no wrong choice.
+        if (groups.size() < 2) RefuseRow(levelTableName, name, std::to_string(groups.size()) + " things with names that fit leave no wrong choice");
     }
 }
 
