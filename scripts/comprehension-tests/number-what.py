@@ -57,8 +57,8 @@ class Title:
 
 @dataclass(frozen=True)
 class NamedTitle:
-    """Level 2's title, naming the place in its middle: "{word}" is the place's number, read by its number voice
-    between the pinned voices before and after it."""
+    """Level 2's title, naming the place in its middle: "{word}" is the place's number, set plain inside the
+    emphasis it shares with "ばんめ", and read by its number voice between the pinned voices before and after it."""
     text: str
     before: int
     after: int
@@ -78,8 +78,8 @@ TITLES = {
     "written right": Title("{word}は  <style=em>みぎ</style>から  <style=em>なんばんめ</style>  かな？\nすうじを  <style=em>かいて</style>  こたえてね", voice=122),
 }
 NAMED_TITLES = {
-    "named left": NamedTitle("<style=em>ひだり</style>から  {word}<style=em> ばんめ</style>の  ものを  えらんでね", before=67, after=68),
-    "named right": NamedTitle("<style=em>みぎ</style>から  {word}<style=em> ばんめ</style>の  ものを  えらんでね", before=66, after=68),
+    "named left": NamedTitle("<style=em>ひだり</style>から  <style=em>{word} ばんめ</style>の  ものを  えらんでね", before=67, after=68),
+    "named right": NamedTitle("<style=em>みぎ</style>から  <style=em>{word} ばんめ</style>の  ものを  えらんでね", before=66, after=68),
 }
 # Said after the number of a place tapped in the dialog.
 ORDER_VOICE = Voice(number=119, words="ばんめ")

@@ -277,7 +277,8 @@ TEST(NumberWhatLevels, ThePictureButtonsStandInCountingOrderAndATapReportsTheTap
         for (size_t i = 1; i < buttons.size(); ++i) EXPECT_LT(buttons[i]->GetNode()->Position().x, buttons[i - 1]->GetNode()->Position().x) << i;
         for (size_t i = 0; i < buttons.size(); ++i) EXPECT_NE(buttons[i]->GetNode()->Find("Picture")->GetComponent<Platform::SpriteRenderer>()->sprite(), nullptr) << i;
         EXPECT_EQ(q.m_correctNumber, q.m_correctIndex + 1);
-        EXPECT_NE(board.host.titleText.find(std::to_string(q.m_correctNumber)), std::string::npos) << board.host.titleText;
+        // The emphasis spans the number and "ばんめ" as one.
+        EXPECT_EQ(board.host.titleText, "<style=em>みぎ</style>から  <style=em>" + std::to_string(q.m_correctNumber) + " ばんめ</style>の  ものを  えらんでね");
         ASSERT_EQ(board.host.titleVoices.size(), 3u);
         EXPECT_EQ(board.host.titleVoices[1], VoiceUtils::GetVoiceFileName(q.m_correctNumber)) << "the asked place is read between the header voices";
 

@@ -32,7 +32,7 @@ namespace {
 using ChoiceQuestionFlow::QuestionPtr;
 using NumberWhat::SetupData1;
 
-// The picture's name stands plain in the title (the position words carry the emphasis); its own voice reads it.
+// The word stands plain in the title (the row's text carries the emphasis); its own voice reads it.
 void ShowTitle(IComprehensionTestWorkScene& scene, const ChoiceQuestionFlow::Title& title, const std::string& word, const std::string& wordVoice) {
     static const std::string mark = "{word}";
     std::string text = title.m_text;
@@ -145,7 +145,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberWhatController
         return AnswerAsync(std::move(q), numbers, {}, index);
     });
     SetColorComponentExtensionMethods::SetMostLightColorAtRandomOver5(flow->buttons);
-    ChoiceQuestionFlow::RowTitle(setupData, SideOf(row)).Show(*flow->scene, std::to_string(question.m_correctNumber), VoiceUtils::GetVoiceFileName(question.m_correctNumber));
+    // The row's emphasis already spans the number and "ばんめ".
+    ShowTitle(*flow->scene, ChoiceQuestionFlow::RowTitle(setupData, SideOf(row)), std::to_string(question.m_correctNumber), VoiceUtils::GetVoiceFileName(question.m_correctNumber));
     co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choiceNumbers);
 }
 
