@@ -333,14 +333,15 @@ def window_kinds():
     ]
 
 
+# The what-differs work speaks the title voice its title names by number.
+WINDOW_TITLE_VOICES = {"select_different_type_1": "work_title/611_work_title.ogg"}
+
+
 def window_rows():
     return [{"id": work_id, "name": f"{''.join(p.capitalize() for p in work_id.split('_'))}Controller", "kind": kind,
              "tables": {"tasks": f"Master/work_{work_id}", "patterns": WINDOW_PAIRS}, "title": title(text, WINDOW_TITLE_VOICES.get(work_id) or header_voice(plain(text)))}
             for work_id, kind, _, _, _, text in WINDOW_WORKS]
 
-
-# The what-differs work speaks the title voice its title names by number.
-WINDOW_TITLE_VOICES = {"select_different_type_1": f"{next(iter(header_title_voice(611)))}.ogg"}
 
 
 def main():

@@ -21,8 +21,6 @@ namespace MyProject::SelectPattern3Core {
 PLATFORM_REGISTER_COMPONENT(SelectPattern3CoreController, SelectPattern3CoreController);
 
 namespace {
-// Every card under the dragged one, which is drawn in front.
-constexpr int kCardSortingOrder = 25;
 constexpr int kHintTask = 11;
 }  // namespace
 
@@ -45,7 +43,7 @@ Platform::Task<> SelectPattern3CoreController::SetupAsync(const WorkMixPatternSe
         const bool isRight = m_spriteMasters[i] == correctSpriteMaster;
         card->Setup(
             sprites[i], [isRight](DropComponent*) { return isRight; },
-            [this, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, kCardSortingOrder); }, {},
+            [this, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, DraggableCardBase::LIFTED_SORTING_ORDER); }, {},
             [this, card](DropComponent*) { AnswerAsync(card).Forget(); },
             // The card counts the miss, sounds and shakes itself; the target shakes with it.
             [this](DropComponent*) { m_tweenSpriteCorrect->PlayIncorrect(); });

@@ -63,7 +63,7 @@ Platform::Task<> FindSameCategory2Controller::SetupAsync(const WorkMixPatternSet
         const bool isRight = static_cast<int>(i) == right;
         card->Setup(
             cardSprites[i], [isRight](DropComponent*) { return isRight; },
-            [this, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, DRAG_SORTING_ORDER); }, {},
+            [this, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, DraggableCardBase::LIFTED_SORTING_ORDER); }, {},
             [this, card](DropComponent*) { AnswerAsync(card).Forget(); },
             [this](DropComponent*) { TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(m_samplePanels); });
         card->SetShadowSprite(cardSprites[i]);

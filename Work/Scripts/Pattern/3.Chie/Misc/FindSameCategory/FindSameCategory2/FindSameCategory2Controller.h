@@ -25,8 +25,6 @@ class FindSameCategory2Controller final : public Sorvel::CacheableBehaviour, pub
 public:
     static constexpr int SAMPLE_COLUMNS = 2;
     static constexpr int CARD_COLUMNS = 2;
-    // The picked card and the others while it is held.
-    static constexpr int DRAG_SORTING_ORDER = 25;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 

@@ -41,7 +41,7 @@ Platform::Task<> KanjiNumber4Controller::SetupAsync(const WorkMixPatternSetupDat
         card->Setup(
             KanjiOf(number), [this, number](DropComponent*) { return number == m_number; },
             [this, card, number] {
-                IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, CARD_SORTING_ORDER);
+                IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, DraggableCardBase::LIFTED_SORTING_ORDER);
                 VoiceUtils::Play(this, number, nullptr);
             },
             [this, card](DropComponent*) { AnswerAsync(card).Forget(); }, [this](DropComponent*) { m_tweenSpriteCorrect->PlayAnswer(false); });

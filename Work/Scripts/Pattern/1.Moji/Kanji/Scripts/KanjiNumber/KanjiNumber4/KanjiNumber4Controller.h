@@ -22,8 +22,6 @@ namespace MyProject::Kanji::KanjiNumber::KanjiNumber4 {
 class KanjiNumber4Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     static constexpr int CARD_COUNT = 3;
-    // The dragged card goes in front of the others.
-    static constexpr int CARD_SORTING_ORDER = 25;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 

@@ -20,7 +20,6 @@ namespace MyProject::NumberTrump::NumberTrump3 {
 PLATFORM_REGISTER_COMPONENT(NumberTrump3Controller, NumberTrump3Controller);
 
 namespace {
-constexpr int kDragSortingOrder = 25;
 }
 
 std::vector<int> NumberTrump3Controller::CreateChoiceNumbers(const WorkRow& row, int resultNumber) {
@@ -38,7 +37,7 @@ Platform::Task<> NumberTrump3Controller::SetupAsync(const WorkMixPatternSetupDat
     layout.dropComponent = m_dropComponent.Get();
     layout.dragTutorial = m_dragTutorial.Get();
     layout.cardLayoutSpacing = m_trumpCardLayoutSpacing;
-    layout.dragSortingOrder = kDragSortingOrder;
+    layout.dragSortingOrder = DraggableCardBase::LIFTED_SORTING_ORDER;
     layout.offeredCardsAtRandom = setupData.Row().Is("offered_cards", "random");
     // Named, not a temporary of the co_await: the compiler destroys such a temporary twice.
     std::function<Platform::Task<>(DraggableSpriteCard*)> onCorrect = [this, screen](DraggableSpriteCard* card) { return AnswerAsync(screen, card); };

@@ -63,7 +63,7 @@ Platform::Task<> SameOutline2Controller::SetupAsync(const WorkMixPatternSetupDat
         card->Setup(
             sprites[i], [isCorrect](DropComponent*) { return isCorrect; },
             [this, card] {
-                IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, DRAG_SORTING_ORDER);
+                IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, DraggableCardBase::LIFTED_SORTING_ORDER);
                 m_dragTutorial->Stop();
                 IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene);
             },

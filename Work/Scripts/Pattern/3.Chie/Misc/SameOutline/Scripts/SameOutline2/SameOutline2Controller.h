@@ -23,8 +23,6 @@ namespace MyProject::SameOutline::SameOutline2 {
 // on task ids 6, 56, ... No task table: the pictures come from the whole catalogue.
 class SameOutline2Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
-    // Sorting order of the cards while one is dragged; the dragged one is drawn one above.
-    static constexpr int DRAG_SORTING_ORDER = 25;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 

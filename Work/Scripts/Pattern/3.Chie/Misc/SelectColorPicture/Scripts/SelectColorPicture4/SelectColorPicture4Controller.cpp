@@ -29,8 +29,6 @@ PLATFORM_REGISTER_COMPONENT(SelectColorPicture4Controller, SelectColorPicture4Co
 namespace {
 // The task of each fifty whose hand hint shows the first drag.
 constexpr int kHintTask = 6;
-// Every card while one is held; the held one one more.
-constexpr int kDragSortingOrder = 25;
 constexpr int kCount = 2;
 }  // namespace
 
@@ -69,7 +67,7 @@ Platform::Task<> SelectColorPicture4Controller::SetupAsync(const WorkMixPatternS
                 return at >= 0 && m_pictureRows[static_cast<size_t>(at)] == row;
             },
             [this, card, row] {
-                IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, kDragSortingOrder);
+                IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, DraggableCardBase::LIFTED_SORTING_ORDER);
                 m_dragTutorial->Stop();
                 IWorkMixSceneExtensionMethods::StopSpeechTitleText(Scene());
                 VoicePlayer().PlayAsync(CommonSpriteColorTypeExtensionMethods::GetVoiceFileName(row->ColorType()), true).Forget();

@@ -47,7 +47,7 @@ Platform::Task<> SelectFood2Controller::SetupAsync(const WorkMixPatternSetupData
         const bool isWanted = m_task.IsWanted(index);
         card->Setup(
             sprites[i], [isWanted](DropComponent*) { return isWanted; },
-            [this, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, DRAG_SORTING_ORDER); }, {},
+            [this, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, DraggableCardBase::LIFTED_SORTING_ORDER); }, {},
             [this, index, card](DropComponent*) { AnswerAsync(index, card).Forget(); });
         card->SetShadowSprite(sprites[i]);
     }

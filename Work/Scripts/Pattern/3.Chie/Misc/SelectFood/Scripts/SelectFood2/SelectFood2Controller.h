@@ -22,8 +22,6 @@ class SelectFood2Controller final : public Sorvel::CacheableBehaviour, public IW
 public:
     // One row of cards across the work area.
     static constexpr int MAX_CARDS = 6;
-    // A card being dragged is drawn above the others.
-    static constexpr int DRAG_SORTING_ORDER = 25;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     static SelectFood::Needs Needs() { return {std::nullopt, MAX_CARDS}; }

@@ -34,8 +34,6 @@ namespace MyProject::SelectOverlap2 {
 PLATFORM_REGISTER_COMPONENT(SelectOverlap2Controller, SelectOverlap2Controller);
 
 namespace {
-// The cards not placed yet lie under the dragged one, all above the pile.
-constexpr int kCardSortingOrder = 25;
 constexpr int kHintTask = 1;
 
 const std::vector<ShapeType>& AllShapes() {
@@ -157,7 +155,7 @@ Platform::Task<> SelectOverlap2Controller::SetupAsync(const WorkMixPatternSetupD
                 std::vector<DraggableSpriteCard*> loose;
                 for (DraggableSpriteCard* c : m_cards)
                     if (std::find(m_placedCards.begin(), m_placedCards.end(), c) == m_placedCards.end()) loose.push_back(c);
-                IHasSortingOrderExtensionMethods::SetSortingOrders(loose, card, kCardSortingOrder);
+                IHasSortingOrderExtensionMethods::SetSortingOrders(loose, card, DraggableCardBase::LIFTED_SORTING_ORDER);
                 m_voicePlayer->Play(*picture->ShapeMaster());
             },
             {}, [this, card](DropComponent*) { AnswerAsync(card).Forget(); });

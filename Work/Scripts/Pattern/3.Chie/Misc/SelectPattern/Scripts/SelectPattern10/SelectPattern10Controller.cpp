@@ -29,8 +29,6 @@ namespace MyProject::SelectPattern10 {
 PLATFORM_REGISTER_COMPONENT(SelectPattern10Controller, SelectPattern10Controller);
 
 namespace {
-// Every card under the dragged one, which is drawn in front.
-constexpr int kCardSortingOrder = 25;
 constexpr int kHintTask = 6;
 constexpr int kCardColumns = 2;
 }  // namespace
@@ -70,7 +68,7 @@ Platform::Task<> SelectPattern10Controller::SetupAsync(const WorkMixPatternSetup
         // A wrong card reports its own miss; the samples shake to point back at their pattern.
         card->Setup(
             cardSprites[i], [isRight](DropComponent*) { return isRight; },
-            [this, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, kCardSortingOrder); }, {},
+            [this, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, DraggableCardBase::LIFTED_SORTING_ORDER); }, {},
             [this, card](DropComponent*) { AnswerAsync(card).Forget(); },
             [this](DropComponent*) { TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(m_samples); });
         card->SetShadowSprite(cardSprites[i]);

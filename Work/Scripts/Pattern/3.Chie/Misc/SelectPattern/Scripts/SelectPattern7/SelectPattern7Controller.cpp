@@ -25,8 +25,6 @@ namespace MyProject::SelectPattern7 {
 PLATFORM_REGISTER_COMPONENT(SelectPattern7Controller, SelectPattern7Controller);
 
 namespace {
-// Every card under the dragged one, which is drawn in front.
-constexpr int kCardSortingOrder = 25;
 constexpr int kHintTask = 6;
 }  // namespace
 
@@ -52,7 +50,7 @@ Platform::Task<> SelectPattern7Controller::SetupAsync(const WorkMixPatternSetupD
         // A place that holds a card takes no other, so each place ends up with one right card.
         card->Setup(
             sprites[i], [isRight](DropComponent*) { return isRight; },
-            [this, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, kCardSortingOrder); }, {},
+            [this, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, DraggableCardBase::LIFTED_SORTING_ORDER); }, {},
             [this, index, card](DropComponent*) { AnswerAsync(index, card).Forget(); }, {});
         card->SetShadowSprite(sprites[i]);
     }

@@ -17,7 +17,6 @@ namespace MyProject::NumberAdditionTrump::NumberAdditionTrump4 {
 PLATFORM_REGISTER_COMPONENT(NumberAdditionTrump4Controller, NumberAdditionTrump4Controller);
 
 namespace {
-constexpr int kDragSortingOrder = 25;
 }
 
 Platform::Task<> NumberAdditionTrump4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
@@ -33,7 +32,7 @@ Platform::Task<> NumberAdditionTrump4Controller::SetupAsync(const WorkMixPattern
     layout.dropComponent = m_dropComponent.Get();
     layout.dragTutorial = m_dragTutorial.Get();
     layout.cardLayoutSpacing = m_trumpCardLayoutSpacing;
-    layout.dragSortingOrder = kDragSortingOrder;
+    layout.dragSortingOrder = DraggableCardBase::LIFTED_SORTING_ORDER;
     layout.offeredCardsAtRandom = true;
     // Named, not a temporary of the co_await: the compiler destroys such a temporary twice.
     std::function<Platform::Task<>(DraggableSpriteCard*)> onCorrect = [this, screen](DraggableSpriteCard* card) { return AnswerAsync(screen, card); };
