@@ -132,7 +132,8 @@ def write_stages():
 def comparison_rows():
     patterns, voices = [], {}
     for i, ((mission, task), (question, _)) in enumerate(puzzle_pictures.comparison_slots()):
-        patterns.append({"a": i + 1, "b": mission, "c": task, "d": question, "e": "", "f": i + 1, "g": False})
+        # e is the comprehension test's header: the same question, as its voice says it.
+        patterns.append({"a": i + 1, "b": mission, "c": task, "d": question, "e": question, "f": i + 1, "g": False})
         # The screen plays the voice numbered by the row (f - 1), so the series follows the rows.
         voices[header_voice_name(i, "work_header_compare")] = re.sub(r"<.*?>", "", question)
     tasks = [{"a": m * 5 + t + 1, "b": list(range(1, n + 1))} for m, n in enumerate(COMPARE_MISSION_QUESTIONS) for t in range(5)]

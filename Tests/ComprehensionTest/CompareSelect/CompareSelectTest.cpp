@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -67,14 +68,16 @@ TEST(CompareSelectRows, TheShippedRowsPassTheLoadCheckAndEveryQuestionIsSpoken) 
         SCOPED_TRACE(row.PatternId());
         EXPECT_TRUE(ComprehensionTestSupport::IsSpoken(row.VoiceFileName())) << row.VoiceFileName();
         EXPECT_FALSE(row.Title().empty());
+        // The header is the only place the test asks its question: it says what the voice says.
+        EXPECT_EQ(std::regex_replace(row.Title2(), std::regex("<.*?>"), ""), row.TitleWithoutTag());
     }
     ChoiceLevelTesting::ExpectOneFolderHolds({kLevel});
 }
 
 TEST(CompareSelectRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFault) {
     HeldVoiceBoard::Board board;
-    const Row good(1, 1, 1, "いちばん  <style=em>ながい</style>  えんぴつは  どれ？", "", 1, false);
-    const Row other(2, 1, 2, "いちばん  <style=em>おおきい</style>  ボールは  どれ？", "", 2, false);
+    const Row good(1, 1, 1, "いちばん  <style=em>ながい</style>  えんぴつは  どれ？", "いちばん  <style=em>ながい</style>  えんぴつは  どれ？", 1, false);
+    const Row other(2, 1, 2, "いちばん  <style=em>おおきい</style>  ボールは  どれ？", "いちばん  <style=em>おおきい</style>  ボールは  どれ？", 2, false);
     using L = ComprehensionTestLevelChoiceCountMaster;
     struct Case {
         const char* what;
@@ -84,6 +87,7 @@ TEST(CompareSelectRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFault) 
     };
     const Case cases[] = {
         {"a row without its question", {L(kLevel, 3, {"1"})}, {good, Row(2, 1, 2, "", "", 2, false)}, "patterns row 2: ", "no question"},
+        {"a row without its header text", {L(kLevel, 3, {"1"})}, {good, Row(2, 1, 2, "どれ？", "", 2, false)}, "patterns row 2: ", "no header text"},
         {"a level the catalogue lacks", {L("comparison_select_9", 3, {"1"})}, {good, other}, "levels row comparison_select_9: ", "no catalogue row"},
         {"an empty pattern list", {L(kLevel, 3, {})}, {good, other}, std::string("levels row ") + kLevel + ": ", "the pattern list is empty"},
         {"an id without its row", {L(kLevel, 3, {"1", "7"})}, {good, other}, std::string("levels row ") + kLevel + ": ", "pattern id 7 has no row"},
@@ -155,7 +159,7 @@ TEST(CompareSelectLevels, ThePicturesStandOnPlatesTheRowAsksAndOneTapIsTheAnswer
         const ComprehensionTestWorkPatternSetupReturnData forced = setup.GetResult();
         const SetupData1& asked = *controller->Question();
         const Row& row = *asked.m_patternMaster;
-        EXPECT_EQ(board.host.titleText, row.Title2().empty() ? row.Title() : row.Title2()) << "the header asks the row's question";
+        EXPECT_EQ(board.host.titleText, row.Title2()) << "the header shows the row's header text";
         EXPECT_EQ(board.host.titleVoices, std::vector<std::string>{row.VoiceFileName()});
         const auto buttons = root->GetComponentsInChildren<ChoiceButtonComponent>(false);
         ASSERT_EQ(buttons.size(), 3u);

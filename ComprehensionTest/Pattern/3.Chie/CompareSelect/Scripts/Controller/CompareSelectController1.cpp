@@ -39,9 +39,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CompareSelectControl
     SetAlphaComponentExtensionMethods::SetAlpha2(question->buttons, *record.m_patternMaster);
     SetColorComponentExtensionMethods::SetMostLightColorAtRandomIf(question->buttons, !hasBackground);
     ChoiceQuestionFlow::BindAnswers(this, question, [](CompareSelectController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
-    // The shipped rows leave the header text empty: the question itself is shown then.
-    const std::string& header = record.m_patternMaster->Title2().empty() ? record.m_patternMaster->Title() : record.m_patternMaster->Title2();
-    question->scene->SetTitleText(header, {record.m_patternMaster->VoiceFileName()});
+    question->scene->SetTitleText(record.m_patternMaster->Title2(), {record.m_patternMaster->VoiceFileName()});
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_spritePaths);
 }
 

@@ -39,6 +39,7 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, std::
         if (paths.size() != kPictures || std::set<std::string>(paths.begin(), paths.end()).size() != kPictures)
             RefuseRow(patternTableName, id, "not three different pictures");
         if (row.Title().empty() || row.VoiceFileName().empty()) RefuseRow(patternTableName, id, "no question or no voice");
+        if (row.Title2().empty()) RefuseRow(patternTableName, id, "no header text");
     }
     for (const auto& level : levels.All()) {
         const std::string& name = level.ComprehensionTestId();
