@@ -51,7 +51,7 @@ void Check(const GroupChoice::Drawn& drawn, bool labelled) {
     const size_t count = drawn.voices.size();
     const bool dressed = static_cast<bool>(drawn.dressButton);
     if (!drawn.question || !drawn.showTitle) throw Platform::InvalidOperationException("GroupChoiceController: the drawer kept no question or title");
-    if (count < 2 || (!dressed && (drawn.groups.size() != count || drawn.layouts.size() != count)) || (labelled && drawn.labels.size() != count))
+    if (count == 0 || (!dressed && (drawn.groups.size() != count || drawn.layouts.size() != count)) || (labelled && drawn.labels.size() != count))
         throw Platform::InvalidOperationException("GroupChoiceController: a group needs its pictures, a layout, a voice and, when labelled, a label");
     if (drawn.correctIndex < 0 || static_cast<size_t>(drawn.correctIndex) >= count)
         throw Platform::InvalidOperationException("GroupChoiceController: the right group is not among the groups");

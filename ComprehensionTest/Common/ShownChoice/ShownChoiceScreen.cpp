@@ -37,7 +37,7 @@ constexpr const char* kCore = "ShownChoice";
 void Check(const ShownChoice::Drawn& drawn) {
     const size_t count = drawn.labels.size();
     if (!drawn.question || !drawn.dressShown) throw Platform::InvalidOperationException("ShownChoiceController: the drawer kept no question or dresses nothing");
-    if (count < 2 || drawn.voices.size() != count) throw Platform::InvalidOperationException("ShownChoiceController: a button needs its label and its voices");
+    if (count == 0 || drawn.voices.size() != count) throw Platform::InvalidOperationException("ShownChoiceController: a button needs its label and its voices");
     if (drawn.correctIndex < 0 || static_cast<size_t>(drawn.correctIndex) >= count)
         throw Platform::InvalidOperationException("ShownChoiceController: the right button is not among the buttons");
 }

@@ -141,10 +141,8 @@ TEST(NumberMoneyCoinAmountTestRows, TheLoadCheckRefusesABrokenRowNamingItsTableR
         {"a question twice", {LevelRow(level, 1, 3, 1), LevelRow(level, 1, 2, 1)}, sets, kLargest, "levels", level + " question 1", "stands twice"},
         {"a level the catalogue lacks", {LevelRow("number_money_coin_amount_9", 1, 3, 1)}, sets, kLargest, "levels", "number_money_coin_amount_9 question 1",
          "no catalogue row"},
-        {"one choice", {LevelRow(level, 1, 1, 1)}, sets, kLargest, "levels", level + " question 1", "fewer than two choices"},
+        {"no choice", {LevelRow(level, 1, 0, 1)}, sets, kLargest, "levels", level + " question 1", "no choice"},
         {"a mission without sets", {LevelRow(level, 2, 3, 7)}, sets, kLargest, "levels", level + " question 2", "mission 7 has no set"},
-        {"a mission of one total", {LevelRow(level, 1, 3, 3)}, {SetRow(M(3), {10, 10}), SetRow(M(3), {5, 5, 5, 5})}, kLargest, "levels",
-         level + " question 1", "has one total"},
         {"a value that is no money", oneQuestion, {SetRow(M(1), {10, 10}), SetRow(M(1), {10, 3})}, kLargest, "sets", "1 (mission 1)", "3"},
         {"a set that shows nothing", oneQuestion, {SetRow(M(1), {10, 10}), SetRow(M(1), {})}, kLargest, "sets", "1 (mission 1)", ""},
         {"ten coins have no layout within 3 x 3", {LevelRow(level, 1, 3, 2)}, sets, kLargest, "sets", "3 (mission 2)", "no layout of 10 pieces fits within 3 x 3"},
@@ -162,6 +160,9 @@ TEST(NumberMoneyCoinAmountTestRows, TheLoadCheckRefusesABrokenRowNamingItsTableR
         }
     }
     EXPECT_NO_THROW(Validate(LevelTable(oneQuestion), "levels", SetTable(sets), "sets", kLargest)) << "the unbroken fixture passes: mission 2 is named by no question";
+    EXPECT_NO_THROW(Validate(LevelTable({LevelRow(level, 1, 1, 1)}), "levels", SetTable(sets), "sets", kLargest)) << "one choice: the right set alone";
+    EXPECT_NO_THROW(Validate(LevelTable({LevelRow(level, 1, 3, 3)}), "levels", SetTable({SetRow(M(3), {10, 10}), SetRow(M(3), {5, 5, 5, 5})}), "sets", kLargest))
+        << "a mission of one total: the right set alone";
 }
 
 // --- question ---------------------------------------------------------------------------------------------
@@ -233,34 +234,77 @@ TEST(NumberMoneyCoinAmountTestCreators, ChoicesDifferInTotalOnlyTheFirstSetOfATo
     EXPECT_EQ(places.size(), 3u) << "the right set stands at every place";
 }
 
-TEST(NumberMoneyCoinAmountTestCreators, AMissionOfTwoTotalsGivesTwoChoicesAndLevelTwoTakesItsTwoWayTitle) {
-    Fixture fixture;
+TEST(NumberMoneyCoinAmountTestCreators, FewerOtherTotalsThanChoicesGiveFewerChoicesAndLevelTwoTitlesByTheirNumber) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<int>> sets;
+        int choiceCount;
+        size_t choices;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"two totals", {{100, 10, 10}, {100, 100}, {100, 10, 5, 5}}, 3, 2, "two"},
+        {"one total: the right set alone", {{100, 10, 10}, {100, 10, 5, 5}}, 3, 1, "many"},
+        {"one choice asked for", {{100, 10, 10}, {100, 100}, {10}}, 1, 1, "many"},
+    };
     const std::string level = LevelOf("NumberMoneyCoinAmountController2");
-    const std::string sets = fixture.Write("nmca_two_sets", "[" + SetJson(4, {100, 10, 10}) + "," + SetJson(4, {100, 100}) + "," + SetJson(4, {100, 10, 5, 5}) + "]");
-    const std::string levels = fixture.Write("nmca_two_levels", R"([{"a": ")" + level + R"(", "b": 1, "c": 3, "d": 4}])");
-    const SetupData1 q = fixture.Creator(levels, sets)->Create(fixture.board.Question(level, 1));
-    EXPECT_EQ(q.m_choicePatternMasters.size(), 2u) << "fewer totals than choices: fewer choices";
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture fixture;
+        std::string rows;
+        for (const std::vector<int>& set : c.sets) rows += (rows.empty() ? "" : ",") + SetJson(4, set);
+        const std::string sets = fixture.Write("nmca_few_sets_" + std::to_string(n), "[" + rows + "]");
+        const std::string levels = fixture.Write("nmca_few_levels_" + std::to_string(n++), R"([{"a": ")" + level + R"(", "b": 1, "c": )" +
+                                                                                             std::to_string(c.choiceCount) + R"(, "d": 4}])");
+        const SetupData1 q = fixture.Creator(levels, sets)->Create(fixture.board.Question(level, 1));
+        ASSERT_EQ(q.m_choicePatternMasters.size(), c.choices);
+        EXPECT_EQ(q.m_pairPatternMasters.size(), c.choices);
+        EXPECT_EQ(q.m_choicePatternMasters.at(static_cast<size_t>(q.m_correctIndex)), q.m_correctPatternMaster);
 
-    // The level's screen over the same tables.
-    HeldVoiceBoard::Board board;
-    auto asset = Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/Controller/NumberMoneyCoinAmountController2");
-    ASSERT_NE(asset, nullptr);
-    Platform::Node* root = Platform::Instantiate(asset->Get());
-    auto* creator = root->GetComponentInChildren<SetupDataCreator1>(true);
-    creator->m_masterTable = levels;
-    creator->m_patternMasterTable = sets;
-    ComprehensionTestWorkPatternSetupData question = ComprehensionTestSupport::WithShippedRow(board.Question(level, 1));
-    auto setup = root->GetComponent<GroupChoiceController>()->SetupAsync(question);
-    ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
-    setup.GetResult();
-    const SetRow& asked = *root->GetComponent<GroupChoiceController>()->Asked<SetupData1>()->m_correctPatternMaster;
-    const WorkRowTitle& two = ComprehensionTestSupport::ShippedLevelTitle(level, "two");
-    EXPECT_NE(two.text, ComprehensionTestSupport::ShippedLevelTitle(level, "many").text);
-    EXPECT_EQ(board.host.titleText, ComprehensionTestSupport::FillTitleMark(two.text, "{word}", StringExtensionMethods::Em(asked.TotalValueWithYen())));
-    std::vector<std::string> voices = asked.VoiceFileNames();
-    voices.push_back(two.voices.back());
-    EXPECT_EQ(board.host.titleVoices, voices) << "the amount's voices, then the two-way title's";
-    Platform::DestroyImmediate(root);
+        // The level's screen over the same tables.
+        HeldVoiceBoard::Board board;
+        auto asset = Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/Controller/NumberMoneyCoinAmountController2");
+        ASSERT_NE(asset, nullptr);
+        Platform::Node* root = Platform::Instantiate(asset->Get());
+        auto* creator = root->GetComponentInChildren<SetupDataCreator1>(true);
+        creator->m_masterTable = levels;
+        creator->m_patternMasterTable = sets;
+        ComprehensionTestWorkPatternSetupData question = ComprehensionTestSupport::WithShippedRow(board.Question(level, 1));
+        auto setup = root->GetComponent<GroupChoiceController>()->SetupAsync(question);
+        ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
+        const ComprehensionTestWorkPatternSetupReturnData forced = setup.GetResult();
+        EXPECT_EQ(forced.ForceIncorrectData() != nullptr, c.choices > 1) << "one choice has no wrong answer to force";
+        EXPECT_EQ(root->GetComponentsInChildren<ChoiceButton>(false).size(), c.choices);
+        const SetRow& asked = *root->GetComponent<GroupChoiceController>()->Asked<SetupData1>()->m_correctPatternMaster;
+        const WorkRowTitle& title = ComprehensionTestSupport::ShippedLevelTitle(level, c.title);
+        EXPECT_NE(title.text, ComprehensionTestSupport::ShippedLevelTitle(level, std::string(c.title) == "two" ? "many" : "two").text);
+        EXPECT_EQ(board.host.titleText, ComprehensionTestSupport::FillTitleMark(title.text, "{word}", StringExtensionMethods::Em(asked.TotalValueWithYen())));
+        std::vector<std::string> voices = asked.VoiceFileNames();
+        voices.push_back(title.voices.back());
+        EXPECT_EQ(board.host.titleVoices, voices) << "the amount's voices, then the title's by the number of choices";
+        Platform::DestroyImmediate(root);
+
+        // The other two screens build over the same question shape.
+        for (const char* name : {"NumberMoneyCoinAmountController1", "NumberMoneyCoinAmountController5"}) {
+            SCOPED_TRACE(name);
+            const std::string other = LevelOf(name);
+            const std::string otherLevels = fixture.Write("nmca_few_levels_" + std::to_string(n++), R"([{"a": ")" + other + R"(", "b": 1, "c": )" +
+                                                                                                      std::to_string(c.choiceCount) + R"(, "d": 4}])");
+            Platform::Node* screen = Platform::Instantiate(Platform::Resources::Load<Platform::TemplateAsset>(std::string("ComprehensionTest/Controller/") + name)->Get());
+            auto* otherCreator = screen->GetComponentInChildren<SetupDataCreator1>(true);
+            otherCreator->m_masterTable = otherLevels;
+            otherCreator->m_patternMasterTable = sets;
+            auto* controller = screen->GetComponent<IComprehensionTestWorkPatternController>();
+            auto built = controller->SetupAsync(ComprehensionTestSupport::WithShippedRow(board.Question(other, 1)));
+            ASSERT_TRUE(board.engine.RunUntil([&] { return built.IsCompleted(); }, 100'000));
+            EXPECT_EQ(built.GetResult().ForceIncorrectData() != nullptr, c.choices > 1);
+            const size_t shown = std::string(name) == "NumberMoneyCoinAmountController1" ? screen->GetComponent<ShownChoiceController>()->Choices().size()
+                                                                                         : screen->GetComponent<GroupChoiceController>()->Choices().size();
+            EXPECT_EQ(shown, c.choices);
+            Platform::DestroyImmediate(screen);
+        }
+    }
 }
 
 TEST(NumberMoneyCoinAmountTestCreators, AReviewRebuildsTheVeryQuestionWithoutDrawingAndAnotherRecordIsTheCastError) {

@@ -61,12 +61,10 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
         const std::string name = level.ComprehensionTestId() + " question " + std::to_string(level.TaskNumber());
         if (!keys.insert({level.ComprehensionTestId(), level.TaskNumber()}).second) RefuseRow(levelTableName, name, "the question stands twice");
         if (!ComprehensionTestMasterTable::FindByComprehensionTestId(level.ComprehensionTestId())) RefuseRow(levelTableName, name, "no catalogue row has this level id");
-        if (level.ChoiceCount() < 2) RefuseRow(levelTableName, name, "fewer than two choices");
+        // One choice is a question too (the right set alone); none is not.
+        if (level.ChoiceCount() < 1) RefuseRow(levelTableName, name, "no choice");
         const std::vector<const SetRow*> mission = SetsOf(sets, level.MissionNumber());
         if (mission.empty()) RefuseRow(levelTableName, name, "mission " + std::to_string(level.MissionNumber()) + " has no set in " + setTableName);
-        std::set<int> totals;
-        for (const SetRow* set : mission) totals.insert(set->TotalValue());
-        if (totals.size() < 2) RefuseRow(levelTableName, name, "mission " + std::to_string(level.MissionNumber()) + " has one total, so nothing to choose");
         missions.insert(level.MissionNumber());
     }
     for (size_t i = 0; i < sets.All().size(); ++i) {
