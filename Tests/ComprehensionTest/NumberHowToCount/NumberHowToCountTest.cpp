@@ -136,15 +136,12 @@ TEST(NumberHowToCountTestRows, TheLoadCheckRefusesARowWhoseQuestionCouldNotBeMad
         std::string fault;
     };
     const Case cases[] = {
-        {"one choice", L("n_1", 1, {T::HON}, {1, 2}, false), false, "fewer than two choices"},
+        {"no choice", L("n_1", 0, {T::HON}, {1, 2}, false), false, "no choice"},
         {"no counters", L("n_1", 3, {}, {1, 2}, false), false, "no counters"},
         {"no numbers", L("n_1", 3, {T::HON}, {}, false), false, "no numbers"},
         {"more things than a 3 by 3 group holds", L("n_1", 3, {T::HON}, {8, 9, 10}, false), false, "number 10 is not from 1 to 9"},
         {"a counter without pictures", L("n_1", 3, {T::KAI}, {1, 2}, false), false, "counter 11 has no pictures"},
-        {"a number alone: one choice", L("n_1", 2, {T::HON}, {1, 2, 7}, false), false, "number 7 has no other number near it"},
         {"a type level's counter without pattern row", L("n_1", 3, {T::SATU, T::HON}, {2}, true), false, "counter 5 has no row in patterns"},
-        {"a type level's counter with no wrong counter among the level's", L("n_1", 3, {T::KO, T::TU}, {2}, true), false,
-         "counter 2 has no wrong counter"},
         {"a kana to hide without look-alike", L("n_1", 3, {T::HIKI, T::HON}, {2}, true), true, "\"ひ\" of にひき may be hidden but has no row in similars"},
     };
     for (const Case& c : cases) {
@@ -161,6 +158,10 @@ TEST(NumberHowToCountTestRows, TheLoadCheckRefusesARowWhoseQuestionCouldNotBeMad
     }
     EXPECT_NO_THROW(Validate(LevelTable(std::vector<L>{L("n_0", 2, {T::HON, T::MAI}, {2, 3}, true)}), "levels", &patterns, "patterns", &similars, "similars"))
         << "the unbroken fixture passes";
+    // The right one alone is a question too: one choice asked, a number far from the others, a counter with no wrong one beside it.
+    for (const L& alone : {L("n_1", 1, {T::HON}, {1, 2}, false), L("n_1", 2, {T::HON}, {1, 2, 7}, false), L("n_1", 3, {T::KO, T::TU}, {2}, true)}) {
+        EXPECT_NO_THROW(Validate(LevelTable(std::vector<L>{alone}), "levels", &patterns, "patterns", nullptr, "similars")) << alone.ChoiceCount();
+    }
 }
 
 // --- questions ------------------------------------------------------------------------------------------
@@ -175,6 +176,8 @@ TEST(NumberHowToCountTestCreator, ANumberQuestionSharesTheCounterAndDrawsWrongNu
         {"1 to 9", L("n", 3, kCounters, kOneToNine, false)},
         // Right number 1: only 2 lies within 3 of it, so two choices.
         {"a gap", L("n", 3, {T::HON, T::HIKI}, {1, 2, 8, 9}, false)},
+        // 7 has no other number within 2 of it: the right one alone.
+        {"a number alone", L("n", 2, {T::HON}, {1, 2, 7}, false)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -278,7 +281,7 @@ TEST(NumberHowToCountTestCreator, TheHiddenKanaIsNeverSmallAndLiesInTheAskedPart
     }
 }
 
-TEST(NumberHowToCountTestCreator, AReviewRebuildsTheQuestionAndReviewDataOfAnotherTypeFails) {
+TEST(NumberHowToCountTestCreator, AReviewRebuildsTheQuestionAndReviewDataOfAnotherTypeFailsButInTheWrittenLevel) {
     Board board;
     const ComprehensionTestMaster* choiceLevel = LevelWithTemplate("NumberHowToCountController1");
     const ComprehensionTestMaster* writtenLevel = LevelWithTemplate("NumberHowToCountController5");
@@ -305,9 +308,12 @@ TEST(NumberHowToCountTestCreator, AReviewRebuildsTheQuestionAndReviewDataOfAnoth
     EXPECT_EQ(rewritten.m_choiceCharacters, written.m_choiceCharacters);
     EXPECT_EQ(rewritten.m_howToCountSpriteMasters, written.m_howToCountSpriteMasters);
 
-    // Every level refuses a record of another level's kind.
-    EXPECT_THROW(creator5->Create(board.Question(writtenLevel->ComprehensionTestId(), 2, ChoiceIndexResultDataCreator::Create(status5, true, first, 0))),
-                 std::exception);
+    // The written level passes over a record of another kind and draws its own question; the choice levels refuse one.
+    SetupData5 drawn = written;
+    ASSERT_NO_THROW(drawn = creator5->Create(board.Question(writtenLevel->ComprehensionTestId(), 2, ChoiceIndexResultDataCreator::Create(status5, true, first, 0))));
+    ASSERT_NE(drawn.m_patternMaster, nullptr);
+    EXPECT_EQ(drawn.m_choiceCharacters.at(static_cast<size_t>(drawn.m_correctIndex)), drawn.m_correctCharacter);
+    EXPECT_EQ(drawn.m_patternMaster->TextCharacters().at(static_cast<size_t>(drawn.m_hideIndex)), drawn.m_correctCharacter);
     EXPECT_THROW(creator1->Create(board.Question(choiceLevel->ComprehensionTestId(), 1, ChoiceIndexResultDataCreator::Create(status1, true, written, 0))),
                  std::exception);
     EXPECT_THROW(creator1->Create(board.Question("number_how_to_count_test_none", 1)), Platform::InvalidOperationException);

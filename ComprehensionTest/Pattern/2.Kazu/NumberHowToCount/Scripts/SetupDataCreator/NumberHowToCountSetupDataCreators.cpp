@@ -103,7 +103,8 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
               const SimilarTable* similars, const std::string& similarTableName) {
     for (const LevelRow& level : levels.All()) {
         const std::string& id = level.ComprehensionTestId();
-        if (level.ChoiceCount() < 2) RefuseRow(levelTableName, id, "fewer than two choices");
+        // Fewer numbers or counters near the right one give fewer choices, down to the right one alone.
+        if (level.ChoiceCount() < 1) RefuseRow(levelTableName, id, "no choice");
         if (level.HowToCountTypes().empty()) RefuseRow(levelTableName, id, "no counters");
         if (level.Numbers().empty()) RefuseRow(levelTableName, id, "no numbers");
         for (HowToCountType type : level.HowToCountTypes()) {
@@ -112,7 +113,6 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
             if (level.IsType() && patterns) {
                 const PatternRow* pattern = PatternOf(*patterns, type);
                 if (!pattern) RefuseRow(levelTableName, id, Name(type) + " has no row in " + patternTableName);
-                if (WrongCounters(level, *pattern).empty()) RefuseRow(levelTableName, id, Name(type) + " has no wrong counter among the level's: one choice");
             }
             for (int number : level.Numbers()) {
                 if (number < 1 || number > kMaxColumns * kMaxRows)
@@ -125,13 +125,6 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
                     if (!ComprehensionTestCharacterSimilarMasterExtensionMethods::FindByCharacter(similars->All(), kana))
                         RefuseRow(levelTableName, id, "\"" + kana + "\" of " + reading->Text() + " may be hidden but has no row in " + similarTableName);
                 }
-            }
-        }
-        if (!level.IsType()) {
-            for (int number : level.Numbers()) {
-                const auto near = Sorvel::EnumerableExtensionMethods::WithinRange(level.Numbers(), number, level.ChoiceCount());
-                if (std::none_of(near.begin(), near.end(), [number](int n) { return n != number; }))
-                    RefuseRow(levelTableName, id, "number " + std::to_string(number) + " has no other number near it: one choice");
             }
         }
     }
@@ -230,8 +223,8 @@ SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData
 }
 
 SetupData5 SetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    // A new question in place of the one reviewed would store a result for a question never asked.
-    if (auto review = Review<SetupData5>(setupData)) return *review;
+    // A review of another kind is passed over: the written question is drawn anew.
+    if (auto review = ReviewedRecordIfOfType<SetupData5>(setupData)) return *review;
     const std::shared_ptr<const LevelTable> levels = LoadLevels(m_masterTable, "", m_similarMasterTable);
     return DrawQuestion5(RowOf(*levels, setupData, m_masterTable), *LoadSimilars(m_similarMasterTable));
 }
