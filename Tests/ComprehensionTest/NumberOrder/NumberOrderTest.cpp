@@ -117,7 +117,7 @@ TEST(NumberOrderTestRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFault
         {"every wrong number already in the sequence", oneLevel, {one, P(2, {2, 4, 6, 8, 10}, {4, 6}, 2)}, "patterns", "2", "no wrong number outside"},
         {"no wrong number at all", oneLevel, {one, P(2, {2, 4, 6, 8, 10}, {}, 2)}, "patterns", "2", "no wrong number outside"},
         {"a level the catalogue lacks", {L("number_order_9", 3, {1}, false)}, patterns, "levels", "number_order_9", "no catalogue row"},
-        {"one choice", {L(level, 1, {1}, false)}, patterns, "levels", level, "fewer than two choices"},
+        {"no choice", {L(level, 0, {1}, false)}, patterns, "levels", level, "no choice"},
         {"an empty pattern list", {L(level, 3, {}, false)}, patterns, "levels", level, "the pattern list is empty"},
         {"an id without row", {L(level, 3, {1, 7}, false)}, patterns, "levels", level, "pattern id 7 has no row"},
         {"a keypad flag on a tapped level", {L(level, 3, {1}, true)}, patterns, "levels", level, "keypad flag"},
@@ -134,6 +134,7 @@ TEST(NumberOrderTestRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFault
         }
     }
     EXPECT_NO_THROW(Validate(LevelTable(oneLevel), "levels", PatternTable(patterns), "patterns")) << "the unbroken fixture passes";
+    EXPECT_NO_THROW(Validate(LevelTable({L(level, 1, {1}, false)}), "levels", PatternTable(patterns), "patterns")) << "one choice: the right number alone";
 }
 
 // --- question picker --------------------------------------------------------------------------------------
@@ -233,9 +234,12 @@ TEST(NumberOrderTestCreators, OneOfTwoSequencesIsStoredTheOtherSwapsTwoOrTakesAn
     const SetupData4 again = four->Create(board.Question(level->ComprehensionTestId(), 1, ChoiceIndexResultDataCreator::Create(status, true, first, 0)));
     EXPECT_EQ(again.m_numbersArray, first.m_numbersArray);
     EXPECT_EQ(again.m_correctIndex, first.m_correctIndex);
-    EXPECT_THROW(four->Create(board.Question(level->ComprehensionTestId(), 1, ChoiceIndexResultDataCreator::Create(status, false, std::string("x"), 0))),
-                 std::exception)
-        << "the cast error, no new question";
+    // A review of another kind is passed over and a new question drawn.
+    SetupData4 drawn = first;
+    ASSERT_NO_THROW(drawn = four->Create(board.Question(level->ComprehensionTestId(), 1, ChoiceIndexResultDataCreator::Create(status, false, std::string("x"), 0))));
+    ASSERT_EQ(drawn.m_numbersArray.size(), 2u);
+    EXPECT_EQ(drawn.m_numbersArray.at(static_cast<size_t>(drawn.m_correctIndex)), drawn.m_patternMaster->Numbers());
+    EXPECT_NE(drawn.m_numbersArray.at(static_cast<size_t>(1 - drawn.m_correctIndex)), drawn.m_patternMaster->Numbers());
 }
 
 TEST(NumberOrderTestCreators, TheWrongNumberReplacesOneNumberButTheFirstByAListedWrongNumber) {

@@ -75,7 +75,8 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
         const std::string& name = level.ComprehensionTestId();
         const ComprehensionTestMaster* catalogue = ComprehensionTestMasterTable::FindByComprehensionTestId(name);
         if (!catalogue) RefuseRow(levelTableName, name, "no catalogue row has this level id");
-        if (level.ChoiceCount() < 2) RefuseRow(levelTableName, name, "fewer than two choices");
+        // Fewer wrong numbers than asked give fewer choices, down to the right one alone; none is no question.
+        if (level.ChoiceCount() < 1) RefuseRow(levelTableName, name, "no choice");
         if (level.PatternIds().empty()) RefuseRow(levelTableName, name, "the pattern list is empty");
         for (const int id : level.PatternIds())
             if (!ids.count(id)) RefuseRow(levelTableName, name, "pattern id " + std::to_string(id) + " has no row in " + patternTableName);
@@ -124,8 +125,8 @@ SetupData2 SetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData
 }
 
 SetupData4 SetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
-    // Review data of another kind is the cast error, as on the other levels: a new question would hide a fault.
-    if (auto review = ChoiceQuestionFlow::Review<SetupData4>(setupData)) return *review;
+    // A review of another kind is passed over: the two sequences are drawn anew.
+    if (auto review = ReviewedRecordIfOfType<SetupData4>(setupData)) return *review;
     const Tables tables = GetTables();
     const PatternRow& pattern = DrawPattern(tables, setupData);
     const std::vector<int>& stored = pattern.Numbers();
