@@ -96,10 +96,9 @@ TEST(NumberMoneyCoinNameRows, TheLoadCheckRefusesARowItCouldNotAskNamingTableRow
         {"no money", Level("number_money_coin_name_1", 3, "\"1\""), "[" + Pattern(1, 20, "1, 5") + "]", "pattern", "20 yen is no coin or note"},
         {"listed money no money", Level("number_money_coin_name_1", 3, "\"1\""), "[" + Pattern(1, 5, "1, 7") + "]", "pattern", "7 yen is no coin"},
         {"value twice", Level("number_money_coin_name_1", 3, "\"1\""), "[" + Pattern(1, 5, "1, 5, 1") + "]", "pattern", "listed twice"},
-        {"nothing else to choose", Level("number_money_coin_name_1", 3, "\"1\""), "[" + Pattern(1, 5, "5") + "]", "pattern", "besides the asked one"},
         {"a label with no other money", Level("number_money_coin_name_1", 3, "\"1\""), "[" + Pattern(1, 1, "5") + "]", "pattern", "another money"},
         {"no catalogue row", Level("mcn_nowhere", 3, "\"1\""), "[" + good + "]", "level", "no catalogue row"},
-        {"one choice", Level("number_money_coin_name_1", 1, "\"1\""), "[" + good + "]", "level", "fewer than two choices"},
+        {"no choice", Level("number_money_coin_name_1", 0, "\"1\""), "[" + good + "]", "level", "no choice"},
         {"empty pattern list", Level("number_money_coin_name_1", 3, ""), "[" + good + "]", "level", "pattern list is empty"},
         {"pattern without row", Level("number_money_coin_name_1", 3, "\"1\", \"4\""), "[" + good + "]", "level", "pattern 4 has no row"},
     };
@@ -133,6 +132,8 @@ TEST(NumberMoneyCoinNameCreator, ChoicesComeFromTheListWithTheAskedMoneyAndEvery
         {"the list holds the asked money", 3, 10, {1, 5, 10, 50, 100}, 3},
         {"the list leaves it out", 3, 1000, {500, 5000}, 3},
         {"one other value gives two choices", 4, 100, {100, 500}, 2},
+        {"no other value: the asked money alone", 3, 5, {5}, 1},
+        {"one choice asked for", 1, 10, {1, 5, 10}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,6 +253,14 @@ TEST(NumberMoneyCoinNameLevels, TheFindLevelLaysNotesAndCoinsInOneRowAndTitlesTw
                       two.text, "{word}", "<style=em>" + screen.root->GetComponent<NumberMoneyCoinNameController1>()->Question()->m_correctPatternMaster->NameHalf() + "</style>"));
         ASSERT_EQ(screen.fixture.board.host.titleVoices.size(), 2u);
         EXPECT_EQ(screen.fixture.board.host.titleVoices[1], two.voices.at(1));
+        screen.Answer(true);
+    }
+    // Nothing else listed: the asked money alone, on every level's screen.
+    for (const char* controller : {"NumberMoneyCoinNameController1", "NumberMoneyCoinNameController2", "NumberMoneyCoinNameController5"}) {
+        SCOPED_TRACE(controller);
+        Screen screen(controller, Pattern(1, 5, "5"), 3);
+        ASSERT_TRUE(screen.ready);
+        EXPECT_EQ(NumberMoneyCoinNameFinders::Choices(screen.root).size(), 1u);
         screen.Answer(true);
     }
 }

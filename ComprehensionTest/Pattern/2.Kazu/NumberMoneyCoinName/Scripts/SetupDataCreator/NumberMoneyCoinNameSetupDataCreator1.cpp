@@ -42,13 +42,14 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
             if (!IsMoney(value)) RefuseRow(patternTableName, name, std::to_string(value) + " yen is no coin or note");
             if (!listed.insert(value).second) RefuseRow(patternTableName, name, std::to_string(value) + " yen is listed twice");
         }
-        if (listed.size() - listed.count(pattern.CorrectValue()) < 1) RefuseRow(patternTableName, name, "no money besides the asked one to choose");
-        if (listed.size() < 2) RefuseRow(patternTableName, name, "a label needs another money of the list than its own");
+        // With no other money listed the asked one stands alone; a wrong choice needs a second listed money for its label.
+        if (listed.size() - listed.count(pattern.CorrectValue()) >= 1 && listed.size() < 2)
+            RefuseRow(patternTableName, name, "a label needs another money of the list than its own");
     }
     for (const LevelRow& level : levels.All()) {
         const std::string& name = level.ComprehensionTestId();
         if (!ComprehensionTestMasterTable::FindByComprehensionTestId(name)) RefuseRow(levelTableName, name, "no catalogue row has this level id");
-        if (level.ChoiceCount() < 2) RefuseRow(levelTableName, name, "fewer than two choices");
+        if (level.ChoiceCount() < 1) RefuseRow(levelTableName, name, "no choice");
         if (level.PatternIds().empty()) RefuseRow(levelTableName, name, "the pattern list is empty");
         for (const int id : level.PatternIds())
             if (!ids.contains(id)) RefuseRow(levelTableName, name, "pattern " + std::to_string(id) + " has no row in " + patternTableName);
