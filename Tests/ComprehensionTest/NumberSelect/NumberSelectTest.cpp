@@ -138,13 +138,11 @@ TEST(NumberSelectTestRows, TheLoadCheckRefusesALevelWhoseQuestionCouldNotBeShown
         std::string fault;
     };
     const Case cases[] = {
-        {"one choice", L("n_1", 1, {"1", "2"}), "fewer than two choices"},
+        {"no choice", L("n_1", 0, {"1", "2"}), "no choice"},
         {"no numbers", L("n_1", 3, {}), "no numbers"},
         {"a number no group holds", L("n_1", 3, {"8", "9", "10"}), "number \"10\" is not from 1 to 9"},
         {"an empty group", L("n_1", 3, {"0", "1"}), "number \"0\" is not from 1 to 9"},
         {"a string that is no number", L("n_1", 3, {"1", "x"}), "number \"x\" is not from 1 to 9"},
-        {"a number alone: a question of one choice", L("n_1", 3, {"1", "2", "7"}), "number 7 has no other number within 2"},
-        {"the same number twice only", L("n_1", 3, {"4", "4"}), "number 4 has no other number within 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,6 +156,10 @@ TEST(NumberSelectTestRows, TheLoadCheckRefusesALevelWhoseQuestionCouldNotBeShown
         }
     }
     EXPECT_NO_THROW(Validate(LevelTable(std::vector<L>{L("n_0", 2, {"1", "3"})}), "levels")) << "the unbroken fixture passes";
+    // The asked number alone is a question too.
+    for (const L& alone : {L("n_1", 1, {"1", "2"}), L("n_1", 3, {"1", "2", "7"}), L("n_1", 3, {"4", "4"})}) {
+        EXPECT_NO_THROW(Validate(LevelTable(std::vector<L>{alone}), "levels")) << alone.PatternIds().size();
+    }
 }
 
 // --- question picker
@@ -173,6 +175,8 @@ TEST(NumberSelectTestCreator, ChoicesLieNearTheAskedNumberAndEachLabelOffByOneSa
         {"1 to 9, four choices", L("n", 4, {"1", "2", "3", "4", "5", "6", "7", "8", "9"})},
         {"1 to 9, three choices", L("n", 3, {"1", "2", "3", "4", "5", "6", "7", "8", "9"})},
         {"gaps: a label may have no neighbour", L("n", 3, {"1", "3", "5", "7", "9"})},
+        // 7 has no number within 2 of it: the asked number alone.
+        {"a number alone", L("n", 3, {"1", "2", "7"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -49,15 +49,13 @@ const std::vector<const CommonSpriteMaster*>& CountablePictures() {
 void Validate(const LevelTable& levels, const std::string& levelTableName) {
     for (const ComprehensionTestLevelChoiceCountMaster& level : levels.All()) {
         const std::string& id = level.ComprehensionTestId();
-        if (level.ChoiceCount() < 2) RefuseRow(levelTableName, id, "fewer than two choices");
+        // Fewer numbers near the asked one give fewer choices, down to the asked one alone.
+        if (level.ChoiceCount() < 1) RefuseRow(levelTableName, id, "no choice");
         if (level.PatternIds().empty()) RefuseRow(levelTableName, id, "no numbers");
         for (size_t i = 0; i < level.PatternIds().size(); ++i) {
             const int number = level.PatternIds()[i];
             if (number < 1 || number > kMaxColumns * kMaxRows)
                 RefuseRow(levelTableName, id, "number \"" + level.PatternIdsString().at(i) + "\" is not from 1 to 9");
-            const auto near = Sorvel::EnumerableExtensionMethods::WithinRange(level.PatternIds(), number, 2);
-            if (std::none_of(near.begin(), near.end(), [number](int n) { return n != number; }))
-                RefuseRow(levelTableName, id, "number " + std::to_string(number) + " has no other number within 2: its question would have one choice");
         }
     }
 }
