@@ -123,10 +123,10 @@ TEST(NumberReadTestRows, TheLoadCheckRefusesARowWhoseQuestionCouldNotBeMadeNamin
         std::string fault;
     };
     const Case cases[] = {
-        {"one choice", L("n_1", 1, {"1"}), P(1, {1, 2}, 2), "levels row n_1: fewer than two choices"},
+        {"no choice", L("n_1", 0, {"1"}), P(1, {1, 2}, 2), "levels row n_1: no choice"},
         {"no patterns", L("n_1", 3, {}), P(1, {1, 2}, 2), "levels row n_1: no pattern ids"},
         {"a pattern id without row", L("n_1", 3, {"7"}), P(1, {1, 2}, 2), "levels row n_1: pattern id \"7\" has no row in patterns"},
-        {"a pattern of one distinct number", L("n_1", 3, {"1"}), P(1, {5, 5}, 2), "patterns row 1: fewer than two different numbers"},
+        {"a pattern of no number", L("n_1", 3, {"1"}), P(1, {}, 2), "patterns row 1: no numbers"},
         {"a number no reading has", L("n_1", 3, {"1"}), P(1, {99, 101}, 2), "patterns row 1: number 101 is not from 1 to 100"},
         {"zero", L("n_1", 3, {"1"}), P(1, {0, 1}, 2), "patterns row 1: number 0 is not from 1 to 100"},
     };
@@ -140,6 +140,9 @@ TEST(NumberReadTestRows, TheLoadCheckRefusesARowWhoseQuestionCouldNotBeMadeNamin
         }
     }
     EXPECT_NO_THROW(Validate(LevelTable(std::vector<L>{L("n_1", 3, {"1"})}), "levels", PatternTable(std::vector<P>{P(1, {99, 100}, 2)}), "patterns"));
+    // The asked number alone is a question too.
+    EXPECT_NO_THROW(Validate(LevelTable(std::vector<L>{L("n_1", 1, {"1"})}), "levels", PatternTable(std::vector<P>{P(1, {1, 2}, 2)}), "patterns"));
+    EXPECT_NO_THROW(Validate(LevelTable(std::vector<L>{L("n_1", 3, {"1"})}), "levels", PatternTable(std::vector<P>{P(1, {5, 5}, 2)}), "patterns"));
 
     // The handwriting check: ご of 5 may be hidden; ゅ of 19 never is, so it needs no row.
     using S = ComprehensionTestCharacterSimilarMaster;
@@ -178,6 +181,11 @@ TEST(NumberReadTestCreator, ChoicesComeFromOnePatternAndOnlyTheRightButtonPairsI
         EXPECT_EQ(q.m_commonLayoutMaster, nullptr);
     }
     EXPECT_EQ(sizes, (std::set<int>{2, 3})) << "both patterns come up";
+    // One different number: the asked number alone.
+    const SetupData1 alone = DrawQuestion1(L("n", 3, {"3"}), PatternTable(std::vector<P>{P(3, {5, 5}, 1)}));
+    EXPECT_EQ(alone.m_choicePatternMasters, std::vector<int>{5});
+    EXPECT_EQ(alone.m_pairPatternMasters, std::vector<int>{5});
+    EXPECT_EQ(alone.m_correctIndex, 0);
 }
 
 TEST(NumberReadTestCreator, AReviewRebuildsTheQuestionAndAReviewOfAnotherTypeIsRefused) {

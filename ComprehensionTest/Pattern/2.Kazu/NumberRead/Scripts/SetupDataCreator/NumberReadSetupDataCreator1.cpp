@@ -40,12 +40,12 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
         const std::string id = std::to_string(pattern.PatternId());
         for (int number : pattern.Numbers())
             if (number < 1 || number > 100) RefuseRow(patternTableName, id, "number " + std::to_string(number) + " is not from 1 to 100");
-        if (std::set<int>(pattern.Numbers().begin(), pattern.Numbers().end()).size() < 2)
-            RefuseRow(patternTableName, id, "fewer than two different numbers: its question would have one choice");
+        // One different number gives the asked one alone; none gives no question.
+        if (pattern.Numbers().empty()) RefuseRow(patternTableName, id, "no numbers");
     }
     for (const ComprehensionTestLevelChoiceCountMaster& level : levels.All()) {
         const std::string& id = level.ComprehensionTestId();
-        if (level.ChoiceCount() < 2) RefuseRow(levelTableName, id, "fewer than two choices");
+        if (level.ChoiceCount() < 1) RefuseRow(levelTableName, id, "no choice");
         if (level.PatternIds().empty()) RefuseRow(levelTableName, id, "no pattern ids");
         for (size_t i = 0; i < level.PatternIds().size(); ++i)
             if (!IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), level.PatternIds()[i]))
