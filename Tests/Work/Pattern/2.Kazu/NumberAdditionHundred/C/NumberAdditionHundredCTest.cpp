@@ -11,6 +11,7 @@
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/HalfSprite/HalfSprite.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionRoundNumber/NumberAdditionRoundNumber12/NumberAdditionRoundNumber12Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionRoundNumber/NumberAdditionRoundNumber13/NumberAdditionRoundNumber13Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionRoundNumber/NumberAdditionRoundNumber22/NumberAdditionRoundNumber22Controller.h"
@@ -130,6 +131,35 @@ TEST(NumberAdditionHundredFormula, TheMissingGroupAppearsOnlyWithTheRightAddend)
         // Gathered with the others: round tens into the tens, the ones of the sum into the ones.
         const bool isRoundTen = std::string(work).find("round_number") != std::string::npos;
         EXPECT_EQ(missing->Parent(), board.task->Find(isRoundTen ? "TotalTens" : "TotalOnes"));
+    }
+}
+
+// The right answer's hop: round tens hop every bundle, the hidden ones too, so they pop in hopping;
+// up to a hundred the hidden singles stay still as they pop in.
+TEST(NumberAdditionHundredFormula, TheRoundTenMissingGroupPopsInHopping) {
+    for (const char* work : {"number_addition_round_number_13", "number_addition_up_to_hundred_13"}) {
+        SCOPED_TRACE(work);
+        HundredBoard board("NumberAdditionRoundNumber13", work);
+        auto* core = board.Core<Formula>();
+        board.Finish(core->SetupAsync(board.Task()));
+        const int missingNumber = board.Shown("Formula/Total") - board.Shown("Formula/Left");
+        Platform::Node* rights = board.task->Find("Rights");
+        ASSERT_GT(rights->ChildCount(), 0);
+        auto* hop = rights->GetChild(0)->GetComponentInChildren<TweenSpriteCorrect>(true);
+        ASSERT_NE(hop, nullptr);
+        Platform::Node* hopping = hop->GetNode();
+        const float rest = hopping->LocalPosition().y;
+        board.Tap(ButtonShowing(core->NumberButtons(), missingNumber));
+        // Before the pictures gather (after the 1.0 s wait), only a hop moves them.
+        float highest = rest;
+        for (int frame = 0; frame < 50; ++frame) {
+            board.engine.Step();
+            highest = std::max(highest, hopping->LocalPosition().y);
+        }
+        const bool isRoundTen = std::string(work).find("round_number") != std::string::npos;
+        EXPECT_EQ(highest > rest + 0.05f, isRoundTen);
+        board.Settle();
+        EXPECT_EQ(board.Rights(), 1);
     }
 }
 
