@@ -123,34 +123,13 @@ TEST(NumberAdditionHundredFormula, TheMissingGroupAppearsOnlyWithTheRightAddend)
         board.Settle();
         EXPECT_EQ(board.Misses(), 1);
         EXPECT_EQ(missing->LocalScale().x, 0.0f);
-        board.Tap(ButtonShowing(core->NumberButtons(), total - left));
-        board.Settle();
-        EXPECT_EQ(board.Rights(), 1);
-        EXPECT_EQ(board.TextOf("Formula/Question"), std::to_string(total - left));
-        EXPECT_GT(missing->LocalScale().x, 0.0f);
-        // Gathered with the others: round tens into the tens, the ones of the sum into the ones.
-        const bool isRoundTen = std::string(work).find("round_number") != std::string::npos;
-        EXPECT_EQ(missing->Parent(), board.task->Find(isRoundTen ? "TotalTens" : "TotalOnes"));
-    }
-}
-
-// The right answer's hop: round tens hop every bundle, the hidden ones too, so they pop in hopping;
-// up to a hundred the hidden singles stay still as they pop in.
-TEST(NumberAdditionHundredFormula, TheRoundTenMissingGroupPopsInHopping) {
-    for (const char* work : {"number_addition_round_number_13", "number_addition_up_to_hundred_13"}) {
-        SCOPED_TRACE(work);
-        HundredBoard board("NumberAdditionRoundNumber13", work);
-        auto* core = board.Core<Formula>();
-        board.Finish(core->SetupAsync(board.Task()));
-        const int missingNumber = board.Shown("Formula/Total") - board.Shown("Formula/Left");
-        Platform::Node* rights = board.task->Find("Rights");
-        ASSERT_GT(rights->ChildCount(), 0);
-        auto* hop = rights->GetChild(0)->GetComponentInChildren<TweenSpriteCorrect>(true);
+        auto* hop = missing->GetComponentInChildren<TweenSpriteCorrect>(true);
         ASSERT_NE(hop, nullptr);
         Platform::Node* hopping = hop->GetNode();
         const float rest = hopping->LocalPosition().y;
-        board.Tap(ButtonShowing(core->NumberButtons(), missingNumber));
-        // Before the pictures gather (after the 1.0 s wait), only a hop moves them.
+        board.Tap(ButtonShowing(core->NumberButtons(), total - left));
+        // Before the pictures gather (after the 1.0 s wait) only the answer's hop moves them: round tens
+        // hop every bundle, the hidden ones too, so they pop in hopping; the hidden singles stay still.
         float highest = rest;
         for (int frame = 0; frame < 50; ++frame) {
             board.engine.Step();
@@ -160,6 +139,10 @@ TEST(NumberAdditionHundredFormula, TheRoundTenMissingGroupPopsInHopping) {
         EXPECT_EQ(highest > rest + 0.05f, isRoundTen);
         board.Settle();
         EXPECT_EQ(board.Rights(), 1);
+        EXPECT_EQ(board.TextOf("Formula/Question"), std::to_string(total - left));
+        EXPECT_GT(missing->LocalScale().x, 0.0f);
+        // Gathered with the others: round tens into the tens, the ones of the sum into the ones.
+        EXPECT_EQ(missing->Parent(), board.task->Find(isRoundTen ? "TotalTens" : "TotalOnes"));
     }
 }
 
