@@ -21,6 +21,8 @@
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
+#include "Platform/UI/UITestInput.h"
+#include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberGrid/NumberGridCore1/NumberGridCore1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberGrid/NumberGridCore2/NumberGridCore2Controller.h"
@@ -236,6 +238,46 @@ TEST(NumberAdditionGridCore1, TheShippedRowShowsAnAdditionTable) {
     board.Tap(right->GetNode());
     board.engine.RunUntil([] { return !TapBlocker::IsBlock(); }, 6'000);
     EXPECT_EQ(board.host.answers, (std::vector<bool>{false, true}));
+}
+
+// How often a node rises to a peak and comes down again, frame by frame until the routine ends.
+int HopsUntilAnswered(AdditionCoreTest::Board& board, Platform::Node* node) {
+    const float rest = node->LocalPosition().y;
+    int hops = 0;
+    bool up = false;
+    for (int frame = 0; frame < 900 && (board.host.answers.empty() || TapBlocker::IsBlock()); ++frame) {
+        board.engine.Step();
+        const float y = node->LocalPosition().y;
+        if (!up && y > rest + 0.05f) up = true;
+        if (up && y < rest + 0.01f) {
+            up = false;
+            ++hops;
+        }
+    }
+    return hops;
+}
+
+// The wrong cell, found: it hops at the tap, and once it shows the true sum it hops again as the tap
+// did (the answered picture's hop, twice up and down), not the read-out's single jump.
+TEST(NumberAdditionGridCore2, TheCorrectedCellHopsAsAnAnsweredOne) {
+    AdditionCoreTest::Board board;
+    const TestSupport::ShippedWorkRow work("number_addition_grid_2_1");
+    auto* core = board.Make<Core2>("Work/Common/NumberGrid/NumberGridCore2");
+    ASSERT_NE(core, nullptr);
+    const Row first(2, 5), second(4, 3);
+    const NumberGrid::GridProblem problem = ProblemOf(Grid(1, {7}, 1, 3, 2, 2), {&first, &second}, Screen::WrongCell);
+    auto setup = core->SetupAsync(work.Attach(board.Setup()), problem, 10);
+    board.Await(setup);
+    std::vector<ClickableCharacterText*> cells = AdditionCoreTest::Shown<ClickableCharacterText>(board.root->Find("Table"));
+    ASSERT_EQ(cells.size(), 8u);  // two top, two left, four inner
+    const std::vector<int> truth = problem.table.answerNumbers;
+    ClickableCharacterText* wrong = nullptr;
+    for (size_t i = 0; i < truth.size(); ++i)
+        if (cells[4 + i]->Text()->text() != std::to_string(truth[i])) wrong = cells[4 + i];
+    ASSERT_NE(wrong, nullptr);
+    Platform::UITestInput::Tap(wrong->GetNode());
+    EXPECT_EQ(HopsUntilAnswered(board, wrong->GetNode()), 4);
+    EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
 }
 
 int MissionOf(int taskId) { return (taskId - 1) / 5 + 1; }

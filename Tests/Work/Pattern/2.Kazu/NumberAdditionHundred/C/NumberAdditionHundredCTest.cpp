@@ -11,6 +11,7 @@
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/HalfSprite/HalfSprite.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionRoundNumber/NumberAdditionRoundNumber12/NumberAdditionRoundNumber12Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionRoundNumber/NumberAdditionRoundNumber13/NumberAdditionRoundNumber13Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionRoundNumber/NumberAdditionRoundNumber22/NumberAdditionRoundNumber22Controller.h"
@@ -122,13 +123,25 @@ TEST(NumberAdditionHundredFormula, TheMissingGroupAppearsOnlyWithTheRightAddend)
         board.Settle();
         EXPECT_EQ(board.Misses(), 1);
         EXPECT_EQ(missing->LocalScale().x, 0.0f);
+        auto* hop = missing->GetComponentInChildren<TweenSpriteCorrect>(true);
+        ASSERT_NE(hop, nullptr);
+        Platform::Node* hopping = hop->GetNode();
+        const float rest = hopping->LocalPosition().y;
         board.Tap(ButtonShowing(core->NumberButtons(), total - left));
+        // Before the pictures gather (after the 1.0 s wait) only the answer's hop moves them: round tens
+        // hop every bundle, the hidden ones too, so they pop in hopping; the hidden singles stay still.
+        float highest = rest;
+        for (int frame = 0; frame < 50; ++frame) {
+            board.engine.Step();
+            highest = std::max(highest, hopping->LocalPosition().y);
+        }
+        const bool isRoundTen = std::string(work).find("round_number") != std::string::npos;
+        EXPECT_EQ(highest > rest + 0.05f, isRoundTen);
         board.Settle();
         EXPECT_EQ(board.Rights(), 1);
         EXPECT_EQ(board.TextOf("Formula/Question"), std::to_string(total - left));
         EXPECT_GT(missing->LocalScale().x, 0.0f);
         // Gathered with the others: round tens into the tens, the ones of the sum into the ones.
-        const bool isRoundTen = std::string(work).find("round_number") != std::string::npos;
         EXPECT_EQ(missing->Parent(), board.task->Find(isRoundTen ? "TotalTens" : "TotalOnes"));
     }
 }

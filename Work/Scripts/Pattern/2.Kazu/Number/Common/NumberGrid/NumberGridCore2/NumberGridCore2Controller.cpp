@@ -12,7 +12,6 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
-#include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
@@ -86,7 +85,8 @@ Platform::Task<> NumberGridCore2Controller::AnswerAsync(std::shared_ptr<Context>
     text->SetText(context->correctNumber);
     TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(text);
     co_await WorkMixConst::DelayCorrectSecondsShort(this);
-    TweenJumpOneShotExtensionMethods::PlayJumpOneShot(text);
+    // The answered cell's own hop, as at the tap; the jump belongs to the read-out.
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(text);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await context->scene->Answer();
 }

@@ -100,11 +100,11 @@ Platform::Task<> NumberAdditionRoundNumber13Controller::AnswerAsync(std::shared_
     auto block = TapBlocker::Block("NumberAdditionRoundNumber13.Answer");
     const Context& c = *context;
     const int number = c.choiceNumbers[static_cast<size_t>(index)];
-    // The hidden group neither hops nor shakes.
-    Pictures shown = c.leftTens;
-    shown.insert(shown.end(), c.leftOnes.begin(), c.leftOnes.end());
-    if (c.isSum) shown.insert(shown.end(), c.rights.begin(), c.rights.end());
-    if (!co_await NumberAdditionSharedSteps::JudgeChoiceAsync(this, c.scene, number, c.correctNumber, button, shown, m_questionText->AsComponent()))
+    // Round tens hop every bundle, the hidden ones too: they pop in hopping. The hidden singles stay still.
+    Pictures feedback = c.leftTens;
+    feedback.insert(feedback.end(), c.leftOnes.begin(), c.leftOnes.end());
+    if (c.isSum || c.task.isRoundTen) feedback.insert(feedback.end(), c.rights.begin(), c.rights.end());
+    if (!co_await NumberAdditionSharedSteps::JudgeChoiceAsync(this, c.scene, number, c.correctNumber, button, feedback, m_questionText->AsComponent()))
         co_return;
     NumberAdditionSharedSteps::ShowRightChoice(button, m_questionText.Get(), number);
     if (c.task.isRoundTen) {
