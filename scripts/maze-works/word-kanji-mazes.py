@@ -38,7 +38,7 @@ WORD_WORKS = [
      "おとの  ことばの\nめいろ", "えに  あう  おとや  ようすの  ことばを  じゅんばんに  なぞって  ゴールまで  すすもう", 752, 2),
     Work("verb_maze_1", "verb_maze_1_1", "VerbMaze1.template.json", "うごきの\nことば  めいろ",
      "うごきの  ことばを  なぞって  ゴールまで  すすもう", 753, 2),
-    Work("sentence_onomatopoeia_maze_1", "sentence_onomatopoeia_maze_1_1", "PictureWordMaze1.template.json", "ようすの\nことば  めいろ",
+    Work("sentence_onomatopoeia_maze_1", "sentence_onomatopoeia_maze_1_1", "SentenceOnomatopoeiaMaze1.template.json", "ようすの\nことば  めいろ",
      "えの  ようすに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう", 754, 2),
     Work("sentence_verb_maze_1", "sentence_verb_maze_1_1", "PictureWordMaze1.template.json", "うごきに  あう\nことば  めいろ",
      "えの  うごきに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう", 1100, 2),
@@ -50,9 +50,9 @@ GRIDS = "Master/work_grid_maze_1_pattern"
 SOUND_WORD_TABLE = "Master/work_onomatopoeia_1_pattern"
 PICTURE_WORD_TABLES = {"tasks": "WorkGridMazeMaster", "patterns": "WorkPictureWordMaze1PatternMaster",
                        "grids": "WorkGridMaze1PatternMasterTableObject, the stored grids"}
-# The class name a work row is known by, where it is not its kind's controller (the manner-word and the
-# verb-for-picture mazes were a controller each before they shared the picture-word maze's).
-KNOWN_AS = {"sentence_onomatopoeia_maze_1": "SentenceOnomatopoeiaMaze1Controller", "sentence_verb_maze_1": "SentenceVerbMaze1Controller"}
+# The class name a work row is known by, where it is not its kind's controller (the verb-for-picture maze
+# is the picture-word maze's one work).
+KNOWN_AS = {"sentence_verb_maze_1": "SentenceVerbMaze1Controller"}
 
 
 @dataclass(frozen=True)
@@ -64,7 +64,8 @@ class WordMaze:
     voice: str
 
 
-KIND_COMMENTS = {"PictureWordMaze1": "A picture with a word in every cell: on the road the word fits its picture, elsewhere one that does not."}
+KIND_COMMENTS = {"PictureWordMaze1": "A picture with a word in every cell: on the road the word fits its picture, elsewhere one that does not.",
+                 "SentenceOnomatopoeiaMaze1": "A sound word's picture in every cell: on the road with its own word, elsewhere with one that does not fit it."}
 WORD_ROWS = {
     "shiritori_maze_1": WordMaze({"tasks": "WorkTaskPatternMaster", "patterns": "WorkShiritoriMaze1PatternMaster"},
                          {"tasks": "Master/work_shiritori_maze_1", "patterns": "Master/work_shiritori_maze_1_pattern"},
@@ -76,9 +77,10 @@ WORD_ROWS = {
     "verb_maze_1": WordMaze({"tasks": "WorkTaskMazeMaster", "grids": "WorkGridMaze1PatternMasterTableObject, the stored grids"},
                     {"tasks": "Master/work_verb_maze_1", "grids": GRIDS},
                     "<style=em>うごきの  ことば</style>を  なぞって  <style=em>ゴール</style>まで  すすもう", "うごきの  ことばを  なぞって  ゴールまで  すすもう"),
-    "sentence_onomatopoeia_maze_1": WordMaze(PICTURE_WORD_TABLES,
+    "sentence_onomatopoeia_maze_1": WordMaze({"tasks": "WorkTaskMazeMaster", "patterns": "WorkSentenceOnomatopoeiaMaze1PatternMaster",
+                                      "sounds": "WorkOnomatopoeia1PatternMaster", "grids": "WorkGridMaze1PatternMasterTableObject, the stored grids"},
                                      {"tasks": "Master/work_sentence_onomatopoeia_maze_1", "patterns": "Master/work_sentence_onomatopoeia_maze_1_pattern",
-                                      "grids": GRIDS},
+                                      "sounds": SOUND_WORD_TABLE, "grids": GRIDS},
                                      "えの  <style=em>ようす</style>に  あう  ことばを  じゅんに  なぞって\n<style=em>ゴール</style>まで  すすもう", "えの  ようすに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう"),
     "sentence_verb_maze_1": WordMaze(PICTURE_WORD_TABLES,
                              {"tasks": "Master/work_sentence_verb_maze_1", "patterns": "Master/work_sentence_verb_maze_1_pattern", "grids": GRIDS},
@@ -334,14 +336,16 @@ def manner_words():
 
 
 def manner_rows():
-    # Every cell shows a different picture: the largest grid needs one per cell.
+    # Every cell shows a different picture: the largest grid needs one per cell, and every task lists them all.
     words = manner_words()
     cells = max(c * r for c, r in VERB_MISSION_SIZES)
     if len(words) < cells:
         raise ValueError(f"{len(words)} sound words for {cells} cells")
-    patterns = [picture_word(w["a"], w["g"], w["c"], [o["c"] for o in words if o["f"] != w["f"]], w["h"]) for w in words]
-    return (table(patterns, "the manner-word maze words: a sound word's picture, the word and the words of the other kind of sound"),
-            table(picture_word_tasks(), "the manner-word maze tasks on the action-word maze's grids, larger grids mission by mission"))
+    patterns = [{"a": n, "b": w["a"], "c": [o["c"] for o in words if o["f"] != w["f"]]} for n, w in enumerate(words, start=1)]
+    ids = [p["a"] for p in patterns]
+    tasks = [{**t, "d": ids} for t in picture_word_tasks()]
+    return (table(patterns, "the manner-word maze rows: a sound word's row (its picture and fitting word) and the words of the other kind of sound"),
+            table(tasks, "the manner-word maze tasks on the action-word maze's grids, every row, larger grids mission by mission"))
 
 
 def picture_word(pattern_id, sprite, word, wrong, voice):

@@ -56,6 +56,7 @@ const AnswerRegistration registrations[]{
     {"SampleSpriteMaze1Controller", {&WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect}},
     {"SampleSpriteMaze3Controller", {&WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect}},
     {"SentenceOnomatopoeiaFindMaze1Controller", {&WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect}},
+    {"SentenceOnomatopoeiaMaze1Controller", {&WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect}},
     {"ShadowMaze1Controller", {&WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect}},
     {"ShapeMaze1Controller", {&WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect}},
     {"ShiritoriMaze1Controller", {&WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect}},

@@ -1,6 +1,5 @@
-// The picture-word maze: the checks of its rows before the first task, the override scale, and for each
-// of its works (the verb-for-picture and the manner-word maze) the shipped rows and tasks on screen
-// (written to $MYPROJECT_WORK_SHOTS).
+// The picture-word maze: the checks of its rows before the first task, the override scale, and for its
+// work (the verb-for-picture maze) the shipped rows and tasks on screen (written to $MYPROJECT_WORK_SHOTS).
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -43,7 +42,7 @@ struct Work {
     const char* workId;
     const char* patternId;
 };
-const Work kWorks[] = {{"sentence_verb_maze_1", "sentence_verb_maze_1_1"}, {"sentence_onomatopoeia_maze_1", "sentence_onomatopoeia_maze_1_1"}};
+const Work kWorks[] = {{"sentence_verb_maze_1", "sentence_verb_maze_1_1"}};
 
 std::string WorkName(const ::testing::TestParamInfo<Work>& info) { return info.param.workId; }
 void PrintTo(const Work& w, std::ostream* os) { *os << w.workId; }

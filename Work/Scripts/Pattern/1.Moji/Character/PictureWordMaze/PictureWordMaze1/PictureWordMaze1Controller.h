@@ -51,8 +51,7 @@ public:
 }  // namespace PictureWordMaze1
 
 // The picture-word maze: every cell a picture with a word; on the road the word fits its picture, off
-// the road it is one of the picture's own words that do not. The rows choose the words: verbs for
-// action pictures, sound words for animals and things.
+// the road it is one of the picture's own words that do not: verbs for action pictures.
 class PictureWordMaze1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     using Table = MasterTableObject<WorkGridMazeMaster>;
