@@ -140,13 +140,13 @@ TEST(NumberClockRows, TheLoadCheckRefusesARowAQuestionCouldNotShowNamingTableRow
         const char* fault;
     };
     const Case cases[]{
-        {"one hour", "[" + Level(2, "HOUR", "[3]") + "]", "fewer than two hours"},
+        {"no hour", "[" + Level(2, "HOUR", "[]") + "]", "no hours"},
         {"hour 13", "[" + Level(2, "HOUR", "[3, 13]") + "]", "hours 13 cannot be shown"},
         {"hour twice", "[" + Level(2, "HOUR", "[3, 4, 3]") + "]", "hours 3 is listed twice"},
-        {"one minute", "[" + Level(2, "HOUR_MINUTE", "[3, 4]", false, "[30]") + "]", "fewer than two minutes"},
+        {"no minute", "[" + Level(2, "HOUR_MINUTE", "[3, 4]", false, "[]") + "]", "no minutes"},
         {"a minute without voice", "[" + Level(2, "HOUR_MINUTE", "[3, 4]", false, "[0, 7]") + "]", "minutes 7 cannot be shown"},
         {"unknown type", "[" + Level(2, "MINUTE", "[3, 4]") + "]", "the type \"MINUTE\""},
-        {"one choice", "[" + Level(1, "HOUR", "[3, 4]") + "]", "fewer than two choices"},
+        {"no choice", "[" + Level(0, "HOUR", "[3, 4]") + "]", "no choice"},
         // Face 3 is of the large size the levels do not draw.
         {"too few faces", "[" + Level(3, "HOUR", "[3, 4, 5]") + "]", "2 faces of its style"},
         {"no digital face", "[" + Level(2, "HOUR", "[3, 4]", false, "[]", true) + "]", "0 faces of its style"},
@@ -166,8 +166,11 @@ TEST(NumberClockRows, TheLoadCheckRefusesARowAQuestionCouldNotShowNamingTableRow
             EXPECT_NE(message.find(c.fault), std::string::npos) << message;
         }
     }
-    // The same faces serve a sound row.
+    // The same faces serve a sound row, and rows whose question is the asked clock alone.
     EXPECT_NO_THROW(LoadTables(fixture.Write("nc_sound", "[" + Level(2, "HOUR", "[3, 4]") + "]"), faces));
+    EXPECT_NO_THROW(LoadTables(fixture.Write("nc_alone", "[" + Level(1, "HOUR", "[3, 4]") + ", " + Level(2, "HOUR", "[3]", false, "[]", false, "number_clock_analog_2") + ", " +
+                                                            Level(2, "HOUR_MINUTE", "[3, 4]", false, "[30]", false, "number_clock_analog_5") + "]"),
+                               faces));
 }
 
 // --- drawing ----------------------------------------------------------------------------------------------

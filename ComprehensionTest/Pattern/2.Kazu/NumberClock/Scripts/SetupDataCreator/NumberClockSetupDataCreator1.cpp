@@ -69,7 +69,8 @@ SetupData1 CreateHourMinute(const LevelRow& row, std::span<const ClockSpriteMast
 }
 
 void CheckValues(const std::vector<int>& values, const std::string& table, const std::string& row, const std::string& what, bool (*valid)(int)) {
-    if (values.size() < 2) RefuseRow(table, row, "fewer than two " + what);
+    // One value is a question of the asked clock alone; none is no question.
+    if (values.empty()) RefuseRow(table, row, "no " + what);
     std::set<int> seen;
     for (const int v : values) {
         if (!valid(v)) RefuseRow(table, row, what + " " + std::to_string(v) + " cannot be shown and read");
@@ -98,7 +99,7 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
         const std::string& name = level.ComprehensionTestId();
         if (!ids.insert(name).second) RefuseRow(levelTableName, name, "the level id is used twice");
         if (!ComprehensionTestMasterTable::FindByComprehensionTestId(name)) RefuseRow(levelTableName, name, "no catalogue row has this level id");
-        if (level.ChoiceCount() < 2) RefuseRow(levelTableName, name, "fewer than two choices");
+        if (level.ChoiceCount() < 1) RefuseRow(levelTableName, name, "no choice");
         if (!Types().count(level.Type())) RefuseRow(levelTableName, name, "the type \"" + level.Type() + "\" is none of HOUR, HOUR_HALF, HOUR_MINUTE");
         CheckValues(level.Hours(), levelTableName, name, "hours", [](int h) { return h >= 1 && h <= 12; });
         // Only whole five minutes have a minute voice.
