@@ -136,12 +136,20 @@ TABLE_NOTES = {
 }
 
 
+# A rim round the plate: the colour screen draws it in the button's colour; clear on the others.
+RIM = 0.14
+
+
 def template():
     choice = "Choices/Choice"
+    button = picture_button(choice)
+    rim = sprite("Rim", "UI/Common/rounded_panel", -1, size=(BUTTON[0] + 2 * RIM, BUTTON[1] + 2 * RIM), color=[1, 1, 1, 0],
+                 extra=[{"type": "SetColorComponent"}])
+    button["children"].insert(0, rim)
     return {"name": KIND, "components": [
         {"type": "SelectDifferentController", "m_choiceButtonSource": ref(choice, "SpriteButtonWithCheckmark"),
          "m_layoutSpacing": SPACING, "m_maxColumnRowData": CORE_AREA}],
-        "children": [{"name": "Choices", "position": [0, -0.25, 0], "children": [picture_button(choice)]}]}
+        "children": [{"name": "Choices", "position": [0, -0.25, 0], "children": [button]}]}
 
 
 def kind():

@@ -7,7 +7,8 @@ missions, catalogue row, menu folder and title voices (the header voice pinned a
 slide-voices.json). Run again after editing the lists below; then `master_content_build Resources` and
 `scripts/picture-maker/make-catalogue.py` (scripts/generate.py thinking-works runs them so).
 
-Every pattern is checked here as the screen checks it when first read: three lines of two digits, the same
+Every pattern is checked here: three lines of two digits (stricter than the screen reads), and as the screen
+checks it when first read, the same
 blocks at the start and the goal, not solved already, and the goal reached by sliding blocks into empty
 cells beside them (the fewest slides is what its grade asks).
 

@@ -67,8 +67,8 @@ TEST(SelectShapeCardRows, ARowTheCardsCannotPlayIsRefusedNamingTableAndTask) {
         {"more cards than the screen holds", "all", {1}, {7}, {C}, {T}, "choices 7 to 7, the screen takes 1 to 6"},
         {"two samples and the right card of the circle", "samples", {1}, {3}, {C}, {T, S}, nullptr},
         {"the triangle has no picture left for the right card", "samples", {1}, {2}, {C, T}, {C, S}, "2 pictures of the shape 2, the task needs 3"},
-        {"too few wrong pictures", "samples", {1}, {4}, {C}, {S}, "1 distractor pictures"},
-        {"no wrong picture at all", "samples", {1}, {2}, {C}, {}, "0 distractor pictures"},
+        {"fewer wrong pictures than wrong cards show fewer cards", "samples", {1}, {4}, {C}, {S}, nullptr},
+        {"no wrong picture at all", "samples", {1}, {2}, {C}, {}, "no distractor picture besides the asked shape 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

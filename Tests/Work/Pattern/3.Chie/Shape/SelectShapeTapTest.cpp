@@ -56,7 +56,8 @@ TEST(SelectShapeTapRows, ARowTheScreenCannotPlayIsRefusedNamingTableAndTask) {
     };
     const std::vector<Case> cases{
         {"four buttons of all shapes", "name", {1}, {4}, kAll, kAll, nullptr},
-        {"the asked shape is no distractor of itself", "name", {1}, {4}, {C, T}, {C, T, S}, "2 distractor shapes besides the asked shape 1"},
+        {"fewer distractors than wrong buttons show fewer buttons", "name", {1}, {4}, {C, T}, {C, T, S}, nullptr},
+        {"the asked shape is no distractor of itself", "name", {1}, {3}, {C}, {C}, "an empty distractor pool besides the asked shape 1"},
         {"more buttons than the screen has", "name", {1}, {5}, kAll, kAll, "choices 5 to 5, the screen takes 2 to 4"},
         {"one button answers nothing", "name", {1}, {1}, kAll, kAll, "choices 1 to 1"},
         {"no shape to ask", "name", {1}, {2}, {}, kAll, "no shape to ask"},
@@ -118,6 +119,14 @@ TEST_F(SelectShapeTapDraw, TheButtonsShowTheAskedShapeOnceAmongDifferentDistract
             EXPECT_EQ(d.pictures[0]->GetShapeType(), d.asked) << "the thing has the asked shape";
             EXPECT_EQ(d.pictures[0]->HasName(), HasThing(d.asked)) << "a picture of a thing wherever the table holds one of the shape";
         }
+    }
+}
+
+TEST_F(SelectShapeTapDraw, ARowOfFewerDistractorsThanWrongButtonsShowsEachOnceAndFewerButtons) {
+    const WorkSelectShape1Master row(1, {1}, {4}, {C}, {C, T, S});
+    for (int k = 0; k < 6; ++k) {
+        const Draw d = SelectShapeTapController::DrawTask("name", row);
+        EXPECT_EQ(std::multiset<ShapeType>(d.choices.begin(), d.choices.end()), (std::multiset<ShapeType>{C, T, S}));
     }
 }
 

@@ -2,6 +2,7 @@
 // drawn board holds, and the colour screen on its shipped template and row.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "Base/Master/SelectDifferentMaster/Master/Generated/Scripts/Runtime/SelectDifferentMasters.h"
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
@@ -168,6 +170,17 @@ TEST(SelectDifferentScreen, ACommonButtonIsOneMissAndSaysItsNameTheOddOneSaysIts
     EXPECT_EQ(names.size(), 2u);
     EXPECT_EQ(board.host->title.text, row.Title({}).text);
     EXPECT_EQ(board.host->title.voiceFileNames, row.Title({}).voices);
+    // Each button's colour slot shows the colour its name says.
+    for (Platform::Node* button : buttons) {
+        const std::string name = SelectDifferentFinder::ShownName(button);
+        std::optional<Platform::Color> named;
+        for (int type = static_cast<int>(Color::RED); type <= static_cast<int>(Color::GRAY); ++type)
+            if (CommonSpriteColorTypeExtensionMethods::GetName(static_cast<Color>(type)) == name)
+                named = CommonSpriteColorTypeExtensionMethods::GetColor(static_cast<Color>(type));
+        ASSERT_TRUE(named.has_value()) << name;
+        const Platform::Color shown = button->Find("Rim")->GetComponent<Platform::SpriteRenderer>()->GetColor();
+        EXPECT_EQ(shown, *named) << name;
+    }
 
     Platform::Node* common = buttons.front() == odd ? buttons.back() : buttons.front();
     for (int k = 0; k < 2; ++k) {

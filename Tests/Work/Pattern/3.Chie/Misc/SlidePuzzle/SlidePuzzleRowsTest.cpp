@@ -107,6 +107,11 @@ TEST(SlidePuzzleRows, TheLoadCheckRefusesRowsTheScreenCouldNotPlayAndNamesThem) 
     const Tasks oneTask{WorkSlidePuzzle1Master(1, 1, {})};
     const Patterns good{WorkSlidePuzzle1PatternMaster(7, 1, "12\n00\n00", "00\n00\n21")};
     EXPECT_NO_THROW(SlidePuzzleUtils::Check("tasks", oneTask, "patterns", good, twoColours));
+    // Texts are taken as the parser reads them: a missing top line is empty, a letter or a third character
+    // reads as 0, earlier lines are not read.
+    const Patterns loose{WorkSlidePuzzle1PatternMaster(8, 1, "12\n00", "00\n00\n21"), WorkSlidePuzzle1PatternMaster(9, 1, "1a\n00\n00", "00\n00\n10"),
+                         WorkSlidePuzzle1PatternMaster(14, 1, "99\n\n12\n009\n00", "00\n00\n21")};
+    EXPECT_NO_THROW(SlidePuzzleUtils::Check("tasks", oneTask, "patterns", loose, twoColours));
     struct Case {
         const char* what;
         Tasks tasks;
@@ -117,8 +122,6 @@ TEST(SlidePuzzleRows, TheLoadCheckRefusesRowsTheScreenCouldNotPlayAndNamesThem) 
         {"a grade without patterns", {WorkSlidePuzzle1Master(3, 2, {})}, good, "task id 3"},
         {"fewer colours than labels", {WorkSlidePuzzle1Master(4, 1, {CommonSpriteColorType::RED})}, good, "task id 4"},
         {"the colour NONE", {WorkSlidePuzzle1Master(5, 1, {CommonSpriteColorType::NONE, CommonSpriteColorType::RED})}, good, "task id 5"},
-        {"a text of two lines", oneTask, {WorkSlidePuzzle1PatternMaster(8, 1, "12\n00", "00\n00\n21")}, "pattern id 8"},
-        {"a letter in a cell", oneTask, {WorkSlidePuzzle1PatternMaster(9, 1, "1a\n00\n00", "00\n00\n10")}, "pattern id 9"},
         {"other blocks at the goal", oneTask, {WorkSlidePuzzle1PatternMaster(10, 1, "12\n00\n00", "00\n00\n11")}, "pattern id 10"},
         {"solved at the start", oneTask, {WorkSlidePuzzle1PatternMaster(11, 1, "12\n00\n00", "12\n00\n00")}, "pattern id 11"},
         {"a full board", oneTask, {WorkSlidePuzzle1PatternMaster(12, 1, "12\n12\n12", "21\n12\n12")}, "pattern id 12"},

@@ -36,15 +36,16 @@ WorkSpotTheDifferenceIllustration1PatternMaster Pattern(int id, float sizeX, flo
                                                            std::move(position));
 }
 
-TEST(SpotTheDifferenceIllustrationCheck, ATaskNamingAPatternWithAnUnknownHintPositionOrNoPatternIsRefusedNamingIt) {
+TEST(SpotTheDifferenceIllustrationCheck, ATaskWithNoPatternIsRefusedNamingItAndAnUnknownHintPositionIsNoHint) {
     struct Case { std::vector<int> ids; const char* position; const char* refusal; };
     const Case cases[] = {
         {{1, 2}, "UP", nullptr},
         {{1}, "NONE", nullptr},
         {{2}, "CENTER", nullptr},
-        {{1, 2}, "TOP", "patterns pattern 2 (task 6): hint position \"TOP\" is none of UP, DOWN, LEFT, RIGHT, CENTER, NONE"},
-        {{2}, "up", "pattern 2 (task 6): hint position \"up\""},
-        {{2}, "", "pattern 2 (task 6): hint position \"\""},
+        // A position that names no place is no hint (the hint reads it as NONE), not a refused row.
+        {{1, 2}, "TOP", nullptr},
+        {{2}, "up", nullptr},
+        {{2}, "", nullptr},
         {{}, "UP", "tasks task 6: no pattern"},
         {{3}, "UP", "tasks task 6: no picture pair 3"},
     };

@@ -56,10 +56,6 @@ void Check(const std::string& path, std::span<const WorkSelectShape1Master> rows
         for (ShapeType asked : row.CorrectShapeTypes()) {
             const std::vector<ShapeType> pool = DistractorPool(row, asked);
             const std::string against = " besides the asked shape " + std::to_string(static_cast<int>(asked)) + " in " + Shapes(row.IncorrectShapeTypes());
-            if (needs.distractors == RowNeeds::Distractors::distinct)
-                Require(static_cast<int>(pool.size()) >= mostTotal - 1, where,
-                        std::to_string(pool.size()) + " distractor shapes" + against + ", " + std::to_string(mostTotal) + " choices need " +
-                            std::to_string(mostTotal - 1));
             Require(static_cast<int>(pool.size()) >= needs.leastDistractors, where,
                     std::to_string(pool.size()) + " distractor shapes" + against + ", the task needs " + std::to_string(needs.leastDistractors));
             if (needs.distractors == RowNeeds::Distractors::pool && mostTotal > leastCorrect)
@@ -71,8 +67,8 @@ void Check(const std::string& path, std::span<const WorkSelectShape1Master> rows
             if (needs.distractorPictures) {
                 size_t wrongPictures = 0;
                 for (ShapeType other : pool) wrongPictures += PlainRowsOf(other).size();
-                Require(static_cast<int>(wrongPictures) >= mostTotal - 1, where,
-                        std::to_string(wrongPictures) + " distractor pictures" + against + ", " + std::to_string(mostTotal - 1) + " needed");
+                // Fewer pictures than wrong cards show fewer cards, but one wrong card at least.
+                Require(wrongPictures > 0 || mostTotal < 2, where, "no distractor picture" + against);
             }
         }
     }

@@ -28,9 +28,8 @@ struct RowNeeds {
     int maxTotal = 0;              // the most choices the screen holds
     int leastTotal = 1;
     bool correctCounts = false;    // a number of right answers is drawn and must not exceed the choices
-    // Distractors other than the asked shape: one per wrong choice, all different ("distinct"), or drawn
-    // with repeats from a pool that must not be empty when a choice is wrong ("pool").
-    enum class Distractors { none, distinct, pool } distractors = Distractors::none;
+    // Distractors other than the asked shape, drawn from a pool that must not be empty when a choice is wrong.
+    enum class Distractors { none, pool } distractors = Distractors::none;
     // The plain pictures of the asked shape a task draws straight from the table (samples and the right
     // card), and of the distractor shapes all together (one per wrong card).
     int askedPictures = 0;

@@ -64,9 +64,10 @@ RowNeeds SelectShapeTapController::Needs(const std::string& rule, int maxChoices
     RowNeeds needs;
     needs.maxTotal = maxChoices;
     if (NamesTheShape(rule)) {
-        // One button per shape: every button beyond the right one shows a distractor of its own.
+        // One button per shape, each distractor once: a row of fewer distractors than wrong buttons shows
+        // fewer buttons, but at least one wrong one.
         needs.leastTotal = 2;
-        needs.distractors = RowNeeds::Distractors::distinct;
+        needs.distractors = RowNeeds::Distractors::pool;
     } else {
         needs.correctCounts = true;
         needs.distractors = RowNeeds::Distractors::pool;

@@ -17,6 +17,7 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/Core/SelectDifferentSpriteCore/OddOneAnswer.h"
 
@@ -81,6 +82,10 @@ Platform::Task<> SelectDifferentController::SetupAsync(const WorkMixPatternSetup
                                                      SpriteButtonWithCheckmarkExtensionMethods::OnClickAsync(
                                                          [this](int index, SpriteButtonWithCheckmark* button) { return AnswerAsync(index, button); }));
     SpriteButtonWithCheckmarkExtensionMethods::ApplyScale(m_buttons);
+    // The colour screen draws each button's colour slot in the colour it stands for.
+    if (data.Row().Is("property", "color"))
+        for (size_t i = 0; i < m_buttons.size(); ++i)
+            SetColorComponentExtensionMethods::SetColor2(m_buttons[i], static_cast<CommonSpriteColorType>(m_board.entries[i].value));
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_buttons);
     data.SetRowTitle({});
 }

@@ -1,7 +1,6 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/SlidePuzzle/Scripts/Common/SlidePuzzleUtils.h"
 
 #include <algorithm>
-#include <cctype>
 #include <deque>
 #include <map>
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
@@ -71,21 +70,6 @@ int LargestLabel(std::span<const int> cells) { return cells.empty() ? 0 : *std::
 
 namespace {
 
-// Three lines of exactly two digits, as the generator writes them; Split reads more leniently.
-bool IsWellFormed(const std::string& text) {
-    int lines = 0;
-    size_t at = 0;
-    while (at <= text.size()) {
-        const size_t end = std::min(text.find('\n', at), text.size());
-        const std::string line = text.substr(at, end - at);
-        if (line.size() != 2 || !std::isdigit(static_cast<unsigned char>(line[0])) || !std::isdigit(static_cast<unsigned char>(line[1])))
-            return false;
-        ++lines;
-        at = end + 1;
-    }
-    return lines == kRows;
-}
-
 std::vector<int> Sorted(std::vector<int> cells) {
     std::sort(cells.begin(), cells.end());
     return cells;
@@ -99,8 +83,7 @@ void Check(const std::string& taskTable, const std::vector<WorkSlidePuzzle1Maste
     for (size_t i = 0; i < patterns.size(); ++i) {
         const WorkSlidePuzzle1PatternMaster& p = patterns[i];
         const std::string name = patternTable + ": row " + std::to_string(i) + " (pattern id " + std::to_string(p.PatternId()) + ")";
-        for (const auto& [field, text] : {std::pair<const char*, const std::string&>{"StartCells", p.StartCells()}, {"CorrectCells", p.CorrectCells()}})
-            if (!IsWellFormed(text)) throw MasterDataException(name + ": " + field + " \"" + text + "\" is not three lines of two digits");
+        // The texts are read as Split reads them: its last three lines, two characters each, anything else 0.
         const std::vector<int>& start = p.SplitStartCells();
         const std::vector<int>& goal = p.SplitCorrectCells();
         // Every block needs a goal cell of its own label, and a goal cell a block.

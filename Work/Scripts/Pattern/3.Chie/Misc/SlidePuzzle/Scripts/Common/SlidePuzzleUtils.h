@@ -39,8 +39,8 @@ int LargestLabel(std::span<const int> cells);
 
 // MasterDataException naming the table and the row: a task row without a pattern of its grade, or
 // with fewer colours than a pattern of its grade needs (its own list, or the screen's when empty);
-// a pattern whose texts are not three lines of two digits, whose start and goal hold different
-// blocks, whose start already is its goal, or whose goal cannot be reached by sliding.
+// a pattern (its texts read as Split reads them) whose start and goal hold different blocks, whose
+// start already is its goal, or whose goal cannot be reached by sliding.
 void Check(const std::string& taskTable, const std::vector<WorkSlidePuzzle1Master>& tasks, const std::string& patternTable,
            const std::vector<WorkSlidePuzzle1PatternMaster>& patterns, std::span<const CommonSpriteColorType> defaultColorTypes);
 

@@ -21,8 +21,7 @@ namespace SpotTheDifferenceIllustration {
 using PatternTable = MasterTableObject<WorkSpotTheDifferenceIllustration1PatternMaster>;
 
 // InvalidOperationException naming the table and the first task with no pattern id or one the pattern
-// table lacks, or naming the pattern whose hint position is none of UP, DOWN, LEFT, RIGHT, CENTER and
-// NONE: the hint would be switched off without a word.
+// table lacks. A hint position that names no place shows no hint.
 void Check(const MasterTableObject<WorkTaskPatternMaster>& tasks, const std::string& tasksName, const PatternTable& patterns,
            const std::string& patternsName);
 
