@@ -79,13 +79,12 @@ TEST(ShapeSelectRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFault) {
         std::string table, rowName, fault;
     };
     const Case cases[] = {
-        {"one choice", M(level, 1, shapes), false, "levels", level, "fewer than two choices"},
+        {"no choice", M(level, 0, shapes), false, "levels", level, "is no choice"},
         {"a level the catalogue lacks", M("shape_select_9", 2, shapes), false, "levels", "shape_select_9", "no catalogue row"},
-        {"no shapes", M(level, 2, {}), false, "levels", level, "0 shapes make a question of one choice"},
-        {"one shape twice", M(level, 2, {ShapeType::STAR, ShapeType::STAR}), false, "levels", level, "1 shapes make a question of one choice"},
+        {"no shapes", M(level, 2, {}), false, "levels", level, "no shapes"},
         {"no shape", M(level, 2, {ShapeType::NONE, ShapeType::STAR}), false, "levels", level, "shape 0 is no shape"},
         {"a shape without a picture", M(level, 2, {ShapeType::CIRCLE, ShapeType::HEART}), true, "levels", level, "shape 5 has no picture"},
-        {"a picture table of one shape", M(level, 2, {ShapeType::CIRCLE}), true, "levels", level, "1 shapes"},
+        {"a picture table of one shape", M(level, 2, {ShapeType::CIRCLE}), true, "Master/shape_sprite", "all", "fewer than two shapes have pictures"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -105,6 +104,10 @@ TEST(ShapeSelectRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFault) {
         EXPECT_NE(std::string(e.what()).find("fewer than two shapes have pictures"), std::string::npos) << e.what();
     }
     EXPECT_NO_THROW(Validate(LevelTable(std::vector<M>{M(level, 3, shapes)}), "levels", ShapeSpriteMasterTable::All()));
+    // The asked shape alone is a question too: one choice asked, or one shape listed.
+    for (const M& alone : {M(level, 1, shapes), M(level, 2, {ShapeType::STAR, ShapeType::STAR})}) {
+        EXPECT_NO_THROW(Validate(LevelTable(std::vector<M>{alone}), "levels", ShapeSpriteMasterTable::All())) << alone.ChoiceCount();
+    }
 }
 
 // --- question picker --------------------------------------------------------------------------------------

@@ -39,9 +39,10 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, std::
     for (const auto& level : levels) {
         const std::string& name = level.ComprehensionTestId();
         if (!ComprehensionTestMasterTable::FindByComprehensionTestId(name)) RefuseRow(levelTableName, name, "no catalogue row has this level id");
-        if (level.ChoiceCount() < 2) RefuseRow(levelTableName, name, "ChoiceCount " + std::to_string(level.ChoiceCount()) + " is fewer than two choices");
+        // Fewer listed shapes than choices give one choice a shape, down to the asked shape alone.
+        if (level.ChoiceCount() < 1) RefuseRow(levelTableName, name, "ChoiceCount " + std::to_string(level.ChoiceCount()) + " is no choice");
         const std::set<ShapeType> shapes(level.ShapeTypes().begin(), level.ShapeTypes().end());
-        if (shapes.size() < 2) RefuseRow(levelTableName, name, std::to_string(shapes.size()) + " shapes make a question of one choice");
+        if (shapes.empty()) RefuseRow(levelTableName, name, "no shapes");
         for (ShapeType shape : shapes) {
             const std::string shown = std::to_string(static_cast<int>(shape));
             if (shape == ShapeType::NONE) RefuseRow(levelTableName, name, "shape 0 is no shape");

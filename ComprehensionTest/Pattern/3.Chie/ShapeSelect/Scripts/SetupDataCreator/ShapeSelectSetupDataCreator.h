@@ -14,8 +14,7 @@ namespace MyProject::ShapeSelect {
 using LevelTable = ComprehensionTestShapeSelect1MasterTableObject;
 
 // The load check: InvalidOperationException "<table> row <level>: <fault>" for a level without catalogue
-// row, fewer than two choices, fewer than two different shapes (a question of one choice), a shape that is
-// none or has no picture, name or voice; and for a picture table of fewer than two shapes (no label of
+// row, no choice, no shapes, a shape that is none or has no picture, name or voice; and for a picture table of fewer than two shapes (no label of
 // another shape for level 5).
 void Validate(const LevelTable& levels, const std::string& levelTableName, std::span<const ShapeSpriteMaster> pictures);
 std::shared_ptr<const LevelTable> LoadLevels(const std::string& levelTableName);
