@@ -376,10 +376,10 @@ SKIP3_MISSIONS = [[seq(2, 2, 5)] * 5, [seq(2, 2, 7)] * 5, [seq(5, 5, 5)] * 5, [s
                   [seq(3, 3, 8)] * 5, [seq(2, 2, 10), seq(5, 5, 10), seq(10, 10, 10), seq(3, 3, 10), seq(4, 4, 10)]]
 
 
-# The order work puts a window of five in order: a sequence of fewer than nine members has fewer than five
-# windows, so its missions count on further.
-SKIP_ORDER_MISSIONS = [[seq(2, 2, 9)] * 5, [seq(2, 2, 10)] * 5, [seq(5, 5, 9)] * 5, [seq(5, 5, 10)] * 5, [seq(10, 10, 9)] * 5,
-                       [seq(10, 10, 10)] * 5, [seq(1, 2, 9)] * 5, SKIP3_MISSIONS[7], [seq(3, 3, 9)] * 5, SKIP3_MISSIONS[9]]
+# The order work puts a window of five in order, never the one that ends on the last member: a sequence of
+# fewer than ten members has fewer than five windows, so its missions count on further.
+SKIP_ORDER_MISSIONS = [[seq(2, 2, 10)] * 5, [seq(2, 2, 11)] * 5, [seq(5, 5, 10)] * 5, [seq(5, 5, 11)] * 5, [seq(10, 10, 10)] * 5,
+                       [seq(10, 10, 10)] * 5, [seq(1, 2, 10)] * 5, SKIP3_MISSIONS[7], [seq(3, 3, 10)] * 5, SKIP3_MISSIONS[9]]
 
 
 def skip3_rows(missions=SKIP3_MISSIONS):

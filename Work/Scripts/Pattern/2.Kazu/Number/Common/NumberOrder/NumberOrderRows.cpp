@@ -43,8 +43,8 @@ SkipGaps DrawSkipGaps(const std::vector<int>& numbers, int incorrectCount) {
 }
 
 std::vector<int> WindowOfFive(const std::vector<int>& numbers) {
-    // Count - 5 inclusive: the window that ends on the last member is drawn too.
-    const int start = Sorvel::RandomUtils::Range(0, static_cast<int>(numbers.size()) - 5 + 1);
+    // Count - 5 exclusive: a sequence longer than five never shows the window that ends on its last member.
+    const int start = Sorvel::RandomUtils::Range(0, static_cast<int>(numbers.size()) - 5);
     return {numbers.begin() + start, numbers.begin() + start + 5};
 }
 

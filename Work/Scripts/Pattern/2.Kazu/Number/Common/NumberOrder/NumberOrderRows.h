@@ -34,7 +34,7 @@ struct SkipGaps {
 };
 SkipGaps DrawSkipGaps(const std::vector<int>& numbers, int incorrectCount);
 
-// Five neighbouring members; every start from the first to the one whose window ends on the last.
+// Five neighbouring members; any start but the one whose window would end on the last member (a start of 0 for five).
 std::vector<int> WindowOfFive(const std::vector<int>& numbers);
 
 // The checks. Keypad screens cannot take an answer of 0; slotCount, colourCount and cardCount are what

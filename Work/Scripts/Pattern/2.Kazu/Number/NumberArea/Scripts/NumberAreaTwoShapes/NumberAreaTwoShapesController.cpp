@@ -207,7 +207,7 @@ Platform::Task<> NumberAreaTwoShapesController::AnswerSameAsync(std::shared_ptr<
     co_await CountBothAsync(*task);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
     // Waits until the word has started, not until it ends.
-    m_workVoicePlayer->PlayAsync(voice, true).Forget();
+    co_await m_workVoicePlayer->PlayAsync(voice, true);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await scene.Answer();
 }

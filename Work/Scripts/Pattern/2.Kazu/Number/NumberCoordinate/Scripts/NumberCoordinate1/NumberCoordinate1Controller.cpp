@@ -52,10 +52,8 @@ Platform::Task<> NumberCoordinate1Controller::SetupAsync(const WorkMixPatternSet
     for (const TableIndex& choice : context->choices)
         texts.push_back(NumberCoordinateUtils::GetPositionText(context->table.vertical.at(static_cast<size_t>(choice.Y())),
                                                                context->table.horizontal.at(static_cast<size_t>(choice.X()))));
-    // The first choice stands at the top: the layout grows upward from the template.
-    std::vector<ClickableCharacterText*> topFirst(buttons.rbegin(), buttons.rend());
-    std::vector<std::string> topTexts = texts;
-    ISetupWithButtonExtensionMethods::Setup(topFirst, topTexts, [this, context](int index, ClickableCharacterText* button) {
+    // The column grows upward from the template and is listed top first: the first choice stands at the top.
+    ISetupWithButtonExtensionMethods::Setup(buttons, texts, [this, context](int index, ClickableCharacterText* button) {
         return AnswerAsync(context, index, button);
     });
 

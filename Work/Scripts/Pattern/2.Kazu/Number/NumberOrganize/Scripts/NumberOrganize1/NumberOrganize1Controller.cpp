@@ -270,8 +270,8 @@ Platform::Task<> NumberOrganize1Controller::AnswerAsync() {
         cellOptions.isForce = true;
         CorrectNumberEffectExtensionMethods::SequenceOptions shapeOptions;
         shapeOptions.isForce = true;
+        // Both count with their step sound; only the cells read the column's number.
         shapeOptions.isSkipVoice = true;
-        shapeOptions.isSkipSe = true;
         auto cellCount = CorrectNumberEffectExtensionMethods::PlaySequenceAsync(cellEffects, this, m_tweenJumpSetting, cellOptions);
         auto shapeCount = CorrectNumberEffectExtensionMethods::PlaySequenceAsync(shapeEffects, this, m_tweenJumpSetting, shapeOptions);
         co_await std::move(cellCount);
