@@ -123,7 +123,7 @@ TEST(CategorySelectRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFault)
     };
     const std::string la = std::to_string(a);
     const Case cases[] = {
-        {"one choice", {L(level, 1, ids({a, v}))}, good, false, "levels", level, "fewer than two choices"},
+        {"no choice", {L(level, 0, ids({a, v}))}, good, false, "levels", level, "is no choice"},
         {"a level the catalogue lacks", {L("category_select_9", 2, ids({a, v}))}, good, false, "levels", "category_select_9", "no catalogue row"},
         {"fewer categories than choices", {L(level, 3, ids({a, v}))}, good, false, "levels", level, "2 categories are fewer than the 3 choices"},
         {"an id without row", {L(level, 2, ids({a, 77}))}, good, false, "levels", level, "\"77\" has no row"},
@@ -149,6 +149,8 @@ TEST(CategorySelectRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFault)
         }
     }
     EXPECT_NO_THROW(Validate(LevelTable({L(level, 3, ids({a, v, t}))}), "levels", CategoryTable(good), "categories", CommonSpriteMasterTable::DistinctAll()));
+    EXPECT_NO_THROW(Validate(LevelTable({L(level, 1, ids({a, v}))}), "levels", CategoryTable(good), "categories", CommonSpriteMasterTable::DistinctAll()))
+        << "one choice: the asked category alone";
     // Fewer wrong categories than the level's choices are allowed: that question shows fewer choices.
     EXPECT_NO_THROW(Validate(LevelTable({L(level, 3, ids({a, v, t}))}), "levels", CategoryTable({Category(animals, {v}), good[1], good[2]}), "categories",
                              CommonSpriteMasterTable::DistinctAll()));

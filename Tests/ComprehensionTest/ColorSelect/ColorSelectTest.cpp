@@ -86,7 +86,7 @@ TEST(ColorSelectRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFault) {
     };
     const std::string red = std::to_string(static_cast<int>(C::RED));
     const Case cases[] = {
-        {"one choice", M(level, 1, colors), good, false, "levels", level, "fewer than two choices"},
+        {"no choice", M(level, 0, colors), good, false, "levels", level, "is no choice"},
         {"a level the catalogue lacks", M("color_select_9", 2, colors), good, false, "levels", "color_select_9", "no catalogue row"},
         {"no colours", M(level, 2, {}), good, false, "levels", level, "the colour list is empty"},
         {"no colour", M(level, 2, {C::NONE, C::RED}), good, false, "levels", level, "colour 0 is no colour"},
@@ -113,6 +113,8 @@ TEST(ColorSelectRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFault) {
         }
     }
     EXPECT_NO_THROW(Validate(LevelTable(std::vector<M>{M(level, 3, colors)}), "levels", PatternTable(good), "patterns", ColorSpriteMasterTable::All()));
+    EXPECT_NO_THROW(Validate(LevelTable(std::vector<M>{M(level, 1, colors)}), "levels", PatternTable(good), "patterns", ColorSpriteMasterTable::All()))
+        << "one choice: the asked colour alone";
 }
 
 // --- question picker --------------------------------------------------------------------------------------

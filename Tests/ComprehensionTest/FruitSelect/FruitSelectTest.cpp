@@ -91,7 +91,7 @@ TEST(FruitSelectRows, ThePoolLeavesOutNamesTooLongForAButtonAndTheLoadCheckRefus
         std::string row_name, fault;
     };
     const Case cases[] = {
-        {"one choice", L(level, 1, shipped), level, "fewer than two choices"},
+        {"no choice", L(level, 0, shipped), level, "is no choice"},
         {"a level the catalogue lacks", L("fruit_select_9", 2, shipped), "fruit_select_9", "no catalogue row"},
         {"an id that names no picture", L(level, 2, {shipped[0], "no_such_picture"}), level, "picture no_such_picture is not in"},
         {"only long names beside one", L(level, 2, {longer->CommonSpriteId(), shorter->CommonSpriteId()}), level, "1 things with names that fit leave no wrong choice"},
@@ -110,6 +110,7 @@ TEST(FruitSelectRows, ThePoolLeavesOutNamesTooLongForAButtonAndTheLoadCheckRefus
     }
     // More choices than things to show is no fault: the question shows fewer choices.
     EXPECT_NO_THROW(Validate(LevelTable(std::vector<L>{L(level, static_cast<int>(shipped.size()) + 1, shipped)}), "levels"));
+    EXPECT_NO_THROW(Validate(LevelTable(std::vector<L>{L(level, 1, shipped)}), "levels")) << "one choice: the asked thing alone";
 }
 
 // --- question picker --------------------------------------------------------------------------------------

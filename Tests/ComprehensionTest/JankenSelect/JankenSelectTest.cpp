@@ -141,7 +141,7 @@ TEST(JankenSelectRows, TheLoadChecksRefuseABrokenRowNamingItsTableRowAndFault) {
     const std::vector<ComprehensionTestLevelChoiceCountMaster> good{{level, 3, {}}};
     const Case cases[] = {
         {"a level the catalogue lacks", {{"janken_select_9", 3, {}}}, {gu, choki, pa}, "levels row janken_select_9: ", "no catalogue row"},
-        {"one choice", {{level, 1, {}}}, {gu, choki, pa}, "levels row " + level + ": ", "fewer than two choices"},
+        {"no choice", {{level, 0, {}}}, {gu, choki, pa}, "levels row " + level + ": ", "is no choice"},
         {"a hand without its voice", good, {gu, H(T::CHOKI, "ちょき", T::PA, T::GU, ""), pa}, "hands row 2: ", "no name or voice"},
         {"a hand without its name", good, {gu, choki, H(T::PA, "", T::GU, T::CHOKI, "janken/003_janken.ogg")}, "hands row 3: ", "no name or voice"},
         {"a hand twice", good, {gu, choki, choki}, "hands", "not one row"},
@@ -162,6 +162,7 @@ TEST(JankenSelectRows, TheLoadChecksRefuseABrokenRowNamingItsTableRowAndFault) {
     }
     const std::vector<H> hands{gu, choki, pa};
     EXPECT_NO_THROW(ValidateLevels(LevelTable(good), "levels"));
+    EXPECT_NO_THROW(ValidateLevels(LevelTable(decltype(good){{level, 1, {}}}), "levels")) << "one choice: the asked hand alone";
     EXPECT_NO_THROW(ValidateHands(hands, "hands")) << "the unbroken fixture passes";
 }
 

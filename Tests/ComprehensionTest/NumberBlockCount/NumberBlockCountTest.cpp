@@ -112,7 +112,7 @@ TEST(NumberBlockCountRows, TheLoadCheckRefusesARowAQuestionCouldNotShowNamingTab
         const char* fault;
     };
     const Case cases[]{
-        {"one choice", "[" + Question(1, 1, "[1, 2]") + "]", "fewer than two choices"},
+        {"no choice", "[" + Question(1, 0, "[1, 2]") + "]", "no choice"},
         {"no file", "[" + Question(1, 2, "[]") + "]", "no stage file"},
         {"a file outside the list", "[" + Question(1, 2, "[1, 5]") + "]", "stage file 5 is not in the list of 4"},
         {"one count", "[" + Question(1, 3, "[2, 3]") + "]", "all its piles have the same count"},

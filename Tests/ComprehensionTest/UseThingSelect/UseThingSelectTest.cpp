@@ -100,7 +100,7 @@ TEST(UseThingSelectRows, TheLoadCheckNamesTheTableTheRowAndTheFault) {
     const std::vector<L> good{L(level, 2, {three[0], three[1], three[2]})};
     const Case cases[] = {
         {"no more uses than choices", with({L(level, 2, {three[0], three[1]})}), "levels", level, "2 uses are not more than the 2 choices"},
-        {"one choice", with({L(level, 1, {three[0], three[1], three[2]})}), "levels", level, "fewer than two choices"},
+        {"no choice", with({L(level, 0, {three[0], three[1], three[2]})}), "levels", level, "is no choice"},
         {"a level the catalogue lacks", with({L("use_thing_select_9", 2, {three[0], three[1], three[2]})}), "levels", "use_thing_select_9", "no catalogue row"},
         {"an id without use", with({L(level, 2, {three[0], three[1], "999"})}), "levels", level, "use 999 is not in uses"},
         {"two uses of one thing",
@@ -118,6 +118,7 @@ TEST(UseThingSelectRows, TheLoadCheckNamesTheTableTheRowAndTheFault) {
          "pictures", "7", "picture no_such_picture is not in"},
     };
     EXPECT_NO_THROW(Validate(with(good), "levels", "uses", "pictures"));
+    EXPECT_NO_THROW(Validate(with({L(level, 1, {three[0], three[1], three[2]})}), "levels", "uses", "pictures")) << "one choice: the asked use alone";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         try {

@@ -20,7 +20,7 @@ using LevelTable = ComprehensionTestNumberBlockCount1MasterTableObject;
 std::shared_ptr<const std::vector<Stage>> LoadStages(const TextAssetsSetting& files);
 
 // The load check: InvalidOperationException "<table> row <row>: <fault>" for a question without catalogue row or given
-// twice, fewer than two choices, no stage file, a stage file outside the list, or piles all of one count.
+// twice, no choice, no stage file, a stage file outside the list, or piles all of one count.
 void Validate(const LevelTable& levels, const std::string& levelTableName, const std::vector<Stage>& stages);
 // The labelled level: every count of the level's rows has a pile one block more or less among the row's files (its
 // label); the written level: a largest count of 1 to 20 with a pile of at least one block and at most that count.

@@ -92,7 +92,7 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
     for (const auto& level : levels) {
         const std::string& name = level.ComprehensionTestId();
         if (!ComprehensionTestMasterTable::FindByComprehensionTestId(name)) RefuseRow(levelTableName, name, "no catalogue row has this level id");
-        if (level.ChoiceCount() < 2) RefuseRow(levelTableName, name, "ChoiceCount " + std::to_string(level.ChoiceCount()) + " is fewer than two choices");
+        if (level.ChoiceCount() < 1) RefuseRow(levelTableName, name, "ChoiceCount " + std::to_string(level.ChoiceCount()) + " is no choice");
         const std::set<int> distinct(level.PatternIds().begin(), level.PatternIds().end());
         // Level 5 shows as many categories as choices, drawn without repeat.
         if (static_cast<int>(distinct.size()) < level.ChoiceCount())

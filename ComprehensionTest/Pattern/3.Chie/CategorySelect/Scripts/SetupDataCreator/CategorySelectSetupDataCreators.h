@@ -22,7 +22,7 @@ struct Tables {
 Tables LoadTables(const std::string& levelTableName, const std::string& categoryTableName);
 
 // The load check: InvalidOperationException "<table> row <row>: <fault>" for a level without catalogue row,
-// fewer than two choices, fewer pattern ids than choices or an id without category; a category id used
+// no choice, fewer pattern ids than choices or an id without category; a category id used
 // twice, without pictures, listing itself or an unknown id as wrong, with fewer wrong categories than a
 // level's choices need, or sharing a picture with one of its wrong categories (a wrong group could then
 // show a right picture, and a wrong caption name a picture it shows).

@@ -64,7 +64,7 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
     for (const auto& level : levels) {
         const std::string& name = level.ComprehensionTestId();
         if (!ComprehensionTestMasterTable::FindByComprehensionTestId(name)) RefuseRow(levelTableName, name, "no catalogue row has this level id");
-        if (level.ChoiceCount() < 2) RefuseRow(levelTableName, name, "ChoiceCount " + std::to_string(level.ChoiceCount()) + " is fewer than two choices");
+        if (level.ChoiceCount() < 1) RefuseRow(levelTableName, name, "ChoiceCount " + std::to_string(level.ChoiceCount()) + " is no choice");
         if (level.ColorTypes().empty()) RefuseRow(levelTableName, name, "the colour list is empty");
         const std::set<CommonSpriteColorType> listed(level.ColorTypes().begin(), level.ColorTypes().end());
         for (CommonSpriteColorType color : listed) {

@@ -21,7 +21,7 @@ struct Tables {
 Tables LoadTables(const std::string& levelTableName, const std::string& patternTableName);
 
 // The load check: InvalidOperationException "<table> row <row>: <fault>" for a level without catalogue row,
-// fewer than two choices, no colours, a colour that is none or has no pattern row; a pattern row listing
+// no choice, no colours, a colour that is none or has no pattern row; a pattern row listing
 // no colour, itself or none as confused, or fewer confused colours of the level than its choices need; and
 // a colour asked or listed that has no picture, name or voice.
 void Validate(const LevelTable& levels, const std::string& levelTableName, const PatternTable& patterns, const std::string& patternTableName,

@@ -49,7 +49,7 @@ void Validate(const LevelTable& levels, const std::string& levelTableName) {
     for (const auto& level : levels) {
         const std::string& name = level.ComprehensionTestId();
         if (!ComprehensionTestMasterTable::FindByComprehensionTestId(name)) RefuseRow(levelTableName, name, "no catalogue row has this level id");
-        if (level.ChoiceCount() < 2) RefuseRow(levelTableName, name, "ChoiceCount " + std::to_string(level.ChoiceCount()) + " is fewer than two choices");
+        if (level.ChoiceCount() < 1) RefuseRow(levelTableName, name, "ChoiceCount " + std::to_string(level.ChoiceCount()) + " is no choice");
         std::set<std::string> groups;
         for (const std::string& id : level.PatternIdsString()) {
             const CommonSpriteMaster* item = CommonSpriteMasterTable::FindByCommonSpriteId(id);

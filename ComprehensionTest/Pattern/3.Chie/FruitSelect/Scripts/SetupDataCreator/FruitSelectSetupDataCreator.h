@@ -20,7 +20,7 @@ inline constexpr size_t kNameLimit = 7;
 Items PoolOf(const ComprehensionTestLevelChoiceCountMaster& level);
 
 // The load check: InvalidOperationException "<table> row <level>: <fault>" for a level without catalogue
-// row, fewer than two choices, an id that names no picture or a picture without voice, or fewer items of
+// row, no choice, an id that names no picture or a picture without voice, or fewer items of
 // distinct picture groups (after the name filter) than choices.
 void Validate(const LevelTable& levels, const std::string& levelTableName);
 std::shared_ptr<const LevelTable> LoadLevels(const std::string& levelTableName);

@@ -39,7 +39,7 @@ void ValidateLevels(const LevelTable& levels, const std::string& levelTableName)
     for (const auto& level : levels.All()) {
         const std::string& name = level.ComprehensionTestId();
         if (!ComprehensionTestMasterTable::FindByComprehensionTestId(name)) RefuseRow(levelTableName, name, "no catalogue row has this level id");
-        if (level.ChoiceCount() < 2) RefuseRow(levelTableName, name, "ChoiceCount " + std::to_string(level.ChoiceCount()) + " is fewer than two choices");
+        if (level.ChoiceCount() < 1) RefuseRow(levelTableName, name, "ChoiceCount " + std::to_string(level.ChoiceCount()) + " is no choice");
     }
 }
 

@@ -21,7 +21,7 @@ Hands LoadHands(const std::string& handTableName);
 std::shared_ptr<const LevelTable> LoadLevels(const std::string& levelTableName);
 
 // The load checks: InvalidOperationException "<table> row <row>: <fault>" for a level without catalogue row or
-// with fewer than two choices, and a hand without name or voice; the hands' own rule (one row per hand, each
+// with no choice, and a hand without name or voice; the hands' own rule (one row per hand, each
 // beating one and beaten by another) names the table.
 void ValidateLevels(const LevelTable& levels, const std::string& levelTableName);
 void ValidateHands(std::span<const JankenTypeMaster> hands, const std::string& handTableName);

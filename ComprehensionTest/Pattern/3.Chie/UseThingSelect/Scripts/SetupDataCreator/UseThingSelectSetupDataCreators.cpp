@@ -89,7 +89,7 @@ void Validate(const Tables& tables, const std::string& levelTable, const std::st
     for (const auto& level : *tables.levels) {
         const std::string& name = level.ComprehensionTestId();
         if (!ComprehensionTestMasterTable::FindByComprehensionTestId(name)) RefuseRow(levelTable, name, "no catalogue row has this level id");
-        if (level.ChoiceCount() < 2) RefuseRow(levelTable, name, "ChoiceCount " + std::to_string(level.ChoiceCount()) + " is fewer than two choices");
+        if (level.ChoiceCount() < 1) RefuseRow(levelTable, name, "ChoiceCount " + std::to_string(level.ChoiceCount()) + " is no choice");
         // Level 5 captions its wrong buttons with uses not on the screen.
         if (static_cast<int>(std::set<int>(level.PatternIds().begin(), level.PatternIds().end()).size()) <= level.ChoiceCount())
             RefuseRow(levelTable, name,

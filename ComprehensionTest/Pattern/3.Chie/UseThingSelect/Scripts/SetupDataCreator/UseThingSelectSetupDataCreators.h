@@ -21,7 +21,7 @@ struct Tables {
 };
 
 // The load check: InvalidOperationException "<table> row <id>: <fault>" for a level without catalogue row,
-// fewer than two choices, no more uses than choices, a pattern id without use row, two uses of one thing;
+// no choice, no more uses than choices, a pattern id without use row, two uses of one thing;
 // a use without voice or sentence, or whose thing has no picture; a picture link to no catalogue row, or
 // to a picture without voice.
 void Validate(const Tables& tables, const std::string& levelTable, const std::string& useTable, const std::string& pictureTable);
