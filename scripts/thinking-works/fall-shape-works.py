@@ -270,12 +270,11 @@ DRAW_Y = -0.75
 
 
 def paint_square_source(path):
-    """The square painting works' square; its frame takes the paint colour's shadow, and frame and fill fade out."""
+    """The square painting works' square; its frame takes the paint colour's shadow and fades out, the painted fill stays."""
     square = script_module(HERE / "paint-works.py").copy_square_source(path)
     for child in square["children"]:
-        child["components"].append({"type": "TweenFadeOutOneShot", "m_isFromCurrent": True})
         if child["name"] == "Frame":
-            child["components"].append({"type": "SetColorComponent"})
+            child["components"] += [{"type": "TweenFadeOutOneShot", "m_isFromCurrent": True}, {"type": "SetColorComponent"}]
     return square
 
 

@@ -13,6 +13,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Render/Window.h"
 #include "Platform/Text/TextBase.h"
 #include "Platform/UI/UITestInput.h"
@@ -104,6 +105,26 @@ TEST(NumberTriangleCount, ALeftHandedChildSeesTheShapeOnTheRightAndATitleThatSay
         EXPECT_EQ(b.host.title.text, title.text) << "left-handed " << isLeft;
         EXPECT_EQ(b.host.title.text.rfind(isLeft ? "みぎの" : "ひだりの", 0), 0u) << b.host.title.text;
         LeftHandedComponent::SetIsLeft(false);
+    }
+}
+
+// The number buttons keep the colour their template gives them: the count work does not paint them.
+TEST(NumberTriangleCount, TheNumberButtonsKeepTheirTemplateColour) {
+    const TestSupport::ShippedWorkRow row("number_triangle_count_1");
+    AdditionCoreTest::Board b;
+    auto* screen = b.Make<NumberTriangleCount1Controller>(row.Row().Kind().templatePath);
+    ASSERT_NE(screen, nullptr);
+    const auto panel = [](NumberButton* button) { return button->GetNode()->Find("Panel")->GetComponent<Platform::SpriteRenderer>()->color(); };
+    std::vector<Platform::Color> before;
+    for (auto* button : b.root->GetComponentsInChildren<NumberButton>(false)) before.push_back(panel(button));
+    ASSERT_FALSE(before.empty());
+    auto setup = screen->SetupAsync(row.Attach(WorkMixPatternSetupData(&b.host, WorkId("number_triangle_count_1"), MissionNumber(1), 1, 1, false, false)));
+    b.Await(setup);
+    const auto buttons = b.root->GetComponentsInChildren<NumberButton>(false);
+    ASSERT_EQ(buttons.size(), before.size());
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const Platform::Color now = panel(buttons[i]);
+        EXPECT_TRUE(now.r == before[i].r && now.g == before[i].g && now.b == before[i].b && now.a == before[i].a) << "button " << i;
     }
 }
 

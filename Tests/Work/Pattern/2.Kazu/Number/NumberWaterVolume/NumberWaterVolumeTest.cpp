@@ -71,6 +71,7 @@ TEST(NumberWaterVolumeJudge, PicksFollowTheOrderAndEitherOfTwoEqualVesselsMayCom
         {"most first, ties keep their places", {2.0f, 2.0f, 1.0f}, true, {0, 1, 2}, {{2, false}, {0, true}, {0, false}, {1, true}, {2, true}}},
         {"the second of a tie first", {2.0f, 2.0f, 1.0f}, true, {0, 1, 2}, {{1, true}, {1, false}, {2, false}, {0, true}, {2, true}}},
         {"all alike in any order", {1.0f, 1.0f, 1.0f}, false, {0, 1, 2}, {{2, true}, {0, true}, {0, false}, {1, true}}},
+        {"one vessel: the first pick is the last", {2.0f}, true, {0}, {{0, true}}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Order(c.amounts, c.isMany), c.order) << c.what;
@@ -92,7 +93,9 @@ TEST(NumberWaterVolumeRows, ARowThatGivesNoTaskIsRefusedAtLoadNamingTheRow) {
     };
     const Case cases[] = {
         {"a good row", WorkNumberWaterVolume1Master(1, 3, {1.0f, 2.0f, 3.0f}, 1.2f, 2.0f, true), Use::Row, ""},
-        {"one vessel", WorkNumberWaterVolume1Master(2, 1, {1.0f, 2.0f}, 1.2f, 2.0f, true), Use::Row, "fewer than two"},
+        {"one vessel", WorkNumberWaterVolume1Master(2, 1, {1.0f, 2.0f}, 1.2f, 2.0f, true), Use::Row, ""},
+        {"one vessel of one amount", WorkNumberWaterVolume1Master(10, 1, {2.0f}, 1.2f, 2.0f, false), Use::Row, ""},
+        {"no vessel", WorkNumberWaterVolume1Master(11, 0, {1.0f, 2.0f}, 1.2f, 2.0f, true), Use::Row, "no vessel"},
         {"too few amounts", WorkNumberWaterVolume1Master(3, 3, {1.0f, 2.0f}, 1.2f, 2.0f, true), Use::Row, "2 amounts for 3"},
         {"a zero amount", WorkNumberWaterVolume1Master(4, 2, {0.0f, 2.0f}, 1.2f, 2.0f, true), Use::Row, "not above 0"},
         {"no width", WorkNumberWaterVolume1Master(5, 2, {1.0f, 2.0f}, 0.0f, 2.0f, true), Use::Row, "not above 0"},

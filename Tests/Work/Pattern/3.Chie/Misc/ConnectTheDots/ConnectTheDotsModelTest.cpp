@@ -165,7 +165,7 @@ TEST(ConnectTheDotsUtils, LinesLieAboveEveryDotAndBelowEveryBadgeWhateverTheCoun
     }
 }
 
-TEST(ConnectTheDotsMissionRows, AMissingRowFailsNamingItInsteadOfPlayingAnother) {
+TEST(ConnectTheDotsMissionRows, AMissingRowFallsBackToTheTablesFirstRow) {
     namespace Rows = ConnectTheDotsMissionRows;
     const std::vector<MyProject::ConnectTheDotsMissionMaster> rows = {
         {"dots", 1, {1, 2, 3, 4, 5}, 1, 0, "v1"},
@@ -181,16 +181,14 @@ TEST(ConnectTheDotsMissionRows, AMissingRowFailsNamingItInsteadOfPlayingAnother)
         const char* work;
         int mission;
     };
-    for (const Miss& m : {Miss{"dots", 3}, Miss{"other", 1}}) {
-        try {
-            Rows::Find(rows, "Master/m", m.work, m.mission);
-            ADD_FAILURE() << "found " << m.work << " " << m.mission;
-        } catch (const Platform::KeyNotFoundException& e) {
-            EXPECT_NE(std::string(e.what()).find("Master/m: no dot-to-dot mission row for work " + std::string(m.work) + " mission " +
-                                                 std::to_string(m.mission)),
-                      std::string::npos)
-                << e.what();
-        }
+    for (const Miss& m : {Miss{"dots", 3}, Miss{"other", 1}, Miss{"other", 2}})
+        EXPECT_EQ(&Rows::Find(rows, "Master/m", m.work, m.mission), &rows.front()) << m.work << " " << m.mission;
+    // Nothing to fall back to: the failure names the table, work and mission.
+    try {
+        Rows::Find(std::vector<MyProject::ConnectTheDotsMissionMaster>{}, "Master/m", "dots", 1);
+        ADD_FAILURE() << "found a row in an empty table";
+    } catch (const Platform::KeyNotFoundException& e) {
+        EXPECT_NE(std::string(e.what()).find("Master/m: no dot-to-dot mission row for work dots mission 1"), std::string::npos) << e.what();
     }
     for (const int task : {0, 6}) {
         try {

@@ -287,20 +287,28 @@ TEST(ConnectTheDotsContent, TheTitleVoicesSayTheTitleAndNoOtherRowNamesThem) {
         }
 }
 
-TEST(ConnectTheDotsScreen, AMissionWithoutItsRowFailsNamingTheTableInsteadOfPlayingAnother) {
+// A mission the table has no row for plays the table's first row: its picture, labels and title voice.
+TEST(ConnectTheDotsScreen, AMissionWithoutItsRowPlaysTheTablesFirstRow) {
     Board board;
+    const auto table = MyProject::ConnectTheDotsMissionMaster::LoadTableObject("Master/connect_the_dots_mission");
+    ASSERT_FALSE(table->All().empty());
+    const MyProject::ConnectTheDotsMissionMaster& first = table->All().front();
+    for (const auto& row : table->All()) ASSERT_FALSE(row.WorkId() == kWork && row.MissionNumber() == 11) << "mission 11 has a row of its own";
     auto* work = board.Blank();
-    auto setup = work->SetupAsync(board.Data(11, 1));
+    const WorkMixPatternSetupData data = board.Data(11, 2);
+    auto setup = work->SetupAsync(data);
     ASSERT_TRUE(board.Finish(setup));
-    try {
-        setup.GetResult();
-        ADD_FAILURE() << "mission 11 played";
-    } catch (const Platform::KeyNotFoundException& e) {
-        EXPECT_NE(std::string(e.what()).find("Master/connect_the_dots_mission: no dot-to-dot mission row for work connect_the_dots_1 mission 11"),
-                  std::string::npos)
-            << e.what();
-    }
-    EXPECT_EQ(work->Markers()->Markers().size(), 0u);
+    EXPECT_NO_THROW(setup.GetResult());
+    const std::string expected = ConnectTheDots::WorkConnectTheDotsPath::GetMarkerDataPath(first.ConnectTheDotsIdArray().at(1));
+    const ConnectTheDots::MarkerDataAsset& shown = work->Data();
+    EXPECT_EQ(work->Markers()->Markers().size(), static_cast<size_t>(shown.Count()));
+    auto load = ConnectTheDotsController::LoadMarkerDataAssetAsync(work, expected);
+    ASSERT_TRUE(board.Finish(load));
+    const ConnectTheDots::MarkerDataAsset asset = load.GetResult();
+    EXPECT_EQ(shown.CommonSpriteId, asset.CommonSpriteId) << expected;
+    EXPECT_EQ(shown.Count(), asset.Count()) << expected;
+    ASSERT_EQ(board.host->title.voiceFileNames.size(), 1u);
+    EXPECT_EQ(board.host->title.voiceFileNames[0], first.VoiceFileName());
 }
 
 }  // namespace

@@ -198,6 +198,15 @@ TEST(CreateGraph1, TheLinesJoinNeighbouringHandlesAndTheDirectionTurnsTheSliders
         const bool sideBySide = data.Tables().Get<WorkCreateChart1Master>("tasks").All()[static_cast<size_t>(taskId - 1)].IsHorizontal();
         EXPECT_GT(sideBySide ? high.y - low.y : high.x - low.x, 0.5f);
         EXPECT_NEAR(sideBySide ? high.x - low.x : high.y - low.y, 0.0f, 0.01f);
+        // The sliders run from the first on the left (side by side) or at the bottom (stacked), sample and answer alike.
+        const auto inOrder = [&](const auto& panels, const char* chart) {
+            for (size_t i = 0; i + 1 < n; ++i) {
+                const glm::vec3 a = panels[i]->GetNode()->Position(), b = panels[i + 1]->GetNode()->Position();
+                EXPECT_GT(sideBySide ? b.x - a.x : b.y - a.y, 0.1f) << chart << " panel " << i;
+            }
+        };
+        inOrder(work->SamplePanels(), "sample");
+        inOrder(work->SliderPanels(), "answer");
     }
 }
 

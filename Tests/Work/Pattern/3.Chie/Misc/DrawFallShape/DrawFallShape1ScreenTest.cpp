@@ -148,13 +148,18 @@ TEST(DrawFallShape1Screen, AStrokePaintsOrErasesByItsFirstSquareTheHintMarksTheF
         b.engine.RunUntil([] { return !TapBlocker::IsBlock(); }, 3'000);
         EXPECT_EQ(b.host.answers, std::vector<bool>{true});
 
-        // The vanishing balls have shrunk away, the squares faded and the basket around them shows.
+        // The vanishing balls have shrunk away, the squares' frames faded and the basket around the painted fills shows.
         for (const WisdomFallShape1::ShapeSprite* ball : Sample(b.root)->ShapeSprites())
             if (ball->GetNode()->ActiveSelf() && ball->IsBlue()) {
                 EXPECT_LT(ball->GetNode()->LocalScale().x, 0.01f);
             }
         EXPECT_NEAR(Renderer(b.root, "Paint/Grid/Basket")->GetColor().a, 1.0f, 0.01f);
-        for (Platform::Node* square : squares) EXPECT_LT(Renderer(square, "Frame")->GetColor().a, 0.01f);
+        for (size_t i = 0; i < squares.size(); ++i) {
+            EXPECT_LT(Renderer(squares[i], "Frame")->GetColor().a, 0.01f) << "square " << i;
+            if (answer[i]) {
+                EXPECT_GT(Renderer(squares[i], "Fill")->GetColor().a, 0.99f) << "painted square " << i;
+            }
+        }
         // The checkmark at the grid's bottom-right corner.
         Platform::Node* checkmark = b.root->Find("Paint/Grid/Checkmark");
         EXPECT_TRUE(checkmark->ActiveSelf());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingPatternMasters.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
@@ -26,6 +27,10 @@
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/EraseShadow/EraseShadowFinder.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
+#include "Platform/Audio/AudioClip.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/EraseShadow/Scripts/EraseShadow1/EraseShadow1Controller.h"
 
@@ -164,6 +169,44 @@ TEST_F(EraseShadowScreen, TheSilhouetteClearsOnlyOnceItsShareIsRubbedOutAndTheTa
     Shoot(*window, "erase_shadow_1_cleared");
     EXPECT_TRUE(player.WaitUntil([&] { return player.CurrentTaskNumber() == 2 && player.TaskRoot() != task; }, 3000, "task 2"))
         << player.Failure() << " at task " << player.CurrentTaskNumber();
+}
+
+// With sound: the picture's name is heard to its end before the second hop, which comes half a second
+// after the voice; the first hop comes with the clear.
+TEST_F(EraseShadowScreen, TheNameIsHeardToItsEndBeforeTheSecondHop) {
+    player.HearSound();
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NE(controller->PictureRow(), nullptr);
+    auto load = VoicePlayer::LoadAsync(controller, *controller->PictureRow());
+    ASSERT_TRUE(player.WaitUntil([&] { return load.IsCompleted(); }, 600, "the name voice"));
+    const auto clip = load.GetResult();
+    ASSERT_NE(clip, nullptr);
+    const float voice = clip->length();
+    ASSERT_GT(voice, 0.3f) << "a voice long enough to tell";
+    auto* hop = task->GetComponentInChildren<TweenSpriteCorrect>(false);
+    ASSERT_NE(hop, nullptr);
+    const glm::vec3 rest = hop->GetNode()->LocalPosition();
+
+    for (int pass = 0; pass < 4 && !controller->IsClear(); ++pass)
+        for (const auto& stroke : EraseShadowFinder::StrokesOverTheShadow(*controller)) {
+            player.DrawStrokes({stroke});
+            if (controller->IsClear()) break;
+        }
+    ASSERT_TRUE(controller->IsClear());
+    // The frames at which the hop leaves its place.
+    std::vector<int> setOffs;
+    bool away = false;
+    for (int frame = 0; frame < 60 * 12 && setOffs.size() < 2; ++frame) {
+        player.Step();
+        const bool now = glm::length(hop->GetNode()->LocalPosition() - rest) > 1e-3f;
+        if (now && !away) setOffs.push_back(frame);
+        away = now;
+    }
+    ASSERT_EQ(setOffs.size(), 2u);
+    // 1 s, the name (started a frame or so after the wait), then 0.5 s.
+    const double between = static_cast<double>(setOffs[1] - setOffs[0]) / 60.0;
+    EXPECT_GE(between, 1.5 + voice - 0.1) << "the name lasts " << voice << " s";
+    EXPECT_LE(between, 1.5 + voice + 0.5) << "the name lasts " << voice << " s";
 }
 
 // A finger that comes into the picture from outside starts rubbing where it enters, with a single disc:

@@ -76,7 +76,6 @@ Platform::Task<> ConnectTheDotsController::SetupAsync(const WorkMixPatternSetupD
     TweenName& tweenName = Required(m_tweenName, "m_tweenName");
     const WorkConnectTheDotsSetting& setting = Required(m_setting, "m_setting");
 
-    // A mission without its row is a content fault, never a reason to play another mission's pictures.
     const WorkRow& row = setupData.Row();
     WorkRowTables& tables = setupData.Tables();
     const std::string tableName = row.TablePath("missions");

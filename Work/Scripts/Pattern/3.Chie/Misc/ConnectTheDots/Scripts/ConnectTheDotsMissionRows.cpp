@@ -17,7 +17,9 @@ const ConnectTheDotsMissionMaster& Find(std::span<const ConnectTheDotsMissionMas
                                         int missionNumber) {
     for (const ConnectTheDotsMissionMaster& row : rows)
         if (row.WorkId() == workId && row.MissionNumber() == missionNumber) return row;
-    throw Platform::KeyNotFoundException(tableName + ": no dot-to-dot mission row for " + Describe(workId, missionNumber));
+    // A mission without its own row plays the table's first one.
+    if (!rows.empty()) return rows.front();
+    throw Platform::KeyNotFoundException(tableName + ": no dot-to-dot mission row for " + Describe(workId, missionNumber) + ", and no row at all");
 }
 
 int MarkerId(const ConnectTheDotsMissionMaster& row, int taskNumber) {

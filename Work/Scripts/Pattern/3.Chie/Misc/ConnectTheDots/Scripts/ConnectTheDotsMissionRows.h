@@ -12,8 +12,8 @@ namespace MyProject::ConnectTheDots::ConnectTheDotsMissionRows {
 
 inline constexpr int TASKS_PER_MISSION = 5;
 
-// The row of the work and mission. A missing row is a content fault, not a reason to play another
-// mission's pictures: Platform::KeyNotFoundException naming table, work and mission.
+// The row of the work and mission; without one, the table's first row. Platform::KeyNotFoundException
+// naming table, work and mission only when the table holds no row.
 const ConnectTheDotsMissionMaster& Find(std::span<const ConnectTheDotsMissionMaster> rows, const std::string& tableName, const std::string& workId,
                                         int missionNumber);
 // The marker id of the task; Platform::ArgumentOutOfRangeException naming work, mission and task when the row has none.

@@ -64,7 +64,6 @@ Platform::Task<> NumberTriangleCount1Controller::SetupAsync(const WorkMixPattern
         button->Setup(m_choices[i], [this, index, button] { AnswerAsync(index, button).Forget(); });
         shown.push_back(button);
     }
-    NumberButtonExtensionMethods::SetColorAtRandom(std::vector<const Platform::Component*>(shown.begin(), shown.end()));
     TweenSequenceInExtensionMethods::TweenSequenceIn(shown);
     setupData.SetRowTitle(setupData.IsLeftHanded() ? "left" : "right", {});
     co_return;

@@ -14,12 +14,13 @@ std::string Fault(const WorkNumberWaterVolume1Master& row, Use use) {
     const std::vector<float>& volumes = row.Volumes();
     const int need = use == Use::Sides ? 3 : row.ChoiceCount();
     if (use == Use::Sides && row.ChoiceCount() != 2) return "has ChoiceCount " + std::to_string(row.ChoiceCount()) + ", a side holds two vessels";
-    if (use == Use::Row && row.ChoiceCount() < 2) return "has ChoiceCount " + std::to_string(row.ChoiceCount()) + ", fewer than two vessels";
+    // One vessel is a task too: the first right tap answers it.
+    if (use == Use::Row && row.ChoiceCount() < 1) return "has ChoiceCount " + std::to_string(row.ChoiceCount()) + ", no vessel";
     if (static_cast<int>(volumes.size()) < need)
         return "gives " + std::to_string(volumes.size()) + " amounts for " + std::to_string(need) + " vessels";
     if (std::any_of(volumes.begin(), volumes.end(), [](float v) { return !(v > 0.0f); }) || !(row.Width() > 0.0f))
         return "has an amount or width that is not above 0";
-    if (std::all_of(volumes.begin(), volumes.end(), [&](float v) { return Same(v, volumes.front()); }))
+    if (need > 1 && std::all_of(volumes.begin(), volumes.end(), [&](float v) { return Same(v, volumes.front()); }))
         return "gives one amount only, where every vessel would be right";
     return {};
 }

@@ -38,8 +38,8 @@ void CreateGraph1Controller::LayoutChart(const Layout& layout) {
     std::vector<glm::vec2> positions;
     for (int i = 0; i < n; ++i) {
         const float p = spacing * static_cast<float>(i) - static_cast<float>(n - 1) * 0.5f * spacing;
-        // Side by side the first slider stands at the left; stacked, at the top.
-        positions.push_back(isHorizontal ? glm::vec2{p, 0.0f} : glm::vec2{0.0f, -p});
+        // Side by side the first slider stands at the left; stacked, at the bottom.
+        positions.push_back(isHorizontal ? glm::vec2{p, 0.0f} : glm::vec2{0.0f, p});
     }
     m_samplePanels = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_samplePanelSource.Get(), n, positions);
     m_sliderPanels = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_sliderPanelSource.Get(), n, positions);

@@ -163,7 +163,8 @@ Platform::Task<> DrawFallShape1Controller::AnswerAsync() {
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene);
     SeTypeExtensionMethods::Play(SeType::CORRECT);
     if (TweenCheckmark* checkmark = m_tweenCheckmark.Get()) checkmark->Play();
-    for (WisdomDrawSquare1::ColorSquare* square : m_squares) TweenFadeOutOneShotExtensionMethods::PlayFadeOutAll(square);
+    // Each square's frame fades: the painted fills stay in the basket, beside the sample's fallen balls.
+    TweenFadeOutOneShotExtensionMethods::PlayFadeOut(m_squares);
     TweenFadeInOneShotExtensionMethods::PlayFadeIn(m_basketSpriteRenderer.Get());
     co_await WorkMixConst::DelayCorrectSeconds(this);
     if (!alive) co_return;

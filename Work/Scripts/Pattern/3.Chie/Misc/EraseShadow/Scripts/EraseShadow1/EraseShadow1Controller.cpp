@@ -105,7 +105,9 @@ Platform::Task<> EraseShadow1Controller::AnswerAsync() {
     TweenFadeOutOneShotExtensionMethods::PlayFadeOut(m_tilemap.Get());
     co_await WorkMixConst::DelayCorrectSeconds(this);
     if (auto* pop = m_tweenTextInOut.Get()) pop->Play();
+    // The name is heard to its end before the hop and the next task.
     co_await m_workVoicePlayer->PlayAsync(*m_commonSpriteMaster, false);
+    co_await m_workVoicePlayer->Task();
     co_await WorkMixConst::DelayCorrectSecondsShort(this);
     if (auto* hop = m_tweenSpriteCorrect.Get()) hop->Play();
     co_await WorkMixConst::DelayCorrectSeconds(this);

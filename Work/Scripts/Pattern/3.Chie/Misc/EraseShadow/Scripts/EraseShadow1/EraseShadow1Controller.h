@@ -55,6 +55,8 @@ public:
     int CorrectThreshold() const { return m_rubber ? m_rubber->Threshold() : 0; }
     int PenSize() const { return m_penSize; }
     Platform::SpriteRenderer* Picture() const { return m_spriteRenderer.Get(); }
+    // The catalogue row of the picture, whose name is shown and heard at the end; nullptr before the setup.
+    const CommonSpriteMaster* PictureRow() const { return m_commonSpriteMaster; }
 
 private:
     // One touch sample's cell: the rub, and the answer once the silhouette clears.
