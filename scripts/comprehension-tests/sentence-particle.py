@@ -100,7 +100,8 @@ def level_row(level):
     row = {"id": level_id(level.number), "name": f"SentenceParticleController{level.number}", "cell": f"SentenceParticleResultCell{level.number}",
            "questions": QUESTIONS, "kind": level.kind}
     if level.number == CARDS_LEVEL:
-        row["params"] = {"tween_picture": False}
+        # Only the picture of the tapped card hops or shakes.
+        row["params"] = {"tween_picture": True}
     if level.number == COLUMN_LEVEL:
         row["params"] = {"from_bottom": False}
     if level.titled:
@@ -144,7 +145,7 @@ def controller_template(level):
                              templates.row("Choices", [2.3, -0.5, 0], pieces.text_button([11.0, 1.9], 5, True, True))]
     elif level == 2:
         fields["m_choiceButtonSource"] = ref("Choices/Choice", "ChoiceButtonComponent")
-        root["children"] += [templates.row("Choices", [-0.7, -0.6, 0], pieces.picture_button(4.4))]
+        root["children"] += [templates.row("Choices", [-0.7, -0.6, 0], pieces.picture_button(4.4, picture_tween=True))]
     else:
         core = templates.picture_write_core(name)
         # The write core's sheet and buttons, the picture and the two-line sentence with its ○.

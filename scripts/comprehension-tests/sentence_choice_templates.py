@@ -39,8 +39,9 @@ def picture(x, y, scale):
     return node
 
 
-def picture_button(font=5):
-    """A plate with a row's picture and its two-line sentence below."""
+def picture_button(font=5, picture_tween=False):
+    """A plate with a row's picture and its two-line sentence below; with picture_tween the picture hops or
+    shakes by itself."""
     text_components = comprehension_templates.text(font, INK, [5.0, 2.2], 12, [{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}, {"type": "SetColorComponent"}])
     return {"name": "Choice", "active": False,
             "components": [{"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": [5.4, 7.4]}, {"type": "ButtonEvent"},
@@ -52,7 +53,7 @@ def picture_button(font=5):
                     {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [5.0, 4.4], "m_color": [1, 1, 1, 1],
                      "m_sortingOrder": 8}, {"type": "SetAlphaComponent"}], "position": [0, 1.2, 0]},
                 {"name": "Picture", "position": [0, 1.2, 0], "scale": [2.9, 2.9, 1],
-                 "components": [{"type": "SpriteRenderer", "m_sortingOrder": 10}, {"type": "SetSpriteComponent"}]},
+                 "components": [{"type": "SpriteRenderer", "m_sortingOrder": 10}, {"type": "SetSpriteComponent"}] + ([{"type": "TweenSpriteCorrect"}] if picture_tween else [])},
                 {"name": "Caption", "position": [0, -2.45, 0], "components": [
                     {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [5.0, 2.2],
                      "m_color": [1, 1, 1, 1], "m_sortingOrder": 11}],

@@ -18,7 +18,10 @@ void Build(const PictureWordsDialogParts& parts, const std::vector<PictureWordsD
     shown.images = CloneExtensionMethods::Clone(parts.spriteImageSource, count, parts.layoutSpacing);
     shown.texts = CloneExtensionMethods::Clone(parts.nameTextSource, count, parts.layoutSpacing);
     for (size_t i = 0; i < entries.size(); ++i) {
-        SetSpriteComponentExtensionMethods::SetSpriteAndFitWidthByHeight2(shown.images[i], entries[i].sprite);
+        if (parts.fitToAspect)
+            SetSpriteComponentExtensionMethods::SetSpriteAndFitWidthByHeight2(shown.images[i], entries[i].sprite);
+        else
+            SetSpriteComponentExtensionMethods::SetSprite2(shown.images[i], entries[i].sprite);
         SetAlphaComponentExtensionMethods::SetAlpha2(shown.images[i], !entries[i].hasBackground);
         CharTweenJumpButtonEventExtensionMethods::SetCharTweenJumpOnClick(shown.images[i], parts.voicePlayer, shown.texts[i], entries[i].voiceFileName, true);
         shown.texts[i]->SetText(entries[i].word);

@@ -29,6 +29,8 @@ struct PictureWordsDialogParts {
     Platform::UI::Image* spriteImageSource = nullptr;
     Platform::Text* nameTextSource = nullptr;
     float layoutSpacing = 0.0f;
+    // The picture slots widened to each picture's aspect at their height; else they keep the template's size.
+    bool fitToAspect = false;
 };
 
 struct PictureWordsDialogShown {

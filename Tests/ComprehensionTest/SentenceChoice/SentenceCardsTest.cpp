@@ -31,7 +31,7 @@ TEST(SentenceCards, ARightCardHopsWholeOrOnlyItsPictureAsItsRowSaysAndReadsItsSe
     const Case cases[] = {
         {"SentenceAdjectiveController4", {}, false},
         {"SentenceVerbController4", {}, false},
-        {"SentenceParticleController2", {}, false},
+        {"SentenceParticleController2", {}, true},
         {"SentenceHowToCountController4", {}, false},
         {"SentenceBasicController5", {}, true},
         {"SentenceBasicController5", {{"tween_picture", false}}, false},

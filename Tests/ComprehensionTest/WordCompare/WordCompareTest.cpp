@@ -18,6 +18,7 @@
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Common/WriteWord/WriteWordController.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordCompare/Scripts/Controller/WordCompareControllers.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordCompare/Scripts/ResultCell/WordCompareResultCells.h"
@@ -381,6 +382,14 @@ TEST(WordCompareLevels, TheOppositeStaysHiddenUntilARightAnswerPopsItInRed) {
         ASSERT_TRUE(opposite && placeholder);
         EXPECT_EQ(opposite->GetComponent<Platform::TextMesh>()->text(), asked.m_patternMaster->CorrectWord());
         EXPECT_FLOAT_EQ(opposite->LocalScale().x, 0.0f) << "hidden until answered";
+        // The choices read downward in their drawn order: the first on top, the last at the bottom.
+        std::vector<float> heights;
+        for (const PatternRow* choice : asked.m_choiceWords)
+            for (ChoiceButtonComponent* button : played->root->GetComponentsInChildren<ChoiceButtonComponent>(false))
+                if (const auto* text = button->GetNode()->GetComponentInChildren<Platform::TextMesh>(); text && text->text() == choice->Word())
+                    heights.push_back(button->GetNode()->LocalPosition().y);
+        ASSERT_EQ(heights.size(), asked.m_choiceWords.size());
+        for (size_t i = 1; i < heights.size(); ++i) EXPECT_GT(heights[i - 1], heights[i]) << "choice " << i - 1 << " stands above choice " << i;
         Platform::Node* target = WordCompareFinders::WordChoice(played->root, right);
         Platform::Node* other = WordCompareFinders::WordChoice(played->root, !right);
         ASSERT_TRUE(target && other);

@@ -22,6 +22,10 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Core/RectTransform.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/Render/Texture2D.h"
+#include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
 #include "Platform/Text/Text.h"
@@ -322,6 +326,32 @@ TEST(WordOnomatopoeiaResultCells, EachCellShowsThePictureAndWordAsAnsweredAndIts
         Platform::DestroyImmediate(parent->GetChild(0));
         Platform::DestroyImmediate(cell);
     }
+}
+
+// A landscape picture stands in the dialog's picture slot as the template sizes it (the slot keeps the
+// picture's aspect), not in a slot widened to the picture.
+TEST(WordOnomatopoeiaResultCells, TheDialogKeepsItsPictureSlotsForALandscapePicture) {
+    ComprehensionTestSupport::ResultCellScreen screen;
+    const Tables tables = LoadTables(kLevels, kPatterns, kWords);
+    const WordRow& dog = Word(tables, "わんわん");
+    const auto dialogTemplate = Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/ResultDialog/WordOnomatopoeiaResultDialog1");
+    ASSERT_NE(dialogTemplate, nullptr);
+    Platform::Node* node = Platform::Instantiate(dialogTemplate->Get(), screen.screen.dialogParent->GetNode());
+    auto* dialog = node->GetComponent<ResultDialog1>();
+    ASSERT_NE(dialog, nullptr);
+    const Platform::RectTransform* slot = nullptr;
+    for (auto* setter : node->GetComponentsInChildren<SetSpriteComponent>(true)) slot = setter->GetNode()->GetComponent<Platform::RectTransform>();
+    ASSERT_NE(slot, nullptr) << "the picture template";
+    const glm::vec2 templateSize = slot->sizeDelta();
+    dialog->Open(Platform::Sprite::Create(Platform::Texture2D::Create(40, 30)), dog);
+    screen.screen.Settle();
+    const PictureWordsDialogShown& shown = dialog->Shown();
+    ASSERT_EQ(shown.images.size(), 1u);
+    Platform::Node* sprite = shown.images[0]->GetNode()->Find("Sprite");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_NE(sprite->GetComponent<Platform::UI::Image>()->sprite(), nullptr);
+    EXPECT_EQ(sprite->GetComponent<Platform::RectTransform>()->sizeDelta(), templateSize);
+    Platform::DestroyImmediate(node);
 }
 
 // The dialog of each level after a played run, written to $MYPROJECT_WORK_SHOTS to be looked at.

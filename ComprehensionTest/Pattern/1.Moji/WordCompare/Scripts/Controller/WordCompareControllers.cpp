@@ -70,8 +70,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> WordCompareControlle
     QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
     if (!m_choiceButtonSource) throw Platform::NullReferenceException("WordCompareController1 has no choice button template");
     std::vector<ChoiceButtonComponent*> buttons = CloneExtensionMethods::CloneVerticalFromBottom(m_choiceButtonSource.Get(), static_cast<int>(record.m_choiceWords.size()));
-    // The first choice stands on top.
-    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) question->buttons.push_back(*it);
+    // Copies come top first: the first choice stands on top.
+    question->buttons.assign(buttons.begin(), buttons.end());
     co_await ShowPairAsync(this, m_spriteRenderers, *record.m_spriteMaster);
     if (auto* word = m_wordText.Get()) word->SetText(record.m_patternMaster->Word());
     if (auto* opposite = m_correctWordText.Get()) {

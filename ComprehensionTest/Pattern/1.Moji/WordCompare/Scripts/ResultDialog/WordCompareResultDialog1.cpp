@@ -14,7 +14,8 @@ void ResultDialog1::Open(std::vector<SpritePtr> sprites, const PatternRow& patte
     if (sprites.size() != words.size() || voices.size() != words.size()) throw Platform::ArgumentException("one picture per word of the pair");
     std::vector<PictureWordsDialogEntry> entries;
     for (size_t i = 0; i < words.size(); ++i) entries.push_back({sprites[i], words[i], voices[i], spriteMaster.HasBackground()});
-    const PictureWordsDialogParts parts{m_resultDialogComponent.Get(), m_workVoicePlayer.Get(), m_spriteImageSource.Get(), m_nameTextSource.Get(), m_layoutSpacing};
+    // The pair's pictures fitted to their aspect.
+    const PictureWordsDialogParts parts{m_resultDialogComponent.Get(), m_workVoicePlayer.Get(), m_spriteImageSource.Get(), m_nameTextSource.Get(), m_layoutSpacing, true};
     PictureWordsResultDialog::RunAsync(parts, std::move(entries), m_shown).Forget();
 }
 
