@@ -113,9 +113,8 @@ TEST(SentenceBasicRows, TheLoadCheckRefusesALevelAQuestionCouldNotShowNamingItsT
     };
     const std::string id = std::to_string(noWrong);
     const Case cases[] = {
-        {"a verb without wrong verbs", {L(pictures, 3, {"1", id})}, "Master/work_verb_pattern", id, "has no wrong verb"},
         {"an id not in the verb table", {L(pictures, 3, {"1", "9999"})}, "levels", pictures, "\"9999\" is not in"},
-        {"one choice", {L(pictures, 1, {"1"})}, "levels", pictures, "fewer than two choices"},
+        {"no choice", {L(pictures, 0, {"1"})}, "levels", pictures, "is no choice"},
         {"an empty pattern list", {L(pictures, 2, {})}, "levels", pictures, "the pattern list is empty"},
         {"fewer verbs than pictured pairs", {L(pairs, 3, {"1", "2"})}, "levels", pairs, "2 verbs for 3 pictured choices"},
         {"a level the catalogue lacks", {L("sentence_basic_9", 2, {"1"})}, "levels", "sentence_basic_9", "no catalogue row"},
@@ -132,6 +131,9 @@ TEST(SentenceBasicRows, TheLoadCheckRefusesALevelAQuestionCouldNotShowNamingItsT
         }
     }
     EXPECT_NO_THROW(Validate(LevelTable({L(pairs, 2, {"1", "2"})}), "levels"));
+    // One choice, or a verb without wrong verbs: the asked verb alone.
+    EXPECT_NO_THROW(Validate(LevelTable({L(pictures, 1, {"1"})}), "levels"));
+    EXPECT_NO_THROW(Validate(LevelTable({L(pictures, 3, {"1", id})}), "levels"));
 }
 
 using SentenceBasicShippedRows = ChoiceLevelTesting::ShippedRows;

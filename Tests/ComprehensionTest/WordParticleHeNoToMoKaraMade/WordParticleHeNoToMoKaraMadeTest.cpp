@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 #include <nlohmann/json.hpp>
 
@@ -152,7 +153,7 @@ TEST(WordParticleHeNoToMoKaraMadeRows, TheLoadCheckRefusesABrokenRowNamingItsTab
     };
     const std::vector<P> good{Row("から", {"が", "の"}), Row("から", {"を", "の"}, "き", "おりる")};
     const Case cases[] = {
-        {"one choice", {L(level, 1, {"から"})}, good, "levels", level, "fewer than two choices"},
+        {"no choice", {L(level, 0, {"から"})}, good, "levels", level, "is no choice"},
         {"a level the catalogue lacks", {L("word_particle_henoto_9", 2, {"から"})}, good, "levels", "word_particle_henoto_9", "no catalogue row"},
         {"no particle", {L(level, 2, {})}, good, "levels", level, "no particle is listed"},
         {"a particle without rows", {L(level, 2, {"の"})}, good, "levels", level, "particle の has fewer than two rows"},
@@ -162,11 +163,6 @@ TEST(WordParticleHeNoToMoKaraMadeRows, TheLoadCheckRefusesABrokenRowNamingItsTab
         {"its own particle listed as wrong", {L(level, 2, {"から"})}, {Row("から", {"が", "から"}), good[1]}, "patterns", "1 (いえから いく)",
          "its own particle から is listed as wrong"},
         {"no wrong particle", {L(level, 2, {"から"})}, {Row("から", {}), good[1]}, "patterns", "1", "no wrong particle"},
-        {"too few wrong particles for three choices", {L(level, 3, {"から"})}, {Row("から", {"が"}), good[1]}, "patterns", "1", "fewer than 2 wrong"},
-        {"two wrong particles of one first character", {L(level, 3, {"から"})}, {Row("から", {"まで", "ま"}), good[1]}, "patterns", "1",
-         "distinct first characters"},
-        {"a wrong particle of the particle's first character", {L(level, 3, {"から"})}, {Row("から", {"か", "の"}), good[1]}, "patterns", "1",
-         "distinct first characters"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -180,6 +176,13 @@ TEST(WordParticleHeNoToMoKaraMadeRows, TheLoadCheckRefusesABrokenRowNamingItsTab
         }
     }
     EXPECT_NO_THROW(Validate(LevelTable({L(level, 3, {"から"})}), "levels", PatternTable(good), "patterns")) << "the unbroken fixture passes";
+    // Fewer usable wrong particles than asked give fewer choices, never a refusal; one choice is the particle alone.
+    for (const auto& [what, levels, patterns] : {std::tuple{"one choice", std::vector<L>{L(level, 1, {"から"})}, good},
+                                                 std::tuple{"one wrong particle for three choices", std::vector<L>{L(level, 3, {"から"})}, std::vector<P>{Row("から", {"が"}), good[1]}},
+                                                 std::tuple{"two wrong particles of one first character", std::vector<L>{L(level, 3, {"から"})},
+                                                            std::vector<P>{Row("から", {"まで", "ま"}), good[1]}}}) {
+        EXPECT_NO_THROW(Validate(LevelTable(levels), "levels", PatternTable(patterns), "patterns")) << what;
+    }
 }
 
 // --- question pickers -------------------------------------------------------------------------------------

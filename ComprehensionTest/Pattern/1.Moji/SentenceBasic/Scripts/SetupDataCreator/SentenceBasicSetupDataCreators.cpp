@@ -35,7 +35,8 @@ void Validate(const LevelTable& levels, const std::string& levelTableName) {
         const std::string& name = level.ComprehensionTestId();
         const ComprehensionTestMaster* catalogue = ComprehensionTestMasterTable::FindByComprehensionTestId(name);
         if (!catalogue) Refuse(levelTableName, name, "no catalogue row has this level id");
-        if (level.ChoiceCount() < 2) Refuse(levelTableName, name, "ChoiceCount " + std::to_string(level.ChoiceCount()) + " is fewer than two choices");
+        // A short wrong-verb pool gives fewer choices, down to the asked verb alone.
+        if (level.ChoiceCount() < 1) Refuse(levelTableName, name, "ChoiceCount " + std::to_string(level.ChoiceCount()) + " is no choice");
         if (level.PatternIds().empty()) Refuse(levelTableName, name, "the pattern list is empty");
         std::set<int> ids;
         for (size_t i = 0; i < level.PatternIds().size(); ++i) {
@@ -43,7 +44,6 @@ void Validate(const LevelTable& levels, const std::string& levelTableName) {
             const Verb* verb = WorkVerbPatternMasterTable::FindByVerbPatternId(id);
             if (!verb) Refuse(levelTableName, name, "pattern id \"" + level.PatternIdsString()[i] + "\" is not in " + verbs);
             const std::string row = std::to_string(id);
-            if (verb->IncorrectVerbPatternIds2().empty()) Refuse(verbs, row, "\"" + OneLine(*verb) + "\" has no wrong verb");
             for (int wrongId : verb->IncorrectVerbPatternIds2()) {
                 const Verb* wrong = WorkVerbPatternMasterTable::FindByVerbPatternId(wrongId);
                 if (!wrong) Refuse(verbs, row, "wrong verb " + std::to_string(wrongId) + " is not in the table");

@@ -89,18 +89,13 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
     for (const auto& level : levels) {
         const std::string& name = level.ComprehensionTestId();
         if (!ComprehensionTestMasterTable::FindByComprehensionTestId(name)) Refuse(levelTableName, name, "no catalogue row has this level id");
-        if (level.ChoiceCount() < 2) Refuse(levelTableName, name, "ChoiceCount " + std::to_string(level.ChoiceCount()) + " is fewer than two choices");
+        // Fewer usable wrong particles than asked give fewer choices, down to the particle alone.
+        if (level.ChoiceCount() < 1) Refuse(levelTableName, name, "ChoiceCount " + std::to_string(level.ChoiceCount()) + " is no choice");
         if (level.PatternIdsString().empty()) Refuse(levelTableName, name, "no particle is listed");
         for (const std::string& particle : level.PatternIdsString()) {
             // The two-card question takes two narrow rows of one particle.
             if (RowsOf(patterns, particle, true).size() < 2)
                 Refuse(levelTableName, name, "particle " + particle + " has fewer than two rows of narrow pictures in " + patternTableName);
-            for (const WorkParticle2PatternMaster* row : RowsOf(patterns, particle, false)) {
-                const int wanted = level.ChoiceCount() - 1;
-                if (static_cast<int>(WrongParticles(*row).size()) < wanted || static_cast<int>(WrongFirstCharacters(*row).size()) < wanted)
-                    Refuse(patternTableName, RowName(patterns, *row),
-                           "fewer than " + std::to_string(wanted) + " wrong particles of distinct first characters for level " + name);
-            }
         }
     }
 }
