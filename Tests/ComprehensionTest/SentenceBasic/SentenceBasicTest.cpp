@@ -113,6 +113,7 @@ TEST(SentenceBasicRows, TheLoadCheckRefusesALevelAQuestionCouldNotShowNamingItsT
     };
     const std::string id = std::to_string(noWrong);
     const Case cases[] = {
+        {"a pictured level's verb without wrong verbs", {L(pairs, 2, {"1", id})}, "Master/work_verb_pattern", id, "has no wrong verb"},
         {"an id not in the verb table", {L(pictures, 3, {"1", "9999"})}, "levels", pictures, "\"9999\" is not in"},
         {"no choice", {L(pictures, 0, {"1"})}, "levels", pictures, "is no choice"},
         {"an empty pattern list", {L(pictures, 2, {})}, "levels", pictures, "the pattern list is empty"},

@@ -38,12 +38,15 @@ void Validate(const LevelTable& levels, const std::string& levelTableName) {
         // A short wrong-verb pool gives fewer choices, down to the asked verb alone.
         if (level.ChoiceCount() < 1) Refuse(levelTableName, name, "ChoiceCount " + std::to_string(level.ChoiceCount()) + " is no choice");
         if (level.PatternIds().empty()) Refuse(levelTableName, name, "the pattern list is empty");
+        const bool pictured = catalogue->TemplateName().ends_with("Controller5");
         std::set<int> ids;
         for (size_t i = 0; i < level.PatternIds().size(); ++i) {
             const int id = level.PatternIds()[i];
             const Verb* verb = WorkVerbPatternMasterTable::FindByVerbPatternId(id);
             if (!verb) Refuse(levelTableName, name, "pattern id \"" + level.PatternIdsString()[i] + "\" is not in " + verbs);
             const std::string row = std::to_string(id);
+            // The pictured level gives every other choice one of its own wrong verbs' sentences.
+            if (pictured && verb->IncorrectVerbPatternIds2().empty()) Refuse(verbs, row, "\"" + OneLine(*verb) + "\" has no wrong verb");
             for (int wrongId : verb->IncorrectVerbPatternIds2()) {
                 const Verb* wrong = WorkVerbPatternMasterTable::FindByVerbPatternId(wrongId);
                 if (!wrong) Refuse(verbs, row, "wrong verb " + std::to_string(wrongId) + " is not in the table");
@@ -52,7 +55,7 @@ void Validate(const LevelTable& levels, const std::string& levelTableName) {
             }
             ids.insert(id);
         }
-        if (catalogue->TemplateName().ends_with("Controller5") && static_cast<int>(ids.size()) < level.ChoiceCount())
+        if (pictured && static_cast<int>(ids.size()) < level.ChoiceCount())
             Refuse(levelTableName, name, std::to_string(ids.size()) + " verbs for " + std::to_string(level.ChoiceCount()) + " pictured choices");
     }
 }

@@ -17,8 +17,8 @@ using LevelTable = ComprehensionTestLevelChoiceCountMasterTableObject;
 std::shared_ptr<const LevelTable> LoadLevels(const std::string& levelTableName);
 
 // The load check: InvalidOperationException naming the table, the row and the fault. A level needs a catalogue row,
-// two choices or more and verbs that are in the verb table, each with a wrong verb or more that is there too and
-// reads another sentence; the level of pictured sentences (controller 5) as many verbs as choices.
+// a choice or more and verbs that are in the verb table, whose wrong verbs are there too and read another sentence;
+// the level of pictured sentences (controller 5) as many verbs as choices, each with a wrong verb.
 void Validate(const LevelTable& levels, const std::string& levelTableName);
 
 #define SENTENCE_BASIC_CREATOR_TABLES                                                   \

@@ -22,9 +22,8 @@ struct Tables {
 Tables LoadTables(const std::string& levelTableName, const std::string& patternTableName);
 
 // The load check: InvalidOperationException naming the table, the row and the fault for a level without
-// catalogue row, fewer than two choices, no particle, a particle with fewer than two sentence rows of
-// narrow pictures, a row listing its own particle as wrong, too few wrong particles (or their first
-// characters) for the level's choices, or a put-in place outside the sentence.
+// catalogue row, no choice, no particle, a particle with fewer than two sentence rows of narrow pictures,
+// a row with no wrong particle or listing its own particle as wrong, or a put-in place outside the sentence.
 void Validate(const LevelTable& levels, const std::string& levelTableName, const PatternTable& patterns, const std::string& patternTableName);
 
 // The handwriting level's wrong pool: the wrong particles' first characters, each once, none the
