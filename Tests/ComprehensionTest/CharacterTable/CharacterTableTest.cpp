@@ -94,7 +94,7 @@ TEST(CharacterTableRows, ARowNoQuestionCanBeDrawnFromIsRefusedNamingTableRowAndF
         {"no patterns", {good}, {Q("t_1", 2, 3, {})}, "Q: t_1 question 2: no patterns"},
         {"unknown pattern", {good}, {Q("t_1", 1, 3, {1, 9})}, "Q: t_1 question 1: pattern 9 is not in P"},
         {"more choices than wrong kana", {good}, {Q("t_2", 1, 6, {1})}, "Q: t_2 question 1: pattern 1 has fewer than 5 wrong kana"},
-        {"a single choice", {good}, {Q("t_2", 3, 1, {1})}, "Q: t_2 question 3: fewer than two choices"},
+        {"no choice", {good}, {Q("t_2", 3, 0, {1})}, "Q: t_2 question 3: no choice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -90,7 +90,7 @@ TEST(KanjiFillRows, ARowTheScreensCannotShowIsNamedWithItsTableAndRow) {
         {Pattern(1, "日", "目", {}), {level}, {"p: patternId 1: no words"}},
         {Pattern(1, "日", "目", {"夕日"}), {Level("kanji_fill_1", 3, {"1", "7"})}, {"l: kanji_fill_1: no pattern 7"}},
         {Pattern(1, "日", "目", {"夕日"}), {Level("kanji_fill_1", 3, {})}, {"l: kanji_fill_1: no pattern ids"}},
-        {Pattern(1, "日", "目", {"夕日"}), {Level("kanji_fill_1", 1, {"1"})}, {"l: kanji_fill_1: fewer than two choices"}},
+        {Pattern(1, "日", "目", {"夕日"}), {Level("kanji_fill_1", 0, {"1"})}, {"l: kanji_fill_1: no choice"}},
         {Pattern(1, "日", "目", {"まい日さんぽ"}), {level}, {}},
         {Pattern(1, "日", "目", {"夕日", "まい日のさんぽ"}), {level}, {"p: patternId 1: the word まい日のさんぽ is longer than six characters"}},
         {Pattern(1, "日", "目", {"日かげ", "日なた"}), {level},

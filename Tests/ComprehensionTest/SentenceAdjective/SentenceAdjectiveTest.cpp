@@ -137,7 +137,7 @@ TEST(SentenceAdjectiveRows, TheLoadCheckRefusesARowAScreenCouldNotAskNamingItsTa
         {"a sentence without voice", {L(words, 2, {"1"})}, {Row(1, "sentence_adjective", "001", "あかい", "りんごが", "ある", 1, "あかく", "", true)}, "patterns", "1",
          "no voice"},
         {"an id without row", {L(words, 2, {"1", "7"})}, {good}, "levels", words, "pattern id 7 has no row"},
-        {"one choice", {L(words, 1, {"1"})}, {good}, "levels", words, "fewer than two choices"},
+        {"no choice", {L(words, 0, {"1"})}, {good}, "levels", words, "is no choice"},
         {"a level the catalogue lacks", {L("sentence_adjective_9", 2, {"1"})}, {good}, "levels", "sentence_adjective_9", "no catalogue row"},
         {"fewer sentences than pictured choices", {L(pictures, 3, {"1", "2"})}, {good, row(2, "ねこが", "ちいさく", "なく", 2, "ちいさい")}, "levels", pictures,
          "2 sentences for 3 pictured choices"},
@@ -156,6 +156,8 @@ TEST(SentenceAdjectiveRows, TheLoadCheckRefusesARowAScreenCouldNotAskNamingItsTa
     }
     // The same last kana is only a fault where a kana is asked; the word levels take such a row.
     EXPECT_NO_THROW(Validate(LevelTable({L(words, 2, {"1"})}), "levels", PatternTable({row(1, "あかい", "りんごが", "ある", 1, "あおい")}), "patterns"));
+    EXPECT_NO_THROW(Validate(LevelTable({L(words, 1, {"1"})}), "levels", PatternTable({row(1, "あかい", "りんごが", "ある", 1, "あおい")}), "patterns"))
+        << "one choice: the right one alone";
 }
 
 using SentenceAdjectiveShippedRows = ChoiceLevelTesting::ShippedRows;

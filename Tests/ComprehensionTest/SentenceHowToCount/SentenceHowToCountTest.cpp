@@ -132,7 +132,7 @@ TEST(SentenceHowToCountRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFa
         {"an empty wrong list", {L(one, 2, {"1"})}, {Row(1, "いぬ", 3, T::HIKI, {})}, "patterns", "1", "the wrong counter list is empty"},
         {"its own counter listed as wrong", {L(one, 2, {"1"})}, {Row(1, "いぬ", 3, T::HIKI, {T::NIN, T::HIKI})}, "patterns", "1", "its own counter 6 is listed"},
         {"a level the catalogue lacks", {L("sentence_how_to_count_test_9", 2, {"1"})}, good, "levels", "sentence_how_to_count_test_9", "no catalogue row"},
-        {"one choice", {L(one, 1, {"1"})}, good, "levels", one, "fewer than two choices"},
+        {"no choice", {L(one, 0, {"1"})}, good, "levels", one, "is no choice"},
         {"too few wrong counters for the choices", {L(one, 4, {"1", "1", "1", "1"})}, good, "levels", one, "has 2 wrong counters for 4 choices"},
         {"fewer patterns than choices", {L(one, 3, {"1"})}, good, "levels", one, "fewer patterns than its 3 choices"},
         {"an empty pattern list", {L(one, 2, {})}, good, "levels", one, "the pattern list is empty"},
@@ -150,6 +150,7 @@ TEST(SentenceHowToCountRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFa
         }
     }
     EXPECT_NO_THROW(Validate(LevelTable({L(one, 3, {"1", "1", "1"})}), "levels", PatternTable(good), "patterns")) << "the unbroken fixture passes";
+    EXPECT_NO_THROW(Validate(LevelTable({L(one, 1, {"1"})}), "levels", PatternTable(good), "patterns")) << "one choice: the right one alone";
 
     // The written level: じゅうにこ against じゅうに leaves nothing to write (the wrong reading ends first).
     const std::vector<PatternRow> unwritable{Row(1, "ボール", 12, T::KO, {T::TU})};

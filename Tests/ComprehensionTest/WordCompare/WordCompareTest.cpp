@@ -213,7 +213,7 @@ TEST(WordCompareRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFault) {
         {"a picture pair of no word", oneLevel, words, {S(1, 1, "ball_big", "ball_small", false), S(9, 2, "a", "b", false)}, "sprites", "2",
          "pattern id 9 has no row"},
         {"a level the catalogue lacks", {L("word_compare_9", 2, {"1"})}, words, pairs, "levels", "word_compare_9", "no catalogue row"},
-        {"one choice", {L(level, 1, {"1"})}, words, pairs, "levels", level, "fewer than two choices"},
+        {"no choice", {L(level, 0, {"1"})}, words, pairs, "levels", level, "no choice"},
         {"an empty pattern list", {L(level, 2, {})}, words, pairs, "levels", level, "the pattern list is empty"},
         {"an id that is no number", {L(level, 2, {"1", "x"})}, words, pairs, "levels", level, "\"x\" is not a pattern id"},
         {"an id without row", {L(level, 2, {"1", "7"})}, words, pairs, "levels", level, "pattern id 7 has no row"},
@@ -231,6 +231,7 @@ TEST(WordCompareRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFault) {
         }
     }
     EXPECT_NO_THROW(Validate(LevelTable(oneLevel), "levels", PatternTable(words), "patterns", SpriteTable(pairs), "sprites")) << "the unbroken fixture passes";
+    EXPECT_NO_THROW(Validate(LevelTable({L(level, 1, {"1"})}), "levels", PatternTable(words), "patterns", SpriteTable(pairs), "sprites")) << "one choice: the right one alone";
 
     // The written level: an opposite whose first kana has no look-alike row is refused before it is asked.
     const std::vector<ComprehensionTestCharacterSimilarMaster> similar{ComprehensionTestCharacterSimilarMaster("ち", "ら")};

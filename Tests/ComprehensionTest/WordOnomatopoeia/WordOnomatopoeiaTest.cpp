@@ -133,7 +133,7 @@ TEST(WordOnomatopoeiaRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFaul
         {"the right word among the wrong", {L(one, 2, {"1"})}, {P(1, 1, {2, 1})}, "patterns", "1", "list the right word 1"},
         {"a pattern id twice", {L(one, 2, {"1"})}, {good[0], good[0]}, "patterns", "1", "used twice"},
         {"a level the catalogue lacks", {L("word_onomatopoeia_9", 2, {"1"})}, good, "levels", "word_onomatopoeia_9", "no catalogue row"},
-        {"one choice", {L(one, 1, {"1"})}, good, "levels", one, "fewer than two choices"},
+        {"no choice", {L(one, 0, {"1"})}, good, "levels", one, "no choice"},
         {"too few wrong words for the choices", {L(one, 4, {"1"})}, {P(1, 1, {2, 3})}, "levels", one, "has 2 wrong words for 4 choices"},
         {"three choices where the title says which of two", {L(printed, 3, {"1"})}, good, "levels", printed, "offers two choices, not 3"},
         {"one wrong word where a wrong picture prints another", {L(printed, 2, {"1"})}, {P(1, 1, {2})}, "levels", printed,

@@ -128,7 +128,7 @@ TEST(WordVerbRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFault) {
     };
     const std::vector<int>& wrong = base.IncorrectVerbPatternIds();
     const Case cases[] = {
-        {"one choice", {L(level, 1, {"1"})}, {good}, false, true, "levels", level, "fewer than two choices"},
+        {"no choice", {L(level, 0, {"1"})}, {good}, false, true, "levels", level, "is no choice"},
         {"a level the catalogue lacks", {L("word_verb_9", 2, {"1"})}, {good}, false, true, "levels", "word_verb_9", "no catalogue row"},
         {"an id without row", {L(level, 2, {"1", "7"})}, {good}, false, true, "levels", level, "pattern id 7 has no row"},
         {"an empty pattern list", {L(level, 2, {})}, {good}, false, true, "levels", level, "the pattern list is empty"},
@@ -156,6 +156,8 @@ TEST(WordVerbRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFault) {
         }
     }
     EXPECT_NO_THROW(Validate(LevelTable({L(level, 3, {"1"})}), "levels", PatternTable({good}), "patterns", *shipped.similars, "similar", true));
+    EXPECT_NO_THROW(Validate(LevelTable({L(level, 1, {"1"})}), "levels", PatternTable({good}), "patterns", *shipped.similars, "similar", true))
+        << "one choice: the right one alone";
     EXPECT_NO_THROW(Validate(LevelTable({L(level, 3, {"1"})}), "levels", PatternTable({good}), "patterns", none, "similar", false))
         << "the choice levels need no look-alike rows";
 }

@@ -50,7 +50,7 @@ void CheckRows(std::span<const QuestionRow> questions, const std::string& questi
     for (const QuestionRow& question : questions) {
         const std::string row = question.ComprehensionTestId() + " question " + std::to_string(question.TaskNumber());
         if (question.PatternIds().empty()) Refuse(questionTable, row, "no patterns");
-        if (question.ChoiceCount() < 2) Refuse(questionTable, row, "fewer than two choices");
+        if (question.ChoiceCount() < 1) Refuse(questionTable, row, "no choice");
         for (int id : question.PatternIds()) {
             const PatternRow* pattern = nullptr;
             for (const PatternRow& p : patterns)

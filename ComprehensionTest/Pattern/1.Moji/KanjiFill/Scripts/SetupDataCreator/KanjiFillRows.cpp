@@ -51,7 +51,7 @@ void CheckLevels(std::vector<std::string>& faults, const LevelTable& levels, con
     for (const ComprehensionTestLevelChoiceCountMaster& level : levels) {
         const std::string prefix = levelsName + ": " + level.ComprehensionTestId() + ": ";
         if (level.PatternIds().empty()) faults.push_back(prefix + "no pattern ids");
-        if (level.ChoiceCount() < 2) faults.push_back(prefix + "fewer than two choices");
+        if (level.ChoiceCount() < 1) faults.push_back(prefix + "no choice");
         for (int id : level.PatternIds())
             if (!ids.contains(id)) faults.push_back(prefix + "no pattern " + std::to_string(id));
     }

@@ -102,7 +102,7 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
         const ComprehensionTestMaster* catalogue = ComprehensionTestMasterTable::FindByComprehensionTestId(name);
         if (!catalogue) Refuse(levelTableName, name, "no catalogue row has this level id");
         const Screen screen = ScreenOf(catalogue->TemplateName());
-        if (level.ChoiceCount() < 2) Refuse(levelTableName, name, "ChoiceCount " + std::to_string(level.ChoiceCount()) + " is fewer than two choices");
+        if (level.ChoiceCount() < 1) Refuse(levelTableName, name, "ChoiceCount " + std::to_string(level.ChoiceCount()) + " is no choice");
         if (level.PatternIds().empty()) Refuse(levelTableName, name, "the pattern list is empty");
         std::set<int> ids;
         for (size_t i = 0; i < level.PatternIds().size(); ++i) {

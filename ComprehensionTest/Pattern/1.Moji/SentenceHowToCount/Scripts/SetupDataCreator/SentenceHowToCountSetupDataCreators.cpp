@@ -82,7 +82,7 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
     for (const ComprehensionTestLevelChoiceCountMaster& level : levels) {
         const std::string& name = level.ComprehensionTestId();
         if (!ComprehensionTestMasterTable::FindByComprehensionTestId(name)) RefuseRow(levelTableName, name, "no catalogue row has this level id");
-        if (level.ChoiceCount() < 2) RefuseRow(levelTableName, name, "ChoiceCount " + std::to_string(level.ChoiceCount()) + " is fewer than two choices");
+        if (level.ChoiceCount() < 1) RefuseRow(levelTableName, name, "ChoiceCount " + std::to_string(level.ChoiceCount()) + " is no choice");
         if (level.PatternIds().empty()) RefuseRow(levelTableName, name, "the pattern list is empty");
         if (static_cast<int>(level.PatternIds().size()) < level.ChoiceCount())
             RefuseRow(levelTableName, name, "fewer patterns than its " + std::to_string(level.ChoiceCount()) + " choices");

@@ -101,7 +101,7 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
     for (const auto& level : levels) {
         const std::string& name = level.ComprehensionTestId();
         if (!ComprehensionTestMasterTable::FindByComprehensionTestId(name)) RefuseRow(levelTableName, name, "no catalogue row has this level id");
-        if (level.ChoiceCount() < 2) RefuseRow(levelTableName, name, "fewer than two choices");
+        if (level.ChoiceCount() < 1) RefuseRow(levelTableName, name, "no choice");
         if (level.PatternIds().empty()) RefuseRow(levelTableName, name, "the pattern list is empty");
         for (size_t i = 0; i < level.PatternIds().size(); ++i) {
             const int id = level.PatternIds()[i];

@@ -35,7 +35,7 @@ Tables LoadTables(const std::string& levelTableName, const std::string& patternT
 
 // The load check: InvalidOperationException naming the table, the row and the fault for a pattern id used twice, an
 // empty word, a word that is its own opposite, an opposite or wrong word that is no row's word, a wrong word equal to
-// the opposite, a voice missing, a picture row of no word, a level without catalogue row, fewer than two choices,
+// the opposite, a voice missing, a picture row of no word, a level without catalogue row, no choice,
 // an empty or broken pattern list, or an asked word without picture pair.
 void Validate(const LevelTable& levels, const std::string& levelTableName, const PatternTable& patterns, const std::string& patternTableName,
               const SpriteTable& sprites, const std::string& spriteTableName);

@@ -75,7 +75,7 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
         const std::string& name = level.ComprehensionTestId();
         const ComprehensionTestMaster* catalogue = ComprehensionTestMasterTable::FindByComprehensionTestId(name);
         if (!catalogue) RefuseRow(levelTableName, name, "no catalogue row has this level id");
-        if (level.ChoiceCount() < 2) RefuseRow(levelTableName, name, "fewer than two choices");
+        if (level.ChoiceCount() < 1) RefuseRow(levelTableName, name, "no choice");
         // Its title asks which of two.
         const bool printsWords = catalogue->TemplateName() == kPrintedWordsTemplate;
         if (printsWords && level.ChoiceCount() != 2) RefuseRow(levelTableName, name, "the printed-words level offers two choices, not " + std::to_string(level.ChoiceCount()));

@@ -29,7 +29,7 @@ Tables LoadTables(const std::string& levelTableName, const std::string& patternT
 
 // The load check: InvalidOperationException naming the table, the row and the fault for a pattern id used
 // twice, a right or wrong word id without word row, the right id among the wrong ones, too few wrong ids for
-// the choices, a level without catalogue row, fewer than two choices, an empty or broken pattern list, and,
+// the choices, a level without catalogue row, no choice, an empty or broken pattern list, and,
 // on the level with the words printed on the pictures, fewer than two wrong ids or other than two choices.
 void Validate(const LevelTable& levels, const std::string& levelTableName, const PatternTable& patterns, const std::string& patternTableName,
               const WordTable& words, const std::string& wordTableName);

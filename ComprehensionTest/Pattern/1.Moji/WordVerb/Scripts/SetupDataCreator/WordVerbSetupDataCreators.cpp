@@ -64,7 +64,7 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
     for (const auto& level : levels) {
         const std::string& name = level.ComprehensionTestId();
         if (!ComprehensionTestMasterTable::FindByComprehensionTestId(name)) Refuse(levelTableName, name, "no catalogue row has this level id");
-        if (level.ChoiceCount() < 2) Refuse(levelTableName, name, "ChoiceCount " + std::to_string(level.ChoiceCount()) + " is fewer than two choices");
+        if (level.ChoiceCount() < 1) Refuse(levelTableName, name, "ChoiceCount " + std::to_string(level.ChoiceCount()) + " is no choice");
         if (level.PatternIds().empty()) Refuse(levelTableName, name, "the pattern list is empty");
         for (size_t i = 0; i < level.PatternIds().size(); ++i) {
             const int id = level.PatternIds()[i];

@@ -26,7 +26,7 @@ struct Tables {
 Tables LoadTables(const std::string& levelTableName, const std::string& patternTableName, const std::string& similarTableName, bool handwriting);
 
 // The load check: InvalidOperationException naming the table, the row and the fault for a level without
-// catalogue row, fewer than two choices or no pattern, a pattern id used twice or without row, a verb not in
+// catalogue row, no choice or no pattern, a pattern id used twice or without row, a verb not in
 // the verb table, fewer than two wrong verbs (or fewer than the level's choices need), the asked verb among
 // its wrong ones, or (for the handwriting creator, handwriting true) a first kana without a look-alike row.
 void Validate(const LevelTable& levels, const std::string& levelTableName, const PatternTable& patterns, const std::string& patternTableName,
