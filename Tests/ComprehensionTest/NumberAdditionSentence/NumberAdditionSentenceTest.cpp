@@ -154,7 +154,7 @@ TEST(NumberAdditionSentenceQuestions, TheLoadCheckRefusesABadRowNamingIt) {
     };
     const Case cases[] = {
         {"ButtonType NONE", Level("number_addition_sentence_1", 3, {addition}, ButtonType::NONE, false), {}, {}, "button type 0"},
-        {"a single choice", Level("number_addition_sentence_1", 1, {addition}, ButtonType::FORMULA, false), {}, {}, "fewer than two choices"},
+        {"no choice", Level("number_addition_sentence_1", 0, {addition}, ButtonType::FORMULA, false), {}, {}, "no choice"},
         {"a pattern of the other operation", Level("number_addition_sentence_1", 3, {subtraction}, ButtonType::FORMULA, false), {}, {}, "not in"},
         {"an unknown level", Level("no_such_level", 3, {addition}, ButtonType::FORMULA, false), {}, {}, "no catalogue row"},
         {"a number without a counted form", Level("number_addition_sentence_1", 3, {addition}, ButtonType::RESULT, false), big, {}, "no counted form of 30"},
@@ -178,6 +178,9 @@ TEST(NumberAdditionSentenceQuestions, TheLoadCheckRefusesABadRowNamingIt) {
             EXPECT_NE(message.find(c.fault), std::string::npos) << message;
         }
     }
+    Tables one = shipped;
+    one.levels = std::make_shared<LevelTable>(std::vector<Level>{Level("number_addition_sentence_1", 1, {addition}, ButtonType::FORMULA, false)});
+    EXPECT_NO_THROW(Validate(one, "levels")) << "one choice: the right formula alone";
 }
 
 TEST(NumberAdditionSentenceContent, EveryLevelRowPassesTheLoadChecksAndNoStoryOrTitleIsSilent) {

@@ -109,7 +109,7 @@ TEST(NumberLargeRows, TheLoadCheckRefusesARowAQuestionCouldNotShowNamingTableRow
     };
     const std::string range = "[" + Range(1, 1, 10) + "]";
     const Case cases[]{
-        {"one choice", "[" + Question(1, 1, "[1]", true) + "]", range, "levels", "fewer than two choices"},
+        {"no choice", "[" + Question(1, 0, "[1]", true) + "]", range, "levels", "no choice"},
         {"five choices", "[" + Question(1, 5, "[1]", true) + "]", range, "levels", "more choices than a 2 x 2"},
         {"no range", "[" + Question(1, 3, "[]", true) + "]", range, "levels", "the range list is empty"},
         {"unknown range", "[" + Question(1, 3, "[7]", true) + "]", range, "levels", "range 7 has no row"},
@@ -133,6 +133,8 @@ TEST(NumberLargeRows, TheLoadCheckRefusesARowAQuestionCouldNotShowNamingTableRow
             EXPECT_NE(message.find(c.fault), std::string::npos) << message;
         }
     }
+    EXPECT_NO_THROW(LoadTables(fixture.Write("nl_one_choice", "[" + Question(1, 1, "[1]", true) + "]"), fixture.Write("nl_one_choice_ranges", range)))
+        << "one choice: the right number alone";
 }
 
 // --- drawing ----------------------------------------------------------------------------------------------

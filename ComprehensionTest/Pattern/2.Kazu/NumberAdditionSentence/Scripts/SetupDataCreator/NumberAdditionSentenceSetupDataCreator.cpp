@@ -97,7 +97,7 @@ void Validate(const Tables& tables, const std::string& levelTableName) {
         const std::string& name = level.ComprehensionTestId();
         const Operation& operation = tables.Of(level);
         if (!ComprehensionTestMasterTable::FindByComprehensionTestId(name)) RefuseRow(levelTableName, name, "no catalogue row has this level id");
-        if (level.ChoiceCount() < 2) RefuseRow(levelTableName, name, "fewer than two choices");
+        if (level.ChoiceCount() < 1) RefuseRow(levelTableName, name, "no choice");
         const ButtonType type = level.GetButtonType();
         if (type != ButtonType::FORMULA && type != ButtonType::FORMULA_WITH_RESULT && type != ButtonType::RESULT)
             RefuseRow(levelTableName, name, "the button type " + std::to_string(static_cast<int>(type)) + " shows nothing");

@@ -37,7 +37,7 @@ std::vector<const WorkNumberAddition1PatternMasterBase*> CorrectCandidates(const
 std::vector<FormulaPtr> MixedRows(const WorkNumberAddition1PatternMasterBase& correct, bool isSubtract);
 
 // The load check: InvalidOperationException naming the table, the row and the fault for a level without
-// catalogue row, fewer than two choices, ButtonType NONE or unknown, a pattern id without pattern, a
+// catalogue row, no choice, ButtonType NONE or unknown, a pattern id without pattern, a
 // pattern of the other operation, a thing missing from the picture catalogue, a correct row whose numbers
 // have no counted form under a pattern's counter, or a correct row that leaves a single button.
 void Validate(const Tables& tables, const std::string& levelTableName);

@@ -23,7 +23,7 @@ struct Tables {
 Tables LoadTables(const std::string& levelTableName, const std::string& spriteTableName);
 
 // The load check: InvalidOperationException "<table> row <row>: <fault>" for a level id used twice or without
-// catalogue row, fewer than two choices, an unknown type, fewer than two hours (or minutes on a minute level), an
+// catalogue row, no choice, an unknown type, no hours (or minutes on a minute level), an
 // hour outside 1 to 12 or a minute without a voice, a value listed twice, fewer faces of the level's style than
 // choices, a face id used twice or a face without picture path.
 void Validate(const LevelTable& levels, const std::string& levelTableName, const SpriteTable& sprites, const std::string& spriteTableName);

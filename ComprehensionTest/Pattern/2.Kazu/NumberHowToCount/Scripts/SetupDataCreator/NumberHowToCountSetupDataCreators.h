@@ -26,10 +26,10 @@ inline constexpr int kMaxRows = 3;
 // the first character when none is left.
 std::vector<int> HideIndexes(const HowToCountTypeNumberMaster& reading, bool isType);
 
-// The load check: InvalidOperationException "<table> row <row>: <fault>" for fewer than two choices, an empty counter or
-// number list, a counter and number without reading or pictures, a number without a layout within 3 by 3, a type
-// level's counter without pattern row or without a wrong counter, and (when similars is given) a kana the level can
-// hide without look-alike row.
+// The load check: InvalidOperationException "<table> row <row>: <fault>" for no choice, an empty counter or number
+// list, a counter and number without reading or pictures, a number without a layout within 3 by 3, a type level's
+// counter without pattern row, and (when similars is given) a kana the level can hide without look-alike row. Fewer
+// near numbers or allowed counters give fewer choices, down to the right one alone.
 void Validate(const LevelTable& levels, const std::string& levelTableName, const PatternTable* patterns, const std::string& patternTableName,
               const SimilarTable* similars, const std::string& similarTableName);
 

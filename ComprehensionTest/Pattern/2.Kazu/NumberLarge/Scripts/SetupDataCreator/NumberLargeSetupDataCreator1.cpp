@@ -49,7 +49,7 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
         const std::string name = level.ComprehensionTestId() + " " + std::to_string(level.TaskNumber());
         if (!questions.insert({level.ComprehensionTestId(), level.TaskNumber()}).second) RefuseRow(levelTableName, name, "the question is given twice");
         if (!ComprehensionTestMasterTable::FindByComprehensionTestId(level.ComprehensionTestId())) RefuseRow(levelTableName, name, "no catalogue row has this level id");
-        if (level.ChoiceCount() < 2) RefuseRow(levelTableName, name, "fewer than two choices");
+        if (level.ChoiceCount() < 1) RefuseRow(levelTableName, name, "no choice");
         if (level.ChoiceCount() > 4) RefuseRow(levelTableName, name, "more choices than a 2 x 2 layout places");
         if (level.PatternIds().empty()) RefuseRow(levelTableName, name, "the range list is empty");
         for (const int id : level.PatternIds()) {

@@ -26,7 +26,7 @@ struct Tables {
 ColumnRowData AreaFor(int count, const ColumnRowData& largest);
 
 // The load check: InvalidOperationException "<table> row <row>: <fault>" for a question row twice, without catalogue
-// row, with fewer than two choices, naming a mission without sets or with fewer than two totals; or for a set of a
+// row, with no choice, naming a mission without sets; or for a set of a
 // named mission that shows nothing, holds a value that is no coin or note, or has no layout within its area.
 void Validate(const LevelTable& levels, const std::string& levelTableName, const SetTable& sets, const std::string& setTableName,
               const ColumnRowData& largest);

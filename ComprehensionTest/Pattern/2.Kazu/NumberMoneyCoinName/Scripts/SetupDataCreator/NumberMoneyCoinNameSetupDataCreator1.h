@@ -25,9 +25,9 @@ struct Tables {
 Tables LoadTables(const std::string& levelTableName, const std::string& patternTableName);
 
 // The load check: InvalidOperationException "<table> row <row>: <fault>" for a pattern id used twice, a value that is
-// no coin or note, a value listed twice, a list with no value besides the asked one or with one value only (a label
-// would have no other money to name); a level without catalogue row, with fewer than two choices, an empty pattern
-// list or a pattern id without row.
+// no coin or note, a value listed twice, a list whose only value is not the asked one (the wrong choice's label
+// would have no other money to name); a level without catalogue row, with no choice, an empty pattern list or a
+// pattern id without row. A list with nothing besides the asked money asks it alone.
 void Validate(const LevelTable& levels, const std::string& levelTableName, const PatternTable& patterns, const std::string& patternTableName);
 
 // The question of a pattern: up to ChoiceCount moneys of its list with the asked one, shuffled, and a label per choice.

@@ -20,7 +20,7 @@ Tables LoadTables(const std::string& levelTableName, const std::string& patternT
 
 // The load check: InvalidOperationException naming the table, the row and the fault for a pattern id used twice, a
 // sequence under five numbers or with a number twice, no wrong number outside the sequence, a level without catalogue
-// row, fewer than two choices, an empty pattern list, a pattern id without its row, or a keypad flag that does not
+// row, no choice, an empty pattern list, a pattern id without its row, or a keypad flag that does not
 // match the level's screen.
 void Validate(const LevelTable& levels, const std::string& levelTableName, const PatternTable& patterns, const std::string& patternTableName);
 

@@ -20,10 +20,9 @@ using SimilarTable = ComprehensionTestCharacterSimilarMasterTableObject;
 // The positions of a number's reading the handwriting level may hide: none of a small kana.
 std::vector<int> HideIndexes(int number);
 
-// The load check: InvalidOperationException "<table> row <row>: <fault>" for a level with fewer than two choices, no or
-// broken pattern ids, a pattern id without pattern row; a pattern with a number outside 1 to 100 or a single distinct
-// number (its question would offer one choice); when similars is given, a kana a level's numbers may hide without
-// look-alike row.
+// The load check: InvalidOperationException "<table> row <row>: <fault>" for a level with no choice, no or broken
+// pattern ids, a pattern id without pattern row; a pattern with no number or a number outside 1 to 100; when
+// similars is given, a kana a level's numbers may hide without look-alike row.
 void Validate(const LevelTable& levels, const std::string& levelTableName, const PatternTable& patterns, const std::string& patternTableName,
               const SimilarTable* similars = nullptr, const std::string& similarTableName = "");
 // The tables by resource path, loaded and checked once for the run of the app; no similar table name, no kana check.

@@ -27,8 +27,7 @@ struct Title {
 Title RowTitle(const ComprehensionTestWorkPatternSetupData& setupData, std::string_view titleCase = {});
 
 // The load check: InvalidOperationException naming the table, the row and the fault for a level whose choice count is
-// below 2, whose number list is empty or broken, holds a number outside 1 to 9, or a number with no other list number
-// within 2 (its question would offer one choice).
+// below 1, whose number list is empty or broken, or holds a number outside 1 to 9.
 void Validate(const LevelTable& levels, const std::string& levelTableName);
 // The level table by resource path, loaded and checked once for the run of the app.
 std::shared_ptr<const LevelTable> LoadLevels(const std::string& levelTableName);
