@@ -110,7 +110,7 @@ TEST(NumberWhatRows, TheLoadCheckRefusesALevelItCouldNotShowNamingTableRowAndFau
     const Case cases[]{
         {"no pictures", "[" + Level("number_what_1", 3, 0, false) + "]", "Count 0 is outside 1"},
         {"more than the pictures", "[" + Level("number_what_1", 3, eligible + 1, false) + "]", "is outside 1 to the"},
-        {"one choice", "[" + Level("number_what_1", 1, 5, false) + "]", "fewer than two choices"},
+        {"no choice", "[" + Level("number_what_1", 0, 5, false) + "]", "no choice"},
         {"level twice", "[" + Level("number_what_1", 3, 5, false) + ", " + Level("number_what_1", 2, 5, true) + "]", "given twice"},
         {"no catalogue row", "[" + Level("nw_nowhere", 3, 5, false) + "]", "no catalogue row"},
     };
@@ -126,7 +126,7 @@ TEST(NumberWhatRows, TheLoadCheckRefusesALevelItCouldNotShowNamingTableRowAndFau
             EXPECT_NE(message.find(table + " row"), std::string::npos) << message;
             EXPECT_NE(message.find(c.fault), std::string::npos) << message;
         }
-    }
+    }    EXPECT_NO_THROW(LoadTable(fixture.Write("nw_one_choice", "[" + Level("number_what_1", 1, 5, false) + "]"))) << "one choice: the right place alone";
 }
 
 // --- drawing ----------------------------------------------------------------------------------------------

@@ -41,7 +41,7 @@ void Validate(const LevelTable& levels, const std::string& tableName, int eligib
         if (!ComprehensionTestMasterTable::FindByComprehensionTestId(name)) RefuseRow(tableName, name, "no catalogue row has this level id");
         if (level.Count() < 1 || level.Count() > eligible)
             RefuseRow(tableName, name, "Count " + std::to_string(level.Count()) + " is outside 1 to the " + std::to_string(eligible) + " pictures a row may show");
-        if (level.ChoiceCount() < 2) RefuseRow(tableName, name, "fewer than two choices");
+        if (level.ChoiceCount() < 1) RefuseRow(tableName, name, "no choice");
     }
 }
 

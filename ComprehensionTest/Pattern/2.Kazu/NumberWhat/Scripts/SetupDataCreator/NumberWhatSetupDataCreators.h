@@ -17,7 +17,7 @@ using LevelTable = MasterTableObject<LevelRow>;
 std::shared_ptr<const LevelTable> LoadTable(const std::string& tableName);
 
 // The load check: InvalidOperationException "<table> row <row>: <fault>" for a level id used twice or without
-// catalogue row, a Count below 1 or above the pictures a row may draw (eligible), or fewer than two choices.
+// catalogue row, a Count below 1 or above the pictures a row may draw (eligible), or no choice.
 void Validate(const LevelTable& levels, const std::string& tableName, int eligible);
 
 // The pictures a row draws from: one per group, counted by number works, in a category.
