@@ -96,7 +96,7 @@ void Validate(const LevelTable& levels, const std::string& levelTable, const std
     }
     for (const auto& level : levels.All()) {
         const std::string& name = level.ComprehensionTestId();
-        if (level.ChoiceCount() < 2) RefuseRow(levelTable, name, "fewer than two choices");
+        if (level.ChoiceCount() < 1) RefuseRow(levelTable, name, "no choice");
         if (level.PatternIds().empty()) RefuseRow(levelTable, name, "the pattern list is empty");
         std::set<int> listed;
         for (size_t i = 0; i < level.PatternIds().size(); ++i) {

@@ -92,7 +92,7 @@ TEST(SentenceOnomatopoeiaRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAnd
         {"the word among the wrong ones", {L("t", 2, {"1"})}, {Fixture(1, "わんわん", {"わんわん", "ころころ"})}, "rows", "1", "is the asked word"},
         // ぴょん against ぴゃん: the only difference is a small kana.
         {"no character to write", {L("t", 2, {"1"})}, {Fixture(1, "ぴょん", {"ぴゃん", "ころころ"})}, "rows", "1", "can be written against ぴゃん"},
-        {"one choice", {L("t", 1, {"1"})}, good, "levels", "t", "fewer than two choices"},
+        {"no choice", {L("t", 0, {"1"})}, good, "levels", "t", "no choice"},
         {"an empty pattern list", {L("t", 2, {})}, good, "levels", "t", "the pattern list is empty"},
         {"an id without row", {L("t", 2, {"1", "7"})}, good, "levels", "t", "pattern id 7 has no row in rows"},
         {"fewer ids than cards", {L("t", 3, {"1", "2"})}, good, "levels", "t", "2 pattern ids for 3 choices"},
@@ -109,6 +109,7 @@ TEST(SentenceOnomatopoeiaRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAnd
         }
     }
     EXPECT_NO_THROW(SentenceWord::Validate(SentenceWord::LevelTable({L("t", 2, {"1", "2"})}), "levels", good, "rows")) << "the unbroken fixture passes";
+    EXPECT_NO_THROW(SentenceWord::Validate(SentenceWord::LevelTable({L("t", 1, {"1"})}), "levels", good, "rows")) << "one choice: the right word alone";
 }
 
 TEST(SentenceOnomatopoeiaRows, TheWrittenCharacterIsTheFirstDifferenceWithoutASmallKana) {

@@ -24,7 +24,7 @@ struct Tables {
 Tables LoadTables(const std::string& levelTableName, const std::string& patternTableName);
 
 // The load check: InvalidOperationException naming the table, the row and the fault. A level needs a catalogue
-// row, two choices or more and sentences that exist; a sentence two different adjectives and a voice. A level on the kana screens (controller 3 or 5) needs rows whose two adjectives end in different kana
+// row, a choice or more and sentences that exist; a sentence two different adjectives and a voice. A level on the kana screens (controller 3 or 5) needs rows whose two adjectives end in different kana
 // and whose last kana may be hidden (no small kana, no ー); controller 3 the adjective as word 1 or 2; the
 // pictured sentences (controller 4) as many sentences as choices.
 void Validate(const LevelTable& levels, const std::string& levelTableName, const PatternTable& patterns, const std::string& patternTableName);
