@@ -187,21 +187,28 @@ TEST(SentenceWrongFormulas, CandidatesShowingAsTheRightFormulaAreDroppedAndNoneL
                                "row r: every wrong formula shows as 5-5");
 }
 
-// The number buttons: the two neighbours either side within the task's range 0 to 20, so a result
-// above ten still gets wrong numbers.
-TEST(SentenceNumberChoice, CandidatesAreTheNeighboursWithinZeroToTwenty) {
+// The number buttons: the two neighbours either side that are single digits from 1, so 0 and 10
+// keep two wrong numbers without showing 0 or 11; past ten the neighbours run up to 20, so a later
+// mission's sum still gets three buttons.
+TEST(SentenceNumberChoice, CandidatesAreTheNeighboursFromOneToNine) {
     struct Case {
         int correct;
         std::vector<int> candidates;
+        size_t buttons;
     };
-    for (const Case& c : {Case{0, {1, 2}}, Case{1, {0, 2, 3}}, Case{5, {3, 4, 6, 7}}, Case{10, {8, 9, 11, 12}}, Case{12, {10, 11, 13, 14}},
-                          Case{19, {17, 18, 20}}, Case{20, {18, 19}}}) {
+    for (const Case& c : {Case{0, {1, 2}, 3}, Case{1, {2, 3}, 3}, Case{5, {3, 4, 6, 7}, 3}, Case{9, {7, 8}, 3}, Case{10, {8, 9}, 3},
+                          Case{11, {9, 10, 12, 13}, 3}, Case{12, {10, 11, 13, 14}, 3}, Case{19, {17, 18, 20}, 3}, Case{20, {18, 19}, 3}}) {
         EXPECT_EQ(NumberChoice::Candidates(c.correct), c.candidates) << c.correct;
         for (int k = 0; k < 10; ++k) {
             std::vector<int> choices = NumberChoice::Choices(c.correct);
-            EXPECT_EQ(choices.size(), 3u) << c.correct;
+            EXPECT_EQ(choices.size(), c.buttons) << c.correct;
             EXPECT_EQ(std::count(choices.begin(), choices.end(), c.correct), 1) << c.correct;
             EXPECT_EQ(std::set<int>(choices.begin(), choices.end()).size(), choices.size()) << "no two buttons alike";
+            for (int n : choices) {
+                if (n != c.correct) {
+                    EXPECT_TRUE(std::count(c.candidates.begin(), c.candidates.end(), n)) << n;
+                }
+            }
         }
     }
 }
