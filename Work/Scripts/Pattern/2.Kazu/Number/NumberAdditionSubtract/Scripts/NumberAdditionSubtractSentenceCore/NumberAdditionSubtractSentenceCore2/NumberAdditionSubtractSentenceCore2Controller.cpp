@@ -39,7 +39,7 @@ Platform::Task<> NumberAdditionSubtractSentenceCore2Controller::SetupAsync(const
                                                                          const IWorkNumberAdditionSubtractPatternMaster& formulaMaster,
                                                                          const IWorkNumberAdditionSubtractSentencePatternMaster& patternMaster,
                                                                          const std::vector<int>& hideIndexes) {
-    if (hideIndexes.empty()) throw Platform::ArgumentOutOfRangeException("hideIndexes: no operand to ask");
+    // An empty list draws 0, the pick's default: the left operand is asked.
     const int hideIndex = Sorvel::EnumerableExtensionMethods::ElementAtRandom(hideIndexes);
     if (hideIndex != 0 && hideIndex != 1)
         throw Platform::ArgumentOutOfRangeException("hideIndexes: hide index " + std::to_string(hideIndex) + " is neither the left (0) nor the right (1) operand");
