@@ -164,17 +164,20 @@ std::vector<std::string> Texts(const std::vector<WrongNumbers>& wrongs, const st
 }
 
 // The wrong formula of the choice cores: never the swapped addition (also right), for a subtraction
-// the swapped one, and with a result only formulas that are false.
-TEST(SentenceWrongFormulas, TheFamiliesOfferOnlyFormulasThatAreWrong) {
+// the swapped one, and with a result the mixed-up formulas, a subtraction's true 8-5=3 among them:
+// it does not tell the sentence's story.
+TEST(SentenceWrongFormulas, TheFamiliesOfferFormulasThatDoNotFitTheStory) {
     const WorkNumberAddition1PatternMaster add(3, 5);
     const WorkNumberSubtract1PatternMaster sub(8, 3, 5);
     EXPECT_EQ(Texts(NumberAdditionSentenceUtils::WrongPairs(add), "+"), (std::vector<std::string>{"3+8", "5+8", "8+3", "8+5"}));
     EXPECT_EQ(Texts(NumberSubtractSentenceUtils::WrongPairs(sub), "-"), (std::vector<std::string>{"3-8"}));
     EXPECT_EQ(Texts(NumberAdditionSentenceUtils::WrongTriples(add), "+"), (std::vector<std::string>{"3+8=5", "5+8=3", "8+3=5", "8+5=3"}));
-    EXPECT_EQ(Texts(NumberSubtractSentenceUtils::WrongTriples(sub), "-"), (std::vector<std::string>{"3-5=8", "5-3=8", "5-8=3"}))
-        << "8-5=3 is true";
-    // 8 - 0 = 8: 8-8=0 (twice) and the row itself are true, one false triple is left.
-    EXPECT_EQ(Texts(NumberSubtractSentenceUtils::WrongTriples(WorkNumberSubtract1PatternMaster(8, 0, 8)), "-"), (std::vector<std::string>{"0-8=8"}));
+    EXPECT_EQ(Texts(NumberSubtractSentenceUtils::WrongTriples(sub), "-"), (std::vector<std::string>{"3-5=8", "5-3=8", "5-8=3", "8-5=3"}));
+    // 8 - 0 = 8: one triple shows as the row itself and is dropped when the wrong one is chosen.
+    const auto text = [](const WrongNumbers& w) { return ChoiceText(w, "-"); };
+    std::set<std::string> chosen;
+    for (int k = 0; k < 60; ++k) chosen.insert(text(ChooseWrong(NumberSubtractSentenceUtils::WrongTriples(WorkNumberSubtract1PatternMaster(8, 0, 8)), text, "8-0=8", "t")));
+    EXPECT_EQ(chosen, (std::set<std::string>{"0-8=8", "8-8=0"}));
 }
 
 // A wrong formula that shows as the right one is dropped; with none left the task fails.

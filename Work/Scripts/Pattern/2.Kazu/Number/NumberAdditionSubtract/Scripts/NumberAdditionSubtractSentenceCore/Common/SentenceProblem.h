@@ -54,6 +54,10 @@ std::string FormulaText(int left, const std::string& symbol, int right, int resu
 
 // One of the wrong numbers whose text differs from the right one's (textOf), drawn uniformly; the rest
 // would show two equal buttons. InvalidOperationException naming `what` when none is left.
+// The wrong formulas with a result both families offer: (L, T, R), (T, L, R), (R, T, L), (T, R, L).
+// For a subtraction L - T = R is true, yet it tells another story than the sentence, so it stays.
+std::vector<WrongNumbers> MixedUpTriples(int left, int right, int result);
+
 WrongNumbers ChooseWrong(const std::vector<WrongNumbers>& candidates, const std::function<std::string(const WrongNumbers&)>& textOf,
                          const std::string& rightText, const std::string& what);
 
