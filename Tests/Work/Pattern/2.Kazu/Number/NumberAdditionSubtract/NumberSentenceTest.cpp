@@ -230,8 +230,6 @@ TEST(SentencePicker, TablesACoreCannotPlayAreRefusedNamingTheRow) {
          WorkNumberAdditionSentence1PatternMaster(2, 2, "{0}{1}{2}", HowToCountType::KO, {}, pieces),
          WorkNumberAdditionSentence1PatternMaster(3, 3, "{0}{1}{2}", HowToCountType::NIN, {"1"}, pieces)});
     const WorkNumberAddition1PatternMasterTableObject formulas({WorkNumberAddition1PatternMaster(2, 3), WorkNumberAddition1PatternMaster(0, 4)});
-    Limits core3;
-    core3.hidesAnOperand = true;
     Limits noZero;
     noZero.formulaFault = [](const IWorkNumberAdditionSubtractPatternMaster& f, const std::vector<int>&) {
         return f.FirstNumber() == 0 ? std::string("an operand 0") : std::string();
@@ -243,12 +241,11 @@ TEST(SentencePicker, TablesACoreCannotPlayAreRefusedNamingTheRow) {
     };
     using Task = WorkNumberAdditionSentence1Master;
     const Case cases[] = {
-        {Task(1, 1, {5}, {0, 1}), core3, nullptr},
+        {Task(1, 1, {5}, {0, 1}), {}, nullptr},
         {Task(1, 1, {}, {0}), {}, "addition word problem task row 1: no numbers to draw from"},
         {Task(2, 2, {5}, {0}), {}, "addition word problem task row 2: no sentence row with a picture of category 2"},
         {Task(3, 4, {5}, {0}), {}, "addition word problem task row 3: no sentence row with a picture of category 4"},
         {Task(4, 1, {5}, {}), {}, nullptr},
-        {Task(4, 1, {5}, {}), core3, "addition word problem task row 4: no number to hide"},
         {Task(5, 1, {5}, {0, 2}), {}, "addition word problem task row 5: hide index 2 is neither the left (0) nor the right (1) number"},
         {Task(6, 1, {9}, {0}), {}, "addition word problem task row 6: no formula row for 9"},
         {Task(7, 1, {4}, {0}), noZero, "addition word problem task row 7, formula 0+4=4: an operand 0"},
@@ -380,7 +377,7 @@ TEST(SentenceCores, TheNumberChoiceHidesTheAllowedNumberAndFillsTheQuestionWhenR
         int correct;
     };
     for (const Case& c : {Case{3, "number_addition_sentence_3_1", {1}, 2}, Case{3, "number_addition_sentence_3_1", {0}, 3},
-                          Case{6, "number_addition_sentence_6_1", {}, 5}}) {
+                          Case{3, "number_addition_sentence_3_1", {}, 3}, Case{6, "number_addition_sentence_6_1", {}, 5}}) {
         SCOPED_TRACE(std::string(c.row) + " hides " + std::to_string(c.correct));
         CoreScreen screen;
         const WorkNumberAddition1PatternMaster formula(3, 2);
@@ -398,7 +395,8 @@ TEST(SentenceCores, TheNumberChoiceHidesTheAllowedNumberAndFillsTheQuestionWhenR
         screen.board.Await(setup);
         Platform::Node* formulaNode = screen.board.root->Find("Formula");
         if (c.core == 3) {
-            const char* hidden = c.hide[0] == 0 ? "Left" : "Right";
+            // No hide index hides the left operand.
+            const char* hidden = c.hide.empty() || c.hide[0] == 0 ? "Left" : "Right";
             EXPECT_FLOAT_EQ(formulaNode->Find("QuestionBase")->LocalPosition().x, formulaNode->Find(hidden)->LocalPosition().x);
         }
         EXPECT_EQ(choice->Correct(), c.correct);

@@ -240,8 +240,9 @@ protected:
 
 TEST_F(NumberSentenceWriteLimits, ANumberTheCanvasOrTheSpinnersCannotTakeIsRefused) {
     // The rows' own formula tables: a minuend of 12 asked, 1 + 9 making 10, 10 - 1 reaching past 9.
-    Refused<NumberAdditionSubtractSentenceCore2Controller>("number_addition_sentence_2_1", R"({"a": 1, "b": 1, "c": [5], "d": []})",
-                                                            {"task row 1", "no number to hide"});
+    // No hide index asks the left operand, here the minuend 12.
+    Refused<NumberAdditionSubtractSentenceCore2Controller>("number_subtract_sentence_2_1", R"({"a": 1, "b": 1, "c": [12], "d": []})",
+                                                            {"task row 1", "12-", "hidden number 12"});
     Refused<NumberAdditionSubtractSentenceCore2Controller>("number_addition_sentence_2_1", R"({"a": 1, "b": 1, "c": [5], "d": [0, 2]})",
                                                             {"task row 1", "hide index 2"});
     Refused<NumberAdditionSubtractSentenceCore2Controller>("number_subtract_sentence_2_1", R"({"a": 1, "b": 1, "c": [12], "d": [1, 0]})",

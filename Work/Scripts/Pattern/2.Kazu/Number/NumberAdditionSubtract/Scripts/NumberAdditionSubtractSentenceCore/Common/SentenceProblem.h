@@ -25,8 +25,6 @@ struct SentenceProblem {
 // every task row and every formula row a task can draw, so a table the core cannot show fails on the
 // first task naming the row, never in the middle of a mission.
 struct Limits {
-    // The task rows' hide indexes are what the core hides: not empty, each 0 or 1.
-    bool hidesAnOperand = false;
     // A fault of one formula row for this core (with the task's hide indexes), or empty when it can show it.
     std::function<std::string(const IWorkNumberAdditionSubtractPatternMaster& formula, const std::vector<int>& hideIndexes)> formulaFault;
 };

@@ -21,10 +21,10 @@ PLATFORM_REGISTER_COMPONENT(NumberAdditionSubtractSentenceCore2Controller, Numbe
 
 Platform::Task<> NumberAdditionSubtractSentenceCore2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     Limits limits;
-    limits.hidesAnOperand = true;
     limits.formulaFault = [](const IWorkNumberAdditionSubtractPatternMaster& formula, const std::vector<int>& hideIndexes) {
         const std::vector<int> operands{formula.FirstNumber(), formula.SecondNumber()};
-        for (int index : hideIndexes) {
+        // No hide index asks the left operand.
+        for (int index : hideIndexes.empty() ? std::vector<int>{0} : hideIndexes) {
             const std::string fault = SentenceAnswerShow::OneDigitFault(operands[static_cast<size_t>(index)], "the hidden number");
             if (!fault.empty()) return fault;
         }
