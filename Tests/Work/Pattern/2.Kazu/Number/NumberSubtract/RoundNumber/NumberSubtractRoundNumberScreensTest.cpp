@@ -11,6 +11,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Support/HopCount.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
@@ -135,7 +136,8 @@ TEST(NumberSubtractRoundNumberLines, TheCounterStepsByTensAndOnlyTheAnswerEndsTh
 }
 
 // The number buttons offer the answer and two tens at most twenty from it; a wrong one is a miss, and
-// the right one hops back from L to the answer (smaller number) or to R (how much smaller).
+// the right one hops back from L to the answer (smaller number) or to R (how much smaller). The answer
+// slot hops as it fills and again after the line; the formula itself stays still.
 TEST(NumberSubtractRoundNumberLines, TheButtonsOfferTensNearTheAnswerAndTheRightOneHopsBack) {
     struct Case {
         const char* workId;
@@ -167,10 +169,23 @@ TEST(NumberSubtractRoundNumberLines, TheButtonsOfferTensNearTheAnswerAndTheRight
             ASSERT_NE(rightButton, nullptr);
             board.Tap((*std::find_if(buttons.begin(), buttons.end(), [&](NumberButton* b) { return b != rightButton; }))->GetNode());
             EXPECT_EQ(board.host.answers, (std::vector<bool>{false}));
+            board.Seconds(1);
+            TestSupport::HopCount slot(board.root->Find("Formula/Question")->GetComponent<Platform::TextBase>()->AsComponent());
+            Platform::Node* formula = board.root->Find("Formula");
+            const float formulaRest = formula->LocalPosition().y;
+            bool formulaMoved = false;
             Platform::UITestInput::Tap(rightButton->GetNode());
-            ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 8'000));
+            ASSERT_TRUE(board.engine.RunUntil(
+                [&] {
+                    slot.Sample();
+                    formulaMoved = formulaMoved || std::abs(formula->LocalPosition().y - formulaRest) > 1e-3f;
+                    return board.host.Rights() > 0;
+                },
+                8'000));
             EXPECT_EQ(board.host.answers, (std::vector<bool>{false, true}));
             EXPECT_EQ(HopsShown(board), HopsBetween(c.hopsToRight ? right : answer, left));
+            EXPECT_EQ(slot.hops, 2) << "as it fills and after the line";
+            EXPECT_FALSE(formulaMoved);
         }
     }
 }
