@@ -6,6 +6,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/UI/OneShotTween/UITweenJumpOneShot.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Node.h"
@@ -305,7 +306,8 @@ TEST(NumberSubtractRoundNumberKeypads, AWrongEntryIsAMissThatEmptiesTheKeypadAnd
 }
 
 // The take-away on the keypad with a picture of ten each: 90 - 80 shows nine tens; a wrong entry takes
-// nothing, the right one shrinks the last eight away and counts the one left as 10.
+// nothing, the right one shrinks the last eight away and counts the one left as 10; after the count the
+// answer digits jump (a quarter unit up, lower than the correct hop they play with the verdict).
 TEST(NumberSubtractRoundNumberKeypads, TheTakeAwayShowsOnePictureATenAndCountsTheRestByTens) {
     Board board;
     const TestSupport::ShippedWorkRow row("number_subtract_round_number_9_1");
@@ -324,9 +326,27 @@ TEST(NumberSubtractRoundNumberKeypads, TheTakeAwayShowsOnePictureATenAndCountsTh
     EXPECT_EQ(board.host.answers, std::vector<bool>{false});
     EXPECT_EQ(hidden(), std::vector<bool>(9, false)) << "nothing is taken on a wrong entry";
     board.Seconds(static_cast<float>(MyProject::NumberKeypad::CLEAR_WAIT_SECONDS) + 0.1f);
-    Type(board, keypad, 10);
-    ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 8'000));
+    Platform::Node* digits = board.root->Find("Sentence/Answer/Canvas/Result");
+    const float rest = digits->LocalPosition().y;
+    std::vector<float> rises;  // the highest point of each time the digits left their place
+    bool away = false;
+    board.Tap(keypad->NumberButton(0)->GetNode());
+    Platform::UITestInput::Tap(keypad->ZeroButton()->GetNode());
+    ASSERT_TRUE(board.engine.RunUntil(
+        [&] {
+            const float rise = digits->LocalPosition().y - rest;
+            if (rise > 1e-3f) {
+                if (!away) rises.push_back(0.0f);
+                rises.back() = std::max(rises.back(), rise);
+            }
+            away = rise > 1e-3f;
+            return board.host.Rights() > 0;
+        },
+        8'000));
     EXPECT_EQ(board.host.answers, (std::vector<bool>{false, true}));
+    ASSERT_GE(rises.size(), 2u) << "the verdict's hop and the closing jump";
+    EXPECT_NEAR(rises.back(), MyProject::UITweenJumpOneShotSetting{}.MoveEndValue(), 0.02f) << "the digits jump after the count";
+    EXPECT_GT(rises.front(), rises.back() + 0.1f) << "the verdict's hop is the higher correct hop";
     std::vector<bool> lastEight(9, true);
     lastEight[0] = false;
     EXPECT_EQ(hidden(), lastEight);
