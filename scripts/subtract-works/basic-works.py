@@ -89,6 +89,10 @@ VOICE = {"type": "string"}
 ROUND_TEN_LINE_PARAMS = {"line_start": {"type": "int", "min": 0, "max": 100}, "line_end": {"type": "int", "min": 0, "max": 100},
                          "step": {"type": "int", "min": 1, "max": 10, "default": 1},
                          "hop_seconds": {"type": "float", "min": 0.1, "max": 1.0, "default": 0.25}}
+# The button line kinds' right answer: the less-than works hop the formula, the round-ten works hop the answer
+# slot as it fills.
+LINE_ANSWER_PARAMS = {"slot_hops": {"type": "bool", "default": False, "comment": "the answer slot hops as the right number fills it"},
+                      "formula_hops": {"type": "bool", "default": True, "comment": "the formula hops with the right answer"}}
 
 
 def less_than_kind(variant, comment, ending, params=None, pickers=("less_than",), template=None):
@@ -105,7 +109,7 @@ LESS_THAN_KINDS = [
     less_than_kind(1, "A counter from left with plus and minus and an arrow along the line; reaching the answer hops back to it.", "かずに  してね",
                    ROUND_TEN_LINE_PARAMS, ("less_than", "round_number")),
     less_than_kind(2, "Number buttons under the line; the right one hops back from left to it.", "かずを  えらんでね",
-                   {**ROUND_TEN_LINE_PARAMS, **CHOICE_PARAMS}, ("less_than", "round_number")),
+                   {**ROUND_TEN_LINE_PARAMS, **CHOICE_PARAMS, **LINE_ANSWER_PARAMS}, ("less_than", "round_number")),
     # The round tens slide it along their own line of nine numerals from 10 (round-number-works.py).
     less_than_kind(3, "An arrow slid from left along a line labelled from its step; a drop elsewhere than the answer is a miss.", "かずを  えらんでね",
                    {"screen": {"type": "choice", "choices": ["NumberSubtractLessThan3", "NumberSubtractRoundNumber3"], "default": "NumberSubtractLessThan3"},
@@ -133,7 +137,7 @@ FEW_KINDS = [
              {**CHOICE_PARAMS, "ha_voice": VOICE, "yori_voice": VOICE, "few_voice": VOICE}, FEW_PICTURES_TITLE),
     few_kind(3, "How much smaller on the line, with a counter from 0 that cannot pass the answer.", "few_on_line", LINE_PARAMS, FEW_LINE_TITLE),
     few_kind(4, "How much smaller on the line, with number buttons; the right one hops from left to right.", "few_on_line",
-             {**ROUND_TEN_LINE_PARAMS, **CHOICE_PARAMS}, FEW_LINE_TITLE, ("round_number",)),
+             {**ROUND_TEN_LINE_PARAMS, **CHOICE_PARAMS, **LINE_ANSWER_PARAMS}, FEW_LINE_TITLE, ("round_number",)),
 ]
 # The picture subtraction and the difference screens are each the kind of its own row: the row names the task table
 # (the results and first numbers a task may draw), the kind the title.

@@ -27,6 +27,8 @@ MINUENDS = [[20, 30, 40], [30, 40, 50], [40, 50, 60], [50, 60, 70], [60, 70, 80]
 LINE = {"line_start": 10, "line_end": 90, "step": 10, "hop_seconds": 0.375}
 # The line kinds require the within-ten choice bounds; with a step of ten the choices are two tens near the answer.
 CHOICES = {"choice_range": 5, "choice_max": 20, "choice_count": 3, "choice_min": 0}
+# The button screens' right answer hops the answer slot as it fills, not the formula.
+SLOT_HOPS = {"slot_hops": True, "formula_hops": False}
 LEVEL = 3
 
 
@@ -40,7 +42,7 @@ WORKS = [
     work(1, "なんじゅうの  ひきざん\nちいさい  かずに  しよう", "10の  まとまりで  やじるしを  うごかして  ちいさい  かずに  しよう",
          "NumberSubtractLessThan1", LINE),
     work(2, "なんじゅうの  ひきざん\nちいさい  かずは  どれ", "かずの  せんで  10の  まとまりで  ちいさい  かずを  えらぼう",
-         "NumberSubtractLessThan2", {**LINE, **CHOICES}),
+         "NumberSubtractLessThan2", {**LINE, **CHOICES, **SLOT_HOPS}),
     work(3, "なんじゅうの  ひきざん\nやじるしで  ちいさい  かず", "やじるしを  ひっぱって  10の  まとまりで  ちいさい  かずで  はなそう",
          "NumberSubtractLessThan3", {"screen": "NumberSubtractRoundNumber3", "step": 10, "hop_seconds": 0.375}),
     work(5, "なんじゅうの  ひきざん\nちいさい  かずを  いれよう", "かずの  せんで  10の  まとまりで  ちいさい  かずを  すうじで  いれよう",
@@ -51,7 +53,7 @@ WORKS = [
     work(7, "なんじゅうの  ひきざん\nしきと  え", "10の  まとまりの  えを  みて  ひきざんの  こたえを  えらぼう",
          "NumberSubtractTwoDigitCore7", {"max_choice": 90, "step": 10}),
     work(8, "なんじゅうの  ひきざん\nいくつ  ちいさいかな", "かずの  せんを  みて  10の  まとまりで  いくつ  ちいさいか  えらぼう",
-         "NumberSubtractFew4", {**LINE, **CHOICES}),
+         "NumberSubtractFew4", {**LINE, **CHOICES, **SLOT_HOPS}),
     work(9, "なんじゅうの  ひきざん\nのこりを  いれよう", "10の  まとまりを  とって  のこりは  いくつか  すうじで  いれよう",
          "NumberSubtractTwoDigitCore9", {"step": 10}),
     work(10, "なんじゅうの  ひきざん\nしきで  こたえよう", "10の  まとまりの  ひきざんの  こたえを  すうじで  いれよう",

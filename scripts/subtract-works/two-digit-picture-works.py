@@ -196,7 +196,9 @@ def core7():
 
 
 def core9():
+    # The digits jump on their own after the count, so their boxes carry a jump of their own.
     answer = [answer_digits("Answer", 1.1, 0)]
+    answer[0]["children"] = [worklib.jumping_result_number("Sentence/Answer/Canvas")]
     fields = {"type": "NumberSubtractTwoDigitCore9Controller", **sentence_refs(), "m_remainText": ref("Sentence/Remain", "TextMesh"),
               "m_spriteButtonSource": ref("PictureSource", "SpriteButtonWithNumberSimple"), "m_leftSpriteButtonParent": ref("LeftGroup"),
               "m_numberKeypad": ref("Keypad/Canvas/Keypad", "NumberKeypad"), "m_resultNumber": ref("Sentence/Answer/Canvas/Result", "ResultNumber"),

@@ -147,32 +147,11 @@ def formula_buttons():
            "children": [{"name": "Formula", "position": [-0.6, 2.9, 0], "children": formula}] + minuend_block(-1.0, -0.6) + [buttons_column()]})
 
 
-def jumping_result_number(at):
-    """The keypad's answer boxes (the addition screens' result number) laid in at the path at, with a hop of their own on the
-    result node; their references, written from the boxes' own root, are rewritten from the task's."""
-    body = three.load_template(ADDITION / "NumberAdditionResultNumber.template.json")
-    body["name"] = at.rsplit("/", 1)[1]
-
-    def rebase(node):
-        if isinstance(node, dict):
-            if isinstance(node.get("node"), str):
-                node["node"] = f"{at}/{node['node']}" if node["node"] else at
-            for value in node.values():
-                rebase(value)
-        elif isinstance(node, list):
-            for value in node:
-                rebase(value)
-    rebase(body)
-    result = next(c for c in body["children"] if c["name"] == "Result")
-    result["components"].append({"type": "UITweenJumpOneShot"})
-    return body
-
-
 def take_away_keypad():
     core5 = three.load_template(ADDITION_THREE / "NumberAdditionThreeCore5.template.json")
     answer = find(core5, "Formula/Answer")
     answer["position"] = [0.6, 0, 0]
-    answer["children"] = [jumping_result_number("Sentence/Answer/Canvas")]
+    answer["children"] = [worklib.jumping_result_number("Sentence/Answer/Canvas")]
     sentence = [text("LeftNumber", -6.8, 0, "", 12), word("Kara", -5.2, 0, "から"), text("RightNumber", -3.6, 0, "", 12), word("Toruto", -1.9, 0, "とると"),
                 answer, word("Remain", 3.4, 0, "のこる")]
     keypad = find(core5, "Keypad")

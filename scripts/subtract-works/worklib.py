@@ -12,7 +12,7 @@ from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import (MASTER, ROOT, Work, add_voices, load, replace_in_place, save,  # noqa: E402,F401
+from work_rows import (MASTER, ROOT, Work, add_voices, load, load_template, replace_in_place, save,  # noqa: E402,F401
                        write_kind_rows, write_shared_kinds, write_work_rows)
 
 # The shared subtraction problems: every fact with a left number from 0 to 20.
@@ -147,3 +147,24 @@ def write_works(works, folder, title, members=None, shared=False, folder_order=N
     in_folder = [by_id[m] for m in members if m in by_id] if members is not None else works
     if in_folder:
         write_work_rows(in_folder, "ひきざん", folder, title, shared_folder=shared, folder_order=folder_order)
+
+
+def jumping_result_number(at):
+    """The keypad's answer boxes (the addition screens' result number) laid in at the path at, with a hop of their own on the
+    result node; their references, written from the boxes' own root, are rewritten from the task's."""
+    body = load_template(ROOT / "Resources/Work/Common/NumberAddition/NumberAdditionResultNumber.template.json")
+    body["name"] = at.rsplit("/", 1)[1]
+
+    def rebase(node):
+        if isinstance(node, dict):
+            if isinstance(node.get("node"), str):
+                node["node"] = f"{at}/{node['node']}" if node["node"] else at
+            for value in node.values():
+                rebase(value)
+        elif isinstance(node, list):
+            for value in node:
+                rebase(value)
+    rebase(body)
+    result = next(c for c in body["children"] if c["name"] == "Result")
+    result["components"].append({"type": "UITweenJumpOneShot"})
+    return body

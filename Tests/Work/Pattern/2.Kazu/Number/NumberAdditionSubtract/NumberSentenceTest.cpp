@@ -164,17 +164,20 @@ std::vector<std::string> Texts(const std::vector<WrongNumbers>& wrongs, const st
 }
 
 // The wrong formula of the choice cores: never the swapped addition (also right), for a subtraction
-// the swapped one, and with a result only formulas that are false.
-TEST(SentenceWrongFormulas, TheFamiliesOfferOnlyFormulasThatAreWrong) {
+// the swapped one, and with a result the mixed-up formulas, a subtraction's true 8-5=3 among them:
+// it does not tell the sentence's story.
+TEST(SentenceWrongFormulas, TheFamiliesOfferFormulasThatDoNotFitTheStory) {
     const WorkNumberAddition1PatternMaster add(3, 5);
     const WorkNumberSubtract1PatternMaster sub(8, 3, 5);
     EXPECT_EQ(Texts(NumberAdditionSentenceUtils::WrongPairs(add), "+"), (std::vector<std::string>{"3+8", "5+8", "8+3", "8+5"}));
     EXPECT_EQ(Texts(NumberSubtractSentenceUtils::WrongPairs(sub), "-"), (std::vector<std::string>{"3-8"}));
     EXPECT_EQ(Texts(NumberAdditionSentenceUtils::WrongTriples(add), "+"), (std::vector<std::string>{"3+8=5", "5+8=3", "8+3=5", "8+5=3"}));
-    EXPECT_EQ(Texts(NumberSubtractSentenceUtils::WrongTriples(sub), "-"), (std::vector<std::string>{"3-5=8", "5-3=8", "5-8=3"}))
-        << "8-5=3 is true";
-    // 8 - 0 = 8: 8-8=0 (twice) and the row itself are true, one false triple is left.
-    EXPECT_EQ(Texts(NumberSubtractSentenceUtils::WrongTriples(WorkNumberSubtract1PatternMaster(8, 0, 8)), "-"), (std::vector<std::string>{"0-8=8"}));
+    EXPECT_EQ(Texts(NumberSubtractSentenceUtils::WrongTriples(sub), "-"), (std::vector<std::string>{"3-5=8", "5-3=8", "5-8=3", "8-5=3"}));
+    // 8 - 0 = 8: one triple shows as the row itself and is dropped when the wrong one is chosen.
+    const auto text = [](const WrongNumbers& w) { return ChoiceText(w, "-"); };
+    std::set<std::string> chosen;
+    for (int k = 0; k < 60; ++k) chosen.insert(text(ChooseWrong(NumberSubtractSentenceUtils::WrongTriples(WorkNumberSubtract1PatternMaster(8, 0, 8)), text, "8-0=8", "t")));
+    EXPECT_EQ(chosen, (std::set<std::string>{"0-8=8", "8-8=0"}));
 }
 
 // A wrong formula that shows as the right one is dropped; with none left the task fails.
@@ -187,21 +190,28 @@ TEST(SentenceWrongFormulas, CandidatesShowingAsTheRightFormulaAreDroppedAndNoneL
                                "row r: every wrong formula shows as 5-5");
 }
 
-// The number buttons: the two neighbours either side within the task's range 0 to 20, so a result
-// above ten still gets wrong numbers.
-TEST(SentenceNumberChoice, CandidatesAreTheNeighboursWithinZeroToTwenty) {
+// The number buttons: the two neighbours either side that are single digits from 1, so 0 and 10
+// keep two wrong numbers without showing 0 or 11; past ten the neighbours run up to 20, so a later
+// mission's sum still gets three buttons.
+TEST(SentenceNumberChoice, CandidatesAreTheNeighboursFromOneToNine) {
     struct Case {
         int correct;
         std::vector<int> candidates;
+        size_t buttons;
     };
-    for (const Case& c : {Case{0, {1, 2}}, Case{1, {0, 2, 3}}, Case{5, {3, 4, 6, 7}}, Case{10, {8, 9, 11, 12}}, Case{12, {10, 11, 13, 14}},
-                          Case{19, {17, 18, 20}}, Case{20, {18, 19}}}) {
+    for (const Case& c : {Case{0, {1, 2}, 3}, Case{1, {2, 3}, 3}, Case{5, {3, 4, 6, 7}, 3}, Case{9, {7, 8}, 3}, Case{10, {8, 9}, 3},
+                          Case{11, {9, 10, 12, 13}, 3}, Case{12, {10, 11, 13, 14}, 3}, Case{19, {17, 18, 20}, 3}, Case{20, {18, 19}, 3}}) {
         EXPECT_EQ(NumberChoice::Candidates(c.correct), c.candidates) << c.correct;
         for (int k = 0; k < 10; ++k) {
             std::vector<int> choices = NumberChoice::Choices(c.correct);
-            EXPECT_EQ(choices.size(), 3u) << c.correct;
+            EXPECT_EQ(choices.size(), c.buttons) << c.correct;
             EXPECT_EQ(std::count(choices.begin(), choices.end(), c.correct), 1) << c.correct;
             EXPECT_EQ(std::set<int>(choices.begin(), choices.end()).size(), choices.size()) << "no two buttons alike";
+            for (int n : choices) {
+                if (n != c.correct) {
+                    EXPECT_TRUE(std::count(c.candidates.begin(), c.candidates.end(), n)) << n;
+                }
+            }
         }
     }
 }
@@ -220,8 +230,6 @@ TEST(SentencePicker, TablesACoreCannotPlayAreRefusedNamingTheRow) {
          WorkNumberAdditionSentence1PatternMaster(2, 2, "{0}{1}{2}", HowToCountType::KO, {}, pieces),
          WorkNumberAdditionSentence1PatternMaster(3, 3, "{0}{1}{2}", HowToCountType::NIN, {"1"}, pieces)});
     const WorkNumberAddition1PatternMasterTableObject formulas({WorkNumberAddition1PatternMaster(2, 3), WorkNumberAddition1PatternMaster(0, 4)});
-    Limits core3;
-    core3.hidesAnOperand = true;
     Limits noZero;
     noZero.formulaFault = [](const IWorkNumberAdditionSubtractPatternMaster& f, const std::vector<int>&) {
         return f.FirstNumber() == 0 ? std::string("an operand 0") : std::string();
@@ -233,12 +241,11 @@ TEST(SentencePicker, TablesACoreCannotPlayAreRefusedNamingTheRow) {
     };
     using Task = WorkNumberAdditionSentence1Master;
     const Case cases[] = {
-        {Task(1, 1, {5}, {0, 1}), core3, nullptr},
+        {Task(1, 1, {5}, {0, 1}), {}, nullptr},
         {Task(1, 1, {}, {0}), {}, "addition word problem task row 1: no numbers to draw from"},
         {Task(2, 2, {5}, {0}), {}, "addition word problem task row 2: no sentence row with a picture of category 2"},
         {Task(3, 4, {5}, {0}), {}, "addition word problem task row 3: no sentence row with a picture of category 4"},
         {Task(4, 1, {5}, {}), {}, nullptr},
-        {Task(4, 1, {5}, {}), core3, "addition word problem task row 4: no number to hide"},
         {Task(5, 1, {5}, {0, 2}), {}, "addition word problem task row 5: hide index 2 is neither the left (0) nor the right (1) number"},
         {Task(6, 1, {9}, {0}), {}, "addition word problem task row 6: no formula row for 9"},
         {Task(7, 1, {4}, {0}), noZero, "addition word problem task row 7, formula 0+4=4: an operand 0"},
@@ -370,7 +377,7 @@ TEST(SentenceCores, TheNumberChoiceHidesTheAllowedNumberAndFillsTheQuestionWhenR
         int correct;
     };
     for (const Case& c : {Case{3, "number_addition_sentence_3_1", {1}, 2}, Case{3, "number_addition_sentence_3_1", {0}, 3},
-                          Case{6, "number_addition_sentence_6_1", {}, 5}}) {
+                          Case{3, "number_addition_sentence_3_1", {}, 3}, Case{6, "number_addition_sentence_6_1", {}, 5}}) {
         SCOPED_TRACE(std::string(c.row) + " hides " + std::to_string(c.correct));
         CoreScreen screen;
         const WorkNumberAddition1PatternMaster formula(3, 2);
@@ -388,7 +395,8 @@ TEST(SentenceCores, TheNumberChoiceHidesTheAllowedNumberAndFillsTheQuestionWhenR
         screen.board.Await(setup);
         Platform::Node* formulaNode = screen.board.root->Find("Formula");
         if (c.core == 3) {
-            const char* hidden = c.hide[0] == 0 ? "Left" : "Right";
+            // No hide index hides the left operand.
+            const char* hidden = c.hide.empty() || c.hide[0] == 0 ? "Left" : "Right";
             EXPECT_FLOAT_EQ(formulaNode->Find("QuestionBase")->LocalPosition().x, formulaNode->Find(hidden)->LocalPosition().x);
         }
         EXPECT_EQ(choice->Correct(), c.correct);

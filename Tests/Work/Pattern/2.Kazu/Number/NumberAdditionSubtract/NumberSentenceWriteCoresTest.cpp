@@ -97,13 +97,17 @@ TEST(NumberSentenceWriteOperand, TheBoxStandsOverTheAskedOperandAndTheWrittenNum
         std::vector<int> hideIndexes;
     };
     using Core2 = NumberAdditionSubtractSentenceCore2Controller;
-    for (const Case& c : {Case{{5, 2, true}, {1}}, Case{{3, 4, false}, {0}}, Case{{9, 7, true}, {0}}, Case{{6, 3, false}, {0, 1}}}) {
+    for (const Case& c : {Case{{5, 2, true}, {1}}, Case{{3, 4, false}, {0}}, Case{{9, 7, true}, {0}}, Case{{6, 3, false}, {0, 1}}, Case{{4, 3, true}, {}}}) {
         SCOPED_TRACE(c.formula.Name());
         HandwritingBoard board;
         const TestSupport::ShippedWorkRow work(RowOf(2, c.formula.isSubtract));
         Core2* core = Build<Core2>(board, work, c.formula, c.hideIndexes);
         const int hidden = core->HideIndex();
-        EXPECT_NE(std::find(c.hideIndexes.begin(), c.hideIndexes.end(), hidden), c.hideIndexes.end());
+        if (c.hideIndexes.empty()) {
+            EXPECT_EQ(hidden, 0) << "an empty list asks the left operand";
+        } else {
+            EXPECT_NE(std::find(c.hideIndexes.begin(), c.hideIndexes.end(), hidden), c.hideIndexes.end());
+        }
         const int asked = hidden == 0 ? c.formula.left : c.formula.right;
         Platform::Node* root = board.root;
         EXPECT_EQ(Shown(root, "Formula/Left"), std::to_string(c.formula.left));
@@ -236,8 +240,9 @@ protected:
 
 TEST_F(NumberSentenceWriteLimits, ANumberTheCanvasOrTheSpinnersCannotTakeIsRefused) {
     // The rows' own formula tables: a minuend of 12 asked, 1 + 9 making 10, 10 - 1 reaching past 9.
-    Refused<NumberAdditionSubtractSentenceCore2Controller>("number_addition_sentence_2_1", R"({"a": 1, "b": 1, "c": [5], "d": []})",
-                                                            {"task row 1", "no number to hide"});
+    // No hide index asks the left operand, here the minuend 12.
+    Refused<NumberAdditionSubtractSentenceCore2Controller>("number_subtract_sentence_2_1", R"({"a": 1, "b": 1, "c": [12], "d": []})",
+                                                            {"task row 1", "12-", "hidden number 12"});
     Refused<NumberAdditionSubtractSentenceCore2Controller>("number_addition_sentence_2_1", R"({"a": 1, "b": 1, "c": [5], "d": [0, 2]})",
                                                             {"task row 1", "hide index 2"});
     Refused<NumberAdditionSubtractSentenceCore2Controller>("number_subtract_sentence_2_1", R"({"a": 1, "b": 1, "c": [12], "d": [1, 0]})",

@@ -13,6 +13,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Support/HopCount.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Tests/Support/WorkAreaFit.h"
@@ -261,9 +262,15 @@ TEST(NumberSubtractUpToNineteen8, ARightLineTakesTheSubtrahendsPicturesAwayAndCo
 
     Line(board, formula, panels[1 - own]);
     EXPECT_EQ(board.host->answers, (std::vector<bool>{false}));
-    Line(board, formula, panels[own]);
-    ASSERT_TRUE(board.UntilAnswers(2, 3'000));
+    // The answer's panel hops with the verdict and once more after the count.
+    TestSupport::HopCount answerHops(panels[own]);
+    board.DragTo(KanaCoreBoard::At(formula->DragConnectDot()->GetNode()), KanaCoreBoard::At(panels[own]->DragConnectDot()->GetNode()));
+    for (int i = 0; i < 3'000 && board.host->answers.size() < 2; ++i) {
+        board.engine.Step();
+        answerHops.Sample();
+    }
     EXPECT_EQ(board.host->answers, (std::vector<bool>{false, true}));
+    EXPECT_EQ(answerHops.hops, 2);
     std::vector<int> expected = OneTo(result);
     expected.resize(static_cast<size_t>(left), 0);
     EXPECT_EQ(NumbersShown(pictures), expected) << "the first ones counted, the taken ones without a number";

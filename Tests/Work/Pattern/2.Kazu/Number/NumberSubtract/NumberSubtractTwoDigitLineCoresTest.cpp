@@ -201,8 +201,24 @@ TEST(NumberSubtractTwoDigitCore4, EachResultGoesOntoItsOwnMinuendAndStaysThere) 
     EXPECT_TRUE(board.host.blockedAtRightAnswer);
 }
 
-// Two equal cards would each fit both panels, and the title names one subtrahend for both.
-TEST(NumberSubtractTwoDigitCore4, PairsWithOneResultOrTwoSubtrahendsOrOneRowAreRefused) {
+// Two rows with one result: the two equal cards each fit either panel, and the second placed answers.
+TEST(NumberSubtractTwoDigitCore4, TwoRowsWithOneResultTakeEitherCardOnEitherPanel) {
+    CardBoard board;
+    Core4* core = board.Make<Core4>(Template(4));
+    auto setup = core->SetupAsync(board.Data(1, 1), {Row(15, 3, 12), Row(15, 3, 12)}, 8, 17);
+    board.Await(setup);
+    const auto& panels = core->NumberPanels();
+    const auto& cards = core->NumberCards();
+    ASSERT_EQ(cards.size(), 2u);
+    board.Drop(cards[1]->GetNode()->Find("Plate"), panels[0]->DropComponent()->GetNode());
+    board.Drop(cards[0]->GetNode()->Find("Plate"), panels[1]->DropComponent()->GetNode());
+    board.engine.RunUntil([&] { return board.host.Rights() == 1; }, 600);
+    EXPECT_EQ(board.host.Rights(), 1);
+    EXPECT_EQ(board.cardMisses, 0);
+}
+
+// The title names one subtrahend for both rows, and the screen needs two.
+TEST(NumberSubtractTwoDigitCore4, PairsWithTwoSubtrahendsOrOneRowAreRefused) {
     for (const std::vector<Row>& rows : {std::vector<Row>{Row(15, 3, 12), Row(17, 5, 12)}, std::vector<Row>{Row(15, 3, 12), Row(17, 4, 13)},
                                          std::vector<Row>{Row(15, 3, 12)}}) {
         CardBoard board;

@@ -6,11 +6,13 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/UI/OneShotTween/UITweenJumpOneShot.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Support/HopCount.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
@@ -135,7 +137,8 @@ TEST(NumberSubtractRoundNumberLines, TheCounterStepsByTensAndOnlyTheAnswerEndsTh
 }
 
 // The number buttons offer the answer and two tens at most twenty from it; a wrong one is a miss, and
-// the right one hops back from L to the answer (smaller number) or to R (how much smaller).
+// the right one hops back from L to the answer (smaller number) or to R (how much smaller). The answer
+// slot hops as it fills and again after the line; the formula itself stays still.
 TEST(NumberSubtractRoundNumberLines, TheButtonsOfferTensNearTheAnswerAndTheRightOneHopsBack) {
     struct Case {
         const char* workId;
@@ -167,10 +170,23 @@ TEST(NumberSubtractRoundNumberLines, TheButtonsOfferTensNearTheAnswerAndTheRight
             ASSERT_NE(rightButton, nullptr);
             board.Tap((*std::find_if(buttons.begin(), buttons.end(), [&](NumberButton* b) { return b != rightButton; }))->GetNode());
             EXPECT_EQ(board.host.answers, (std::vector<bool>{false}));
+            board.Seconds(1);
+            TestSupport::HopCount slot(board.root->Find("Formula/Question")->GetComponent<Platform::TextBase>()->AsComponent());
+            Platform::Node* formula = board.root->Find("Formula");
+            const float formulaRest = formula->LocalPosition().y;
+            bool formulaMoved = false;
             Platform::UITestInput::Tap(rightButton->GetNode());
-            ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 8'000));
+            ASSERT_TRUE(board.engine.RunUntil(
+                [&] {
+                    slot.Sample();
+                    formulaMoved = formulaMoved || std::abs(formula->LocalPosition().y - formulaRest) > 1e-3f;
+                    return board.host.Rights() > 0;
+                },
+                8'000));
             EXPECT_EQ(board.host.answers, (std::vector<bool>{false, true}));
             EXPECT_EQ(HopsShown(board), HopsBetween(c.hopsToRight ? right : answer, left));
+            EXPECT_EQ(slot.hops, 2) << "as it fills and after the line";
+            EXPECT_FALSE(formulaMoved);
         }
     }
 }
@@ -290,7 +306,8 @@ TEST(NumberSubtractRoundNumberKeypads, AWrongEntryIsAMissThatEmptiesTheKeypadAnd
 }
 
 // The take-away on the keypad with a picture of ten each: 90 - 80 shows nine tens; a wrong entry takes
-// nothing, the right one shrinks the last eight away and counts the one left as 10.
+// nothing, the right one shrinks the last eight away and counts the one left as 10; after the count the
+// answer digits jump (a quarter unit up, lower than the correct hop they play with the verdict).
 TEST(NumberSubtractRoundNumberKeypads, TheTakeAwayShowsOnePictureATenAndCountsTheRestByTens) {
     Board board;
     const TestSupport::ShippedWorkRow row("number_subtract_round_number_9_1");
@@ -309,9 +326,27 @@ TEST(NumberSubtractRoundNumberKeypads, TheTakeAwayShowsOnePictureATenAndCountsTh
     EXPECT_EQ(board.host.answers, std::vector<bool>{false});
     EXPECT_EQ(hidden(), std::vector<bool>(9, false)) << "nothing is taken on a wrong entry";
     board.Seconds(static_cast<float>(MyProject::NumberKeypad::CLEAR_WAIT_SECONDS) + 0.1f);
-    Type(board, keypad, 10);
-    ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 8'000));
+    Platform::Node* digits = board.root->Find("Sentence/Answer/Canvas/Result");
+    const float rest = digits->LocalPosition().y;
+    std::vector<float> rises;  // the highest point of each time the digits left their place
+    bool away = false;
+    board.Tap(keypad->NumberButton(0)->GetNode());
+    Platform::UITestInput::Tap(keypad->ZeroButton()->GetNode());
+    ASSERT_TRUE(board.engine.RunUntil(
+        [&] {
+            const float rise = digits->LocalPosition().y - rest;
+            if (rise > 1e-3f) {
+                if (!away) rises.push_back(0.0f);
+                rises.back() = std::max(rises.back(), rise);
+            }
+            away = rise > 1e-3f;
+            return board.host.Rights() > 0;
+        },
+        8'000));
     EXPECT_EQ(board.host.answers, (std::vector<bool>{false, true}));
+    ASSERT_GE(rises.size(), 2u) << "the verdict's hop and the closing jump";
+    EXPECT_NEAR(rises.back(), MyProject::UITweenJumpOneShotSetting{}.MoveEndValue(), 0.02f) << "the digits jump after the count";
+    EXPECT_GT(rises.front(), rises.back() + 0.1f) << "the verdict's hop is the higher correct hop";
     std::vector<bool> lastEight(9, true);
     lastEight[0] = false;
     EXPECT_EQ(hidden(), lastEight);

@@ -29,7 +29,7 @@ std::vector<NumberAdditionSubtractSentenceCore::WrongNumbers> WrongPairs(const I
 
 std::vector<NumberAdditionSubtractSentenceCore::WrongNumbers> WrongTriples(const IWorkNumberAdditionSubtractPatternMaster& formula) {
     const auto [l, r, t] = formula.Deconstruct();
-    return {{l, t, r}, {t, l, r}, {r, t, l}, {t, r, l}};
+    return NumberAdditionSubtractSentenceCore::MixedUpTriples(l, r, t);
 }
 
 namespace {

@@ -22,8 +22,9 @@ namespace MyProject::NumberAdditionSubtractSentenceCore {
 
 std::vector<int> NumberChoice::Candidates(int correct) {
     std::vector<int> out;
+    const int largest = correct > 10 ? kLargestPastTen : kLargest;
     for (int n = correct - 2; n <= correct + 2; ++n)
-        if (n != correct && n >= kSmallest && n <= kLargest) out.push_back(n);
+        if (n != correct && n >= kSmallest && n <= largest) out.push_back(n);
     return out;
 }
 

@@ -18,9 +18,12 @@ namespace NumberAdditionSubtractSentenceCore {
 // Every tap reads its number; the right one fills the "?" and the formula is read out.
 class NumberChoice {
 public:
-    // The numbers of a task's range a wrong choice may take.
-    static constexpr int kSmallest = 0;
-    static constexpr int kLargest = 20;
+    // The numbers a wrong choice may take: single digits from 1. Past ten (the later missions' sums)
+    // that would leave one or two buttons, a choice that answers itself, so there the neighbours run
+    // up to the task range's 20.
+    static constexpr int kSmallest = 1;
+    static constexpr int kLargest = 9;
+    static constexpr int kLargestPastTen = 20;
 
     struct Formula {
         Platform::TextMesh* left = nullptr;

@@ -73,7 +73,6 @@ struct SentenceFamilyRows {
             if (keysOf(task).empty()) throw Platform::InvalidOperationException(name + ": no numbers to draw from");
             const std::vector<const Pattern*> stories = patterns.OfCategory(task.Category());
             if (stories.empty()) throw Platform::InvalidOperationException(name + ": no sentence row with a picture of category " + std::to_string(task.Category()));
-            if (limits.hidesAnOperand && task.HideIndexes().empty()) throw Platform::InvalidOperationException(name + ": no number to hide");
             for (int index : task.HideIndexes())
                 if (index != 0 && index != 1)
                     throw Platform::InvalidOperationException(name + ": hide index " + std::to_string(index) + " is neither the left (0) nor the right (1) number");

@@ -36,6 +36,10 @@ std::string FormulaText(int left, const std::string& symbol, int right, int resu
     return FormulaText(left, symbol, right) + "=" + std::to_string(result);
 }
 
+std::vector<WrongNumbers> MixedUpTriples(int left, int right, int result) {
+    return {{left, result, right}, {result, left, right}, {right, result, left}, {result, right, left}};
+}
+
 WrongNumbers ChooseWrong(const std::vector<WrongNumbers>& candidates, const std::function<std::string(const WrongNumbers&)>& textOf,
                          const std::string& rightText, const std::string& what) {
     std::vector<WrongNumbers> kept;

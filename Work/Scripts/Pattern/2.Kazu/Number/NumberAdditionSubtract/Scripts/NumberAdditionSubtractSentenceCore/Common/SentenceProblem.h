@@ -25,8 +25,6 @@ struct SentenceProblem {
 // every task row and every formula row a task can draw, so a table the core cannot show fails on the
 // first task naming the row, never in the middle of a mission.
 struct Limits {
-    // The task rows' hide indexes are what the core hides: not empty, each 0 or 1.
-    bool hidesAnOperand = false;
     // A fault of one formula row for this core (with the task's hide indexes), or empty when it can show it.
     std::function<std::string(const IWorkNumberAdditionSubtractPatternMaster& formula, const std::vector<int>& hideIndexes)> formulaFault;
 };
@@ -54,6 +52,10 @@ std::string FormulaText(int left, const std::string& symbol, int right, int resu
 
 // One of the wrong numbers whose text differs from the right one's (textOf), drawn uniformly; the rest
 // would show two equal buttons. InvalidOperationException naming `what` when none is left.
+// The wrong formulas with a result both families offer: (L, T, R), (T, L, R), (R, T, L), (T, R, L).
+// For a subtraction L - T = R is true, yet it tells another story than the sentence, so it stays.
+std::vector<WrongNumbers> MixedUpTriples(int left, int right, int result);
+
 WrongNumbers ChooseWrong(const std::vector<WrongNumbers>& candidates, const std::function<std::string(const WrongNumbers&)>& textOf,
                          const std::string& rightText, const std::string& what);
 

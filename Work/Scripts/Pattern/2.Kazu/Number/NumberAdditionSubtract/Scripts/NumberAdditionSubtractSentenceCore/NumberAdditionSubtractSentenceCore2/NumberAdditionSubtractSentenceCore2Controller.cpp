@@ -21,10 +21,10 @@ PLATFORM_REGISTER_COMPONENT(NumberAdditionSubtractSentenceCore2Controller, Numbe
 
 Platform::Task<> NumberAdditionSubtractSentenceCore2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     Limits limits;
-    limits.hidesAnOperand = true;
     limits.formulaFault = [](const IWorkNumberAdditionSubtractPatternMaster& formula, const std::vector<int>& hideIndexes) {
         const std::vector<int> operands{formula.FirstNumber(), formula.SecondNumber()};
-        for (int index : hideIndexes) {
+        // No hide index asks the left operand.
+        for (int index : hideIndexes.empty() ? std::vector<int>{0} : hideIndexes) {
             const std::string fault = SentenceAnswerShow::OneDigitFault(operands[static_cast<size_t>(index)], "the hidden number");
             if (!fault.empty()) return fault;
         }
@@ -39,7 +39,7 @@ Platform::Task<> NumberAdditionSubtractSentenceCore2Controller::SetupAsync(const
                                                                          const IWorkNumberAdditionSubtractPatternMaster& formulaMaster,
                                                                          const IWorkNumberAdditionSubtractSentencePatternMaster& patternMaster,
                                                                          const std::vector<int>& hideIndexes) {
-    if (hideIndexes.empty()) throw Platform::ArgumentOutOfRangeException("hideIndexes: no operand to ask");
+    // An empty list draws 0, the pick's default: the left operand is asked.
     const int hideIndex = Sorvel::EnumerableExtensionMethods::ElementAtRandom(hideIndexes);
     if (hideIndex != 0 && hideIndex != 1)
         throw Platform::ArgumentOutOfRangeException("hideIndexes: hide index " + std::to_string(hideIndex) + " is neither the left (0) nor the right (1) operand");

@@ -10,14 +10,8 @@ namespace MyProject::NumberAdditionSubtractSentenceCore {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionSubtractSentenceCore3Controller, NumberAdditionSubtractSentenceCore3Controller);
 
-Limits Core3Limits() {
-    Limits limits;
-    limits.hidesAnOperand = true;
-    return limits;
-}
-
 Platform::Task<> NumberAdditionSubtractSentenceCore3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const SentenceProblem problem = Pick(setupData, Core3Limits());
+    const SentenceProblem problem = Pick(setupData, {});
     Platform::Task<> setup = SetupAsync(setupData, *problem.formula, *problem.pattern, problem.hideIndexes);
     co_await setup;
 }

@@ -45,7 +45,4 @@ private:
     int m_hideIndex = 0;
 };
 
-// What core 3 needs of every task: an operand to hide.
-Limits Core3Limits();
-
 }  // namespace MyProject::NumberAdditionSubtractSentenceCore

@@ -19,7 +19,6 @@ struct NumberAdditionSubtractSentenceCore7Controller::Context {
 
 Limits NumberAdditionSubtractSentenceCore7Controller::RowLimits() {
     Limits limits;
-    limits.hidesAnOperand = true;
     limits.formulaFault = [](const IWorkNumberAdditionSubtractPatternMaster& formula, const std::vector<int>&) {
         return SentenceNumberCards::WhyNoSecondCard(formula.Numbers());
     };

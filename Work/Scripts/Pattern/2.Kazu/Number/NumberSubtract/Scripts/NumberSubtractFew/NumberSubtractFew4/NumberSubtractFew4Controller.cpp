@@ -19,6 +19,9 @@ PLATFORM_REGISTER_COMPONENT(NumberSubtractFew4Controller, NumberSubtractFew4Cont
 struct NumberSubtractFew4Controller::Context {
     int correctNumber = 0;
     float hopSeconds = 0;
+    // The round-ten rows hop the answer slot as it fills, the how-much-smaller rows the formula.
+    bool slotHops = false;
+    bool formulaHops = true;
     std::vector<int> choiceNumbers;
     IWorkMixScene* scene = nullptr;
 };
@@ -31,6 +34,8 @@ Platform::Task<> NumberSubtractFew4Controller::SetupAsync(const WorkMixPatternSe
     context->choiceNumbers = NumberSubtractRowPicker::ChoiceNumbers(row, context->correctNumber);
     context->scene = setupData.WorkMixScene();
     context->hopSeconds = row.Float("hop_seconds");
+    context->slotHops = row.Bool("slot_hops");
+    context->formulaHops = row.Bool("formula_hops");
 
     CountingChoice::ShowNumber(m_rightNumberText.Get(), problem.RightNumber());
     CountingChoice::ShowNumber(m_leftNumberText.Get(), problem.LeftNumber());
@@ -45,8 +50,13 @@ Platform::Task<> NumberSubtractFew4Controller::SetupAsync(const WorkMixPatternSe
 
 Platform::Task<> NumberSubtractFew4Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
     auto block = TapBlocker::Block("NumberSubtractFew4.Answer");
-    NumberSubtractLineAnswer::Screen screen{this, context->scene, m_questionText.Get(), m_tweenSpriteCorrect.Get(), {},
-                                            [this, context] { return m_numberLine->PlayAsync(context->hopSeconds); }};
+    NumberSubtractLineAnswer::Screen screen{this,
+                                            context->scene,
+                                            m_questionText.Get(),
+                                            context->formulaHops ? m_tweenSpriteCorrect.Get() : nullptr,
+                                            {},
+                                            [this, context] { return m_numberLine->PlayAsync(context->hopSeconds); },
+                                            context->slotHops};
     co_await NumberSubtractLineAnswer::AnswerAsync(screen, context->choiceNumbers[static_cast<size_t>(index)], context->correctNumber, button);
 }
 

@@ -12,16 +12,18 @@ PLATFORM_REGISTER_COMPONENT(NumberSubtractLessThan2Controller, NumberSubtractLes
 Platform::Task<> NumberSubtractLessThan2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkNumberSubtract1PatternMaster problem = NumberSubtractRowPicker::Pick(setupData);
     const WorkRow& row = setupData.Row();
+    // The round-ten rows hop the answer slot as it fills, the less-than rows the formula.
     const NumberSubtractLineButtons::Parts parts{this,
                                                  m_leftNumberText.Get(),
                                                  m_rightNumberText.Get(),
                                                  m_questionText.Get(),
                                                  m_numberButtonSource.Get(),
-                                                 m_tweenSpriteCorrect.Get(),
+                                                 row.Bool("formula_hops") ? m_tweenSpriteCorrect.Get() : nullptr,
                                                  m_numberLine.Get(),
                                                  m_layoutSpacing,
                                                  NumberSubtractRowPicker::Step(row),
-                                                 row.Float("hop_seconds")};
+                                                 row.Float("hop_seconds"),
+                                                 row.Bool("slot_hops")};
     NumberSubtractLineButtons::Setup(parts, setupData.WorkMixScene(), problem, row.Int("line_start"), row.Int("line_end"),
                                      NumberSubtractRowPicker::ChoiceNumbers(row, problem.ResultNumber()));
     NumberSubtractRowPicker::SetNumbersTitle(setupData, problem.LeftNumber(), problem.RightNumber());

@@ -29,10 +29,7 @@ std::vector<NumberAdditionSubtractSentenceCore::WrongNumbers> WrongPairs(const I
 
 std::vector<NumberAdditionSubtractSentenceCore::WrongNumbers> WrongTriples(const IWorkNumberAdditionSubtractPatternMaster& formula) {
     const auto [l, r, t] = formula.Deconstruct();
-    std::vector<NumberAdditionSubtractSentenceCore::WrongNumbers> out;
-    for (const auto& triple : std::vector<NumberAdditionSubtractSentenceCore::WrongNumbers>{{l, t, r}, {t, l, r}, {r, t, l}, {t, r, l}})
-        if (triple[0] - triple[1] != triple[2]) out.push_back(triple);
-    return out;
+    return NumberAdditionSubtractSentenceCore::MixedUpTriples(l, r, t);
 }
 
 Platform::Task<> PlayCorrectAsync(const Platform::Component* component, bool isSubtract, IWorkMixScene* workMixScene, const std::vector<int>& numbers,

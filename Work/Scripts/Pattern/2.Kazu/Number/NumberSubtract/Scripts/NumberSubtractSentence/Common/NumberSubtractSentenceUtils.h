@@ -24,8 +24,7 @@ NumberAdditionSubtractSentenceCore::SentenceProblem GetPatternMaster(const WorkM
 
 // L - R = T: the operands swapped, (R, L).
 std::vector<NumberAdditionSubtractSentenceCore::WrongNumbers> WrongPairs(const IWorkNumberAdditionSubtractPatternMaster& formula);
-// Among (L, T, R), (T, L, R), (R, T, L), (T, R, L) only the false ones: L - T = R holds whenever the row
-// does, and a true formula offered as the wrong one would be judged wrong although it is right.
+// (L, T, R), (T, L, R), (R, T, L), (T, R, L): L - T = R is true but does not fit the sentence's story.
 std::vector<NumberAdditionSubtractSentenceCore::WrongNumbers> WrongTriples(const IWorkNumberAdditionSubtractPatternMaster& formula);
 
 // The spoken formula of the shared read-out, for a screen of this family that reads its formula itself.

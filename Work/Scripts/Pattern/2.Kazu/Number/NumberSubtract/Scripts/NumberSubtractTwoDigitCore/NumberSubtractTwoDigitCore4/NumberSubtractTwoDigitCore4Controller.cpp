@@ -48,9 +48,9 @@ Platform::Task<> NumberSubtractTwoDigitCore4Controller::SetupAsync(const WorkMix
         throw Platform::InvalidOperationException(work + ": two rows are needed, " + std::to_string(patternMasters.size()) + " given");
     const WorkNumberSubtract1PatternMaster& first = patternMasters[0];
     const WorkNumberSubtract1PatternMaster& second = patternMasters[1];
-    if (first.RightNumber() != second.RightNumber() || first.ResultNumber() == second.ResultNumber())
-        throw Platform::InvalidOperationException(work + ": " + Text(first) + " and " + Text(second) +
-                                                  " need one subtrahend and two different results");
+    // The title and the panels take the first row's subtrahend: another one would show a wrong minuend.
+    if (first.RightNumber() != second.RightNumber())
+        throw Platform::InvalidOperationException(work + ": " + Text(first) + " and " + Text(second) + " need one subtrahend");
     const int rightNumber = first.RightNumber();
     const std::array<int, kCount> sampleNumbers{first.ResultNumber(), second.ResultNumber()};
     std::vector<int> cardNumbers(sampleNumbers.begin(), sampleNumbers.end());

@@ -24,8 +24,8 @@ namespace MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore4 {
 class NumberSubtractTwoDigitCore4Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    // Two rows of one subtrahend and two different results; anything else is an InvalidOperationException
-    // naming the work, since two equal cards would each fit both panels.
+    // Two rows of one subtrahend; anything else is an InvalidOperationException naming the work. Two rows
+    // with one result give two equal cards that each fit both panels.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const std::vector<WorkNumberSubtract1PatternMaster>& patternMasters,
                                 int minNumber, int maxNumber);
 

@@ -9,6 +9,7 @@
 #include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberSubtractRemainTakeAway.h"
@@ -69,9 +70,7 @@ Platform::Task<> NumberSubtractTwoDigitCore9Controller::AnswerAsync(std::shared_
                                                           WorkTexts::Shipped("take_away.from").voice, WorkTexts::Shipped("take_away.take").voice};
     co_await NumberSubtractRemainTakeAway::ReadSentenceAsync(sentence, problem.left, problem.right);
     co_await Pictures::TakeAwayAndCountAsync(this, context->pictures, problem);
-    // The digits' own hop, then the same short pause as a hopping text's.
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_resultNumber.Get());
-    co_await WorkMixConst::DelayCorrectSecondsShort(this);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_resultNumber.Get());
     VoicePlayer::Play(this, WorkTexts::Shipped("take_away.remain").voice);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_remainText->AsComponent());
     co_await WorkMixConst::DelayCorrectSeconds(this);

@@ -85,7 +85,8 @@ Platform::Task<> NumberSubtractUpToNineteen8Controller::AnswerAsync(Particle3::I
     auto count = Sprites::PlaySequenceFastAsync(Sprites::AsItems(remaining), this);
     co_await count;
     if (!alive) co_return;
-    CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(dynamic_cast<const Platform::Component*>(end));
+    // The answer's panel hops once more when the count has reached it.
+    end->PlayAnswer(true);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     if (!alive) co_return;
     co_await m_scene->Answer();
