@@ -1,5 +1,6 @@
 #include "Base/Scenes/MissionSelectScene/Scripts/MissionSelectScene.h"
 #include <gtest/gtest.h>
+#include "Platform/UI/RectMask2D.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
 #include "Base/Scripts/UI/Work/WorkNameText.h"
 #include "Support/ScreenBoxes.h"
@@ -320,8 +321,15 @@ protected:
         const TestSupport::ScreenBox screen = TestSupport::Screen(Platform::Screen::width(), Platform::Screen::height()).Grown(0.5f);
         for (LevelIcon* star : root->GetComponentsInChildren<LevelIcon>(false)) {
             if (!star->GetNode()->ActiveInHierarchy()) continue;
-            const TestSupport::ScreenBox box = TestSupport::BoxOf(star->GetNode());
+            TestSupport::ScreenBox box = TestSupport::BoxOf(star->GetNode());
             if (box.max.y < 0 || box.min.y > Platform::Screen::height()) continue;  // a grid's cell scrolled out of sight
+            // What a scrolling grid's mask leaves of it.
+            for (Platform::Node* n = star->GetNode(); n; n = n->Parent()) {
+                if (!n->GetComponent<Platform::RectMask2D>()) continue;
+                const TestSupport::ScreenBox mask = TestSupport::BoxOf(n);
+                box = {glm::max(box.min, mask.min), glm::min(box.max, mask.max)};
+            }
+            if (box.IsEmpty()) continue;
             EXPECT_TRUE(screen.Holds(box)) << where << ": the star of " << star->GetNode()->Parent()->Name() << " spans " << box;
             ++checked;
         }
@@ -420,6 +428,8 @@ TEST_P(MissionSelectShape, TheHeaderSitsAtTheTopAndEveryPartLiesWholeOnScreen) {
     panel->PlayAsync(3).Forget();
     engine.Step(60);
     EXPECT_TRUE(Testing::WhollyOnScreen("Canvas/WorkPlayCountPanel/MoveBase"));
+    EXPECT_FALSE(box("Canvas/WorkPlayCountPanel/MoveBase").Overlaps(box("Canvas/SimilarWorkButton"))) << "today's count covers the similar works";
+    Shot("MYPROJECT_MISSION_SELECT_SHOTS", "WorkPlayCountPanel");
 
     // The notice of today's limit.
     auto* notice = canvas->Find("Dialogs/PlayCountLimitDialog")->GetComponent<PlayCountLimitDialog>();
@@ -437,6 +447,13 @@ TEST_P(MissionSelectShape, TheHeaderSitsAtTheTopAndEveryPartLiesWholeOnScreen) {
     ASSERT_NE(OpenSimilarWorks(), nullptr) << "the similar works did not open";
     engine.Step(90);
     EXPECT_TRUE(Testing::WhollyOnScreen("Canvas/Dialogs/SimilarWorkDialog/Window"));
+    Shot("MYPROJECT_MISSION_SELECT_SHOTS", "SimilarWorkDialog");
+    if (tall) {
+        std::vector<std::pair<std::string, TestSupport::ScreenBox>> cards = {{"close", box("Canvas/Dialogs/SimilarWorkDialog/Window/CloseButton")}};
+        for (const LevelIcon* star : Platform::UITestInput::Find("Canvas/Dialogs/SimilarWorkDialog")->GetComponentsInChildren<LevelIcon>(false))
+            if (cards.size() < 4) cards.emplace_back("card", TestSupport::BoxOf(star->GetNode()->Parent()));
+        Testing::ExpectTouchTargets(shape.Whole(), cards);
+    }
     Platform::UITestInput::Tap(Platform::UITestInput::Find("Canvas/Dialogs/SimilarWorkDialog/Window/CloseButton"));
     engine.Step(60);
 
