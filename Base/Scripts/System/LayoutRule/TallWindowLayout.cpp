@@ -7,10 +7,30 @@
 #include "Platform/Render/Screen.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/CanvasScaler.h"
+#include "Platform/UI/GridLayoutGroup.h"
 
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(TallWindowLayout, TallWindowLayout);
+
+namespace {
+
+// A grid's cells per row: a cell view's own, or a layout grid's fixed column count; 0 for neither.
+int ColumnsOf(Platform::Component* component) {
+    if (auto* grid = dynamic_cast<IHasColumns*>(component)) return grid->Columns();
+    if (auto* layout = dynamic_cast<Platform::GridLayoutGroup*>(component);
+        layout && layout->constraint() == Platform::GridLayoutGroup::Constraint::FixedColumnCount)
+        return layout->constraintCount();
+    return 0;
+}
+
+void SetColumnsOf(Platform::Component* component, int columns) {
+    if (columns <= 0) return;
+    if (auto* grid = dynamic_cast<IHasColumns*>(component)) grid->SetColumns(columns);
+    else if (auto* layout = dynamic_cast<Platform::GridLayoutGroup*>(component)) layout->SetConstraintCount(columns);
+}
+
+}  // namespace
 
 void TallWindowLayout::Awake() {
     // Read before any change: the wide places are the scene's own.
@@ -20,10 +40,7 @@ void TallWindowLayout::Awake() {
                                              glm::vec2(rect->GetNode()->LocalScale())}
                                   : Authored{});
     }
-    for (const auto& ref : m_grids) {
-        auto* grid = dynamic_cast<IHasColumns*>(ref.Get());
-        m_wideColumns.push_back(grid ? grid->Columns() : 0);
-    }
+    for (const auto& ref : m_grids) m_wideColumns.push_back(ColumnsOf(ref.Get()));
     if (IsTall(Platform::Screen::width(), Platform::Screen::height())) Apply(true);
 }
 
@@ -50,8 +67,10 @@ void TallWindowLayout::Apply(bool tall) {
         const glm::vec2 scale = tall ? place->m_scale : wide.scale;
         wide.target->GetNode()->SetLocalScale({scale, wide.target->GetNode()->LocalScale().z});
     }
-    for (size_t i = 0; i < m_grids.size() && i < m_wideColumns.size(); ++i)
-        if (auto* grid = dynamic_cast<IHasColumns*>(m_grids[i].Get())) grid->SetColumns(tall ? m_tallColumns : m_wideColumns[i]);
+    for (size_t i = 0; i < m_grids.size() && i < m_wideColumns.size(); ++i) {
+        const int own = i < m_gridTallColumns.size() ? m_gridTallColumns[i] : 0;
+        SetColumnsOf(m_grids[i].Get(), tall ? (own > 0 ? own : m_tallColumns) : m_wideColumns[i]);
+    }
     if (m_onReflowed) m_onReflowed();
 }
 

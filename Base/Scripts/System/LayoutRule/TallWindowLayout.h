@@ -11,8 +11,9 @@ namespace MyProject {
 
 // A screen in a window taller than it is wide: the canvas scales from a narrow reference, so a phone
 // held upright keeps touch-sized targets, the rects take the places the scene gives them for that
-// shape and the grids (each an IHasColumns) take fewer columns. Back in a wide window everything
-// returns to what the scene authored.
+// shape and the grids (each an IHasColumns, or a layout grid of a fixed column count) take fewer
+// columns: m_tallColumns, or the grid's own count in m_gridTallColumns where one is given (0 for none).
+// Back in a wide window everything returns to what the scene authored.
 class TallWindowLayout final : public Platform::Component {
 public:
     // Where one rect stands in a tall window.
@@ -47,6 +48,7 @@ private:
     glm::vec2 m_tallReferenceResolution{840.0f, 1300.0f};
     int m_tallColumns = 2;
     std::vector<Platform::Ref<Platform::Component>> m_grids;
+    std::vector<int> m_gridTallColumns;
     std::vector<Place> m_places;
 
     bool m_tall = false;
@@ -55,7 +57,7 @@ private:
     std::function<void()> m_onReflowed;
 
 public:
-    PLATFORM_FIELDS(TallWindowLayout, m_tallReferenceResolution, m_tallColumns, m_grids, m_places)
+    PLATFORM_FIELDS(TallWindowLayout, m_tallReferenceResolution, m_tallColumns, m_grids, m_gridTallColumns, m_places)
 };
 
 }  // namespace MyProject

@@ -20,6 +20,7 @@
 #include "Base/Scripts/UI/Navigation/TweenNumberScaleLoop.h"
 #include "Base/Master/Generated/Scripts/Runtime/SealMaster.h"
 #include "Platform/Render/Sprite.h"
+#include "Base/Scripts/System/Data/IHasSealId.h"
 #include "Base/Scripts/UI/SealSelect/SealSelectDialog.h"
 #include "Base/Scripts/UserData/Interface/ISelectionWorkPlayLog.h"
 #include "Base/Scripts/UserData/Interface/ISelectionWorkRecord.h"
@@ -469,6 +470,7 @@ TEST_P(MissionSelectShape, TheHeaderSitsAtTheTopAndEveryPartLiesWholeOnScreen) {
         const TestSupport::ScreenBox window = TestSupport::BoxOf(frame);
         EXPECT_GT(window.max.x - window.min.x, 0.3f * static_cast<float>(shape.width)) << dialog << ": its window " << window << " is not drawn open";
         EXPECT_TRUE(shape.Whole().Grown(0.5f).Holds(window)) << dialog << ": its window " << window << " leaves the screen";
+        Shot("MYPROJECT_MISSION_SELECT_SHOTS", node->Name());
         node->SetActive(false);
     }
 
@@ -485,6 +487,46 @@ TEST_P(MissionSelectShape, TheHeaderSitsAtTheTopAndEveryPartLiesWholeOnScreen) {
                              "Canvas/MedalEffect/Confetti/Star4", "Canvas/MedalEffect/Confetti/Star5"})
         EXPECT_TRUE(Testing::WhollyOnScreen(path));
     Shot("MYPROJECT_MISSION_SELECT_SHOTS", "MedalEffect");
+}
+
+// The seal choice open over the buttons: ten places, every seal. In a tall window every seal is a finger wide.
+TEST_P(MissionSelectShape, TheSealChoiceShowsEverySealWholeAndInATallWindowAFingerWide) {
+    ASSERT_TRUE(window);
+    const Testing::ScreenShape shape = GetParam();
+    ASSERT_TRUE(Open(Fresh()));
+    engine.Step(60);
+    struct Place final : IHasSealId {
+        explicit Place(int n) : n(n) {}
+        int Number() const override { return n; }
+        int SealId() const override { return n <= 3 ? n + 4 : 0; }
+        bool CanAffix() const override { return false; }
+        int n;
+    };
+    std::vector<Place> places;
+    for (int i = 1; i <= 10; ++i) places.emplace_back(i);
+    std::vector<const IHasSealId*> datas;
+    for (const Place& p : places) datas.push_back(&p);
+    std::vector<const SealMaster*> seals;
+    for (int id = 1; id <= 22; ++id) seals.push_back(SealMasterTable::FindBySealIdCanBeNull(id));
+    SealSelectDialog::OnPlayVoiceAsync = nullptr;
+    Platform::Node* canvas = Platform::UITestInput::Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    Platform::Node* node = canvas->Find("Dialogs/SealSelectDialog");
+    ASSERT_NE(node, nullptr);
+    auto* dialog = node->GetComponent<SealSelectDialog>();
+    ASSERT_NE(dialog, nullptr);
+    auto choice = dialog->OpenSelectSealDialogAsync(true, 4, datas, seals, 5, nullptr, true);
+    engine.Step(90);
+    Shot("MYPROJECT_MISSION_SELECT_SHOTS", "SealChoice");
+    std::vector<std::pair<std::string, TestSupport::ScreenBox>> targets;
+    for (const auto& button : dialog->Buttons()) {
+        if (!button || !button->GetNode()->ActiveInHierarchy()) continue;
+        targets.emplace_back("seal " + std::to_string(targets.size() + 1), TestSupport::BoxOf(button->GetNode()));
+        EXPECT_TRUE(shape.Whole().Grown(0.5f).Holds(targets.back().second)) << targets.back().first << " " << targets.back().second << " leaves the screen";
+    }
+    EXPECT_EQ(targets.size(), seals.size());
+    if (shape.height > shape.width) Testing::ExpectTouchTargets(shape.Whole(), targets);
+    dialog->CompleteClose();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MissionSelectShape, Testing::EveryScreenShape(), TestSupport::SizeName);
