@@ -7,6 +7,7 @@
 namespace MyProject {
 
 Platform::EngineLocal<std::function<Platform::Task<void>()>> SceneBaseCommon::OnFadeOutAsync;
+Platform::EngineLocal<std::function<void()>> SceneBaseCommon::OnSceneInitialized;
 
 Platform::Task<void> SceneBaseCommon::FadeOutAsync() {
     if (OnFadeOutAsync) co_await OnFadeOutAsync();
@@ -20,6 +21,7 @@ Platform::Task<void> SceneBaseCommon::StartRoutine() {
     // The scene may have gone with a load while its start-up was finishing.
     if (!self) co_return;
     m_isInitialized = true;
+    if (OnSceneInitialized) OnSceneInitialized();
     Platform::Resources::UnloadUnusedAssets();
 }
 

@@ -16,6 +16,8 @@ class SceneBaseCommon : public Sorvel::CacheableBehaviour, public virtual IScene
 public:
     // Awaited before every load with fade; the shell installs the screen fade-out (per engine).
     static Platform::EngineLocal<std::function<Platform::Task<void>()>> OnFadeOutAsync;
+    // Raised once any scene's start routine has finished, after it counts as initialised (per engine).
+    static Platform::EngineLocal<std::function<void()>> OnSceneInitialized;
 
     bool IsInitialized() const final { return m_isInitialized; }
 

@@ -44,10 +44,14 @@ int ValidationUtils::AllowedCharacterCount() { return static_cast<int>(Allowed()
 
 bool ValidationUtils::IsValidatePassword(Sorvel::NullableText password) {
     if (password.IsNull()) return false;
-    int characters = 0;
-    for (unsigned char c : password.View())
-        if ((c & 0xC0) != 0x80) ++characters;
-    return characters > 5;
+    // Counted in UTF-16 units, as the account service counts a password: a character beyond the
+    // basic plane (an emoji) counts twice.
+    int units = 0;
+    for (unsigned char c : password.View()) {
+        if ((c & 0xC0) != 0x80) ++units;
+        if ((c & 0xF8) == 0xF0) ++units;
+    }
+    return units > 5;
 }
 
 }  // namespace MyProject

@@ -14,7 +14,7 @@ public:
     static bool IsValidatePlayerName(Sorvel::NullableText playerName);
     // The 173 allowed characters.
     static int AllowedCharacterCount();
-    // True when present and longer than 5 characters (code points); any characters are allowed.
+    // True when present and longer than 5 UTF-16 units; any characters are allowed.
     static bool IsValidatePassword(Sorvel::NullableText password);
 };
 

@@ -1,17 +1,15 @@
 #include "Base/Scripts/UI/OfflineDialog/OfflineDialog.h"
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/System/InternetChecker/InternetChecker.h"
 #include "Base/Scripts/System/TextIds/TextIds.h"
 #include "Base/Scripts/UI/CloseDialog/DialogTextIdExtensionMethods.h"
-#include "Platform/Net/Reachability.h"
 
 namespace MyProject {
 
 Platform::EngineLocal<std::function<Platform::Task<bool>()>> OfflineDialog::OnIsOfflineAsync = &OfflineDialog::DefaultIsOfflineAsync;
 
 Platform::Task<bool> OfflineDialog::DefaultIsOfflineAsync() {
-    auto block = TapBlocker::Block("InternetChecker.IsOfflineAsync");
-    const bool reachable = co_await Platform::Net::ReachabilityProbe::Get().ProbeAsync();
-    co_return !reachable;
+    // The app's own online check: it blocks taps and holds the network counter, so the connecting indicator shows.
+    return InternetChecker::IsOfflineAsync(false);
 }
 
 Platform::Task<bool> OfflineDialog::OpenIfOfflineAsync(Platform::Component* dialogParent) {

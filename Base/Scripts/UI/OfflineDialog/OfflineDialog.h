@@ -18,8 +18,8 @@ public:
     // True when the device was offline and the message has been shown and closed.
     static Platform::Task<bool> OpenIfOfflineAsync(Platform::Component* dialogParent);
 
-    // The connection check: true when offline. The default blocks taps while it asks whether the
-    // internet answers; tests and the shell may replace it.
+    // The connection check: true when offline. The default is the app's online check, which blocks
+    // taps and shows the connecting indicator while it runs; tests may replace it.
     static Platform::EngineLocal<std::function<Platform::Task<bool>()>> OnIsOfflineAsync;
     static Platform::Task<bool> DefaultIsOfflineAsync();
 };

@@ -3,6 +3,7 @@
 #include <cstring>
 #include "Base/Scripts/System/KanjiRuby/KanjiRubyData.h"
 #include "Base/Scripts/UI/Ruby/IRubySetting.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextWhiteSpace.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/Utf8Characters.h"
 #include "Packages/Sorvel.Library/Runtime/JapaneseText/VowelTable.h"
 #include "Platform/Core/Exceptions.h"
@@ -29,12 +30,8 @@ std::string Number(float value) {
     return s == "-0" ? "0" : s;
 }
 
-bool IsBlank(const std::optional<std::string>& text) {
-    if (!text) return true;
-    for (char c : *text)
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f') return false;
-    return true;
-}
+// Blank as the text rules have it: an ideographic space is as blank as a plain one.
+bool IsBlank(const std::optional<std::string>& text) { return !text || Sorvel::TextWhiteSpace::IsEmptyOrWhiteSpace(*text); }
 
 }  // namespace
 

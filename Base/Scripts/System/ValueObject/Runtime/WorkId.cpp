@@ -1,11 +1,10 @@
 #include "Base/Scripts/System/ValueObject/Runtime/WorkId.h"
-#include <algorithm>
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextWhiteSpace.h"
 
 namespace MyProject {
 
-bool WorkId::IsValid() const {
-    return std::any_of(m_value.begin(), m_value.end(), [](char c) { return c != ' ' && (c < '\t' || c > '\r'); });
-}
+// White space in the full sense: an id of ideographic spaces is as blank as one of plain spaces.
+bool WorkId::IsValid() const { return !Sorvel::TextWhiteSpace::IsEmptyOrWhiteSpace(m_value); }
 
 int WorkId::CompareTo(const WorkId& other) const {
     int c = m_value.compare(other.m_value);

@@ -145,6 +145,26 @@ TEST_F(SceneBaseTest, RecordArrivesBeforeStartAndSceneCountsAsInitialisedAfterDo
     EXPECT_TRUE(scene->IsInitialized());
 }
 
+TEST_F(SceneBaseTest, TheSceneInitialisedHookFollowsEachFinishedStartOnly) {
+    seen.gated = true;
+    std::vector<bool> initialisedWhenRaised;
+    SceneBaseCommon::OnSceneInitialized = [&] { initialisedWhenRaised.push_back(Root<ProbeScene>()->IsInitialized()); };
+    ProbeScene::Load();
+    engine->Step(3);
+    EXPECT_TRUE(initialisedWhenRaised.empty()) << "not while DoStart is awaited";
+    seen.gate.TrySetResult();
+    EXPECT_EQ(initialisedWhenRaised, std::vector<bool>{true});
+
+    // A failing start never raises it.
+    seen.gated = false;
+    seen.failStart = true;
+    auto old = Platform::TaskFailures::SetHandler([](std::exception_ptr) {});
+    ProbeScene::Load();
+    engine->Step(2);
+    Platform::TaskFailures::SetHandler(old);
+    EXPECT_EQ(initialisedWhenRaised.size(), 1u);
+}
+
 TEST_F(SceneBaseTest, LoadDuringAFrameStillHandsTheRecordOverBeforeStart) {
     auto data = std::make_shared<ProbeSceneData>();
     data->tag = 7;

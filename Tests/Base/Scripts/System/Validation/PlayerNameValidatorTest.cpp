@@ -24,10 +24,12 @@ TEST(ValidationUtils, AllowsKanaSpacesAndMarksOnly) {
     EXPECT_THROW(ValidationUtils::IsValidatePlayerName(nullptr), Platform::ArgumentNullException);
 }
 
-TEST(ValidationUtils, PasswordNeedsAtLeastSixCharacters) {
+TEST(ValidationUtils, PasswordNeedsAtLeastSixUtf16Units) {
     struct Case { Sorvel::NullableText password; bool valid; };
     for (const Case& c : {Case{nullptr, false}, Case{std::optional<std::string>(), false}, Case{"", false}, Case{"abcde", false},
-                          Case{"abcdef", true}, Case{"あいうえお", false}, Case{"あいうえおか", true}, Case{"!!!!!!", true}}) {
+                          Case{"abcdef", true}, Case{"あいうえお", false}, Case{"あいうえおか", true}, Case{"!!!!!!", true},
+                          // Beyond the basic plane a character is two units: three emoji make six.
+                          Case{"😀😀", false}, Case{"😀😀😀", true}, Case{"ab😀c", false}, Case{"ab😀cd", true}}) {
         EXPECT_EQ(ValidationUtils::IsValidatePassword(c.password), c.valid) << (c.password.IsNull() ? "(none)" : std::string(c.password.View()));
     }
 }

@@ -1,6 +1,10 @@
 #include "Base/Scripts/UI/OfflineDialog/OfflineDialog.h"
 #include <gtest/gtest.h>
+#include "Base/Scripts/System/InternetChecker/PingUtils.h"
+#include "Base/Scripts/System/ReferenceCounters/ReferenceCounters.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/System/TextIds/TextIds.h"
+#include "Packages/Sorvel.ReferenceCounter/Runtime/ReferenceCounter.h"
 #include "Base/Scripts/UI/CloseDialog/CloseDialog.h"
 #include "Base/Scripts/UI/CloseDialog/CloseDialogInstance.h"
 #include "Platform/Net/Reachability.h"
@@ -35,6 +39,34 @@ TEST_F(OfflineDialogTest, OnlineShowsNothingAndLetsTheCallerGoOn) {
     check.TrySetResult(false);
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_FALSE(task.GetResult());
+    EXPECT_EQ(Copies(), 0);
+}
+
+// A host that answers once the test lets it.
+struct HeldEcho final : PingUtils::IEcho {
+    explicit HeldEcho(const bool& answered) : answered(answered) {}
+    bool IsDone() const override { return answered; }
+    int32_t TimeMilliseconds() const override { return 10; }
+    const bool& answered;
+};
+
+TEST_F(OfflineDialogTest, TheDefaultCheckIsTheOnlineCheckWithTheConnectingIndicator) {
+    bool answered = false;
+    PingUtils::OnIsReachable = [] { return true; };
+    PingUtils::OnStartEcho = [&answered](const std::string&, int) -> std::unique_ptr<PingUtils::IEcho> {
+        return std::make_unique<HeldEcho>(answered);
+    };
+    auto task = OfflineDialog::OpenIfOfflineAsync(screen.dialogParent);
+    screen.Step(3);
+    ASSERT_FALSE(task.IsCompleted());
+    EXPECT_TRUE(ReferenceCounters::Network().IsReferenced()) << "the connecting indicator shows while the check runs";
+    EXPECT_TRUE(TapBlocker::IsBlock());
+    answered = true;
+    screen.StepUntilDone(task);
+    ASSERT_EQ(task.Status(), TaskStatus::Succeeded);
+    EXPECT_FALSE(task.GetResult());
+    EXPECT_FALSE(ReferenceCounters::Network().IsReferenced());
+    EXPECT_FALSE(TapBlocker::IsBlock());
     EXPECT_EQ(Copies(), 0);
 }
 

@@ -70,6 +70,7 @@ TEST(TextKatakanaRubyUtils, KanjiSpacesFollowTheReadingLength) {
     const Case cases[] = {
         {std::nullopt, expected("-0.3", "山", "-0.7", "<color=#ffffff00>あ</color>")},
         {std::string(" "), expected("-0.3", "山", "-0.7", "<color=#ffffff00>あ</color>")},
+        {std::string("\u3000"), expected("-0.3", "山", "-0.7", "<color=#ffffff00>あ</color>")},
         {std::string("や"), expected("-0.3", "山", "-0.7", "や")},
         {std::string("やま"), expected("-0.14", "山", "-0.89", "やま")},
         {std::string("さんか"), expected("0.06", "山", "-1.04", "さんか")},

@@ -76,7 +76,8 @@ TEST(MissionNumber, ComparesAndPrintsAsItsInteger) {
 
 TEST(WorkId, BlankAndUnsetIdsAreInvalidAndEqualTheEmptyId) {
     struct Case { const char* text; bool valid; };
-    for (const Case& c : {Case{"", false}, Case{"  ", false}, Case{"\t\n", false}, Case{"w01", true}, Case{" w ", true}}) {
+    for (const Case& c : {Case{"", false}, Case{"  ", false}, Case{"\t\n", false}, Case{"w01", true}, Case{" w ", true},
+                          Case{"\u3000\u3000", false}, Case{"\u00a0", false}, Case{"\u3000w", true}}) {
         EXPECT_EQ(WorkId(c.text).IsValid(), c.valid) << '"' << c.text << '"';
     }
     WorkId unset;
