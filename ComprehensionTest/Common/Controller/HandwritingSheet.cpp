@@ -43,8 +43,7 @@ Platform::Task<std::optional<HandwritingRecognition::HandwritingRecognitionResul
     if (!sheet.surface || !scene) co_return std::nullopt;
     Platform::Ref<const Platform::Component> self(owner);
     if (PaintWarningDialog* warning = sheet.warning.Get()) {
-        PaintWarningDialog::OpenDialogAsync openDialog = [scene](const std::string& message) { return scene->OpenChildCloseDialogAsync(message); };
-        const bool isWarned = co_await warning->OpenAsync(correctCharacter, std::move(openDialog));
+        const bool isWarned = co_await warning->OpenAsync(correctCharacter, *scene);
         if (!self || isWarned || !sheet.surface) co_return std::nullopt;
     }
     if (!sheet.surface->IsDraw()) co_return std::nullopt;

@@ -24,6 +24,7 @@
 #include "Base/Scripts/System/ErrorHandling/ErrorHandlingManager.h"
 #include "Base/Scripts/System/ErrorHandling/GlobalErrorDialog.h"
 #include "Base/Scripts/System/Fade/Fade.h"
+#include "Base/Scripts/System/GlobalInstance/Neighbours/PaintTextureHooks.h"
 #include "Base/Scripts/System/GlobalInstance/Neighbours/TweenClearEffectHooks.h"
 #include "Base/Scripts/System/ReferenceCounters/ReferenceCounters.h"
 #include "Base/Scripts/System/SaveData/ImportantNewsSaveDataManager.h"
@@ -347,6 +348,7 @@ void GlobalInstance::OnApplicationQuit() {
 }
 
 void GlobalInstance::OnDestroy() {
+    if (const auto& dispose = PaintTextureHooks::OnDispose.Get()) dispose();
     UnsubscribeMemoryNotices();
 }
 

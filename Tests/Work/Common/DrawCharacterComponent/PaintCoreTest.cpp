@@ -2,6 +2,7 @@
 // and clearing, and a texture that always equals the painted mask.
 #include "Work/Scripts/Common/DrawCharacterComponent/PaintCore.h"
 #include <gtest/gtest.h>
+#include "Base/Scripts/System/GlobalInstance/Neighbours/PaintTextureHooks.h"
 #include "Platform/Render/Texture2D.h"
 #include "Tests/Work/Common/DrawCharacterComponent/PaintBoard.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/PaintTextureManager.h"
@@ -103,6 +104,17 @@ TEST(PaintTextureManager, TheTextureIsMadeOncePerEngineAndGoesWithDispose) {
     EXPECT_EQ(first->height(), 512);
     PaintTextureManager::Dispose();
     EXPECT_FALSE(PaintTextureManager::IsInitialize());
+}
+
+TEST(PaintTextureManager, MakingTheTextureLetsTheGlobalInstanceReleaseIt) {
+    Platform::Engine engine;
+    PaintTextureManager::Texture();
+    const auto& dispose = PaintTextureHooks::OnDispose.Get();
+    ASSERT_TRUE(static_cast<bool>(dispose));
+    dispose();
+    EXPECT_FALSE(PaintTextureManager::IsInitialize());
+    dispose();
+    EXPECT_FALSE(PaintTextureManager::IsInitialize()) << "a second release finds nothing to release";
 }
 
 }  // namespace

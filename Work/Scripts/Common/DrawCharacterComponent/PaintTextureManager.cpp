@@ -1,5 +1,6 @@
 #include "Work/Scripts/Common/DrawCharacterComponent/PaintTextureManager.h"
 
+#include "Base/Scripts/System/GlobalInstance/Neighbours/PaintTextureHooks.h"
 #include "Platform/Core/EngineLocal.h"
 #include "Platform/Render/Texture2D.h"
 
@@ -17,7 +18,11 @@ std::shared_ptr<Platform::Texture2D> PaintTextureManager::CreateTexture2D() {
 }
 
 std::shared_ptr<Platform::Texture2D> PaintTextureManager::SharedTexture() {
-    if (!m_texture.Get()) m_texture = CreateTexture2D();
+    if (!m_texture.Get()) {
+        m_texture = CreateTexture2D();
+        // The app's end releases it with the global instance.
+        PaintTextureHooks::OnDispose = [] { Dispose(); };
+    }
     return m_texture.Get();
 }
 

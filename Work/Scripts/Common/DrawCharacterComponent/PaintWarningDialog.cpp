@@ -1,5 +1,6 @@
 #include "Work/Scripts/Common/DrawCharacterComponent/PaintWarningDialog.h"
 
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/System/AgingTest/WorkAgingTest.h"
 #include "Base/Scripts/System/Kana/KatakanaUtils.h"
@@ -24,6 +25,11 @@ const WorkText& KindOf(MojiType mojiType) {
     return WorkTexts::Shipped(kKeys[index]);
 }
 
+// The test scene's child dialog as the warning's opener.
+PaintWarningDialog::OpenDialogAsync TestSceneDialog(IComprehensionTestWorkScene& workScene) {
+    return [scene = &workScene](const std::string& message) { return scene->OpenChildCloseDialogAsync(message); };
+}
+
 }  // namespace
 
 std::string PaintWarningDialog::Message(MojiType mojiType) {
@@ -41,6 +47,14 @@ MojiType PaintWarningDialog::MojiTypeOf(const std::string& character, bool isKan
 
 Platform::Task<bool> PaintWarningDialog::OpenAsync(const std::string& character, bool isKanji, OpenDialogAsync onOpenDialogAsync) {
     return OpenAsync(MojiTypeOf(character, isKanji), std::move(onOpenDialogAsync));
+}
+
+Platform::Task<bool> PaintWarningDialog::OpenAsync(MojiType mojiType, IComprehensionTestWorkScene& workScene) {
+    return OpenAsync(mojiType, TestSceneDialog(workScene));
+}
+
+Platform::Task<bool> PaintWarningDialog::OpenAsync(const std::string& character, IComprehensionTestWorkScene& workScene) {
+    return OpenAsync(character, false, TestSceneDialog(workScene));
 }
 
 Platform::Task<bool> PaintWarningDialog::OpenAsync(MojiType mojiType, OpenDialogAsync onOpenDialogAsync) {

@@ -10,6 +10,8 @@
 
 namespace MyProject {
 
+class IComprehensionTestWorkScene;
+
 // The not-drawn-enough warning: when the drawing is too short to judge, speaks and shows the kind's
 // message in a dialog and keeps the canvas from drawing until the dialog closes.
 class PaintWarningDialog final : public Sorvel::CacheableBehaviour {
@@ -28,6 +30,10 @@ public:
     Platform::Task<bool> OpenAsync(const std::string& character, OpenDialogAsync onOpenDialogAsync) {
         return OpenAsync(character, false, std::move(onOpenDialogAsync));
     }
+    // The same in a test level, the dialog being the test scene's; a character is never taken as a kanji.
+    // The scene outlives the warning.
+    Platform::Task<bool> OpenAsync(MojiType mojiType, IComprehensionTestWorkScene& workScene);
+    Platform::Task<bool> OpenAsync(const std::string& character, IComprehensionTestWorkScene& workScene);
 
     bool IsOpen() const { return m_isOpen; }
 

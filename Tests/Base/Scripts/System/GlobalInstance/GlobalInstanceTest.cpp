@@ -32,6 +32,7 @@
 #include "Base/Scripts/System/GlobalInstance/GlobalInstanceCreator.h"
 #include "Base/Scripts/System/GlobalInstance/GlobalInstanceTemplate.h"
 #include "Base/Scripts/Audio/TextToSpeech/TextToSpeech.h"
+#include "Base/Scripts/System/GlobalInstance/Neighbours/PaintTextureHooks.h"
 #include "Base/Scripts/System/GlobalInstance/Neighbours/TweenClearEffectHooks.h"
 #include "Base/Scripts/System/ReferenceCounters/ReferenceCounters.h"
 #include "Base/Scripts/System/SaveData/OptionSaveDataManager.h"
@@ -390,6 +391,15 @@ TEST_F(GlobalInstanceTest, ASecondWakeDoesNotSubscribeTheMemoryNoticesTwice) {
     int lowMemoryKeys = 0;
     for (const auto& [key, value] : crash->keyCalls) lowMemoryKeys += key == "is_low_memory";
     EXPECT_EQ(lowMemoryKeys, 1);
+}
+
+TEST_F(GlobalInstanceTest, GoingReleasesTheSharedPaintTexture) {
+    int released = 0;
+    PaintTextureHooks::OnDispose = [&released] { ++released; };
+    auto* instance = Boot();
+    EXPECT_EQ(released, 0);
+    Platform::DestroyImmediate(instance->GetNode());
+    EXPECT_EQ(released, 1);
 }
 
 TEST_F(GlobalInstanceTest, SpeechVolumeFollowsLaterChangesOfTheVoiceOption) {

@@ -108,8 +108,7 @@ Platform::Task<> CharacterWriteController1::AnswerAsync() {
     IComprehensionTestWorkScene* scene = m_scene;
     const std::string character = m_row->Character();
     if (PaintWarningDialog* warning = m_paintWarningDialog.Get()) {
-        PaintWarningDialog::OpenDialogAsync openDialog = [scene](const std::string& message) { return scene->OpenChildCloseDialogAsync(message); };
-        const bool isWarned = co_await warning->OpenAsync(m_row->MojiType(), std::move(openDialog));
+        const bool isWarned = co_await warning->OpenAsync(m_row->MojiType(), *scene);
         if (!self || isWarned) co_return;
     }
     auto block = TapBlocker::Block("CharacterWriteController1.Answer");
