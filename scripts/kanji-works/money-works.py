@@ -27,15 +27,16 @@ TABLE = "work_kanji_money_coin_1"
 FOLDER = "kanji_money"
 FOLDER_TITLE = "おかねの\nかんじ"
 
-# The kanji names of the moneys by value, piece by piece, as kanji_word holds them.
+# The kanji names of the moneys by value, piece by piece, as kanji_word holds them. The 10000-yen note has
+# none in the money table (万 is a later grade's kanji), so the works never ask or offer it.
 NAMES = {1: "一円玉", 5: "五円玉", 10: "十円玉", 50: "五十円玉", 100: "百円玉", 500: "五百円玉",
-         1000: "千円さつ", 5000: "五千円さつ", 10000: "一万円さつ"}
+         1000: "千円さつ", 5000: "五千円さつ"}
 ALL = list(NAMES)
 UNTRACED = {"万"}
 # (task id, kanji, moneys asked, moneys of the wrong choices, places in the name): every work reads the
 # same rows, so each task's places are kanji of every name it asks, two different ones first (the
 # exchanged-characters work swaps them), and each task asks at least two moneys (the connect work).
-# 万 has no tracing field (a later grade's kanji), so no place falls on it.
+# 万 has no tracing field, so no place could fall on it.
 TASKS = [
     (1, "円", [1, 5, 10, 100], ALL, [0, 1]),
     (2, "玉", [1, 5, 10, 100], ALL, [0, 2]),
@@ -44,9 +45,9 @@ TASKS = [
     (5, "五", [5, 50, 500, 5000], ALL, [0, 1]),
     (6, "円", [50, 500], ALL, [1, 2]),
     (7, "千", [1000, 5000], ALL, [0, 1]),
-    (8, "円", [5000, 10000], ALL, [0, 2]),
-    (9, "一", [1, 10000], ALL, [0, 2]),
-    (10, "円", [v for v in ALL if v != 10000], ALL, [0, 1]),
+    (8, "円", [500, 5000], ALL, [0, 2]),
+    (9, "五", [5, 500], ALL, [0, 2]),
+    (10, "円", ALL, ALL, [0, 1]),
 ]
 # Mission m plays five tasks in a row from task m on, round the ten: coins first, notes later.
 MISSIONS = [[(m + k) % 10 + 1 for k in range(5)] for m in range(10)]

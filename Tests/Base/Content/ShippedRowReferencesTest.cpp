@@ -210,6 +210,7 @@ TEST_F(ShippedRows, KanjiWordsHavePicturesAndTheWordsTheWorksName) {
         EXPECT_NE(KanjiWordMasterTable::FindByKanjiWord(named), nullptr) << named;
     for (const MoneyMaster& money : MoneyMasterTable::All()) {
         SCOPED_TRACE(money.Value());
+        if (money.KanjiName().empty()) continue;  // the 10000-yen note
         ASSERT_NE(money.GetKanjiWordMaster(), nullptr);
         EXPECT_EQ(Heard(money.KanjiVoiceFileName()), money.GetKanjiWordMaster()->HiraganaWord());
     }

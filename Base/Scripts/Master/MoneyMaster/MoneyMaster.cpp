@@ -47,8 +47,8 @@ const std::vector<MoneyMaster>& MoneyMasterTable::All() {
                 "#374F61"),
             row(MoneyType::D_5000, 5000, "５０００えん", "5000えん", "五千円さつ", true, "money_coin/119_money_coin.ogg",
                 "money_coin/128_money_coin.ogg", "#625563"),
-            row(MoneyType::D_10000, 10000, "１００００えん", "10000えん", "一万円さつ", true, "money_coin/120_money_coin.ogg",
-                "money_coin/129_money_coin.ogg", "#695E49"),
+            // The kanji works leave the 10000-yen note out: 万 is a later grade's kanji.
+            row(MoneyType::D_10000, 10000, "１００００えん", "10000えん", "", true, "money_coin/120_money_coin.ogg", "", "#695E49"),
         };
     }();
     return all;

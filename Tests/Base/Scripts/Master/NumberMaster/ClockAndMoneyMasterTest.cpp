@@ -108,7 +108,10 @@ TEST(MoneyMasterTable, NineKindsInValueOrderWithTheirNames) {
     EXPECT_FLOAT_EQ(c.a, 1.0f);
     // Each amount voice is the one the money-voice numbering gives for its value.
     for (const MoneyMaster& row : all) EXPECT_EQ(Strings{row.VoiceFileName()}, MoneyCoinVoicePlayer::GetVoiceFileNames(row.Value())) << row.Value();
-    EXPECT_EQ(all.back().KanjiName(), "一万円さつ");
+    // The 10000-yen note has no kanji name or voice: the kanji works give only the other eight.
+    EXPECT_EQ(all.back().KanjiName(), "");
+    EXPECT_EQ(all.back().KanjiVoiceFileName(), "");
+    EXPECT_EQ(all.back().GetKanjiWordMaster(), nullptr);
 }
 
 TEST(MoneyMasterTable, EachCoinAndNoteHasItsKanjiWordWithReadings) {
@@ -119,7 +122,7 @@ TEST(MoneyMasterTable, EachCoinAndNoteHasItsKanjiWordWithReadings) {
     };
     const Case cases[] = {{1, "いちえんだま", 3},      {5, "ごえんだま", 3},       {10, "じゅうえんだま", 3},
                           {50, "ごじゅうえんだま", 4}, {100, "ひゃくえんだま", 3}, {500, "ごひゃくえんだま", 4},
-                          {1000, "せんえんさつ", 2},   {5000, "ごせんえんさつ", 3}, {10000, "いちまんえんさつ", 3}};
+                          {1000, "せんえんさつ", 2},   {5000, "ごせんえんさつ", 3}};
     for (const Case& c : cases) {
         const MoneyMaster& row = MoneyMasterTable::FindByValue(c.value);
         const KanjiWordMaster* word = row.GetKanjiWordMaster();

@@ -72,6 +72,9 @@ TEST(KanjiNumberTables, MoneyRowsNeedCoinsWhoseNamesHoldTheKanjiAndAWrongMoneyTo
             {R"({"a": 8, "b": "円", "c": [10], "d": [10], "e": []})", "money: task 8: no wrong money beside 10 yen"},
             {R"({"a": 9, "b": "円", "c": [1, 10], "d": [5], "e": [3]})", "money: task 9: place 3 is outside 一円玉"},
             {R"({"a": 10, "b": "円", "c": [1], "d": [5], "e": []}, {"a": 10, "b": "円", "c": [1], "d": [5], "e": []})", "money: task 10: a second row"},
+            // The 10000-yen note has no kanji name: neither asked nor offered.
+            {R"({"a": 11, "b": "円", "c": [10000], "d": [5], "e": []})", "money: task 11: 10000 yen has no kanji name"},
+            {R"({"a": 12, "b": "円", "c": [1], "d": [5, 10000], "e": []})", "money: task 12: 10000 yen has no kanji name"},
         },
         [](const std::string& rows) { CheckMoneyCoinRows(Table<WorkKanjiMoneyCoin1Master>(rows), "money"); });
 }

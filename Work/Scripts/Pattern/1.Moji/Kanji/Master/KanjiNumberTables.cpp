@@ -165,11 +165,14 @@ void CheckMoneyCoinRows(const MasterTableObject<WorkKanjiMoneyCoin1Master>& tabl
     CheckTaskIds<WorkKanjiMoneyCoin1Master>(table, name, [&](const WorkKanjiMoneyCoin1Master& row, const std::string& where) {
         if (CharacterCount(row.Kanji()) != 1) Fail(where, "kanji " + row.Kanji() + " is not one character");
         if (row.CorrectValues().empty()) Fail(where, "no money to ask");
-        for (int value : row.Values())
+        for (int value : row.Values()) {
             if (!money(value)) Fail(where, std::to_string(value) + " yen is no coin or note");
+            if (money(value)->KanjiName().empty()) Fail(where, std::to_string(value) + " yen has no kanji name");
+        }
         for (int value : row.CorrectValues()) {
             const MoneyMaster* asked = money(value);
             if (!asked) Fail(where, std::to_string(value) + " yen is no coin or note");
+            if (asked->KanjiName().empty()) Fail(where, std::to_string(value) + " yen has no kanji name");
             if (!Holds(asked->KanjiName(), row.Kanji())) Fail(where, asked->KanjiName() + " does not hold " + row.Kanji());
             if (std::all_of(row.Values().begin(), row.Values().end(), [&](int v) { return v == value; }))
                 Fail(where, "no wrong money beside " + std::to_string(value) + " yen");
