@@ -1,13 +1,13 @@
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ColorExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ColorUtils.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/Utf8Characters.h"
 #include "Platform/Core/Exceptions.h"
 
 namespace MyProject::ColorTagExtensionMethods {
 
 std::string WithColorTag(const std::string& text, const Platform::Color& color) {
-    return "<color=#" + Sorvel::ColorExtensionMethods::ToRGBHtmlStringLower(color) + ">" + text + "</color>";
+    return "<color=#" + Sorvel::ColorUtils::ToRGBHtmlStringLower(color) + ">" + text + "</color>";
 }
 std::string WithColorTag(const std::string& text, CommonSpriteColorType type) {
     return WithColorTag(text, CommonSpriteColorTypeExtensionMethods::GetColor(type));

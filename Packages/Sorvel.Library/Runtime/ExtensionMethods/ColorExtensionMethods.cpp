@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace Sorvel::ColorExtensionMethods {
 
@@ -53,16 +52,6 @@ Platform::Color ShiftValue(const Platform::Color& c, float amount) {
     return FromHsv(hsv);
 }
 
-// Half to even on the double value, as the packers promise.
-int64_t Channel(float value) { return static_cast<int64_t>(std::nearbyint(static_cast<double>(value * 255.0f))); }
-
-std::string Hex(int64_t value, int digits, bool upper) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, upper ? "%0*llX" : "%0*llx", digits,
-                  static_cast<unsigned long long>(value));
-    return buffer;
-}
-
 }  // namespace
 
 Platform::Color Brighten(const Platform::Color& self, float amount) { return ShiftValue(self, amount); }
@@ -91,30 +80,5 @@ float ContrastRatio(const Platform::Color& a, const Platform::Color& b) {
     const float la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
-
-// Shifts of negative channels are done on the unsigned bit pattern, where they are defined.
-int64_t ToRGB(const Platform::Color& self) {
-    return static_cast<int64_t>((static_cast<uint64_t>(Channel(self.r)) << 16) |
-                                (static_cast<uint64_t>(Channel(self.g)) << 8) | static_cast<uint64_t>(Channel(self.b)));
-}
-
-int64_t ToRGBA(const Platform::Color& self) {
-    return static_cast<int64_t>((static_cast<uint64_t>(Channel(self.r)) << 24) |
-                                (static_cast<uint64_t>(Channel(self.g)) << 16) |
-                                (static_cast<uint64_t>(Channel(self.b)) << 8) | static_cast<uint64_t>(Channel(self.a)));
-}
-
-int64_t ToARGB(const Platform::Color& self) {
-    return static_cast<int64_t>((static_cast<uint64_t>(Channel(self.a)) << 24) |
-                                (static_cast<uint64_t>(Channel(self.r)) << 16) |
-                                (static_cast<uint64_t>(Channel(self.g)) << 8) | static_cast<uint64_t>(Channel(self.b)));
-}
-
-std::string ToRGBHtmlStringLower(const Platform::Color& self) { return Hex(ToRGB(self), 6, false); }
-std::string ToRGBHtmlStringUpper(const Platform::Color& self) { return Hex(ToRGB(self), 6, true); }
-std::string ToRGBAHtmlStringLower(const Platform::Color& self) { return Hex(ToRGBA(self), 8, false); }
-std::string ToRGBAHtmlStringUpper(const Platform::Color& self) { return Hex(ToRGBA(self), 8, true); }
-std::string ToARGBHtmlStringLower(const Platform::Color& self) { return Hex(ToARGB(self), 8, false); }
-std::string ToARGBHtmlStringUpper(const Platform::Color& self) { return Hex(ToARGB(self), 8, true); }
 
 }  // namespace Sorvel::ColorExtensionMethods

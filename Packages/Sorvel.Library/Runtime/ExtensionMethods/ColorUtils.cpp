@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace Sorvel::ColorUtils {
@@ -56,6 +58,16 @@ bool ParseHex(std::string_view digits, Platform::Color& color) {
     return true;
 }
 
+// Half to even on the double value, as the packers promise.
+int64_t Channel(float value) { return static_cast<int64_t>(std::nearbyint(static_cast<double>(value * 255.0f))); }
+
+std::string Hex(int64_t value, int digits, bool upper) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, upper ? "%0*llX" : "%0*llx", digits,
+                  static_cast<unsigned long long>(value));
+    return buffer;
+}
+
 }  // namespace
 
 Platform::Color FromRGB(uint8_t r, uint8_t g, uint8_t b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
@@ -97,5 +109,30 @@ Platform::Color FromRGBA(std::string_view htmlString) { return FromRGB(htmlStrin
 Platform::Color AlphaBlend(const Platform::Color& backgroundColor, const Platform::Color& overlapColor, float alpha) {
     return Platform::Color::LerpUnclamped(backgroundColor, overlapColor, alpha);
 }
+
+// Shifts of negative channels are done on the unsigned bit pattern, where they are defined.
+int64_t ToRGB(const Platform::Color& self) {
+    return static_cast<int64_t>((static_cast<uint64_t>(Channel(self.r)) << 16) |
+                                (static_cast<uint64_t>(Channel(self.g)) << 8) | static_cast<uint64_t>(Channel(self.b)));
+}
+
+int64_t ToRGBA(const Platform::Color& self) {
+    return static_cast<int64_t>((static_cast<uint64_t>(Channel(self.r)) << 24) |
+                                (static_cast<uint64_t>(Channel(self.g)) << 16) |
+                                (static_cast<uint64_t>(Channel(self.b)) << 8) | static_cast<uint64_t>(Channel(self.a)));
+}
+
+int64_t ToARGB(const Platform::Color& self) {
+    return static_cast<int64_t>((static_cast<uint64_t>(Channel(self.a)) << 24) |
+                                (static_cast<uint64_t>(Channel(self.r)) << 16) |
+                                (static_cast<uint64_t>(Channel(self.g)) << 8) | static_cast<uint64_t>(Channel(self.b)));
+}
+
+std::string ToRGBHtmlStringLower(const Platform::Color& self) { return Hex(ToRGB(self), 6, false); }
+std::string ToRGBHtmlStringUpper(const Platform::Color& self) { return Hex(ToRGB(self), 6, true); }
+std::string ToRGBAHtmlStringLower(const Platform::Color& self) { return Hex(ToRGBA(self), 8, false); }
+std::string ToRGBAHtmlStringUpper(const Platform::Color& self) { return Hex(ToRGBA(self), 8, true); }
+std::string ToARGBHtmlStringLower(const Platform::Color& self) { return Hex(ToARGB(self), 8, false); }
+std::string ToARGBHtmlStringUpper(const Platform::Color& self) { return Hex(ToARGB(self), 8, true); }
 
 }  // namespace Sorvel::ColorUtils

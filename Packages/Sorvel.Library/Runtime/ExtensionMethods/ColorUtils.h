@@ -1,9 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include "Platform/Core/Color.h"
 
-// Colours from bytes, packed integers and HTML colour strings, and blending.
+// Colours from and to bytes, packed integers and HTML colour strings, and blending.
 namespace Sorvel::ColorUtils {
 
 // Each byte / 255.
@@ -25,5 +26,18 @@ bool TryParseHtmlString(std::string_view htmlString, Platform::Color& color);
 
 // background + (overlap - background) x alpha on all four channels, not clamped.
 Platform::Color AlphaBlend(const Platform::Color& backgroundColor, const Platform::Color& overlapColor, float alpha);
+
+// Channels x 255 rounded half to even, not clamped, packed as 0xRRGGBB / 0xRRGGBBAA / 0xAARRGGBB.
+int64_t ToRGB(const Platform::Color& self);
+int64_t ToRGBA(const Platform::Color& self);
+int64_t ToARGB(const Platform::Color& self);
+
+// The packed values as hex digits, no "#": six for RGB, eight for the alpha forms.
+std::string ToRGBHtmlStringLower(const Platform::Color& self);
+std::string ToRGBHtmlStringUpper(const Platform::Color& self);
+std::string ToRGBAHtmlStringLower(const Platform::Color& self);
+std::string ToRGBAHtmlStringUpper(const Platform::Color& self);
+std::string ToARGBHtmlStringLower(const Platform::Color& self);
+std::string ToARGBHtmlStringUpper(const Platform::Color& self);
 
 }  // namespace Sorvel::ColorUtils

@@ -60,7 +60,7 @@ TEST(ColorContrast, RatioOfRelativeLuminances) {
 }
 
 TEST(ColorPacking, ChannelsRoundHalfToEvenWithoutClamping) {
-    using namespace ColorExtensionMethods;
+    using namespace ColorUtils;
     EXPECT_EQ(ToRGBHtmlStringUpper(Color::Red()), "FF0000");
     EXPECT_EQ(ToRGBHtmlStringLower(Color(0.5f, 0, 0, 1)), "800000");  // 127.5 -> 128
     EXPECT_EQ(ToRGB(Color(0, 0, 1.5f, 1)), 382);                         // 382.5 -> 382, not 383
@@ -84,7 +84,7 @@ TEST(ColorUtils, FromBytesAndPackedValues) {
     ExpectColor(FromARGB(int64_t{0x6633FF00}), 0.2f, 1.0f, 0.0f, 0.4f);
     // Packing and unpacking agree.
     const Color c = FromRGBA(int64_t{0x12345678});
-    EXPECT_EQ(ColorExtensionMethods::ToRGBA(c), 0x12345678);
+    EXPECT_EQ(ColorUtils::ToRGBA(c), 0x12345678);
 }
 
 TEST(ColorUtils, HtmlStrings) {

@@ -10,7 +10,7 @@
 #include <vector>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ColorExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ColorUtils.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/GraphicsDevice.h"
@@ -97,7 +97,7 @@ TEST_F(NumberAreaScreen, TheTitleMarksAreTheColoursOfTheSquares) {
             for (SetColorComponent* cell : task->GetComponentsInChildren<SetColorComponent>(false)) {
                 Platform::Node* node = cell->GetNode();
                 if (!node->ActiveInHierarchy() || !(IsSquare(node) || node->Name() == "Sample")) continue;
-                squares.insert(Sorvel::ColorExtensionMethods::ToRGBHtmlStringLower(node->GetComponent<Platform::SpriteRenderer>()->color()));
+                squares.insert(Sorvel::ColorUtils::ToRGBHtmlStringLower(node->GetComponent<Platform::SpriteRenderer>()->color()));
             }
             EXPECT_EQ(marks.size(), std::string(workId) == "number_area_1" ? 1u : 2u) << title;
             EXPECT_EQ(marks, squares) << title;

@@ -14,7 +14,7 @@
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ColorExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ColorUtils.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Tests/Support/ShippedWorkRow.h"
@@ -86,9 +86,9 @@ TEST(DrawFallShape1Screen, TheTitleNamesBothColoursInTheirColoursAndSpeaksThemBe
         EXPECT_NE(vanish, paint);
         const WorkTitle expected = WorkRowTitleFormat::Format(
             Shipped().Row().Title(), {{"vanish", vanish->Name(), vanish->VoiceFileName()},
-                                      {"vanish_rgb", Sorvel::ColorExtensionMethods::ToRGBHtmlStringLower(vanish->Color()), ""},
+                                      {"vanish_rgb", Sorvel::ColorUtils::ToRGBHtmlStringLower(vanish->Color()), ""},
                                       {"paint", paint->Name(), paint->VoiceFileName()},
-                                      {"paint_rgb", Sorvel::ColorExtensionMethods::ToRGBHtmlStringLower(paint->Color()), ""}});
+                                      {"paint_rgb", Sorvel::ColorUtils::ToRGBHtmlStringLower(paint->Color()), ""}});
         EXPECT_EQ(b.host.title.text, expected.text);
         EXPECT_EQ(b.host.title.voiceFileNames, expected.voices);
         ASSERT_EQ(b.host.title.voiceFileNames.size(), 4u);

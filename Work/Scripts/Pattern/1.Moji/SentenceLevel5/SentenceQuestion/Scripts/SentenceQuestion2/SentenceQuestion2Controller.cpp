@@ -8,7 +8,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ColorExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ColorUtils.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ITextAlignner.h"
@@ -47,7 +47,7 @@ std::vector<std::string> SentenceQuestion2Controller::Pieces(const Problem& prob
 }
 
 std::string SentenceQuestion2Controller::Label(const std::string& piece, const Platform::Color& underline) {
-    return "<u color=#" + Sorvel::ColorExtensionMethods::ToRGBHtmlStringLower(underline) + ">" + piece + "</u>";
+    return "<u color=#" + Sorvel::ColorUtils::ToRGBHtmlStringLower(underline) + ">" + piece + "</u>";
 }
 
 Platform::Task<> SentenceQuestion2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {

@@ -15,7 +15,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ColorExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ColorUtils.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/Vector2ExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Exceptions.h"
@@ -54,7 +54,7 @@ std::string PatternFault(const WorkDrawFallShape1Master& task, const WorkDrawFal
     return WisdomFallShapeUtils::ColoursFault(sample, task.ColorTypes(), task.VanishColorTypes());
 }
 
-std::string Hex(const CommonSpriteColorMaster& row) { return Sorvel::ColorExtensionMethods::ToRGBHtmlStringLower(row.Color()); }
+std::string Hex(const CommonSpriteColorMaster& row) { return Sorvel::ColorUtils::ToRGBHtmlStringLower(row.Color()); }
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/System/Kana/HiraganaUtils.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ColorExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ColorUtils.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -48,7 +48,7 @@ std::vector<SymbolData> Get(int count) {
     const std::vector<std::string>& all = SymbolCharacters();
     if (count < 0 || count > static_cast<int>(all.size()))
         throw Platform::ArgumentOutOfRangeException("symbol count " + std::to_string(count) + ", there are " + std::to_string(all.size()));
-    const std::string colour = Sorvel::ColorExtensionMethods::ToRGBHtmlStringLower(CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::BLACK));
+    const std::string colour = Sorvel::ColorUtils::ToRGBHtmlStringLower(CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::BLACK));
     std::vector<SymbolData> out;
     for (const std::string& symbol : Sorvel::EnumerableExtensionMethods::RandomElements(all, count))
         out.push_back({"<color=#" + colour + ">" + symbol + "</color>"});

@@ -18,7 +18,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ColorExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ColorUtils.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -127,7 +127,7 @@ Platform::Task<> WisdomFallShape1Controller::SetupAsync(const WorkMixPatternSetu
 
     const CommonSpriteColorMaster& vanishRow = *CommonSpriteColorMasterTable::FindByColorType(vanish);
     setupData.SetRowTitle({{"color", vanishRow.Name(), vanishRow.VoiceFileName()},
-                           {"rgb", Sorvel::ColorExtensionMethods::ToRGBHtmlStringLower(vanishRow.Color()), ""}});
+                           {"rgb", Sorvel::ColorUtils::ToRGBHtmlStringLower(vanishRow.Color()), ""}});
     m_tween = m_sampleShapePanel->PlayInTween(m_fadeInDuration, m_moveInEndValue, m_moveInDuration, m_moveInInterval);
     m_tween.Pause();
     co_return;
