@@ -1,4 +1,6 @@
 #include "Base/Scripts/System/GlobalInstance/GlobalInstance.h"
+#include "Base/Scripts/System/AgingTest/IAgingDropTarget.h"
+#include "Platform/Render/Camera.h"
 #include <gtest/gtest.h>
 #include <chrono>
 #include <filesystem>
@@ -463,6 +465,37 @@ TEST(GlobalInstanceAgingTap, AClickHandlerIsClickedAndADragHandlerPressedThenRel
     engine.Step();
     engine.Step();
     EXPECT_EQ(goneUps, 0) << "a handler destroyed before the release gets none";
+}
+
+// A drop target the automatic-play test may aim at.
+class AgingDropTarget final : public Platform::Component, public IAgingDropTarget {
+public:
+    bool CanDrop() override { return canDrop; }
+    bool canDrop = true;
+};
+
+TEST(GlobalInstanceAgingTap, ADragStartsOverADropTargetThatStillTakesAPiece) {
+    Platform::Engine engine;
+    Platform::Node* cameraNode = Platform::Node::Create("MainCamera");
+    cameraNode->SetLocalPosition({0, 0, -10});
+    auto* camera = cameraNode->AddComponent<Platform::Camera>();
+    Platform::Node* open = Platform::Node::Create("Open");
+    open->SetPosition({1.5f, -0.5f, 3.0f});
+    open->AddComponent<AgingDropTarget>();
+    Platform::Node* taken = Platform::Node::Create("Taken");
+    taken->SetPosition({-2.0f, 1.0f, 0.0f});
+    taken->AddComponent<AgingDropTarget>()->canDrop = false;
+    const glm::vec3 expected = camera->WorldToScreenPoint({1.5f, -0.5f, 0.0f});
+
+    auto* drag = Platform::Node::Create("Drag")->AddComponent<TapTarget>();
+    for (int i = 0; i < 8; ++i) {
+        GlobalInstance::OnClickAgingButton(drag, Platform::PointerEventData());
+        ASSERT_FALSE(drag->events.empty());
+        EXPECT_EQ(drag->events.back().first, "down");
+        EXPECT_FLOAT_EQ(drag->events.back().second.x, expected.x) << "the one target that takes a piece, at depth 0";
+        EXPECT_FLOAT_EQ(drag->events.back().second.y, expected.y);
+        engine.Step();
+    }
 }
 
 TEST(GlobalInstanceCreator, OnlyTheFirstCreatorMakesTheInstanceAndEveryCreatorGoes) {
