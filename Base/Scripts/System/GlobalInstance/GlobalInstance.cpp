@@ -134,9 +134,8 @@ glm::vec2 AgingPointerPosition() {
     }
     Platform::Camera* camera = Platform::Camera::main();
     if (!targets.empty() && camera != nullptr) {
-        glm::vec3 world = Sorvel::EnumerableExtensionMethods::ElementAtRandom(targets)->Position();
-        world.z = 0.0f;
-        const glm::vec3 screen = camera->WorldToScreenPoint(world);
+        // The pointer keeps the screen point and drops its depth.
+        const glm::vec3 screen = camera->WorldToScreenPoint(Sorvel::EnumerableExtensionMethods::ElementAtRandom(targets)->Position());
         return {screen.x, screen.y};
     }
     const float width = static_cast<float>(Platform::Screen::width());

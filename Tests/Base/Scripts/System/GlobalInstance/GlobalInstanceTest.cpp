@@ -2,6 +2,7 @@
 #include "Base/Scripts/System/AgingTest/IAgingDropTarget.h"
 #include "Platform/Render/Camera.h"
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -479,23 +480,36 @@ TEST(GlobalInstanceAgingTap, ADragStartsOverADropTargetThatStillTakesAPiece) {
     Platform::Node* cameraNode = Platform::Node::Create("MainCamera");
     cameraNode->SetLocalPosition({0, 0, -10});
     auto* camera = cameraNode->AddComponent<Platform::Camera>();
-    Platform::Node* open = Platform::Node::Create("Open");
-    open->SetPosition({1.5f, -0.5f, 3.0f});
-    open->AddComponent<AgingDropTarget>();
-    Platform::Node* taken = Platform::Node::Create("Taken");
-    taken->SetPosition({-2.0f, 1.0f, 0.0f});
-    taken->AddComponent<AgingDropTarget>()->canDrop = false;
-    const glm::vec3 expected = camera->WorldToScreenPoint({1.5f, -0.5f, 0.0f});
+    auto target = [](const char* name, glm::vec3 at, bool canDrop) {
+        Platform::Node* node = Platform::Node::Create(name);
+        node->SetPosition(at);
+        node->AddComponent<AgingDropTarget>()->canDrop = canDrop;
+        return node;
+    };
+    target("Open1", {1.5f, -0.5f, 3.0f}, true);
+    target("Open2", {-1.0f, 1.0f, 0.0f}, true);
+    target("Taken", {-2.0f, -1.0f, 0.0f}, false);
+    auto screen = [&](glm::vec3 world) {
+        const glm::vec3 p = camera->WorldToScreenPoint(world);
+        return glm::vec2(p.x, p.y);
+    };
+    const glm::vec2 open1 = screen({1.5f, -0.5f, 3.0f});
+    const glm::vec2 open2 = screen({-1.0f, 1.0f, 0.0f});
 
     auto* drag = Platform::Node::Create("Drag")->AddComponent<TapTarget>();
-    for (int i = 0; i < 8; ++i) {
+    int atOpen1 = 0, atOpen2 = 0;
+    for (int i = 0; i < 40; ++i) {
         GlobalInstance::OnClickAgingButton(drag, Platform::PointerEventData());
         ASSERT_FALSE(drag->events.empty());
-        EXPECT_EQ(drag->events.back().first, "down");
-        EXPECT_FLOAT_EQ(drag->events.back().second.x, expected.x) << "the one target that takes a piece, at depth 0";
-        EXPECT_FLOAT_EQ(drag->events.back().second.y, expected.y);
+        ASSERT_EQ(drag->events.back().first, "down");
+        const glm::vec2 at = drag->events.back().second;
+        if (glm::distance(at, open1) < 0.01f) ++atOpen1;
+        else if (glm::distance(at, open2) < 0.01f) ++atOpen2;
+        else ADD_FAILURE() << "pressed at (" << at.x << ", " << at.y << "), not over a target that takes a piece";
         engine.Step();
     }
+    EXPECT_GT(atOpen1, 0) << "either open target may be drawn";
+    EXPECT_GT(atOpen2, 0) << "either open target may be drawn";
 }
 
 TEST(GlobalInstanceCreator, OnlyTheFirstCreatorMakesTheInstanceAndEveryCreatorGoes) {
