@@ -13,6 +13,7 @@
 #include "Base/Scripts/Audio/Audio/Utils/AudioMasterRows.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMaster.h"
 #include "Base/Scripts/Scene/Common/SceneInitializer/SceneInitializer.h"
+#include "Base/Scripts/System/AgingTest/IAgingDropTarget.h"
 #include "Base/Scripts/System/AgingTest/WorkAgingTest.h"
 #include "Base/Scripts/System/Analytics/CrashReportWithLog.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
@@ -58,6 +59,9 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Scene.h"
+#include "Platform/Core/SceneManager.h"
+#include "Platform/Render/Camera.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Device/MemoryMonitor.h"
 #include "Platform/Render/Screen.h"
@@ -119,6 +123,22 @@ const char* MemoryUsageName(int usage) {
 }
 
 glm::vec2 AgingPointerPosition() {
+    // A drag starts over a target that still takes a piece; with none, anywhere clear of the edges.
+    std::vector<Platform::Node*> targets;
+    Platform::SceneManager& scenes = Platform::Engine::Current().Scenes();
+    for (int i = 0; i < scenes.SceneCount(); ++i) {
+        Platform::Scene* scene = scenes.GetSceneAt(i);
+        if (scene == nullptr) continue;
+        for (Platform::Node* root : scene->GetRootNodes())
+            for (IAgingDropTarget* target : root->GetComponentsInChildren<IAgingDropTarget>())
+                if (target->CanDrop()) targets.push_back(dynamic_cast<Platform::Component*>(target)->GetNode());
+    }
+    Platform::Camera* camera = Platform::Camera::main();
+    if (!targets.empty() && camera != nullptr) {
+        // The pointer keeps the screen point and drops its depth.
+        const glm::vec3 screen = camera->WorldToScreenPoint(Sorvel::EnumerableExtensionMethods::ElementAtRandom(targets)->Position());
+        return {screen.x, screen.y};
+    }
     const float width = static_cast<float>(Platform::Screen::width());
     const float height = static_cast<float>(Platform::Screen::height());
     return {Sorvel::RandomUtils::Range(width * 0.071f, width * 0.929f), Sorvel::RandomUtils::Range(height * 0.037f, height * 0.796f)};

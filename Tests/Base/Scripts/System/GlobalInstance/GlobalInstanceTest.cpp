@@ -1,5 +1,8 @@
 #include "Base/Scripts/System/GlobalInstance/GlobalInstance.h"
+#include "Base/Scripts/System/AgingTest/IAgingDropTarget.h"
+#include "Platform/Render/Camera.h"
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -473,6 +476,50 @@ TEST(GlobalInstanceAgingTap, AClickHandlerIsClickedAndADragHandlerPressedThenRel
     engine.Step();
     engine.Step();
     EXPECT_EQ(goneUps, 0) << "a handler destroyed before the release gets none";
+}
+
+// A drop target the automatic-play test may aim at.
+class AgingDropTarget final : public Platform::Component, public IAgingDropTarget {
+public:
+    bool CanDrop() override { return canDrop; }
+    bool canDrop = true;
+};
+
+TEST(GlobalInstanceAgingTap, ADragStartsOverADropTargetThatStillTakesAPiece) {
+    Platform::Engine engine;
+    Platform::Node* cameraNode = Platform::Node::Create("MainCamera");
+    cameraNode->SetLocalPosition({0, 0, -10});
+    auto* camera = cameraNode->AddComponent<Platform::Camera>();
+    auto target = [](const char* name, glm::vec3 at, bool canDrop) {
+        Platform::Node* node = Platform::Node::Create(name);
+        node->SetPosition(at);
+        node->AddComponent<AgingDropTarget>()->canDrop = canDrop;
+        return node;
+    };
+    target("Open1", {1.5f, -0.5f, 3.0f}, true);
+    target("Open2", {-1.0f, 1.0f, 0.0f}, true);
+    target("Taken", {-2.0f, -1.0f, 0.0f}, false);
+    auto screen = [&](glm::vec3 world) {
+        const glm::vec3 p = camera->WorldToScreenPoint(world);
+        return glm::vec2(p.x, p.y);
+    };
+    const glm::vec2 open1 = screen({1.5f, -0.5f, 3.0f});
+    const glm::vec2 open2 = screen({-1.0f, 1.0f, 0.0f});
+
+    auto* drag = Platform::Node::Create("Drag")->AddComponent<TapTarget>();
+    int atOpen1 = 0, atOpen2 = 0;
+    for (int i = 0; i < 40; ++i) {
+        GlobalInstance::OnClickAgingButton(drag, Platform::PointerEventData());
+        ASSERT_FALSE(drag->events.empty());
+        ASSERT_EQ(drag->events.back().first, "down");
+        const glm::vec2 at = drag->events.back().second;
+        if (glm::distance(at, open1) < 0.01f) ++atOpen1;
+        else if (glm::distance(at, open2) < 0.01f) ++atOpen2;
+        else ADD_FAILURE() << "pressed at (" << at.x << ", " << at.y << "), not over a target that takes a piece";
+        engine.Step();
+    }
+    EXPECT_GT(atOpen1, 0) << "either open target may be drawn";
+    EXPECT_GT(atOpen2, 0) << "either open target may be drawn";
 }
 
 TEST(GlobalInstanceCreator, OnlyTheFirstCreatorMakesTheInstanceAndEveryCreatorGoes) {

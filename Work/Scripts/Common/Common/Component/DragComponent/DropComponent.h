@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/Scripts/System/AgingTest/IAgingDropTarget.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 
@@ -10,9 +11,9 @@ namespace MyProject {
 
 // A place a piece can be dropped on. It takes drops while the collider on its node is on: a target
 // that has taken its piece turns the collider off and so drops out of every overlap query.
-class DropComponent final : public Sorvel::CacheableBehaviour {
+class DropComponent final : public Sorvel::CacheableBehaviour, public IAgingDropTarget {
 public:
-    bool CanDrop();
+    bool CanDrop() override;
     void SetCanDrop(bool canDrop);
 
 private:
