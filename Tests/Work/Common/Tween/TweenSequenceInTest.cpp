@@ -7,6 +7,7 @@
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/AsyncMessageBroker.h"
 #include "Platform/Core/Node.h"
 #include "Tests/Base/Scripts/UI/TweenTestSupport.h"
+#include "Work/Scripts/Common/Common/Utils/SquareSpriteSetting.h"
 
 namespace MyProject {
 namespace {
@@ -74,6 +75,22 @@ TEST_F(TweenSequenceInTest, ChoicesVanishAtSetUpAndPopInWavesWhenTheHostSendsThe
     EXPECT_EQ(wait.Status(), TaskStatus::Succeeded);
     for (Choice* c : choices) EXPECT_EQ(c->GetNode()->LocalScale(), glm::vec3(1.0f)) << "full size on every axis, whatever was authored";
     EXPECT_EQ(appearSounds, 3);
+}
+
+TEST_F(TweenSequenceInTest, WhileTheSkipSwitchIsOnTheChoicesStayAsAuthoredAndTheSignalFindsNothing) {
+    TweenSequenceInSetting::IsSkip = true;
+    auto choices = MakeChoices(3, {1.5f, 1.5f, 1});
+    const auto made = TweenSequenceInExtensionMethods::TweenSequenceIn(choices);
+    const auto shrunk = TweenSequenceInExtensionMethods::TweenSequenceIn(choices, 0.5f);
+    const auto direct = TweenSequenceIn::Create(choices[0], {choices[0]}, true, true, 0.0f);
+    const auto none = TweenSequenceInExtensionMethods::TweenSequenceIn(std::vector<Choice*>{});
+    TweenSequenceInSetting::IsSkip = false;
+    EXPECT_FALSE(made || shrunk || direct || none) << "nothing is made, not even a refusal of an empty list";
+    auto wait = SendAfterPlayIn();
+    StepSeconds(1.0);
+    EXPECT_EQ(wait.Status(), TaskStatus::Succeeded);
+    for (Choice* c : choices) EXPECT_EQ(c->GetNode()->LocalScale(), glm::vec3(1.5f, 1.5f, 1)) << "left as authored";
+    EXPECT_EQ(appearSounds, 0);
 }
 
 TEST_F(TweenSequenceInTest, AnEmptyWavePlaysNoSoundAndASilentSequencePlaysNone) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Scripts/System/AgingTest/WorkAgingTest.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/WorkArea.h"
 #include "Platform/Physics/Collider2D.h"
@@ -185,6 +186,21 @@ TEST(DragComponent, KeepingTheOffsetMovesACardGrabbedByItsCornerWithoutAJump) {
     b.engine.Step();
     EXPECT_NEAR(DragBoard::At(b.card).x, b.home.x + 2, 1e-4);
     EXPECT_NEAR(DragBoard::At(b.card).y, b.home.y + 1, 1e-4);
+}
+
+TEST(DragComponent, UnderTheAutomaticPlayRunAKeptOffsetCardStillCentresUnderTheFinger) {
+    CardBoard b;
+    WorkAgingTest::Set({WorkAgingSceneType::ALL, 1, 1});
+    b.drag->IsKeepOffset = true;
+    const glm::vec2 corner = b.home + glm::vec2(0.4f, 0.4f);
+    Platform::UITestInput::Press(DragBoard::Screen(corner), 0, 0);
+    b.engine.Step();
+    EXPECT_NEAR(DragBoard::At(b.card).x, corner.x, 1e-4) << "the card jumps under the press";
+    EXPECT_NEAR(DragBoard::At(b.card).y, corner.y, 1e-4);
+    Platform::UITestInput::MoveTo(DragBoard::Screen(corner + glm::vec2(2, 1)), 0, 0);
+    b.engine.Step();
+    EXPECT_NEAR(DragBoard::At(b.card).x, corner.x + 2, 1e-4);
+    EXPECT_NEAR(DragBoard::At(b.card).y, corner.y + 1, 1e-4);
 }
 
 TEST(DragMultipleComponent, SettlesOnTheRightTargetAmongSeveralAndIsThenDone) {

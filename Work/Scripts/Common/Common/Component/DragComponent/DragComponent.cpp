@@ -1,4 +1,5 @@
 #include "Work/Scripts/Common/Common/Component/DragComponent/DragComponent.h"
+#include "Base/Scripts/System/AgingTest/WorkAgingTest.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/UI/PointerEventData.h"
@@ -23,7 +24,8 @@ void DragComponent::OnPointerDown(Platform::PointerEventData& eventData) {
     if (!IsAlive() || !BeginDrag(eventData)) return;
     if (m_onBeginDrag) m_onBeginDrag();
     const glm::vec2 finger = PointerEventDataExtensionMethods::GetWorldPosition(eventData);
-    if (IsKeepOffset) {
+    // The automatic-play run presses wherever it likes and expects the card under its finger.
+    if (IsKeepOffset && !WorkAgingTest::IsEnable()) {
         m_offset = glm::vec2(position()) - finger;
     } else {
         MoveTo(finger);
@@ -33,7 +35,7 @@ void DragComponent::OnPointerDown(Platform::PointerEventData& eventData) {
 void DragComponent::OnDrag(Platform::PointerEventData& eventData) {
     if (!IsAlive() || !IsHeldBy(eventData)) return;
     const glm::vec2 finger = PointerEventDataExtensionMethods::GetWorldPosition(eventData);
-    MoveTo(IsKeepOffset ? finger + m_offset : finger);
+    MoveTo(IsKeepOffset && !WorkAgingTest::IsEnable() ? finger + m_offset : finger);
 }
 
 void DragComponent::OnPointerUp(Platform::PointerEventData& eventData) {

@@ -9,6 +9,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Tween/Sequence.h"
 #include "Platform/Tween/Tweens.h"
+#include "Work/Scripts/Common/Common/Utils/SquareSpriteSetting.h"
 
 namespace MyProject {
 
@@ -25,6 +26,8 @@ TweenSequenceIn::TweenSequenceIn(const Platform::Component* linkComponent, std::
 std::shared_ptr<TweenSequenceIn> TweenSequenceIn::Create(const Platform::Component* linkComponent,
                                                          std::vector<const Platform::Component*> components, bool isPlaySe,
                                                          bool isIgnoreSignal, float fromLocalScale) {
+    // Switched off, the choices stay as authored and no signal is answered.
+    if (TweenSequenceInSetting::IsSkip) return nullptr;
     if (Platform::IsNull(linkComponent)) throw Platform::NullReferenceException();
     std::shared_ptr<TweenSequenceIn> self(new TweenSequenceIn(linkComponent, std::move(components), isPlaySe, fromLocalScale));
     if (!isIgnoreSignal) {
@@ -81,11 +84,13 @@ std::shared_ptr<MyProject::TweenSequenceIn> TweenSequenceIn(const Platform::Comp
 }
 
 std::shared_ptr<MyProject::TweenSequenceIn> TweenSequenceIn(const std::vector<const Platform::Component*>& list, bool isPlaySe) {
+    if (TweenSequenceInSetting::IsSkip) return nullptr;
     if (list.empty()) throw Platform::ArgumentException("a sequence-in needs at least one choice");
     return MyProject::TweenSequenceIn::Create(list.front(), list, isPlaySe, false, 0.0f);
 }
 
 std::shared_ptr<MyProject::TweenSequenceIn> TweenSequenceIn(const std::vector<const Platform::Component*>& list, float fromLocalScale) {
+    if (TweenSequenceInSetting::IsSkip) return nullptr;
     if (list.empty()) throw Platform::ArgumentException("a sequence-in needs at least one choice");
     return MyProject::TweenSequenceIn::Create(list.front(), list, true, false, fromLocalScale);
 }

@@ -26,7 +26,8 @@ public:
     static constexpr float kScaleDuration = 0.2f;
 
     // Unless isIgnoreSignal, PlayAsync answers the next AfterPlayInAsyncSignal; the caller may drop
-    // the returned object, the subscription keeps it.
+    // the returned object, the subscription keeps it. While TweenSequenceInSetting::IsSkip is set,
+    // nothing is made (null), here and in every extension form.
     static std::shared_ptr<TweenSequenceIn> Create(const Platform::Component* linkComponent, std::vector<const Platform::Component*> components,
                                                    bool isPlaySe, bool isIgnoreSignal, float fromLocalScale);
     // Ends when the last wave has landed; cancelled when the link node goes. Runs once per signal
