@@ -78,7 +78,10 @@ TEST(MoneyContent, EveryReadableAmountAndEveryCoinHasItsVoices) {
     }
     for (const MoneyMaster& row : MoneyMasterTable::All()) {
         EXPECT_TRUE(spoken.count(row.VoiceFileName())) << row.Value();
-        EXPECT_TRUE(spoken.count(row.KanjiVoiceFileName())) << row.Value();
+        // The 10000-yen note has no kanji name, so no kanji voice.
+        if (!row.KanjiName().empty()) {
+            EXPECT_TRUE(spoken.count(row.KanjiVoiceFileName())) << row.Value();
+        }
     }
 }
 
