@@ -77,6 +77,8 @@ void ListenButton::Setup(IWorkMixScene* workMixScene, const IHasVoiceFileName& v
 
 Platform::Task<> ListenButton::ListenAsync() {
     if (Platform::IsNull(this)) co_return;
+    // The button may go while a voice or a pause is awaited: after an await it is touched only while it lives.
+    Platform::Ref<ListenButton> self(this);
     if (m_run) {
         m_run->cts.Cancel();
         m_run->End();
@@ -109,7 +111,7 @@ Platform::Task<> ListenButton::ListenAsync() {
         error = std::current_exception();
     }
     run->End();
-    if (m_run == run) m_run.reset();
+    if (self && m_run == run) m_run.reset();
     if (error) std::rethrow_exception(error);
 }
 
