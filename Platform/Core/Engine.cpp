@@ -39,7 +39,10 @@ Engine::~Engine() {
     m_playing = false;
     // Work still on the worker threads posts its way back first; the cancel passes below drain that.
     m_scheduler->StopWorkers();
-    // Unwind waiting coroutines while their objects still exist, then tear the world down.
+    // Unwind waiting coroutines while their objects still exist, then tear the world down: those that wait
+    // on a system (a tween's end) are ended by it here, not when it goes after the objects are freed.
+    for (int i = 0; i < 8 && m_scheduler->CancelAll() > 0; ++i) {}
+    for (auto& system : m_systems) system->OnStopping();
     for (int i = 0; i < 8 && m_scheduler->CancelAll() > 0; ++i) {}
     m_scenes->DestroyAll();
     for (int i = 0; i < 8 && m_scheduler->CancelAll() > 0; ++i) {}

@@ -24,6 +24,8 @@ class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
     virtual void OnPhase(FramePhase /*phase*/) {}
+    // The engine is about to tear its world down: end what waits on the world's objects while they still exist.
+    virtual void OnStopping() {}
 };
 
 // The running world: scenes, frame clock, component call lists, deferred destruction, systems.

@@ -57,8 +57,12 @@ TweenManager::TweenManager() : m_serial(g_nextSerial.fetch_add(1)), m_engine(Eng
 TweenManager::TweenManager(ShutDownTag) : m_serial(0), m_shuttingDown(true) {}
 
 TweenManager::~TweenManager() {
-    // Awaiters end as canceled; user callbacks do not run while the world is torn down.
     std::erase(g_live, this);
+    OnStopping();
+}
+
+void TweenManager::OnStopping() {
+    // Awaiters end as canceled; user callbacks do not run while the world is torn down.
     m_shuttingDown = true;
     for (auto& slot : m_slots) {
         if (!slot->alive) continue;

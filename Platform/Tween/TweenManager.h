@@ -27,6 +27,8 @@ public:
     static TweenManager* Find();
 
     void OnPhase(FramePhase phase) override;
+    // Awaiters end as canceled and no tween runs again: the world is about to be torn down.
+    void OnStopping() override;
 
     // Slots made ahead of time; more are made when needed.
     void SetCapacity(int tweens, int sequences);

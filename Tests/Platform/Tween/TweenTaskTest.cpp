@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <memory>
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Node.h"
 #include "Platform/Tasks/CancellationToken.h"
 #include "Platform/Tasks/Task.h"
 #include "Platform/Tween/Sequence.h"
@@ -18,6 +22,20 @@ Task<> AwaitThenMark(Tween t, int* frame, CancellationToken ct = {}, TweenCancel
 Task<> AwaitSugar(Sequence s, int* frame) {
     co_await s;
     *frame = Time::frameCount();
+}
+
+// Marks, outside itself, that it went.
+struct Watched final : Component {
+    std::shared_ptr<bool> gone = std::make_shared<bool>(false);
+    void OnDestroy() override { *gone = true; }
+};
+
+Task<> AwaitThenLook(Tween t, std::shared_ptr<bool> gone, bool* goneWhenEnded) {
+    try {
+        co_await ToTask(t);
+    } catch (...) {
+    }
+    *goneWhenEnded = *gone;
 }
 }  // namespace
 
@@ -141,4 +159,20 @@ TEST(TweenTask, AwaitEndsCanceledWhenTheEngineGoesFirst) {
     EXPECT_TRUE(task.IsCompleted());
     EXPECT_EQ(task.Status(), TaskStatus::Canceled);
     EXPECT_EQ(after, 0);
+}
+
+// A coroutine resumed by its tween's end may touch the objects it was waiting with: when the engine goes
+// it is ended before the world is torn down, not after (it then read a freed component).
+TEST(TweenTask, WhenTheEngineGoesAnAwaitEndsWhileItsObjectsStillExist) {
+    Task<> task;
+    bool goneWhenEnded = true;
+    {
+        Engine engine;
+        Node* node = Node::Create("n");
+        auto* watched = node->AddComponent<Watched>();
+        task = AwaitThenLook(DOLocalMoveX(node, 1, 10), watched->gone, &goneWhenEnded);
+        engine.Step(3);
+    }
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_FALSE(goneWhenEnded) << "the await ended after its node had gone";
 }
