@@ -164,6 +164,13 @@ TEST_F(CameraRulesTest, TheWorkScenesCameraSeesTheWholeWorkAreaOnEveryShapeAndAf
         Platform::Screen::SetSize(2560, 1080);
         Step(6);
         EXPECT_NEAR(camera->orthographicSize(), 5.4f, 1e-3f) << sceneName << ": resized while a fit was under way";
+        // A resize just before a fit's sizing frame: the size is taken from this screen's rectangles.
+        Platform::Screen::SetSize(1024, 768);
+        Step(4);
+        fit->ApplyAsync().Forget();
+        Platform::Screen::SetSize(2560, 1080);
+        Step(6);
+        EXPECT_NEAR(camera->orthographicSize(), 5.4f, 1e-3f) << sceneName << ": resized in the frame of a fit's sizing";
     }
 }
 
