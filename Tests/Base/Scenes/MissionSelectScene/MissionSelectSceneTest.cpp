@@ -20,8 +20,8 @@
 #include "Base/Scripts/UI/Navigation/TweenNumberScaleLoop.h"
 #include "Base/Master/Generated/Scripts/Runtime/SealMaster.h"
 #include "Platform/Render/Sprite.h"
-#include "Base/Scripts/System/Data/IHasSealId.h"
 #include "Base/Scripts/UI/SealSelect/SealSelectDialog.h"
+#include "Tests/Base/Scripts/UI/SealSelect/SealDialogTestSupport.h"
 #include "Base/Scripts/UserData/Interface/ISelectionWorkPlayLog.h"
 #include "Base/Scripts/UserData/Interface/ISelectionWorkRecord.h"
 #include "Base/Scripts/UserData/Interface/IWorkPlayCount.h"
@@ -495,27 +495,14 @@ TEST_P(MissionSelectShape, TheSealChoiceShowsEverySealWholeAndInATallWindowAFing
     const Testing::ScreenShape shape = GetParam();
     ASSERT_TRUE(Open(Fresh()));
     engine.Step(60);
-    struct Place final : IHasSealId {
-        explicit Place(int n) : n(n) {}
-        int Number() const override { return n; }
-        int SealId() const override { return n <= 3 ? n + 4 : 0; }
-        bool CanAffix() const override { return false; }
-        int n;
-    };
-    std::vector<Place> places;
-    for (int i = 1; i <= 10; ++i) places.emplace_back(i);
-    std::vector<const IHasSealId*> datas;
-    for (const Place& p : places) datas.push_back(&p);
-    std::vector<const SealMaster*> seals;
-    for (int id = 1; id <= 22; ++id) seals.push_back(SealMasterTable::FindBySealIdCanBeNull(id));
-    SealSelectDialog::OnPlayVoiceAsync = nullptr;
+    const DialogTest::SealChoice seals;
     Platform::Node* canvas = Platform::UITestInput::Find("Canvas");
     ASSERT_NE(canvas, nullptr);
     Platform::Node* node = canvas->Find("Dialogs/SealSelectDialog");
     ASSERT_NE(node, nullptr);
     auto* dialog = node->GetComponent<SealSelectDialog>();
     ASSERT_NE(dialog, nullptr);
-    auto choice = dialog->OpenSelectSealDialogAsync(true, 4, datas, seals, 5, nullptr, true);
+    auto choice = seals.OpenOn(*dialog);
     engine.Step(90);
     Shot("MYPROJECT_MISSION_SELECT_SHOTS", "SealChoice");
     std::vector<std::pair<std::string, TestSupport::ScreenBox>> targets;
@@ -524,7 +511,7 @@ TEST_P(MissionSelectShape, TheSealChoiceShowsEverySealWholeAndInATallWindowAFing
         targets.emplace_back("seal " + std::to_string(targets.size() + 1), TestSupport::BoxOf(button->GetNode()));
         EXPECT_TRUE(shape.Whole().Grown(0.5f).Holds(targets.back().second)) << targets.back().first << " " << targets.back().second << " leaves the screen";
     }
-    EXPECT_EQ(targets.size(), seals.size());
+    EXPECT_EQ(targets.size(), seals.SealCount());
     if (shape.height > shape.width) Testing::ExpectTouchTargets(shape.Whole(), targets);
     dialog->CompleteClose();
 }

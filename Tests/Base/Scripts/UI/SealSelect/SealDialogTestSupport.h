@@ -8,26 +8,23 @@
 
 namespace MyProject::DialogTest {
 
-// The seal dialog open on a dialog screen for the scope: ten positions (the first three sealed), every
-// seal of the master, no voice. The heaviest dialog the app ships.
-class OpenSealDialog {
+// The heaviest choice the app ships: ten positions (the first three sealed), every seal of the master, no voice.
+class SealChoice {
 public:
-    explicit OpenSealDialog(DialogScreen& screen) {
+    SealChoice() {
         for (int i = 1; i <= 10; ++i) m_items.emplace_back(i);
         for (const Item& i : m_items) m_datas.push_back(&i);
         for (int id = 1; id <= 22; ++id) m_seals.push_back(SealMasterTable::FindBySealIdCanBeNull(id));
-        SealSelectDialog::OnPlayVoiceAsync = nullptr;
-        dialog = screen.Instantiate("UI/SealSelect/SealSelectDialog")->GetComponent<SealSelectDialog>();
-        m_task.emplace(dialog->OpenSelectSealDialogAsync(true, 4, m_datas, m_seals, 5, nullptr, true));
     }
-    ~OpenSealDialog() {
-        dialog->CompleteClose();
-        dialog->Dispose();
-    }
-    OpenSealDialog(const OpenSealDialog&) = delete;
-    OpenSealDialog& operator=(const OpenSealDialog&) = delete;
+    SealChoice(const SealChoice&) = delete;
+    SealChoice& operator=(const SealChoice&) = delete;
 
-    SealSelectDialog* dialog = nullptr;
+    // Opens it on a dialog, position 4 asked and seal 5 current.
+    Platform::Task<const SealMaster*> OpenOn(SealSelectDialog& dialog) const {
+        SealSelectDialog::OnPlayVoiceAsync = nullptr;
+        return dialog.OpenSelectSealDialogAsync(true, 4, m_datas, m_seals, 5, nullptr, true);
+    }
+    size_t SealCount() const { return m_seals.size(); }
 
 private:
     struct Item final : IHasSealId {
@@ -40,6 +37,26 @@ private:
     std::vector<Item> m_items;
     std::vector<const IHasSealId*> m_datas;
     std::vector<const SealMaster*> m_seals;
+};
+
+// The seal choice open on a dialog screen for the scope.
+class OpenSealDialog {
+public:
+    explicit OpenSealDialog(DialogScreen& screen) {
+        dialog = screen.Instantiate("UI/SealSelect/SealSelectDialog")->GetComponent<SealSelectDialog>();
+        m_task.emplace(m_choice.OpenOn(*dialog));
+    }
+    ~OpenSealDialog() {
+        dialog->CompleteClose();
+        dialog->Dispose();
+    }
+    OpenSealDialog(const OpenSealDialog&) = delete;
+    OpenSealDialog& operator=(const OpenSealDialog&) = delete;
+
+    SealSelectDialog* dialog = nullptr;
+
+private:
+    SealChoice m_choice;
     std::optional<Platform::Task<const SealMaster*>> m_task;
 };
 
